@@ -1,0 +1,117 @@
+#include "art/kit/document.h"
+
+#include "art/kit/random.h"
+
+#include <fmt/core.h>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace kit {
+namespace {
+
+constexpr std::string_view referencePrefix = "#def-";
+
+std::map<std::string, std::string>& definitions() {
+    static std::map<std::string, std::string> markupById;
+    return markupById;
+}
+
+/// The definitions that some markup refers to, directly or not, leaving out those already written.
+std::string definitionsFor(const std::string& markup, std::set<std::string>& written) {
+    std::string needed;
+    for (auto start = markup.find(referencePrefix); start != std::string::npos;
+         start = markup.find(referencePrefix, start + 1)) {
+        const std::string id = markup.substr(start + 1, markup.find_first_of(")\"", start) - start - 1);
+        if (written.insert(id).second) {
+            const std::string& definition = definitions().at(id);
+            needed += definitionsFor(definition, written) + definition;
+        }
+    }
+    return needed;
+}
+
+} // namespace
+
+std::string define(const char* tag, const std::string& attributes, const std::string& content) {
+    const std::string id = fmt::format("{}{:x}", referencePrefix.substr(1), hash(tag + attributes + content));
+    definitions().try_emplace(id,
+                              fmt::format("<{0} id=\"{1}\" {2}>{3}</{0}>\n", tag, id, attributes, content));
+    return id;
+}
+
+Filter defineFilter(const std::string& primitives, double margin) {
+    const std::string attributes =
+        fmt::format(R"(x="{0:g}" y="{0:g}" width="{1:g}" height="{1:g}" color-interpolation-filters="sRGB")",
+                    -margin, 1 + 2 * margin);
+    return {define("filter", attributes, primitives)};
+}
+
+Document Document::only(const std::string& id) const {
+    std::optional<Node> branch = branchTo(root_, id);
+    if (!branch)
+        throw std::runtime_error("no part named " + id);
+    return Document(std::move(*branch));
+}
+
+Document Document::without(const std::string& id) const {
+    Document rest = *this;
+    if (!remove(rest.root_, id))
+        throw std::runtime_error("no part named " + id);
+    return rest;
+}
+
+std::string Document::svg(Rect view) const {
+    const std::string body = markup(root_);
+    std::set<std::string> written;
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" )"
+                       R"(stroke-linejoin="round" stroke-linecap="round"><defs>{}</defs>{}</svg>)",
+                       view.x, view.y, view.width, view.height, definitionsFor(body, written), body);
+}
+
+std::string Document::markup(const Node& node) {
+    std::string text = '<' + node.tag_ + node.attributes_;
+    if (!node.id_.empty())
+        text += fmt::format(R"( id="{}")", node.id_);
+    if (!node.transform_.empty())
+        text += fmt::format(R"( transform="{}")", node.transform_);
+    if (node.children_.empty())
+        return text + "/>\n";
+    text += ">\n";
+    for (const Node& child : node.children_)
+        text += markup(child);
+    return text + "</" + node.tag_ + ">\n";
+}
+
+std::optional<Node> Document::branchTo(const Node& node, const std::string& id) {
+    if (node.id_ == id)
+        return node;
+    for (const Node& child : node.children_) {
+        if (std::optional<Node> branch = branchTo(child, id)) {
+            Node ancestor = node;
+            ancestor.children_.assign(1, *branch);
+            return ancestor;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Document::remove(Node& node, const std::string& id) {
+    bool found = std::erase_if(node.children_, [&](const Node& child) { return child.id_ == id; }) > 0;
+    for (Node& child : node.children_)
+        found |= remove(child, id);
+    return found;
+}
+
+Node only(const Node& scene, const std::string& id) {
+    return Document(scene).only(id).root();
+}
+
+Node without(const Node& scene, std::initializer_list<std::string> ids) {
+    Document rest(scene);
+    for (const std::string& id : ids)
+        rest = rest.without(id);
+    return rest.root();
+}
+
+} // namespace kit

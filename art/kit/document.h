@@ -1,0 +1,40 @@
+// Turns drawings into SVG text. For the kit and the renderer; pictures do not include it.
+#pragma once
+
+#include "art/kit/svg.h"
+
+#include <optional>
+
+namespace kit {
+
+/// Registers a gradient, filter, clip or motif and returns its id. The id is a hash of the content, so
+/// it does not depend on what was drawn before.
+std::string define(const char* tag, const std::string& attributes, const std::string& content);
+
+/// The margin is a share of the filtered drawing's size.
+Filter defineFilter(const std::string& primitives, double margin = .1);
+
+class Document {
+public:
+    explicit Document(Node picture) : root_(std::move(picture)) {}
+
+    /// One part with its ancestors, and so with the scene's light. Throws if there is no such part.
+    Document only(const std::string& id) const;
+    /// Everything but one part. Throws if there is no such part.
+    Document without(const std::string& id) const;
+
+    const Node& root() const { return root_; }
+
+    /// A complete SVG file showing the given region of the stage.
+    std::string svg(Rect view) const;
+
+    static std::string markup(const Node& node);
+
+private:
+    static std::optional<Node> branchTo(const Node& node, const std::string& id);
+    static bool remove(Node& node, const std::string& id);
+
+    Node root_;
+};
+
+} // namespace kit
