@@ -1,0 +1,31 @@
+// Everything that the platform offers the game. The window and the play runner each put one together.
+#pragma once
+
+#include "platform/audio/audio.h"
+#include "platform/display/stage.h"
+#include "platform/net/http.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "platform/storage/storage.h"
+#include "platform/system.h"
+
+namespace platform {
+
+/// It has one dot, because it is compared with the asset server's as a number.
+inline constexpr std::string_view applicationVersion = "1.0";
+
+struct Host {
+    Stage& stage;
+    Audio& audio;
+    Storage& storage;
+    Http& http;
+    const Settings& settings;
+    System& system;
+    /// Searched in order for the shipped packages.
+    std::vector<Storage> packageFolders = {Storage(packagesFolder())};
+
+    /// The bytes of a shipped package, such as "VRN_1", for `Package::open`.
+    Result<std::string> readPackage(std::string_view name) const;
+};
+
+} // namespace platform

@@ -1,0 +1,38 @@
+// What the game asks of the system around it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class System {
+public:
+    virtual ~System() = default;
+
+    /// In the browser or the mail client.
+    virtual void openLink(const std::string& url) = 0;
+    /// Shares a text by way of the clipboard.
+    virtual void copyText(const std::string& text) = 0;
+    /// The game ends after the running turn.
+    virtual void quit(int exitCode) = 0;
+    /// Tells the player why the game cannot go on, then quits with a failure.
+    virtual void fatal(const std::string& message) = 0;
+};
+
+class DesktopSystem final : public System {
+public:
+    /// Opens only http:, https: and mailto: links.
+    void openLink(const std::string& url) override;
+    void copyText(const std::string& text) override;
+    void quit(int exitCode) override;
+    void fatal(const std::string& message) override;
+
+    /// Set once the game has asked to quit.
+    std::optional<int> exitCode() const { return exitCode_; }
+
+private:
+    std::optional<int> exitCode_;
+};
+
+} // namespace platform
