@@ -1,0 +1,110 @@
+// Small things found all over the house.
+#include "art/level1/house/things.h"
+
+namespace level1::art::house {
+namespace {
+
+/// Raised cords across a spine, each between two gilt lines.
+Node spineBands(Book book) {
+    Node bands;
+    for (double share : {.93, .8, .56, .32, .1}) {
+        const double y = -book.height * share;
+        bands += rect({.1, y - .45, book.thickness - .2, 1.1}, tone(brass, .2)).opacity(.65);
+        bands += rect({0, y - .25, book.thickness, .7}, tube(book.colour, downwards));
+    }
+    return bands;
+}
+
+Node titleLabel(Random& random, Book book) {
+    constexpr Colour colours[] = {"#241618", "#5a1c20", "#23382e", "#a8905c"};
+    const Rect label{book.thickness * .14, -book.height * .76, book.thickness * .72, book.height * .16};
+    Node title = rect(label, random.pick(colours)).opacity(.85);
+    for (double down : {.3, .52, .74}) {
+        const double margin = random.between(.12, .3);
+        title += line(segment(label.point(margin, down), label.point(1 - margin, down)), tone(brass, .4), .3)
+                     .dashed({.3, .4, .1, .4});
+    }
+    return title;
+}
+
+} // namespace
+
+Colour bookColour(Random& random) {
+    constexpr Colour bindings[] = {"#74302e", "#44523f", "#3a4052", "#8a6236",
+                                   "#5b3040", "#a08658", "#6b3a26"};
+    return random.pick(bindings);
+}
+
+Node bookSpine(Random& random, Book book) {
+    const auto [thickness, height, colour] = book;
+    Node spine{rect({0, -height, thickness, height}, tube(colour), .5).stroked(ink, .22, .7),
+               spineBands(book)};
+    if (random.chance(.8))
+        spine += titleLabel(random, book);
+    for (double share : {.44, .21})
+        spine += leaf(tone(brass, .2)).opacity(.6).scaled(thickness * .02).at(thickness / 2, -height * share);
+    spine += scuffs(random, {1, -height, thickness - 2, height}, {.count = 6, .length = 1, .width = .2});
+    return spine;
+}
+
+Node rowOfBooks(Random& random, Span span) {
+    constexpr double thinnest = 3;
+    Node books;
+    double x = span.from;
+    while (x + 1 < span.to) {
+        const Book set{random.between(4, 8), random.between(25, 35), bookColour(random)};
+        for (int volumes = random.whole(1, 3); volumes > 0 && x + 1 < span.to; --volumes) {
+            Book volume = set;
+            volume.colour = tone(set.colour, random.between(-.2, .05));
+            if (span.to - x < set.thickness + thinnest)
+                volume.thickness = span.to - x;
+            books += bookSpine(random, volume).at(x, 0);
+            x += volume.thickness;
+        }
+    }
+    return books;
+}
+
+Node unlitCandle(double height) {
+    const Path wax = Path("M-2.2 0")
+                         .lineTo({-2.2, -height})
+                         .curveTo({0, 1.5 - height}, {2.2, -1 - height})
+                         .lineTo({2.2, 0})
+                         .close();
+    const Node drips = line("M-1.6 1 v5 M1 1 v3", "#fff6dc", 1.2);
+    const Node wick = line("M0 0 v-2", ink, .6);
+    return {shape(wax, tube("#f0e2bd"), .3), Node{drips, wick}.at(0, -height)};
+}
+
+Path handwriting(Random& random, Point pen) {
+    Path script(pen);
+    for (int strokes = random.whole(24, 31); strokes > 0; --strokes) {
+        if (random.chance(.85)) {
+            const Point loop = pen + random.within({-.2, -.7, .8, 2});
+            pen.x += .45;
+            script.curveTo(loop, pen);
+        } else {
+            pen.x += .7;
+            script.moveTo(pen);
+        }
+    }
+    return script;
+}
+
+Node writtenSheet(Random& random) {
+    Node sheet{
+        rect({-10.5, -14.6, 21.4, 28.6}, black).opacity(.35),
+        shape("M-11 -14 L2 -14 L3 -13 L4 -14 L10 -14 L10.5 10 L7 14 L-11 14Z", face(paper), .12),
+        line("M-11 0 h21", oak, .12),
+    };
+    for (double y : steps(-8, 8, 1.6))
+        sheet += line(handwriting(random, {-6.5, y}), "#4a3320", .12).scaled(1.25);
+    return sheet;
+}
+
+Node screw(Random& random, Colour colour) {
+    const Node slot = line("M-.75 0 h1.5", ink, .25).rotated(random.between(0, 180));
+    return {dot({0, .15}, 1.25, ink).opacity(.6), dot({0, 0}, 1, ball(colour)), slot};
+}
+
+} // namespace level1::art::house
