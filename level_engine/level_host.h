@@ -6,7 +6,7 @@
 namespace platform {
 class Audio;
 class Domain;
-class SaveObject;
+class SaveValue;
 class Stage;
 } // namespace platform
 
@@ -37,7 +37,7 @@ public:
     virtual int TotalHintCount() const = 0;
 
     /// The level's save, which the level writes into as it goes. It is asked for afresh at every use.
-    virtual platform::SaveObject& levelSave() = 0;
+    virtual platform::SaveValue levelSave() = 0;
     /// Replaces the save with an empty one and stores that at once.
     virtual void clearLevelSave() = 0;
 
