@@ -50,7 +50,6 @@ enum class Icon {
     Games,
     Person,
     Shield,
-    NoAdverts,
 };
 
 /// A flat sign about 44 units across, centred on the origin.

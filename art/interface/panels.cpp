@@ -68,7 +68,7 @@ Node parchment(Rect area) {
     const Node age{foxing(random, area), line(outline, "#94571f", 22).opacity(.5).filtered(blur(9, .15)),
                    line(outline, "#5e3414", 2.4).opacity(.6)};
     return Node{fill(outline, sheet), age.clipped(outline)}.filtered(
-        grain({.frequency = {.22}, .strength = .09, .octaves = 2}));
+        grain({.frequency = {.3}, .strength = .055, .octaves = 2}));
 }
 
 Node frame(Rect area, double width) {
