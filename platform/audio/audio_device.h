@@ -19,7 +19,7 @@ public:
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    /// Plays the sound that many times over. Null when it cannot be played.
+    /// Plays the sound that many times over. One that is damaged stays silent.
     virtual std::unique_ptr<Voice> start(std::shared_ptr<const Sound> sound, int plays, double volume) = 0;
 };
 

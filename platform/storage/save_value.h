@@ -41,8 +41,10 @@ public:
     SaveValue(const SaveValue&) = default;
     SaveValue(SaveValue&&) = default;
     /// Only variables can be assigned to: `save["key"] = 1` would change a copy. Use `set`.
-    SaveValue& operator=(const SaveValue&) & = default;
-    SaveValue& operator=(SaveValue&&) & = default;
+    SaveValue& operator=(SaveValue other) & noexcept {
+        value_ = std::move(other.value_);
+        return *this;
+    }
 
     Kind kind() const { return static_cast<Kind>(value_.index()); }
     /// Neither absent nor null.

@@ -1,0 +1,45 @@
+// Links, the clipboard and the last word, on a desktop.
+#include "platform/system.h"
+
+#include "platform/net/url.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+void complain(const std::string& message) {
+    std::fprintf(stderr, "tamsivorn: %s\n", message.c_str());
+}
+
+} // namespace
+
+void DesktopSystem::openLink(const std::string& url) {
+    if (!isWebUrl(url) && urlScheme(url) != "mailto")
+        complain("only web and mail links are opened");
+    else if (SDL_OpenURL(url.c_str()) != 0) // The link is one argument of the opener; no shell reads it.
+        complain("cannot open " + url + ": " + SDL_GetError());
+}
+
+void DesktopSystem::copyText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        complain(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+}
+
+void DesktopSystem::quit(int exitCode) {
+    if (!exitCode_)
+        exitCode_ = exitCode;
+}
+
+void DesktopSystem::fatal(const std::string& message) {
+    complain(message);
+    exitCode_ = EXIT_FAILURE;
+    // Someone who started the game from a menu never sees the line above. Anyone else has it already, and a
+    // script must not be left waiting for a button.
+    if (std::getenv("XDG_CURRENT_DESKTOP") && !std::getenv("TERM"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamsivorn", message.c_str(), nullptr);
+}
+
+} // namespace platform
