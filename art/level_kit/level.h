@@ -1,0 +1,56 @@
+// Builds a level's whole timeline from a description of its pictures.
+#pragma once
+
+#include "art/kit/kit.h"
+#include "art/level_kit/layout.h"
+
+namespace level_kit {
+
+/// The level's hint layers, in stage coordinates.
+struct HintLayers {
+    kit::Symbol sceneGlows{};          ///< BGHintpath_mc
+    kit::Symbol inventoryPaths{};      ///< InvenHintpath_mc
+    kit::Symbol pointers{};            ///< FreeZoomHintpath_mc
+    kit::Symbol box{};                 ///< mcHintContainer, from hintBox()
+    kit::Point goBack = closeUpButton; ///< Where DownHintpath_mc shows its glow.
+};
+
+struct ItemArt {
+    /// The inventory picture of an item from 1 to `count`, filling a 100-unit cell round the origin.
+    std::function<kit::Node(int item)> icon{};
+    int count = 0;
+    int emptyFrame = 35;
+    /// The items whose slot shows how many are held.
+    std::vector<int> stacked{};
+};
+
+/// Scenes, views and close-ups are the symbols that the package exports under their labels.
+struct LevelArt {
+    std::string package;
+    std::vector<std::string> scenes{};    ///< "main1"...
+    std::vector<std::string> cutScenes{}; ///< "zoom1"...; they cover the interface.
+    std::vector<std::string> puzzles{};   ///< "zoom51"...
+    /// "a1" onwards. Each grows out of its hotspot `mov<N>`.
+    int closeUps = 0;
+    /// "iner1" onwards; a number that the package does not export is left out.
+    int itemCloseUps = 0;
+    ItemArt items{};
+    HintLayers hints{};
+
+    /// Text ids: the level's name and its tasks in order.
+    std::string title{};
+    std::vector<std::string> tasks{};
+    /// The frames of the message box, and the ids of the messages that the level shows there.
+    int messageFrames = 14;
+    std::vector<std::string> messages{};
+    /// The item whose picture stands on the Play and Continue page.
+    int emblem = 1;
+    /// Further clips of the level timeline, by name. They lie over the interface, hidden until code shows
+    /// them.
+    std::vector<std::pair<std::string, kit::Symbol>> overlays{};
+};
+
+/// What a level's package exports as "LevelRoot".
+kit::Symbol levelRoot(const LevelArt& level);
+
+} // namespace level_kit

@@ -1,0 +1,40 @@
+// The pieces that levelRoot() sets on a level's timeline, each in stage coordinates unless it says otherwise.
+#pragma once
+
+#include "art/level_kit/level.h"
+
+namespace level_kit {
+
+/// `panell`: every close-up, then every item close-up.
+kit::Symbol overlay(const LevelArt& level);
+/// The frame round `closeUpWindow`.
+kit::Symbol closeUpFrame();
+
+/// `mcContent`: the slots on their board.
+kit::Symbol inventoryStrip(const ItemArt& items);
+/// `_mcScrollbar`.
+kit::Symbol stripScrollbar();
+/// `_tween12`: the item just taken, round the origin.
+kit::Symbol flyer(const ItemArt& items);
+
+/// `Mtxt`.
+kit::Symbol messageBox(const LevelArt& level);
+/// `lang_box`: one field, `Txtbox1`, on the frames of all four groups of languages.
+kit::Symbol languageBox(const kit::Field& field);
+
+/// The task panel about its own origin, which code slides along the x axis.
+inline constexpr kit::Rect taskCard{-30, 150, 356, 226};
+/// `taskcompl`.
+kit::Symbol taskPanel(const LevelArt& level);
+
+/// The wall behind the Play and Continue page and the congratulation.
+kit::Picture damaskWall();
+/// The Play and Continue page with the holders of its buttons.
+kit::Symbol startPage(const LevelArt& level);
+/// `titilepage`.
+kit::Symbol titleClip(const LevelArt& level);
+/// The page's two buttons, round the origin. Their captions are "play" and "continue".
+kit::Symbol startPlayButton();
+kit::Symbol startContinueButton();
+
+} // namespace level_kit
