@@ -8,7 +8,8 @@ namespace platform {
 
 struct Sound;
 
-/// Samples are floats, left and right in turn, at this rate.
+/// Samples are floats, left and right in turn, at this rate. Sounds are best baked at it too: SDL's
+/// resampling drops a fraction of a sample now and then.
 inline constexpr int mixRate = 44'100;
 inline constexpr int mixChannels = 2;
 

@@ -44,9 +44,10 @@ private:
 
     /// Up to three bytes of seven bits with a "more" flag; a fourth byte carries eight.
     void u29(std::size_t number) {
-        const int lastBits = number < (1 << 21) ? 7 : 8;
+        const bool fourBytes = number >= 1 << 21;
+        const int lastBits = fourBytes ? 8 : 7;
         for (int shift = lastBits + 14; shift >= lastBits; shift -= 7)
-            if (number >> shift)
+            if (fourBytes || number >> shift)
                 byte((number >> shift) | 0x80);
         byte(number & ((1u << lastBits) - 1));
     }

@@ -1,0 +1,90 @@
+// Settings: the layers, and the messages for what is wrong in them.
+#include "platform/settings.h"
+
+#include "platform/net/url.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/test_data.h"
+
+namespace platform {
+namespace {
+
+using namespace support;
+
+constexpr const char* defaults = R"(
+coins = 50
+speed = 1.5
+fullScreen = false
+srcUrl = "{data}/assets/"
+stores = ["a"]
+[links]
+news = "https://example.com/news"
+shop = "https://example.com/shop"
+)";
+
+struct SettingsTest : testing::Test {
+    std::string written(const char* name, const char* text) {
+        folder.storage().replace(name, text);
+        return folder.path();
+    }
+    void overrideWith(const char* text) {
+        settings.overrideFromFile(written("user.toml", text) + "/user.toml");
+    }
+
+    static std::string errorOf(const std::function<void()>& attempt) try {
+        attempt();
+        return {};
+    } catch (const SettingsError& error) {
+        return error.what();
+    }
+
+    TemporaryFolder folder;
+    Settings settings{written("defaults.toml", defaults)};
+};
+
+TEST_F(SettingsTest, LaterLayersOverrideEarlierOnes) {
+    settings.overrideFromFile(folder.path() + "/absent.toml");
+    overrideWith("coins = 7\nspeed = 2\nfullScreen = true\n[links]\nshop = 'mine'");
+    settings.set("coins=0");
+    settings.set(R"(stores=["b", "c"])");
+    EXPECT_EQ(settings.integer("coins"), 0);
+    EXPECT_EQ(settings.number("speed"), 2);
+    EXPECT_TRUE(settings.flag("fullScreen"));
+    EXPECT_EQ(settings.text("srcUrl"), fileUrl(folder.path()) + "/assets/");
+    EXPECT_EQ(settings.list("stores"), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(settings.table("links"),
+              (std::map<std::string, std::string>{{"news", "https://example.com/news"}, {"shop", "mine"}}));
+}
+
+TEST_F(SettingsTest, ATextOnTheCommandLineNeedsNoQuotes) {
+    for (const std::string text : {"http://127.0.0.1:80/?a=b#c", "", "1234", "true"}) {
+        settings.set("links.news=" + text);
+        EXPECT_EQ(settings.text("links.news"), text);
+    }
+    settings.set(R"(links.news="quoted")");
+    EXPECT_EQ(settings.text("links.news"), "quoted");
+}
+
+TEST_F(SettingsTest, AnErrorInAFileNamesItsLineAndKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\ncoinz = 1", "user.toml:2: there is no setting called coinz"},
+        {"[links]\n\nshop = 3", "user.toml:3: links.shop must be a text"},
+        {"coins = 1.5", "user.toml:1: coins must be a whole number"},
+        {"coins = -1", "coins must be a whole number, 0 or more"},
+        {"coins = 99999999999", "coins must be"},
+        {"speed = nan", "speed must be a number"},
+        {"fullScreen = 1", "fullScreen must be true or false"},
+        {"stores = ['a', 1]", "stores must be a list of texts"},
+        {"coins = 1\nsrcUrl = http://x", "user.toml:2: srcUrl"},
+    };
+    for (const auto& entry : cases)
+        EXPECT_TRUE(says(errorOf([&] { overrideWith(entry.first); }), entry.second));
+}
+
+TEST_F(SettingsTest, AnErrorOnTheCommandLineNamesItsArgument) {
+    for (const std::string assignment : {"coins", "coinz=1", "coins=many", "coins=", "fullScreen=yes"})
+        EXPECT_TRUE(says(errorOf([&] { settings.set(assignment); }), "--set " + assignment + ": "));
+    EXPECT_EQ(settings.integer("coins"), 50);
+}
+
+} // namespace
+} // namespace platform
