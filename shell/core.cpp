@@ -1,0 +1,41 @@
+// Putting the shell's core together.
+#include "shell/core.h"
+
+namespace shell {
+
+namespace {
+
+platform::Clip createRoot(const platform::Host& host, platform::Domain& library) {
+    library.add(openShippedPackage(host, "Shell"));
+    return library.create("GameShell", "shell");
+}
+
+} // namespace
+
+Core::Core(platform::Host& host)
+    : host(host), library(host.stage), timeline(host.stage, createRoot(host, library)),
+      record(host.storage, host.settings.integer("startingCoins")), groups(host.storage, record),
+      sounds(host.audio, library, record), srcUrl(host.settings.text("srcUrl")) {}
+
+void Core::closeOnPress(platform::Scope& scope, const platform::Clip& button, const platform::Clip& panel) {
+    scope.onPress(button, [this, panel] {
+        panel.hide();
+        sounds.ClickSound();
+    });
+}
+
+std::shared_ptr<platform::Package> openShippedPackage(const platform::Host& host, const std::string& name) {
+    const auto refusal = [&](const std::string& reason) {
+        return platform::PackageError("The package " + name + " cannot be loaded: " + reason);
+    };
+    auto bytes = host.readPackage(name);
+    if (!bytes)
+        throw refusal(bytes.error());
+    try {
+        return platform::Package::open(*std::move(bytes), name);
+    } catch (const platform::PackageError& error) {
+        throw refusal(error.what());
+    }
+}
+
+} // namespace shell

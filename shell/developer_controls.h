@@ -1,0 +1,23 @@
+// Controls for testing the game, which show and act only with the setting `developerControls`.
+#pragma once
+
+#include "shell/purse.h"
+
+namespace shell {
+
+class DeveloperControls {
+public:
+    DeveloperControls(Core& core, Purse& purse);
+
+private:
+    void offerCoinReset(std::string_view button);
+    void crfun();
+
+    Core& core_;
+    Purse& purse_;
+    bool enabled_;
+    /// A text field for trying things out.
+    platform::Clip alertmsg1_;
+};
+
+} // namespace shell

@@ -1,0 +1,61 @@
+// Checking, keeping and deleting downloaded levels.
+#include "shell/levels/level_cache.h"
+
+#include "platform/package/signature.h"
+
+namespace shell {
+
+namespace {
+
+template <class Value> Value orRefuse(platform::Result<Value> result) {
+    if (!result)
+        throw platform::PackageError(result.error());
+    return *std::move(result);
+}
+
+} // namespace
+
+LevelCache::LevelCache(Core& core) : core_(core) {
+    core.timeline.onEnter(Frame::Declaration, [this] { levelVersionCheckFun(); });
+    core.timeline.onEnter(Frame::Title, [this] { deleteOutdated(); });
+}
+
+void LevelCache::levelVersionCheckFun() {
+    listRequest_ = core_.host.http.get(core_.srcUrl + "LevelVersionCheck.xml", [this](const auto& body) {
+        levelVersionCheck_ = platform::parseXml(body.valueOr("")).valueOr({});
+    });
+}
+
+int LevelCache::newestVersion(int level) const {
+    return platform::SaveValue(levelVersionCheck_.child("L" + std::to_string(level)).text).toInt();
+}
+
+void LevelCache::deleteOutdated() {
+    for (int level = 1; level <= totalLevels; ++level)
+        if (core_.record.packageVersion(level)() < newestVersion(level))
+            DeleteFile(level);
+}
+
+std::shared_ptr<platform::Package> LevelCache::openSigned(int level, std::string bytes) const {
+    const std::string publicKey = core_.host.settings.text("publicKey");
+    return platform::Package::open(orRefuse(platform::verifyPackage(std::move(bytes), publicKey)),
+                                   levelPackageName(level));
+}
+
+void LevelCache::store(int level, const std::string& download) {
+    openSigned(level, download);
+    orRefuse(core_.host.storage.replace(fileName(level), download));
+    if (NumberKey& version = core_.record.packageVersion(level); version() < newestVersion(level))
+        version.put(newestVersion(level));
+}
+
+std::shared_ptr<platform::Package> LevelCache::open(int level) const {
+    return openSigned(level, orRefuse(core_.host.storage.read(fileName(level))));
+}
+
+void LevelCache::DeleteFile(int level) {
+    if (holds(level))
+        core_.host.storage.remove(fileName(level));
+}
+
+} // namespace shell

@@ -1,0 +1,91 @@
+// Opening links.
+#include "shell/links.h"
+
+#include "platform/net/url.h"
+
+namespace shell {
+
+using ui_library::SocialLink;
+
+namespace {
+
+std::string withMailLineBreaks(std::string_view text) {
+    std::string result;
+    for (char character : text) {
+        if (character == '\n' && !result.ends_with('\r'))
+            result += '\r';
+        result += character;
+    }
+    return result;
+}
+
+const char* settingOf(SocialLink link) {
+    switch (link) {
+    case SocialLink::Photos:
+        return "photosPage";
+    case SocialLink::Microblog:
+        return "microblogPage";
+    case SocialLink::Messenger:
+        return "messengerPage";
+    default:
+        return "socialPage";
+    }
+}
+
+} // namespace
+
+std::string mailLink(const Mail& mail) {
+    std::string copies;
+    for (const std::string& address : mail.copies)
+        copies += (copies.empty() ? "" : ",") + platform::percentEncode(address, "@");
+    return "mailto:" + platform::percentEncode(mail.address, "@") + "?cc=" + copies +
+           "&subject=" + platform::percentEncode(mail.subject) +
+           "&body=" + platform::percentEncode(withMailLineBreaks(mail.body));
+}
+
+Links::Links(Core& core) : core_(core), scope_(core.host.stage) {
+    supportMail.address = core.host.settings.text("supportAddress");
+    supportMail.copies = core.host.settings.list("supportCopies");
+}
+
+void Links::open(const std::string& address) {
+    if (!address.empty())
+        core_.host.system.openLink(address);
+    core_.sounds.ClickSound();
+}
+
+void Links::askToOpen(std::string address) {
+    const platform::Clip panel = core_.clip("askpanel");
+    panel.show();
+    panel["txt1"].gotoAndStop(1);
+    core_.closeOnPress(scope_, panel["no"], panel);
+    scope_.onPress(panel["yes"], [this, panel, address = std::move(address)] {
+        panel.hide();
+        open(address);
+    });
+}
+
+void Links::rateusFun() {
+    core_.host.system.openLink(core_.host.settings.text("storePage"));
+    core_.events.ratingOpened();
+}
+
+void Links::promotionFun() {
+    askToOpen(core_.host.settings.text("makerPage"));
+}
+
+void Links::openOtherGame(int number) {
+    const std::vector<std::string> newpromarr = core_.host.settings.list("otherGames");
+    open(number <= std::ssize(newpromarr) ? newpromarr[number - 1] : core_.host.settings.text("makerPage"));
+}
+
+void Links::openSocialLink(SocialLink link) {
+    open(link == SocialLink::Mail ? mailLink(supportMail) : core_.host.settings.text(settingOf(link)));
+}
+
+void Links::shareGameFun() {
+    core_.host.system.copyText("Download now " + core_.host.settings.text("storePage"));
+    core_.events.gameShared();
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+// The ways out of the game: the store, the maker's pages, the support mail and sharing.
+#pragma once
+
+#include "shell/core.h"
+#include "ui_library/root_access.h"
+
+namespace shell {
+
+struct Mail {
+    std::string address;
+    std::vector<std::string> copies;
+    std::string subject, body;
+};
+
+/// A mailto: link, encoded as RFC 6068 asks.
+std::string mailLink(const Mail& mail);
+
+class Links {
+public:
+    explicit Links(Core& core);
+
+    /// Opens a page with a click. An empty address opens nothing.
+    void open(const std::string& address);
+    /// Opens it once the player has agreed to leave the game.
+    void askToOpen(std::string address);
+
+    /// This game's page in the store, where it can be rated.
+    void rateusFun();
+    /// The store's list of the maker's games.
+    void promotionFun();
+    /// The store page of one of them, counted from 1.
+    void openOtherGame(int number);
+    void openSocialLink(ui_library::SocialLink link);
+    void shareGameFun();
+
+    Mail supportMail;
+
+private:
+    Core& core_;
+    platform::Scope scope_;
+};
+
+} // namespace shell

@@ -1,0 +1,50 @@
+// Reading and storing the levels' saves.
+#include "shell/saves/group_saves.h"
+
+namespace shell {
+
+using platform::SaveValue;
+
+namespace {
+
+constexpr int levelsInGroup = 10;
+
+int groupOf(int level) {
+    return (level - 1) / levelsInGroup;
+}
+
+} // namespace
+
+GroupSaves::GroupSaves(platform::Storage& storage, StateRecord& record) : record_(record) {
+    for (int first = 1; first <= totalLevels; first += levelsInGroup) {
+        const std::string range = std::to_string(first) + "to" + std::to_string(first + levelsInGroup - 1);
+        groups_.push_back({SaveFile(storage, "File" + range + ".conf"), "Object" + range});
+    }
+}
+
+void GroupSaves::load() {
+    for (Group& group : groups_) {
+        group.saves = group.file.read().value_or(SaveValue::object());
+        group.file.createIfMissing();
+    }
+}
+
+SaveValue GroupSaves::CreateStoreFun(int level) const {
+    const SaveValue save = groups_.at(groupOf(level)).saves[levelKey(level)];
+    return save.isObject() ? save : SaveValue::object();
+}
+
+void GroupSaves::storeData1(int level, const SaveValue& save) {
+    Group& group = groups_.at(groupOf(level));
+    group.saves.set(levelKey(level), save);
+    group.file.write(group.saves);
+    WriteGameData(level, group);
+}
+
+void GroupSaves::WriteGameData(int level, const Group& group) const {
+    const bool begun = record_.LevelOpenedArr.contains(level) || record_.RarrWaitingRemove.contains(level);
+    if (begun && !record_.levelCompleted(level))
+        record_.sharedobj3().set(group.recordKey, group.saves);
+}
+
+} // namespace shell

@@ -1,0 +1,36 @@
+// Reading and replacing a save file.
+#include "shell/saves/save_file.h"
+
+#include "platform/storage/amf3.h"
+
+namespace shell {
+
+std::optional<platform::SaveValue> SaveFile::read() {
+    if (!storage_.exists(name_))
+        return {};
+    if (const auto bytes = storage_.read(name_)) {
+        if (bytes->empty())
+            return {};
+        if (const auto value = platform::decodeAmf3(*bytes); value && value->isObject())
+            return *value;
+    }
+    unreadable_ = true;
+    return {};
+}
+
+void SaveFile::write(const platform::SaveValue& object) {
+    const auto bytes = platform::encodeAmf3(object);
+    if (!bytes)
+        return;
+    if (unreadable_ && !storage_.renameAside(name_) && storage_.exists(name_))
+        return;
+    unreadable_ = false;
+    storage_.replace(name_, *bytes);
+}
+
+void SaveFile::createIfMissing() {
+    if (!storage_.exists(name_))
+        storage_.replace(name_, "");
+}
+
+} // namespace shell

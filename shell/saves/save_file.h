@@ -1,0 +1,28 @@
+// One of the player's save files: a single object, replaced whole.
+#pragma once
+
+#include "platform/storage/save_value.h"
+#include "platform/storage/storage.h"
+
+#include <optional>
+
+namespace shell {
+
+class SaveFile {
+public:
+    SaveFile(platform::Storage& storage, std::string name) : storage_(storage), name_(std::move(name)) {}
+
+    /// Nothing when the file is missing, empty or unreadable.
+    std::optional<platform::SaveValue> read();
+    /// A failure is dropped and leaves the old file; the next write tries again.
+    void write(const platform::SaveValue& object);
+    void createIfMissing();
+
+private:
+    platform::Storage& storage_;
+    std::string name_;
+    /// What we could not read may still be rescued, so it is never written over.
+    bool unreadable_ = false;
+};
+
+} // namespace shell

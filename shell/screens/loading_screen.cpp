@@ -1,0 +1,129 @@
+// Loading a level, with its progress, its failure and the way home.
+#include "shell/screens/loading_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace shell {
+
+namespace {
+
+constexpr double slowLoadMs = 30'000, homeDelayMs = 500;
+constexpr int progressFrames = 100, animationEnd = 100;
+constexpr std::size_t largestPackage = 256 << 20;
+constexpr const char* progressClips[] = {"LoaderBar3", "board"};
+
+} // namespace
+
+LoadingScreen::LoadingScreen(Core& core, LevelCache& cache, HandOver& handOver,
+                             level_engine::LevelHost& levelHost)
+    : core_(core), cache_(cache), handOver_(handOver), levelHost_(levelHost), attempt_(core.host.stage) {
+    core.timeline.onEnter(Frame::GamePage, [this] { enter(); });
+    core.timeline.onLeave(Frame::GamePage, [this] { abandonLoad(); });
+}
+
+void LoadingScreen::enter() {
+    level_ = core_.record.ssst();
+    core_.record.lastEntryNo.put(level_);
+    setFailed(false);
+    core_.clip("info").gotoAndStop(level_ % 2 == 0 ? 2 : 1);
+    core_.clip("hidepanel").hide();
+    for (const char* name : {"loadTxt", "LoaderBar3", "board", "LHomebtn"})
+        core_.clip(name).setVisible(!shipped());
+
+    platform::Scope& visit = core_.timeline.visit();
+    visit.onClick(core_.clip("LHomebtn"), [this] { LHomebtn_fun(); });
+    visit.onPress(core_.clip("refresBtn"), [this] { retry(); });
+    const platform::Clip animation = core_.clip("loadingAnim");
+    visit.onFrame(animation, animationEnd, [this, animation] {
+        animation.stop();
+        if (shipped() && failed_)
+            openAndHandOver();
+    });
+    CheckFileValidate();
+}
+
+void LoadingScreen::CheckFileValidate() {
+    showProgress(0, 1);
+    if (shipped() || cache_.holds(level_))
+        attempt_.post([this] { openAndHandOver(); });
+    else
+        DownloadFile();
+}
+
+void LoadingScreen::DownloadFile() {
+    attempt_.after(slowLoadMs, [this] { core_.clip("weak").show(); });
+    downloadLoader_ = core_.host.http.get(
+        core_.srcUrl + LevelCache::fileName(level_), [this](const auto& bytes) { keepDownload(bytes); },
+        {.maxBytes = largestPackage, .progress = std::bind_front(&LoadingScreen::showProgress, this)});
+}
+
+void LoadingScreen::keepDownload(const platform::Result<std::string>& bytes) {
+    if (!bytes)
+        return fail(bytes.error());
+    try {
+        cache_.store(level_, *bytes);
+    } catch (const platform::PackageError& error) {
+        return fail(error.what());
+    }
+    showProgress(1, 1);
+    attempt_.post([this] { openAndHandOver(); });
+}
+
+void LoadingScreen::openAndHandOver() {
+    try {
+        handOver_.FileAfterloaded(shipped() ? openShippedPackage(core_.host, levelPackageName(level_))
+                                            : cache_.open(level_),
+                                  levelHost_);
+    } catch (const platform::PackageError& error) {
+        return fail(error.what());
+    }
+    // This screen stays beneath the level, so it must have nothing left to press or to move.
+    abandonLoad();
+    setFailed(false);
+    core_.clip("loadingAnim").stop();
+}
+
+void LoadingScreen::showProgress(std::size_t loaded, std::size_t total) {
+    const int frame = total ? int(std::min(loaded, total) * progressFrames / total) : 1;
+    for (const char* name : progressClips)
+        core_.clip(name).gotoAndStop(std::max(frame, 1));
+}
+
+void LoadingScreen::setFailed(bool failed) {
+    failed_ = failed;
+    for (const char* name : {"txtInfo1", "refresBtn", "LHomebtn"})
+        core_.clip(name).setVisible(failed);
+    core_.clip("loadTxt").setVisible(!failed);
+    core_.clip("weak").hide();
+}
+
+void LoadingScreen::fail(const std::string& reason) {
+    std::fprintf(stderr, "Level %d did not load. %s\n", level_, reason.c_str());
+    abandonLoad();
+    setFailed(true);
+}
+
+void LoadingScreen::retry() {
+    core_.sounds.ClickSound();
+    setFailed(false);
+    CheckFileValidate();
+}
+
+void LoadingScreen::abandonLoad() {
+    attempt_.clear();
+    downloadLoader_.cancel();
+}
+
+void LoadingScreen::LHomebtn_fun() {
+    abandonLoad();
+    core_.timeline.visit().clear();
+    core_.sounds.gamesound1();
+    core_.sounds.ClickSound();
+    showProgress(0, 1);
+    // A copy that would not load is fetched anew next time.
+    cache_.DeleteFile(level_);
+    core_.timeline.visit().after(homeDelayMs, [this] { core_.timeline.go(Frame::SelectionLevel); });
+}
+
+} // namespace shell

@@ -1,0 +1,39 @@
+// The loading screen, which finds the current level's package: shipped, cached or on the asset server.
+#pragma once
+
+#include "shell/levels/hand_over.h"
+#include "shell/levels/level_cache.h"
+
+namespace shell {
+
+class LoadingScreen {
+public:
+    LoadingScreen(Core& core, LevelCache& cache, HandOver& handOver, level_engine::LevelHost& levelHost);
+
+private:
+    void enter();
+    void CheckFileValidate();
+    void DownloadFile();
+    void keepDownload(const platform::Result<std::string>& bytes);
+    void openAndHandOver();
+    void retry();
+    void LHomebtn_fun();
+    void abandonLoad();
+
+    bool shipped() const { return level_ <= offcount; }
+    void showProgress(std::size_t loaded, std::size_t total);
+    void setFailed(bool failed);
+    void fail(const std::string& reason);
+
+    Core& core_;
+    LevelCache& cache_;
+    HandOver& handOver_;
+    level_engine::LevelHost& levelHost_;
+    int level_ = 1;
+    bool failed_ = false;
+    /// The timers of the load under way.
+    platform::Scope attempt_;
+    platform::HttpRequest downloadLoader_;
+};
+
+} // namespace shell
