@@ -1,0 +1,152 @@
+// The drawstring bag and the wallet.
+#include "art/level1/props/things.h"
+
+#include <cmath>
+
+using namespace kit;
+
+namespace level1::art::things {
+namespace {
+
+constexpr Colour sacking = "#b08a52";
+
+/// Half the width and the height of the neck and the frill above it.
+struct Gathering {
+    double neck, neckY, frill, frillY, gape;
+};
+
+Gathering gathering(double loosened) {
+    return {std::lerp(10, 28, loosened), std::lerp(-19, -7, loosened), std::lerp(24, 37, loosened),
+            std::lerp(-40, -21, loosened), std::lerp(4.5, 9, loosened)};
+}
+
+Filter weave() {
+    return grain({.frequency = {.9, 1.8}, .strength = .3, .octaves = 1});
+}
+
+/// A dark crease with a pale ridge beside it.
+Node crease(Point from, Point tip) {
+    const Point belly = between(from, tip) + Point{(tip.x - from.x) * .25, -3};
+    const Path course = Path(from)
+                            .curveTo(belly - Point{2, 0}, tip)
+                            .curveTo(belly + Point{2.6, 0}, from + Point{2, 0})
+                            .close();
+    return {fill(course, cream).opacity(.42).at(-2.8, 0), fill(course, "#2c1a10").opacity(.7)};
+}
+
+Node belly(Gathering top, double loosened) {
+    const double girth = 39 + 4 * loosened;
+    const Path outline = Path(Point{-top.neck, top.neckY})
+                             .curveTo({-top.neck - 10, top.neckY + 10}, {-girth - 3, 8}, {-girth, 29})
+                             .curveTo({-girth + 2, 45}, {-14, 47}, {2, 47})
+                             .curveTo({22, 47}, {girth + 1, 43}, {girth, 26})
+                             .curveTo({girth - 1, 6}, {top.neck + 10, top.neckY + 10}, {top.neck, top.neckY})
+                             .close();
+    Node folds = line("M-30 36 q12 7 26 5 M10 41 q14 0 22 -7", ink, 1.6).opacity(.4);
+    for (double across : {-.8, -.35, .1, .5, .8})
+        folds += crease({top.neck * across, top.neckY + 1}, {across * 38, 14 + 12 * std::abs(across)});
+    constexpr Rect patch{-9, -8, 18, 16};
+    const Node mend{block(patch, "#5f6e52", .4), rectLine(patch.inset(1.6), paper, .6).dashed({1.4, 1.8})};
+    return {shape(outline, ball(sacking), .4), folds.filtered(blur(.9)).clipped(outline),
+            mend.rotated(12).at(-15, 29)};
+}
+
+/// A point of the wavy hem; angles from 0 to 180 are its near side.
+Point hem(Gathering top, double angle) {
+    return polar({top.frill, top.gape}, angle) + Point{0, top.frillY + 1.5 * sine(angle * 9)};
+}
+
+Node mouth(Gathering top) {
+    std::vector<Point> rim;
+    for (double angle : steps(0, 359, 4))
+        rim.push_back(hem(top, angle));
+    return fill(polygon(rim), linear({{0, tone(sacking, -.3)}, {.7, "#1e100c"}}))
+        .stroked(tone(sacking, .2), 1.4);
+}
+
+Node frill(Gathering top) {
+    std::vector<Point> rim;
+    for (double angle : steps(0, 180, 4))
+        rim.push_back(hem(top, angle));
+    const Path outline = polyline(rim)
+                             .curveTo({-top.neck - 2, top.neckY - 9}, {-top.neck, top.neckY})
+                             .curveTo({0, top.neckY + top.gape}, {top.neck, top.neckY})
+                             .curveTo({top.neck + 2, top.neckY - 9}, rim.front());
+    Node pleats;
+    for (double angle : {50, 90, 130})
+        pleats += crease({top.neck * cosine(angle), top.neckY + 3}, hem(top, angle));
+    return {shape(outline, tube(sacking), .4), pleats.filtered(blur(.6)).clipped(outline),
+            line(polyline(rim), tone(sacking, .45), 1.2)};
+}
+
+Node drawstring(Gathering top, double loosened) {
+    const Point knot{4, top.neckY + top.gape / 2 + 1};
+    const double loop = 1 - std::fmin(1, loosened * 1.8);
+    const Point ends[] = {between({17, 9}, {30, 36}, loosened), between({1, 13}, {3, 39}, loosened)};
+    Path cord;
+    for (double drop : {-1.4, 1.8})
+        cord.moveTo({-top.neck - 1, top.neckY + drop})
+            .curveTo({0, top.neckY + top.gape + drop}, {top.neck + 1, top.neckY + drop});
+    for (double side : {-1, 1})
+        cord.moveTo(knot).curveTo(knot + Point{20 * side, -10} * loop, knot + Point{25 * side, 11} * loop,
+                                  knot);
+    Node beads;
+    for (Point end : ends) {
+        cord.moveTo(knot).curveTo({(knot.x + end.x) / 2 - 6, (knot.y + end.y) / 2 + 3}, end);
+        beads += dot(end, 2.8, ball(gold));
+    }
+    return {line(cord, "#3a1214", 3.5), line(cord, "#b23a34", 2.5),
+            line(cord, "#e8846a", 1.9).dashed({.6, 1.5}).squareEnded().opacity(.8), beads,
+            dot(knot, 1.8 + loop, ball("#b23a34"))};
+}
+
+} // namespace
+
+Node bagMouth(double loosened) {
+    return mouth(gathering(loosened)).filtered(weave());
+}
+
+Node bagBody(double loosened) {
+    const Gathering top = gathering(loosened);
+    return {Node{belly(top, loosened), frill(top)}.filtered(weave()), drawstring(top, loosened)};
+}
+
+Node bag() {
+    return {bagMouth(0), bagBody(0)};
+}
+
+Facing walletCover() {
+    Random random("wallet");
+    Node scales;
+    for (double y : steps(-46, 46, 5.4))
+        for (double x = -38 + random.between(0, 3), width = 0; x < 36; x += width) {
+            width = random.between(5, 11) * (1 - std::abs(x) / 80);
+            scales += rect({x, y, width - .6, 4.8}, tone(walletLeather, random.between(-.12, .14)), 1.6);
+        }
+    const Path tab = "M37 -10 H14 Q4 -10 4 0 Q4 10 14 10 H37Z";
+    const Node corner = fill("M36 -46 V-33 Q33 -35 31 -41 Q25 -43 23 -46Z", gold);
+    return {
+        .ground =
+            {rect(walletArea, tone(walletLeather, -.35)), scales,
+             rect(walletArea,
+                  linear({{0, cream, .2}, {.4, cream, 0}, {.5, plum, 0}, {1, plum, .4}}, {.6, 1})),
+             rect({-36, -46, 6, 92}, tube(walletLeather)), rectLine(walletArea, tone(walletLeather, -.3), 7),
+             rectLine(walletArea.inset(2), "#ecd09a", .6, 2).dashed({1.8, 1.6}),
+             fill(tab, ink).opacity(.5).at(-.6, 1.4), shape(tab, face(tone(walletLeather, -.25)), .4),
+             line("M36 -7.6 H14 Q6.4 -7.6 6.4 0 Q6.4 7.6 14 7.6 H36", "#ecd09a", .6).dashed({1.8, 1.6})},
+        .mounts = {corner, corner.scaled(1, -1), dot({15, 0}, 4.8, gold)},
+        .details = ovalLine({15, 0}, {2.6}, tone(gold, -.5), .5),
+        .grain = leatherGrain,
+    };
+}
+
+Node wallet() {
+    const Node banknote{shape(Rect{-24, -10, 48, 20}, face("#a9bf9a"), .4),
+                        rectLine({-22, -8, 44, 16}, "#47664a", .7)};
+    return Node{rect({-35, -43, 75, 92}, tone(walletLeather, -.5), 3), banknote.rotated(-5).at(2, -43),
+                rect({-32, -44, 70, 91}, paper, 1), faced(walletCover(), walletArea, {}, 1)}
+        .scaled(.96)
+        .at(-2, 2);
+}
+
+} // namespace level1::art::things
