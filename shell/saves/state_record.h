@@ -152,8 +152,8 @@ public:
     TextKey ChangeIdNewCheck{data_, "ChangeIdNewCheck"};
     TextKey NewgameNameIdChange{data_, "NewgameNameIdChange", "", nullptr, Restore::Never};
     /// The frames that the news panel's two bars and the congratulation panel's two tiles show next.
-    NumberKey fpromonews1{data_, "fpromonews1", 1, {1, 15}};
-    NumberKey fpromonews2{data_, "fpromonews2", 1, {1, 15}};
+    NumberKey fpromonews1{data_, "fpromonews1", 1, {1, 24}};
+    NumberKey fpromonews2{data_, "fpromonews2", 1, {1, 11}};
     NumberKey fpromo1{data_, "fpromo1", 1, {1, firstTileFrames}};
     NumberKey fpromo2{data_, "fpromo2", 2, {1, secondTileFrames}};
 };
