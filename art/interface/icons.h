@@ -49,6 +49,9 @@ enum class Icon {
     Gift,
     Games,
     Person,
+    Camera,
+    Quill,
+    Chat,
     Shield,
 };
 

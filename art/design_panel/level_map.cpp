@@ -1,0 +1,145 @@
+// The level map: fifty medallions along a road, and a last page of the maker's other games.
+#include "art/design_panel/landmarks.h"
+#include "art/design_panel/map_land.h"
+#include "art/interface/interface.h"
+
+namespace menu_art {
+namespace {
+
+using ui::centred;
+using ui::Icon;
+
+constexpr int levelCount = 50, levelsPerStretch = 10;
+constexpr int gamesPage = 4;
+constexpr double medallionRadius = 42;
+constexpr double bottomRow = 674;
+
+/// The pages that show levels. The later two are short cuts to one stretch of the first.
+struct Page {
+    int firstStretch, stretches, firstLevel, lastLevel;
+};
+constexpr Page pages[] = {{0, stretchCount, 1, levelCount}, {1, 1, 11, 20}, {2, 1, 21, 25}};
+
+Node badge(Icon icon, Colour colour) {
+    return ui::roundFace(icon, colour, 17).at(0, medallionRadius - 2);
+}
+
+Node lockedFace() {
+    const Node plate{dot({}, 37, ball("#4a5068"))
+                         .stroked(ink, 1.5)
+                         .filtered(castShadow({.offset = {1, 4}, .softness = 3})),
+                     dot({}, 30, linear({{0, "#161a2c"}, {1, "#2c324a"}})),
+                     ovalLine({}, {33.5}, "#8a92ac", 2).dotted(13.15)};
+    return {
+        plate,
+        Node{dot({}, 16, "#20263c").stroked("#6a728c", 2), ui::glyph(Icon::Lock, "#b4bcd0").scaled(.5)}.at(
+            0, 37)};
+}
+
+Node lastEnteredFace() {
+    const Path pointer = "M0 -50 L-15 -72 Q0 -66 15 -72Z";
+    return {glow({}, {96}, "#ffc060", .85), ui::medallion(ui::amber, medallionRadius + 4),
+            fill(pointer, face(ui::gold)), ui::giltRim(pointer, 2), badge(Icon::Play, ui::green)};
+}
+
+/// Its frames: locked, opened, completed, entered last, started.
+Symbol levelButton() {
+    const Node opened = ui::medallion(ui::peacock, medallionRadius);
+    const Node laurels = mirrored(ui::gilded(curl(ui::gold).rotated(-32).at(14, 46)));
+    Symbol button =
+        faces({lockedFace(), opened,
+               Node{ui::medallion(ui::green, medallionRadius), laurels, badge(Icon::Star, ui::amber)},
+               lastEnteredFace(), Node{opened, badge(Icon::Clock, ui::indigo)}});
+    Symbol number(levelCount);
+    for (int level = 1; level <= levelCount; ++level)
+        number.add(Field{centred(64, 50, {0, -3}), ui::labelText(33), std::to_string(level)}).frame(level);
+    button.add("Lnum", number).passive();
+    button.touch(centred(96, 96));
+    return button;
+}
+
+void addLevelPages(Symbol& book) {
+    constexpr double margin = 84, pitch = (stage.width - 2 * margin + 10) / (levelsPerStretch - 1);
+    const Symbol button = levelButton();
+    std::vector<Picture> land;
+    for (int stretch = 0; stretch < stretchCount; ++stretch)
+        land.push_back(mapStretch(stretch));
+    for (int frame = 1; const Page& page : pages) {
+        const Point shift{-page.firstStretch * stage.width, 0};
+        book.touch({0, 0, page.stretches * stage.width, stage.height}).frame(frame);
+        for (int stretch = 0; stretch < page.stretches; ++stretch)
+            book.add(land[page.firstStretch + stretch]).at(shift).frame(frame);
+        for (int level = page.firstLevel; level <= page.lastLevel; ++level) {
+            const double x = (level - 1) / levelsPerStretch * stage.width + margin +
+                             (level - 1) % levelsPerStretch * pitch;
+            book.add("L" + std::to_string(level), button).at(roadAt(x) + shift).frame(frame);
+        }
+        ++frame;
+    }
+    book.add(land[3]).at(-3 * stage.width, 0).frame(gamesPage);
+}
+
+Symbol gameCard(int number, const Node& landmark, Colour sky) {
+    const Rect card = centred(280, 380), picture{-124, -174, 248, 268};
+    const Node view{rect(picture, linear({{0, nightfall}, {.85, sky}})), dot({74, -124}, 20, "#f3f8ee"),
+                    glow({74, -124}, {70}, moonlight, .5), landmark.at(0, 76),
+                    oval({0, 104}, {190, 32}, "#0a1424")};
+    Symbol name;
+    name.add("txt1", Caption{"game" + std::to_string(number), {-120, 102, 240, 72}, ui::labelText(25)});
+    Symbol game;
+    game.add(
+        Node{ui::board(card), view.clipped(picture), ui::giltRim(picture, 3), ui::cornerOrnaments(card, 1)});
+    game.add("s" + std::to_string(number), name).passive();
+    game.touch(card);
+    return game;
+}
+
+void addGamesPage(Symbol& book) {
+    book.addFill(stage, nightfall).alpha(.5).frame(gamesPage);
+    book.add("m1", gameCard(1, lighthouse(), "#2f6c8c")).at(320, 380).frame(gamesPage);
+    book.add("m2", gameCard(2, chapel().scaled(.9).at(-12, 0), "#6a4884")).at(640, 380).frame(gamesPage);
+    book.add("m3", gameCard(3, castle().scaled(.9), "#8c4c54")).at(960, 380).frame(gamesPage);
+}
+
+Symbol pageBook() {
+    Symbol book(gamesPage);
+    addLevelPages(book);
+    addGamesPage(book);
+    book.add("btn2", ui::roundButton(Icon::Left)).at(1146, bottomRow).from(2);
+    book.add("btn1", ui::roundButton(Icon::Right)).at(1228, bottomRow);
+    return book;
+}
+
+Symbol heading() {
+    const Rect words = centred(520, 44);
+    Symbol clip(2);
+    clip.add("txt1", Caption{"chooseLevel", words, ui::sceneText(24)}).frame(1);
+    clip.add("txt2", Caption{"moreGames", words, ui::sceneText(24)}).frame(2);
+    return clip;
+}
+
+Symbol levelMap() {
+    constexpr std::pair<const char*, Icon> links[] = {{"mailqmb", Icon::Mail},
+                                                      {"fbqmb", Icon::Person},
+                                                      {"instaqmb", Icon::Camera},
+                                                      {"tweetqmb", Icon::Quill},
+                                                      {"watsappqmb", Icon::Chat}};
+    TextStyle besideLinks = ui::sceneText(19), besideArrows = besideLinks;
+    besideLinks.align = Align::Left;
+    besideArrows.align = Align::Right;
+    Symbol levels;
+    levels.add("lpan", pageBook());
+    levels.add("Lmtxt", heading()).at(640, 136).passive();
+    for (int index = 0; const auto& [name, icon] : links)
+        levels.add(name, ui::roundButton(icon, ui::indigo, 26)).at(46 + 64 * index++, bottomRow);
+    levels.add("txt", Caption{"followUs", {344, bottomRow - 26, 240, 52}, besideLinks}).passive();
+    levels.add("txt1", Caption{"dragMap", {700, bottomRow - 26, 396, 52}, besideArrows}).passive();
+    Symbol panel;
+    panel.add("levels", levels);
+    return panel;
+}
+
+const Export map("DesignPanel", "level_mc", levelMap);
+
+} // namespace
+} // namespace menu_art

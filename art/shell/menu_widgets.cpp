@@ -1,0 +1,22 @@
+// What the title and the level map have in common.
+#include "art/shell/menu_widgets.h"
+
+namespace menu_art {
+using namespace kit;
+
+void addPurse(Symbol& screen, double x, const std::string& earnName) {
+    constexpr double width = 190, height = 54;
+    Symbol purse;
+    purse.add(ui::coinPill(width, height));
+    purse.add("txtCoins", ui::coinPillField(width - 30, height)).at(-15, 0);
+    screen.add("coins_mc", purse).at(x, topRow);
+    screen.add(earnName, ui::roundButton(ui::Icon::Plus, ui::amber, 27)).at(x + width / 2 - 12, topRow);
+}
+
+void addNewsButton(Symbol& screen, double x) {
+    const Node mark{ui::medallion(ui::red, 15), line("M0 -7 V1 M0 7 v.1", ui::ivory, 3.6)};
+    screen.add("newsbtn", ui::roundButton(ui::Icon::News)).at(x, topRow);
+    screen.add("exm", mark).at(x + 25, topRow - 24).passive().hidden();
+}
+
+} // namespace menu_art

@@ -1,0 +1,16 @@
+// What the title and the level map have in common.
+#pragma once
+
+#include "art/interface/interface.h"
+
+namespace menu_art {
+
+/// The middle of the row of buttons along the top.
+inline constexpr double topRow = 48;
+
+/// The balance `coins_mc`, with the button `earnName` at its right end.
+void addPurse(kit::Symbol& screen, double x, const std::string& earnName);
+/// `newsbtn` and its mark `exm`.
+void addNewsButton(kit::Symbol& screen, double x);
+
+} // namespace menu_art
