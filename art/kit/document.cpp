@@ -61,12 +61,11 @@ Document Document::without(const std::string& id) const {
     return rest;
 }
 
-std::string Document::svg(Rect view) const {
-    const std::string body = markup(root_);
+std::string Document::standalone(const Node& node) {
+    const std::string body = markup(node);
     std::set<std::string> written;
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" )"
-                       R"(stroke-linejoin="round" stroke-linecap="round"><defs>{}</defs>{}</svg>)",
-                       view.x, view.y, view.width, view.height, definitionsFor(body, written), body);
+    return fmt::format(R"(<g stroke-linejoin="round" stroke-linecap="round"><defs>{}</defs>{}</g>)",
+                       definitionsFor(body, written), body);
 }
 
 std::string Document::markup(const Node& node) {

@@ -25,8 +25,8 @@ public:
 
     const Node& root() const { return root_; }
 
-    /// A complete SVG file showing the given region of the stage.
-    std::string svg(Rect view) const;
+    /// The markup with all the definitions that it needs.
+    static std::string standalone(const Node& node);
 
     static std::string markup(const Node& node);
 

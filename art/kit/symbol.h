@@ -4,6 +4,7 @@
 
 #include "art/kit/svg.h"
 #include "platform/display/ease.h"
+#include "platform/text/text_style.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,9 @@
 
 namespace kit {
 
+using platform::Align;
 using platform::Ease;
+using platform::Face;
 struct LayerData;
 struct SymbolData;
 
@@ -31,10 +34,6 @@ struct Picture {
     std::optional<Rect> area;
     double detail = 1;
 };
-
-enum class Face { Serif, Display, Sans };
-/// Start and End swap sides in right-to-left languages.
-enum class Align { Start, Centre, End, Left, Right };
 
 /// Text wraps in its box and shrinks to fit it. Leave room: no language may end up below size 16.
 struct TextStyle {
@@ -141,8 +140,9 @@ public:
     Layer touch(Rect area);
     Layer touch(const std::vector<Point>& outline);
 
-    /// Draws a movement afresh, for what a pose cannot do (a door in perspective, cloth): `pictures` drawings,
-    /// from share 0 to share 1, spread over the frames. Each is a picture to bake and hold, so keep them few.
+    /// Draws a movement afresh, for what a pose cannot do (a door in perspective, cloth): `pictures`
+    /// drawings, from share 0 to share 1, spread over the frames. Each is a picture to bake and hold, so keep
+    /// them few.
     void flipbook(int first, int last, int pictures, const std::function<Picture(double share)>& draw);
 
     int frameCount() const;

@@ -106,6 +106,7 @@ public:
 
 private:
     std::shared_ptr<Callback> keep(Handler handler);
+    Timer start(double delay, double interval, Action action);
 
     Stage& stage_;
     std::vector<std::weak_ptr<Callback>> callbacks_;

@@ -18,10 +18,11 @@ public:
 private:
     /// The way that the thumb's middle may go, on the stage.
     Rect travel() const;
+    void placeThumb();
     void follow(double pointerY);
 
     Scope scope_;
-    Clip art_;
+    Clip track_, thumb_;
     std::function<void(double)> moved_;
     double position_ = 0;
     std::optional<double> grab_;

@@ -29,6 +29,7 @@ public:
     /// Opens trusted bytes: a shipped file's, or a download's after its signature was checked. Throws a
     /// PackageError when they are damaged, carry another name or were made for another engine. Runs no code.
     static std::shared_ptr<Package> open(std::string bytes, std::string_view expectedName);
+    explicit Package(std::shared_ptr<const Library> library);
     ~Package();
 
     const std::string& name() const;
@@ -44,7 +45,6 @@ public:
 private:
     struct Code;
 
-    explicit Package(std::shared_ptr<const Library> library);
     void* codeSymbol(const char* name);
 
     std::shared_ptr<const Library> library_;
@@ -68,7 +68,7 @@ public:
     std::string text(std::string_view id) const;
 
 private:
-    template <class Test> const Library* first(Test test) const;
+    template <class Test> std::shared_ptr<const Library> first(Test test) const;
 
     Stage& stage_;
     const Domain* parent_;

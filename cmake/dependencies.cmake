@@ -1,0 +1,13 @@
+# Libraries, all from the system. tools/debian-packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
+    sdl2 vorbisfile pangocairo libwebp libzip libsodium libcurl pugixml tomlplusplus)
+pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libwebp tomlplusplus sndfile fluidsynth)
+pkg_check_modules(TESTING REQUIRED IMPORTED_TARGET cpp-httplib sndfile)

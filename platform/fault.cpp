@@ -1,0 +1,23 @@
+#include "platform/fault.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+std::function<void(const std::string&)> faultHandler;
+
+} // namespace
+
+void reportFault(const std::string& message) {
+    if (faultHandler)
+        faultHandler(message);
+    else
+        std::fprintf(stderr, "tamsivorn: %s\n", message.c_str());
+}
+
+void setFaultHandler(std::function<void(const std::string&)> handler) {
+    faultHandler = std::move(handler);
+}
+
+} // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/text/text_block.h"
+
+#include "platform/languages.h"
+
+#include <cmath>
+#include <memory>
+#include <pango/pangocairo.h>
+
+namespace platform {
+namespace {
+
+template <class Object> using Owned = std::unique_ptr<Object, void (*)(void*)>;
+using Layout = Owned<PangoLayout>;
+
+constexpr double smallestSize = 12, shrinkStep = .95;
+
+/// Room round the box for outlines, shadows and tall accents.
+double marginFor(const TextStyle& style) {
+    return std::ceil(style.outline + style.size * .35);
+}
+
+/// The language's own script comes second, and Han characters take that language's forms.
+std::string familiesFor(Face face, std::string_view tag) {
+    const std::string base = face == Face::Sans ? "Noto Sans" : "Noto Serif";
+    const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-tw" ? "TC" : "SC";
+    std::string families = face == Face::Display ? "Noto Serif Display," + base : base;
+    for (const char* script : {" Hebrew", " Thai", " Devanagari"})
+        families += ',' + base + script;
+    return families + ",Noto Naskh Arabic," + base + " CJK " + region;
+}
+
+PangoAlignment alignmentOf(Align align, bool rightToLeft) {
+    if (align == Align::Centre)
+        return PANGO_ALIGN_CENTER;
+    const bool left = align == Align::Left || align == (rightToLeft ? Align::End : Align::Start);
+    return left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+}
+
+/// Unhinted, because the stage is stretched to the window.
+Owned<PangoContext> contextFor(const LanguageInfo& language, bool rightToLeft) {
+    Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()),
+                                g_object_unref);
+    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
+        cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), false);
+    pango_context_set_language(context.get(), pango_language_from_string(std::string(language.tag).c_str()));
+    pango_context_set_base_dir(context.get(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    return context;
+}
+
+/// Numbers and clocks read from the left in every language.
+bool hasRightToLeftLetters(const char* text) {
+    for (; *text; text = g_utf8_next_char(text)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW)
+            return true;
+    }
+    return false;
+}
+
+void setFont(PangoLayout* layout, const TextStyle& style, const LanguageInfo& language, double size) {
+    const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
+        pango_font_description_new(), pango_font_description_free);
+    pango_font_description_set_family(font.get(), familiesFor(style.face, language.tag).c_str());
+    pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    // Only Latin, Greek and Cyrillic have real italics.
+    bool upright = !style.italic;
+    for (std::string_view tag : {"ar", "he", "hi", "th", "ja", "ko", "zh"})
+        upright |= language.tag.starts_with(tag);
+    pango_font_description_set_style(font.get(), upright ? PANGO_STYLE_NORMAL : PANGO_STYLE_ITALIC);
+    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font.get());
+}
+
+/// The fonts' own line heights differ widely by script; one rule for all keeps boxes comparable.
+double lineHeight(const LanguageInfo& language, double size) {
+    const bool tall = language.tag == "ar" || language.tag == "hi" || language.tag == "th";
+    return size * (tall ? 1.4 : 1.25);
+}
+
+struct Fitted {
+    Layout layout;
+    TextFit fit;
+    double lineHeight = 0;
+};
+
+Fitted fitted(const std::string& text, Rect box, const TextStyle& style, const LanguageInfo& language) {
+    const Owned<char> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+    const auto context = contextFor(language, language.rightToLeft && hasRightToLeftLetters(valid.get()));
+    Fitted result{Layout(pango_layout_new(context.get()), g_object_unref)};
+    PangoLayout* layout = result.layout.get();
+    pango_layout_set_text(layout, valid.get(), -1);
+    pango_layout_set_auto_dir(layout, false);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    pango_layout_set_width(layout, int(box.width * PANGO_SCALE));
+    pango_layout_set_alignment(layout, alignmentOf(style.align, language.rightToLeft));
+
+    for (double size = style.size;; size = std::max(smallestSize, std::floor(size * shrinkStep))) {
+        setFont(layout, style, language, size);
+        PangoRectangle extent;
+        pango_layout_get_extents(layout, nullptr, &extent);
+        const int lines = pango_layout_get_line_count(layout);
+        result.lineHeight = lineHeight(language, size);
+        const double height = size * 1.1 + (lines - 1) * result.lineHeight;
+        const bool overflows = extent.width > (box.width + 1) * PANGO_SCALE || height > box.height + 1;
+        result.fit = {size, height, overflows, pango_layout_get_unknown_glyphs_count(layout)};
+        if (!overflows || size <= smallestSize)
+            return result;
+    }
+}
+
+/// Adds the outline of every line to the path, the first one's top at `top`.
+void trace(cairo_t* pen, const Fitted& text, double top) {
+    const std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)> line(
+        pango_layout_get_iter(text.layout.get()), pango_layout_iter_free);
+    double baseline = top + text.fit.size * .89;
+    do {
+        PangoRectangle extent;
+        pango_layout_iter_get_line_extents(line.get(), nullptr, &extent);
+        cairo_move_to(pen, double(extent.x) / PANGO_SCALE, std::round(baseline));
+        pango_cairo_layout_line_path(pen, pango_layout_iter_get_line_readonly(line.get()));
+        baseline += text.lineHeight;
+    } while (pango_layout_iter_next_line(line.get()));
+}
+
+void setInk(cairo_t* pen, std::uint32_t colour, double alpha = 1) {
+    cairo_set_source_rgba(pen, (colour >> 16 & 255) / 255., (colour >> 8 & 255) / 255., (colour & 255) / 255.,
+                          alpha);
+}
+
+void strokeAndKeep(cairo_t* pen, double width) {
+    cairo_set_line_width(pen, width);
+    cairo_stroke_preserve(pen);
+}
+
+void paint(cairo_t* pen, const Fitted& text, const TextStyle& style, double top) {
+    cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+    if (style.shadow) {
+        trace(pen, text, top + text.fit.size * .06);
+        setInk(pen, 0, .3);
+        strokeAndKeep(pen, 2 * style.outline + text.fit.size * .09);
+        setInk(pen, 0, .55);
+        cairo_fill(pen);
+    }
+    trace(pen, text, top);
+    if (style.outline > 0) {
+        setInk(pen, style.outlineColour);
+        strokeAndKeep(pen, 2 * style.outline);
+    }
+    setInk(pen, style.colour);
+    cairo_fill(pen);
+}
+
+} // namespace
+
+TextBlock::TextBlock(std::string text, Rect box, const TextStyle& style, std::string_view language)
+    : text_(std::move(text)), language_(language), box_(box), style_(style) {
+    const double margin = marginFor(style);
+    area = {std::round(box.x) - margin, std::round(box.y) - margin, std::ceil(box.width) + 2 * margin,
+            std::ceil(box.height) + 2 * margin};
+}
+
+TextFit TextBlock::fit() const {
+    return fitted(text_, box_, style_, languageInfo(language_)).fit;
+}
+
+Bitmap TextBlock::pixels() const {
+    const int width = int(area.width), height = int(area.height);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return {};
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+    const Fitted text = fitted(text_, box_, style_, languageInfo(language_));
+    cairo_translate(pen.get(), marginFor(style_), marginFor(style_));
+    paint(pen.get(), text, style_, style_.atTop ? 0 : (box_.height - text.fit.height) / 2);
+    cairo_surface_flush(surface.get());
+    return unmultiplied(cairo_image_surface_get_data(surface.get()),
+                        cairo_image_surface_get_stride(surface.get()), width, height);
+}
+
+} // namespace platform

@@ -1,0 +1,186 @@
+#include "tools/bake/pictures.h"
+
+#include "art/kit/document.h"
+#include "art/kit/symbol_data.h"
+#include "tools/bake/files.h"
+
+#include <cmath>
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+#include <sstream>
+#include <webp/encode.h>
+
+namespace bake {
+namespace {
+
+using platform::Bitmap;
+using platform::Rect;
+
+/// Change it when the same drawing should come out differently.
+constexpr int edition = 1;
+/// Where a drawing without an area is looked for, in stage units, and how coarsely.
+constexpr Rect searchArea{-1200, -1200, 3600, 2640};
+constexpr double searchDetail = 1. / 8;
+/// Blurs fade near the edge of the viewport, so it is drawn this much wider than the picture.
+constexpr double bleed = 32;
+
+Rect grown(Rect area, double by) {
+    return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
+}
+
+/// Outwards to whole pixels.
+Rect snapped(Rect area, double detail) {
+    constexpr double hair = 1e-6;
+    const double left = std::floor(area.x * detail + hair), top = std::floor(area.y * detail + hair);
+    return {left / detail, top / detail, (std::ceil(area.right() * detail - hair) - left) / detail,
+            (std::ceil(area.bottom() * detail - hair) - top) / detail};
+}
+
+/// A bitmap and where it lies.
+struct Print {
+    Bitmap bitmap;
+    Rect area;
+    double detail;
+
+    Print cut(Rect part) const {
+        const auto pixels = [this](double length) { return int(std::lround(length * detail)); };
+        Bitmap piece{pixels(part.width), pixels(part.height)};
+        for (int y = 0; y < piece.height; ++y) {
+            const auto* row =
+                &bitmap.pixels[(pixels(part.y - area.y) + y) * bitmap.width + pixels(part.x - area.x)];
+            piece.pixels.insert(piece.pixels.end(), row, row + piece.width);
+        }
+        return {std::move(piece), part, detail};
+    }
+
+    /// Round every pixel that is more solid than `faintest`.
+    Rect painted(std::uint32_t faintest) const {
+        int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                if (bitmap.pixels[y * bitmap.width + x] >> 24 > faintest) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x + 1);
+                    bottom = y + 1;
+                }
+        return {area.x + left / detail, area.y + top / detail, (right - left) / detail,
+                (bottom - top) / detail};
+    }
+};
+
+/// Filters work on surfaces the size of the viewport, so cropping in the viewBox saves most of the time.
+Print rasterise(const std::string& drawing, Rect area, double detail) {
+    area = snapped(area, detail);
+    const int width = int(std::lround(area.width * detail)), height = int(std::lround(area.height * detail));
+    constexpr double unit = kit::stageUnitsPerUnit;
+    const std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)",
+                    area.x / unit, area.y / unit, area.width / unit, area.height / unit, drawing);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+    const RsvgRectangle viewport{0, 0, double(width), double(height)};
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GInputStream) stream =
+        g_memory_input_stream_new_from_data(svg.data(), gssize(svg.size()), nullptr);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+        g_object_unref);
+    if (!handle || !rsvg_handle_render_document(handle.get(), pen.get(), &viewport, &error))
+        throw std::runtime_error(std::string("cannot render a picture: ") + error->message);
+    cairo_surface_flush(surface.get());
+    return {platform::unmultiplied(cairo_image_surface_get_data(surface.get()),
+                                   cairo_image_surface_get_stride(surface.get()), width, height),
+            area, detail};
+}
+
+Print printOf(const std::string& drawing, Rect area, double detail) {
+    const bool searched = area.empty();
+    if (searched)
+        area = rasterise(drawing, searchArea, searchDetail).painted(0);
+    const Print blank{{1, 1, {0}}, {0, 0, 1, 1}, 1};
+    if (area.empty())
+        return blank;
+    Print print = rasterise(drawing, area == platform::stageArea ? area : grown(area, bleed), detail);
+    if (!searched)
+        print = print.cut(snapped(area, detail));
+    const Rect painted = print.painted(1);
+    if (painted.empty())
+        return blank;
+    // A clear pixel all round keeps the edges smooth when the sprite turns.
+    return print.cut(intersected(grown(painted, 1 / detail), print.area));
+}
+
+std::string encoded(const Bitmap& bitmap) {
+    WebPConfig config;
+    WebPPicture picture;
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+        throw std::runtime_error("libwebp is of another version");
+    config.quality = 93;
+    config.method = 2;
+    config.use_sharp_yuv = bitmap.pixels.size() < 400'000;
+    picture.use_argb = 1;
+    picture.width = bitmap.width;
+    picture.height = bitmap.height;
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    const bool done =
+        WebPPictureImportBGRA(&picture, reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()),
+                              bitmap.width * 4) &&
+        WebPEncode(&config, &picture);
+    std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
+    WebPPictureFree(&picture);
+    WebPMemoryWriterClear(&writer);
+    if (!done)
+        throw std::runtime_error("cannot encode a picture");
+    return bytes;
+}
+
+std::istream& operator>>(std::istream& line, Rect& area) {
+    return line >> area.x >> area.y >> area.width >> area.height;
+}
+
+std::string spelt(Rect area) {
+    return fmt::format("{} {} {} {}", area.x, area.y, area.width, area.height);
+}
+
+/// Recipes and cached pictures both are a line of numbers and then the bulk.
+std::pair<std::istringstream, std::string> split(const std::string& text) {
+    const std::size_t end = text.find('\n');
+    return {std::istringstream(text.substr(0, end)), text.substr(end + 1)};
+}
+
+std::string render(const std::string& recipe) {
+    auto [numbers, drawing] = split(recipe);
+    Rect area;
+    double detail = 1;
+    numbers >> area >> detail;
+    const Print print = printOf(drawing, area, detail);
+    platform::Picture picture;
+    picture.measure(print.bitmap);
+    return fmt::format("{} {} {} {}\n{}{}", spelt(print.area), picture.width, picture.height,
+                       picture.solid.size(), picture.solid, encoded(print.bitmap));
+}
+
+} // namespace
+
+std::string recipeOf(const kit::Picture& picture) {
+    return fmt::format("{} {} {}\n{}", spelt(kit::onStage(picture.area.value_or(kit::Rect{}))),
+                       picture.detail, edition, kit::Document::standalone(picture.drawing));
+}
+
+platform::Picture bakePicture(const std::string& recipe) {
+    auto [numbers, bulk] = split(cached(recipe, [&] { return render(recipe); }));
+    platform::Picture picture;
+    std::size_t solidBytes = 0;
+    numbers >> picture.area >> picture.width >> picture.height >> solidBytes;
+    picture.opaque = solidBytes == 0;
+    picture.solid = bulk.substr(0, solidBytes);
+    picture.webp = bulk.substr(solidBytes);
+    return picture;
+}
+
+} // namespace bake
