@@ -1,0 +1,114 @@
+// The lacquered cabinet on the wall above the lamp.
+#include "art/level1/bedroom/cabinet.h"
+
+#include "art/level1/bedroom/signs.h"
+#include "art/level1/house/movement.h"
+#include "art/level1/props.h"
+
+namespace level1::art::bedroom {
+namespace {
+
+constexpr double depth = 22, shelfHeight = -14;
+constexpr Rect outside = cabinetOpening.inset(-4);
+constexpr Colour silk = "#8c3440";
+
+Node keepsakes(const Sight& sight) {
+    const Node jar = spun({{0, 0}, {3, 0}, {5.4, 5}, {4.4, 9}, {2, 10}, {3, 11}, {0, 13}}, "#88a8b8", 30);
+    Node letters;
+    for (double layer : steps(0, 5, 1))
+        letters += block({-10 + sine(layer * 140), -1 - layer, 20, 1}, tone(paper, -.04 * layer), .1);
+    const Node bundle{contactShadow({11, 1.6}), letters, rect({-1, -6, 2, 6}, tube(blush)),
+                      rose(blush).scaled(.5, .36).at(0, -7)};
+    const Node phial = spun({{0, 0}, {2.6, 0}, {2.6, 1}, {2.6, 8}, {.8, 9.4}, {1.2, 12}}, "#4c8060", 20);
+    return {Node{contactShadow(5), jar}.at(sight.at({17, -cabinetOpening.bottom(), 9})),
+            bundle.at(sight.at({-13, -cabinetOpening.bottom(), 8})),
+            Node{contactShadow(3), phial}.at(sight.at({-24, shelfHeight, 12}))};
+}
+
+Node interior(const Sight& sight) {
+    Random random("cabinet inside");
+    const Rect area = cabinetOpening;
+    const Drape pleats{silk,
+                       14,
+                       {area.y, area.x, area.right()},
+                       {0, area.x, area.right()},
+                       {area.bottom(), area.x, area.right()},
+                       false};
+    const Rect shelf{area.x, 2, area.width, depth - 4};
+    return Node{fill(sight.front(0)(area.inset(-1)), tone(mahogany, -.45)),
+                drape(random.fork("pleats"), pleats).at(sight.at({.z = depth - 2})),
+                board(random, sight.level(-area.bottom()), {area.x, 0, area.width, depth - 2}, mahogany),
+                overhang(sight.front(2), {area.x, -shelfHeight, area.width, 14}),
+                board(random, sight.level(shelfHeight), shelf, tone(mahogany, .15)),
+                board(random, sight.front(2), {area.x, -shelfHeight, area.width, 2}, mahogany),
+                lace("M-32 0 H32", 2.4).at(sight.at({0, shelfHeight - 2, 2})),
+                keepsakes(sight),
+                overhang(sight.front(0), {area.x, area.y, area.width, 26}, .8)}
+        .clipped(sight.front(0)(area));
+}
+
+/// A moth among climbing stems, drawn round the middle of a door.
+Node doorPainting() {
+    Node stems;
+    for (double way : {-1, 1})
+        stems +=
+            Node{mirrored(curl(gold).scaled(.36).rotated(-62).at(0, -12)), leaf(gold).scaled(.36).at(0, -22)}
+                .scaled(1, way);
+    return {stems, ovalLine({}, {9.6}, gold, .5), ovalLine({}, {8.6}, gold, .5).dotted(1.1),
+            level_kit::emblem(Emblem::Moth, "#e8dcc0").scaled(.26),
+            cornerMounts({-11.5, -32, 23, 64}, gold, .16)};
+}
+
+/// `side` is 1 for the door that hangs on the left and so reaches rightwards.
+house::Leaf door(double side) {
+    const Rect leaf{-16, cabinetOpening.y, 32, cabinetOpening.height};
+    const Node ground{block(leaf, lacquer, .2), panel(leaf.inset(2.2), lacquer, .7),
+                      rectLine(leaf.inset(1.2), gold, .3)};
+    const Node gloss = fill("M-16 -10 L16 -34 V-22 L-16 2Z", white).opacity(.05);
+    const Node outer{ground, doorPainting().at(.2, .3).opacity(.25), doorPainting(), gloss,
+                     knob(1.3).at(side * 14, 2)};
+    const Node inner{block(leaf, mahogany, .2), panel(leaf.inset(3), tone(mahogany, .1), .8),
+                     flourish(tone(satinwood, .1)).scaled(.5).rotated(90)};
+    const Point middle{side * 16, 0};
+    return {.area = {middle.x - 16, leaf.y, leaf.width, leaf.height},
+            .thickness = 1.6,
+            .outside = outer.at(middle),
+            .inside = inner.at(middle),
+            .edge = tone(lacquer, -.2)};
+}
+
+} // namespace
+
+Node cabinetCase(const Sight& sight) {
+    const Node crest{shape("M-37 0 C-20 0 -16 -12 0 -12 C16 -12 20 0 37 0Z", face(lacquer), .3),
+                     raised(flourish(gold).scaled(.42).at(0, -4.6))};
+    const Node apron{shape("M-36 0 Q-30 9 -20 4 Q-8 3 0 11 Q8 3 20 4 Q30 9 36 0Z", face(lacquer), .3),
+                     raised(leaf(gold).scaled(.3, -.3).at(0, 4.6))};
+    const Node frame{crest.at(0, outside.y - 3), apron.at(0, outside.bottom()), block(outside, lacquer, .2),
+                     moulding({outside.x, outside.y - 3}, outside.width, {{1.6, 3}, {1.8, 1.4}}, lacquer),
+                     raised(rectLine(outside.inset(2), gold, 1.1).dotted(1.5))};
+    const Node wallShadow =
+        rect(outside, black).opacity(.6).filtered(blur(3, .2)).at(sight.at({1, 3, depth}));
+    return {wallShadow,
+            sight.faces({outside.x, outside.right(), outside.y, outside.bottom(), 0, depth}, lacquer),
+            frame.at(sight.at({})), interior(sight)};
+}
+
+Node cabinetDoors(const Sight& sight, double degrees) {
+    Node doors;
+    for (double side : {-1, 1})
+        doors += house::swungDoor(sight.camera, door(side), sight.place({side * cabinetOpening.x, 0, -1}),
+                                  degrees);
+    return doors;
+}
+
+Node cabinet(const Sight& sight, bool open) {
+    return {cabinetCase(sight), cabinetDoors(sight, open ? 105 : 0)};
+}
+
+Node walletInCabinet(const Sight& sight) {
+    return Node{contactShadow({14, 2}), prop(Wallet).scaled(.31).rotated(-3).at(0, -10.4)}.at(
+        sight.at({2, shelfHeight, 10}));
+}
+
+} // namespace level1::art::bedroom

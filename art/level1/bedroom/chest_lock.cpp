@@ -1,0 +1,157 @@
+// The chest's six-wheel lock, and its close-up (a14).
+#include "art/level1/bedroom/chest.h"
+#include "art/level1/bedroom/signs.h"
+#include "art/level1/clues.h"
+#include "art/level1/house/movement.h"
+#include "art/level1/house/things.h"
+#include "art/level_kit/wheels.h"
+#include "art/level_kit/widgets.h"
+#include "levels/level1/answers.h"
+
+namespace level1::art::bedroom {
+namespace {
+
+constexpr Point lockOnStage{630, 500};
+constexpr Sight sight = closeOn(
+    {.subject = lockCentre, .onStage = lockOnStage, .scale = lockScale, .above = 108, .distance = 190});
+constexpr Lighting lighting{
+    .lamp = {230, 230}, .lampStrength = .7, .moon = {1060, 330}, .moonStrength = 1, .focus = {630, 440}};
+constexpr Rect slotOnStage{lockOnStage.x + lockSlot.x, lockOnStage.y + lockSlot.y, lockSlot.width,
+                           lockSlot.height};
+
+// The lid starts to move, and is heard, on frame 5.
+constexpr int locked = 4, opened = 28;
+
+Paint castBrass() {
+    return linear({{0, "#dcb05a"}, {.5, "#a87a30"}, {1, "#7a5424"}}, {.4, 1});
+}
+
+/// The halves of the cover spring apart, and run on into the plate once the wheels are in play.
+void addCover(Symbol& stages, const house::View& view) {
+    constexpr int runFrames = 8;
+    constexpr double sprung = 90;
+    Symbol runOn(runFrames);
+    runOn.playing().stopAt(runFrames);
+    for (double side : {-1, 1}) {
+        const Picture half = view.sprite(lockCover().scaled(side, 1).at(lockOnStage));
+        stages.add(half)
+            .until(locked - 1)
+            .masked(slotOnStage)
+            .key(1, {})
+            .key(locked, {.x = side * sprung, .ease = Ease::QuadIn});
+        runOn.add(half)
+            .until(runFrames - 1)
+            .key(1, {.x = side * sprung})
+            .key(runFrames, {.x = side * lockSlot.right(), .ease = Ease::QuadOut});
+    }
+    stages.add(runOn).frame(locked).masked(slotOnStage).passive();
+}
+
+void addLock(Symbol& stages, const house::View& view) {
+    Node unset;
+    for (int index = 0; index < int(FinalArr14.size()); ++index) {
+        unset += level_kit::wheelAt(wheelSigns, 1, gold).at(wheelCentre(index));
+        stages.add("n" + std::to_string(index + 1), level_kit::symbolWheel(wheelSigns, gold))
+            .at(lockOnStage + wheelCentre(index))
+            .frame(locked);
+    }
+    stages.add(Node{unset, lockButton(false).at(lockButtonCentre)}.at(lockOnStage)).until(locked - 1);
+    stages.add(solvedWheels().at(lockOnStage)).from(locked + 1);
+    Symbol button = faces({lockButton(false), lockButton(true)});
+    button.touch(Rect{-50, -60, 100, 120});
+    stages.add("lock1", button).at(lockOnStage + lockButtonCentre).from(locked);
+    addCover(stages, view);
+    stages.add("hit", touchArea(slotOnStage.inset(-12))).frame(locked);
+}
+
+void addLidAndContents(Symbol& stages, const house::View& view) {
+    constexpr Rect sweep{216, 84, 828, 300};
+    const auto lid = [&](double degrees, const Node& contents = {}) {
+        const Node gloom =
+            fill(sight.level(46)(Rect{-52, 0, 104, 46}), black).opacity(.8 * (1 - degrees / openLid));
+        const Node shaded = degrees < 45 ? Node{gloom, chestLid(sight, degrees)}
+                                         : Node{chestLid(sight, degrees), contents, gloom};
+        return view.sprite(shaded, sweep);
+    };
+    stages.add(lid(0)).until(locked);
+    stages.flipbook(locked + 1, opened - 1, 10, [&](double share) {
+        return lid(openLid * house::smooth(.1 + .8 * share), chestContents(sight)).withDetail(.8);
+    });
+    stages.add(lid(openLid)).frame(opened);
+    stages.add("obj14", view.thing(matchboxInChest(sight), {545, 240, 145, 120})).frame(opened);
+    stages.add("obj14a", view.thing(bookInChest(sight), {715, 130, 190, 210})).frame(opened);
+}
+
+Symbol closeUp() {
+    const house::View view = closeUpView(lighting);
+    Symbol stages(opened);
+    stages.label("a1", 1).label("a2", locked).label("a3", opened);
+    addLidAndContents(stages, view);
+    addLock(stages, view);
+    stages.touch(Rect{245, 220, 770, 440}).frame(1);
+
+    const Sight room = roomFrom(sight, chestFoot), bed = room.from(bedFoot);
+    const Node distance{wallBehind(room), rug(room), bedHead(bed), quilt(bed, 0), footboard(bed)};
+    Symbol panel;
+    panel.add(view.backdrop({house::outOfFocus(distance, plum, 2.5), chestShadow(sight), chestBody(sight)},
+                            closeUpAir(lighting)));
+    panel.add("mc14", stages);
+    panel.add("cle1", level_kit::clueMark(wheelsClue())).at(296, 182).hidden();
+    return panel;
+}
+
+const Export a14("VRN_1", "a14", closeUp);
+
+} // namespace
+
+Node lockPlate() {
+    Random random("lock plate");
+    const Path outline =
+        "M-292 -88 H-60 Q-30 -90 -20 -102 Q0 -118 20 -102 Q30 -90 60 -88 H292 Q294 -70 310 -68 V-22 "
+        "Q326 0 310 22 V68 Q294 70 292 88 H-292 Q-294 70 -310 68 V22 Q-326 0 -310 -22 V-68 "
+        "Q-294 -70 -292 -88Z";
+    Node plate{fill(outline, castBrass())
+                   .filtered(relief({.softness = 2.5, .depth = 5}))
+                   .filtered(castShadow({.offset = {3, 6}, .softness = 4})),
+               scuffs(random, {-300, -86, 600, 172}, {.count = 110, .length = 10}),
+               line("M-280 -79 H280 M-280 80 H280", "#4a2c10", 3).dotted(8).opacity(.7),
+               dot({0, -96}, 8, ball("#b01828")).stroked(ink, 1),
+               rect(lockSlot, "#ffe9a8", 5).at(1, 2),
+               rect(lockSlot, "#120a08", 5),
+               rect({180, -66, 98, 132}, face("#6a4820"), 4),
+               mirrored(shape("M288 0 L306 -9 V9Z", face("#3a220e")))};
+    for (double x : {-297, 297})
+        for (double y : {-48, 48})
+            plate += house::screw(random, gold).scaled(6).at(x, y);
+    return plate;
+}
+
+Node lockCover() {
+    const Rect half{0, lockSlot.y, lockSlot.right(), lockSlot.height};
+    const Node ornament{rectLine(half.inset(7), gold, 5, 4), curl(gold).scaled(4.4, 3.6).at(52, -30),
+                        curl(gold).scaled(4.4, -3.6).at(52, 30), fill("M1 -46 A46 46 0 0 1 1 46Z", gold)};
+    return {rect(half, face("#24505c")),
+            ornament.filtered(relief({.softness = 2, .depth = 4})).filtered(castShadow({})),
+            level_kit::engraved(Emblem::Sun).scaled(1.6).clipped(half), line("M0 -70 V70", ink, 2)};
+}
+
+Node lockButton(bool open) {
+    const Path shackle =
+        open ? "M-11 -3 V-19 A10 10 0 0 0 -31 -19 V-14" : "M-10 -3 V-12 A10 10 0 0 1 10 -12 V-3";
+    const Node padlock{line(shackle, cream, 5), rect({-16, -4, 32, 26}, cream, 4),
+                       keyhole().scaled(2).at(0, 7)};
+    return {dot({1, 4}, 46, black).opacity(.5), dot({}, 44, metal(gold, {1, 1})).stroked(ink, 1),
+            ovalLine({}, {40}, "#4a2c10", 2.4).dotted(5),
+            dot({}, 35, ball(open ? Colour("#2c7a48") : Colour("#a02030"))).stroked(ink, 1.5),
+            padlock.scaled(.9).at(open ? 6 : 0, 0)};
+}
+
+Node solvedWheels() {
+    Node wheels;
+    int index = 0;
+    for (int frame : FinalArr14)
+        wheels += level_kit::wheelAt(wheelSigns, frame, gold).at(wheelCentre(index++));
+    return wheels;
+}
+
+} // namespace level1::art::bedroom
