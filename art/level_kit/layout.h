@@ -25,7 +25,7 @@ inline constexpr kit::Point puzzleCloseButton{1218, 50};
 inline constexpr kit::Rect stripArea{1162, 0, 118, 720};
 inline constexpr int slotCount = 34, slotsInView = 5;
 inline constexpr double slotSize = 86, slotPitch = 94;
-inline constexpr kit::Rect stripWindow{stripArea.x, 62, stripArea.width, slotsInView* slotPitch};
+inline constexpr kit::Rect stripWindow{stripArea.x, 62, stripArea.width, (slotsInView * slotPitch)};
 inline constexpr kit::Point scrollUpButton{1221, stripWindow.y - 31},
     scrollDownButton{1221, stripWindow.bottom() + 31};
 

@@ -45,7 +45,7 @@ Symbol languageBox(const Field& field) {
 }
 
 Symbol messageBox(const LevelArt& level) {
-    constexpr Rect strip{170, 624, 920, 78};
+    constexpr Rect strip{184, 596, 892, 78};
     Symbol box(level.messageFrames);
     for (int frame = 1; frame <= level.messageFrames; ++frame)
         box.label(std::to_string(frame), frame);

@@ -13,7 +13,8 @@ Symbol nameTag() {
     const Path outline =
         "M-56 0 L-72 -14 V-21 Q-72 -27 -78 -27 H-296 Q-302 -27 -302 -21 V21 Q-302 27 -296 27 H-78 "
         "Q-72 27 -72 21 V14Z";
-    const Node label{fill(outline, face("#f6e6bc")).filtered(castShadow({})), ui::giltRim(outline, 2.2)};
+    const Node label{fill(outline, linear({{0, "#fbf0cf"}, {1, "#e3c68c"}})).filtered(castShadow({})),
+                     ui::giltRim(outline, 2.2)};
     Symbol words(4);
     words.add("txtmc", Picture(label));
     words.add("txtObject", Field{{-296, -25, 218, 50}, ui::headingText(22)});
@@ -31,7 +32,7 @@ Symbol cell() {
     Symbol clip(frames);
     clip.add(Node{ui::well(cellArea), leaf(black).scaled(1.5).opacity(.16)});
     clip.add(light).from(2).key(2, {.alpha = .1}).key(frames / 2, {}).key(frames, {.alpha = 0});
-    clip.add("mc", Picture(ui::roundFace(ui::Icon::Magnifier, ui::peacock, 14))).at(-33, 32).hidden();
+    clip.add("mc", Picture(ui::roundFace(ui::Icon::Magnifier, ui::peacock, 15))).at(30, 30).hidden();
     clip.add("txt_mc", nameTag());
     return clip;
 }

@@ -82,7 +82,7 @@ Symbol itemName() {
 
 /// A dragged item that strays on to these goes home. They lie clear of the strip and of the room.
 void addCancelZones(Symbol& hud) {
-    constexpr Rect zones[] = {{0, 0, 30, 360}, {0, 360, 30, 360}, {0, 0, 1060, 8}, {10, 630, 60, 80}};
+    constexpr Rect zones[] = {{0, 0, 30, 360}, {0, 360, 30, 360}, {0, 0, 1060, 8}, {10, 620, 50, 60}};
     int number = 0;
     for (Rect zone : zones)
         hud.add("hit" + std::to_string(++number), touchArea(zone)).passive();
@@ -90,15 +90,20 @@ void addCancelZones(Symbol& hud) {
 
 Symbol mainInterface() {
     constexpr Point progressPlace{900, 30}, tasksPlace{leftColumn, 190};
+    constexpr Point guidePlace{leftColumn, 524}, revealPlace{leftColumn, 648};
     Symbol hud(3);
     addCancelZones(hud);
     hud.add("Menu", menuButton()).at(menuPlace);
     hud.add("pause_btn", ui::roundButton(Icon::Pause, ui::peacock, smallRadius)).at(leftColumn, 116);
     hud.add("taskl", ui::roundButton(Icon::Tasks, ui::peacock, smallRadius)).at(tasksPlace);
     hud.add("Ltxt2", buttonName("tasks", 98)).at(tasksPlace + Point{0, 44}).passive();
-    hud.add("walk_btn", paidButton(Icon::Book, ui::indigo, smallRadius, "-10")).at(leftColumn, 562);
-    hud.add("s_hint", ui::roundButton(Icon::SpecialHint, ui::amber, 38)).at(leftColumn, 668);
-    hud.add("hint_btn", paidButton(Icon::Hint, ui::amber, hintRadius, "-5")).at(hintPlace);
+    hud.add("walk_btn", paidButton(Icon::Book, ui::indigo, smallRadius, "-10")).at(guidePlace);
+    hud.add(buttonName("guide", 98)).at(guidePlace + Point{0, 62}).passive();
+    hud.add("s_hint", ui::roundButton(Icon::SpecialHint, ui::amber, 36)).at(revealPlace);
+    hud.add(buttonName("reveal", 98)).at(revealPlace + Point{0, 50}).passive();
+    Symbol hint = ui::roundButton(Icon::Hint, ui::amber, hintRadius);
+    hint.add("txt", ui::priceTag("-5", "txt")).hidden();
+    hud.add("hint_btn", hint).at(hintPlace);
     hud.add("Ltxt1", buttonName("hint", 114)).at(hintPlace + Point{0, 57}).passive();
     hud.holder("video_hint").hidden();
 
