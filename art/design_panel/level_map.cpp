@@ -79,16 +79,30 @@ void addLevelPages(Symbol& book) {
     book.add(land[3]).at(-3 * stage.width, 0).frame(gamesPage);
 }
 
+Node coverPicture(Rect area, const Node& landmark, Colour sky) {
+    constexpr Point moon{76, -126};
+    Random random("cover" + sky.hex());
+    Path woods;
+    for (double x : steps(area.x, area.right(), 11))
+        woods += fir(random, {x, 80}, random.between(30, 50) + x * x / 260);
+    const Node view{rect(area, linear({{0, nightfall}, {.85, sky}})),
+                    motes(random, area, {.count = 60, .colour = white}),
+                    glow(moon, {80}, moonlight, .6),
+                    dot(moon, 20, "#f3f8ee"),
+                    fill(woods, mix(sky, nightfall, .6)),
+                    landmark.at(0, 76),
+                    oval({0, 104}, {190, 32}, "#0a1424"),
+                    fill(grass(random, {area.x, 80, area.width, 16}, 50, 16), nightfall)};
+    return view.clipped(area);
+}
+
 Symbol gameCard(int number, const Node& landmark, Colour sky) {
     const Rect card = centred(280, 380), picture{-124, -174, 248, 268};
-    const Node view{rect(picture, linear({{0, nightfall}, {.85, sky}})), dot({74, -124}, 20, "#f3f8ee"),
-                    glow({74, -124}, {70}, moonlight, .5), landmark.at(0, 76),
-                    oval({0, 104}, {190, 32}, "#0a1424")};
     Symbol name;
-    name.add("txt1", Caption{"game" + std::to_string(number), {-120, 102, 240, 72}, ui::labelText(25)});
+    name.add("txt1", Caption{"game" + std::to_string(number), {-120, 102, 240, 72}, ui::labelText(23)});
     Symbol game;
-    game.add(
-        Node{ui::board(card), view.clipped(picture), ui::giltRim(picture, 3), ui::cornerOrnaments(card, 1)});
+    game.add(Node{ui::board(card), coverPicture(picture, landmark, sky), ui::giltRim(picture, 3),
+                  ui::cornerOrnaments(card, 1)});
     game.add("s" + std::to_string(number), name).passive();
     game.touch(card);
     return game;
@@ -105,16 +119,21 @@ Symbol pageBook() {
     Symbol book(gamesPage);
     addLevelPages(book);
     addGamesPage(book);
+
+    book.add(ui::roundFace(Icon::Left, ui::slate)).at(1146, bottomRow).alpha(.55).frame(1);
     book.add("btn2", ui::roundButton(Icon::Left)).at(1146, bottomRow).from(2);
     book.add("btn1", ui::roundButton(Icon::Right)).at(1228, bottomRow);
     return book;
 }
 
+/// Beside the page buttons.
 Symbol heading() {
-    const Rect words = centred(520, 44);
+    const Rect words = centred(460, 52);
+    TextStyle style = ui::sceneText(19);
+    style.align = Align::Right;
     Symbol clip(2);
-    clip.add("txt1", Caption{"chooseLevel", words, ui::sceneText(24)}).frame(1);
-    clip.add("txt2", Caption{"moreGames", words, ui::sceneText(24)}).frame(2);
+    clip.add("txt1", Caption{"moreLevels", words, style}).frame(1);
+    clip.add("txt2", Caption{"moreGames", words, style}).frame(2);
     return clip;
 }
 
@@ -124,16 +143,16 @@ Symbol levelMap() {
                                                       {"instaqmb", Icon::Camera},
                                                       {"tweetqmb", Icon::Quill},
                                                       {"watsappqmb", Icon::Chat}};
-    TextStyle besideLinks = ui::sceneText(19), besideArrows = besideLinks;
+    TextStyle besideLinks = ui::sceneText(19);
     besideLinks.align = Align::Left;
-    besideArrows.align = Align::Right;
+
     Symbol levels;
     levels.add("lpan", pageBook());
-    levels.add("Lmtxt", heading()).at(640, 136).passive();
+    levels.add("Lmtxt", heading()).at(860, bottomRow).passive();
     for (int index = 0; const auto& [name, icon] : links)
         levels.add(name, ui::roundButton(icon, ui::indigo, 26)).at(46 + 64 * index++, bottomRow);
-    levels.add("txt", Caption{"followUs", {344, bottomRow - 26, 240, 52}, besideLinks}).passive();
-    levels.add("txt1", Caption{"dragMap", {700, bottomRow - 26, 396, 52}, besideArrows}).passive();
+    levels.add("txt", Caption{"followUs", {342, bottomRow - 26, 200, 52}, besideLinks}).passive();
+    levels.add("txt1", Caption{"chooseLevel", centred(560, 40, {640, 134}), ui::sceneText(22)}).passive();
     Symbol panel;
     panel.add("levels", levels);
     return panel;

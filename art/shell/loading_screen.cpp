@@ -83,8 +83,8 @@ Symbol progressBar() {
 }
 
 Symbol tips() {
-    const Rect strip = centred(1000, 92);
-    const Rect words = centred(720, 76, {0, 2});
+    const Rect strip = centred(1140, 92);
+    const Rect words = centred(820, 76, {0, 2});
     const TextStyle style{.size = 24, .colour = ui::ivory, .italic = true};
     Symbol info(2);
     info.add(ui::banner(strip));

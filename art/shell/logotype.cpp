@@ -57,7 +57,8 @@ Node logotype() {
                          fill("M-3.4 0 A6.4 6.4 0 1 1 3.4 0 L6 17 H-6Z", "#fff2c0")};
     return Node{cast(word, 2), lockLight.at(keyholePlace), halo(candleTip - Point{0, 14}, 56),
                 flame().scaled(1.9).at(candleTip)}
-        .at(-halfWidth, 0);
+        .at(-halfWidth, 0)
+        .scaled(.92);
 }
 
 Node logotypeKey() {

@@ -5,7 +5,7 @@
 
 namespace menu_art {
 
-/// About 600 units wide, with the middle of its baseline at the origin.
+/// About 580 units wide, with the middle of its baseline at the origin.
 kit::Node logotype();
 /// The long key that underlines it, centred on the origin.
 kit::Node logotypeKey();

@@ -80,7 +80,7 @@ Node clouds(Random random, Point moon) {
         {-120, -10, 520, 50},
         {moon.x - 480, moon.y - 150, 330, 40},
         {moon.x + 70, moon.y - 105, 330, 30},
-        {moon.x - 430, moon.y + 55, 400, 64},
+        {moon.x - 360, moon.y + 55, 340, 60},
         {moon.x - 10, moon.y + 70, 440, 60},
     };
     Node sky;

@@ -6,7 +6,7 @@
 namespace menu_art {
 namespace {
 
-constexpr int lastFrame = 120;
+constexpr int fadeStarts = 106, lastFrame = 120;
 constexpr Point mothPlace{640, 300};
 constexpr Point wick{0, -52};
 constexpr Colour wingDust = "#e9cf98";
@@ -62,24 +62,22 @@ Node studioName() {
             Node{mirrored(rule), fill("M0 -6 L6 0 L0 6 L-6 0Z", ui::gold)}.at(0, 52)};
 }
 
-Symbol moth() {
-    Symbol mark(lastFrame);
-    mark.playing(60).stopAt(lastFrame);
-    mark.add(Picture(glow(wick, {430, 330}, "#a85a24", .5)).withDetail(.4)).fadeIn(6, 34);
-    mark.add(mirrored(rightWings()))
+void addMoth(Symbol& logo) {
+    logo.add(Picture(glow(wick, {430, 300}, "#a85a24", .5)).withDetail(.5)).at(mothPlace).fadeIn(6, 34);
+    logo.add(mirrored(rightWings()))
+        .at(mothPlace)
         .key(14, {.scaleX = .06, .alpha = 0})
         .key(38, {.ease = Ease::QuadOut})
         .key(48, {.scaleX = .8})
         .key(62, {});
-    mark.add(candle()).fadeIn(4, 18);
-    mark.add(Node{halo({0, -22}, 110, 1.3), flame().scaled(3)})
-        .at(wick)
+    logo.add(candle()).at(mothPlace).fadeIn(4, 18);
+    logo.add(Node{halo({0, -22}, 110, 1.3), flame().scaled(3)})
+        .at(mothPlace + wick)
         .key(3, {.scale = .1, .alpha = 0})
         .key(16, {.ease = Ease::BackOut})
         .key(44, {.scaleY = 1.1, .rotation = -5})
         .key(68, {.scaleY = .96, .rotation = 4})
         .key(92, {.scaleY = 1.05});
-    return mark;
 }
 
 } // namespace
@@ -87,8 +85,9 @@ Symbol moth() {
 Symbol studioLogo() {
     Symbol logo(lastFrame);
     logo.playing(60).stopAt(lastFrame);
-    logo.add(moth()).at(mothPlace).fadeOut(106, lastFrame);
-    logo.add(studioName()).at(640, 512).key(26, {.y = 12, .alpha = 0}).key(52, {}).fadeOut(106, lastFrame);
+    addMoth(logo);
+    logo.add(studioName()).at(640, 512).key(26, {.y = 12, .alpha = 0}).key(52, {});
+    logo.addFill(stage, nightfall).from(fadeStarts).fadeIn(fadeStarts, lastFrame);
     return logo;
 }
 

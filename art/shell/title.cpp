@@ -13,8 +13,8 @@ using ui::Icon;
 
 /// The name and the main buttons stand one above the other, left of the house.
 constexpr double column = 338;
-constexpr Point namePlace{column, 232}, keyPlace{column + 14, 262};
-constexpr double bottomRow = 634;
+constexpr Point namePlace{column, 236}, keyPlace{column + 8, 266};
+constexpr double bottomRow = 638;
 
 // The shell plays a sound on each of these frames of the animation.
 constexpr int thunder = 17, keySpins = 22, pigeonsRise = 28, eagleCries = 63;
@@ -45,7 +45,8 @@ void addBirds(Symbol& night) {
     const Symbol pigeon = flapping("#c4d4e8", 2);
     for (int index = 0; index < 9; ++index) {
         const int start = pigeonsRise + index * 2;
-        const Point way = polar({random.between(430, 560)}, random.between(-150, -112));
+        const Point way =
+            polar({random.between(440, 540)}, -148 + index % 3 * 9) + Point{-45. * (index % 4), 0};
         night.add(pigeon)
             .at(manorDoorstep + Point{random.spread(70), -290})
             .frames(start, lastFrame - 1)
@@ -65,18 +66,22 @@ void addBirds(Symbol& night) {
 }
 
 Symbol playButton() {
-    constexpr double width = 320, height = 96;
-    return ui::plaqueButton({.caption = "play", .width = width, .height = height, .icon = Icon::Play});
+    constexpr double width = 280, height = 92;
+    const Node tendril = ui::gilded(curl(ui::gold).scaled(1.5).at(width / 2 - 2, -2));
+    Symbol button =
+        ui::plaqueButton({.caption = "play", .width = width, .height = height, .icon = Icon::Play});
+    button.add(mirrored(tendril)).passive();
+    return button;
 }
 
 /// Hangs from the play button and says which level it opens.
 void addLevelTag(Symbol& title, Point place) {
-    const Rect tag = centred(170, 36);
+    const Rect tag = centred(156, 34);
     const Path outline = ui::rounded(tag, 18);
     Symbol number;
-    number.add("vTxt2", Field{{30, -17, 44, 34}, ui::labelText(22), "1"});
+    number.add("vTxt2", Field{{28, -17, 38, 34}, ui::labelText(22), "1"});
     title.add(Node{ui::enamel(outline, tag, "#2a1c24"), ui::giltRim(outline, 2.4)}).at(place).passive();
-    title.add("txt2", Caption{"level", {-72, -17, 102, 34}, ui::labelText(20)}).at(place).passive();
+    title.add("txt2", Caption{"level", {-66, -17, 98, 34}, ui::labelText(20)}).at(place).passive();
     title.add("ltxt", number).at(place).passive();
 }
 
@@ -99,7 +104,7 @@ void addBottomRow(Symbol& title) {
 
 /// No gift is ever due, so the gift is scenery: a parcel and its label, left at the gate.
 void addParcel(Symbol& title) {
-    constexpr Point place{1040, 706};
+    constexpr Point place{1062, 712};
     const Node parcel{
         contactShadow(24), shape("M-22 0 V-26 H14 V0Z", face("#4a3440")),
         shape("M14 0 V-26 L24 -32 V-7Z", "#241a2c"), shape("M-22 -26 L-11 -32 H24 L14 -26Z", "#6c5460"),
@@ -145,12 +150,12 @@ Symbol titleScreen() {
     title.add(logotypeKey()).at(keyPlace);
     title.add(logotype()).at(namePlace);
     const TextStyle motto{.size = 24, .colour = "#d5e4f5", .italic = true, .shadow = true};
-    title.add("txt1", Caption{"motto", centred(560, 40, {column, 310}), motto});
-    title.add("start_mc", playButton()).at(column, 400);
-    addLevelTag(title, {column, 454});
+    title.add("txt1", Caption{"motto", centred(560, 40, {column, 312}), motto});
+    title.add("start_mc", playButton()).at(column, 402);
+    addLevelTag(title, {column, 455});
     const ui::Plaque levels{
-        .caption = "levels", .colour = ui::peacock, .width = 250, .height = 68, .icon = Icon::Map};
-    title.add("levelbtn", ui::plaqueButton(levels)).at(column, 526);
+        .caption = "levels", .colour = ui::peacock, .width = 230, .height = 66, .icon = Icon::Map};
+    title.add("levelbtn", ui::plaqueButton(levels)).at(column, 530);
     addBottomRow(title);
     addParcel(title);
     addPurse(title, 116, "mcearn");

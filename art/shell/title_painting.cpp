@@ -189,6 +189,7 @@ Node scene() {
         manor().scaled(manorScale).at(manorDoorstep),
         shrubs(random.fork("shrubs")),
         mist(air, {480, 530, 800, 90}, 16, .17),
+        glow(rightPier - Point{0, pierHeight + 26}, {120, 46}, "#9cc6e0", .38), // shows the cat
         gateway(random.fork("gate")),
         framingTrees(random.fork("trees")),
         undergrowth(random.fork("weeds")),

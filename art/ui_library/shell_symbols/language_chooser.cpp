@@ -15,11 +15,16 @@ constexpr int perRow = 6;
 constexpr double buttonWidth = 178, buttonHeight = 68;
 constexpr Point firstRowMiddle{640, 186}, pitch{185, 76};
 
+Node tile(Colour colour, double rim) {
+    const Rect area = centred(buttonWidth - 4, buttonHeight - 3);
+    const Path outline = ui::rounded(area, 12);
+    return {ui::enamel(outline, area, colour), ui::giltRim(outline, rim)};
+}
+
 Symbol languageButton(const platform::LanguageInfo& language) {
-    Symbol button = faces({ui::plaqueFace(buttonWidth, buttonHeight, "#4a3028"),
-                           ui::plaqueFace(buttonWidth, buttonHeight, ui::green)});
-    button.add(Field{.box = centred(buttonWidth - 28, buttonHeight - 12),
-                     .style = ui::labelText(23),
+    Symbol button = faces({tile("#54321f", 1.6), tile(ui::green, 4)});
+    button.add(Field{.box = centred(buttonWidth - 20, buttonHeight - 14),
+                     .style = ui::labelText(25),
                      .text = std::string(language.ownName),
                      .language = std::string(language.key)});
     button.add(ui::roundFace(ui::Icon::Tick, ui::green, 14))
