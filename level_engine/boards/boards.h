@@ -1,0 +1,71 @@
+// The puzzles that can stand on a stage of a close-up. Each binds a class of rules to its clips, starts
+// afresh whenever its stage is entered, and finishes the stage when it is solved.
+#pragma once
+
+#include "level_engine/puzzles/tile_swap.h"
+#include "level_engine/views/view.h"
+
+namespace level_engine {
+
+/// Wheels `n1`... and the button `lock1`, which tries the combination.
+struct DialLock {
+    std::span<const int> answer;
+    /// Until this holds, even the right combination does nothing.
+    Condition clueKnown;
+    int wrongMessage;
+    std::string_view openingSound = "locks";
+};
+
+StepAction openLock(DialLock lock);
+/// The wheels of the close-up on show stand at this combination.
+Condition wheelsShow(std::span<const int> answer);
+
+/// Buttons `n1`... that turn the faces `s1`... It opens by itself.
+struct ButtonDials {
+    std::span<const int> faceCounts;
+    std::vector<int> start;
+    std::span<const int> answer;
+    std::string_view sound;
+};
+
+StepAction buttonDials(ButtonDials dials);
+
+/// Tiles `n1`..., with a frame for each face.
+struct SwapTiles {
+    /// The child of the stage clip that holds them, if any.
+    std::string_view board{};
+    std::vector<int> start;
+    std::span<const int> answer;
+    TileSwap::Neighbours neighbours{};
+    platform::Glow highlight;
+    /// How long two tiles take to change places. With 0 they do so at once.
+    double seconds = 0;
+    std::string_view sound;
+};
+
+StepAction swapTiles(SwapTiles tiles);
+
+/// Cells `q1`... and arrows `n1`...
+struct SlidingGrid {
+    std::string_view board;
+    std::span<const int> start, answer;
+    int columns, emptyCell;
+    std::string_view sound;
+};
+
+StepAction slidingGrid(SlidingGrid grid);
+
+/// Keys `q1` to `q10`, the last being 0, with `clr`, `entr` and the display `output`.
+struct CodeLock {
+    std::string_view board, code;
+    /// The digit keys are dead until this holds.
+    Condition clueKnown;
+    std::string_view sound;
+};
+
+StepAction codeLock(CodeLock lock);
+
+/// The moment between the last move of a puzzle and its opening.
+inline constexpr double solvedPauseMilliseconds = 120;
+
+} // namespace level_engine

@@ -1,0 +1,102 @@
+// The two kinds of combination lock.
+#include "level_engine/boards/boards.h"
+#include "level_engine/boards/pieces.h"
+#include "level_engine/level.h"
+#include "level_engine/puzzles/dials.h"
+
+namespace level_engine {
+
+using platform::Trigger;
+
+namespace {
+
+class DialLockBoard {
+public:
+    DialLockBoard(Step& step, const DialLock& lock)
+        : step_(step), lock_(lock), wheels_(step.clip, "n", lock.answer.size()),
+          dials_(wheels_.frameCounts()), lock1_(step.clip["lock1"]) {
+        wheels_.show(dials_.faces());
+        wheels_.listen(step.scope, Trigger::Press, [this](int wheel) { clk_fun(wheel); });
+        lock1_.setButtonMode(true);
+        step.scope.onClick(lock1_, [this] { checkfun_open(); });
+    }
+
+private:
+    static constexpr double openingPauseMilliseconds = 500;
+
+    void clk_fun(int wheel) {
+        step_.level.sounds.playsound("Marrowsnd");
+        step_.level.glows.hidePointer();
+        dials_.turn(wheel);
+        wheels_.show(dials_.faces());
+    }
+
+    void checkfun_open() {
+        Level& level = step_.level;
+        if (!dials_.show(lock_.answer))
+            return level.messages.MFuntxt(lock_.wrongMessage);
+        if (!lock_.clueKnown.holds(level))
+            return;
+        lock1_.gotoAndStop(2);
+        level.sounds.playsoundk(lock_.openingSound);
+        level.progress.NProgresscheck();
+        step_.finish({}, openingPauseMilliseconds);
+    }
+
+    Step& step_;
+    const DialLock lock_;
+    Pieces wheels_;
+    Dials dials_;
+    platform::Clip lock1_;
+};
+
+class ButtonDialsBoard {
+public:
+    ButtonDialsBoard(Step& step, const ButtonDials& puzzle)
+        : step_(step), puzzle_(puzzle), buttons_(step.clip, "n", puzzle.answer.size()),
+          faces_(step.clip, "s", puzzle.answer.size()),
+          dials_({puzzle.faceCounts.begin(), puzzle.faceCounts.end()}) {
+        dials_.set(puzzle.start);
+        faces_.show(dials_.faces());
+        buttons_.listen(step.scope, Trigger::Press, [this](int dial) { turn(dial); });
+    }
+
+private:
+    static constexpr platform::Glow lastPressed{.colour = 0xFFFFFF, .blur = 20, .strength = 5};
+
+    void turn(int dial) {
+        step_.level.sounds.playsoundk("fix");
+        buttons_.highlight(dial, lastPressed);
+        dials_.turn(dial);
+        faces_.show(dials_.faces());
+        if (dials_.show(puzzle_.answer))
+            step_.finish(puzzle_.sound, solvedPauseMilliseconds);
+    }
+
+    Step& step_;
+    const ButtonDials puzzle_;
+    Pieces buttons_, faces_;
+    Dials dials_;
+};
+
+} // namespace
+
+StepAction openLock(DialLock lock) {
+    return [=](Step& step) { step.keep<DialLockBoard>(lock); };
+}
+
+Condition wheelsShow(std::span<const int> answer) {
+    return {[=](const Level& level) {
+        int wheel = 0;
+        for (int face : answer)
+            if (level.closeUps.stages().clip().find("n" + std::to_string(++wheel)).currentFrame() != face)
+                return false;
+        return true;
+    }};
+}
+
+StepAction buttonDials(ButtonDials dials) {
+    return [=](Step& step) { step.keep<ButtonDialsBoard>(dials); };
+}
+
+} // namespace level_engine

@@ -1,0 +1,30 @@
+// Showing and closing the hint box.
+#include "level_engine/hints/hint_box.h"
+
+#include "level_engine/level.h"
+#include "platform/package/package.h"
+
+namespace level_engine {
+
+HintBox::HintBox(Level& level)
+    : level_(level), scope_(level.stage), mcHintContainer_(level.gameMc["mcHintContainer"]) {
+    hide();
+}
+
+void HintBox::show(int page) {
+    mcHintContainer_.show();
+    mcHintContainer_.gotoAndStop(page);
+    scope_.onPress(mcHintContainer_["but"], [this] { hideHint(); });
+    if (const auto& texts = level_.data.hints.pageTexts; texts.contains(page))
+        fillLanguageBox(mcHintContainer_["lang_box"], level_.stage.language(),
+                        level_.host.domain().text(texts.at(page)));
+}
+
+void HintBox::hideHint() {
+    level_.sounds.playsound("Mclosebtn");
+    hide();
+    mcHintContainer_.gotoAndStop(1);
+    level_.closeUps.earnClueMark();
+}
+
+} // namespace level_engine

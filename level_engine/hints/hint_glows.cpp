@@ -1,0 +1,60 @@
+// Putting glows into the holders of the hint layers, which have a frame for each place to point at.
+#include "level_engine/hints/hint_glows.h"
+
+#include "level_engine/level.h"
+
+namespace level_engine {
+
+using platform::Clip;
+
+HintGlows::HintGlows(Level& level)
+    : level_(level), sceneLayer_(level.gameMc["BGHintpath_mc"]),
+      pointerLayer_(level.gameMc["FreeZoomHintpath_mc"]), backLayer_(level.gameMc["DownHintpath_mc"]),
+      hintGlow_(level.getClass("MHintani_mc1", "hintGlow")) {
+    char letter = 'A';
+    for (Clip& glow : specialGlows_)
+        glow = level.getClass("MHintani_mc3", std::string("hintGlow") + letter++);
+    for (const Clip& layer : {sceneLayer_, pointerLayer_, backLayer_})
+        layer.setInput(false);
+    clear();
+}
+
+void HintGlows::showLayer(const Clip& layer, int frame) {
+    layer.show();
+    layer.gotoAndStop(frame);
+    level_.sounds.playsound("Mglowsnd1");
+}
+
+void HintGlows::BGHintGlow(int frame) {
+    showLayer(sceneLayer_, frame);
+    sceneLayer_["mcHintVis"].addChild(hintGlow_);
+}
+
+void HintGlows::showSpecial(int frame, const std::vector<bool>& lit) {
+    showLayer(sceneLayer_, frame);
+    for (std::size_t index = 0; index < specialGlows_.size(); ++index) {
+        const Clip holder = sceneLayer_.child("mcHintVis", int(index) + 1);
+        holder.addChild(specialGlows_[index]);
+        holder.setVisible(index < lit.size() && lit[index]);
+    }
+}
+
+void HintGlows::DummyHandVis(int frame) {
+    showLayer(pointerLayer_, frame);
+    pointerLayer_["mcHintVis"].addChild(hintGlow_);
+}
+
+void HintGlows::DownVisible() {
+    showLayer(backLayer_, 1);
+    backLayer_.addChild(hintGlow_);
+}
+
+void HintGlows::clear() {
+    for (const Clip& layer : {sceneLayer_, pointerLayer_, backLayer_})
+        layer.hide();
+    hintGlow_.removeFromParent();
+    for (const Clip& glow : specialGlows_)
+        glow.removeFromParent();
+}
+
+} // namespace level_engine

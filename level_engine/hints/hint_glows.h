@@ -1,0 +1,37 @@
+// The glows that point at a hotspot, at something in a close-up or at the way back.
+#pragma once
+
+#include "platform/display/clip.h"
+
+#include <array>
+
+namespace level_engine {
+
+class Level;
+
+class HintGlows {
+public:
+    explicit HintGlows(Level& level);
+
+    /// On a hotspot of the room.
+    void BGHintGlow(int frame);
+    /// On those of the frame's nine places that are `lit`.
+    void showSpecial(int frame, const std::vector<bool>& lit);
+    /// On something to press.
+    void DummyHandVis(int frame);
+    /// On the close button.
+    void DownVisible();
+
+    void hidePointer() { pointerLayer_.hide(); }
+    void clear();
+
+private:
+    void showLayer(const platform::Clip& layer, int frame);
+
+    Level& level_;
+    platform::Clip sceneLayer_, pointerLayer_, backLayer_;
+    platform::Clip hintGlow_;
+    std::array<platform::Clip, 9> specialGlows_;
+};
+
+} // namespace level_engine

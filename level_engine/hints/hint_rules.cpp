@@ -1,0 +1,25 @@
+// Joining hint rules and choosing among them.
+#include "level_engine/hints/hint_rules.h"
+
+namespace level_engine {
+
+HintRules::HintRules(std::initializer_list<HintRules> lists) {
+    for (const HintRules& list : lists)
+        rows_.insert(rows_.end(), list.rows_.begin(), list.rows_.end());
+}
+
+HintRules HintRules::onlyWhile(const Condition& condition) const {
+    HintRules narrowed = *this;
+    for (HintRule& row : narrowed.rows_)
+        row.when = condition && row.when;
+    return narrowed;
+}
+
+const Hint* HintRules::choose(const Level& level) const {
+    for (const HintRule& row : rows_)
+        if (row.when.holds(level))
+            return &row.hint;
+    return nullptr;
+}
+
+} // namespace level_engine

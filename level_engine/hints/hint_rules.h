@@ -1,0 +1,73 @@
+// The rows in which a level says which hint fits the moment.
+#pragma once
+
+#include "level_engine/rules.h"
+
+namespace level_engine {
+
+struct Hint {
+    enum class Kind { Hotspot, Item, Text, Hand, BackArrow };
+
+    Kind kind;
+    /// Of the layer that shows it. An item without one only blinks in its slot.
+    int frame = 0;
+    int item = 0;
+    /// What it is paid for under, or 0 when it is free. Hints that share one are paid for once.
+    int zoomID = 0;
+    /// The player is first taken out of the close-up and into this scene.
+    std::string_view leaveTo{};
+};
+
+/// A glow on a hotspot, in whichever room that is.
+constexpr Hint hotspot(int glow) {
+    return {.kind = Hint::Kind::Hotspot, .frame = glow, .zoomID = glow};
+}
+
+/// A hand that takes an item along a path to its target.
+constexpr Hint dragItem(int item, int path, std::string_view leaveTo = {}) {
+    return {.kind = Hint::Kind::Item, .frame = path, .item = item, .zoomID = 100 + item, .leaveTo = leaveTo};
+}
+
+/// An item that wants a closer look.
+constexpr Hint openItem(int item) {
+    return dragItem(item, 0);
+}
+
+/// A page of the hint box.
+constexpr Hint page(int frame, int zoomID) {
+    return {.kind = Hint::Kind::Text, .frame = frame, .zoomID = zoomID};
+}
+
+/// A pointer at something in view.
+constexpr Hint hand(int frame) {
+    return {.kind = Hint::Kind::Hand, .frame = frame};
+}
+
+/// A pointer at the close button.
+inline constexpr Hint backArrow{.kind = Hint::Kind::BackArrow};
+
+/// One row, or a list of rows and other lists.
+class HintRules {
+public:
+    HintRules(Condition when, Hint hint) : rows_{{std::move(when), hint}} {}
+    HintRules(std::initializer_list<HintRules> lists);
+
+    /// The same rows, for use only while a further condition holds.
+    HintRules onlyWhile(const Condition& condition) const;
+    /// The hint of the first row that holds, or null.
+    const Hint* choose(const Level& level) const;
+
+private:
+    struct HintRule {
+        Condition when;
+        Hint hint;
+    };
+
+    std::vector<HintRule> rows_;
+};
+
+inline HintRules otherwise(Hint hint) {
+    return {always, hint};
+}
+
+} // namespace level_engine

@@ -1,0 +1,118 @@
+// Pressing, dragging and dropping items.
+#include "level_engine/inventory/item_drag.h"
+
+#include "level_engine/level.h"
+
+namespace level_engine {
+
+using platform::Clip;
+using platform::Trigger;
+
+namespace {
+
+constexpr platform::Glow highlight{.colour = 0xFFFF00};
+constexpr double nameTagMilliseconds = 500;
+
+void showNameTag(const Clip& cell, const std::string& name) {
+    cell["txt_mc"].gotoAndStop(2);
+    cell["txt_mc.txt_mc1.txtmc"].setVisible(!name.empty());
+    cell["txt_mc.txt_mc1.txtObject"].setText(name);
+}
+
+} // namespace
+
+ItemDrag::ItemDrag(Level& level)
+    : level_(level), scope_(level.stage), drag_(level.stage), Invbox_(level.gameMc["Invbox"]),
+      txtobject_mc_(level.hud.mcGamePlayUI["txtobject_mc"]) {
+    Invbox_.gotoAndStop(level.data.items.LastFNo);
+    for (int number = 1; number <= Strip::slotCount; ++number)
+        scope_.onPress(level.strip.slot(number), [this, number] { downFun(number); });
+}
+
+void ItemDrag::downFun(int number) {
+    const int item = level_.strip.slot(number).currentFrame();
+    cancel();
+    level_.GlowVisFalseFun();
+    select(number, item);
+    if (const ItemCloseUp* closeUp = level_.inventory.closeUpOf(item)) {
+        nameTagTimer_ = scope_.after(nameTagMilliseconds, [this] { hideNameTag(); });
+        level_.closeUps.showItem(*closeUp);
+    } else {
+        startDrag(number, item);
+    }
+}
+
+void ItemDrag::select(int number, int item) {
+    selected_ = number;
+    const Clip oc = level_.strip.slot(number)["oc"];
+    oc.gotoAndStop(2);
+    oc.setGlow(highlight);
+
+    const std::string name = level_.inventory.nameOf(item);
+    showNameTag(level_.strip.cell(number), name);
+    txtobject_mc_.show();
+    txtobject_mc_["txtObject"].setText(name);
+}
+
+void ItemDrag::hideNameTag() {
+    nameTagTimer_.cancel();
+    const Clip cell = level_.strip.cell(selected_);
+    showNameTag(cell, "");
+    cell["txt_mc"].gotoAndStop(1);
+}
+
+void ItemDrag::NewClickFun() {
+    if (!selected_)
+        return;
+    hideNameTag();
+    txtobject_mc_.hide();
+    const Clip oc = level_.strip.slot(std::exchange(selected_, 0))["oc"];
+    oc.gotoAndStop(1);
+    oc.setGlow({});
+}
+
+void ItemDrag::startDrag(int number, int item) {
+    held_ = number;
+    Invbox_.gotoAndStop(item);
+    level_.strip.lift(number);
+    const Clip& slot = level_.strip.slot(number);
+    slot.find("txt").hide();
+    slot.startDrag();
+
+    const Clip root = level_.stage.root();
+    drag_.on(root, Trigger::Tick, [this] { hitchecksfun(); });
+    drag_.on(root, Trigger::Cancel, [this] { cancel(); });
+    drag_.on(root, Trigger::Release, [this, item] { upFun(item); });
+}
+
+// An item that strays on to the interface's buttons is given back.
+void ItemDrag::hitchecksfun() {
+    const Clip& slot = level_.strip.slot(held_);
+    const Clip& zones = level_.hud.mcGamePlayUI;
+    if (zones["hit1"].overlaps(slot) || zones["hit2"].overlaps(slot) || zones["hit3"].overlaps(slot) ||
+        zones["hit4"].overlaps(slot["mj"]))
+        cancel();
+}
+
+void ItemDrag::upFun(int item) {
+    const Clip dropPoint = level_.strip.slot(held_)["mj"];
+    if (level_.closeUps.isOpen())
+        level_.closeUps.stages().offerDrop(item, dropPoint);
+    else
+        level_.scenes.offerDrop(item, dropPoint);
+    cancel();
+}
+
+void ItemDrag::cancel() {
+    NewClickFun();
+    if (!held_)
+        return;
+    drag_.clear();
+    const Clip& slot = level_.strip.slot(held_);
+    slot.stopDrag();
+    slot.find("txt").show();
+    level_.strip.sendHome(std::exchange(held_, 0));
+    Invbox_.gotoAndStop(level_.data.items.LastFNo);
+}
+
+} // namespace level_engine

@@ -1,0 +1,39 @@
+// Taking an object: it is held up with its name, and then flies into the strip.
+#pragma once
+
+#include "level_engine/rules.h"
+#include "platform/display/scope.h"
+
+namespace level_engine {
+
+/// An item, and the value that a variable takes once it has landed.
+struct Find {
+    int item;
+    Variable variable;
+    int value;
+};
+
+class PickUp {
+public:
+    explicit PickUp(Level& level);
+
+    /// With the strip full, the object stays where it is.
+    void take(const platform::Clip& object, const Find& find);
+    /// Hands an item over without an object to press.
+    void clickFunction(const Find& find);
+
+private:
+    void flash();
+    void holdUp(const Find& find);
+    void fly(const Find& find, platform::Point to, double seconds);
+    void land(const Find& find);
+
+    Level& level_;
+    platform::Scope scope_;
+    /// `_tween12`, with a frame for each item, and the caption that goes with it.
+    platform::Clip flyer_, tweenbox_;
+    platform::Pose fullSize_;
+    platform::Clip GlowObjMc_;
+};
+
+} // namespace level_engine

@@ -1,0 +1,136 @@
+// Everything in which one level differs from another. The engine knows a level by this record alone.
+#pragma once
+
+#include "level_engine/hints/hint_rules.h"
+#include "level_engine/views/view.h"
+
+#include <map>
+#include <memory>
+#include <span>
+
+namespace level_engine {
+
+/// A room.
+struct Scene {
+    std::string_view label;
+    /// Each is opened by the hotspot `mov` + its number.
+    std::vector<CloseUp> closeUps{};
+    /// Things with stages that stand in the room itself.
+    std::vector<SceneClip> clips{};
+    /// Followed on entry. They may lead elsewhere, as to the intro.
+    std::vector<Rule> onEntry{};
+    /// Followed whenever the room may have changed, to make it show what the player has done.
+    std::vector<Rule> refresh{};
+    /// The frame of `BGHintpath_mc` that lights the room's hotspots.
+    int specialHint = 0;
+    /// How long a close-up takes to shrink away.
+    double closingSeconds = .3;
+};
+
+struct CutScene {
+    std::string_view label;
+    SceneClip film;
+};
+
+/// The level's own part of a full-screen puzzle. It lives until the game ends or is begun again.
+class PuzzleScript {
+public:
+    virtual ~PuzzleScript() = default;
+
+    /// Lays the puzzle out on fresh art. What is started in `scope` ends when the player leaves.
+    virtual void setUp(const platform::Clip& board, platform::Scope& scope) = 0;
+    /// The reset or the close button was pressed: forgets what would otherwise outlast the art.
+    virtual void reset() {}
+};
+
+/// Makes a script of this class for `FullScreenPuzzle::script`.
+template <class Script> std::unique_ptr<PuzzleScript> scriptOf(Level& level) {
+    return std::make_unique<Script>(level);
+}
+
+struct FullScreenPuzzle {
+    std::string_view label, board;
+    std::unique_ptr<PuzzleScript> (*script)(Level&);
+    /// Becomes 1 when the puzzle is solved or skipped.
+    Variable variable;
+    /// The scene that it returns to, and the close-up that then stands open, if any.
+    std::string_view backFrame;
+    int closeUp = 0;
+    /// Its ids in the keys of paid skips and of paid hints.
+    int videoID1, zoomID;
+    /// The page of the hint box that tells the goal.
+    int goal;
+};
+
+struct ItemData {
+    /// Items are numbered from 1 to this.
+    int kinds;
+    /// The frame of a slot that shows nothing.
+    int LastFNo;
+    /// The name of item N is the text whose number is this plus N.
+    int nameBase = 70;
+    /// The items that open when pressed, where others are dragged.
+    std::vector<ItemCloseUp> closeUps{};
+    /// The items that share one slot, and what counts them.
+    std::map<int, Variable> stacks{};
+    /// Followed on entering a scene and after a pick-up.
+    std::vector<Rule> usedUp{};
+    /// Followed after a pick-up, on either side of `usedUp`.
+    std::vector<Rule> beforeUsedUp{}, afterUsedUp{};
+};
+
+/// What a glow of `BGHintpath_mc` lies on.
+struct GlowTarget {
+    std::string_view scene, clip;
+};
+
+struct HintData {
+    /// By the label of a scene, a puzzle or a close-up. The first rule that holds gives the hint.
+    std::map<std::string_view, HintRules> rules{};
+    /// From frame 1 on.
+    std::span<const GlowTarget> glows{};
+    /// The ids of the texts on the pages of the hint box. The other pages are pictures.
+    std::map<int, std::string_view> pageTexts{};
+};
+
+struct TaskData {
+    int count;
+    /// The frame of the panel's heading for a task that is done.
+    int doneHeading = 2;
+    /// Where the last task leads, if anywhere.
+    std::string_view closingLabel{};
+};
+
+struct ProgressData {
+    /// A step earns `early` points below `turningPoint`, and `late` points from there on.
+    int early = 1, turningPoint = 0, late = 1;
+    Condition barFull = never;
+};
+
+struct Music {
+    std::string_view track;
+    double volume = 1;
+};
+
+struct LevelData {
+    /// Ends the names of the level's own sounds and voice lines.
+    std::string_view soundSuffix;
+    /// A new game begins in the first.
+    std::vector<Scene> scenes;
+    std::vector<CutScene> cutScenes{};
+    std::vector<FullScreenPuzzle> puzzles{};
+    ItemData items;
+    HintData hints{};
+    TaskData tasks;
+    ProgressData progress{};
+    /// By label.
+    std::map<std::string_view, Music> music{};
+    /// The ending has begun: a game resumed from here on is complete.
+    Condition ended = never;
+    /// Followed once play has started or resumed.
+    std::vector<Rule> onStart{};
+    /// In Arabic and Hebrew a message stays until the player's next move.
+    bool rightToLeftMessagesStay = false;
+};
+
+} // namespace level_engine

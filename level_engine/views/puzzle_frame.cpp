@@ -1,0 +1,107 @@
+// Entering, resetting, skipping and leaving a full-screen puzzle.
+#include "level_engine/views/puzzle_frame.h"
+
+#include "level_engine/level.h"
+
+namespace level_engine {
+
+using platform::Clip;
+
+namespace {
+
+constexpr double skipPauseMilliseconds = 150;
+
+} // namespace
+
+PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
+    for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
+        scripts_[puzzle.label] = puzzle.script(level);
+        scope_.onFrame(level.gameMc, puzzle.label, [this, &puzzle] { startpuzzz(puzzle); });
+    }
+    scope_.onFrame(level.gameMc, "reset", [this] { level_.gameMc.gotoAndStop(level_.state.labelname()); });
+}
+
+PuzzleScript& PuzzleFrame::script() {
+    return *scripts_.at(puzzle_->label);
+}
+
+void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
+    level_.scenes.arrive();
+    level_.closeUps.putAway();
+    level_.hud.showPuzzleInterface();
+    puzzle_ = &puzzle;
+
+    const Clip& buttons = level_.hud.puzzle_design;
+    visit_.onPress(buttons["resetbtn"], [this] { resetbtfun(); });
+    visit_.onPress(buttons["identy"], [this] { identyFun1(); });
+    visit_.onPress(buttons["downbtn"], [this] { goBack(); });
+    visit_.onPress(level_.gameMc["butt"], [this] {
+        script().reset();
+        goBack();
+    });
+    sellSkip(buttons["skipbtn"], puzzle.videoID1, visit_, [this] { solve(skipPauseMilliseconds); });
+    showPrices();
+    script().setUp(level_.gameMc[puzzle.board], visit_);
+}
+
+void PuzzleFrame::leave() {
+    visit_.clear();
+    puzzle_ = nullptr;
+}
+
+void PuzzleFrame::showPrices() {
+    if (!puzzle_)
+        return;
+    const Clip& buttons = level_.hud.puzzle_design;
+    buttons["skipbtn.txt"].setVisible(!level_.host.bought(Help::PuzzleSkip, puzzle_->videoID1));
+    buttons["hint_btn.txt"].setVisible(!level_.host.bought(Help::Hint, puzzle_->zoomID));
+}
+
+// Going by the label "reset" throws the puzzle's art away and makes it afresh.
+void PuzzleFrame::resetbtfun() {
+    level_.sounds.playsound("Marrowsnd");
+    script().reset();
+    level_.gameMc.gotoAndStop("reset");
+}
+
+void PuzzleFrame::identyFun1() {
+    level_.sounds.playsound("Marrowsnd");
+    level_.hintBox.show(puzzle_->goal);
+}
+
+void PuzzleFrame::goBack() {
+    level_.sounds.playsound("Mclosebtn");
+    level_.gameMc.gotoAndStop(puzzle_->backFrame);
+}
+
+void PuzzleFrame::solve(double pauseMilliseconds) {
+    level_.input.enablefalse();
+    level_.state.raise(puzzle_->variable, 1);
+    showPrices();
+    visit_.after(pauseMilliseconds, [this] { returnSolved(); });
+}
+
+void PuzzleFrame::returnSolved() {
+    const FullScreenPuzzle& puzzle = *puzzle_;
+    level_.gameMc.gotoAndStop(puzzle.backFrame);
+    if (const Scene* scene = level_.scenes.current())
+        if (const CloseUp* closeUp = findBy(scene->closeUps, &CloseUp::number, puzzle.closeUp))
+            level_.closeUps.showAtOnce(*closeUp);
+}
+
+void PuzzleFrame::sellSkip(const Clip& button, int videoID1, platform::Scope& scope,
+                           platform::Action skipped) {
+    videoID1_ = videoID1;
+    scope.onPress(button, [this, skipped = scope.guarded(std::move(skipped))] { add_skipfun(skipped); });
+}
+
+void PuzzleFrame::add_skipfun(const platform::Action& skipped) {
+    level_.sounds.playsound("Marrowsnd");
+    const Answer answer = level_.whenGranted(skipped);
+    if (level_.host.bought(Help::PuzzleSkip, videoID1_))
+        level_.host.reduceSkip(answer);
+    else
+        level_.host.deductSkipPuzzleCoins(answer, videoID1_);
+}
+
+} // namespace level_engine

@@ -1,0 +1,45 @@
+// What all full-screen puzzles share: their interface, reset, goal, paid skip and the way back.
+#pragma once
+
+#include "level_engine/level_data.h"
+
+namespace level_engine {
+
+class PuzzleFrame {
+public:
+    /// From here on, moving the level timeline to a puzzle's label sets it up.
+    explicit PuzzleFrame(Level& level);
+
+    /// For the puzzle's script: stores it as solved and, after a pause, returns to the room.
+    void solve(double pauseMilliseconds);
+    /// Ends whatever the puzzle on show has started.
+    void leave();
+    /// Help that has been bought loses its price tag.
+    void showPrices();
+
+    /// Arms a skip button. `skipped` runs only if `scope` still stands when the shell grants the skip.
+    void sellSkip(const platform::Clip& button, int videoID1, platform::Scope& scope,
+                  platform::Action skipped);
+    /// The id of the puzzle that was shown last.
+    int videoID1() const { return videoID1_; }
+
+private:
+    void startpuzzz(const FullScreenPuzzle& puzzle);
+    PuzzleScript& script();
+    void add_skipfun(const platform::Action& skipped);
+    void resetbtfun();
+    void identyFun1();
+    void goBack();
+    void returnSolved();
+
+    Level& level_;
+    platform::Scope scope_;
+    std::map<std::string_view, std::unique_ptr<PuzzleScript>> scripts_;
+    /// Null outside a puzzle.
+    const FullScreenPuzzle* puzzle_ = nullptr;
+    /// For what lasts one visit.
+    platform::Scope visit_;
+    int videoID1_ = 0;
+};
+
+} // namespace level_engine

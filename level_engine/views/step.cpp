@@ -1,0 +1,108 @@
+// Taking a clip through the stages of its view.
+#include "level_engine/views/step.h"
+
+#include "level_engine/level.h"
+
+namespace level_engine {
+
+using platform::Clip;
+
+namespace {
+
+std::string stageLabel(int stage) {
+    return "a" + std::to_string(stage);
+}
+
+} // namespace
+
+Step::Step(Level& level, Clip clip, Variable variable, int number)
+    : level(level), clip(std::move(clip)), variable(variable), number(number), scope(level.stage) {}
+
+void Step::finish(std::string_view sound, double pauseMilliseconds) {
+    finished_ = true;
+    scope.clear();
+    level.input.enablefalse();
+    level.state.raise(variable, number);
+    level.GlowVisFalseFun();
+    level.closeUps.showClueMark();
+
+    const auto playOn = [this, sound] {
+        level.sounds.playsoundk(sound);
+        clip.play();
+    };
+    if (pauseMilliseconds > 0)
+        scope.after(pauseMilliseconds, playOn);
+    else
+        playOn();
+}
+
+void Step::pass() {
+    clip.gotoAndStop(stageLabel(number + 1));
+}
+
+StagePlayer::StagePlayer(Level& level, platform::Action arrived)
+    : level_(level), arrived_(std::move(arrived)), scope_(level.stage) {}
+
+void StagePlayer::start(const Clip& clip, const View& view) {
+    stop();
+    clip_ = clip;
+    view_ = &view;
+    for (int stage = 2; stage <= std::ssize(view.stages); ++stage)
+        scope_.onFrame(clip, stageLabel(stage), [this, stage] { arriveAt(stage); });
+    for (const Cue& cue : view.cues)
+        bind(cue);
+    arriveAt(1);
+}
+
+void StagePlayer::stop() {
+    scope_.clear();
+    dropStep();
+    clip_ = {};
+    view_ = nullptr;
+}
+
+void StagePlayer::rearm() {
+    if (step_ && !step_->finished())
+        arriveAt(step_->number);
+}
+
+void StagePlayer::offerDrop(int item, const Clip& dropPoint) {
+    if (step_ && !step_->finished() && step_->onDrop)
+        step_->onDrop(item, dropPoint);
+}
+
+void StagePlayer::bind(const Cue& cue) {
+    const auto play = [this, &cue] {
+        level_.sounds.playsoundk(cue.sound);
+        if (cue.stopsMusic)
+            level_.sounds.stopMusic();
+    };
+    std::visit([&](auto frame) { scope_.onFrame(clip_, frame, play); }, cue.at);
+}
+
+void StagePlayer::arriveAt(int stage) {
+    clip_.stop();
+    level_.input.enabletrue();
+    dropStep();
+    // An action may close the view or leave the scene, so the step is held here as well.
+    const auto step = step_ = std::make_shared<Step>(level_, clip_, view_->variable, stage);
+    const bool past = stage < std::ssize(view_->stages) && level_.state[view_->variable] >= stage;
+    for (const StepAction& action : view_->stages[stage - 1])
+        if (!past || action.evenWhenPast)
+            action.run(*step);
+
+    if (past)
+        step->pass();
+    else if (arrived_ && step == step_)
+        arrived_();
+}
+
+// One of the step's own listeners may be running.
+void StagePlayer::dropStep() {
+    if (!step_)
+        return;
+    step_->scope.clear();
+    level_.stage.discard(std::exchange(step_, nullptr));
+}
+
+} // namespace level_engine
