@@ -51,7 +51,7 @@ Symbol messageBox(const LevelArt& level) {
         box.label(std::to_string(frame), frame);
     box.add(ui::banner(strip));
     const Rect words = ui::centred(700, strip.height - 10, strip.centre());
-    box.add("lang_box", languageBox({.box = words, .style = ui::labelText(27), .shows = level.messages}));
+    box.add("lang_box", languageBox({.box = words, .style = ui::labelText(25), .shows = level.messages}));
     return box;
 }
 

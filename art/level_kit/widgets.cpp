@@ -9,16 +9,14 @@ using namespace kit;
 Symbol wayOut(Direction direction) {
     constexpr double turns[] = {180, 0, 270, 90};
     const Path head =
-        "M31 0 Q12 -10 0 -28 Q-1 -17 2 -10 Q-12 -8 -27 -15 Q-22 -6 -17 0 Q-22 6 -27 15 Q-12 8 2 10 "
-        "Q-1 17 0 28 Q12 10 31 0Z";
-    const double turn = turns[int(direction)];
+        "M33 0 Q15 -11 1 -29 L2 -12 H-24 Q-28 -12 -28 -8 V8 Q-28 12 -24 12 H2 L1 29 Q15 11 33 0Z";
     const Node arrow{
-        glow({}, {50}, black, .7),
-        line(head, ink, 3.5).rotated(turn),
-        ui::gilded(fill(head, "#f2c860").rotated(turn)),
-        leaf("#7c4e14").rotated(90).at(5, 0).rotated(turn).opacity(.8),
+        ui::enamel(head, ui::centred(62, 58), tone(ui::peacock, .15)),
+        ui::giltRim(head, 4),
+        leaf(ui::ivory).scaled(.8).rotated(90).at(6, 0),
     };
-    return ui::button(arrow, ui::centred(88, 88));
+    const Node lifted = arrow.rotated(turns[int(direction)]).filtered(castShadow({}));
+    return ui::button({glow({}, {54}, "#ffd070", .45), lifted}, ui::centred(88, 88));
 }
 
 Symbol clueMark(const Node& clue) {

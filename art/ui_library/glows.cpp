@@ -9,14 +9,16 @@ constexpr Colour warmLight = "#ffd070", coolLight = "#9fe8ff";
 
 Node twinkle(double radius, Colour colour) {
     const Node star = fill("M0 -10 Q1 -1 10 0 Q1 1 0 10 Q-1 1 -10 0 Q-1 -1 0 -10Z", "#fffdf0");
-    return {glow({}, {radius}, colour, .9), star.scaled(radius / 10), star.scaled(radius / 22).rotated(45)};
+    return {glow({}, {radius * 1.2}, plum, .4), glow({}, {radius}, colour), star.scaled(radius / 10),
+            star.scaled(radius / 22).rotated(45)};
 }
 
-/// A bright ring with a dark edge, so that it shows on any ground.
+/// A bright ring in a pool of shade, so that it shows on any ground.
 Node halo(double radius, Colour colour) {
-    const Paint band = radial({{.45, colour, 0}, {.76, colour, .6}, {1, colour, 0}});
-    return {dot({}, radius * 1.32, band), ovalLine({}, {radius}, "#3a2008", 6).opacity(.45),
-            ovalLine({}, {radius}, mix(colour, white, .6), 3.2)};
+    const Paint shade = radial({{.45, plum, 0}, {.62, plum, .55}, {1, plum, 0}});
+    const Paint band = radial({{0, colour, .12}, {.55, colour, .2}, {.8, colour, .85}, {1, colour, 0}});
+    return {dot({}, radius * 1.8, shade), dot({}, radius * 1.25, band),
+            ovalLine({}, {radius}, mix(colour, white, .75), radius * .1)};
 }
 
 Node rays(double radius) {
@@ -85,13 +87,13 @@ Symbol sparkle() {
                               {{-17, 19}, .8, 43}};
     Symbol clip(frames);
     clip.playing();
-    clip.add(twinkle(22, warmLight))
+    clip.add(twinkle(28, warmLight))
         .passive()
         .key(1, {.scale = .45})
         .key(frames / 2, {.scale = .25})
         .key(frames, {.scale = .45});
     for (const auto& [place, size, brightest] : stars)
-        clip.add(twinkle(22, warmLight))
+        clip.add(twinkle(28, warmLight))
             .at(place)
             .passive()
             .key(brightest - wink, {.scale = .1, .rotation = -30, .alpha = 0})
@@ -128,7 +130,7 @@ Symbol levelEnd() {
         .key(frames, {.scale = 3.5, .rotation = 40, .alpha = 0, .ease = Ease::QuadOut});
     for (int star = 0; star < starCount; ++star) {
         const Point end = polar({260. + star % 3 * 90}, 360. * star / starCount);
-        clip.add(twinkle(22, warmLight))
+        clip.add(twinkle(28, warmLight))
             .at(stage.centre())
             .from(2)
             .key(2, {.scale = 1.5})
@@ -138,9 +140,9 @@ Symbol levelEnd() {
 }
 
 const Export exports[] = {
-    {"CL_UI", "MHintani_mc1", [] { return beacon(46, warmLight); }},
+    {"CL_UI", "MHintani_mc1", [] { return beacon(50, warmLight); }},
     {"CL_UI", "MHintani_mc2", [] { return beacon(32, warmLight); }},
-    {"CL_UI", "MHintani_mc3", [] { return beacon(32, coolLight); }},
+    {"CL_UI", "MHintani_mc3", [] { return beacon(36, coolLight); }},
     {"CL_UI", "Hand_mc", hand},
     {"CL_UI", "hitspark", sparkle},
     {"CL_UI", "MGlow_mc", pickUpFlash},
