@@ -10,8 +10,8 @@ using ui::centred;
 
 constexpr Rect sheet = centred(620, 440, {640, 376});
 constexpr Point picturePlace{640, 286};
-constexpr double buttonRow = 514;
-constexpr Rect aboveButton = centred(510, 100, {640, 416}), withoutButton = centred(510, 140, {640, 468});
+constexpr double buttonRow = 510;
+constexpr Rect aboveButton = centred(470, 108, {640, 412}), withoutButton = centred(440, 124, {640, 484});
 
 Node hourglass() {
     const Path glass =
@@ -55,11 +55,23 @@ Node vignette(const Node& picture) {
         .at(picturePlace);
 }
 
-Symbol popUp(const std::string& titleId, const std::string& titleName, const Node& picture) {
+Symbol emptyPopUp(const std::string& titleId, const std::string& titleName) {
     Symbol panel;
     panel.add(ui::veil());
     panel.add(ui::dialog(sheet, titleId, titleName));
+    return panel;
+}
+
+Symbol popUp(const std::string& titleId, const std::string& titleName, const Node& picture) {
+    Symbol panel = emptyPopUp(titleId, titleName);
     panel.add(vignette(picture));
+    return panel;
+}
+
+/// With no button under its sentence, it has room for a larger picture.
+Symbol notice(const std::string& titleId, const Node& picture) {
+    Symbol panel = emptyPopUp(titleId, "");
+    panel.add(vignette(picture.scaled(1.3))).at(0, 34);
     return panel;
 }
 
@@ -73,7 +85,7 @@ Symbol wordsOver(const std::string& id) {
 } // namespace
 
 Symbol backgroundPause() {
-    Symbol panel = popUp("paused", "", hourglass());
+    Symbol panel = notice("paused", hourglass());
     panel.add(Caption{"tapToContinue", withoutButton, ui::headingText(30)});
     return panel;
 }
@@ -89,9 +101,9 @@ Symbol buttonPause() {
 Symbol unavailableLevelPanel() {
     constexpr int locked = 1, comingSoon = 2;
     Symbol panel(2);
-    panel.add(popUp("locked", "", padlock())).frame(locked);
+    panel.add(notice("locked", padlock())).frame(locked);
     panel.add("mc", Caption{"lockedLevel", withoutButton, ui::bodyText(29)}).frame(locked);
-    panel.add(popUp("comingSoon", "", hourglass())).frame(comingSoon);
+    panel.add(notice("comingSoon", hourglass())).frame(comingSoon);
     panel.add("mc", Caption{"comingLevel", withoutButton, ui::bodyText(29)}).frame(comingSoon);
     panel.add("closeBtn", ui::closeButton()).at(ui::closeCorner(sheet));
     return panel;
@@ -123,7 +135,7 @@ Symbol rewardPanel() {
     Symbol panel = popUp("thankYou", "txt2", {});
     panel.add("coin", ui::coinHeap(10)).at(picturePlace);
     panel.add(Field{centred(120, 44, picturePlace + Point{0, 70}), ui::headingText(32), "+10"});
-    panel.add("rwd_txt", Caption{"updateReward", centred(510, 84, {640, 426}), ui::bodyText(27)});
+    panel.add("rwd_txt", Caption{"updateReward", centred(490, 84, {640, 424}), ui::bodyText(27)});
     panel.add(ui::plaqueFace(claimWidth, claimHeight, ui::amber)).at(640, buttonRow);
     panel.add("claim", Caption{"claim", centred(claimWidth - 24, claimHeight - 8), ui::labelText(30)})
         .at(640, buttonRow);
