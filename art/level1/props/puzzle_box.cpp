@@ -98,11 +98,13 @@ Node ringTile(int picture) {
 }
 
 Node ringClaws() {
+    const Path half = "M0 -10 H-2.4 L-1.2 -17 L-3.4 -20 L-1 -22.4 L0 -29Z";
+    const Node claw{mirrored(fill(half, ink).opacity(.45)).at(.4, -.3),
+                    fill(half, tone(gold, .3)).stroked(bogOak, .2),
+                    fill(half, tone(gold, -.3)).stroked(bogOak, .2).scaled(-1, 1)};
     Node claws;
     for (double angle : steps(0, 359, 72))
-        claws +=
-            fill("M-2.6 -10 L-1.5 -20 L-4.4 -24 L-1.3 -27 L0 -37 L1.3 -27 L4.4 -24 L1.5 -20 L2.6 -10Z", gold)
-                .rotated(angle);
+        claws += claw.rotated(angle);
     return claws;
 }
 

@@ -1,0 +1,97 @@
+// The ledger, among old bills on a clerk's desk. It opens on the code of the keypad.
+#include "art/level1/clues.h"
+#include "art/level1/item_views/staging.h"
+#include "art/level1/item_views/trinkets.h"
+
+namespace level1::art::item_views {
+namespace {
+
+constexpr int open = 24;
+constexpr Colour clerksInk = "#2c2838";
+
+Node desk(Random& random) {
+    constexpr Colour leather = "#3f6a48";
+    constexpr Rect skiver{236, 20, 1000, 622};
+    const Node wood{rect(window, oak), figure(random, window.inset(-20), 110)};
+    Node tooling{rectLine(skiver.inset(12), things::gold, 2), rectLine(skiver.inset(34), things::gold, 1.2)};
+    for (double x : steps(skiver.x + 60, window.right(), 50))
+        tooling += curl(things::gold).at(x, skiver.bottom() - 23);
+    for (double y : steps(skiver.y, skiver.bottom() - 90, 50))
+        tooling += curl(things::gold).rotated(90).at(skiver.x + 23, y);
+    const Node inset{rect(skiver, leather).stroked(ink, 3), tooling.opacity(.75),
+                     ovalLine({980, 190}, {46}, ink, 5).opacity(.2)};
+    return {wood.filtered(grain({.frequency = {.006, .3}, .strength = .35, .octaves = 2})),
+            inset.clipped(window).filtered(grain({.frequency = {.3}, .strength = .28, .octaves = 2})),
+            scuffs(random, window, {.count = 140, .length = 18})};
+}
+
+Node bill(Random& random, Colour colour) {
+    const Node stampMark{ovalLine({0, 0}, {24}, wine, 2.4), ovalLine({0, 0}, {18}, wine, 1),
+                         fill(things::star(), wine)};
+    return {
+        shape(
+            "M-80 -115 H80 V108 l-10 7 l-12 -6 l-14 6 l-18 -5 l-16 5 l-20 -6 l-22 6 l-20 -5 l-16 5 l-12 -4Z",
+            face(colour)),
+        flourish(clerksInk).at(0, -92), line("M-66 -72 H66 M34 -72 V84 M-66 84 H66", wine, 1).opacity(.6),
+        line(things::handwriting(random, {-64, -50, 92, 120}, 17), clerksInk, .9),
+        stampMark.opacity(.5).at(40, 60)};
+}
+
+Node clutter(Random& random) {
+    Node things = lying(bill(random, "#d8c8a0").rotated(-24).at(270, 190), 3);
+    things += lying(bill(random, "#c8d0c4").rotated(12).at(330, 150), 3);
+    things += lying(bill(random, paper).rotated(20).at(1010, 590), 3);
+    for (int blot = 0; blot < 9; ++blot)
+        things += dot(random.within({900, 270, 150, 90}), blot ? 9. / blot : 13, "#10101c").opacity(.8);
+    things += lying(spectacles().rotated(-68).at(1020, 300), 7);
+    things += lying(pencil().rotated(-102).at(232, 520), 5);
+    return things;
+}
+
+Node lightMap() {
+    return {rect(stage, "#202c38"), glow({640, 60}, {800, 560}, "#587c58", .7).screened(),
+            glow(middle + Point{40, -20}, {660, 470}, "#b49458", .95).screened(),
+            house::vignette(window, .8)};
+}
+
+Node ruling() {
+    Path lines;
+    for (double y : steps(-32, 38, 5))
+        lines += segment({-28, y}, {28, y});
+    return line(lines, "#5a84a8", .16).opacity(.6);
+}
+
+Facing accounts() {
+    Random random("accounts");
+    Node columns{ruling(), line("M-21 -42 V42 M13 -42 V42 M14 -42 V42 M-28 -36.6 H28", "#b0403a", .22)};
+    columns += line(things::handwriting(random, {-19, -27.4, 31, 55}, 5), clerksInk, .28);
+    columns += line(things::handwriting(random, {16, -27.4, 12, 55}, 5), clerksInk, .28);
+    for (double y : steps(-28, 27, 5))
+        if (random.chance(.7))
+            columns += line("M-26 -1 l1 1.4 l2.2 -3.4", "#a02c28", .35).at(0, y);
+    return page(Ledger, true, {columns, line("M14 30 H27 M14 31 H27", clerksInk, .3)});
+}
+
+Facing answer() {
+    Random random("ledger answer");
+    return page(Ledger, false,
+                {ruling().opacity(.6), line("M-28 -36.6 H28", "#b0403a", .22),
+                 line(things::handwriting(random, {-24, -27.4, 48, 0}, 5), clerksInk, .28),
+                 keypadClue().scaled(.146).at(0, 1),
+                 line("M-27 23 Q0 21.4 27 23 M-22 25 Q0 23.6 24 25", "#a02c28", .5)});
+}
+
+Symbol ledgerView() {
+    const View view{lightMap()};
+    Random random("ledger desk");
+    Symbol clip(open);
+    clip.label("a1", 1).label("a2", open);
+    clip.add(view.backdrop({desk(random), clutter(random)}));
+    addUnfolding(clip, view, {things::bookBoard, 5.2, things::cover(Ledger), accounts(), answer()}, open);
+    return clip;
+}
+
+const Export exportView{"VRN_1", "iner7", ledgerView};
+
+} // namespace
+} // namespace level1::art::item_views

@@ -1,0 +1,123 @@
+#include "art/level1/item_views/staging.h"
+
+#include "art/level_kit/widgets.h"
+
+#include <algorithm>
+
+namespace level1::art::item_views {
+namespace {
+
+Node rightHalf(const Folder& folder) {
+    const Plane table = Plane::oblique(folder.onRight());
+    return {softShadow(table(folder.area), 9, .8).at(7, 11),
+            faced(folder.right, folder.area, table, folder.scale)};
+}
+
+Node swungCover(const Folder& folder, double degrees) {
+    constexpr double range = 380;
+    const Rect area = folder.area;
+    const Camera overhead{middle, range * folder.scale, 0};
+    const auto side = [&](double way, double hingeX) {
+        const Position across{way * cosine(degrees), 0, -way * sine(degrees)};
+        return overhead.plane({-hingeX * across.x, area.centre().y, range - hingeX * across.z}, across,
+                              {.y = -1});
+    };
+    const double reach = area.width * folder.scale * (cosine(degrees) + .3 * sine(degrees));
+    const double height = area.height * folder.scale, shade = .35 * sine(degrees);
+    const Rect shadow{middle.x + std::min(reach, 0.), middle.y - height / 2, std::abs(reach), height};
+    return {
+        softShadow(shadow, 9 + 12 * sine(degrees), .7 - shade).at(0, 11),
+        faced(folder.cover, area, side(1, area.x), folder.scale, shade),
+        faced(folder.left, area, side(-1, area.right()), folder.scale, shade / 2),
+    };
+}
+
+} // namespace
+
+Picture loose(const View& view, const Node& paint, Point place) {
+    return Node{lit(view.lightMap, paint.at(place)), {}}.at(place * -1);
+}
+
+void addMovement(Symbol& clip, const View& view, int before, int after, Rect within,
+                 const std::function<Node(double share)>& draw) {
+    constexpr int mostPictures = 10;
+    constexpr double passingDetail = .6;
+    const int pictures = std::min(after - before - 1, mostPictures);
+    clip.flipbook(before + 1, after - 1, pictures, [&](double share) {
+        const double inside = (1 + share * (pictures - 1)) / (pictures + 1);
+        return view.sprite(draw((inside + house::smooth(inside)) / 2), within).withDetail(passingDetail);
+    });
+}
+
+void addClueMark(Symbol& clip, const std::string& name, const Node& clue) {
+    clip.add(name, level_kit::clueMark(clue)).at(window.x + 122, window.y + 98).hidden();
+}
+
+Node lying(const Node& thing, double thickness) {
+    return thing.filtered(
+        castShadow({.offset = Point{.7, 1} * thickness, .softness = .7 * thickness, .strength = .7}));
+}
+
+Node softShadow(const Path& outline, double softness, double strength) {
+    return fill(outline, black).opacity(strength).filtered(blur(softness, .3));
+}
+
+Node shadowOf(const Coffer& coffer, const Stance& stance) {
+    const Path base = stance.plane({}, {.x = 1}, {.z = -1})(coffer.topArea().inset(-1.5));
+    const Node thrown{fill(base, black).at(34, -2), fill(base, black).at(80, -14),
+                      fill(base, black).at(130, -28)};
+    return {thrown.opacity(.5).filtered(blur(16, .4)), softShadow(base, 5, .9).at(0, 3)};
+}
+
+Placement Folder::onRight() const {
+    return {{scale, 0}, {0, scale}, middle - area.point(0, .5) * scale};
+}
+
+void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open,
+                  const std::function<void(int firstSeen)>& addContents) {
+    constexpr int squared = 7;
+    const Point size{folder.area.width * folder.scale, folder.area.height * folder.scale};
+    const Node shut{softShadow(Plane::oblique(folder.onRight())(folder.area), 9, .8).at(7, 11),
+                    rect(folder.area, tone(paper, -.25), 1).at(1, 1.2).at(folder.onRight()),
+                    swungCover(folder, 0)};
+    const Point aside{size.x / 2, 0};
+    clip.add(loose(view, shut.at((middle + aside) * -1), middle))
+        .at(middle + aside)
+        .until(squared)
+        .key(1, {.x = -aside.x, .scale = .95, .rotation = -8})
+        .key(squared, {});
+    clip.touch({middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y}).frame(1);
+
+    clip.add(view.sprite(rightHalf(folder))).from(squared + 1);
+    if (addContents)
+        addContents(squared + 1);
+    addMovement(clip, view, squared, open, window.inset(10),
+                [&](double share) { return swungCover(folder, 180 * share); });
+    clip.add(view.sprite(swungCover(folder, 180))).from(open);
+}
+
+Facing page(Item book, bool onLeft, const Node& writing) {
+    constexpr Rect board = things::bookBoard;
+    constexpr Colour leaf = "#efe0ba", foxing = "#8a5c28";
+    constexpr Rect sheet{board.x, board.y + 2.4, board.width - 4.4, board.height - 4.8};
+    Random random(onLeft ? "left page" : "right page");
+    Node block = rect(board, face(tone(things::bindingOf(book), -.2)));
+    for (double depth : {2.1, 1.4, .7})
+        block += shape(Rect{sheet.x, sheet.y + depth / 4, sheet.width + depth, sheet.height},
+                       tone(leaf, -depth / 8), .15);
+    block += rect(sheet, linear({{0, tone(leaf, -.6)},
+                                 {.04, tone(leaf, -.25)},
+                                 {.13, leaf},
+                                 {.3, tone(leaf, .4)},
+                                 {.9, leaf},
+                                 {1, tone(leaf, -.12)}},
+                                rightwards));
+    block += rectLine(sheet.inset(.8), foxing, 1.6).opacity(.12);
+    for (int stain = 0; stain < 7; ++stain)
+        block += glow(random.within(sheet.inset(6)), {2 + stain * .7}, foxing, .14);
+    const Node paper = onLeft ? block.scaled(-1, 1).at(2 * board.centre().x, 0) : block;
+    return {
+        .ground = paper, .details = writing.at(board.centre() + Point{onLeft ? .8 : -.8, 0}), .grain = {3}};
+}
+
+} // namespace level1::art::item_views

@@ -1,0 +1,53 @@
+// What the item close-ups share: loose sprites, movements, and things that open like a book.
+#pragma once
+
+#include "art/level1/house/movement.h"
+#include "art/level1/props/things.h"
+
+namespace level1::art::item_views {
+
+using namespace kit;
+using house::View;
+
+inline constexpr Rect window = level_kit::closeUpWindow;
+inline constexpr Point middle = window.centre();
+
+/// Lit as it would be at `place`, but centred on the origin, so that its layer can move and turn it.
+Picture loose(const View& view, const Node& paint, Point place);
+
+/// Eased drawings of the frames strictly between two still ones. They pass quickly, so they are baked
+/// coarser.
+void addMovement(Symbol& clip, const View& view, int before, int after, Rect within,
+                 const std::function<Node(double share)>& draw);
+
+/// The clue that the player has paid for, hidden until then.
+void addClueMark(Symbol& clip, const std::string& name, const Node& clue);
+
+/// Something lying on a table that is seen from above. The shadow grows with its thickness.
+Node lying(const Node& thing, double thickness);
+
+/// A blurred patch of shade.
+Node softShadow(const Path& outline, double softness, double strength);
+
+/// The shadow round a coffer's base and the one it throws to the right.
+Node shadowOf(const Coffer& coffer, const Stance& stance);
+
+/// A book or a wallet seen from above. All three drawings fill `area`, which is hinged on its left.
+struct Folder {
+    Rect area;
+    double scale;
+    Facing cover, left, right;
+
+    /// From the folder's own units to the stage, once it lies open about the middle of the window.
+    Placement onRight() const;
+};
+
+/// It lies askew at frame 1, where it can be tapped, slides aside and lies open from frame `open` on.
+/// `addContents` lays things on its right half, beneath the cover.
+void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open,
+                  const std::function<void(int firstSeen)>& addContents = {});
+
+/// One side of an open book, with the board that shows round its pages.
+Facing page(Item book, bool onLeft, const Node& writing);
+
+} // namespace level1::art::item_views
