@@ -5,15 +5,14 @@ list(FILTER runner_sources EXCLUDE REGEX "/main.cpp$")
 add_library(play_runner STATIC ${runner_sources})
 target_link_libraries(play_runner PUBLIC game PkgConfig::TESTING)
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/play/main.cpp)
 add_executable(play tools/play/main.cpp)
 target_link_libraries(play PRIVATE play_runner CLI11::CLI11)
 add_dependencies(play packages test_packages)
-endif()
 
 sources_in(unit_sources tests/unit)
 add_executable(unit_tests ${unit_sources})
 target_link_libraries(unit_tests PRIVATE play_runner GTest::gtest_main GTest::gmock)
+add_dependencies(unit_tests packages test_packages)
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 

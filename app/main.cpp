@@ -1,0 +1,61 @@
+// Tamsivorn: reads the settings, opens the window and runs the shell in it.
+#include "platform/window/window.h"
+#include "shell/game_shell.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+using namespace platform;
+
+Settings settingsWith(const std::vector<std::string>& assignments) {
+    Settings settings(dataFolder());
+    settings.overrideFromFile(userSettingsFile());
+    for (const std::string& assignment : assignments)
+        settings.set(assignment);
+    return settings;
+}
+
+int play(const Settings& settings, const std::string& storageFolder) {
+    Stage stage;
+    Window window(stage, {.title = "Tamsivorn",
+                          .fullScreen = settings.flag("fullScreen"),
+                          .pictureBytes = std::size_t(settings.integer("pictureMemory")) << 20});
+    Audio audio(stage, openAudioDevice());
+    Storage storage(storageFolder);
+    Http http;
+    DesktopSystem system;
+    Host host{stage, audio, storage, http, settings, system};
+
+    const shell::GameShell shell(host);
+    while (!window.closed() && !system.exitCode()) {
+        http.poll();
+        window.frame();
+    }
+    // Closing the window saves as leaving for the background does.
+    if (window.closed())
+        stage.announce(Trigger::Deactivate);
+    return system.exitCode().value_or(EXIT_SUCCESS);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string storageFolder = userDataFolder();
+    std::vector<std::string> assignments;
+    CLI::App app("Tamsivorn, a point-and-click escape adventure.");
+    app.add_option("--storage", storageFolder, "Where the saves are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--set", assignments, "Override a setting of " + dataFolder() + "/defaults.toml")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    app.set_version_flag("--version", "Tamsivorn " + std::string(applicationVersion));
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return play(settingsWith(assignments), storageFolder);
+    } catch (const std::exception& error) {
+        std::cerr << "tamsivorn: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,173 @@
+#include "platform/window/window.h"
+
+#include "platform/display/node.h"
+#include "platform/render/painter.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+template <class Object> using Owned = std::unique_ptr<Object, void (*)(Object*)>;
+
+/// Milliseconds between frames, and how long a picture stays still before the slower pace begins.
+constexpr std::uint64_t livelyPace = 16, restingPace = 33, restAfter = 600;
+/// After a stall the game goes on from where it was instead of racing to catch up.
+constexpr std::uint64_t longestStep = 250;
+
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || unseen())
+            throw std::runtime_error("there is no display to open a window on");
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    /// Without a display, SDL falls back on a driver that shows nothing.
+    static bool unseen() {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    }
+};
+
+template <class Object> Owned<Object> made(Object* object, void (*destroy)(Object*)) {
+    if (!object)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    return {object, destroy};
+}
+
+/// Takes most of the screen, in the stage's proportions.
+SDL_Window* openWindow(const Window::Options& options) {
+    SDL_Rect screen{0, 0, 1600, 900};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const double scale = std::min({1., .85 * screen.w / stageArea.width, .85 * screen.h / stageArea.height});
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            int(stageArea.width * scale), int(stageArea.height * scale), flags);
+}
+
+bool showsHand(const Clip& clip) {
+    return clip && (clip.node()->buttonMode || showsHand(clip.parent()));
+}
+
+} // namespace
+
+struct Window::Surface {
+    explicit Surface(const Options& options)
+        : window(made(openWindow(options), SDL_DestroyWindow)),
+          renderer(
+              made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)),
+          painter(*renderer, options.pictureBytes) {}
+
+    Video video;
+    Owned<SDL_Window> window;
+    Owned<SDL_Renderer> renderer;
+    Owned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
+    Painter painter;
+    DisplayList shown;
+};
+
+Window::Window(Stage& stage, const Options& options)
+    : stage_(stage), surface_(std::make_unique<Surface>(options)) {}
+Window::~Window() = default;
+
+void Window::frame() {
+    const std::uint64_t due = lastFrame_ + (lastFrame_ - lastChange_ < restAfter ? livelyPace : restingPace);
+    if (const std::uint64_t now = SDL_GetTicks64(); now < due)
+        SDL_Delay(Uint32(due - now));
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+
+    const std::uint64_t now = SDL_GetTicks64();
+    stage_.advance(double(lastFrame_ ? std::min(now - lastFrame_, longestStep) : 0));
+    lastFrame_ = now;
+    if (active_ && draw())
+        lastChange_ = now;
+}
+
+bool Window::draw() {
+    DisplayList list = displayListOf(stage_.root());
+    const bool changed = std::exchange(stale_, false) || list != surface_->shown;
+    if (changed) {
+        surface_->painter.paint(list);
+        SDL_RenderPresent(surface_->renderer.get());
+        surface_->shown = std::move(list);
+    }
+    surface_->painter.prepare(upcomingPictures(stage_.root()));
+    return changed;
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        closed_ = true;
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+            stage_.announce(Trigger::Back);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        surface_->painter.forgetTextures();
+        stale_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindow(event);
+        break;
+    default:
+        handlePointer(event);
+    }
+}
+
+void Window::handleWindow(const SDL_Event& event) {
+    const int what = event.window.event;
+    if (what == SDL_WINDOWEVENT_MINIMIZED)
+        setActive(false);
+    else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED)
+        setActive(true);
+    else if (what == SDL_WINDOWEVENT_FOCUS_LOST)
+        cancelPress();
+    stale_ |= what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
+/// SDL reports the first finger as the mouse, and only that one.
+void Window::handlePointer(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        const Point point = onStage(event.motion.x, event.motion.y);
+        stageArea.contains(point) ? stage_.move(point) : cancelPress();
+        const bool hand = surface_->hand && showsHand(stage_.clipAt(point));
+        SDL_SetCursor(hand ? surface_->hand.get() : SDL_GetDefaultCursor());
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        if (!std::exchange(pressing_, true))
+            stage_.press(onStage(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+        if (std::exchange(pressing_, false))
+            stage_.release(onStage(event.button.x, event.button.y));
+    }
+}
+
+void Window::cancelPress() {
+    if (std::exchange(pressing_, false))
+        stage_.announce(Trigger::Cancel);
+}
+
+void Window::setActive(bool active) {
+    if (std::exchange(active_, active) == active)
+        return;
+    cancelPress();
+    stale_ = true;
+    stage_.announce(active ? Trigger::Activate : Trigger::Deactivate);
+}
+
+Point Window::onStage(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(surface_->window.get(), &width, &height);
+    return {x * stageArea.width / width, y * stageArea.height / height};
+}
+
+} // namespace platform

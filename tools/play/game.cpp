@@ -1,0 +1,35 @@
+#include "tools/play/game.h"
+
+#include "platform/package/package.h"
+
+namespace play {
+namespace {
+
+/// Real milliseconds that a frame waits for a transfer, so that game time does not outrun the network.
+constexpr int transferPatience = 5;
+
+} // namespace
+
+void NotingSystem::fatal(const std::string& message) {
+    lastWords = message;
+    exitCode = EXIT_FAILURE;
+}
+
+Game::Game(platform::Storage folder, const platform::Settings& settings,
+           const std::vector<std::string>& packageFolders)
+    : storage(std::move(folder)), host{stage, audio, storage, http, settings, system} {
+    for (const std::string& path : packageFolders)
+        host.packageFolders.emplace(host.packageFolders.end() - 1, path);
+    audio.onStarted([this](const platform::Sound& sound) { played.insert(sound.name); });
+    shell = std::make_unique<shell::GameShell>(host);
+}
+
+void Game::advance(double milliseconds) {
+    if (ended())
+        shell.reset();
+    if (http.busy())
+        http.poll(transferPatience);
+    stage.advance(milliseconds);
+}
+
+} // namespace play
