@@ -149,7 +149,7 @@ void Player::seed(Words& words) {
     const SaveValue stored = storedValue(storage_, recordFile);
     const SaveValue record = stored.isObject() ? stored : SaveValue::object();
     if (!record.has("tcoin"))
-        record.set("tcoin", 1);
+        record.set("tcoin", 40);
     const std::string key = words.word();
     words.require("=");
     putAt(record, key, words.json());
