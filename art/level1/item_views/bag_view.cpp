@@ -15,7 +15,7 @@ Node night(Random& random) {
     for (double x : steps(380, 1040, 44))
         trees += oval({x, 470}, {50, random.between(60, 150)}, "#14203c");
     const Node sky{rect(glazing, linear({{0, "#1a2c5c"}, {1, "#5478a8"}})),
-                   glow({900, 170}, {230}, "#a8c8f0", .7), dot({900, 170}, 40, "#f0f4ff"),
+                   glow({850, 170}, {230}, "#a8c8f0", .7), dot({850, 170}, 40, "#f0f4ff"),
                    oval({850, 214}, {130, 12}, "#5874a8"), trees};
     Node leads;
     for (double x : steps(-700, 700, 92))
@@ -49,7 +49,7 @@ Node sill(Random& random) {
 }
 
 Node lantern() {
-    constexpr Colour tin = "#8a6a3c";
+    constexpr Colour tin = "#584430";
     const Node guard =
         line("M58 -52 C84 -100 84 -180 52 -236 M22 -50 C32 -100 32 -180 20 -236", tone(tin, -.45), 5);
     return Node{
@@ -63,29 +63,32 @@ Node lantern() {
 
 Node lanternGlass() {
     const Node globe = fill("M-52 -54 C-78 -100 -78 -180 -48 -230 H48 C78 -180 78 -100 52 -54Z",
-                            radial({{0, "#ffe8a8"}, {.5, "#e89838", .85}, {1, "#8a4418", .7}},
+                            radial({{0, "#ffd070"}, {.4, "#c87020", .92}, {1, "#48200c", .85}},
                                    {.centre = {.5, .56}, .radius = .62}));
-    return Node{globe, rect({-13, -104, 26, 50}, tube("#fff0cc")), flame().scaled(3.6).at(0, -106),
-                line("M-50 -100 Q-60 -150 -42 -204", white, 5).opacity(.4)}
+    return Node{globe, rect({-13, -104, 26, 50}, tube("#fff0cc")), glow({0, -132}, {40, 56}, "#fff4d0"),
+                flame().scaled(3.6).at(0, -106), line("M-50 -100 Q-60 -150 -42 -204", white, 5).opacity(.4)}
         .at(lanternFoot);
 }
 
 Node lightMap() {
-    return {rect(stage, "#242a46"), glow({960, 420}, {460, 400}, "#506ca8", .9),
+    return {rect(stage, "#242a46"),
+            glow({960, 420}, {460, 400}, "#506ca8", .9),
             glow({320, 450}, {680, 500}, "#d08c3c", .9).screened(),
-            glow({630, 400}, {380, 360}, "#786850", .8).screened(), house::vignette(window, .65)};
+            glow({630, 400}, {380, 360}, "#585040", .7).screened(),
+            glow({650, 240}, {260, 220}, "#907850", .8).screened(),
+            house::vignette(window, .65)};
 }
 
 Picture windowSill(const View& view) {
     Random random("sill");
     const Node room{masonry(random), sill(random), contactShadow({76, 16}).at(lanternFoot),
                     glow({800, 604}, {300, 46}, black, .7), contactShadow({170, 30}).at(bagPlace.x, 618)};
-    const Node ivy{house::vine(random, {.root = {0, 0}, .leaves = 22}),
-                   house::vine(random, {.root = {-16, -4}, .leaves = 12, .heading = 130})};
+    const Node ivy{house::vine(random, {.root = {0, 0}, .leaves = 15}),
+                   house::vine(random, {.root = {-16, -4}, .leaves = 7, .heading = 105})};
     return view.backdrop(
         room, {night(random), lanternGlass(),
                lit(view.lightMap, {lantern(), lying(ivy.scaled(3.2).at(1050, 70), 5)}),
-               glow(lanternFoot - Point{0, 140}, {240}, "#ffb050", .35),
+               glow(lanternFoot - Point{0, 140}, {260}, "#ffb050", .2),
                motes(random, {190, 200, 330, 330}, {.count = 24, .colour = "#ffdca0", .radius = 2})});
 }
 

@@ -30,7 +30,7 @@ Node wall() {
         oval({0, 0}, {250, 260}, linear({{0, "#c8dcf0"}, {.5, "#586c90"}, {1, "#98b0d0"}}, {1, .4})),
         line("M-60 240 L110 -40 M10 250 L170 0", white, 26).opacity(.35),
         ovalLine({0, 0}, {256, 266}, metal(gold), 30), ovalLine({0, 0}, {280, 290}, gold, 18).dotted(26)};
-    return house::outOfFocus({paper, mirror.at(800, 20)}, "#8c6878", 6);
+    return house::outOfFocus({paper, mirror.at(800, 20), rect(window, plum).opacity(.35)}, "#8c6878", 6);
 }
 
 Node dressingTable() {
@@ -47,19 +47,21 @@ Node scentBottle(Colour glass, double girth) {
     const Node body =
         spun({{0, -4}, {girth * .6, -2}, {girth * .5, 8}, {girth * 1.2, 44}, {girth, 90}, {9, 112}, {9, 134}},
              glass, 44);
-    return {contactShadow({girth * .7, 14}), body, rect({-14, -140, 28, 16}, metal(gold), 4),
+    return {contactShadow({girth * .7, 14}),
+            body,
+            rect({-14, -140, 28, 16}, metal(gold), 4),
+            oval({0, -54}, {girth * .5, 24}, face(paper)).stroked(gold, 2.4),
+            leaf(tone(glass, -.5)).at(0, -54),
             spun({{5, 138}, {6, 148}, {22, 166}, {8, 190}, {0, 204}}, tone(glass, .3), 20),
             line(Path(Point{-girth * .7, -48}).curveTo({-girth * .75, -78}, {-girth * .35, -96}), white, 4)
                 .opacity(.6)};
 }
 
 Node toilette() {
-    return {
-        scentBottle("#7a58a8", 44).scaled(1.15).at(1004, 400),
-        scentBottle("#d89040", 58).scaled(.8).at(262, 440),
-        scentBottle("#58a090", 30).scaled(.9).at(334, 370),
-        lying(pearls("M160 560 C230 520 330 560 316 610 C300 660 200 640 230 600 C260 570 330 680 380 710"),
-              4)};
+    return {scentBottle("#6c4c84", 44).scaled(1.15).at(1004, 400),
+            scentBottle("#a86428", 58).scaled(.8).at(262, 440),
+            scentBottle("#3c7c6c", 30).scaled(.9).at(334, 370),
+            lying(pearls("M150 530 C220 490 340 520 330 590 C322 640 230 620 150 690"), 4)};
 }
 
 Node lightMap() {
@@ -72,7 +74,7 @@ Node lightMap() {
 // ---- The casket
 
 Node approaching(double share) {
-    const Stance stance{camera, {.z = squareOn.foot.z + 42 * (1 - share)}, 32 * (1 - share)};
+    const Stance stance{camera, {.z = squareOn.foot.z + 26 * (1 - share)}, 32 * (1 - share)};
     return {shadowOf(casket(), stance), solid(casket(), stance)};
 }
 
@@ -143,11 +145,11 @@ Symbol casketView() {
     clip.label("a1", 1).label("a2", facing).label("a3", open);
     clip.add(view.backdrop({wall(), dressingTable(), toilette()}));
     clip.add(view.sprite(approaching(0))).frame(1);
-    clip.touch({400, 170, 500, 420}).frame(1);
+    clip.touch({400, 190, 500, 440}).frame(1);
     addMovement(clip, view, 1, facing, {350, 110, 740, 584}, approaching);
     clip.add(view.sprite(approaching(1))).frame(facing);
 
-    const Node key = lying(prop(SilverKey).rotated(-5).scaled(3.5, 2.6).at(trayLevel()({0, 0})), 5);
+    const Node key = lying(prop(SilverKey).rotated(-5).scaled(3.2, 2.3).at(trayLevel()({0, 0})), 5);
     clip.add(view.sprite(openBase())).from(facing + 1);
     clip.add(view.sprite(key)).frames(facing + 1, open - 1);
     addMovement(clip, view, facing, open, {380, window.y, 540, 320},

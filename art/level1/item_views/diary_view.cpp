@@ -9,7 +9,7 @@ namespace {
 constexpr int open = 24;
 
 Node quilt() {
-    constexpr Colour satin = "#7f93b8";
+    constexpr Colour satin = "#4f6488";
     constexpr double pitch = 124;
     constexpr Rect puff{0, 0, pitch, pitch};
     const Node cell = stamp({
@@ -37,7 +37,7 @@ Node bed() {
         lying(
             pearls("M1110 250 C1010 190 930 110 860 130 C780 160 900 260 980 200 C1030 160 1000 110 980 70"),
             4),
-        lying(rose().rotated(-8).at(262, 330), 8),
+        lying(rose().rotated(-3).at(226, 330), 8),
         lying({petal().rotated(70).at(352, 640), petal().scaled(.8).rotated(-30).at(430, 676),
                petal().scaled(.9).rotated(200).at(300, 120)},
               4),
@@ -50,19 +50,21 @@ Node lightMap() {
         for (double y : {-330, -20})
             panes += rect({x, y, 212, 286}, "#6078b0");
     return {rect(stage, "#282a48"),
-            panes.at({{1, .18}, {-.4, 1}, {900, 300}}).filtered(blur(9, .1)).opacity(.62),
+            panes.at({{1, .18}, {-.4, 1}, {900, 300}}).filtered(blur(11, .1)).opacity(.5),
+            glow(middle + Point{150, 0}, {330, 320}, "#302c3c"),
             glow({120, 620}, {560, 480}, "#a86c38", .7).screened(),
-            glow(middle + Point{30, 0}, {620, 440}, "#94764c", .95).screened(), house::vignette(window, .7)};
+            glow(middle + Point{60, 0}, {640, 440}, "#a4804c", .95).screened(),
+            house::vignette(window, .7)};
 }
 
 Facing entry() {
     Random random("diary entry");
-    const Node pressedFlower{things::tileEmblem(things::tulipTile, "#a8506a").scaled(1.15).opacity(.75),
-                             rect({-5, 3, 10, 2.6}, "#c8b07c").opacity(.85)};
+    const Node pressedFlower{rose().scaled(.085).at(0, -10).opacity(.8),
+                             rect({-5, 9, 10, 2.6}, "#c8b07c").opacity(.85)};
     return page(Diary, true,
-                {line(things::handwriting(random, {-25, -34, 49, 36}, 5), "#3c2c50", .3),
-                 line(things::handwriting(random, {-2, 6, 26, 26}, 5), "#3c2c50", .3),
-                 pressedFlower.rotated(-14).at(-16, 21)});
+                {line(things::handwriting(random, {-25, -34, 49, 36}, 5.8), "#3c2c50", .3),
+                 line(things::handwriting(random, {-4, 7, 28, 26}, 5.8), "#3c2c50", .3),
+                 pressedFlower.rotated(-14).at(-16, 22)});
 }
 
 Facing answer() {
@@ -79,7 +81,9 @@ Symbol diaryView() {
     Symbol clip(open);
     clip.label("a1", 1).label("a2", open);
     clip.add(view.backdrop(bed()));
-    addUnfolding(clip, view, {things::bookBoard, 5.2, things::cover(Diary), entry(), answer()}, open);
+    addUnfolding(clip, view,
+                 {things::bookBoard, 5.2, things::cover(Diary), entry(), answer(), things::bookEdges(Diary)},
+                 open);
     return clip;
 }
 

@@ -10,7 +10,7 @@ constexpr int open = 24;
 constexpr Colour clerksInk = "#2c2838";
 
 Node desk(Random& random) {
-    constexpr Colour leather = "#3f6a48";
+    constexpr Colour leather = "#38503c";
     constexpr Rect skiver{236, 20, 1000, 622};
     const Node wood{rect(window, oak), figure(random, window.inset(-20), 110)};
     Node tooling{rectLine(skiver.inset(12), things::gold, 2), rectLine(skiver.inset(34), things::gold, 1.2)};
@@ -43,15 +43,15 @@ Node clutter(Random& random) {
     things += lying(bill(random, paper).rotated(20).at(1010, 590), 3);
     for (int blot = 0; blot < 9; ++blot)
         things += dot(random.within({900, 270, 150, 90}), blot ? 9. / blot : 13, "#10101c").opacity(.8);
-    things += lying(spectacles().rotated(-68).at(1020, 300), 7);
+    things += lying(spectacles().rotated(-84).at(1036, 310), 7);
     things += lying(pencil().rotated(-102).at(232, 520), 5);
     return things;
 }
 
 Node lightMap() {
-    return {rect(stage, "#202c38"), glow({640, 60}, {800, 560}, "#587c58", .7).screened(),
-            glow(middle + Point{40, -20}, {660, 470}, "#b49458", .95).screened(),
-            house::vignette(window, .8)};
+    return {rect(stage, "#282c40"), glow({560, 60}, {860, 600}, "#8c7c48", .7).screened(),
+            glow(middle + Point{40, -20}, {660, 470}, "#a07c50", .9).screened(),
+            house::vignette(window, .65)};
 }
 
 Node ruling() {
@@ -87,7 +87,10 @@ Symbol ledgerView() {
     Symbol clip(open);
     clip.label("a1", 1).label("a2", open);
     clip.add(view.backdrop({desk(random), clutter(random)}));
-    addUnfolding(clip, view, {things::bookBoard, 5.2, things::cover(Ledger), accounts(), answer()}, open);
+    addUnfolding(
+        clip, view,
+        {things::bookBoard, 5.2, things::cover(Ledger), accounts(), answer(), things::bookEdges(Ledger)},
+        open);
     return clip;
 }
 

@@ -10,7 +10,7 @@ namespace {
 using namespace things;
 
 constexpr int facing = 18, pressed = 28, freed = 42, unlatched = 46, open = 66;
-constexpr double boxScale = 4.5, range = 500, halfDepth = 28, doorSwing = 114;
+constexpr double boxScale = 4.5, range = 500, halfDepth = 28, doorSwing = 106, doorThickness = 3.4;
 constexpr Camera camera{.vanishingPoint = {650, -120}, .focalLength = boxScale * range, .eyeHeight = 170};
 constexpr Stance squareOn{camera, {.z = range + halfDepth}};
 constexpr Point doorMiddle{650, -120 + 120 * boxScale};
@@ -25,7 +25,7 @@ Node drapes() {
         width = random.between(46, 104);
         velvet += rect({x, 40, width, 360}, tube("#7c2430"));
     }
-    const Node tieBack{line("M1100 150 Q1010 240 930 60", gold, 12),
+    const Node tieBack{line("M1100 130 Q1010 230 930 60 M1020 168 V220", gold, 12),
                        turned({{18, 0}, {12, 50}, {16, 62}, {4, 80}}, tube(gold)).at(1020, 290)};
     return house::outOfFocus({velvet, tieBack}, "#3c1420", 6);
 }
@@ -70,20 +70,20 @@ Node chessmen() {
     const auto standing = [](const Node& piece, double x, double z) {
         return Node{contactShadow({13, 4}), piece}.at(camera.at({x, 0, z}));
     };
-    return {standing(pawn(blackWood), 105, 672), standing(king, -106, 630),
-            standing(pawn(tone(ivory, -.1)), 84, 540)};
+    return {standing(pawn(blackWood), 112, 690), standing(king, -106, 630),
+            standing(pawn(tone(ivory, -.1)), 70, 516)};
 }
 
 Node lightMap() {
-    return {rect(stage, "#28243c"), glow({1120, 380}, {380, 460}, "#48588c", .8),
+    return {rect(stage, "#28243c"), glow({1080, 440}, {380, 460}, "#6474a4", .9),
             glow({200, 560}, {720, 560}, "#c87430", .8).screened(),
-            glow(doorMiddle, {520, 460}, "#948068", .9).screened(), house::vignette(window, .75)};
+            glow(doorMiddle, {520, 460}, "#94885c", .9).screened(), house::vignette(window, .75)};
 }
 
 // ---- The box
 
 Node button() {
-    return ivoryButton().scaled(.185);
+    return ivoryButton().scaled(.2);
 }
 
 Coffer showing(const std::array<int, ringTiles>& pictures) {
@@ -111,14 +111,12 @@ Node niche() {
     for (double x : steps(back.x, back.right() - 6, 6.5))
         folds += rect({x, back.y, 6.6, back.height}, tube(tone(velvet, -.15)));
     const Node hollow{
-        rect(opening, tone(velvet, -.5)),
-        folds,
+        rect(opening, tone(velvet, -.5)), folds,
         fill(polygon({opening.point(0, 1), back.point(0, 1), back.point(1, 1), opening.point(1, 1)}),
              linear({{0, tone(velvet, -.4)}, {1, tone(velvet, .2)}})),
         fill(polygon({opening.point(1, 0), back.point(1, 0), back.point(1, 1), opening.point(1, 1)}),
              face(velvet)),
-        rect(opening, linear({{0, black, .8}, {.3, black, 0}})),
-        mirrored(line("M14 41 v-3 l-2 -4", gold, 1.6))};
+        rect(opening, linear({{0, black, .8}, {.3, black, 0}}))};
     return Node{block(doorArea, "#7f3f24", .5).filtered(lyingWood()), hollow.clipped(opening),
                 rectLine(opening, gold, .7)}
         .scaled(boxScale)
@@ -132,7 +130,12 @@ Node door(double degrees) {
     outside.details += button();
     const Facing inside{panel(doorArea, "#8f5230", 4),
                         {sun(gold).scaled(2.2), cornerMounts(doorArea.inset(10), gold, .5)}};
+    const Position edge{-50 + 100 * across.x - across.z * doorThickness / 2, 50,
+                        -halfDepth + 100 * across.z + across.x * doorThickness / 2};
+    const Rect edgeArea{-doorThickness / 2, -50, doorThickness, 100};
     return {
+        faced({rect(edgeArea, "#b8783c"), rect({-1, -8, 2, 16}, gold)}, edgeArea,
+              squareOn.plane(edge, {-across.z, 0, across.x}, {.y = -1}), boxScale),
         faced(outside, doorArea, squareOn.plane(centre, across, {.y = -1}), boxScale, .3 * sine(degrees)),
         faced(inside, doorArea, squareOn.plane(centre, {-across.x, 0, -across.z}, {.y = -1}), boxScale, .1)};
 }
@@ -174,7 +177,7 @@ void addRelease(Symbol& clip, const View& view) {
 }
 
 void addOpening(Symbol& clip, const View& view) {
-    const Node book = lying(prop(SunBook).scaled(3.5).at(doorMiddle + Point{0, 12}), 10);
+    const Node book = lying(prop(SunBook).scaled(3.5).at(doorMiddle + Point{0, 16}), 10);
     clip.add(view.sprite(niche())).from(unlatched + 1);
     clip.add(view.sprite(book)).frames(unlatched + 1, open - 1);
     clip.add("iobj2", view.thing(book, {doorMiddle.x - 135, doorMiddle.y - 165, 270, 350})).frame(open);

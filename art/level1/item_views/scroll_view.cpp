@@ -9,7 +9,7 @@ namespace {
 
 constexpr int unsealed = 8, upright = 13, unrolled = 32;
 constexpr double scrollScale = 5.3, halfWidth = 272, halfHeight = 226;
-constexpr Point candlePlace{246, 168};
+constexpr Point candlePlace{236, 176};
 
 Node runner() {
     constexpr Colour silk = "#24505a";
@@ -52,7 +52,7 @@ Node lightMap() {
 }
 
 Node candlelight() {
-    return Node{glow({0, 0}, {190}, "#ffa840", .4), glow({0, -10}, {46}, "#ffe0a0", .9),
+    return Node{glow({0, 0}, {220}, "#ffa840", .16), glow({0, -10}, {40}, "#ffd080", .55),
                 flame().scaled(2.8, 2.3).at(0, 6)}
         .at(candlePlace);
 }
@@ -71,7 +71,7 @@ Node sheet() {
         linear({{0, "#7a5c34"}, {.14, "#e2cc9c"}, {.5, "#f4e4bc"}, {.88, paper}, {1, "#8a6c40"}}, rightwards);
     const Node skin = Node{fill(outline, curling), age.clipped(outline)}.filtered(
         grain({.frequency = {.08}, .strength = .12}));
-    return {lying(skin, 5), ringClue().scaled(1.2, 1.2),
+    return {lying(skin, 5), ringClue().scaled(1.2).opacity(.88),
             line(things::handwriting(random, {-190, -184, 390, 0}, 20), "#5a3c20", 1.2),
             line(things::handwriting(random, {-190, 196, 330, 0}, 20), "#5a3c20", 1.2)};
 }

@@ -7,10 +7,13 @@
 namespace level1::art::item_views {
 namespace {
 
+Node underside(const Folder& folder) {
+    return softShadow(Plane::oblique(folder.onRight())(folder.area), 11, .85).at(12, 18);
+}
+
 Node rightHalf(const Folder& folder) {
     const Plane table = Plane::oblique(folder.onRight());
-    return {softShadow(table(folder.area), 9, .8).at(7, 11),
-            faced(folder.right, folder.area, table, folder.scale)};
+    return {underside(folder), faced(folder.right, folder.area, table, folder.scale)};
 }
 
 Node swungCover(const Folder& folder, double degrees) {
@@ -35,7 +38,7 @@ Node swungCover(const Folder& folder, double degrees) {
 } // namespace
 
 Picture loose(const View& view, const Node& paint, Point place) {
-    return Node{lit(view.lightMap, paint.at(place)), {}}.at(place * -1);
+    return lit(view.lightMap, paint.at(place)).at(place * -1);
 }
 
 void addMovement(Symbol& clip, const View& view, int before, int after, Rect within,
@@ -77,15 +80,17 @@ void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open
                   const std::function<void(int firstSeen)>& addContents) {
     constexpr int squared = 7;
     const Point size{folder.area.width * folder.scale, folder.area.height * folder.scale};
-    const Node shut{softShadow(Plane::oblique(folder.onRight())(folder.area), 9, .8).at(7, 11),
-                    rect(folder.area, tone(paper, -.25), 1).at(1, 1.2).at(folder.onRight()),
-                    swungCover(folder, 0)};
-    const Point aside{size.x / 2, 0};
-    clip.add(loose(view, shut.at((middle + aside) * -1), middle))
-        .at(middle + aside)
-        .until(squared)
-        .key(1, {.x = -aside.x, .scale = .95, .rotation = -8})
-        .key(squared, {});
+    const Point place = middle + Point{size.x / 2, 0};
+    const auto addSliding = [&](const Node& part) {
+        return clip.add(loose(view, part.at(place * -1), middle))
+            .at(place)
+            .until(squared)
+            .key(1, {.x = -size.x / 2 - 8, .y = -14, .scale = .9, .rotation = -8});
+    };
+    // Its edges pass out of sight as the eye comes to stand right above it.
+    addSliding({underside(folder).at(16, 28), folder.edges.at(folder.onRight())})
+        .key(squared, {.x = -10, .y = -20, .scale = .9, .alpha = 0});
+    addSliding(swungCover(folder, 0)).key(squared, {});
     clip.touch({middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y}).frame(1);
 
     clip.add(view.sprite(rightHalf(folder))).from(squared + 1);

@@ -37,6 +37,7 @@ struct Folder {
     Rect area;
     double scale;
     Facing cover, left, right;
+    Node edges; ///< What shows beneath the cover while it is shut.
 
     /// From the folder's own units to the stage, once it lies open about the middle of the window.
     Placement onRight() const;

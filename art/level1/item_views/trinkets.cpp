@@ -51,12 +51,16 @@ Node chamberstick() {
     Node wax = dot({0, 0}, 25, "#f6e8c4");
     for (Point drip : {Point{22, 14}, {30, 22}, {-20, 18}, {6, -25}})
         wax += dot(drip, 8, "#f6e8c4");
-    return {rim(19, 9, gold).at(-74, 74),
-            dot({0, 0}, 86, dished(gold)),
-            rim(86, 10, gold),
-            ovalLine({0, 0}, {66}, tone(gold, -.5), 3).dotted(8),
-            glow({6, 8}, {62}, ink, .8),
-            rim(34, 11, gold),
+    Node flutes;
+    for (double angle : steps(0, 359, 15))
+        flutes += oval({58, 0}, {21, 5.4}, tube(tone(brass, -.3 + .3 * cosine(2 * angle - 90)), downwards))
+                      .rotated(angle);
+    return {rim(19, 9, brass).at(-16, 104),
+            dot({0, 0}, 86, dished(tone(brass, -.35))),
+            flutes,
+            rim(86, 10, tone(brass, -.15)),
+            glow({4, 6}, {70}, ink),
+            rim(33, 9, brass),
             wax.filtered(relief({.softness = 3, .depth = 6, .shine = .3})),
             dot({0, 0}, 15, "#f2bf68")};
 }
@@ -145,9 +149,12 @@ Node doily(double radius) {
         oval({0, -80}, {1.7, 3}, thread),
         oval({0, -59}, {2.8, 7.4}, thread),
         line("M5.6 -67 L4.4 -51", thread, .8).dotted(2),
+        line("M-4.2 -48 L4.6 -26 M4.2 -48 L-4.6 -26", thread, .6),
     });
-    Node lace{dot({0, 0}, 92, thread).opacity(.22), ovalLine({0, 0}, {90.6}, thread, 2.8),
-              ovalLine({0, 0}, {69.4}, thread, 2.8), dot({0, 0}, 50, thread)};
+    Node lace{dot({0, 0}, 92, thread).opacity(.22),        ovalLine({0, 0}, {90.6}, thread, 2.8),
+              ovalLine({0, 0}, {69.4}, thread, 2.8),       dot({0, 0}, 50, thread).opacity(.4),
+              ovalLine({0, 0}, {49}, thread, 2.8),         ovalLine({0, 0}, {25}, thread, 2).dotted(3),
+              fill(things::star(12, .4), thread).scaled(2)};
     for (int index = 0; index < repeats; ++index)
         lace += motif.rotated(index * 360. / repeats);
     return lace.scaled(radius / 100);

@@ -1,4 +1,4 @@
-// The wallet, on a marble washstand under a slatted shutter. A card slides out with the dials' numerals.
+// The wallet, on a tweed coat under a slatted shutter. A card slides out with the dials' numerals.
 #include "art/level1/clues.h"
 #include "art/level1/item_views/staging.h"
 #include "art/level1/item_views/trinkets.h"
@@ -11,42 +11,57 @@ using things::walletArea;
 
 constexpr int open = 22, drawnOut = 32, shown = 46;
 constexpr double walletScale = 4.5, pocketTop = -12;
-constexpr Colour lining = "#b07a48";
+constexpr Colour lining = "#94603a";
 
-Node veins(Random& random, int count, Colour colour, double width) {
-    Node marks;
-    for (int vein = 0; vein < count; ++vein) {
-        Point point = random.within({-100, -60, 1100, 500});
-        double heading = random.between(15, 60);
-        for (int piece = 0; piece < 60; ++piece) {
-            const Point next = point + polar({13}, heading + random.spread(45));
-            heading += random.spread(9);
-            marks += line(segment(point, next), colour, width * sine(3 * piece) * random.between(.4, 1));
-            point = next;
-        }
-    }
-    return marks.clipped(window);
+Node herringbone() {
+    constexpr Colour wool = "#6a6a58";
+    constexpr double band = 19, half = 620;
+    Path twill;
+    for (double y : steps(-half, half, 9))
+        twill += polyline({{0, y}, {band - 2, y + band}})
+                     .moveTo({band, y + band + 4})
+                     .lineTo({2 * band - 2, y + 4});
+    const Node stripe = stamp(line(twill, tone(wool, -.5), 4.2));
+    Node cloth = rect({-half, -half, 2 * half, 2 * half}, wool);
+    for (double x : steps(-half, half, 2 * band))
+        cloth += stripe.at(x, 0);
+    return cloth;
 }
 
-Node marble() {
-    constexpr Colour ground = "#a9aca8";
-    Random random("marble");
-    return {rect(window, ground).filtered(grain({.frequency = {.008, .014}, .strength = .4, .octaves = 4})),
-            veins(random, 9, "#4c5860", 20).filtered(blur(8, 0)).opacity(.45),
-            veins(random, 16, "#38404a", 2.6).opacity(.55), veins(random, 7, "#f4f0e4", 2.4).opacity(.6)};
+Node coatButton() {
+    constexpr Colour horn = "#8a5c34";
+    return {dot({0, 0}, 32, ball(horn)),
+            dot({0, 0}, 23, linear({{0, tone(horn, -.6)}, {1, tone(horn, .2)}}, {1, 1})),
+            mirrored({dot({7, -7}, 4, ink), dot({7, 7}, 4, ink), line("M7 -7 V7", tone(horn, .3), 2.4)})};
 }
 
-Node washstand() {
-    const Path chainCourse = "M296 150 C330 80 450 96 470 130 C500 180 560 110 640 116 S760 150 820 70";
+Node coat() {
+    const Path lapel = "M1110 60 H900 C960 260 930 480 760 720 H1110Z";
+    const Path creases =
+        "M150 470 C300 500 420 600 470 720 M380 60 C420 200 300 330 150 380 M620 60 C700 200 760 420 640 720";
+    const Node cloth{
+        herringbone().rotated(14).at(middle).clipped(window),
+        Node{line(creases, plum, 46).opacity(.55), line(creases, cream, 22).opacity(.25).at(-30, -26)}
+            .filtered(blur(15, .1)),
+        softShadow(lapel, 9, .9).at(-8, 4),
+        herringbone().rotated(-22).at(middle).clipped(lapel),
+        line(lapel, cream, 7).opacity(.2).at(3, 0),
+        line(lapel, paper, 1.8).dashed({8, 7}).opacity(.6).at(20, 0)};
+    return {cloth.clipped(window).filtered(grain({.frequency = {.45}, .strength = .55, .octaves = 2})),
+            lying({coatButton().at(1024, 330), coatButton().rotated(20).at(956, 636)}, 5)};
+}
+
+Node belongings() {
+    const Path chainCourse = "M280 150 C320 80 450 96 470 130 C500 180 560 110 640 116 S760 150 820 70";
     const Node chain{line(chainCourse, tone(gold, -.4), 3), line(chainCourse, gold, 8).dashed({5, 11})};
     return {
-        marble(),
+
         lying(chain.filtered(relief({.softness = 1.2})), 3),
-        lying(pocketWatch().rotated(24).at(256, 240), 9),
-        lying({coin(things::silver).rotated(30).at(1016, 540),
-               coin(things::copper).scaled(1.15).rotated(-50).at(950, 636)},
+        lying(pocketWatch().scaled(.9).rotated(24).at(246, 236), 9),
+        lying({coin(things::silver).rotated(30).at(232, 540),
+               coin(things::copper).scaled(1.15).rotated(-50).at(326, 642)},
               3),
-        lying(coin(gold).rotated(-14).at(1032, 574), 4),
+        lying(coin(gold).rotated(-14).at(250, 576), 4),
 
     };
 }
@@ -55,9 +70,12 @@ Node lightMap() {
     Node slats;
     for (double y : steps(-420, 420, 84))
         slats += rect({-420, y, 840, 46}, linear({{0, "#6c84bc", 0}, {.6, "#6c84bc"}}, rightwards));
-    return {rect(stage, "#262a42"), slats.rotated(-24).at(860, 360).filtered(blur(6, .05)).opacity(.6),
-            glow({200, 180}, {560, 480}, "#a0682c", .7).screened(),
-            glow(middle, {560, 400}, "#98784c", .95).screened(), house::vignette(window, .75)};
+    return {rect(stage, "#262a42"),
+            slats.rotated(-24).at(860, 360).filtered(blur(6, .05)).opacity(.55),
+            glow(middle + Point{40, 0}, {420, 330}, "#343044"),
+            glow({200, 360}, {560, 600}, "#b87c38", .8).screened(),
+            glow(middle, {560, 400}, "#98784c", .95).screened(),
+            house::vignette(window, .75)};
 }
 
 Node pocket(double top) {
@@ -106,16 +124,16 @@ Node cardPocket() {
 
 Symbol walletView() {
     const View view{lightMap()};
-    const Folder wallet{walletArea, walletScale, things::walletCover(), inside(keepsakes(), -1),
-                        inside({}, 1)};
+    const Folder wallet{walletArea,    walletScale,          things::walletCover(), inside(keepsakes(), -1),
+                        inside({}, 1), things::walletEdges()};
     Symbol clip(shown);
     clip.label("a1", 1).label("a2", open).label("a3", shown);
-    clip.add(view.backdrop(washstand()));
+    clip.add(view.backdrop({coat(), belongings()}));
 
     constexpr Key tucked{.x = 162, .y = -32, .scale = .48},
         clear{.x = 166, .y = -150, .scale = .48, .rotation = -4};
     Symbol loneCard;
-    loneCard.add(loose(view, card(), middle));
+    loneCard.add(loose(view, card(), middle - Point{40, 0}));
     addUnfolding(clip, view, wallet, open, [&](int firstSeen) {
         clip.add(loneCard).at(middle).frames(firstSeen, drawnOut).key(open, tucked).key(drawnOut, clear);
         clip.add(view.sprite(cardPocket().at(wallet.onRight()))).from(firstSeen);

@@ -46,42 +46,44 @@ Facing shelfCover(Item book) {
 
 Facing diaryCover() {
     const Colour leather = bindingOf(Diary);
-    const Point centre = field.centre() - Point{2, 0};
+    const Point centre = field.centre() - Point{1, 0};
     Node quilting;
     for (double offset : steps(-96, 96, 12))
         quilting += mirrored(line(segment({offset - 50, -50}, {offset + 50, 50}), tone(leather, -.5), .5));
-    Node wreath;
-    for (double angle : steps(-150, 150, 25))
-        wreath += oval({0, 0}, {3, 1.2}, gold)
-                      .rotated(angle + (angle < 0 ? 25 : -25))
-                      .at(centre + polar({17, 21}, angle - 90));
+    const Node leaves = mirrored(fill("M0 0 Q4.4 -.6 3.6 -5.6 Q-.4 -4.4 0 0Z", gold).scaled(.8));
+    Node bough = line("M0 22.4 A18.4 22.4 0 0 0 8 -20.2", gold, .6);
+    for (double angle : steps(-60, 80, 14))
+        bough += leaves.rotated(angle).at(polar({18.4, 22.4}, angle));
+    const Node wreath = mirrored(bough).at(centre);
     return {
         .ground = {boards(Diary, leather), quilting.clipped(field),
                    rectLine(field, tone(leather, .6), .6, 3).dashed({1.6, 1.4}),
-                   oval(centre, {13, 17}, face(ivory)),
-                   tileEmblem(tulipTile, "#b23a5c").scaled(1.1).at(centre)},
-        .mounts = {wreath, ovalLine(centre, {13, 17}, gold, 1.6), spineBands(gold),
-                   fill("M34 -10 H27 Q21 -3 27 4 H34Z", gold)},
-        .details = level_kit::emblem(level_kit::Emblem::Heart, "#5a1c34").scaled(.12).at(28.4, -3),
+                   oval(centre, {13, 17}, face(ivory)), paintedTulip().scaled(1.1).at(centre)},
+        .mounts = {wreath, cornerMounts(field.inset(1.4), gold, .3), ovalLine(centre, {13, 17}, gold, 1.6),
+                   spineBands(gold), fill("M34 -9 H28 Q23.6 -3 28 3 H34Z", gold)},
+        .details = level_kit::emblem(level_kit::Emblem::Heart, "#5a1c34").scaled(.12).at(29.4, -3),
     };
 }
 
 Facing ledgerCover() {
     constexpr Colour calf = "#7a2e22";
-    constexpr Rect label{-15, -30, 38, 24};
+    constexpr Rect label{-13, -32, 38, 23};
     Random random("ledger");
     Node weave;
     for (double y : steps(-47, 41, 1.5))
         weave += line(segment({-22, y}, {33, y}), ink, .3).opacity(.22);
-    const Node tally = line(
-        "M-8 -22 v8 m3 -8 v8 m3 -8 v8 m3 -8 v8 M-10 -15.6 l13 -5 M9 -22 v8 m3 -8 v8 m3 -8 v8", "#3a2418", .9);
+    const Node balance{
+        line("M0 -9 V8 M-5 8.6 H5 M-10 -6 Q0 -9 10 -6", gold, 1.1), dot({0, -9.6}, 1.3, gold),
+        mirrored({line("M10 -6 L6 2 M10 -6 L14 2", gold, .5), fill("M5.4 2 H14.6 Q10 7.4 5.4 2Z", gold)})};
     return {
         .ground = {boards(Ledger, calf), weave, rect({-26.4, -48, 6, 90}, face(calf)),
                    shape("M33 -48 V-30 L15 -48Z M33 42 V24 L15 42Z", face(calf), .4),
-                   shape(label, face(paper), .4), rectLine(label.inset(2), wine, .7), tally,
-                   ovalLine({6, 17}, {10}, ink, 1.3).opacity(.22), glow({-8, 26}, {5, 4}, ink, .6),
+                   shape(label, face(paper), .4), rectLine(label.inset(1.6), wine, .5),
+                   line(handwriting(random, {-9, -22, 28, 7}, 7), "#3a2418", .55),
+                   oval({6, 15}, {18, 15}, face(calf)), glow({-12, 33}, {5, 4}, ink, .6),
                    line("M-20 -48 V42 M33 -29 L14 -48 M33 23 L14 42", gold, .5)},
-        .mounts = {spineBands(gold), fill("M33 -48 v7 l-7 -7Z M33 42 v-7 l-7 7Z", gold)},
+        .mounts = {spineBands(gold), fill("M33 -48 v7 l-7 -7Z M33 42 v-7 l-7 7Z", gold), balance.at(6, 15),
+                   ovalLine({6, 15}, {18, 15}, gold, .8)},
     };
 }
 
@@ -105,9 +107,9 @@ Colour bindingOf(Item book) {
     case SunBook:
         return "#a32f2a";
     case Diary:
-        return "#85467e";
+        return "#7c3c68";
     default:
-        return "#8f8058";
+        return "#7c6c48";
     }
 }
 
@@ -117,12 +119,15 @@ Facing cover(Item book) {
     return board;
 }
 
-Node closedBook(Item book) {
+Node bookEdges(Item book) {
     const Node backBoard =
-        shape("M-35 38 Q-37 49 -29 50 H39 V-41 L32 -45Z", face(tone(bindingOf(book), -.4)));
-    const Node marker =
-        shape("M-12 44 h6 v10 l-3 -3 l-3 3Z", face(book == Diary ? "#e58aa0" : Colour("#c9973c")), .4);
-    return Node{backBoard, pageEdges(), marker, faced(cover(book), bookBoard, {}, 1)}.at(-2, -2).scaled(.98);
+        shape("M-35 38 Q-37 49 -29 50 H39 V-41 L32 -45Z", face(tone(bindingOf(book), -.4)), .4);
+    const Node marker = shape("M-12 44 h6 v10 l-3 -3 l-3 3Z", face(book == Diary ? "#e58aa0" : brass), .3);
+    return {backBoard, pageEdges(), line("M-32 42.4 H33.4 V-46", ink, 1.2).opacity(.35), marker};
+}
+
+Node closedBook(Item book) {
+    return Node{bookEdges(book), faced(cover(book), bookBoard, {}, 1)}.at(-2, -2).scaled(.98);
 }
 
 } // namespace level1::art::things

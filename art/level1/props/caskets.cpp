@@ -109,7 +109,7 @@ Coffer casket(const std::array<int, 4>& wheelFrames) {
     box.side = casketWall(box.sideArea());
     box.side.mounts += Node{ovalLine({0, 10}, {8}, gold, 1.8), dot({0, 2}, 3.4, gold)};
     box.top = {{polished(box.topArea(), tone(casketLacquer, .12)), oval({0, 0}, {13, 15}, face(ivory)),
-                tileEmblem(tulipTile, "#b23a5c")},
+                paintedTulip()},
                {rectLine(box.topArea(), gold, 3.4), cornerMounts(box.topArea().inset(3), gold, .42),
                 ovalLine({0, 0}, {13, 15}, gold, 1.8), mirrored(curl(gold).scaled(.55, .8).at(14, 0))}};
     return box;

@@ -54,7 +54,9 @@ bool facesEye(const Plane& surface) {
 Node faced(const Facing& facing, Rect area, const Plane& surface, double scale, double shade) {
     if (!facesEye(surface))
         return {};
-    const auto laid = [&](const Node& drawing) { return house::projected(drawing, area, surface, 3); };
+    const bool recedesBothWays = std::abs(surface.xAxis.z * surface.yAxis.z) > 1e-6;
+    const int strips = recedesBothWays ? 4 : 14;
+    const auto laid = [&](const Node& drawing) { return house::projected(drawing, area, surface, strips); };
     const Filter texture =
         grain({.frequency = {facing.grain.x / scale, facing.grain.y / scale}, .strength = .2, .octaves = 2});
     const Filter casting = relief({.softness = .45 * scale, .depth = 3, .shine = .7});

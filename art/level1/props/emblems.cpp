@@ -45,4 +45,11 @@ Node tileEmblem(int picture, Colour colour) {
     return fill(emblems[picture - 1], colour).pierced();
 }
 
+Node paintedTulip() {
+    const Node bloom = tileEmblem(tulipTile, "#b02c4c");
+    return {tileEmblem(tulipTile, "#4a7444"), bloom.clipped(Rect{-8, -12, 16, 12.8}),
+            fill("M0 .6 Q-4 -3 -2.4 -6.4 L0 -10.4 L2.4 -6.4 Q4 -3 0 .6Z", "#dc6478"),
+            line("M-7.4 3.6 Q-4 6 -1 10 M7.4 3.6 Q4 6 1 10", "#a0c080", .35)};
+}
+
 } // namespace level1::art::things

@@ -12,24 +12,40 @@ Filter paperGrain() {
 
 Node rolledParchment() {
     Random random("scroll");
-    const Node roll =
-        shape("M-44 -12 Q0 -8 44 -13 L45 12 Q0 8 -44 12 Q-51 0 -44 -12Z", tube(paper, downwards));
-    const Node tornFlap = shape("M-45 -11 Q0 -8 44 -12 V2 L36 4 L33 1 L30 4 Q0 2 -22 5 L-25 2 L-28 5 L-47 4Z",
-                                linear({{0, "#b89c68"}, {.45, "#fff2cc"}, {1, "#dcc28c"}}), .4);
-    return {Node{roll, tornFlap, glow({-39, 0}, {8, 11}, "#7a4c20", .45)}.filtered(paperGrain()),
-            line(handwriting(random, {-39, -5, 72, 7}, 3.2), "#5a3c20", .35).opacity(.75)};
+    const Path roll = "M-44 -11 Q0 -8.4 44 -11.6 V11 Q0 8.4 -44 11 Q-50 0 -44 -11Z";
+    std::vector<Point> tear;
+    for (double x : steps(-47, 44, 1.3))
+        tear.push_back({x, 4.4 - 1.4 * cosine(x * 2) - random.between(0, random.chance(.1) ? 2.6 : .6)});
+    const Path flap = polyline(tear).lineTo({44, -13}).lineTo({-50, -13}).close();
+    const Paint sheen = linear({{.08, "#9c7c4c"}, {.3, "#ecd8a8"}, {.52, "#fff2cc"}, {1, "#d8bc84"}});
+    Node skin{fill(flap, ink).opacity(.5).at(0, .9).filtered(blur(.5)),
+              fill(flap, sheen).stroked("#7a5428", .25)};
+    for (int stain = 0; stain < 12; ++stain)
+        skin += glow(random.within({-46, -9, 90, 14}), {2. + stain / 2., 1.4 + stain / 4.}, "#8a5620", .2);
+    return {Node{shape(roll, tube(paper, downwards), .3), skin.clipped(roll)}.filtered(paperGrain()),
+            line(handwriting(random, {-39, -4.4, 76, 5}, 2.4), "#5a3c20", .2).opacity(.6)};
 }
 
 Node spiralEnd() {
-    return Node{oval({0, -.5}, {6, 12.6}, "#e8d4a4").stroked("#6a4c28", .6),
-                oval({0, -.5}, {4.4, 10.4}, "#3e2814"),
-                line("M0 9.6 C-6 4 -4 -10 1 -7 C4.4 -3 2 8 -1 4 Q-2 -2 1 -1", paper, 1.2)}
-        .at(44, 0);
+    std::vector<Point> coil;
+    for (double angle : steps(90, 1350, 10)) {
+        const double reach = 1.05 - angle / 1750;
+        coil.push_back(polar({4.6 * reach, 11.2 * reach}, angle) + Point{angle / 1200, 0});
+    }
+    return Node{oval({0, 0}, {4.6, 11.2}, radial({{.2, "#1e120a"}, {1, "#8a6434"}})),
+                line(polyline(coil), "#b8965c", 1).at(-.25, 0), line(polyline(coil), "#f8e8bc", .45)}
+        .at(44, -.3);
 }
 
 Node ribbon() {
-    return {shape("M-2 6 L-14 28 L-8 26 L-5 32 L3 8 L8 29 L11 24 L17 25 L5 4Z", face("#a82830"), .4),
-            shape("M-6 -10.8 H6 Q9 0 6 10.4 H-6 Q-3 0 -6 -10.8Z", tube("#b02c34", downwards), .4)};
+    const auto silk = [](Point direction) {
+        return linear({{0, "#5c1018"}, {.3, "#a82830"}, {.5, "#dc5a52"}, {.7, "#9c222c"}, {1, "#741820"}},
+                      direction);
+    };
+    return {shape("M-3 6 C-4 14 -12 18 -13 28 L-8.4 26 L-6 31 C-4 22 3 16 3 7Z", silk(downwards), .3),
+            shape("M0 7 C2 15 8 17 9 28 L12 23.6 L16.4 25 C15 15 7 12 5 4Z", silk({.3, 1}), .3),
+            shape("M-4.6 -10.2 H4.6 Q2 0 4.6 10 H-4.6 Q-7.2 0 -4.6 -10.2Z", tube("#b02c34", downwards), .3),
+            line("M-3.6 -10 Q-6.2 0 -3.6 10 M3.6 -10 Q1 0 3.6 10", gold, .3)};
 }
 
 /// A sheet that was folded in four, with one corner turned down.
@@ -73,12 +89,20 @@ Path handwriting(Random& random, Rect area, double leading) {
 }
 
 Node waxSeal() {
+    constexpr Colour wax = "#ac2226";
     Random random("seal");
-    Node blob = dot({0, 0}, 9, "#c23030");
+    Node blob = dot({0, 0}, 8, wax);
+    Node impression = dot({0, 0}, 1.2, tone(wax, .12));
     for (double angle : steps(0, 359, 40))
-        blob += dot(polar({random.between(5.6, 6.8)}, angle), 4, "#c23030");
-    return {blob.filtered(relief({.softness = 1, .depth = 5, .shine = .6})), dot({0, 0}, 6.6, "#84181e"),
-            fill(star(ringTiles, .55), "#e86a58").scaled(.46)};
+        blob += dot(polar({random.between(4, 5.2)}, angle), 4.6, wax);
+    for (int petal = 1; petal <= ringTiles; ++petal)
+        impression +=
+            fill("M0 -1.6 C-3 -3.4 -2 -5.8 0 -5 C2 -5.8 3 -3.4 0 -1.6Z", tone(wax, .12)).rotated(72 * petal);
+    return {blob.filtered(relief({.softness = .7, .depth = 5, .shine = .6}))
+                .filtered(castShadow({.offset = {.4, .7}, .softness = .6})),
+            dot({0, 0}, 6.4, linear({{0, tone(wax, -.65)}, {1, tone(wax, -.1)}}, {.7, 1}))
+                .stroked(tone(wax, .2), .3),
+            impression.filtered(relief({.softness = .35, .shine = .5}))};
 }
 
 Node bareScroll() {
@@ -86,7 +110,7 @@ Node bareScroll() {
 }
 
 Node scrollRibbon() {
-    return {ribbon(), waxSeal().at(1, 3)};
+    return {ribbon(), waxSeal().at(-1, 3)};
 }
 
 Node scroll() {

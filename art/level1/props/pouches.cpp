@@ -47,8 +47,15 @@ Node belly(Gathering top, double loosened) {
         folds += crease({top.neck * across, top.neckY + 1}, {across * 38, 14 + 12 * std::abs(across)});
     constexpr Rect patch{-9, -8, 18, 16};
     const Node mend{block(patch, "#5f6e52", .4), rectLine(patch.inset(1.6), paper, .6).dashed({1.4, 1.8})};
-    return {shape(outline, ball(sacking), .4), folds.filtered(blur(.9)).clipped(outline),
-            mend.rotated(12).at(-15, 29)};
+    for (double side : {-1, 1})
+        folds += Node{crease({side * girth, 30}, {side * 20, 38}),
+                      crease({side * (girth - 2), 39}, {side * 12, 45})}
+                     .opacity(.5);
+    const Node seam =
+        line(Path(Point{top.neck * .6, top.neckY}).curveTo({girth + 2, 20}, {22, 47}), "#3a2414", .7)
+            .dashed({1.6, 1.4});
+    return {shape(outline, ball(sacking), .4), seam.opacity(.7).clipped(outline),
+            folds.filtered(blur(.9)).clipped(outline), mend.rotated(12).at(-15, 29)};
 }
 
 /// A point of the wavy hem; angles from 0 to 180 are its near side.
@@ -140,13 +147,15 @@ Facing walletCover() {
     };
 }
 
-Node wallet() {
-    const Node banknote{shape(Rect{-24, -10, 48, 20}, face("#a9bf9a"), .4),
+Node walletEdges() {
+    const Node banknote{shape(Rect{-24, -10, 48, 20}, face("#a9bf9a"), .3),
                         rectLine({-22, -8, 44, 16}, "#47664a", .7)};
-    return Node{rect({-35, -43, 75, 92}, tone(walletLeather, -.5), 3), banknote.rotated(-5).at(2, -43),
-                rect({-32, -44, 70, 91}, paper, 1), faced(walletCover(), walletArea, {}, 1)}
-        .scaled(.96)
-        .at(-2, 2);
+    return {rect({-35, -43, 74.6, 92}, tone(walletLeather, -.4), 3), banknote.rotated(-5).at(2, -41),
+            rect({-32, -44, 69.4, 91}, tone(paper, -.2), 1)};
+}
+
+Node wallet() {
+    return Node{walletEdges(), faced(walletCover(), walletArea, {}, 1)}.scaled(.96).at(-2, 2);
 }
 
 } // namespace level1::art::things

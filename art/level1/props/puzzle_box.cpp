@@ -54,18 +54,36 @@ Node swapArrows() {
     return arrows;
 }
 
+Node sprigs() {
+    Node inlay;
+    for (double angle : steps(36, 359, 72))
+        inlay +=
+            Node{leaf(satinwood).scaled(.4).at(0, -17.6), flourish(satinwood).scaled(.17).at(0, -35)}.rotated(
+                angle);
+    return inlay;
+}
+
 Node socket() {
     Node rim, hollow = dot({0, 0}, 6, "#0e0708");
     for (int lobe = 1; lobe <= ringTiles; ++lobe) {
         rim += dot(ringPlace(lobe, 4.6), 4.4, tone(gold, -.55));
         hollow += dot(ringPlace(lobe, 4.6), 3.7, "#0e0708");
     }
-    return {rim, hollow, dot({.3, .4}, 1.6, ball(tone(gold, -.4)))};
+    return {ovalLine({0, 0}, {10.4}, tone(gold, -.5), .6).dotted(1.45), rim, hollow,
+            dot({.3, .4}, 1.6, ball(tone(gold, -.4)))};
 }
 
 Facing door(Rect area) {
-    const Node field{sunburst(), dot({0, 0}, 41.6, bogOak), dot({0, 0}, 40.4, face(rosewood)),
-                     ovalLine({0, 0}, {ringRadius}, bogOak, 7.4), swapArrows()};
+    const Node field{
+        sunburst(),
+        dot({0, 0}, 41.6, bogOak),
+        dot({0, 0}, 40.4, face(rosewood)),
+        ovalLine({0, 0}, {ringRadius}, bogOak, 7.4),
+        swapArrows(),
+        ovalLine({0, 0}, {39}, satinwood, .7).dotted(2.04),
+        sprigs(),
+        rect(area, linear({{.1, white, 0}, {.22, white, .16}, {.42, white, 0}, {.6, plum, 0}, {1, plum, .4}},
+                          {.8, 1}))};
     Node beds, mounts{cornerMounts(area.inset(6.4), gold, .36), ovalLine({0, 0}, {41}, gold, .9),
                       dot({0, 0}, 11.4, gold)};
     for (int tile = 1; tile <= ringTiles; ++tile) {
@@ -91,9 +109,11 @@ Colour tileStain(int picture) {
 Node ringTile(int picture) {
     return {
         dot({0, 0}, tileRadius, linear({{0, white}, {1, tone(ivory, -.55)}}, {.6, 1})),
-        dot({0, 0}, tileRadius - .9, linear({{0, ivory}, {1, tone(ivory, -.14)}}, {.6, 1})),
+        dot({0, 0}, tileRadius - .9, linear({{0, ivory}, {1, "#d4bc88"}}, {.6, 1})),
+        ovalLine({0, 0}, {tileRadius - 1.5}, tone(gold, -.25), .25),
         tileEmblem(picture, white).scaled(.7).at(.2, .3),
-        tileEmblem(picture, tileStain(picture)).scaled(.7),
+        tileEmblem(picture, tone(tileStain(picture), -.6)).scaled(.7).at(-.15, -.22),
+        tileEmblem(picture, tileStain(picture)).scaled(.68),
     };
 }
 

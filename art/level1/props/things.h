@@ -22,6 +22,8 @@ kit::Node crescent(kit::Colour colour);
 kit::Path star(int points = 5, double waist = .42);
 
 kit::Node sun(kit::Colour colour);
+/// On both the diary and the casket, which belong together.
+kit::Node paintedTulip();
 
 // ---- Keys
 
@@ -37,6 +39,7 @@ inline constexpr kit::Rect bookBoard{-35, -48, 68, 90};
 kit::Colour bindingOf(Item book);
 /// Fills `bookBoard`, hinged on the left.
 Facing cover(Item book);
+kit::Node bookEdges(Item book);
 kit::Node closedBook(Item book);
 
 // ---- Small things
@@ -48,7 +51,6 @@ kit::Node ivoryButton();
 
 // ---- Paper
 
-kit::Node waxSeal();
 kit::Node bareScroll();
 kit::Node scrollRibbon();
 kit::Node scroll();
@@ -67,6 +69,7 @@ inline constexpr kit::Colour walletLeather = "#8a4f2a";
 inline constexpr kit::Rect walletArea{-36, -46, 72, 92};
 /// Fills `walletArea`, hinged on the left.
 Facing walletCover();
+kit::Node walletEdges();
 kit::Node wallet();
 
 // ---- Boxes
