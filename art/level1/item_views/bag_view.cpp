@@ -15,8 +15,11 @@ Node night(Random& random) {
     for (double x : steps(380, 1040, 44))
         trees += oval({x, 470}, {50, random.between(60, 150)}, "#14203c");
     const Node sky{rect(glazing, linear({{0, "#1a2c5c"}, {1, "#5478a8"}})),
-                   glow({850, 170}, {230}, "#a8c8f0", .7), dot({850, 170}, 40, "#f0f4ff"),
-                   oval({850, 214}, {130, 12}, "#5874a8"), trees};
+                   glow({850, 170}, {230}, "#a8c8f0", .7),
+                   dot({850, 170}, 40, "#f0f4ff"),
+                   glow({800, 222}, {170, 22}, "#344c80"),
+                   glow({930, 250}, {150, 18}, "#344c80"),
+                   trees};
     Node leads;
     for (double x : steps(-700, 700, 92))
         leads += mirrored({line(segment({x, 0}, {x + 340, 520}), "#10121c", 7),
@@ -31,9 +34,12 @@ Node masonry(Random& random) {
     for (int course = 0; course < 5; ++course)
         for (double x : steps(100 - 90 * (course % 2), window.right(), 190))
             wall += block({x, 42. + course * 90, 186, 86}, tone(stone, random.between(-.3, -.05)), 3);
-    wall += rectLine(glazing.inset(-13), tone(walnut, -.25), 26);
-    wall += rectLine(glazing.inset(-24), tone(walnut, .2), 3);
-    return wall.clipped(window).filtered(grain({.frequency = {.07}, .strength = .35})).filtered(blur(1.6, 0));
+    const Node casement{rectLine(glazing.inset(-32), ink, 10).opacity(.6),
+                        rectLine(glazing.inset(-16), tone(walnut, -.35), 30),
+                        rectLine(glazing.inset(-27), tone(walnut, .1), 5),
+                        rectLine(glazing.inset(-11), ink, 3), rectLine(glazing.inset(-5), walnut, 7)};
+    return Node{wall.clipped(window).filtered(grain({.frequency = {.07}, .strength = .35})), casement}
+        .filtered(blur(1.4, 0));
 }
 
 Node sill(Random& random) {
@@ -53,11 +59,14 @@ Node lantern() {
     const Node guard =
         line("M58 -52 C84 -100 84 -180 52 -236 M22 -50 C32 -100 32 -180 20 -236", tone(tin, -.45), 5);
     return Node{
-        ovalLine({0, -338}, {30}, tone(tin, -.2), 7),
-        spun({{0, 0}, {76, 0}, {78, 10}, {66, 18}, {70, 40}, {58, 54}, {0, 54}}, tin, 40),
+        ovalLine({0, -338}, {30}, tin, 7).filtered(relief({})),
+        oval({0, -2}, {77, 15}, metal(tin)),
+        spun({{0, 0}, {76, 0}, {78, 10}, {66, 18}, {70, 40}, {58, 54}, {0, 54}}, tin, 72),
         spun({{0, 230}, {66, 230}, {68, 242}, {36, 272}, {26, 280}, {26, 296}, {36, 300}, {8, 314}, {0, 314}},
-             tin, 40),
-        mirrored(guard)}
+             tin, 72),
+        oval({0, -52}, {58, 8}, metal(tone(tin, .3))),
+        mirrored(guard),
+        line("M-62 -234 Q0 -220 62 -234 M-70 -14 Q0 6 70 -14", tone(tin, -.6), 5).dotted(9)}
         .at(lanternFoot);
 }
 
@@ -65,8 +74,12 @@ Node lanternGlass() {
     const Node globe = fill("M-52 -54 C-78 -100 -78 -180 -48 -230 H48 C78 -180 78 -100 52 -54Z",
                             radial({{0, "#ffd070"}, {.4, "#c87020", .92}, {1, "#48200c", .85}},
                                    {.centre = {.5, .56}, .radius = .62}));
-    return Node{globe, rect({-13, -104, 26, 50}, tube("#fff0cc")), glow({0, -132}, {40, 56}, "#fff4d0"),
-                flame().scaled(3.6).at(0, -106), line("M-50 -100 Q-60 -150 -42 -204", white, 5).opacity(.4)}
+    return Node{globe,
+                rect({-13, -104, 26, 50}, tube("#fff0cc")),
+                line("M0 -102 v-12", ink, 2),
+                flame().scaled(3.2).at(0, -110),
+                glow({0, -134}, {44, 62}, "#fff4d0", .85),
+                line("M-50 -100 Q-60 -150 -42 -204", white, 5).opacity(.4)}
         .at(lanternFoot);
 }
 
@@ -81,7 +94,7 @@ Node lightMap() {
 
 Picture windowSill(const View& view) {
     Random random("sill");
-    const Node room{masonry(random), sill(random), contactShadow({76, 16}).at(lanternFoot),
+    const Node room{masonry(random), sill(random), contactShadow({84, 26}).at(lanternFoot),
                     glow({800, 604}, {300, 46}, black, .7), contactShadow({170, 30}).at(bagPlace.x, 618)};
     const Node ivy{house::vine(random, {.root = {0, 0}, .leaves = 15}),
                    house::vine(random, {.root = {-16, -4}, .leaves = 7, .heading = 105})};

@@ -44,7 +44,7 @@ Picture loose(const View& view, const Node& paint, Point place) {
 void addMovement(Symbol& clip, const View& view, int before, int after, Rect within,
                  const std::function<Node(double share)>& draw) {
     constexpr int mostPictures = 10;
-    constexpr double passingDetail = .6;
+    constexpr double passingDetail = .68; // Any coarser, and librsvg cuts the light map short.
     const int pictures = std::min(after - before - 1, mostPictures);
     clip.flipbook(before + 1, after - 1, pictures, [&](double share) {
         const double inside = (1 + share * (pictures - 1)) / (pictures + 1);

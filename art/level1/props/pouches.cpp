@@ -43,10 +43,14 @@ Node belly(Gathering top, double loosened) {
                              .curveTo({girth - 1, 6}, {top.neck + 10, top.neckY + 10}, {top.neck, top.neckY})
                              .close();
     Node folds = line("M-30 36 q12 7 26 5 M10 41 q14 0 22 -7", ink, 1.6).opacity(.4);
-    for (double across : {-.8, -.35, .1, .5, .8})
-        folds += crease({top.neck * across, top.neckY + 1}, {across * 38, 14 + 12 * std::abs(across)});
+    for (double across : {-.92, -.64, -.35, -.1, .16, .45, .7, .9})
+        folds += crease({top.neck * across, top.neckY + 1},
+                        {across * 38, 16 + 12 * std::abs(across) + 7 * sine(across * 700)});
     constexpr Rect patch{-9, -8, 18, 16};
-    const Node mend{block(patch, "#5f6e52", .4), rectLine(patch.inset(1.6), paper, .6).dashed({1.4, 1.8})};
+    const Node mend{
+        rect(patch, ink).opacity(.4).at(.5, .6),
+        shape("M-9 -8 Q0 -6.6 9 -8.4 Q8 0 9.4 8 Q0 9.4 -9 7.6 Q-10 0 -9 -8Z", face("#5f6444"), .3),
+        rectLine(patch.inset(1.6), paper, .6).dashed({1.4, 1.8})};
     for (double side : {-1, 1})
         folds += Node{crease({side * girth, 30}, {side * 20, 38}),
                       crease({side * (girth - 2), 39}, {side * 12, 45})}
@@ -55,12 +59,15 @@ Node belly(Gathering top, double loosened) {
         line(Path(Point{top.neck * .6, top.neckY}).curveTo({girth + 2, 20}, {22, 47}), "#3a2414", .7)
             .dashed({1.6, 1.4});
     return {shape(outline, ball(sacking), .4), seam.opacity(.7).clipped(outline),
-            folds.filtered(blur(.9)).clipped(outline), mend.rotated(12).at(-15, 29)};
+            folds.filtered(blur(.7)).clipped(outline),
+            glow({0, top.neckY}, {top.neck * 1.8, 11}, ink, .7).clipped(outline),
+            mend.rotated(12).at(-15, 29)};
 }
 
 /// A point of the wavy hem; angles from 0 to 180 are its near side.
 Point hem(Gathering top, double angle) {
-    return polar({top.frill, top.gape}, angle) + Point{0, top.frillY + 1.5 * sine(angle * 9)};
+    return polar({top.frill, top.gape}, angle) +
+           Point{0, top.frillY + 1.7 * sine(angle * 9) * std::abs(sine(angle))};
 }
 
 Node mouth(Gathering top) {
@@ -80,7 +87,7 @@ Node frill(Gathering top) {
                              .curveTo({0, top.neckY + top.gape}, {top.neck, top.neckY})
                              .curveTo({top.neck + 2, top.neckY - 9}, rim.front());
     Node pleats;
-    for (double angle : {50, 90, 130})
+    for (double angle : {32, 60, 90, 120, 148})
         pleats += crease({top.neck * cosine(angle), top.neckY + 3}, hem(top, angle));
     return {shape(outline, tube(sacking), .4), pleats.filtered(blur(.6)).clipped(outline),
             line(polyline(rim), tone(sacking, .45), 1.2)};
@@ -102,9 +109,11 @@ Node drawstring(Gathering top, double loosened) {
         cord.moveTo(knot).curveTo({(knot.x + end.x) / 2 - 6, (knot.y + end.y) / 2 + 3}, end);
         beads += dot(end, 2.8, ball(gold));
     }
-    return {line(cord, "#3a1214", 3.5), line(cord, "#b23a34", 2.5),
-            line(cord, "#e8846a", 1.9).dashed({.6, 1.5}).squareEnded().opacity(.8), beads,
-            dot(knot, 1.8 + loop, ball("#b23a34"))};
+    const Node twisted{line(cord, "#3a1214", 3), line(cord, "#a02c2c", 2.4),
+                       line(cord, "#5c1418", 2.4).dashed({.35, 1.25}).squareEnded(),
+                       dot(knot, 1.8 + loop, ball("#a02c2c"))};
+    return Node{twisted.filtered(relief({.softness = .7, .depth = 2.5, .shine = .25})), beads}.filtered(
+        castShadow({.offset = {.7, 1.2}, .softness = .7}));
 }
 
 } // namespace
