@@ -44,4 +44,16 @@ inline constexpr std::array puz_final{5, 4, 1, 3, 2};
 /// The four wheels of the casket (iner4).
 inline constexpr std::array FinalArr15{5, 9, 3, 6};
 
+/// The toggles of the clockwork (zoom51), stage by stage.
+using TogglePattern = std::array<int, 4>;
+inline constexpr std::array<TogglePattern, 4> toggleStarts{
+    {{1, 2, 1, 1}, {2, 1, 1, 2}, {2, 1, 2, 1}, {1, 1, 1, 2}}};
+inline constexpr std::array<TogglePattern, 4> toggleTargets{
+    {{2, 1, 3, 2}, {1, 3, 2, 1}, {1, 2, 1, 2}, {2, 3, 2, 1}}};
+
+/// The safe's dial (zoom52): its positions, the step of each button, and where it must stop for each lamp.
+inline constexpr int dialPositions = 18;
+inline constexpr std::array dialSteps{4, 7, 3};
+inline constexpr std::array lampPositions{10, 8, 14, 12, 3, 16, 6};
+
 } // namespace level1
