@@ -38,14 +38,14 @@ Node bill(Random& random, Colour colour) {
 }
 
 Node clutter(Random& random) {
-    Node things = lying(bill(random, "#d8c8a0").rotated(-24).at(270, 190), 3);
-    things += lying(bill(random, "#c8d0c4").rotated(12).at(330, 150), 3);
-    things += lying(bill(random, paper).rotated(20).at(1010, 590), 3);
+    Node strewn = lying(bill(random, "#d8c8a0").rotated(-24).at(270, 190), 3);
+    strewn += lying(bill(random, "#c8d0c4").rotated(12).at(330, 150), 3);
+    strewn += lying(bill(random, paper).rotated(20).at(1010, 590), 3);
     for (int blot = 0; blot < 9; ++blot)
-        things += dot(random.within({900, 270, 150, 90}), blot ? 9. / blot : 13, "#10101c").opacity(.8);
-    things += lying(spectacles().rotated(-84).at(1036, 310), 7);
-    things += lying(pencil().rotated(-102).at(232, 520), 5);
-    return things;
+        strewn += dot(random.within({900, 270, 150, 90}), blot ? 9. / blot : 13, "#10101c").opacity(.8);
+    strewn += lying(spectacles().rotated(-84).at(1036, 310), 7);
+    strewn += lying(pencil().rotated(-102).at(232, 520), 5);
+    return strewn;
 }
 
 Node lightMap() {

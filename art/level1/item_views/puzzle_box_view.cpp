@@ -70,7 +70,7 @@ Node chessmen() {
     const auto standing = [](const Node& piece, double x, double z) {
         return Node{contactShadow({13, 4}), piece}.at(camera.at({x, 0, z}));
     };
-    return {standing(pawn(blackWood), 112, 690), standing(king, -106, 630),
+    return {standing(pawn(blackWood), 112, 690), standing(king, -98, 590),
             standing(pawn(tone(ivory, -.1)), 70, 516)};
 }
 
