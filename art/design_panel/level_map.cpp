@@ -25,15 +25,18 @@ Node badge(Icon icon, Colour colour) {
 }
 
 Node lockedFace() {
-    const Node plate{dot({}, 37, ball("#4a5068"))
-                         .stroked(ink, 1.5)
-                         .filtered(castShadow({.offset = {1, 4}, .softness = 3})),
-                     dot({}, 30, linear({{0, "#161a2c"}, {1, "#2c324a"}})),
-                     ovalLine({}, {33.5}, "#8a92ac", 2).dotted(13.15)};
-    return {
-        plate,
-        Node{dot({}, 16, "#20263c").stroked("#6a728c", 2), ui::glyph(Icon::Lock, "#b4bcd0").scaled(.5)}.at(
-            0, 37)};
+
+    const auto disc = [](double radius, double rim) {
+        const Rect area = centred(2 * radius, 2 * radius);
+        const Path outline = ui::rounded(area, radius);
+        const Paint polish =
+            linear({{0, "#d4def0"}, {.45, "#66708e"}, {.62, "#a4b0cc"}, {1, "#434a68"}}, {.25, 1});
+        return Node{fill(outline, ink).filtered(castShadow({.offset = {1, 4}, .softness = 3})),
+                    ui::enamel(outline, area, "#2c3454"), line(outline, nightfall, rim + 2.4),
+                    line(outline, polish, rim)};
+    };
+    return {disc(35, 5.5), ovalLine({}, {35}, "#2c3454", 1.6).dotted(5.5),
+            Node{disc(15, 2.4), ui::glyph(Icon::Lock, "#d4def0").scaled(.46)}.at(0, 37)};
 }
 
 Node lastEnteredFace() {
@@ -146,13 +149,14 @@ Symbol levelMap() {
     TextStyle besideLinks = ui::sceneText(19);
     besideLinks.align = Align::Left;
 
+    const TextStyle motto{.size = 22, .colour = "#d5e4f5", .italic = true, .shadow = true};
     Symbol levels;
     levels.add("lpan", pageBook());
     levels.add("Lmtxt", heading()).at(860, bottomRow).passive();
     for (int index = 0; const auto& [name, icon] : links)
         levels.add(name, ui::roundButton(icon, ui::indigo, 26)).at(46 + 64 * index++, bottomRow);
     levels.add("txt", Caption{"followUs", {342, bottomRow - 26, 200, 52}, besideLinks}).passive();
-    levels.add("txt1", Caption{"chooseLevel", centred(560, 40, {640, 134}), ui::sceneText(22)}).passive();
+    levels.add("txt1", Caption{"chooseLevel", centred(380, 56, {640, 138}), motto}).passive();
     Symbol panel;
     panel.add("levels", levels);
     return panel;

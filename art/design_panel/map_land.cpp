@@ -45,12 +45,13 @@ Node mountains(Span span) {
     Path moonlitSlopes;
     for (double x : span.every(4))
         if (peaks(x + 4) > peaks(x)) {
-            const double fall = (350 - peaks(x)) * randomAt("gully", x).between(.35, .8);
+            const double fall =
+                (350 - peaks(x)) * (randomAt("gully", x).between(.4, .56) + .22 * sine(x * 9));
             moonlitSlopes +=
-                polygon({{x, peaks(x)}, {x + 5, peaks(x + 5)}, {x - fall * .3, peaks(x) + fall}});
+                polygon({{x, peaks(x)}, {x + 9, peaks(x + 9)}, {x - fall * .3, peaks(x) + fall}});
         }
     const Paint rock = linear({{0, "#8fa8cc"}, {.35, "#3c5484"}, {.7, "#30507c"}, {1, "#5c88a8"}});
-    return Node{rect(span.band(110, 440), rock), fill(moonlitSlopes, moonlight).opacity(.3)}.clipped(
+    return Node{rect(span.band(110, 440), rock), fill(moonlitSlopes, moonlight).opacity(.2)}.clipped(
         landBelow(span, peaks));
 }
 
@@ -82,16 +83,20 @@ Node ground(Span span) {
     const Rect area = span.band(380, stage.height + 4);
     Node land = rect(area, linear({{0, turf[span.stretch]}, {1, turf[span.stretch + 1]}}, rightwards));
     Path darkTufts, paleTufts;
+    Node fireflies;
     for (double x : span.every(40)) {
         Random random = randomAt("turf", x);
         const Point knoll = random.within({x, 410, 40, 280});
         land += Node{glow(knoll, {110, 20}, "#7cc0c0", .16),
                      glow(knoll + Point{-10, 24}, {110, 18}, nightfall, .3)};
+        if (random.chance(.5))
+            fireflies += firefly().at(random.within({x, 420, 40, 240}));
         darkTufts += grass(random, {x, 400, 40, 320}, 26, 9);
         paleTufts += grass(random, {x, 400, 40, 300}, 12, 8);
     }
-    land += Node{fill(darkTufts, nightfall).opacity(.35), fill(paleTufts, "#8fd0d0").opacity(.22),
-                 rect(area, linear({{0, nightfall, 0}, {.5, nightfall, .3}, {1, nightfall, .85}}))};
+    land +=
+        Node{fill(darkTufts, nightfall).opacity(.35), fill(paleTufts, "#8fd0d0").opacity(.22),
+             rect(area, linear({{0, nightfall, 0}, {.5, nightfall, .3}, {1, nightfall, .85}})), fireflies};
     return land.clipped(landBelow(span, meadow));
 }
 

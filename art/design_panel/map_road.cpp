@@ -17,7 +17,7 @@ double streamMiddle(double ford, double y) {
 }
 
 double streamWidth(double y) {
-    return 14 + (y - 385) * .36;
+    return 3 + std::max(y - 388, 0.) * .41;
 }
 
 bool isWet(Point place) {
@@ -43,8 +43,9 @@ Node stream(double ford) {
                 reeds += grass(random, {x, y, 3, 3}, 1, 6 + across.width * .2);
     }
     const Path water = polygon(banks);
+    const Point spring{streamMiddle(ford, meadow(ford)), meadow(ford)};
     return {fill(water, linear({{0, "#6ea0bc"}, {.35, "#2f608c"}, {1, "#0e2040"}})), ripples,
-            fill(reeds, "#0b1c2e")};
+            fill(reeds, "#0b1c2e"), glow(spring, {90, 16}, "#7fa8c4", .8)};
 }
 
 /// The near side of a humped bridge, under the road at the origin.

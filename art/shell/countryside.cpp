@@ -139,6 +139,10 @@ Node lantern() {
     };
 }
 
+Node firefly() {
+    return {glow({}, {8}, lamplight, .5), dot({}, 1.1, cream)};
+}
+
 Node halo(Point centre, double radius, double strength) {
     return {glow(centre, {radius}, "#ff9a3c", .34 * strength),
             glow(centre, {radius * .36}, "#ffd98c", .6 * strength)};

@@ -33,6 +33,7 @@ Node coursed(Random& random, const Quad& surface, Radii stone, Colour colour);
 
 /// A burning lantern, 44 units tall, without its halo.
 Node lantern();
+Node firefly();
 /// The warm air round a lamp or a lit window.
 Node halo(Point centre, double radius, double strength = 1);
 

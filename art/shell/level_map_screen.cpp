@@ -19,7 +19,7 @@ Symbol heading() {
 Symbol levelMapScreen() {
     using ui::Icon;
     Symbol screen;
-    screen.add(Picture(nightSky({880, 215}, 78), stage));
+    screen.add(Picture(nightSky({940, 205}, 78), stage));
     screen.holder("mMc2");
     screen.add("Lmtxt", heading()).at(640, 70).passive();
     screen.add("home", ui::roundButton(Icon::Home)).at(52, topRow);

@@ -35,6 +35,7 @@ Node dial() {
               ui::giltRim(ring({}, {122}), 5), ui::giltRim(ring({}, {71}), 2.4)};
     for (int index = 0; index < moonCount; ++index)
         face += Node{dot(moonPlace(index), moonRadius + 1.5, nightfall).stroked(ui::gold, 1, .6),
+                     moonPhase(index).opacity(.22).at(moonPlace(index)),
                      dot(moonPlace(index), 1.8, ui::gold).rotated(180. / moonCount)};
     return face;
 }
@@ -101,7 +102,7 @@ Symbol loadingScreen() {
     screen.add(dial()).at(dialPlace);
     screen.add("board", moons()).at(dialPlace);
     screen.add("loadingAnim", watchingEye()).at(dialPlace);
-    const Rect message = centred(860, 76, {640, 378});
+    const Rect message = centred(900, 80, {640, 380});
     screen.add("loadTxt", Caption{"loading", message, ui::sceneText(32)});
     screen.add("txtInfo1", Caption{"loadFailed", message, ui::sceneText(27)}).hidden();
     screen.add("LoaderBar3", progressBar()).at(640, 438);

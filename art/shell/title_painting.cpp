@@ -171,8 +171,7 @@ Node fireflies(Random random) {
     Node sparks;
     for (int index = 0; index < 22; ++index) {
         const Point place = random.within({520, 520, 720, 170});
-        sparks +=
-            Node{glow({}, {8}, lamplight, .5), dot({}, 1.1, cream)}.scaled(random.between(.5, 1.1)).at(place);
+        sparks += firefly().scaled(random.between(.5, 1.1)).at(place);
     }
     return sparks;
 }
