@@ -46,14 +46,22 @@ Node chessTable() {
 
 Node chessmen() {
     constexpr Colour blackWood = "#4a3c44";
-    const auto pawn = [](Colour colour) {
-        return Node{spun({{0, -1}, {12, -1}, {12, 4}, {8, 5}, {9, 8}, {4, 12}, {3, 22}, {9, 24}, {2, 26}},
-                         colour, 40),
-                    dot({0, -30}, 6.2, ball(colour))};
+    const auto foot = [](double radius, Colour colour) {
+        return Node{contactShadow({radius * 1.2, radius * .42}).at(2, 0),
+                    oval({0, -1.4}, {radius, radius * .3}, metal(colour))};
     };
-    const Node king{fill("M-1.4 -58 v-5 h-3 v-2.8 h3 v-3.2 h2.8 v3.2 h3 v2.8 h-3 v5Z", face(ivory)),
-                    spun({{0, -1},
-                          {15, -1},
+    const auto pawn = [&](Colour colour) {
+        return Node{
+            foot(12, colour),
+            spun({{0, -2}, {8, -1}, {12, 1}, {12, 4}, {8, 5}, {9, 8}, {4, 12}, {3, 22}, {9, 24}, {2, 26}},
+                 colour, 40),
+            dot({0, -30}, 6.2, ball(colour))};
+    };
+    const Node king{foot(15, tone(ivory, -.1)),
+                    fill("M-1.4 -58 v-5 h-3 v-2.8 h3 v-3.2 h2.8 v3.2 h3 v2.8 h-3 v5Z", face(ivory)),
+                    spun({{0, -2.6},
+                          {10, -1.6},
+                          {15, 1},
                           {15, 5},
                           {10, 6},
                           {12, 10},
@@ -68,7 +76,7 @@ Node chessmen() {
                           {0, 60}},
                          tone(ivory, -.1), 48)};
     const auto standing = [](const Node& piece, double x, double z) {
-        return Node{contactShadow({13, 4}), piece}.at(camera.at({x, 0, z}));
+        return piece.at(camera.at({x, 0, z}));
     };
     return {standing(pawn(blackWood), 112, 690), standing(king, -98, 590),
             standing(pawn(tone(ivory, -.1)), 70, 516)};
