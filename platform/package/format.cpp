@@ -22,7 +22,8 @@ bool within(double value, double least, double most) {
 }
 
 /// No number is too large to count or place with, so the rest need not fear overflow.
-bool hasSaneNumbers(int, json::parse_event_t event, json& value) {
+bool isSane(int depth, json::parse_event_t event, json& value) {
+    require(depth < deepestNesting, "the JSON is too deep");
     constexpr double largestColour = 0xFFFFFF;
     if (event == json::parse_event_t::value && value.is_number())
         require(within(value.get<double>(), -farthest, value.is_number_integer() ? largestColour : farthest),
@@ -69,7 +70,7 @@ std::string take(Archive& files, const std::string& path) {
 }
 
 json takeJson(Archive& files, const std::string& path) {
-    return json::parse(take(files, path), hasSaneNumbers);
+    return json::parse(take(files, path), isSane);
 }
 
 std::string picturePath(std::size_t index, const char* ending) {

@@ -28,6 +28,8 @@ struct Package::Code {
     }
 
     void load(const Library& library) {
+        if (library.code.empty())
+            throw PackageError(library.name + " holds no code");
         descriptor = memfd_create(library.name.c_str(), MFD_CLOEXEC);
         if (descriptor < 0 ||
             write(descriptor, library.code.data(), library.code.size()) != std::ssize(library.code))

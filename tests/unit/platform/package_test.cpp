@@ -1,0 +1,69 @@
+// Damaged and hostile packages are refused with a reason.
+#include "platform/display/stage.h"
+#include "platform/package/zip.h"
+#include "tests/support/test_data.h"
+#include "tests/unit/platform/sample_library.h"
+
+namespace {
+
+using namespace platform;
+
+std::string refusalOf(const std::string& bytes) {
+    try {
+        Package::open(bytes, "Sample")->entryPoint<void()>("start");
+    } catch (const PackageError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+std::string changed(void (*change)(Library&)) {
+    Library library = sample::library();
+    change(library);
+    return writePackage(library);
+}
+
+std::string withFile(const std::string& path, const std::string& content) {
+    Archive files = unzipped(writePackage(sample::library()));
+    files[path] = content;
+    return zipped(files);
+}
+
+void multiply(Library& library) {
+    for (int index = 0; index < 30; ++index) {
+        const Layer previous{.symbol = int(library.symbols.size()) - 1};
+        library.symbols.push_back({.layers = {previous, previous}});
+    }
+}
+
+TEST(Package, RefusesWhatItCouldNotShowSafely) {
+    const std::string sound = writePackage(sample::library());
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "Sample"},
+        {sound.substr(0, sound.size() / 2), "not a zip"},
+        {sound, "holds no code"},
+        {changed([](Library& it) { it.code = "no machine runs this"; }), "cannot load the code"},
+        {changed([](Library& it) { it.name = "Other"; }), "the package Other"},
+        {changed([](Library& it) { it.symbols[2].layers[0].symbol = 2; }), "places itself"},
+        {changed([](Library& it) { it.symbols[0].layers[0].picture = 0; }), "unknown picture"},
+        {changed([](Library& it) { it.symbols[2].frames = 0; }), "impossible length"},
+        {changed([](Library& it) { it.symbols[2].layers[0].pivot.x = 1e300; }), "out of range"},
+        {changed([](Library& it) { it.exports["Lost"] = 9; }), "names no symbol"},
+        {changed(multiply), "too large"},
+        {withFile("manifest.json", R"({"name": "Sample", "engine": 0})"), "another version"},
+        {withFile("symbols.json", std::string(1'000'000, '[')), "too deep"},
+    };
+    for (const auto& [bytes, reason] : cases)
+        EXPECT_TRUE(support::says(refusalOf(bytes), reason));
+}
+
+TEST(Package, ALaterOneCannotReplaceASymbol) {
+    Stage stage;
+    Domain builtIn(stage), guest(stage, &builtIn);
+    guest.add(Package::open(changed([](Library& it) { it.exports["Door"] = 0; }), "Sample"));
+    EXPECT_EQ(guest.create("Door", "door").totalFrames(), 1);
+    builtIn.add(Package::open(writePackage(sample::library()), "Sample"));
+    EXPECT_EQ(guest.create("Door", "door").totalFrames(), 10);
+}
+
+} // namespace
