@@ -135,7 +135,7 @@ Symbol heading() {
     TextStyle style = ui::sceneText(19);
     style.align = Align::Right;
     Symbol clip(2);
-    clip.add("txt1", Caption{"moreLevels", words, style}).frame(1);
+    clip.add("txt1", Caption{"nextPage", words, style}).frame(1);
     clip.add("txt2", Caption{"moreGames", words, style}).frame(2);
     return clip;
 }

@@ -13,7 +13,8 @@ constexpr double fords[] = {771, 2303, 3457, 5765};
 
 double streamMiddle(double ford, double y) {
     const double below = y - roadAt(ford).y;
-    return ford + (below * .3 + 60) * sine(below * 1.25) * (int(ford) % 4 == 3 ? 1 : -1);
+    const double firstBend = ford < 2 * stage.width ? 1 : -1;
+    return ford + (below * .3 + 60) * sine(below * 1.25) * firstBend;
 }
 
 double streamWidth(double y) {
