@@ -22,6 +22,7 @@ Rect hotspotOf(const LevelArt& level, int closeUp) {
 Symbol closeUpPanel(const Symbol& content) {
     Symbol window;
     window.addFill(closeUpWindow.inset(-3), "#8a6224");
+    window.addFill(closeUpWindow, plum);
     window.add(content).masked(closeUpWindow);
     window.holder("zoomUI2").passive();
     Symbol panel;

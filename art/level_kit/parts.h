@@ -29,9 +29,9 @@ kit::Symbol taskPanel(const LevelArt& level);
 
 /// The wall behind the Play and Continue page and the congratulation.
 kit::Picture damaskWall();
-/// The Play and Continue page with the holders of its buttons.
+/// The level's name and the holders of the Play and Continue buttons.
 kit::Symbol startPage(const LevelArt& level);
-/// `titilepage`.
+/// `titilepage`: the picture behind them.
 kit::Symbol titleClip(const LevelArt& level);
 /// The page's two buttons, round the origin. Their captions are "play" and "continue".
 kit::Symbol startPlayButton();

@@ -55,10 +55,6 @@ Symbol startContinueButton() {
 
 Symbol startPage(const LevelArt& level) {
     Symbol page;
-    page.add(damaskWall());
-    page.add(ui::dialog(card));
-    page.add(cameo(level.items.icon(level.emblem))).at(card.point(.5, 0) + Point{0, 176});
-    page.add(ui::divider(420)).at(card.point(.5, 0) + Point{0, 324});
     page.add("Ttxt1", levelName(level));
     page.holder("playbt").at(playPlace);
     page.holder("btnCon").at(continuePlace);
@@ -68,9 +64,15 @@ Symbol startPage(const LevelArt& level) {
 
 Symbol titleClip(const LevelArt& level) {
     Symbol clip;
-    clip.add("Ttxt1", levelName(level));
-    clip.add("btnplay", startPlayButton()).at(playPlace);
-    clip.add("btncontinue", startContinueButton()).at(continuePlace);
+    clip.add(damaskWall());
+    clip.add(ui::dialog(card));
+    clip.add(cameo(level.items.icon(level.emblem))).at(card.point(.5, 0) + Point{0, 176});
+    clip.add(ui::divider(420)).at(card.point(.5, 0) + Point{0, 324});
+    clip.add("Ttxt1", levelName(level)).hidden();
+    // These catch a finger that just misses the buttons in front of them.
+    const Symbol surround = touchArea(ui::centred(buttonWidth + 28, buttonHeight + 64));
+    clip.add("btnplay", surround).at(playPlace);
+    clip.add("btncontinue", surround).at(continuePlace);
     return clip;
 }
 
