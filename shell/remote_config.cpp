@@ -9,7 +9,7 @@ namespace {
 
 int wholeNumber(const std::string& text, int fallback) {
     const double number = platform::SaveValue(text).toReal(-1);
-    return !text.empty() && number >= 0 && number < Range().most ? int(number) : fallback;
+    return number >= 0 && number < Range().most ? int(number) : fallback;
 }
 
 } // namespace
