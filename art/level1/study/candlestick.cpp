@@ -1,0 +1,226 @@
+// Close-up a8: the candle is set and lit, and its heat browns the writing on the blank note.
+#include "art/level1/clues.h"
+#include "art/level1/study/study.h"
+
+#include <span>
+
+namespace level1::art::study {
+namespace {
+
+constexpr double scale = 9, tilt = .24, socketHeight = 23;
+constexpr Point foot{375, 622};
+constexpr Point socket = foot - Point{0, socketHeight*scale}, wick = foot - Point{0, wickHeight*scale};
+constexpr Point tableMiddle{620, 655}, noteRest{780, 398};
+constexpr Rect noteArea{-265, -192, 530, 384};
+
+/// Frames of the three stages.
+constexpr int candleSet = 16, struck = 25, kindled = 58, burning = 96;
+constexpr int noteShown = 107, overFlame = 126, scorches = 140, browned = 176, readable = 200;
+
+Node doily() {
+    Node lace = dot({}, 12, "#e8dfc8");
+    for (double angle : steps(0, 345, 15)) {
+        const Node petal{ovalLine({14, 0}, {2.6, 1.7}, "#e8dfc8", .55), dot({17.1, 0}, .7, "#e8dfc8"),
+                         dot({14, 0}, .6, "#e8dfc8"), oval({10.2, 0}, {.9, .5}, walnut),
+                         dot({8.2, 1}, .35, walnut)};
+        lace += petal.rotated(angle);
+    }
+    return lace.scaled(scale, scale * .3).at(foot).filtered(castShadow({.offset = {1, 2}, .softness = 1}));
+}
+
+Node decanter() {
+    const Profile flask = {{6, 0}, {9, 2}, {9.4, 7}, {6, 13}, {1.8, 17}, {1.8, 23}, {3.2, 24}};
+    const Node port = lathed({{5.6, .5}, {8.5, 2.2}, {8.8, 7}, {8, 8.4}}, "#7a1424", tilt);
+    const Node stopper = lathed({{1.2, 0}, {1, 1.4}, {3, 3.6}, {2, 6}, {0, 7}}, "#9ab0c0", tilt);
+    const Node glass{lathed({{3, 0}, {.4, .8}, {.4, 5}, {2.6, 7}, {3, 12}}, "#9ab0c0", tilt).opacity(.6),
+                     ovalLine({0, -12}, {3, 3 * tilt}, white, .12)};
+    return Node{contactShadow(9),
+                lathed(flask, "#8aa0b4", tilt).opacity(.55),
+                port.opacity(.85),
+                stopper.opacity(.75).at(0, -24),
+                line("M-6.6 -4 Q-7 -9 -3.4 -12.6", white, .45).opacity(.7),
+                Node{contactShadow(3), glass}.at(16, 4)}
+        .scaled(8.6)
+        .at(780, 570);
+}
+
+Node tableTop() {
+    Random random("side table");
+    const Radii radii{520, 138};
+    const Node wood{oval(tableMiddle, radii, "#7d4a2a"),
+                    figure(random, {80, 510, 1100, 200}, 70).clipped(ring(tableMiddle, radii))};
+    return {wood.filtered(grain({.frequency = {.005, .25}, .strength = .3, .octaves = 2})),
+            ovalLine(tableMiddle, radii, "#c89860", 4).opacity(.7),
+            ovalLine(tableMiddle, {486, 124}, "#d8b070", 2).opacity(.6),
+            doily(),
+            decanter(),
+            Node{contactShadow({7, 2}), candlestick(tilt)}.scaled(scale).at(foot)};
+}
+
+Node dimLight() {
+    return {rect(stage, "#2c3350"), glow({300, 440}, {460, 380}, "#7c8cac", .9),
+            glow({800, 480}, {480, 300}, "#b06028", .7).screened(), vignette(closeUp, .7)};
+}
+
+Node candlelight() {
+    return {dimLight(), glow(wick + Point{60, 160}, {720, 480}, "#c88838", .8).screened()};
+}
+
+Node brightFlame() {
+    return {glow({0, -26}, {90, 110}, lampGlow, .55), flame().scaled(3, 3.6).filtered(blur(1)),
+            glow({0, -3}, {8, 7}, "#4a6ad8", .6)};
+}
+
+struct Step {
+    int frame;
+    Key pose;
+};
+
+void follow(const Layer& layer, std::span<const Step> steps) {
+    for (const Step& step : steps)
+        layer.key(step.frame, step.pose);
+}
+
+void addMatch(Symbol& clip) {
+    const Node match{rect({0, -4, 170, 8}, tube("#e0c088", downwards), 2),
+                     oval({2, 0}, {12, 7.5}, ball("#b02820"))};
+    constexpr Step stroke[] = {{candleSet + 1, {.x = 330, .y = 150, .alpha = 0}},
+                               {struck - 3, {.x = 230, .y = 172}},
+                               {struck + 1, {.x = 390, .y = 110, .ease = Ease::QuadIn}},
+                               {struck + 10, {.x = 370, .y = 70, .ease = Ease::QuadOut}},
+                               {kindled - 4, {.x = 4}},
+                               {kindled + 8, {.x = 6, .y = 2}},
+                               {kindled + 22, {.x = 190, .y = 40}},
+                               {burning - 6, {.x = 300, .y = 110, .alpha = 0}}};
+    clip.add(prop(Matchbox).scaled(2.4).rotated(-12).filtered(castShadow({.offset = {6, 10}, .softness = 6})))
+        .at(wick + Point{290, 140})
+        .frames(candleSet + 1, struck + 18)
+        .key(candleSet + 1, {.y = 60, .alpha = 0})
+        .key(struck - 4, {})
+        .key(struck + 6, {})
+        .key(struck + 18, {.y = 90, .alpha = 0});
+    follow(clip.add(match.rotated(18)).at(wick).frames(candleSet + 1, burning - 6), stroke);
+    follow(clip.add(brightFlame().scaled(.8).at(0, 6)).at(wick).frames(struck + 1, burning - 6), stroke);
+    clip.add(glow({}, {110}, "#fff0c0"))
+        .at(wick + Point{385, 105})
+        .frames(struck, struck + 9)
+        .additive()
+        .key(struck, {.scale = .3})
+        .key(struck + 2, {})
+        .key(struck + 9, {.scale = .5, .alpha = 0});
+}
+
+void addFlame(Symbol& clip) {
+    const Layer fire = clip.add(brightFlame()).at(wick + Point{0, 4}).from(kindled).passive();
+    fire.key(kindled, {.scale = .2})
+        .key(kindled + 12, {.scale = 1.1, .rotation = 7})
+        .key(kindled + 24, {.scale = .92, .rotation = -5});
+    fire.key(burning, {});
+    for (int frame = overFlame, side = 1; frame < browned; frame += 8, side = -side)
+        fire.key(frame, {.scaleY = 1 + .1 * side, .rotation = 4. * side});
+    fire.key(readable, {});
+}
+
+Path noteOutline() {
+    Random random("note edge");
+    std::vector<Point> edge;
+    const Point corners[] = {noteArea.point(0, 0), noteArea.point(1, 0), noteArea.point(1, 1),
+                             noteArea.point(0, 1)};
+    for (int side = 0; side < 4; ++side)
+        for (double share : steps(0, .96, .04))
+            edge.push_back(between(corners[side], corners[(side + 1) % 4], share) +
+                           random.within({-2, -2, 4, 4}));
+    return polygon(edge);
+}
+
+Node blankNote() {
+    const Node sheet{fill(noteOutline(), linear({{0, "#fdeec4"}, {.6, "#ecd6a2"}, {1, "#cdb07c"}}, {1, .3})),
+                     line("M0 -190 V190 M-263 0 H263", oak, 1.2).opacity(.25),
+                     line(noteOutline(), oak, 3).opacity(.4)};
+    return sheet.filtered(grain({.frequency = {.05}, .strength = .1}))
+        .filtered(castShadow({.offset = {12, 8}, .softness = 7}));
+}
+
+Node brownedWriting() {
+    const Node scorch{glow({0, 10}, {290, 220}, "#c88a3c", .3), glow({-250, 185}, {90, 60}, "#4a2410", .8),
+                      glow({240, -185}, {110, 40}, "#7a4418", .5)};
+    return {scorch.clipped(noteOutline()), gridClue().scaled(1.24)};
+}
+
+void addNote(Symbol& clip) {
+    constexpr Point held = wick - noteRest + Point{40, -112};
+    const auto warming = [&](double across, double rotation) {
+        return Key{.x = held.x + across, .y = held.y, .scaleX = .7, .scaleY = .36, .rotation = rotation};
+    };
+    Step course[] = {{burning + 1, {.x = 200, .y = 160, .scale = .5, .rotation = 24, .alpha = 0}},
+                     {noteShown, {.scale = .7, .rotation = 6}},
+                     {overFlame, warming(40, -3)},
+                     {scorches, warming(-14, -5)},
+                     {scorches + 18, warming(44, -1)},
+                     {browned, warming(0, -4)},
+                     {readable, {.rotation = 2}}};
+    follow(clip.add(blankNote()).at(noteRest).from(burning + 1), course);
+    for (Step& step : course)
+        step.pose.alpha = step.frame <= scorches ? 0 : step.frame < browned ? .5 : 1;
+    follow(clip.add(brownedWriting()).at(noteRest).from(scorches), course);
+    const Node wisp =
+        line("M0 0 C-16 -22 18 -36 2 -60 S-6 -84 6 -100", "#d8d0c8", 7).opacity(.45).filtered(blur(4, 1));
+    clip.add(wisp)
+        .at(wick + Point{10, -90})
+        .frames(scorches + 4, browned)
+        .key(scorches + 4, {.scale = .3, .alpha = 0})
+        .key(scorches + 18, {.scale = .7})
+        .key(browned, {.y = -10, .alpha = 0});
+}
+
+Symbol closeUpOfCandlestick() {
+    const Node distance = roomBehind({790, 400}, 2.5, 9);
+    const Node candle = candleInStick().scaled(scale).at(foot);
+    const Rect stick{foot.x - 130, 170, 260, 490};
+    Symbol clip(readable);
+    clip.label("a1", 1).label("a2", candleSet).label("a3", burning).label("a4", readable);
+    clip.add(Picture({distance, rect(closeUp, plum).opacity(.35), lit(dimLight(), tableTop())}, closeUp))
+        .until(burning - 1);
+    clip.add(lit(dimLight(), candle))
+        .frames(2, burning - 1)
+        .key(2, {.y = -130, .alpha = 0})
+        .key(7, {.y = -70, .ease = Ease::Linear})
+        .key(candleSet - 2, {.ease = Ease::QuadIn});
+    clip.add(Picture({distance, rect(closeUp, plum).opacity(.35), glow(wick, {420, 380}, lampGlow, .3),
+                      lit(candlelight(), {tableTop(), candle}), dust({220, 120, 340, 320}, lampGlow)},
+                     closeUp))
+        .from(kindled)
+        .fadeIn(kindled, kindled + 22);
+    addMatch(clip);
+    addFlame(clip);
+    addNote(clip);
+    addLockedSpot(clip, 1, stick, socket);
+    addLockedSpot(clip, candleSet, stick, wick);
+    addLockedSpot(clip, burning, stick, wick - Point{0, 105});
+
+    Symbol panel;
+    panel.add("mc8", clip);
+    return panel;
+}
+
+const Export a8("VRN_1", "a8", closeUpOfCandlestick);
+
+} // namespace
+
+Node candlestick(double tilt) {
+    const Profile stem = {{7, 0},      {7.4, .7},   {6.8, 1.4},  {5, 1.7},   {4.8, 2.8},
+                          {1.2, 4.4},  {1, 6},      {2.8, 6.8},  {.8, 7.8},  {3.4, 10.4},
+                          {1.2, 14.4}, {.8, 16},    {2.4, 16.7}, {.6, 17.6}, {5, 18.6},
+                          {5.4, 19.1}, {1.8, 19.2}, {2.7, 20.4}, {2.2, 22},  {3.2, socketHeight}};
+    const Node oldWax = line("M-4.2 -18.4 v2.2 M-3.2 -18.1 v1 M3.6 -18.2 v1.5", "#eadcb8", .55);
+    return {lathed(stem, brass, tilt),
+            oval({0, -socketHeight}, {2.4, 2.4 * tilt}, "#1c1008").stroked(tone(brass, .6), .2), oldWax};
+}
+
+Node candleInStick() {
+    constexpr double length = wickHeight - socketHeight + 2;
+    const Path aboveSocket = "M-9 -50 H9 V-23 H2.4 Q0 -21.9 -2.4 -23 H-9Z";
+    return prop(Candle).scaled(length / 100).at(0, length / 2 - wickHeight).clipped(aboveSocket);
+}
+
+} // namespace level1::art::study

@@ -1,0 +1,106 @@
+// Close-up a1: the cane, in a china stand between the curtain and the fireplace.
+#include "art/level1/study/study.h"
+
+namespace level1::art::study {
+namespace {
+
+constexpr Colour china = "#dfe4e2", cobalt = "#2c4a92";
+constexpr double rimHeight = 52, rimRadius = 13.5, girth = 12;
+
+/// A line round the stand at a height, as far as it shows.
+Path band(double height, double tilt) {
+    std::vector<Point> points;
+    for (double angle : steps(0, 180, 10))
+        points.push_back(polar({girth, girth * tilt}, angle) - Point{0, height});
+    return polyline(points);
+}
+
+/// A motif painted round the stand, narrowing as the china curves away.
+Node frieze(const Node& motif, double height, double stride, double tilt) {
+    Node painted;
+    for (double angle : steps(stride / 2, 179, stride))
+        painted += motif.scaled(sine(angle), 1).at(polar({girth, girth * tilt}, angle) - Point{0, height});
+    return painted;
+}
+
+Node decoration(double tilt) {
+    const Node spray{leaf(cobalt).scaled(.34), mirrored(curl(cobalt).scaled(.2).rotated(-68).at(.6, 8))};
+    Node blue{frieze(leaf(cobalt).scaled(.12, -.12), 44.4, 15, tilt), frieze(spray, 35, 60, tilt),
+              frieze(spray.scaled(1, -1), 14, 60, tilt), frieze(dot({}, .7, cobalt), 24.5, 12, tilt)};
+    for (double height : {47., 42., 26., 23., 6.})
+        blue += line(band(height, tilt), cobalt, .55).squareEnded();
+    return blue.opacity(.85);
+}
+
+/// What shows of something standing in the stand.
+Node aboveRim(const Node& drawing, double tilt) {
+    std::vector<Point> outline{{60, -130}};
+    for (double angle : steps(0, 180, 10))
+        outline.push_back(polar({rimRadius - 1.6, (rimRadius - 1.6) * tilt}, angle) - Point{0, rimHeight});
+    outline.push_back({-60, -130});
+    return drawing.clipped(polygon(outline));
+}
+
+Node furledUmbrella() {
+    Node silk;
+    for (double fold : {-4.4, 4.2, -2.2, 2., 0.}) {
+        const Path pleat = Path(Point{fold * .5 - 1.3, 0})
+                               .curveTo({fold * 1.3 - 2, -14}, {fold - .2, -25 + fold * fold * .12})
+                               .curveTo({fold * 1.3 + 2.4, -14}, {fold * .5 + 1.3, 0});
+        silk += {shape(pleat, tube("#33343f"), .12),
+                 dot({fold - .2, -25 + fold * fold * .12}, .36, ball(silver))};
+    }
+    return {rect({-.45, -30, .9, 10}, metal(iron)), silk, line("M-4.9 -11 Q0 -8 4.9 -12", "#1b1a22", 1.2),
+            dot({1.6, -9.8}, .6, ball(silver)),
+            lathed({{.8, 0}, {1.2, 1}, {.7, 2}, {1.5, 6}, {0, 7.4}}, "#2a2228", .2).at(0, -28)};
+}
+
+Symbol closeUpOfStand() {
+    constexpr double tilt = .26, scale = 6.6;
+    constexpr Point foot{560, 820};
+    const View view{{rect(stage, "#2c3350"), glow({470, 280}, {480, 460}, "#8298b8"),
+                     glow({590, 230}, {200, 260}, "#806040", .8).screened(),
+                     glow({800, 620}, {300, 330}, "#d06828", .8).screened(), vignette(closeUp, .6)}};
+    const Node beam = fill("M250 60 H520 L800 720 H430Z", linear({{0, moonGlow, .2}, {1, moonGlow, .02}}))
+                          .filtered(blur(16, .2));
+    const Node stand = caneStand(tilt).scaled(scale).at(foot);
+    Symbol panel;
+    panel.add(
+        Picture({roomBehind({716, 432}, 4.2, 5), rect(closeUp, plum).opacity(.25), beam,
+                 lit(view.lightMap, stand), dust({330, 100, 380, 480}, moonGlow), vignette(closeUp, .6)},
+                closeUp));
+    panel.add("obj1", view.thing(caneInStand(tilt).scaled(scale).at(foot), {540, 110, 190, 380}));
+    return panel;
+}
+
+const Export a1("VRN_1", "a1", closeUpOfStand);
+
+} // namespace
+
+Node caneStand(double tilt) {
+    const Profile body = {{13, 0},     {13.4, 2},   {girth, 4}, {girth, 8},
+                          {girth, 45}, {girth, 49}, {14, 50.6}, {rimRadius, rimHeight}};
+    const Point mouth{0, -rimHeight};
+    const Node gleam = rect({-7, -45, 1.7, 40}, linear({{0, white, .8}, {1, white, .1}}), .8);
+    const Node roundness =
+        rect({-girth, -47, 2 * girth, 46},
+             linear({{0, plum, .3}, {.2, plum, 0}, {.6, plum, 0}, {1, plum, .35}}, rightwards));
+    return {
+        lathed(body, china, tilt, tube),
+        decoration(tilt),
+        roundness,
+        gleam,
+        line("M5 -48.6 l-.8 3 l1.4 2.4 l-1 4 l1.6 2.6", ink, .12).opacity(.7),
+        oval(mouth, {rimRadius, rimRadius * tilt}, tone(china, .3)).stroked(brass, .45),
+        oval(mouth, {rimRadius - 1.6, (rimRadius - 1.6) * tilt},
+             linear({{0, "#14121c"}, {.7, "#3c4050"}, {1, "#8a909c"}}, rightwards)),
+        aboveRim(furledUmbrella().rotated(-13).at(-4.6, -47), tilt),
+    };
+}
+
+Node caneInStand(double tilt) {
+    const Node depths = oval({0, 1.4 - rimHeight}, {7, 4}, radial({{0, ink, .8}, {1, ink, 0}})).at(4, 0);
+    return aboveRim({prop(Cane).rotated(8).at(5.4, -54), depths}, tilt);
+}
+
+} // namespace level1::art::study

@@ -1,0 +1,138 @@
+// The study ("main1"): its backdrop, what the player changes in it, and where it can be pressed.
+#include "art/level1/study/secret.h"
+#include "art/level_kit/widgets.h"
+
+namespace level1::art::study {
+namespace {
+
+constexpr const Camera& camera = room.camera;
+constexpr Position easelFoot{.x = -36, .y = 84, .z = 474};
+constexpr Position mouseFoot{.x = 2, .z = 322};
+constexpr Position candlestickFoot{tableFoot.x, tableHeight, tableFoot.z};
+
+/// The hotspots `mov1` to `mov9`.
+constexpr Rect hotspots[] = {
+    {662, 372, 76, 168},  // cane
+    {770, 380, 132, 130}, // fire
+    {520, 402, 138, 118}, // cupboard
+    {256, 440, 156, 80},  // drawer
+    {540, 312, 98, 86},   // moon book
+    {276, 222, 170, 130}, // bookcase
+    {610, 570, 160, 90},  // winding key
+    {912, 410, 86, 110},  // candlestick
+    {1002, 210, 126, 260} // door
+};
+
+/// In daylight colours, back to front. The window's glass goes between the two.
+Node farPaint() {
+    return {shell(), stairway(), rug(camera.level(0)),
+            Node{windowSurround(), curtains()}.at(camera.at(windowFoot))};
+}
+
+Node nearPaint() {
+    return {
+        bookcase(),
+        Node{beyondDoor(), doorFrame()}.filtered(castShadow({.softness = 4})).at(camera.at(doorFoot)),
+        glow({836, 520}, {190, 26}, black, .9),
+        fireplace(camera, fireplaceFoot),
+        portrait(),
+        furnishings(),
+        overgrowth(),
+        cupboardCarcass(camera, cupboardFoot),
+        bookEasel().at(camera.at(easelFoot)),
+        standing(caneStand(.25), standFoot, 13).named("stand"),
+        standing(tinMouse().scaled(1.25), mouseFoot, 9),
+        desk(),
+        foreground().named("foreground"),
+    };
+}
+
+Node litRoom(const Node& near) {
+    const Node light = roomLight();
+    return {lit(light, farPaint()), nightView().at(camera.at(windowFoot)), lit(light, near),
+            fire(camera, fireplaceFoot), sconceShade()};
+}
+
+/// A scene clip that is either as the player found it or `done`.
+Symbol beforeAndAfter(const Picture& before, const Picture& after) {
+    return faces({before, after}).label("a1", 1).label("done", 2);
+}
+
+Symbol keyInFire() {
+    const Point place = camera({fireplaceFoot.x, fireplaceFoot.y + 3, fireplaceFoot.z + 8});
+    return faces({Node{glow({0, 0}, {30, 14}, ink), prop(BrassKey).scaled(.4).rotated(-10)}.at(place)});
+}
+
+Symbol candle(const View& view) {
+    const Placement foot = camera.at(candlestickFoot);
+    const Node burning{glow({0, -4}, {44}, lampGlow, .5), flame().scaled(.42)};
+    Symbol clip(3);
+    clip.label("a1", 1).label("a2", 2).label("a3", 3);
+    clip.add(view.sprite(candleInStick().at(foot))).from(2);
+    clip.add(burning.at(0, -wickHeight).at(foot)).from(3);
+    return clip;
+}
+
+Symbol door(const View& view) {
+    const Node locked =
+        Node{mirrored(chain()), padlock(false)}.filtered(castShadow({.offset = {1.5, 2.5}, .softness = 1}));
+    const Node loose = mirrored(chain().at(staple * -1).rotated(-58).at(staple));
+    const Placement foot = camera.at(doorFoot);
+    return faces({view.sprite({doorLeaf(camera, doorFoot, 0), locked.at(foot)}),
+                  view.sprite({doorLeaf(camera, doorFoot, 88), loose.at(foot)})})
+        .label("a1", 1)
+        .label("a2", 2);
+}
+
+void addSceneClips(Symbol& scene) {
+    const View view{roomLight(), stage};
+    const Placement bay = camera.at(bookcaseFoot);
+    const Node windingKey =
+        prop(WindingKey).scaled(.5).rotated(-18).scaled(1, .7).filtered(castShadow({.strength = .9}));
+    scene.add("door", door(view));
+    scene.add("mc6", beforeAndAfter(view.sprite(secretFromAfar(Secret::Shut).at(bay)),
+                                    view.sprite(secretFromAfar(Secret::Emptied).at(bay))));
+    scene.add("mc2", keyInFire());
+    scene.add("obj5", view.sprite(bookOnEasel().at(camera.at(easelFoot))));
+    scene.add("mc3", beforeAndAfter(view.sprite(cupboardDoors(camera, cupboardFoot, 0)),
+                                    view.sprite(cupboardDoors(camera, cupboardFoot, 100))));
+    scene.add("obj1", view.sprite(caneInStand(.25).at(camera.at(standFoot))));
+    scene.add("mc4", beforeAndAfter(view.sprite(deskDrawer(camera, deskFoot, 0)),
+                                    view.sprite(deskDrawer(camera, deskFoot, 24))));
+    scene.add("obj7", windingKey.at(camera(mouseFoot) + Point{76, 4}));
+    scene.add("mc8", candle(view));
+}
+
+void addWayOut(Symbol& scene, const std::string& name, Rect opening, Point arrow) {
+    Symbol way = touchArea(opening);
+    way.add(level_kit::wayOut(level_kit::Direction::Up)).at(arrow);
+    scene.add(name, way);
+}
+
+Symbol study() {
+    Symbol scene;
+    scene.add(Picture({litRoom(nearPaint()), halos()}, stage));
+    addSceneClips(scene);
+    scene.add(lampShade()).passive();
+    scene.add(air()).passive();
+    for (int number = 1; const Rect& area : hotspots)
+        scene.add("mov" + std::to_string(number++), touchArea(area));
+    addWayOut(scene, "main2", {142, 190, 108, 230}, {190, 345});
+    addWayOut(scene, "main3", hotspots[8], {1052, 410});
+    return scene;
+}
+
+const Export main1("VRN_1", "main1", study);
+
+} // namespace
+
+Node standing(const Node& drawing, Position foot, double shadowRadius) {
+    return Node{contactShadow(shadowRadius), drawing}.at(camera.at(foot));
+}
+
+Node roomBehind(Point middle, double zoom, double softness) {
+    const Node enlarged = litRoom(without(nearPaint(), {"stand", "foreground"})).at(middle * -1).scaled(zoom);
+    return outOfFocus(enlarged.at(closeUp.centre()), "#1a1420", softness);
+}
+
+} // namespace level1::art::study

@@ -1,0 +1,145 @@
+// Close-up a6: the bookcase gives up its secret one layer at a time, and at last the iron key.
+#include "art/level1/study/secret.h"
+
+#include "art/level1/clues.h"
+#include "art/level_kit/widgets.h"
+#include "levels/level1/answers.h"
+
+namespace level1::art::study {
+namespace {
+
+constexpr double scale = 6.2;
+constexpr Point middle = closeUp.centre();
+
+/// The frames of the labels a2 to a6.
+constexpr int wantsBooks = 24, wantsTiles = 48, wantsWinding = 78, wantsToggles = 126, givesKey = 160;
+constexpr int wound = wantsWinding + 12;
+
+constexpr Point onStage(Point point) {
+    return middle + point * scale;
+}
+
+constexpr Rect onStage(Rect area) {
+    const Point corner = onStage(area.point(0, 0));
+    return {corner.x, corner.y, area.width * scale, area.height * scale};
+}
+
+Node onStage(const Node& drawing) {
+    return drawing.scaled(scale).at(middle);
+}
+
+/// Slides a layer out of its opening between two frames.
+void slideAway(const Layer& layer, Rect opening, Point direction, int first, int last) {
+    const Rect window = onStage(opening);
+    layer.until(last).masked(window).key(first, {}).key(
+        last, {.x = direction.x * window.width, .y = direction.y * window.height});
+}
+
+/// A gleam that says a step has been done.
+void addGleam(Symbol& clip, Point centre, Radii reach, int first) {
+    clip.add(Picture(glow({}, reach, lampGlow, .7)).withDetail(.3))
+        .at(onStage(centre))
+        .frames(first, first + 16)
+        .additive()
+        .passive()
+        .key(first, {.alpha = 0})
+        .key(first + 5, {})
+        .key(first + 16, {.alpha = 0});
+}
+
+void addClockwork(Symbol& clip, const View& view) {
+    for (const Gear& wheel : gears)
+        clip.add(view.sprite(onStage(gear(wheel))))
+            .from(wantsTiles + 1)
+            .pivot(onStage(wheel.centre))
+            .key(wound, {})
+            .key(wantsToggles - 2, {.rotation = wheel.degrees})
+            .key(wantsToggles + 1, {.rotation = wheel.degrees})
+            .key(givesKey - 2, {.rotation = 2 * wheel.degrees});
+    clip.add(view.sprite(onStage(socket()))).from(wantsTiles + 1);
+    const Picture unsolved = view.sprite(onStage(toggles(false)));
+    clip.add(unsolved).frames(wound, wantsToggles - 1);
+    clip.add("zoom51", pressable(unsolved, onStage(togglePlate))).frame(wantsToggles);
+    clip.add(view.sprite(onStage(toggles(true)))).from(wantsToggles + 1);
+    slideAway(clip.add(view.sprite(onStage(toggleShutter()))).from(wantsTiles + 1), togglePlate, {0, -1},
+              wound + 8, wantsToggles - 3);
+    addGleam(clip, togglePlate.centre(), {190, 130}, wantsToggles - 17);
+    addKeyTurn(clip, view,
+               {.key = prop(WindingKey),
+                .keyhole = onStage(socketPlace),
+                .scale = 1.7,
+                .appears = wantsWinding + 1,
+                .home = wound - 2,
+                .turned = wound + 18,
+                .until = givesKey});
+    const Rect round = onStage(Rect{socketPlace.x - 15, recess.y, 30, recess.height});
+    clip.add("t1", touchArea(round)).frame(wantsWinding).passive();
+    addLockedSpot(clip, wantsWinding, onStage(recess), onStage(socketPlace));
+}
+
+void addTiles(Symbol& clip, const View& view) {
+    std::vector<Picture> pictures;
+    for (int face = 1; face <= tileCount; ++face)
+        pictures.push_back(tile(face).scaled(scale));
+    Symbol loose = faces(pictures);
+    loose.touch({tileArea.x * scale, tileArea.y * scale, tileArea.width * scale, tileArea.height * scale});
+
+    clip.add(onStage(tileRow({1, 2, 3, 4, 5}))).frames(wantsBooks + 1, wantsTiles - 1);
+    clip.addFill(onStage(recess), ink).frame(wantsTiles);
+    for (int place = 0; place < tileCount; ++place)
+        clip.add("n" + std::to_string(place + 1), loose).at(onStage(tilePlace(place))).frame(wantsTiles);
+    slideAway(clip.add(onStage(tileRow(bookcaseTiles))).from(wantsTiles + 1), recess, downwards,
+              wantsTiles + 10, wantsWinding - 1);
+    addGleam(clip, recess.centre(), {380, 130}, wantsTiles + 1);
+    slideAway(clip.add(view.sprite(onStage(tileShutter()))), recess, downwards, wantsBooks + 7,
+              wantsTiles - 1);
+}
+
+void addBooks(Symbol& clip, const View& view) {
+    clip.add(view.sprite(onStage(keyOnVelvet()))).frames(wantsToggles + 1, givesKey - 1);
+    clip.add("obj6", view.thing(onStage(keyOnVelvet()), onStage(Rect{-32, -34, 64, 28}))).frame(givesKey);
+    clip.add(view.sprite(onStage(falseBooks()))).until(wantsBooks);
+    Node fullRow = falseBooks();
+    for (int number = 1; const Gap& gap : gaps) {
+        clip.add("r" + std::to_string(number++), view.sprite(onStage(bookInGap(gap))))
+            .frame(wantsBooks)
+            .hidden()
+            .passive();
+        fullRow += bookInGap(gap);
+    }
+    slideAway(clip.add(view.sprite(onStage(fullRow))).from(wantsBooks + 1), niche, {0, -1}, wantsToggles + 4,
+              givesKey - 1);
+    for (const Gap& gap : gaps)
+        addGleam(clip, {gap.x, 2}, {80}, wantsBooks + 1);
+    const Rect shelf = onStage(Rect{niche.x, niche.y, niche.width, niche.height + 10});
+    clip.add("tt", touchArea(shelf)).frame(wantsBooks).passive();
+    addLockedSpot(clip, wantsBooks, shelf, onStage(Point{0, -18}));
+}
+
+Symbol closeUpOfSecret() {
+    const View view{{rect(stage, "#282d48"), glow({1090, 300}, {420, 480}, "#54689c", .9),
+                     glow({230, 600}, {700, 620}, "#b87434", .75).screened(),
+                     glow(middle, {560, 380}, "#887058", .85).screened(), vignette(closeUp, .7)}};
+    Symbol clip(givesKey);
+    for (int stage = 1; int frame : {1, wantsBooks, wantsTiles, wantsWinding, wantsToggles, givesKey})
+        clip.label("a" + std::to_string(stage++), frame);
+    addClockwork(clip, view);
+    addTiles(clip, view);
+    addBooks(clip, view);
+    for (double side : {-1, 1})
+        slideAway(clip.add(view.sprite(onStage(cover(side)))), bay, {side / 2, 0}, 3, wantsBooks - 1);
+    clip.touch(onStage(bay)).frame(1);
+
+    const Node shelves = bookcaseFront().at(secretBay.centre() * -1);
+    const Node beside{rect(closeUp, tone(teal, -.4)), rect({1040, 84, 60, 610}, tube(wine))};
+    Symbol panel;
+    panel.add(view.backdrop({beside, onStage(Node{shelves, cabinet()})}));
+    panel.add("mc6", clip);
+    panel.add("cle7", level_kit::clueMark(bookcaseClue())).at(300, 180).hidden();
+    return panel;
+}
+
+const Export a6("VRN_1", "a6", closeUpOfSecret);
+
+} // namespace
+} // namespace level1::art::study

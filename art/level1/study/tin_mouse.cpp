@@ -1,0 +1,112 @@
+// Close-up a7: a clockwork mouse has run down on the rug, and its winding key has fallen out.
+#include "art/level1/study/study.h"
+
+namespace level1::art::study {
+namespace {
+
+constexpr Camera camera{.vanishingPoint = {630, -700}, .focalLength = 1500, .eyeHeight = 110};
+constexpr Colour tin = "#9a9ca6", pink = "#c88a84";
+
+Node wheel() {
+    Node spokes;
+    for (double angle : steps(0, 300, 60))
+        spokes += dot(polar({1.1}, angle), .34, ink);
+    return {dot({}, 2.2, "#22202a"), dot({}, 1.75, ball(wine)), spokes, dot({}, .45, ball(silver))};
+}
+
+/// The lines printed on the tin to look like fur.
+Node printedFur(Random& random) {
+    Path hairs;
+    for (int hair = 0; hair < 110; ++hair) {
+        const Point root = random.within({-11, -13, 21, 9});
+        hairs.moveTo(root).curveTo(root + Point{-.6, 0}, root + Point{-1.2, .5});
+    }
+    return line(hairs, "#3c3a48", .07).opacity(.6);
+}
+
+Node ear() {
+    return {oval({}, {2.3, 2.8}, face(tone(tin, -.15))).stroked(ink, .1),
+            oval({.25, .2}, {1.55, 2.05}, ball(pink))};
+}
+
+Node springTail() {
+    const Path course = "M-11 -3.6 C-17 -2 -20 -6 -18 -10 C-16.6 -13 -19 -16 -21.6 -14.6";
+    return {line(course, "#2a2832", .75), line(course, silver, .7).dashed({.16, .2}).squareEnded()};
+}
+
+/// Warp and weft, which show only from close by.
+Node weave(const Plane& floor) {
+    Path rows, columns;
+    for (double z : steps(270, 380, .62))
+        rows += segment({-70, z}, {80, z});
+    for (double x : steps(-70, 80, .62))
+        columns += segment({x, 270}, {x, 380});
+    return {line(floor(rows), ink, 1.5).opacity(.3), line(floor(columns), ink, 1.2).opacity(.2)};
+}
+
+/// The window's panes, lying across the rug.
+Node moonlitPanes() {
+    const Plane floor = camera.plane({.x = -4, .z = 150}, {.x = 1}, {.x = -.34, .z = 1});
+    Node panes;
+    for (Rect pane : {Rect{-33, -19, 66, 44}, Rect{-33, 31, 66, 40}, Rect{-33, -60, 66, 35},
+                      Rect{39, -19, 60, 44}, Rect{39, 31, 60, 40}})
+        panes += fill(floor(pane), "#8ea6c4");
+    return panes.filtered(blur(7, .1));
+}
+
+Symbol closeUpOfMouse() {
+    Random random("page on the rug");
+    const Plane floor = camera.plane({.x = -2, .z = 150 - 322}, {.x = 1}, {.z = 1});
+    const View view{{rect(stage, "#2a3050"), moonlitPanes(),
+                     glow({1090, 90}, {460, 330}, "#b85820", .7).screened(), vignette(closeUp, .8)}};
+    const Node mouse =
+        Node{contactShadow({12, 3}).at(1, .4), tinMouse()}.scaled(1.25).at(camera.at({.x = -15, .z = 156}));
+    const Node page = writtenSheet(random).scaled(1, -1).rotated(28).at(floor.at({43, 348}));
+    const Node key = prop(WindingKey)
+                         .scaled(2.5)
+                         .rotated(-20)
+                         .scaled(1, .85)
+                         .at(790, 480)
+                         .filtered(castShadow({.offset = {5, 9}, .softness = 4, .strength = .85}));
+    Symbol panel;
+    panel.add(view.backdrop({rug(floor), weave(floor), page, mouse}, dust({300, 110, 640, 480}, moonGlow)));
+    panel.add("obj7", pressable(key, {650, 380, 280, 200}));
+    return panel;
+}
+
+const Export a7("VRN_1", "a7", closeUpOfMouse);
+
+} // namespace
+
+Node tinMouse() {
+    Random random("tin mouse");
+    const Path body = "M-11 -2 C-13.6 -8 -8 -13.4 -1.6 -13 C5 -12.6 10 -8 15 -4.2 Q15.4 -2.6 13 -2.2Z";
+    const Node paintwork{
+        fill(body, ball(tin)),
+        printedFur(random),
+        glow({1, -2}, {15, 3.6}, paper, .8),
+        line("M-10 -8 C-8 -11.6 -3 -12.6 1 -11.6", white, .5).opacity(.7),
+        line("M5.6 -12 Q3 -7 5 -2", ink, .12).opacity(.7),
+        glow({-8, -4}, {2.6, 1.6}, "#7a4020", .7),
+        scuffs(random, {-10, -12, 22, 9}, {.count = 24, .length = 1.2, .width = .08}),
+    };
+    const Node arborHole{dot({}, 1.7, metal()).stroked(ink, .1), dot({}, 1.05, ink),
+                         rect({-.4, -.4, .8, .8}, "#6a6c76")};
+    const Node snout{dot({10, -5.8}, .85, ball("#2a1a1e")), dot({9.75, -6.1}, .2, white),
+                     dot({15, -3.6}, .9, ball(pink)),
+                     line("M13.4 -3.8 q-1 -3 -.4 -5 M13.4 -3.8 q1 -3 2.8 -4.2 M13.2 -3.4 q-1.4 2 -3.6 3 "
+                          "M13.2 -3.4 q.2 2.2 -.6 4",
+                          white, .08)};
+    return {springTail(),
+            ear().rotated(18).at(7.6, -11.4),
+            paintwork.clipped(body),
+            line(body, ink, .14),
+            line("M-11 -2 L13 -2.2", tone(tin, -.4), .5),
+            ear().rotated(-12).at(4.6, -11),
+            arborHole.at(-2.6, -7),
+            snout,
+            wheel().at(-6.6, -1.8),
+            wheel().scaled(.8).at(6.4, -1.4)};
+}
+
+} // namespace level1::art::study
