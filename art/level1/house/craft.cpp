@@ -66,24 +66,45 @@ Node embossed(const std::function<Node(Colour)>& motif, Colour colour, double he
             motif(tone(colour, .7)).at(-height * .4, -height * .5), motif(colour)};
 }
 
+Paint burnished(Colour colour, Point direction) {
+    return linear({{0, tone(colour, -.7)},
+                   {.1, tone(colour, -.15)},
+                   {.2, tone(colour, .2)},
+                   {.25, mix(colour, white, .9)},
+                   {.3, tone(colour, .3)},
+                   {.42, tone(colour, -.2)},
+                   {.52, tone(colour, -.72)},
+                   {.68, tone(colour, -.82)},
+                   {.8, tone(colour, -.2)},
+                   {.87, tone(colour, .25)},
+                   {1, tone(colour, -.7)}},
+                  direction);
+}
+
+Paint sheen(Colour colour) {
+    return linear({{0, tone(colour, .45)},
+                   {.26, tone(colour, -.12)},
+                   {.4, tone(colour, .4)},
+                   {.56, tone(colour, -.15)},
+                   {1, tone(colour, -.62)}},
+                  {.7, 1});
+}
+
 Node escutcheon(Colour colour) {
     const Path outline =
         "M0 -9 C1 -7 2.6 -7.4 3 -5.6 C5.6 -5 5.4 -2.4 4.2 -1 C5.6 1 5.4 4 3.2 5.4 C3 7.4 1 7.4 0 9.6 "
         "C-1 7.4 -3 7.4 -3.2 5.4 C-5.4 4 -5.6 1 -4.2 -1 C-5.4 -2.4 -5.6 -5 -3 -5.6 C-2.6 -7.4 -1 -7 0 -9Z";
-    const Paint polish = linear({{0, tone(colour, .7)},
-                                 {.3, tone(colour, .15)},
-                                 {.45, tone(colour, .5)},
-                                 {.6, colour},
-                                 {1, tone(colour, -.5)}},
-                                {.7, 1});
     const auto scrolls = [](Colour shade) {
         return Node{leaf(shade).scaled(.15).at(0, -5.4), leaf(shade).scaled(.13, -.13).at(0, 6.2),
                     ovalLine({0, .4}, {2.7, 3.6}, shade, .45)};
     };
     return {
         fill(outline, black).opacity(.55).at(.35, .55),
-        fill(outline, polish).stroked(tone(colour, -.7), .18),
-        line(outline, tone(colour, -.5), .3).dotted(.62).scaled(.86, .9),
+        fill(outline,
+             linear({{0, tone(colour, .8)}, {.45, tone(colour, -.2)}, {1, tone(colour, -.8)}}, {.8, 1}))
+            .stroked(tone(colour, -.8), .14),
+        fill(outline, sheen(tone(colour, -.12))).scaled(.88, .92),
+        line(outline, tone(colour, -.5), .3).dotted(.7).scaled(.77, .84),
         embossed(scrolls, tone(colour, .1), .14),
         keyhole().scaled(.55).at(0, .1),
     };

@@ -23,9 +23,14 @@ Node embossed(const std::function<Node(Colour)>& motif, Colour colour, double he
 /// A cast plate of 10 by 18 with its keyhole on the origin.
 Node escutcheon(Colour colour);
 
+/// Rubbed metal or glass, with harder reflections than metal(); the direction runs across it.
+Paint burnished(Colour colour, Point direction = rightwards);
+/// A flat plate of metal with a band of light across it.
+Paint sheen(Colour colour);
+
 using Finish = Paint (*)(Colour, Point);
 
 /// A round thing seen from a little above, so that its rings curve. `tilt` is how flat its circles look.
-Node lathed(Profile profile, Colour colour, double tilt = .2, Finish finish = metal);
+Node lathed(Profile profile, Colour colour, double tilt = .2, Finish finish = burnished);
 
 } // namespace level1::art::house

@@ -26,7 +26,8 @@ Node bareBricks(Random& random, const Plane& wall, Point topLeft) {
 
 Node ivyLeaf(Colour colour) {
     return {
-        shape("M0 -3 Q3 -7 7 -3 Q5 -1 6 2 Q2 3 0 9 Q-2 3 -6 2 Q-5 -1 -7 -3 Q-3 -7 0 -3Z", colour, .5),
+        shape("M0 -3 Q3 -7 7 -3 Q5 -1 6 2 Q2 3 0 9 Q-2 3 -6 2 Q-5 -1 -7 -3 Q-3 -7 0 -3Z",
+              linear({{0, tone(colour, .22)}, {.5, colour}, {1, tone(colour, -.4)}}, {1, .5}), .3),
         line("M0 6 V-2 l4 -1 M0 -2 l-4 -1", "#d8e8b0", .4).opacity(.5),
     };
 }

@@ -70,7 +70,11 @@ Node projected(const Node& drawing, Rect area, const Plane& surface, int strips)
                recedesDown = std::abs(surface.yAxis.z) > 1e-6;
     if (!recedesAcross && !recedesDown)
         return repeat.at(surface.at({0, 0})).clipped(surface(area));
-    const int columns = recedesAcross ? strips : 1, rows = recedesDown ? strips : 1;
+    // Straight lines kink at every facet, by as much as the shape differs from a parallelogram.
+    const double taper = distance(surface(area.point(0, 0)) + surface(area.point(1, 1)),
+                                  surface(area.point(1, 0)) + surface(area.point(0, 1)));
+    const int crosswise = std::clamp(int(taper / (3 * strips)) + 1, 1, strips);
+    const int columns = recedesAcross ? strips : crosswise, rows = recedesDown ? strips : crosswise;
     const double width = area.width / columns, height = area.height / rows;
     Node facets;
     for (int cell = 0; cell < columns * rows; ++cell) {
@@ -94,11 +98,11 @@ Node liftedLid(const Camera& camera, const Leaf& lid, Position hinge, double deg
 }
 
 Node keyInLock(const Node& key, double pushed, double degrees) {
-    constexpr Point towardsEye{.56, .26};
+    constexpr Point towardsEye{.46, .38};
     const double hidden = 34 * pushed;
     const Node showing = stamp(key.at(hidden - 50, 0).clipped(Rect{-110, -60, 110, 120}));
     const Point across = polar({1}, 90 + degrees), thick = polar({.7}, degrees);
-    const Node shadow = line(segment({0, 0}, Point{.2, .62} * (92 - hidden)), black, 9).opacity(.4);
+    const Node shadow = line(segment({0, 0}, Point{.3, .66} * (92 - hidden)), black, 9).opacity(.4);
     Node solid = shadow.filtered(blur(4, 1));
     for (double layer : {1.5, .5, -.5, -1.5})
         solid += showing.at({towardsEye * -1, across, thick * layer});
@@ -107,14 +111,14 @@ Node keyInLock(const Node& key, double pushed, double degrees) {
 
 void addKeyTurn(Symbol& clip, const View& view, const KeyTurn& turn) {
     const double size = 100 * turn.scale;
-    const Rect reach{turn.keyhole.x - .25 * size, turn.keyhole.y - .25 * size, 1.1 * size, size};
+    const Rect reach{turn.keyhole.x - .25 * size, turn.keyhole.y - .25 * size, 1.1 * size, 1.1 * size};
     const auto posed = [&](double pushed, double degrees) {
         return view.sprite(keyInLock(turn.key, pushed, degrees).scaled(turn.scale).at(turn.keyhole), reach);
     };
     const int arrives = (turn.appears + turn.home) / 2;
     clip.add(posed(0, 0))
         .frames(turn.appears, arrives)
-        .key(turn.appears, {.x = .3 * size, .y = .14 * size, .alpha = .4})
+        .key(turn.appears, {.x = .3 * size, .y = .25 * size, .alpha = .4})
         .key(arrives, {.ease = Ease::QuadOut});
     const int sliding = turn.home - arrives, turning = turn.turned - turn.home - 1;
     clip.flipbook(arrives + 1, turn.home, std::min(sliding, 3),

@@ -9,8 +9,8 @@ Node spineBands(Book book) {
     Node bands;
     for (double share : {.93, .8, .56, .32, .1}) {
         const double y = -book.height * share;
-        bands += rect({.1, y - .45, book.thickness - .2, 1.1}, tone(brass, .2)).opacity(.65);
-        bands += rect({0, y - .25, book.thickness, .7}, tube(book.colour, downwards));
+        bands += rect({.1, y - .45, book.thickness - .2, 1.1}, tube(brass)).opacity(.75);
+        bands += rect({0, y - .25, book.thickness, .7}, tube(tone(book.colour, -.2)));
     }
     return bands;
 }
@@ -30,8 +30,8 @@ Node titleLabel(Random& random, Book book) {
 } // namespace
 
 Colour bookColour(Random& random) {
-    constexpr Colour bindings[] = {"#74302e", "#44523f", "#3a4052", "#8a6236",
-                                   "#5b3040", "#a08658", "#6b3a26"};
+    constexpr Colour bindings[] = {"#62282a", "#39452f", "#33343f", "#70492a",
+                                   "#4c2834", "#7c6038", "#58301f"};
     return random.pick(bindings);
 }
 
@@ -92,9 +92,10 @@ Path handwriting(Random& random, Point pen) {
 }
 
 Node writtenSheet(Random& random) {
+    const Path outline = "M-11 -14 L2 -14 L3 -13 L4 -14 L10 -14 L10.5 10 L7 14 L-11 14Z";
     Node sheet{
-        rect({-10.5, -14.6, 21.4, 28.6}, black).opacity(.35),
-        shape("M-11 -14 L2 -14 L3 -13 L4 -14 L10 -14 L10.5 10 L7 14 L-11 14Z", face(paper), .12),
+        fill(outline, black).opacity(.35).at(.35, -.35),
+        shape(outline, face(paper), .12),
         line("M-11 0 h21", oak, .12),
     };
     for (double y : steps(-8, 8, 1.6))

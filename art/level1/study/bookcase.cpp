@@ -20,7 +20,7 @@ Node topRow(Random& random) {
 }
 
 Node shelf(Random& random, double height, const Node& books) {
-    const Node shade = rect({-inner, -40, 2 * inner, 20}, linear({{0, black, .8}, {1, black, 0}}));
+    const Node shade = rect({-inner, -40, 2 * inner, 18}, linear({{0, black, .7}, {1, black, 0}}));
     return Node{books, shade, plank(random, {-inner, 0, 2 * inner, 4.5}, walnut)}.at(0, -height);
 }
 
@@ -52,7 +52,7 @@ Node bookcaseFront() {
     Random random("study bookcase");
     return {
         rect({-halfWidth, -262, 2 * halfWidth, 262}, "#24150f"),
-        shelf(random, 80, rowOfBooks(random, {-inner, inner})),
+        shelf(random, 80, rowOfBooks(random, {-inner, inner}).scaled(1, 1.06)),
         shelf(random, -secretBay.bottom(), {}),
         shelf(random, 4.5 - secretBay.y, topRow(random)),
         carcass(random),

@@ -11,7 +11,6 @@ constexpr double scale = 9, tilt = .24, socketHeight = 23;
 constexpr Point foot{375, 622};
 constexpr Point socket = foot - Point{0, socketHeight*scale}, wick = foot - Point{0, wickHeight*scale};
 constexpr Point tableMiddle{620, 655}, noteRest{780, 398};
-constexpr Rect noteArea{-265, -192, 530, 384};
 
 /// Frames of the three stages.
 constexpr int candleSet = 16, struck = 25, kindled = 58, burning = 96;
@@ -28,22 +27,6 @@ Node doily() {
     return lace.scaled(scale, scale * .3).at(foot).filtered(castShadow({.offset = {1, 2}, .softness = 1}));
 }
 
-Node decanter() {
-    const Profile flask = {{6, 0}, {9, 2}, {9.4, 7}, {6, 13}, {1.8, 17}, {1.8, 23}, {3.2, 24}};
-    const Node port = lathed({{5.6, .5}, {8.5, 2.2}, {8.8, 7}, {8, 8.4}}, "#7a1424", tilt);
-    const Node stopper = lathed({{1.2, 0}, {1, 1.4}, {3, 3.6}, {2, 6}, {0, 7}}, "#9ab0c0", tilt);
-    const Node glass{lathed({{3, 0}, {.4, .8}, {.4, 5}, {2.6, 7}, {3, 12}}, "#9ab0c0", tilt).opacity(.6),
-                     ovalLine({0, -12}, {3, 3 * tilt}, white, .12)};
-    return Node{contactShadow(9),
-                lathed(flask, "#8aa0b4", tilt).opacity(.55),
-                port.opacity(.85),
-                stopper.opacity(.75).at(0, -24),
-                line("M-6.6 -4 Q-7 -9 -3.4 -12.6", white, .45).opacity(.7),
-                Node{contactShadow(3), glass}.at(16, 4)}
-        .scaled(8.6)
-        .at(780, 570);
-}
-
 Node tableTop() {
     Random random("side table");
     const Radii radii{520, 138};
@@ -53,12 +36,13 @@ Node tableTop() {
             ovalLine(tableMiddle, radii, "#c89860", 4).opacity(.7),
             ovalLine(tableMiddle, {486, 124}, "#d8b070", 2).opacity(.6),
             doily(),
-            decanter(),
+            decanter(tilt).scaled(8).at(830, 562),
             Node{contactShadow({7, 2}), candlestick(tilt)}.scaled(scale).at(foot)};
 }
 
 Node dimLight() {
-    return {rect(stage, "#2c3350"), glow({300, 440}, {460, 380}, "#7c8cac", .9),
+    return {rect(stage, "#2c3350"), glow({300, 440}, {460, 380}, "#7c84a0", .9),
+            glow(socket, {200, 300}, "#705028", .7).screened(),
             glow({800, 480}, {480, 300}, "#b06028", .7).screened(), vignette(closeUp, .7)};
 }
 
@@ -85,8 +69,8 @@ void addMatch(Symbol& clip) {
     const Node match{rect({0, -4, 170, 8}, tube("#e0c088", downwards), 2),
                      oval({2, 0}, {12, 7.5}, ball("#b02820"))};
     constexpr Step stroke[] = {{candleSet + 1, {.x = 330, .y = 150, .alpha = 0}},
-                               {struck - 3, {.x = 230, .y = 172}},
-                               {struck + 1, {.x = 390, .y = 110, .ease = Ease::QuadIn}},
+                               {struck - 3, {.x = 270, .y = 212}},
+                               {struck + 1, {.x = 390, .y = 128, .ease = Ease::QuadIn}},
                                {struck + 10, {.x = 370, .y = 70, .ease = Ease::QuadOut}},
                                {kindled - 4, {.x = 4}},
                                {kindled + 8, {.x = 6, .y = 2}},
@@ -102,7 +86,7 @@ void addMatch(Symbol& clip) {
     follow(clip.add(match.rotated(18)).at(wick).frames(candleSet + 1, burning - 6), stroke);
     follow(clip.add(brightFlame().scaled(.8).at(0, 6)).at(wick).frames(struck + 1, burning - 6), stroke);
     clip.add(glow({}, {110}, "#fff0c0"))
-        .at(wick + Point{385, 105})
+        .at(wick + Point{385, 125})
         .frames(struck, struck + 9)
         .additive()
         .key(struck, {.scale = .3})
@@ -121,36 +105,20 @@ void addFlame(Symbol& clip) {
     fire.key(readable, {});
 }
 
-Path noteOutline() {
-    Random random("note edge");
-    std::vector<Point> edge;
-    const Point corners[] = {noteArea.point(0, 0), noteArea.point(1, 0), noteArea.point(1, 1),
-                             noteArea.point(0, 1)};
-    for (int side = 0; side < 4; ++side)
-        for (double share : steps(0, .96, .04))
-            edge.push_back(between(corners[side], corners[(side + 1) % 4], share) +
-                           random.within({-2, -2, 4, 4}));
-    return polygon(edge);
-}
-
 Node blankNote() {
-    const Node sheet{fill(noteOutline(), linear({{0, "#fdeec4"}, {.6, "#ecd6a2"}, {1, "#cdb07c"}}, {1, .3})),
-                     line("M0 -190 V190 M-263 0 H263", oak, 1.2).opacity(.25),
-                     line(noteOutline(), oak, 3).opacity(.4)};
-    return sheet.filtered(grain({.frequency = {.05}, .strength = .1}))
-        .filtered(castShadow({.offset = {12, 8}, .softness = 7}));
+    return prop(BlankNote).rotated(90).scaled(5.3, 5.5).filtered(
+        castShadow({.offset = {5, 7}, .softness = 6}));
 }
 
 Node brownedWriting() {
-    const Node scorch{glow({0, 10}, {290, 220}, "#c88a3c", .3), glow({-250, 185}, {90, 60}, "#4a2410", .8),
-                      glow({240, -185}, {110, 40}, "#7a4418", .5)};
-    return {scorch.clipped(noteOutline()), gridClue().scaled(1.24)};
+    return {glow({0, 0}, {250, 195}, "#d08c34", .4), glow({-150, 130}, {70, 50}, "#8a5018", .35),
+            gridClue().scaled(1.26)};
 }
 
 void addNote(Symbol& clip) {
-    constexpr Point held = wick - noteRest + Point{40, -112};
+    constexpr Point held = wick - noteRest + Point{40, -108};
     const auto warming = [&](double across, double rotation) {
-        return Key{.x = held.x + across, .y = held.y, .scaleX = .7, .scaleY = .36, .rotation = rotation};
+        return Key{.x = held.x + across, .y = held.y, .scaleX = .62, .scaleY = .33, .rotation = rotation};
     };
     Step course[] = {{burning + 1, {.x = 200, .y = 160, .scale = .5, .rotation = 24, .alpha = 0}},
                      {noteShown, {.scale = .7, .rotation = 6}},
@@ -174,7 +142,7 @@ void addNote(Symbol& clip) {
 }
 
 Symbol closeUpOfCandlestick() {
-    const Node distance = roomBehind({790, 400}, 2.5, 9);
+    const Node distance = roomBehind({826, 452}, 2.8, 9);
     const Node candle = candleInStick().scaled(scale).at(foot);
     const Rect stick{foot.x - 130, 170, 260, 490};
     Symbol clip(readable);
@@ -212,7 +180,9 @@ Node candlestick(double tilt) {
                           {1.2, 4.4},  {1, 6},      {2.8, 6.8},  {.8, 7.8},  {3.4, 10.4},
                           {1.2, 14.4}, {.8, 16},    {2.4, 16.7}, {.6, 17.6}, {5, 18.6},
                           {5.4, 19.1}, {1.8, 19.2}, {2.7, 20.4}, {2.2, 22},  {3.2, socketHeight}};
-    const Node oldWax = line("M-4.2 -18.4 v2.2 M-3.2 -18.1 v1 M3.6 -18.2 v1.5", "#eadcb8", .55);
+    const Node oldWax = fill("M-4.9 -19 Q-3.4 -19.4 -1.6 -18.2 q.2 1.3 -.6 1.1 q-.4 -.9 -.9 -.3 q.5 3 -.5 3 "
+                             "t-.4 -3.2 q-.9 -.2 -.9 -1Z",
+                             tube("#eadcb8"));
     return {lathed(stem, brass, tilt),
             oval({0, -socketHeight}, {2.4, 2.4 * tilt}, "#1c1008").stroked(tone(brass, .6), .2), oldWax};
 }
@@ -221,6 +191,15 @@ Node candleInStick() {
     constexpr double length = wickHeight - socketHeight + 2;
     const Path aboveSocket = "M-9 -50 H9 V-23 H2.4 Q0 -21.9 -2.4 -23 H-9Z";
     return prop(Candle).scaled(length / 100).at(0, length / 2 - wickHeight).clipped(aboveSocket);
+}
+
+Node decanter(double tilt) {
+    constexpr Colour crystal = "#7c90a4";
+    const Profile flask = {{6, 0}, {9, 2}, {9.4, 7}, {6, 13}, {1.8, 17}, {1.8, 23}, {3.2, 24}};
+    const Node port = lathed({{5.6, .5}, {8.5, 2.2}, {8.8, 6}}, "#4a101c", tilt, tube);
+    const Node stopper = lathed({{1.2, 0}, {1, 1.4}, {3, 3.6}, {2, 6}, {0, 7}}, crystal, tilt);
+    return {contactShadow(9), port, lathed(flask, crystal, tilt).opacity(.35), stopper.opacity(.6).at(0, -24),
+            line("M-6.6 -4 Q-7 -9 -3.4 -12.6", white, .35).opacity(.5)};
 }
 
 } // namespace level1::art::study

@@ -34,10 +34,10 @@ Node decoration(double tilt) {
 
 /// What shows of something standing in the stand.
 Node aboveRim(const Node& drawing, double tilt) {
-    std::vector<Point> outline{{60, -130}};
+    std::vector<Point> outline{{60, -130}, {60, -rimHeight}};
     for (double angle : steps(0, 180, 10))
         outline.push_back(polar({rimRadius - 1.6, (rimRadius - 1.6) * tilt}, angle) - Point{0, rimHeight});
-    outline.push_back({-60, -130});
+    outline.insert(outline.end(), {{-60, -rimHeight}, {-60, -130}});
     return drawing.clipped(polygon(outline));
 }
 
@@ -47,7 +47,7 @@ Node furledUmbrella() {
         const Path pleat = Path(Point{fold * .5 - 1.3, 0})
                                .curveTo({fold * 1.3 - 2, -14}, {fold - .2, -25 + fold * fold * .12})
                                .curveTo({fold * 1.3 + 2.4, -14}, {fold * .5 + 1.3, 0});
-        silk += {shape(pleat, tube("#33343f"), .12),
+        silk += {shape(pleat, tube("#26262c"), .12),
                  dot({fold - .2, -25 + fold * fold * .12}, .36, ball(silver))};
     }
     return {rect({-.45, -30, .9, 10}, metal(iron)), silk, line("M-4.9 -11 Q0 -8 4.9 -12", "#1b1a22", 1.2),
@@ -56,20 +56,20 @@ Node furledUmbrella() {
 }
 
 Symbol closeUpOfStand() {
-    constexpr double tilt = .26, scale = 6.6;
-    constexpr Point foot{560, 820};
-    const View view{{rect(stage, "#2c3350"), glow({470, 280}, {480, 460}, "#8298b8"),
-                     glow({590, 230}, {200, 260}, "#806040", .8).screened(),
-                     glow({800, 620}, {300, 330}, "#d06828", .8).screened(), vignette(closeUp, .6)}};
-    const Node beam = fill("M250 60 H520 L800 720 H430Z", linear({{0, moonGlow, .2}, {1, moonGlow, .02}}))
+    constexpr double tilt = .26, scale = 6.9;
+    constexpr Point foot{520, 846};
+    const View view{{rect(stage, "#2c3350"), glow({430, 400}, {420, 480}, "#8494b0"),
+                     glow({640, 260}, {220, 280}, "#705038", .7).screened(),
+                     glow({670, 590}, {200, 330}, "#f08030").screened()}};
+    const Node beam = fill("M250 60 H520 L800 720 H430Z", linear({{0, "#4a90f0", .26}, {1, "#4a90f0", .02}}))
                           .filtered(blur(16, .2));
     const Node stand = caneStand(tilt).scaled(scale).at(foot);
     Symbol panel;
-    panel.add(
-        Picture({roomBehind({716, 432}, 4.2, 5), rect(closeUp, plum).opacity(.25), beam,
-                 lit(view.lightMap, stand), dust({330, 100, 380, 480}, moonGlow), vignette(closeUp, .6)},
-                closeUp));
-    panel.add("obj1", view.thing(caneInStand(tilt).scaled(scale).at(foot), {540, 110, 190, 380}));
+    panel.add(Picture({roomBehind({755, 436}, 4.7, 6), rect(closeUp, "#0c0a20").opacity(.3),
+                       glow({910, 540}, {330, 300}, "#ff7a28", .22), beam, lit(view.lightMap, stand),
+                       dust({330, 100, 380, 480}, moonGlow), vignette(closeUp, .6)},
+                      closeUp));
+    panel.add("obj1", view.thing(caneInStand(tilt).scaled(scale).at(foot), {520, 110, 220, 390}));
     return panel;
 }
 
@@ -83,7 +83,7 @@ Node caneStand(double tilt) {
     const Point mouth{0, -rimHeight};
     const Node gleam = rect({-7, -45, 1.7, 40}, linear({{0, white, .8}, {1, white, .1}}), .8);
     const Node roundness =
-        rect({-girth, -47, 2 * girth, 46},
+        rect({-girth, -45, 2 * girth, 44},
              linear({{0, plum, .3}, {.2, plum, 0}, {.6, plum, 0}, {1, plum, .35}}, rightwards));
     return {
         lathed(body, china, tilt, tube),
@@ -94,13 +94,15 @@ Node caneStand(double tilt) {
         oval(mouth, {rimRadius, rimRadius * tilt}, tone(china, .3)).stroked(brass, .45),
         oval(mouth, {rimRadius - 1.6, (rimRadius - 1.6) * tilt},
              linear({{0, "#14121c"}, {.7, "#3c4050"}, {1, "#8a909c"}}, rightwards)),
+        line("M11.2 -46 V-4", "#ffd8a8", .7).opacity(.7),
         aboveRim(furledUmbrella().rotated(-13).at(-4.6, -47), tilt),
     };
 }
 
 Node caneInStand(double tilt) {
-    const Node depths = oval({0, 1.4 - rimHeight}, {7, 4}, radial({{0, ink, .8}, {1, ink, 0}})).at(4, 0);
-    return aboveRim({prop(Cane).rotated(8).at(5.4, -54), depths}, tilt);
+    const Node depths =
+        oval({0, 1.4 - rimHeight}, {7, 4}, radial({{0, ink, .8}, {1, ink, 0}})).scaled(.5, 1).at(4, 1);
+    return aboveRim({prop(Cane).at(-11, -50).scaled(-.6, .6).rotated(9).at(3.6, -45), depths}, tilt);
 }
 
 } // namespace level1::art::study

@@ -57,10 +57,7 @@ Symbol closeUpOfDoor() {
     const View view{{rect(stage, "#262c48"), glow({760, 520}, {520, 420}, "#56688c", .9),
                      glow({280, 130}, {760, 620}, "#c07c34", .8).screened(),
                      glow({630, 450}, {300, 260}, "#686870", .8).screened(), vignette(closeUp, .75)}};
-    const auto leaf = [&](double degrees) {
-        return view.sprite(doorLeaf(camera, foot, degrees)
-                               .filtered(grain({.frequency = {.3, .006}, .strength = .28, .octaves = 2})));
-    };
+    const auto leaf = [&](double degrees) { return view.sprite(doorLeaf(camera, foot, degrees)); };
     const Wall wall{camera.front(foot.z + 3), -112, 112};
     const Node frame =
         doorFrame().filtered(castShadow({.offset = {1.5, 0}, .softness = 1.5})).at(camera.at(foot));
@@ -68,7 +65,7 @@ Symbol closeUpOfDoor() {
     clip.label("a1", 1).label("a2", opened);
     clip.add(leaf(0)).until(swings - 1);
     clip.flipbook(swings, opened - 7, 10,
-                  [&](double share) { return leaf(80 * smooth(.12 + .8 * share)).withDetail(.6); });
+                  [&](double share) { return leaf(80 * smooth(.12 + .8 * share)).withDetail(.7); });
     clip.add(leaf(80)).from(opened - 6);
     addChains(clip, view);
     addPadlock(clip, view);

@@ -29,15 +29,18 @@ Leaf doorLeaf(bool onRight) {
     const Rect field{area.x + (onRight ? 11.5 : 3.5), area.y + 4.5, 27, 55};
     const Node hinge = rect({-1, -3.5, 2, 7}, metal(), .6);
     Node outside{plank(random, area, honeyOak),
-                 fieldedPanel(random, field, tone(honeyOak, -.2), .8),
-                 embossed(tracery, tone(honeyOak, .12), .32).at(field.centre()),
+                 fieldedPanel(random, field, tone(honeyOak, -.42), .8),
+                 embossed(tracery, tone(honeyOak, .05), .42).at(field.centre()),
                  scuffs(random, area.inset(2), {.count = 40, .length = 2.5, .width = .14}),
+                 line(area, ink, .7),
+                 rect(area, linear({{0, ink, .55}, {.09, ink, 0}, {.7, ink, 0}, {1, ink, .3}})),
                  hinge.at(0, -64),
                  hinge.at(0, -20)};
     if (onRight)
         outside += escutcheon(tone(brass, .1)).scaled(1.15).at(lockOnDoor);
     else
-        outside += {glow({36.6, -43}, {3.6}, black, .8), dot({36, -44}, 2.3, ball(brass))};
+        outside += {glow({36.6, -43}, {3.6}, black, .8), dot({36, -44}, 2.5, sheen(brass)),
+                    dot({36, -44}, 1.8, ball(brass)).stroked(ink, .12)};
     const Node inside{plank(random, area, tone(honeyOak, -.1)),
                       fieldedPanel(random, field, tone(honeyOak, -.25), .8)};
     return {area, 2, outside, inside, tone(honeyOak, .1)};
@@ -84,7 +87,9 @@ Node interior(Random& random, const Camera& camera, Position foot) {
                crockery(.2).at(at(27, shelfHeight, 14)),
                bottle("#2d3b55", 18, .2).at(at(11, shelfHeight, 24)),
                Node{rect({-42, -74, 84, 12}, linear({{0, black, .8}, {1, black, 0}})),
-                    cobweb(random).scaled(.2).at(-42, -74)}
+                    rect(opening, linear({{0, black, .6}, {.3, black, 0}, {.6, black, .1}, {1, black, .65}},
+                                         rightwards)),
+                    cobweb(random).opacity(.6).scaled(.2).at(-42, -74)}
                    .at(at(0, 0, 0))};
     return inside.clipped(camera.plane(foot, {.x = 1}, {.y = -1})(opening));
 }
@@ -116,12 +121,10 @@ Node keyInDoor(double degrees) {
 Symbol closeUpOfCupboard() {
     const View view{{rect(stage, "#242b46"), glow({800, 120}, {520, 420}, "#6680a8", .9),
                      glow({250, 330}, {620, 520}, "#b87434", .8).screened(),
-                     glow({640, 420}, {380, 330}, "#705c48", .8).screened(), vignette(closeUp, .75)}};
+                     glow({640, 420}, {380, 330}, "#705c48", .8).screened(), vignette(closeUp, .75),
+                     glow({710, 590}, {220, 110}, "#705030", .7).screened()}};
     const Point keyhole = camera({opening.right() + lockOnDoor.x, -lockOnDoor.y, foot.z});
-    const Node candle = Node{contactShadow(3.4), prop(Candle).scaled(.26).at(0, -13)}.at(
-        camera.at({-15, shelfHeight, foot.z + 8}));
-    const Node scroll =
-        Node{contactShadow({15, 2}), prop(Scroll).scaled(.4).at(0, -4)}.at(camera.at({12, 10, foot.z + 10}));
+    const Node candle = candleOnShelf(camera, foot), scroll = scrollOnShelf(camera, foot);
     Symbol clip(opened);
     clip.label("a1", 1).label("a2", opened);
     clip.add(view.sprite({candle, scroll})).frames(swings, opened - 1);
@@ -135,7 +138,7 @@ Symbol closeUpOfCupboard() {
                 .until = swings - 1});
     clip.flipbook(swings, opened - 1, 10, [&](double share) {
         const double degrees = wideOpen * smooth(.12 + .76 * share);
-        return view.sprite({cupboardDoors(camera, foot, degrees), keyInDoor(degrees)}).withDetail(.6);
+        return view.sprite({cupboardDoors(camera, foot, degrees), keyInDoor(degrees)}).withDetail(.7);
     });
     clip.add(view.sprite(cupboardDoors(camera, foot, wideOpen))).frame(opened);
     addLockedSpot(clip, 1, {352, 208, 556, 422}, keyhole);
@@ -158,7 +161,8 @@ Node cupboardCarcass(const Camera& camera, Position foot) {
     const Colour frame = tone(honeyOak, -.15);
     Node beading;
     for (double x : steps(-46, 46, 4))
-        beading += leaf(tone(honeyOak, .2)).scaled(.14).at(x, -76.6);
+        beading +=
+            embossed([](Colour colour) { return leaf(colour).scaled(.14); }, honeyOak, .16).at(x, -76.6);
     const Node stile{plank(random, {42, -80, 7, 80}, frame),
                      line("M44.3 -70 V-14 M46.7 -70 V-14", ink, .6).opacity(.5)};
     const Node front{
@@ -175,6 +179,16 @@ Node cupboardCarcass(const Camera& camera, Position foot) {
         camera.recedingFaces(
             {foot.x - halfWidth - 2, foot.x + halfWidth + 2, 0, height, foot.z, foot.z + depth}, honeyOak),
         interior(random, camera, foot), front.at(camera.at(foot))};
+}
+
+Node candleOnShelf(const Camera& camera, Position foot) {
+    return Node{contactShadow(3.4), prop(Candle).scaled(.26).at(0, -13)}.at(
+        camera.at({foot.x - 15, shelfHeight, foot.z + 8}));
+}
+
+Node scrollOnShelf(const Camera& camera, Position foot) {
+    return Node{contactShadow({15, 2}), prop(Scroll).scaled(.4).at(0, -4)}.at(
+        camera.at({foot.x + 12, -opening.bottom(), foot.z + 10}));
 }
 
 Node cupboardDoors(const Camera& camera, Position foot, double degrees) {

@@ -12,7 +12,12 @@ Node bailHandle(Colour colour) {
     const Path bail = "M-4.5 0 C-5.5 4.5 -2 3.4 0 4 C2 3.4 5.5 4.5 4.5 0";
     const Node rose{dot({4.7, .35}, 1.8, black).opacity(.5), dot({4.5, 0}, 1.7, ball(colour)),
                     ovalLine({4.5, 0}, {1.15}, tone(colour, -.5), .2).dotted(.45)};
-    return {mirrored(rose), embossed([&](Colour shade) { return line(bail, shade, .8); }, colour, .3)};
+    return {mirrored(rose),
+            line(bail, black, 1).opacity(.45).at(.4, .7),
+            line(bail, tone(colour, -.6), .95),
+            line(bail, tone(colour, -.1), .6).at(-.05, -.1),
+            line(bail, white, .16).opacity(.8).at(-.1, -.22),
+            dot({0, 3.9}, .8, ball(colour))};
 }
 
 Node drawerFace(Random& random, Rect front) {
@@ -21,12 +26,13 @@ Node drawerFace(Random& random, Rect front) {
 }
 
 Node apron(Random& random) {
-    const Node scallop =
-        shape("M0 -54 H62 V-43 Q56 -51 44 -49 Q18 -53 0 -48Z", face(tone(deskWood, -.25)), .3);
+    const Node scallop = fill("M-.1 -54 H62 V-43 Q56 -51 44 -49 Q18 -53 -.1 -48Z",
+                              linear({{0, tone(deskWood, -.2)}, {1, tone(deskWood, -.5)}}));
+    const Node bead = line("M0 -48.3 Q18 -53.3 44 -49.3 Q56 -51.3 62 -43.3", tone(deskWood, .2), .5);
     const Rect side{35, -71, 31, 15};
     const Node sideDrawer{rect(side.inset(-.5), ink), drawerFace(random, side),
                           bailHandle(brass).at(side.point(.5, .4))};
-    return {mirrored(scallop),
+    return {mirrored({scallop, bead}),
             plank(random, {5 - halfWidth, -75, 2 * halfWidth - 10, 22}, tone(deskWood, -.1)),
             mirrored(sideDrawer), rect(drawerFront.inset(-.5), "#0d0708")};
 }
@@ -40,7 +46,7 @@ Node top(Random& random, const Camera& camera, Position foot) {
                        line(surface(blotter.inset(2.6)), brass, stitch * 1.4).opacity(.7).dotted(stitch * 4)};
     const Node edge{
         moulding({2 - halfWidth, -deskHeight}, 2 * halfWidth - 4, {{2.6, 2}, {1.6, 0}}, tone(deskWood, .1)),
-        scuffs(random, {-halfWidth, -77.6, 2 * halfWidth, 2}, {.count = 70, .length = 2, .width = .2})};
+        scuffs(random, {-halfWidth, -77.6, 2 * halfWidth, 2}, {.count = 50, .length = 1.4, .width = .1})};
     return {
         Node{fill(surface(slab), "#86532f"), figure(random, slab, int(40 * stitch) + 10, surface)}.clipped(
             surface(slab)),
@@ -103,7 +109,7 @@ Node deskDrawer(const Camera& camera, Position foot, double pulled, const Node& 
 Node oilLamp(double tilt) {
     const Profile body = {{10, 0},     {10.5, 1}, {10, 2}, {7, 2.4}, {7, 3.6}, {2, 5.5}, {2, 10}, {5.5, 12},
                           {1.6, 14.4}, {4.4, 15}, {2, 16}, {10, 20}, {11, 27}, {3, 30},  {5, 33}, {4, 37}};
-    return lathed(body, tone(brass, -.2), tilt);
+    return lathed(body, tone(brass, -.1), tilt);
 }
 
 Node inkwellAndQuill(double tilt) {

@@ -4,7 +4,7 @@
 namespace level1::art::study {
 namespace {
 
-constexpr Colour mahogany = "#7c4a2c", wroughtIron = "#777b88";
+constexpr Colour mahogany = "#7c4a2c", wroughtIron = "#605f68";
 constexpr Rect opening{-44, -218, 88, 218};
 
 /// Drawn from its hinge, which is on the right.
@@ -17,12 +17,13 @@ Node sixPanels() {
         wood += plank(random, {x, -218, 10, 218}, tone(mahogany, .04));
     for (double x : {-78, -39})
         for (Rect area : {Rect{x, -206, 29, 32}, Rect{x, -166, 29, 62}, Rect{x, -78, 29, 62}})
-            wood += fieldedPanel(random, area, mahogany, 2.2);
+            wood += fieldedPanel(random, area, tone(mahogany, -.14), 1.7);
     wood += scuffs(random, {-80, -140, 72, 135}, {.count = 90, .length = 4, .width = .2});
     const Node knob{rect({-3.6, -8, 7.2, 20}, black, 3).opacity(.5),
-                    rect({-4, -9, 7.2, 20}, metal(tone(brass, -.15)), 3), glow({1.2, 2}, {6}, black, .8),
-                    dot({-.4, 0}, 4.2, ball(brass)),
-                    ovalLine({-.4, 0}, {2.4}, tone(brass, -.45), .3).dotted(.7)};
+                    rect({-4, -9, 7.2, 20}, sheen(tone(brass, -.15)), 3).stroked(ink, .2),
+                    glow({1.2, 2}, {6}, black, .8),
+                    dot({-.4, 0}, 4.2, ball(tone(brass, .1))).stroked(ink, .2),
+                    oval({-1.9, -1.7}, {.9, .7}, white).opacity(.8)};
     return {wood, knob.at(-82.4, -91)};
 }
 
@@ -46,7 +47,7 @@ Node link(bool faceOn) {
                       : line("M-4 0 H4", colour, width);
     };
     return {bar("#17151c", 1.9), bar(tone(wroughtIron, -.3), 1.45), bar(wroughtIron, .85).at(.05, .18),
-            bar("#e0e2ea", .28).opacity(.85).at(.1, .36)};
+            bar("#c8c8d0", .22).opacity(.85).at(.1, .36)};
 }
 
 Node sheetedShape(const Path& outline) {
@@ -115,21 +116,23 @@ Node padlock(bool open) {
     const Path hoop = "M-6.4 -8 V-15 A6.4 6.4 0 0 1 6.4 -15 V-10";
     const Node shackle{line(hoop, "#17151c", 3.3), line(hoop, tone(wroughtIron, -.2), 2.8),
                        line(hoop, tone(wroughtIron, .2), 1.5).at(-.2, -.3),
-                       line(hoop, "#eef0f6", .4).at(-.5, -.6)};
+                       line(hoop, "#d8d8e0", .3).at(-.5, -.6)};
     Node rust, rivets;
     for (int stain = 0; stain < 12; ++stain)
-        rust += glow(random.within({-13, -12, 26, 25}), {2.6, 3.6}, "#7a4020", .4);
+        rust += glow(random.within({-13, -12, 26, 25}), {2.6, 3.6}, "#8a4820", .6);
     for (Point rivet : {Point{8.2, -7.4}, {9.2, -.6}, {5.6, 6.2}})
         rivets += {dot(rivet + Point{.15, .3}, 1.05, ink).opacity(.7), dot(rivet, .95, ball("#9a9eaa"))};
     const Node casing{
         fill(body, ink).at(.5, .7),
-        shape(body, linear({{0, "#b4b8c4"}, {.4, wroughtIron}, {1, "#34333e"}}, {.6, 1}), .3),
+        shape(body, linear({{0, "#8c8c96"}, {.4, tone(wroughtIron, -.15)}, {1, "#26242c"}}, {.6, 1}), .3),
         Node{rust, scuffs(random, {-12, -11, 24, 22}, {.count = 40, .length = 2, .width = .1})}.clipped(body),
         embossed([&](Colour colour) { return line(body, colour, .7).scaled(.93); }, wroughtIron, .22),
         mirrored(rivets),
-        escutcheon("#9498a6").scaled(.95),
+        escutcheon("#80808a").scaled(.95),
     };
-    return Node{open ? shackle.at(6.4, 8).rotated(-32).at(-6.4, -10.5) : shackle, casing}.at(padlockKeyhole);
+    return Node{open ? shackle.at(6.4, 8).rotated(-32).at(-6.4, -10.5) : shackle,
+                casing.filtered(grain({.frequency = {1.4}, .strength = .3}))}
+        .at(padlockKeyhole);
 }
 
 } // namespace level1::art::study

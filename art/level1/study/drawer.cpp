@@ -13,9 +13,11 @@ constexpr int unlocked = 13, slides = 17, opened = 34;
 Node floorBeneath() {
     Random random("under the desk");
     const Plane floor = camera.level(0);
-    const Node litter{floorboards(random, camera, {-100, 150, 200, 80}),
-                      writtenSheet(random).rotated(160).at(floor.at({-46, 178})),
-                      rect({170, 440, 920, 230}, linear({{0, black, .95}, {1, black, .1}}))};
+    const Node litter{
+        floorboards(random, camera, {-100, 150, 200, 80}, "#3c3a48"),
+        writtenSheet(random).rotated(160).at(floor.at({-46, 172})),
+        rug(camera.plane({.x = 140, .z = -100}, {.x = 1}, {.z = 1})),
+        rect({170, 440, 920, 230}, linear({{0, black, .95}, {.5, black, .6}, {1, black, .15}}))};
     return outOfFocus(litter, ink, 3.5);
 }
 
@@ -39,15 +41,17 @@ Node onDesk() {
 }
 
 Node puzzleBox(double pulled) {
-    const Node box{contactShadow({10, 3.4}).at(0, -1), prop(PuzzleBox).scaled(.215).at(0, -6.6)};
-    return box.at(camera.at({0, 58, foot.z + 19 - pulled}));
+    const Node box{contactShadow({9, 3}).at(0, -.6), prop(PuzzleBox).scaled(.165).at(0, -8)};
+    return box.rotated(-4).at(camera.at({0, 58, foot.z + 19.4 - pulled}));
 }
 
 /// Sealing wax and a pen, which stay in the drawer.
 Node oddments(double pulled) {
     const Plane bed = camera.plane({0, 57, foot.z - pulled}, {.x = 1}, {.z = 1});
-    const Node wax = rect({-.9, -5, 1.8, 10}, tube("#a02028"), .5);
-    const Node pen{rect({-.5, -6, 1, 13}, tube("#2a2228"), .5), fill("M-.55 -6 L0 -9 L.55 -6Z", brass)};
+    const Node wax{rect({-.9, -5, 1.8, 10}, tube("#701820"), .2), oval({0, -5}, {1.2, .9}, ball("#501018")),
+                   leaf(brass).scaled(.05, .1)};
+    const Node pen{rect({-.5, -6, 1, 13}, burnished("#3a3038"), .5), rect({-.55, -4, 1.1, .7}, metal()),
+                   fill("M-.55 -6 L0 -9 L.55 -6Z", brass)};
     const Node lying{wax.rotated(24).at(bed.at({-21, 23})), pen.rotated(-18).at(bed.at({21, 25}))};
     return lying.filtered(castShadow({}));
 }
@@ -70,7 +74,8 @@ Node pulledOut(double pulled, const Node& contents) {
 Symbol closeUpOfDrawer() {
     const View view{{rect(stage, "#242a44"), glow({1080, 240}, {460, 420}, "#54689c", .9),
                      glow({290, 150}, {700, 520}, "#c07c34", .8).screened(),
-                     glow({630, 460}, {440, 280}, "#78706c", .85).screened(), vignette(closeUp, .7)}};
+                     glow({630, 460}, {440, 280}, "#78706c", .85).screened(), vignette(closeUp, .7),
+                     glow({640, 630}, {330, 130}, "#585050", .8).screened()}};
     Symbol clip(opened);
     clip.label("a1", 1).label("a2", opened);
     clip.add(view.sprite(deskDrawer(camera, foot, 0))).until(slides - 1);
@@ -87,7 +92,7 @@ Symbol closeUpOfDrawer() {
     });
     clip.add(view.sprite(pulledOut(fullyOut, {}))).frame(opened);
     addLockedSpot(clip, 1, {350, 350, 560, 180}, keyholeAt(0));
-    clip.add("obj4", view.thing(puzzleBox(fullyOut), {505, 375, 250, 185})).frame(opened);
+    clip.add("obj4", view.thing(puzzleBox(fullyOut), {525, 360, 210, 185})).frame(opened);
 
     const Node desk =
         deskBody(camera, foot).filtered(grain({.frequency = {.006, .3}, .strength = .25, .octaves = 2}));

@@ -1,6 +1,8 @@
 // The fire that somebody has left burning: coals, logs and low flames. It shines by itself.
 #include "art/level1/study/study.h"
 
+#include <cmath>
+
 namespace level1::art::study {
 namespace {
 
@@ -18,17 +20,20 @@ Node coal(Random& random, double heat) {
         .scaled(random.between(.6, 1.35));
 }
 
-/// One rank of coals across the firebox, which leaves a gap in the middle.
-Node rankOfCoals(Random& random, double halfWidth, double gap) {
-    Node rank;
-    for (double x : steps(gap, halfWidth, 2.3)) {
-        for (double side : {-1, 1}) {
-            const double heat = random.between(.35, 1) * (1 - .6 * x / halfWidth);
-            const Point place{side * (x + random.spread(1)), random.between(-1.8, -.2)};
-            rank += coal(random, heat).at(place);
-        }
+/// Coals heaped round a bare patch of ash, from the back of the firebox to the front.
+Node bedOfCoals(Random& random, const Camera& camera, Position foot) {
+    Node bed;
+    for (double depth : steps(-33, -4, .07)) {
+        const Point place{random.spread(34), -depth};
+        const double fromKey = distance({}, {place.x / 14, (place.y - 18) / 9.5});
+        const double fromHeart = distance({}, {place.x / 34, (place.y - 30) / 27});
+        if (fromKey < 1 || fromHeart > random.between(.7, 1.05))
+            continue;
+        const double heat = random.between(.45, 1) * (1 - .55 * fromHeart);
+        bed += Node{glow({0, .6}, {4, 2}, ember, heat), coal(random, heat)}.at(
+            camera.at({foot.x + place.x, foot.y + .8, foot.z + place.y}));
     }
-    return rank;
+    return bed;
 }
 
 Node log(Random& random, double length) {
@@ -50,21 +55,25 @@ Node log(Random& random, double length) {
     return wood;
 }
 
+/// A flame sways one way and then the other as it rises.
 Path tongue(Random& random, double height) {
-    const double girth = height * random.between(.13, .2), lean = random.spread(height * .2);
-    return Path(Point{-girth, 0})
-        .curveTo({-girth * 1.7, -height * .35}, {lean * 2, -height * .55}, {lean * .4, -height})
-        .curveTo({lean * 2 + girth, -height * .65}, {girth * 1.8, -height * .4}, {girth, 0})
-        .curveTo({0, girth}, {-girth, 0});
+    const double girth = 1 + height * random.between(.05, .1), phase = random.between(0, 360);
+    const double sway = height * random.between(.05, .12);
+    std::vector<Point> outline;
+    for (double along : steps(-1, 1, .05)) {
+        const double up = 1 - std::abs(along),
+                     width = girth * sine(180 * std::pow(up, .55)) * (1.2 - up * .6);
+        outline.push_back({sway * up * sine(phase + 400 * up) + std::copysign(width, along), -height * up});
+    }
+    return polygon(outline);
 }
 
 Node flames(Random& random, double height, Colour root, Colour tip) {
     Node sheet;
-    for (double x : steps(-19, 19, 3.2)) {
-        const double reach = height * random.between(.45, 1) * (1 - x * x / 620);
-        sheet +=
-            fill(tongue(random, reach), linear({{0, tip, .25}, {.45, tip, .85}, {.85, root}, {1, root, .2}}))
-                .at(x, 0);
+    for (double x : steps(-20, 20, 2.5)) {
+        const double reach = height * random.between(.3, 1) * (1 - x * x / 640);
+        const Paint burning = linear({{0, tip, .3}, {.35, tip, .8}, {.75, root, .9}, {1, root, .3}});
+        sheet += fill(tongue(random, reach), burning).at(x + random.spread(1), 0);
     }
     return sheet;
 }
@@ -73,24 +82,22 @@ Node flames(Random& random, double height, Colour root, Colour tip) {
 
 Node fire(const Camera& camera, Position foot) {
     Random random("study fire");
-    const auto atDepth = [&](double depth) { return camera.at({foot.x, foot.y, foot.z + depth}); };
     const Plane floor = camera.plane(foot, {.x = 1}, {.z = 1});
     const Node blaze{
-        glow({0, -16}, {46, 36}, "#ff5a14", .55),
-        flames(random, 40, ember, "#d8300a").filtered(blur(1.1, .2)).at(0, -7),
-        flames(random, 30, whiteHeat, ember).filtered(blur(.3, .2)).at(0, -7),
-        log(random, 40).rotated(-17).at(-7, -12),
-        log(random, 38).scaled(-1, 1).rotated(21).at(9, -12),
-        flames(random, 15, "#fff6c8", "#ffa028").filtered(blur(.25, .2)).at(0, -7),
-        log(random, 54).rotated(2).at(0, -5),
-        motes(random, {-20, -56, 40, 36}, {.count = 26, .colour = "#ffc860", .radius = .36}),
+        glow({0, -18}, {46, 40}, "#ff5a14", .5),
+        flames(random, 56, ember, "#b82808").filtered(blur(1.2, .2)).at(0, -4),
+        flames(random, 50, "#ffb038", "#f05010").filtered(blur(.25, .2)).at(0, -5),
+        flames(random, 36, "#fff0b0", "#ffa028").filtered(blur(.3, .2)).at(0, -5),
+        log(random, 36).rotated(-15).at(-10, -10),
+        log(random, 34).scaled(-1, 1).rotated(24).at(12, -11),
+        flames(random, 27, whiteHeat, ember).filtered(blur(.25, .2)).at(0, -4),
+        log(random, 50).rotated(3).at(-1, -4.4),
+        flames(random, 11, whiteHeat, ember).filtered(blur(.3, .2)).at(0, 1),
+        motes(random, {-20, -60, 40, 36}, {.count = 30, .colour = "#ffc860", .radius = .36}),
     };
-    Node hearthful{glow({0, 0}, {44, 26}, ember, .8).at(floor.at({0, 26})), blaze.at(atDepth(35))};
-    hearthful += glow({0, 0}, {19, 15}, "#171215").at(floor.at({0, 16}));
-    hearthful += glow({0, 0}, {22, 13}, "#171215").at(floor.at({0, 17}));
-    for (double depth : steps(0, 21, 3))
-        hearthful += rankOfCoals(random, 31, depth < 5 ? 0 : 12 + depth * .35).at(atDepth(32 - depth));
-    return hearthful;
+    const Node ash = glow({0, 0}, {20, 14}, "#171215").at(floor.at({0, 18}));
+    return {glow({0, 0}, {42, 24}, ember, .9).at(floor.at({0, 25})),
+            blaze.at(camera.at({foot.x, foot.y, foot.z + 35})), ash, ash, bedOfCoals(random, camera, foot)};
 }
 
 } // namespace level1::art::study

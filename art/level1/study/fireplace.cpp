@@ -20,7 +20,7 @@ Node hearth(Random& random, const Camera& camera, Position foot) {
         line(top(polyline({{-40, -1}, {-37, -7}, {-41, -11}, {-36, -17}, {-38, -24}})), ink, 1);
     return {
         fill(top(Rect{-84, -34, 168, 34}), ink),
-        flags,
+        flags.filtered(grain({.frequency = {.05, .14}, .strength = .3, .octaves = 4})),
         crack.opacity(.6),
         block({-84, -4, 168, 4}, tone(stone, -.4), .3).at(camera.at({.x = foot.x, .z = slab.front})),
     };
@@ -31,7 +31,7 @@ Node brickwork(Random& random, const Plane& wall, double length) {
     for (int row = 0; row < 15; ++row)
         for (double x : steps(-7, length, 14))
             bricks += panel({x + row % 2 * 7, -6.4 - row * 6.6, 13.3, 5.9},
-                            tone("#8a5038", random.between(-.5, -.05)), .3, wall);
+                            tone("#8a5038", random.between(-.62, -.05)), .3, wall);
     return bricks.clipped(wall(Rect{0, -100, length, 100}));
 }
 
@@ -61,7 +61,8 @@ Node firebox(Random& random, const Camera& camera, Position foot) {
     const Node soot{glow({0, -84}, {80, 62}, black),
                     line(mouth, black, 9).opacity(.55).filtered(blur(2, .2))};
     inside += soot.at(camera.at(foot));
-    return inside.clipped(camera.plane(foot, {.x = 1}, {.y = -1})(Path(mouth)));
+    return inside.filtered(grain({.frequency = {.16}, .strength = .4}))
+        .clipped(camera.plane(foot, {.x = 1}, {.y = -1})(Path(mouth)));
 }
 
 Node pilaster() {
@@ -81,8 +82,8 @@ Node pilaster() {
 
 Node chimneypiece() {
     const Node rim{line(mouth, tone(marble, -.55), 10), line(mouth, tone(marble, .2), 8.6),
-                   line(mouth, tone(marble, -.3), 5.4),
-                   line(mouth, tone(marble, .25), 1.8).dotted(2.1).scaled(1.035, 1.02)};
+                   line(mouth, tone(marble, -.3), 5.4), line(mouth, tone(marble, .3), 2.6),
+                   line(mouth, tone(marble, -.5), 1.2)};
     const Node mantel = moulding({-74, -128}, 148, {{5, 9}, {4, 5}, {3, 2}}, marble);
     const Node masonry{
         shape(Rect{-74, -118, 148, 118}, face(marble), .3),
@@ -103,7 +104,7 @@ Node andiron(double tilt) {
                                 dot({5.8, -.8}, 1.4, ball(brass))});
     const Profile shaft = {{1, 0},     {3, 1.5},  {1, 3},    {2.8, 7}, {1.2, 15}, {1, 18}, {2.6, 19},
                            {.6, 20.5}, {3.6, 23}, {3.6, 26}, {.5, 28}, {1, 29},   {0, 30}};
-    return {contactShadow(6), feet, lathed(shaft, brass, tilt).at(0, -6)};
+    return {contactShadow(6), feet, lathed(shaft, tone(brass, -.1), tilt).at(0, -6)};
 }
 
 // ---- The painting

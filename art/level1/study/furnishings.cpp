@@ -131,7 +131,7 @@ Node sideTable() {
         turned({{1, 12}, {5, 17}, {2.5, 23}, {6.5, 32}, {2, 46}, {4.5, 50}, {2, 56}}, tube(walnut));
     const Node top{oval({0, 2}, {27, 8}, tone(walnut, -.5)),
                    oval({0, 0}, {27, 8}, face("#86532f")).stroked(tone(walnut, .3), .7),
-                   oval({0, 0}, {15, 4.3}, paper), ovalLine({0, 0}, {15.4, 4.5}, paper, 1.6).dotted(2.2)};
+                   oval({-8, 0}, {13, 3.8}, paper), ovalLine({-8, 0}, {13.4, 4}, paper, 1.6).dotted(2.2)};
     return {mirrored({line(leg, ink, 5), line(leg, walnut, 3.8)}), line("M0 -22 V3", tone(walnut, -.2), 4),
             column, top.at(0, -tableHeight)};
 }
@@ -149,7 +149,8 @@ Node foreground() {
     const Node armchair{contactShadow(40), chairBack(), seat, mirrored(chairArmAndLeg())};
     return {
         standing(sideTable(), tableFoot, 22),
-        standing(candlestick(.28), {tableFoot.x, tableHeight, tableFoot.z}, 7),
+        decanter(.28).scaled(.8).at(room.camera.at({tableFoot.x + 17, tableHeight, tableFoot.z + 8})),
+        standing(candlestick(.28), candlestickFoot, 7),
         standing(globe(), {.x = -238, .z = 268}, 26),
         armchair.at(room.camera.at({.x = 196, .z = 222})),
         chandelier(),

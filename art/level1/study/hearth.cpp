@@ -6,8 +6,8 @@ namespace {
 
 constexpr Camera camera{.vanishingPoint = {630, 20}, .focalLength = 1000, .eyeHeight = 76};
 constexpr Position foot{.y = 4, .z = 134};
-constexpr Point inCoals{630, 486}, onHearth{668, 618};
-constexpr double farSize = .72;
+constexpr Point inCoals{630, 488}, onHearth{668, 618};
+constexpr double farSize = .66;
 
 /// Frames of the raking.
 constexpr int reaches = 16, hooks = 21, dragged = 43, withdrawn = 57, raked = 58;
@@ -53,15 +53,16 @@ void addSparks(Symbol& clip) {
 }
 
 void addCane(Symbol& clip, const View& view) {
-    const Point hook = inCoals + Point{-30, -26}, drag = onHearth - inCoals;
-    const Node cane = prop(Cane).at(0, 46).scaled(8).rotated(-58).at(hook);
-    clip.add(view.sprite(cane.filtered(castShadow({.offset = {4, 14}, .softness = 5}))))
+    const Point hook = inCoals + Point{-52, -48}, drag = onHearth - inCoals;
+    const Node cane = prop(Cane).at(0, 50).scaled(5.6).rotated(-50).at(hook);
+    clip.add(lit(view.lightMap, cane.filtered(castShadow({.offset = {4, 14}, .softness = 5}))))
         .frames(2, withdrawn)
         .pivot(hook)
         .key(2, {.x = 430, .y = 220, .scale = 1.2})
-        .key(reaches, {.y = -34, .rotation = 5})
+        .key(reaches, {.y = -26, .rotation = 3})
         .key(hooks, {})
-        .key(dragged, {.x = drag.x, .y = drag.y - 6, .scale = 1.15})
+        .key(dragged, {.x = drag.x - 22, .y = drag.y - 14, .scale = 1.2})
+        .key(dragged + 4, {.x = drag.x, .y = drag.y - 60, .scale = 1.25})
         .key(withdrawn, {.x = 520, .y = 230, .scale = 1.3, .rotation = 6, .ease = Ease::QuadIn});
 }
 

@@ -14,7 +14,7 @@ Node coolLight() {
         glow({832, 190}, {120, 170}, "#847872", .8), // painting
         glow({832, 300}, {170, 60}, "#807c80", .6),  // mantelpiece
         glow({690, 430}, {110, 150}, "#7488a4", .8), // cane stand
-        glow({590, 440}, {130, 110}, "#80787c", .8), // cupboard
+        glow({590, 450}, {130, 110}, "#806c60", .8), // cupboard
         glow({590, 350}, {70, 60}, "#a0a0a8", .9),   // sill
         glow({720, 590}, {380, 130}, "#465e80", .7), // rug
         moonlitPatch(),
@@ -30,7 +30,7 @@ Node warmLight() {
         glow({335, 478}, {130, 50}, "#606070", .7).screened(),                    // drawer
         glow(sconceGlobe + Point{70, 70}, {230, 300}, "#b07030", .75).screened(), // door
         glow({836, 490}, {210, 130}, "#d8601c", .8).screened(),                   // fire
-        glow({955, 470}, {80, 80}, "#806850", .7).screened(),                     // candlestick
+        glow({950, 470}, {80, 80}, "#806850", .7).screened(),                     // candlestick
     };
 }
 

@@ -25,7 +25,7 @@ Node spyglass() {
                     rect({x + length - .9, -girth - .25, .9, 2 * girth + .5},
                          metal(tone(brass, .15), downwards), .3)};
     };
-    const Paint polish = metal(brass, downwards);
+    const Paint polish = burnished(tone(brass, -.1), downwards);
     const Node tubes{draw(-14, 1.6, 1.2, polish),
                      draw(-12.4, 6, 1.15, polish),
                      draw(-6.4, 6, 1.5, polish),
@@ -33,7 +33,7 @@ Node spyglass() {
                      draw(.6, 10, 2, tube("#4a2a22", downwards)),
                      draw(10.6, 3, 2.3, polish),
                      oval({13.7, 0}, {.8, 2.3}, ball("#6a9ac8")).stroked(tone(brass, -.3), .3)};
-    return {contactShadow({12, 1.6}), tubes.rotated(-4).at(0, -1.9)};
+    return {glow({1, 0}, {19, 2.6}, black, .9), contactShadow({12, .9}), tubes.rotated(-2.5).at(0, -1.7)};
 }
 
 Node ivyOnSill() {
@@ -51,8 +51,8 @@ Symbol closeUpOfBook() {
     const Node frame =
         Node{rect({-120, -200, 240, 140}, walnut), windowSurround(), curtains()}.at(windowPlace);
     const Node distance =
-        outOfFocus({lit(view.lightMap, frame), nightView({-33, -148}).at(windowPlace)}, ink, 2.5);
-    const Node near{ivyOnSill(), cupboardTop(), spyglass().rotated(6).at(camera.at({.x = -25, .z = 98})),
+        outOfFocus({lit(view.lightMap, frame), nightView({-30, -147}).at(windowPlace)}, ink, 1.8);
+    const Node near{ivyOnSill(), cupboardTop(), spyglass().rotated(-5).at(camera.at({.x = -27, .z = 104})),
                     bookEasel().at(camera.at(easelFoot))};
     Symbol panel;
     panel.add(Picture({distance, lit(view.lightMap, near), glow({440, 170}, {340, 300}, moonGlow, .2),
@@ -75,9 +75,11 @@ Node bookEasel() {
                         curl(colour).scaled(.2).rotated(52).at(.3, -14.5)};
         return Node{mirrored(half), leaf(colour).scaled(.24).at(0, -31)};
     };
-    return {contactShadow({12, 2}), line("M0 -28 L3 -3.6", tone(brass, -.6), .8),
-            embossed(scrollwork, tone(brass, -.1), .16),
-            rect({-14, -ledge, 28, 1.4}, metal(brass, downwards), .6),
+    return {glow({0, -1}, {20, 3}, black, .6),
+            mirrored(contactShadow(2.2).at(11.4, 0)),
+            line("M0 -28 L3 -3.6", tone(brass, -.6), .8),
+            scrollwork(brass).filtered(relief({.softness = .25, .depth = 3})),
+            rect({-14, -ledge, 28, 1.4}, burnished(brass, downwards), .6),
             mirrored(dot({14, .6 - ledge}, 1.1, ball(brass)))};
 }
 

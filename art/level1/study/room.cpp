@@ -8,7 +8,6 @@ namespace {
 constexpr const Camera& camera = room.camera;
 constexpr Position easelFoot{.x = -36, .y = 84, .z = 474};
 constexpr Position mouseFoot{.x = 2, .z = 322};
-constexpr Position candlestickFoot{tableFoot.x, tableHeight, tableFoot.z};
 
 /// The hotspots `mov1` to `mov9`.
 constexpr Rect hotspots[] = {
@@ -41,7 +40,7 @@ Node nearPaint() {
         cupboardCarcass(camera, cupboardFoot),
         bookEasel().at(camera.at(easelFoot)),
         standing(caneStand(.25), standFoot, 13).named("stand"),
-        standing(tinMouse().scaled(1.25), mouseFoot, 9),
+        standing(tinMouse().scaled(1.1), mouseFoot, 9),
         desk(),
         foreground().named("foreground"),
     };
@@ -53,14 +52,40 @@ Node litRoom(const Node& near) {
             fire(camera, fireplaceFoot), sconceShade()};
 }
 
-/// A scene clip that is either as the player found it or `done`.
-Symbol beforeAndAfter(const Picture& before, const Picture& after) {
-    return faces({before, after}).label("a1", 1).label("done", 2);
+/// A scene clip as the player found it, `open` with its prize still in it, and `done`.
+Symbol states(const View& view, const Node& found, const Node& open, const Node& done) {
+    return faces({view.sprite(found), view.sprite(open), view.sprite(done)})
+        .label("a1", 1)
+        .label("open", 2)
+        .label("done", 3);
 }
 
+Symbol cupboard(const View& view) {
+    const Node open = cupboardDoors(camera, cupboardFoot, 92);
+    return states(view, cupboardDoors(camera, cupboardFoot, 0),
+                  {candleOnShelf(camera, cupboardFoot), scrollOnShelf(camera, cupboardFoot), open}, open);
+}
+
+Symbol drawer(const View& view) {
+    constexpr double pulled = 24;
+    const Node box = prop(PuzzleBox).scaled(.17).at(camera.at({deskFoot.x, 70, deskFoot.z - 8}));
+    return states(view, deskDrawer(camera, deskFoot, 0), deskDrawer(camera, deskFoot, pulled, box),
+                  deskDrawer(camera, deskFoot, pulled));
+}
+
+Symbol secret(const View& view) {
+    const auto seen = [](Secret state) { return secretFromAfar(state).at(camera.at(bookcaseFoot)); };
+    return states(view, seen(Secret::Shut), seen(Secret::Open), seen(Secret::Emptied));
+}
+
+/// Among the coals, and then `open` on the hearthstone.
 Symbol keyInFire() {
-    const Point place = camera({fireplaceFoot.x, fireplaceFoot.y + 3, fireplaceFoot.z + 8});
-    return faces({Node{glow({0, 0}, {30, 14}, ink), prop(BrassKey).scaled(.4).rotated(-10)}.at(place)});
+    const auto lying = [](double depth) {
+        const Node key =
+            prop(BrassKey).scaled(.4).rotated(-10).filtered(castShadow({.offset = {0, 1}, .strength = 1}));
+        return key.at(camera({fireplaceFoot.x, fireplaceFoot.y + 2, fireplaceFoot.z + depth}));
+    };
+    return faces({lying(12), lying(-20)}).label("a1", 1).label("open", 2);
 }
 
 Symbol candle(const View& view) {
@@ -86,19 +111,23 @@ Symbol door(const View& view) {
 
 void addSceneClips(Symbol& scene) {
     const View view{roomLight(), stage};
-    const Placement bay = camera.at(bookcaseFoot);
+
     const Node windingKey =
         prop(WindingKey).scaled(.5).rotated(-18).scaled(1, .7).filtered(castShadow({.strength = .9}));
     scene.add("door", door(view));
-    scene.add("mc6", beforeAndAfter(view.sprite(secretFromAfar(Secret::Shut).at(bay)),
-                                    view.sprite(secretFromAfar(Secret::Emptied).at(bay))));
+    scene.add("mc6", secret(view));
     scene.add("mc2", keyInFire());
-    scene.add("obj5", view.sprite(bookOnEasel().at(camera.at(easelFoot))));
-    scene.add("mc3", beforeAndAfter(view.sprite(cupboardDoors(camera, cupboardFoot, 0)),
-                                    view.sprite(cupboardDoors(camera, cupboardFoot, 100))));
-    scene.add("obj1", view.sprite(caneInStand(.25).at(camera.at(standFoot))));
-    scene.add("mc4", beforeAndAfter(view.sprite(deskDrawer(camera, deskFoot, 0)),
-                                    view.sprite(deskDrawer(camera, deskFoot, 24))));
+
+    scene.add("mc3", cupboard(view));
+
+    scene.add("mc4", drawer(view));
+    scene.add(air()).passive();
+    scene.add(
+        "obj1",
+        caneInStand(.25).filtered(castShadow({.offset = {1, 1}, .softness = 1})).at(camera.at(standFoot)));
+    scene.add("obj5", bookOnEasel()
+                          .filtered(castShadow({.offset = {0, 0}, .softness = 1.6, .strength = 1}))
+                          .at(camera.at(easelFoot)));
     scene.add("obj7", windingKey.at(camera(mouseFoot) + Point{76, 4}));
     scene.add("mc8", candle(view));
 }
@@ -114,10 +143,10 @@ Symbol study() {
     scene.add(Picture({litRoom(nearPaint()), halos()}, stage));
     addSceneClips(scene);
     scene.add(lampShade()).passive();
-    scene.add(air()).passive();
+
     for (int number = 1; const Rect& area : hotspots)
         scene.add("mov" + std::to_string(number++), touchArea(area));
-    addWayOut(scene, "main2", {142, 190, 108, 230}, {190, 345});
+    addWayOut(scene, "main2", {142, 190, 108, 230}, {184, 368});
     addWayOut(scene, "main3", hotspots[8], {1052, 410});
     return scene;
 }

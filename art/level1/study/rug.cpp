@@ -34,34 +34,47 @@ Node rugBorder(const Plane& floor) {
     return border;
 }
 
+Node rosette(Colour petal, Colour heart) {
+    Node petals = dot({}, .7, heart);
+    for (double angle : steps(0, 300, 60))
+        petals += oval({1.6, 0}, {.9, .6}, petal).rotated(angle);
+    return petals;
+}
+
 Node rugField(const Plane& floor) {
-    const Node sprig = stamp(leaf("#a9604a").scaled(.5, -.45));
-    Node field = fill(floor(rugArea.inset(26)), wine);
-    for (double x : steps(rugArea.x + 37, rugArea.right() - 41, 22))
-        for (int row = 0; row < 7; ++row)
+    const Node sprig = stamp({leaf("#a9704a").scaled(.4, -.36), rosette("#b8935a", "#2c3850").at(11, 0),
+                              mirrored(curl("#3c1820").scaled(.15).rotated(-38).at(1, -4)),
+                              mirrored(curl("#3c1820").scaled(.15).rotated(142).at(10, 3))});
+    Node field = fill(floor(rugArea.inset(26)), "#7a282c");
+    for (double x : steps(rugArea.x + 15, rugArea.right() - 30, 22))
+        for (int row = 0; row < 8; ++row)
             field += sprig.at(floor.at({x + row % 2 * 11, rugArea.y + 35 + row * 13}));
-    return field;
+    return field.clipped(floor(rugArea.inset(26)));
 }
 
 Path scallopedOval(double scale) {
     std::vector<Point> points;
-    for (double angle : steps(0, 359, 3.75))
+    for (double angle : steps(0, 359, 1.5))
         points.push_back(rugArea.centre() + polar({74, 40}, angle) * scale * (1 + .1 * cosine(12 * angle)));
     return polygon(points);
 }
 
 Node rugMedallion(const Plane& floor) {
     Node medallion{
-        fill(floor(scallopedOval(1)), "#8d7050"),
-        fill(floor(scallopedOval(.95)), "#34363e"),
-        fill(floor(scallopedOval(.55)), "#6a503c"),
-        fill(floor(scallopedOval(.51)), "#40181c"),
+        fill(floor(scallopedOval(1)), "#8d7050"),   fill(floor(scallopedOval(.98)), "#40181c"),
+        fill(floor(scallopedOval(.95)), "#8d7050"), fill(floor(scallopedOval(.93)), "#2e3340"),
+        fill(floor(scallopedOval(.55)), "#6a503c"), fill(floor(scallopedOval(.51)), "#40181c"),
     };
     for (double angle : steps(0, 330, 30))
         medallion += leaf("#8d7050")
-                         .scaled(.5)
+                         .scaled(.42)
                          .rotated(angle + 90)
-                         .at(floor.at(rugArea.centre() + polar({54, 29}, angle)));
+                         .at(floor.at(rugArea.centre() + polar({51, 27.5}, angle)));
+    for (double angle : steps(0, 355, 10))
+        medallion +=
+            rosette("#9a5040", rugGold)
+                .scaled(.8)
+                .at(floor.at(rugArea.centre() + polar({63, 34}, angle) * (1 + .1 * cosine(12 * angle))));
     return medallion;
 }
 

@@ -118,8 +118,8 @@ void addBooks(Symbol& clip, const View& view) {
 
 Symbol closeUpOfSecret() {
     const View view{{rect(stage, "#282d48"), glow({1090, 300}, {420, 480}, "#54689c", .9),
-                     glow({230, 600}, {700, 620}, "#b87434", .75).screened(),
-                     glow(middle, {560, 380}, "#887058", .85).screened(), vignette(closeUp, .7)}};
+                     glow({230, 600}, {700, 620}, "#a86c34", .7).screened(),
+                     glow(middle, {560, 380}, "#7c6c5c", .85).screened(), vignette(closeUp, .7)}};
     Symbol clip(givesKey);
     for (int stage = 1; int frame : {1, wantsBooks, wantsTiles, wantsWinding, wantsToggles, givesKey})
         clip.label("a" + std::to_string(stage++), frame);
@@ -131,7 +131,7 @@ Symbol closeUpOfSecret() {
     clip.touch(onStage(bay)).frame(1);
 
     const Node shelves = bookcaseFront().at(secretBay.centre() * -1);
-    const Node beside{rect(closeUp, tone(teal, -.4)), rect({1040, 84, 60, 610}, tube(wine))};
+    const Node beside{rect(closeUp, tone(walnut, -.6)), curtains().scaled(scale).at(1590, 1700)};
     Symbol panel;
     panel.add(view.backdrop({beside, onStage(Node{shelves, cabinet()})}));
     panel.add("mc6", clip);

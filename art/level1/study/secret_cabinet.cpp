@@ -7,8 +7,15 @@ namespace {
 
 using level_kit::Emblem;
 
-constexpr Colour rosewood = "#7f3f24", boxwood = "#dcb878", nightInlay = "#232a48", velvet = "#6e1c2c";
+constexpr Colour gilt = "#d4a548", rosewood = "#683622", boxwood = "#dcb878", nightInlay = "#232a48",
+                 velvet = "#6e1c2c";
 constexpr double gapWidth = 9, bookHeight = 31;
+
+/// Raises a flat silhouette into a mount that stands proud of the wood.
+Node castInBrass(const Node& silhouette) {
+    return silhouette.filtered(relief({.softness = .3, .depth = 3.5}))
+        .filtered(castShadow({.offset = {.3, .5}, .softness = .3}));
+}
 
 Emblem signOf(Item book) {
     return book == SunBook ? Emblem::Sun : book == StarBook ? Emblem::Star : Emblem::Moon;
@@ -40,16 +47,16 @@ Node marquetry() {
         const Point place = random.within(field.inset(3));
         inlay += level_kit::emblem(Emblem::Star, boxwood).scaled(random.between(.015, .04)).at(place);
     }
-    inlay +=
-        {ovalLine({}, {44, 27}, brass, .25), dot({}, 27, face(tone(rosewood, -.25))).stroked(boxwood, .7),
-         ovalLine({}, {25.2}, boxwood, 1.6).dashed({.3, 1.9}).squareEnded(), ovalLine({}, {17}, boxwood, .3),
-         compassRose()};
-    const auto mounts = [&](Colour colour) {
-        return Node{cornerMounts(field.inset(1), colour, .36),
-                    level_kit::emblem(Emblem::Sun, colour).scaled(.3).at(-39, 0),
-                    level_kit::emblem(Emblem::Moon, colour).scaled(.27).at(39, 0)};
-    };
-    return {inlay, embossed(mounts, tone(brass, .15), .2)};
+    inlay += {ovalLine({}, {44, 27}, brass, .25),
+              dot({}, 27, face(tone(rosewood, -.1))).stroked(boxwood, .7),
+              graining(random, {-27, -27, 54, 54}).clipped(ring({}, {26.6})),
+              ovalLine({}, {25.2}, boxwood, 1.6).dashed({.3, 1.9}).squareEnded(),
+              ovalLine({}, {17}, boxwood, .3),
+              compassRose()};
+    const Node mounts{cornerMounts(field.inset(1), gilt, .36),
+                      level_kit::emblem(Emblem::Sun, gilt).scaled(.3).at(-39, 0),
+                      level_kit::emblem(Emblem::Moon, gilt).scaled(.27).at(39, 0)};
+    return {inlay, castInBrass(mounts)};
 }
 
 Node buttonedVelvet() {
@@ -76,7 +83,7 @@ Node markedRail(Random& random) {
                     .at(x, 2.4);
     for (const Gap& gap : gaps) {
         const Node medal{dot({.3, .5}, 5.3, black).opacity(.6),
-                         dot({}, 5.1, face(tone(brass, .35))).stroked(tone(brass, -.6), .25),
+                         dot({}, 5.1, sheen(tone(brass, .2))).stroked(tone(brass, -.6), .25),
                          ovalLine({}, {4.55}, tone(brass, -.35), .25).dotted(.55),
                          level_kit::engraved(signOf(gap.book)).scaled(.16)};
         rail += medal.at(gap.x, 2.4);
@@ -88,10 +95,11 @@ Node markedRail(Random& random) {
 
 Node cover(double side) {
     const Rect half{side < 0 ? bay.x : 0, bay.y, bay.width / 2, bay.height};
-    const Node pull{dot({.3, .5}, 5.6, black).opacity(.5), dot({}, 5.4, ball(brass)),
-                    ovalLine({}, {4.5}, tone(brass, -.5), .35).dotted(.8),
-                    oval({side * 2.1, 0}, {1.1, 2.6}, linear({{0, "#2a160c"}, {1, tone(brass, -.1)}}))};
-    return Node{marquetry(), pull, line(segment({0, bay.y}, {0, bay.bottom()}), ink, .55)}.clipped(half);
+    const Node grip = fill("M.9 -6 Q2.6 -2.4 6.6 0 Q2.6 2.4 .9 6Z", gilt);
+    const Node pull{dot({}, 8, face(nightInlay)).stroked(boxwood, .5), castInBrass(mirrored(grip))};
+    return Node{marquetry(), pull, line(segment({0, bay.y}, {0, bay.bottom()}), ink, .55),
+                line(bay, ink, 2).opacity(.6).filtered(blur(.6, .1))}
+        .clipped(half);
 }
 
 Node cabinet() {
@@ -101,12 +109,8 @@ Node cabinet() {
         for (double y : steps(recess.y, recess.bottom(), 3))
             bedPlate += ovalLine({x, y}, {2}, "#6a5432", .12).opacity(.6);
     bedPlate += line(recess, black, 3).opacity(.7).filtered(blur(.9, .2));
-    return {plank(random, bay, tone(rosewood, -.15)),
-            buttonedVelvet(),
-            markedRail(random),
-            bedPlate.clipped(recess),
-            rectLine(recess.inset(-.45), tone(brass, -.1), .8),
-            rectLine(recess.inset(-.9), ink, .2)};
+    return {plank(random, bay, tone(rosewood, -.15)), buttonedVelvet(), markedRail(random),
+            bedPlate.clipped(recess), castInBrass(rectLine(recess.inset(-.6), gilt, 1.1))};
 }
 
 Node falseBooks() {
@@ -133,9 +137,8 @@ Node bookInGap(const Gap& gap) {
 
 Node tileShutter() {
     Random random("tile shutter");
-    return {fieldedPanel(random, recess, rosewood, 1.1),
-            embossed([](Colour colour) { return flourish(colour).scaled(.72); }, tone(brass, -.05), .25)
-                .at(recess.centre())};
+    return {fieldedPanel(random, recess, rosewood, 1.1), rect(recess, linear({{0, ink, .6}, {.2, ink, 0}})),
+            castInBrass(flourish(gilt).scaled(.72)).at(recess.centre())};
 }
 
 Node keyOnVelvet() {

@@ -25,15 +25,6 @@ Node cornerScrews(Rect plate) {
     return screws;
 }
 
-Paint polished(Colour colour) {
-    return linear({{0, tone(colour, .55)},
-                   {.3, colour},
-                   {.42, tone(colour, .35)},
-                   {.6, tone(colour, -.1)},
-                   {1, tone(colour, -.5)}},
-                  {.7, 1});
-}
-
 } // namespace
 
 Node gear(const Gear& wheel) {
@@ -49,10 +40,10 @@ Node gear(const Gear& wheel) {
         .at(wheel.centre);
 }
 
-/// A gilt boss with a square arbor, and above it the likeness of the key that winds it.
+/// A gilt boss round a square arbor.
 Node socket() {
     const Node boss{dot({.5, .8}, 9.6, black).opacity(.6),
-                    dot({}, 9.3, polished(tone(brass, .15))).stroked(tone(brass, -.7), .25),
+                    dot({}, 9.3, sheen(tone(brass, .15))).stroked(tone(brass, -.7), .25),
                     ovalLine({}, {8.4}, tone(brass, -.5), .4).dotted(.9),
                     dot({}, 3.6, metal(tone(brass, -.2))).stroked(ink, .15),
                     dot({}, 2.6, "#0d0708"),
@@ -64,7 +55,7 @@ Node socket() {
 
 Node toggles(bool solved) {
     constexpr double asFound[] = {-1, 1, 0, 1};
-    Node plate{rect(togglePlate, polished(tone(brass, -.05)), 1).stroked(ink, .25),
+    Node plate{rect(togglePlate, sheen(tone(brass, -.05)), 1).stroked(ink, .25),
                rectLine(togglePlate.inset(.8), tone(brass, -.5), .15, .6), cornerScrews(togglePlate)};
     for (int index = 0; index < 4; ++index) {
         const Node slot{line("M-2.6 -6 H2.6 M-2.6 0 H2.6 M-2.6 6 H2.6", "#3a220e", .3),
@@ -78,13 +69,17 @@ Node toggles(bool solved) {
     return plate;
 }
 
+/// Engraved with the key that lifts it.
 Node toggleShutter() {
-    Node slats;
-    for (double y : steps(togglePlate.y, togglePlate.bottom() - 1, togglePlate.height / 8))
-        slats +=
-            rect({togglePlate.x, y, togglePlate.width, togglePlate.height / 8}, tube("#6a6660", downwards))
-                .stroked(ink, .12);
-    return {slats, rectLine(togglePlate.inset(.4), tone(brass, -.25), .8), cornerScrews(togglePlate)};
+    const auto windingKey = [](Colour colour) {
+        return Node{ovalLine({-6, -3.6}, {2.6, 3}, colour, 1.7), ovalLine({-6, 3.6}, {2.6, 3}, colour, 1.7),
+                    line("M-8.6 0 H6", colour, 1.7), rect({4.6, -1.4, 6, 2.8}, colour, .4),
+                    rect({-1.4, -1.4, 1, 2.8}, colour, .4)};
+    };
+    const Node engraving{windingKey(tone(brass, .7)).at(.15, .25), windingKey("#3a220e")};
+    return {rect(togglePlate, sheen(tone(brass, -.25)), 1).stroked(ink, .25),
+            rectLine(togglePlate.inset(2.6), "#3a220e", .3, 2).dotted(.8),
+            engraving.scaled(-1, 1).at(togglePlate.centre()), cornerScrews(togglePlate)};
 }
 
 } // namespace level1::art::study

@@ -29,11 +29,11 @@ Node stair(int index) {
 Node banister() {
     Node woodwork;
     const auto footOf = [](int index) {
-        return Position{-52, (index + 1) * rise, firstStair + index * going + 8};
+        return Position{-46, (index + 1) * rise, firstStair + index * going + 8};
     };
-    const auto topOf = [&](int index) { return stairCamera({-52, footOf(index).y + 78, footOf(index).z}); };
+    const auto topOf = [&](int index) { return stairCamera({-46, footOf(index).y + 78, footOf(index).z}); };
     const Node baluster = turned({{2.4, 0}, {2.4, 10}, {1, 13}, {3.4, 24}, {1.2, 52}, {2, 78}}, tube(walnut));
-    for (int index = stairCount - 1; index >= 0; index -= 2)
+    for (int index = stairCount - 1; index >= 0; --index)
         woodwork += baluster.at(stairCamera.at(footOf(index)));
     woodwork += line(segment(topOf(0), topOf(stairCount - 1)), tone(walnut, -.2), 4.5);
     return woodwork;
@@ -41,10 +41,11 @@ Node banister() {
 
 /// The bedroom door stands ajar at the top of the stairs.
 Node landing() {
-    const Node door{block({-56, -150, 84, 150}, walnut), rect({-48, -142, 68, 142}, "#ffe2b8"),
+    const Node door{block({-56, -150, 84, 150}, walnut),
+                    rect({-48, -142, 68, 142}, linear({{0, "#9a6a5c"}, {1, "#e0a878"}})),
                     shape("M-48 0 V-142 L-18 -134 V-3Z", face(tone(walnut, -.1)))};
-    return {rect({-50, -245, 100, 245}, "#6d4a5a"),
-            fill(stairCamera.side(34)(Rect{290, -300, 250, 300}), face("#573a4c")),
+    return {rect({-50, -245, 100, 245}, "#4c3844"),
+            fill(stairCamera.side(34)(Rect{290, -300, 250, 300}), face("#3c2c38")),
             door.at(stairCamera.at({0, stairCount * rise, 560}))};
 }
 
@@ -73,6 +74,9 @@ Node overgrowth() {
         {.root = {234, 72}, .leaves = 8, .heading = 96},
         {.root = {204, 74}, .leaves = 5},
         {.root = {196, 76}, .leaves = 15, .heading = 6},
+        // In through the window
+        {.root = {660, 372}, .leaves = 5, .heading = 178},
+        {.root = {662, 334}, .leaves = 5},
         // In the corner above the door
         {.root = {1160, 74}, .leaves = 9},
         {.root = {1188, 60}, .leaves = 6},

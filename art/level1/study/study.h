@@ -26,9 +26,11 @@ inline constexpr Position standFoot{.x = 35, .z = 432};
 inline constexpr Position fireplaceFoot{.x = 136, .y = 4, .z = 468};
 inline constexpr Position doorFoot{.x = 312, .z = 497};
 inline constexpr Position deskFoot{.x = -148, .z = 326};
-inline constexpr Position tableFoot{.x = 140, .z = 300};
+inline constexpr Position tableFoot{.x = 146, .z = 300};
 inline constexpr double deskHeight = 78, tableHeight = 62;
 inline constexpr Position lampFoot{.x = -206, .y = deskHeight, .z = 362};
+
+inline constexpr Position candlestickFoot{tableFoot.x - 8, tableHeight, tableFoot.z};
 
 /// On the stage.
 inline constexpr Point sconceGlobe{946, 214};
@@ -111,11 +113,14 @@ Node caneStand(double tilt);
 Node caneInStand(double tilt);
 Node cupboardCarcass(const Camera& camera, Position foot);
 Node cupboardDoors(const Camera& camera, Position foot, double degrees);
+Node candleOnShelf(const Camera& camera, Position foot);
+Node scrollOnShelf(const Camera& camera, Position foot);
 Node bookEasel();
 Node bookOnEasel();
 Node tinMouse();
 Node candlestick(double tilt);
 Node candleInStick();
+Node decanter(double tilt);
 inline constexpr double wickHeight = 39;
 
 } // namespace level1::art::study

@@ -5,7 +5,7 @@ namespace level1::art::study {
 namespace {
 
 constexpr Camera camera{.vanishingPoint = {630, -700}, .focalLength = 1500, .eyeHeight = 110};
-constexpr Colour tin = "#9a9ca6", pink = "#c88a84";
+constexpr Colour tin = "#7c7876", pink = "#c88a84";
 
 Node wheel() {
     Node spokes;
@@ -50,7 +50,7 @@ Node moonlitPanes() {
     Node panes;
     for (Rect pane : {Rect{-33, -19, 66, 44}, Rect{-33, 31, 66, 40}, Rect{-33, -60, 66, 35},
                       Rect{39, -19, 60, 44}, Rect{39, 31, 60, 40}})
-        panes += fill(floor(pane), "#8ea6c4");
+        panes += fill(floor(pane), "#7088a8");
     return panes.filtered(blur(7, .1));
 }
 
@@ -60,8 +60,10 @@ Symbol closeUpOfMouse() {
     const View view{{rect(stage, "#2a3050"), moonlitPanes(),
                      glow({1090, 90}, {460, 330}, "#b85820", .7).screened(), vignette(closeUp, .8)}};
     const Node mouse =
-        Node{contactShadow({12, 3}).at(1, .4), tinMouse()}.scaled(1.25).at(camera.at({.x = -15, .z = 156}));
-    const Node page = writtenSheet(random).scaled(1, -1).rotated(28).at(floor.at({43, 348}));
+        Node{glow({3, 1}, {19, 5.5}, black, .8), contactShadow({11, 1.8}).at(0, -.6), tinMouse()}
+            .scaled(1.25)
+            .at(camera.at({.x = -15, .z = 156}));
+    const Node page = writtenSheet(random).scaled(1, -1).rotated(28).at(floor.at({54, 356}));
     const Node key = prop(WindingKey)
                          .scaled(2.5)
                          .rotated(-20)

@@ -44,8 +44,8 @@ Node curtainPole() {
 
 Node starrySky(Random& random) {
     return {
-        rect({-60, -300, 120, 210}, linear({{0, "#12264d"}, {.5, "#2f5c8f"}, {.85, "#79a9c4"}})),
-        motes(random, {-56, -295, 112, 100}, {.count = 26, .colour = white, .radius = .7}),
+        rect({-60, -300, 120, 210}, linear({{0, "#12264d"}, {.5, "#28528a"}, {.85, "#5c92bc"}})),
+        motes(random, {-56, -295, 112, 150}, {.count = 70, .colour = white, .radius = .55}),
     };
 }
 
@@ -65,11 +65,24 @@ Node clouds() {
     return {wisp({10, -197}, "#3d6190"), wisp({-30, -176}, "#c0dcee"), wisp({30, -245}, "#7ba4c8")};
 }
 
-Node hillsAndChurch() {
+Node hillsAndChurch(Random& random) {
+    constexpr Colour near = "#1c3454";
+    Node firs;
+    for (double x : steps(-58, 58, 2.6))
+        firs += fill("M-1.7 0 L0 -6 L1.7 0Z", "#335a80")
+                    .scaled(random.between(.6, 1.3))
+                    .at(x, -116 - 3 * sine(x * 4));
+    const Node church{
+        fill("M-44 -108 V-125 H-43 L-40.5 -142 L-38 -125 H-37 V-120 H-28 L-24 -115 V-108Z", near),
+        line("M-40.5 -142 v-3 m-1 1 h2", near, .4),
+        line("M-40.5 -121 v1.4 M-34 -115 v1.6 M-30 -115 v1.6", "#ffd070", 1)};
     return {
-        fill("M-60 -128 Q-30 -146 0 -131 T60 -138 V-90 H-60Z", "#4d779b"),
-        fill("M-60 -112 L-44 -115 V-128 L-40 -146 L-36 -128 V-123 H-26 L-20 -115 Q20 -124 60 -110 V-90 H-60Z",
-             "#284668"),
+        fill("M-60 -128 Q-30 -140 0 -131 T60 -138 V-90 H-60Z", linear({{0, "#456e96"}, {.5, "#6c98b8"}})),
+        firs,
+        rect({-60, -121, 120, 31}, linear({{0, "#335a80", 0}, {.15, "#335a80"}, {.5, "#5884a8"}})),
+        church,
+        fill("M-60 -108 Q-40 -114 -20 -110 Q20 -102 60 -110 V-90 H-60Z", linear({{0, near}, {1, "#12223c"}})),
+        glow({0, -106}, {60, 5}, "#9cc4e2", .45),
     };
 }
 
@@ -102,7 +115,7 @@ Node crackedPane() {
 Node frostedBars() {
     Path everyEdge = glazingBars;
     everyEdge += arch;
-    const Node frost = line(everyEdge, "#c6e4f7", 10).opacity(.14);
+    const Node frost = line(everyEdge, "#c6e4f7", 9).opacity(.25).filtered(blur(1.6, .1));
     const Node glint = line(glazingBars, "#9cc4e2", 4).at(.6, -.7);
     return {frost, glint, line(glazingBars, "#151a29", 3.8), line(arch, "#151a29", 5)};
 }
@@ -156,7 +169,7 @@ Node nightView(Point moonPlace) {
         starrySky(random),
         moon().at(moonPlace),
         clouds(),
-        hillsAndChurch(),
+        hillsAndChurch(random),
         bareTree(random, {.base = {46, -94}, .heading = -91, .length = 48, .thickness = 7}),
         crackedPane(),
         frostedBars(),
