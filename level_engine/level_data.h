@@ -79,11 +79,6 @@ struct ItemData {
     std::vector<Rule> beforeUsedUp{}, afterUsedUp{};
 };
 
-/// What a glow of `BGHintpath_mc` lies on.
-struct GlowTarget {
-    std::string_view scene, clip;
-};
-
 struct HintData {
     /// By the label of a scene, a puzzle or a close-up. The first rule that holds gives the hint.
     std::map<std::string_view, HintRules> rules{};

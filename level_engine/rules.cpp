@@ -58,6 +58,13 @@ Script moveTo(std::string_view clip, std::string_view label) {
     return [=](Level& level) { level.gameMc[clip].gotoAndStop(label); };
 }
 
+Script emptied(int closeUp) {
+    return [=](Level& level) {
+        level.gameMc.child("mov", closeUp).hide();
+        level.gameMc.child("mc", closeUp).gotoAndStop("done");
+    };
+}
+
 Script goTo(std::string_view label) {
     return [=](Level& level) { level.gameMc.gotoAndStop(label); };
 }
@@ -74,8 +81,8 @@ Script completeTask(int number) {
     return [=](Level& level) { level.tasks.complete(number); };
 }
 
-Script showTasks() {
-    return [](Level& level) { level.tasks.taskappearfun(); };
+Script introduceTasks() {
+    return [](Level& level) { level.tasks.introduce(); };
 }
 
 void apply(const std::vector<Rule>& rules, Level& level) {

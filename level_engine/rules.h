@@ -41,13 +41,16 @@ Script hide(std::vector<std::string_view> clips);
 /// Hides a clip of the scene, or shows it again.
 Script showOnly(std::string_view clip, Condition when);
 Script moveTo(std::string_view clip, std::string_view label);
+/// A close-up holds nothing more: its hotspot goes, and its clip in the room moves to the label "done".
+Script emptied(int closeUp);
 /// Takes the player to a label of the level timeline.
 Script goTo(std::string_view label);
 Script store(Variable variable, int value);
 /// Takes a spent item out of the inventory.
 Script useUp(int item);
 Script completeTask(int number);
-Script showTasks();
+/// Shows the task panel if it has never been shown.
+Script introduceTasks();
 
 struct Rule {
     Condition when;

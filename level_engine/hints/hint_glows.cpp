@@ -39,9 +39,10 @@ void HintGlows::showSpecial(int frame, const std::vector<bool>& lit) {
     }
 }
 
-void HintGlows::DummyHandVis(int frame) {
-    showLayer(pointerLayer_, frame);
-    pointerLayer_["mcHintVis"].addChild(hintGlow_);
+void HintGlows::DummyHandVis(HintFrame frame) {
+    showLayer(pointerLayer_, frame.number);
+    pointerLayer_["step"].gotoAndStop(frame.step);
+    pointerLayer_["step.mcHintVis"].addChild(hintGlow_);
 }
 
 void HintGlows::DownVisible() {

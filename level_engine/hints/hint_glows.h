@@ -1,6 +1,7 @@
 // The glows that point at a hotspot, at something in a close-up or at the way back.
 #pragma once
 
+#include "level_engine/hints/hint_frame.h"
 #include "platform/display/clip.h"
 
 #include <array>
@@ -18,7 +19,7 @@ public:
     /// On those of the frame's nine places that are `lit`.
     void showSpecial(int frame, const std::vector<bool>& lit);
     /// On something to press.
-    void DummyHandVis(int frame);
+    void DummyHandVis(HintFrame frame);
     /// On the close button.
     void DownVisible();
 
@@ -31,7 +32,7 @@ private:
     Level& level_;
     platform::Clip sceneLayer_, pointerLayer_, backLayer_;
     platform::Clip hintGlow_;
-    std::array<platform::Clip, 9> specialGlows_;
+    std::array<platform::Clip, specialGlowCount> specialGlows_;
 };
 
 } // namespace level_engine

@@ -1,6 +1,7 @@
 // The rows in which a level says which hint fits the moment.
 #pragma once
 
+#include "level_engine/hints/hint_frame.h"
 #include "level_engine/rules.h"
 
 namespace level_engine {
@@ -10,7 +11,7 @@ struct Hint {
 
     Kind kind;
     /// Of the layer that shows it. An item without one only blinks in its slot.
-    int frame = 0;
+    HintFrame frame{};
     int item = 0;
     /// What it is paid for under, or 0 when it is free. Hints that share one are paid for once.
     int zoomID = 0;
@@ -24,7 +25,7 @@ constexpr Hint hotspot(int glow) {
 }
 
 /// A hand that takes an item along a path to its target.
-constexpr Hint dragItem(int item, int path, std::string_view leaveTo = {}) {
+constexpr Hint dragItem(int item, HintFrame path, std::string_view leaveTo = {}) {
     return {.kind = Hint::Kind::Item, .frame = path, .item = item, .zoomID = 100 + item, .leaveTo = leaveTo};
 }
 
@@ -39,7 +40,7 @@ constexpr Hint page(int frame, int zoomID) {
 }
 
 /// A pointer at something in view.
-constexpr Hint hand(int frame) {
+constexpr Hint hand(HintFrame frame) {
     return {.kind = Hint::Kind::Hand, .frame = frame};
 }
 

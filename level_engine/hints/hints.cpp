@@ -31,7 +31,7 @@ const Hint* Hints::HintCountFun1() const {
 
 void Hints::ShowHintCheckzoom(const Hint& hint) {
     if (hint.kind == Hint::Kind::Hotspot)
-        HID_ = hint.frame;
+        HID_ = hint.frame.number;
     if (!hint.zoomID || level_.host.bought(Help::Hint, hint.zoomID))
         return showHint(hint);
     const Answer answer = level_.whenGranted([this, hint] {
@@ -54,11 +54,11 @@ void Hints::showHint(const Hint& hint) {
         level_.sounds.playsound("Marrowsnd");
     switch (hint.kind) {
     case Hint::Kind::Hotspot:
-        return showHotspot(hint.frame);
+        return showHotspot(hint.frame.number);
     case Hint::Kind::Item:
         return level_.itemHint.show(hint.item, hint.frame);
     case Hint::Kind::Text:
-        return level_.hintBox.show(hint.frame);
+        return level_.hintBox.show(hint.frame.number);
     case Hint::Kind::Hand:
         return level_.glows.DummyHandVis(hint.frame);
     case Hint::Kind::BackArrow:

@@ -9,7 +9,6 @@ using platform::Clip;
 
 namespace {
 
-constexpr int arrowFrame = 7, inViewFrame = 8;
 constexpr double slideSeconds = 1;
 
 } // namespace
@@ -22,7 +21,7 @@ ItemHint::ItemHint(Level& level)
     clear();
 }
 
-void ItemHint::show(int item, int path) {
+void ItemHint::show(int item, HintFrame path) {
     item_ = item;
     path_ = path;
     InventoryDisplay();
@@ -50,9 +49,9 @@ void ItemHint::InventoryDisplay() {
     if (position < 1 || position > Strip::slotsInView)
         return pointAtArrow(position < 1);
 
-    layer_.gotoAndStop(inViewFrame);
+    layer_.gotoAndStop(itemInViewFrame);
     blink(slot);
-    if (path_)
+    if (path_.number)
         slideHand(position);
     else
         level_.sounds.playsound("Mglowsnd1");
@@ -60,7 +59,7 @@ void ItemHint::InventoryDisplay() {
 
 void ItemHint::pointAtArrow(bool towardsStart) {
     waitingForScroll_ = true;
-    layer_.gotoAndStop(arrowFrame);
+    layer_.gotoAndStop(scrollArrowFrame);
     layer_[towardsStart ? "mcHintVis" : "mcHintVis1"].addChild(hintGlow2_);
     level_.sounds.playsound("Mglowsnd1");
 }
@@ -72,15 +71,17 @@ void ItemHint::blink(int slot) {
 
 // The path's frame draws a trail from each of the five positions; only the item's own is shown.
 void ItemHint::slideHand(int position) {
-    layer_.gotoAndStop(path_);
+    layer_.gotoAndStop(path_.number);
+    const Clip path = layer_["step"];
+    path.gotoAndStop(path_.step);
     for (int trail = 1; trail <= Strip::slotsInView; ++trail)
-        layer_.child("trail", trail).setVisible(trail == position);
-    const Clip holder = layer_.child("ImcHintVis", position);
+        path.child("trail", trail).setVisible(trail == position);
+    const Clip holder = path.child("ImcHintVis", position);
     holder.addChild(Hand_mc1_);
     level_.input.enablefalse();
     level_.sounds.playsound("Mglowsnd2");
 
-    const platform::Point target = layer_["mcHintVis1"].position();
+    const platform::Point target = path["mcHintVis1"].position();
     scope_.tween(holder, slideSeconds, {.x = target.x, .y = target.y}, [this, holder] {
         holder.hide();
         blinkingCell_.gotoAndStop(1);

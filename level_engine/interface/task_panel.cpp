@@ -43,24 +43,24 @@ void TaskPanel::complete(int task) {
     if (progressOf(task) >= Done)
         return;
     level_.state.set(tasvar[task - 1], Done);
-    slideIn(completedSlideSeconds);
+    taskappearfun(completedSlideSeconds);
 }
 
-void TaskPanel::taskappearfun() {
-    if (!showing_)
-        slideIn(slideSeconds);
+void TaskPanel::introduce() {
+    if (level_.state[task1] < 1 && !showing_)
+        taskappearfun(slideSeconds);
 }
 
 void TaskPanel::tasknewfun() {
-    slideIn(requestedSlideSeconds);
+    taskappearfun(requestedSlideSeconds);
 }
 
 void TaskPanel::resume() {
     if (lastTaskDone() && level_.gameMc.currentLabel() != level_.data.tasks.closingLabel)
-        taskappearfun();
+        taskappearfun(completedSlideSeconds);
 }
 
-void TaskPanel::slideIn(double seconds) {
+void TaskPanel::taskappearfun(double seconds) {
     scope_.clear();
     showing_ = true;
     level_.input.hold(Busy::TaskPanel);

@@ -13,8 +13,8 @@ public:
 
     /// Does nothing if the task is done already.
     void complete(int task);
-    /// Shows the panel, unless it is on show.
-    void taskappearfun();
+    /// Shows the panel if it has never been shown.
+    void introduce();
     /// The task button.
     void tasknewfun();
     /// Takes up a level that was left between its last task and its ending.
@@ -29,7 +29,7 @@ private:
     int firstUnacknowledged() const;
     bool lastTaskDone() const;
 
-    void slideIn(double seconds);
+    void taskappearfun(double seconds);
     void showTaskInHand();
     void showCompleted(bool completed);
     void acknowledge();

@@ -1,0 +1,107 @@
+// Placing the holders and trails of the hint layers.
+#include "art/level_kit/hint_frames.h"
+
+#include <algorithm>
+#include <map>
+
+namespace level_kit {
+using namespace kit;
+namespace {
+
+Point middleOf(const std::string& package, std::string_view view, std::string_view clip) {
+    if (view.empty())
+        return closeUpButton;
+    if (!isExported(package, std::string(view)))
+        return closeUpButton;
+    return exported(package, std::string(view)).boundsOf(std::string(clip)).centre();
+}
+
+Symbol sceneGlows(const HintTargets& targets) {
+    int frames = int(targets.glows.size());
+    for (const SpecialHint& special : targets.specialHints)
+        frames = std::max(frames, special.frame);
+
+    Symbol layer(frames);
+    int frame = 0;
+    for (const auto& [scene, clip] : targets.glows)
+        layer.holder("mcHintVis").at(middleOf(targets.package, scene, clip)).frame(++frame);
+    for (const SpecialHint& special : targets.specialHints)
+        for (int slot = 1; slot <= level_engine::specialGlowCount; ++slot) {
+            const Layer holder = layer.holder("mcHintVis" + std::to_string(slot)).frame(special.frame);
+            if (const int hotspot = special.first + slot - 1; hotspot <= special.last)
+                holder.at(middleOf(targets.package, special.scene, "mov" + std::to_string(hotspot)));
+            else
+                holder.hidden();
+        }
+    return layer;
+}
+
+/// A layer of at least `frames` frames, with a clip `step` on each that has a target.
+Symbol targetLayer(const std::string& package, const std::vector<HintTarget>& targets, int frames,
+                   Symbol (*draw)(Point target)) {
+    std::map<int, int> stepCounts;
+    for (const HintTarget& target : targets) {
+        frames = std::max(frames, target.frame.number);
+        ++stepCounts[target.frame.number];
+    }
+
+    Symbol layer(frames);
+    for (const auto& [frame, count] : stepCounts) {
+        Symbol steps(count);
+        for (const HintTarget& target : targets)
+            if (target.frame.number == frame)
+                steps.add(draw(middleOf(package, target.view, target.clip))).frame(target.frame.step);
+        layer.add("step", steps).frame(frame);
+    }
+    return layer;
+}
+
+Symbol pointerAt(Point target) {
+    Symbol pointer;
+    pointer.holder("mcHintVis").at(target);
+    return pointer;
+}
+
+/// A string of golden beads that grow towards the target.
+Symbol trail(Point from, Point to) {
+    constexpr double spacing = 30, clearOfSlot = 56, clearOfTarget = 40;
+    Symbol bead;
+    bead.add(Node{glow({}, {14}, "#ffd070", .8), dot({}, 5.5, "#fff3c0").stroked("#3a2008", 1.4, .7)});
+
+    Symbol beads;
+    const double length = distance(from, to);
+    for (double along : steps(clearOfSlot, length - clearOfTarget, spacing))
+        beads.add(bead).at(between(from, to, along / length)).scaled(.6 + .4 * along / length);
+    return beads;
+}
+
+/// The ways from each of the slots in view to a ring round the target.
+Symbol pathsTo(Point target) {
+    Symbol paths;
+    paths.add(Node{ovalLine({}, {30}, "#3a2008", 7).opacity(.5), ovalLine({}, {30}, "#ffe9a8", 3.5)})
+        .at(target);
+    paths.holder("mcHintVis1").at(target);
+    for (int slot = 1; slot <= slotsInView; ++slot) {
+        paths.add("trail" + std::to_string(slot), trail(slotCentre(slot), target));
+        paths.holder("ImcHintVis" + std::to_string(slot)).at(slotCentre(slot));
+    }
+    return paths;
+}
+
+Symbol inventoryPaths(const HintTargets& targets) {
+    Symbol layer = targetLayer(targets.package, targets.paths, level_engine::itemInViewFrame, pathsTo);
+    layer.holder("mcHintVis").at(scrollUpButton).frame(level_engine::scrollArrowFrame);
+    layer.holder("mcHintVis1").at(scrollDownButton).frame(level_engine::scrollArrowFrame);
+    return layer;
+}
+
+} // namespace
+
+HintLayers hintLayers(const HintTargets& targets, const Symbol& box) {
+    return {.sceneGlows = sceneGlows(targets),
+            .inventoryPaths = inventoryPaths(targets),
+            .pointers = targetLayer(targets.package, targets.pointers, 1, pointerAt),
+            .box = box};
+}
+
+} // namespace level_kit

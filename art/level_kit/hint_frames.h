@@ -1,0 +1,38 @@
+// The frames of a level's hint layers. Every glow and path takes its place from the clip that it points at.
+#pragma once
+
+#include "art/level_kit/level.h"
+#include "level_engine/hints/hint_frame.h"
+
+#include <span>
+
+namespace level_kit {
+
+struct HintTarget {
+    level_engine::HintFrame frame;
+    /// An exported view and a path in it, as `Symbol::boundsOf` takes it. No view means the close button.
+    std::string view{}, clip{};
+};
+
+/// Lights the hotspots `mov<first>` to `mov<last>` of a scene.
+struct SpecialHint {
+    int frame;
+    std::string scene;
+    int first, last;
+};
+
+struct HintTargets {
+    std::string package;
+    /// From frame 1 on.
+    std::span<const level_engine::GlowTarget> glows{};
+    std::vector<SpecialHint> specialHints{};
+    /// What the free pointer shows.
+    std::vector<HintTarget> pointers{};
+    /// Where items are dragged to.
+    std::vector<HintTarget> paths{};
+};
+
+/// `box` comes from hintBox().
+HintLayers hintLayers(const HintTargets& targets, const kit::Symbol& box);
+
+} // namespace level_kit
