@@ -72,8 +72,9 @@ Symbol closeUpOfDoor() {
     addLockedSpot(clip, 1, {400, 230, 460, 370}, onDoor(padlockKeyhole));
 
     Symbol panel;
-    panel.add(view.backdrop({wallpaper(wall, teal, damask(tone(teal, .2))), joinery(wall, walnut), frame},
-                            beyondDoor().at(camera.at(foot)).filtered(blur(1.5, .01))));
+    panel.add(view.backdrop(
+        {wallpaper(wall, teal, damask(tone(teal, .2))), joinery(wall, walnut), frame},
+        lumberGlimpse().at(0, 14).clipped(doorOpening).at(camera.at(foot)).filtered(blur(1.8, .01))));
     panel.add("mc9", clip);
     return panel;
 }

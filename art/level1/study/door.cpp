@@ -5,7 +5,6 @@ namespace level1::art::study {
 namespace {
 
 constexpr Colour mahogany = "#7c4a2c", wroughtIron = "#605f68";
-constexpr Rect opening{-44, -218, 88, 218};
 
 /// Drawn from its hinge, which is on the right.
 Node sixPanels() {
@@ -50,10 +49,6 @@ Node link(bool faceOn) {
             bar("#c8c8d0", .22).opacity(.85).at(.1, .36)};
 }
 
-Node sheetedShape(const Path& outline) {
-    return shape(outline, linear({{0, "#c8d0dc"}, {.5, "#8792a8"}, {1, "#3c4258"}}, rightwards), .2);
-}
-
 } // namespace
 
 Node doorFrame() {
@@ -67,33 +62,12 @@ Node doorFrame() {
             mirrored(staplePlate(random))};
 }
 
-Node beyondDoor() {
-    Random random("beyond the door");
-    constexpr Camera inside{.vanishingPoint = {-6, -150}, .focalLength = 200, .eyeHeight = 150};
-    Node lumber = rect(opening, "#1c2238");
-    for (double x : steps(-44, 36, 9))
-        lumber += plank(random, {x, -218, 9, 150}, tone("#46506c", random.between(-.4, -.1)));
-    lumber += floorboards(random, inside, {-100, 200, 220, 200}, "#5a6078");
-    lumber += {dot({-12, -134}, 15, "#151a29"), dot({-12, -134}, 12.5, ball("#b8dcf8")),
-               line("M-25 -134 h26 M-12 -147 v26", "#151a29", 1.3), glow({-12, -134}, {46}, moonGlow, .5)};
-    lumber += sheetedShape(
-        "M2 -58 C5 -90 3 -118 7 -132 Q20 -142 32 -131 C36 -110 34 -84 40 -56 Q30 -60 22 -55 Q12 -61 2 -58Z");
-    lumber += line("M11 -128 Q10 -90 13 -60 M22 -132 Q24 -96 22 -58", "#3c4258", .7).opacity(.6);
-    for (Rect crate : {Rect{-46, -84, 36, 34}, Rect{-42, -108, 25, 24}})
-        lumber += {plank(random, crate, "#6a6674"), fieldedPanel(random, crate.inset(3), "#565466", .5),
-                   line(segment(crate.inset(4).point(0, 1), crate.inset(4).point(1, 0)), "#747080", 2.6)};
-    lumber += fill("M-22 -126 L-2 -142 L44 -50 L4 -20Z", linear({{0, moonGlow, .3}, {1, moonGlow, 0}}))
-                  .filtered(blur(1.5, .1));
-    lumber += motes(random, {-20, -150, 50, 100}, {.count = 50, .colour = "#dff0ff", .radius = .4});
-    return lumber.clipped(opening);
-}
-
 Node doorLeaf(const Camera& camera, Position foot, double degrees) {
     const Leaf leaf{{-88, -218, 88, 218}, 4.5, sixPanels(), {}, mahogany};
     const Node lintelShade =
         rect({-44, -218, 88, 20}, linear({{0, ink, .6}, {1, ink, 0}})).at(camera.at(foot));
     return Node{swungDoor(camera, leaf, {foot.x + 44, 0, foot.z}, -degrees), lintelShade}.clipped(
-        camera.plane(foot, {.x = 1}, {.y = -1})(opening));
+        camera.plane(foot, {.x = 1}, {.y = -1})(doorOpening));
 }
 
 Node chain() {

@@ -78,11 +78,25 @@ Node chinaVase() {
 
 Node globeSphere() {
     constexpr double radius = 27;
-    const Path continents = "M-22 -15 l9 -7 l9 2 l-2 7 l-6 3 l2 6 l8 4 l1 8 l-6 12 l-4 -10 l-3 -9 l-6 -6Z "
-                            "M5 -20 l12 -1 l10 12 l-7 3 l-2 9 l-4 12 l-5 -7 l0 -8 l-5 -4 l5 -6Z";
+    Random random("study globe");
+    Path continents = ragged(random, {{-22, -15},
+                                      {-13, -22},
+                                      {-4, -20},
+                                      {-6, -13},
+                                      {-12, -9},
+                                      {-10, -4},
+                                      {-2, 0},
+                                      {-1, 8},
+                                      {-7, 20},
+                                      {-11, 10},
+                                      {-13, 0},
+                                      {-20, -6}});
+    continents += ragged(
+        random,
+        {{5, -20}, {17, -21}, {27, -9}, {20, -6}, {18, 3}, {14, 15}, {9, 8}, {9, 0}, {4, -4}, {9, -11}});
     const Paint roundness =
         radial({{0, white, .35}, {.4, ink, 0}, {1, ink, .9}}, {.centre = {.3, .3}, .radius = .8});
-    Node map{dot({0, 0}, radius, "#b9ac7c"), fill(continents, "#7b6a38").stroked("#453516", .5)};
+    Node map{dot({0, 0}, radius, "#b9ac7c"), fill(continents, "#7b6a38").stroked("#453516", .25)};
     for (double meridian : {7, 18})
         map += ovalLine({0, 0}, {meridian, radius}, ink, .3).opacity(.5);
     for (double parallel : {-16, -3, 10})
@@ -94,10 +108,12 @@ Node globe() {
     const Path leg = "M0 -30 C14 -32 12 -8 26 -2";
     const Node column = turned({{1, 16}, {6, 21}, {3, 28}, {8, 38}, {3, 52}, {6, 56}, {2, 61}}, tube(walnut));
     const Node hoop{ovalLine({0, 0}, {30.5}, brass, 2.6), line("M0 -27 v-8 M0 27 v7", brass, 3)};
+    const Node degrees = ovalLine({0, 0}, {30.5}, ink, 1.2).dashed({.2, 1.6}).squareEnded().opacity(.6);
     return {
         mirrored({line(leg, ink, 6), line(leg, walnut, 4.4)}),
         column,
-        Node{globeSphere(), hoop.filtered(relief({.softness = .7, .depth = 2}))}.rotated(20).at(0, -91),
+        Node{globeSphere(), hoop.filtered(relief({.softness = .7, .depth = 2})), degrees}.rotated(20).at(0,
+                                                                                                         -91),
     };
 }
 
@@ -125,7 +141,7 @@ Node chandelier() {
     return Node{rod, arms, stem.at(0, 26)}.scaled(1.1).rotated(3).at(690, 28);
 }
 
-Node sideTable() {
+Node tripodTable() {
     const Path leg = "M0 -24 C12 -27 11 -6 23 -2";
     const Node column =
         turned({{1, 12}, {5, 17}, {2.5, 23}, {6.5, 32}, {2, 46}, {4.5, 50}, {2, 56}}, tube(walnut));
@@ -144,13 +160,18 @@ Node furnishings() {
             standing(chinaVase(), onMantel(58), 7), sconceBracket(), fallenPages()};
 }
 
+Node sideTable() {
+    return {
+        standing(tripodTable(), tableFoot, 22),
+        decanter(.28).scaled(.8).at(room.camera.at({tableFoot.x + 17, tableHeight, tableFoot.z + 8})),
+        standing(candlestick(.28), candlestickFoot, 7),
+    };
+}
+
 Node foreground() {
     const Node seat{rect({-31, -46, 62, 15}, tube(hide, downwards), 6), block({-36, -31, 72, 14}, hide)};
     const Node armchair{contactShadow(40), chairBack(), seat, mirrored(chairArmAndLeg())};
     return {
-        standing(sideTable(), tableFoot, 22),
-        decanter(.28).scaled(.8).at(room.camera.at({tableFoot.x + 17, tableHeight, tableFoot.z + 8})),
-        standing(candlestick(.28), candlestickFoot, 7),
         standing(globe(), {.x = -238, .z = 268}, 26),
         armchair.at(room.camera.at({.x = 196, .z = 222})),
         chandelier(),

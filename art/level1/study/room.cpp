@@ -12,14 +12,14 @@ constexpr Position mouseFoot{.x = 2, .z = 322};
 /// The hotspots `mov1` to `mov9`.
 constexpr Rect hotspots[] = {
     {662, 372, 76, 168},  // cane
-    {770, 380, 132, 130}, // fire
+    {770, 380, 132, 150}, // fire
     {520, 402, 138, 118}, // cupboard
     {256, 440, 156, 80},  // drawer
     {540, 312, 98, 86},   // moon book
     {276, 222, 170, 130}, // bookcase
     {610, 570, 160, 90},  // winding key
     {912, 410, 86, 110},  // candlestick
-    {1002, 210, 126, 260} // door
+    {1002, 210, 126, 280} // door
 };
 
 /// In daylight colours, back to front. The window's glass goes between the two.
@@ -31,7 +31,9 @@ Node farPaint() {
 Node nearPaint() {
     return {
         bookcase(),
-        Node{beyondDoor(), doorFrame()}.filtered(castShadow({.softness = 4})).at(camera.at(doorFoot)),
+        Node{rect(doorOpening, ink), doorFrame()}
+            .filtered(castShadow({.softness = 4}))
+            .at(camera.at(doorFoot)),
         glow({836, 520}, {190, 26}, black, .9),
         fireplace(camera, fireplaceFoot),
         portrait(),
@@ -41,7 +43,6 @@ Node nearPaint() {
         bookEasel().at(camera.at(easelFoot)),
         standing(caneStand(.25), standFoot, 13).named("stand"),
         standing(tinMouse().scaled(1.1), mouseFoot, 9),
-        desk(),
         foreground().named("foreground"),
     };
 }
@@ -61,7 +62,7 @@ Symbol states(const View& view, const Node& found, const Node& open, const Node&
 }
 
 Symbol cupboard(const View& view) {
-    const Node open = cupboardDoors(camera, cupboardFoot, 92);
+    const Node open = cupboardDoors(camera, cupboardFoot, 110);
     return states(view, cupboardDoors(camera, cupboardFoot, 0),
                   {candleOnShelf(camera, cupboardFoot), scrollOnShelf(camera, cupboardFoot), open}, open);
 }
@@ -74,8 +75,13 @@ Symbol drawer(const View& view) {
 }
 
 Symbol secret(const View& view) {
-    const auto seen = [](Secret state) { return secretFromAfar(state).at(camera.at(bookcaseFoot)); };
-    return states(view, seen(Secret::Shut), seen(Secret::Open), seen(Secret::Emptied));
+    constexpr const char* labels[] = {"a1", "open", "filled", "mended", "unlocked", "done"};
+    Symbol clip(std::size(labels));
+    for (int frame = 1; const char* label : labels) {
+        clip.add(view.sprite(secretFromAfar(Secret(frame - 1)).at(camera.at(bookcaseFoot)))).frame(frame);
+        clip.label(label, frame++);
+    }
+    return clip;
 }
 
 /// Among the coals, and then `open` on the hearthstone.
@@ -104,32 +110,32 @@ Symbol door(const View& view) {
     const Node loose = mirrored(chain().at(staple * -1).rotated(-58).at(staple));
     const Placement foot = camera.at(doorFoot);
     return faces({view.sprite({doorLeaf(camera, doorFoot, 0), locked.at(foot)}),
-                  view.sprite({doorLeaf(camera, doorFoot, 88), loose.at(foot)})})
+                  Node{lumberGlimpse().at(foot),
+                       lit(view.lightMap, {doorLeaf(camera, doorFoot, 114), loose.at(foot)})}})
         .label("a1", 1)
         .label("a2", 2);
 }
 
-void addSceneClips(Symbol& scene) {
-    const View view{roomLight(), stage};
-
-    const Node windingKey =
-        prop(WindingKey).scaled(.5).rotated(-18).scaled(1, .7).filtered(castShadow({.strength = .9}));
+/// Back to front. The desk and the side table stand before things that change, so they are sprites too.
+void addFurniture(Symbol& scene, const View& view) {
     scene.add("door", door(view));
     scene.add("mc6", secret(view));
     scene.add("mc2", keyInFire());
-
     scene.add("mc3", cupboard(view));
-
+    scene.add(view.sprite(desk())).passive();
+    scene.add(view.sprite(sideTable())).passive();
+    scene.add(lampShade()).passive();
     scene.add("mc4", drawer(view));
-    scene.add(air()).passive();
-    scene.add(
-        "obj1",
-        caneInStand(.25).filtered(castShadow({.offset = {1, 1}, .softness = 1})).at(camera.at(standFoot)));
-    scene.add("obj5", bookOnEasel()
-                          .filtered(castShadow({.offset = {0, 0}, .softness = 1.6, .strength = 1}))
-                          .at(camera.at(easelFoot)));
-    scene.add("obj7", windingKey.at(camera(mouseFoot) + Point{76, 4}));
     scene.add("mc8", candle(view));
+}
+
+/// Left in their daylight colours and edged with shadow, so that the eye finds them.
+void addThingsToTake(Symbol& scene) {
+    const Filter edge = castShadow({.offset = {.5, 1}, .softness = 1.4, .strength = .9});
+    const Node windingKey = prop(WindingKey).scaled(.5).rotated(-18).scaled(1, .7);
+    scene.add("obj1", caneInStand(.25).filtered(edge).at(camera.at(standFoot)));
+    scene.add("obj5", bookOnEasel().filtered(edge).at(camera.at(easelFoot)));
+    scene.add("obj7", windingKey.filtered(edge).at(camera(mouseFoot) + Point{76, 4}));
 }
 
 void addWayOut(Symbol& scene, const std::string& name, Rect opening, Point arrow) {
@@ -141,13 +147,14 @@ void addWayOut(Symbol& scene, const std::string& name, Rect opening, Point arrow
 Symbol study() {
     Symbol scene;
     scene.add(Picture({litRoom(nearPaint()), halos()}, stage));
-    addSceneClips(scene);
-    scene.add(lampShade()).passive();
+    addFurniture(scene, {roomLight(), stage});
+    scene.add(air()).passive();
+    addThingsToTake(scene);
 
     for (int number = 1; const Rect& area : hotspots)
         scene.add("mov" + std::to_string(number++), touchArea(area));
     addWayOut(scene, "main2", {142, 190, 108, 230}, {184, 368});
-    addWayOut(scene, "main3", hotspots[8], {1052, 410});
+    addWayOut(scene, "main3", hotspots[8], {1058, 446});
     return scene;
 }
 

@@ -84,7 +84,7 @@ void addTiles(Symbol& clip, const View& view) {
     Symbol loose = faces(pictures);
     loose.touch({tileArea.x * scale, tileArea.y * scale, tileArea.width * scale, tileArea.height * scale});
 
-    clip.add(onStage(tileRow({1, 2, 3, 4, 5}))).frames(wantsBooks + 1, wantsTiles - 1);
+    clip.add(onStage(tileRow(tilesAsFound))).frames(wantsBooks + 1, wantsTiles - 1);
     clip.addFill(onStage(recess), ink).frame(wantsTiles);
     for (int place = 0; place < tileCount; ++place)
         clip.add("n" + std::to_string(place + 1), loose).at(onStage(tilePlace(place))).frame(wantsTiles);
@@ -99,16 +99,14 @@ void addBooks(Symbol& clip, const View& view) {
     clip.add(view.sprite(onStage(keyOnVelvet()))).frames(wantsToggles + 1, givesKey - 1);
     clip.add("obj6", view.thing(onStage(keyOnVelvet()), onStage(Rect{-32, -34, 64, 28}))).frame(givesKey);
     clip.add(view.sprite(onStage(falseBooks()))).until(wantsBooks);
-    Node fullRow = falseBooks();
-    for (int number = 1; const Gap& gap : gaps) {
+
+    for (int number = 1; const Gap& gap : gaps)
         clip.add("r" + std::to_string(number++), view.sprite(onStage(bookInGap(gap))))
             .frame(wantsBooks)
             .hidden()
             .passive();
-        fullRow += bookInGap(gap);
-    }
-    slideAway(clip.add(view.sprite(onStage(fullRow))).from(wantsBooks + 1), niche, {0, -1}, wantsToggles + 4,
-              givesKey - 1);
+    slideAway(clip.add(view.sprite(onStage(fullShelf()))).from(wantsBooks + 1), niche, {0, -1},
+              wantsToggles + 4, givesKey - 1);
     for (const Gap& gap : gaps)
         addGleam(clip, {gap.x, 2}, {80}, wantsBooks + 1);
     const Rect shelf = onStage(Rect{niche.x, niche.y, niche.width, niche.height + 10});

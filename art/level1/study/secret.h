@@ -25,11 +25,13 @@ Node cabinet();
 /// A false row with three gaps.
 Node falseBooks();
 Node bookInGap(const Gap& gap);
+Node fullShelf();
 Node tileShutter();
 Node keyOnVelvet();
 
 // secret_tiles.cpp
 inline constexpr int tileCount = 5;
+inline constexpr std::array tilesAsFound{1, 2, 3, 4, 5};
 inline constexpr Rect tileArea{-10, -13, 20, 26};
 /// The tile that shows a face (from 1), round the origin.
 Node tile(int face);
@@ -54,7 +56,7 @@ Node socket();
 Node toggles(bool solved);
 Node toggleShutter();
 
-enum class Secret { Shut, Open, Emptied };
+enum class Secret { Shut, Open, Filled, Mended, Unlocked, Emptied };
 /// From the foot of the bookcase.
 Node secretFromAfar(Secret state);
 

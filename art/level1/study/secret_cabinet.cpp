@@ -146,13 +146,24 @@ Node keyOnVelvet() {
         castShadow({.offset = {.7, 1.3}, .softness = .6, .strength = .85}));
 }
 
+Node fullShelf() {
+    Node row = falseBooks();
+    for (const Gap& gap : gaps)
+        row += bookInGap(gap);
+    return row;
+}
+
 Node secretFromAfar(Secret state) {
-    Node inside{cabinet(), socket(), toggles(true)};
+    Node inside{cabinet(), socket(), toggles(state > Secret::Mended)};
     for (const Gear& wheel : gears)
         inside += gear(wheel);
-    if (state == Secret::Open)
-        inside += {falseBooks(), tileShutter()};
-    return (state == Secret::Shut ? Node{cover(-1), cover(1)} : inside).at(secretBay.centre());
+    const Node inFront[] = {{cover(-1), cover(1)},
+                            {falseBooks(), tileShutter()},
+                            {fullShelf(), tileRow(tilesAsFound)},
+                            fullShelf(),
+                            keyOnVelvet(),
+                            {}};
+    return Node{inside, inFront[int(state)]}.at(secretBay.centre());
 }
 
 } // namespace level1::art::study

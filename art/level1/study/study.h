@@ -94,19 +94,22 @@ Node lampShade();
 
 // furnishings.cpp
 Node furnishings();
+Node sideTable();
 Node foreground();
 /// An emitter.
 Node sconceShade();
 
 // door.cpp
 Node doorFrame();
-/// The lumber room, seen through the frame.
-Node beyondDoor();
+inline constexpr Rect doorOpening{-44, -218, 88, 218};
 Node doorLeaf(const Camera& camera, Position foot, double degrees);
 inline constexpr Point staple{49, -146}, padlockKeyhole{0, -99};
 /// The right-hand chain, from its staple to the padlock.
 Node chain();
 Node padlock(bool open);
+
+// lumber_glimpse.cpp
+Node lumberGlimpse();
 
 // The things that the room shows from afar, each beside its close-up.
 Node caneStand(double tilt);
