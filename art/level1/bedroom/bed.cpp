@@ -25,7 +25,7 @@ Node post() {
                               {2.5, 212},
                               {5, 218},
                               {4.5, canopyHeight}},
-                             tone(mahogany, -.05), 24);
+                             tone(mahogany, -.02), 24);
     const Node foot = spun({{0, 0}, {4, 0}, {7.5, 6}, {3, 12}, {6, 15}}, mahogany, 24);
     return {contactShadow(8),
             foot,
@@ -58,18 +58,20 @@ Node mattress(const Sight& sight) {
         wrinkles += Node{fill(top(sliver), plum).opacity(.2),
                          fill(top(sliver), white).opacity(.4).at(0, -sight.scale(130))};
     }
-    const Path sheet = top(Path("M-70 0 L70 0 L76 4 L76 184 L-76 184 L-76 4Z"));
-    const Paint rounded = linear(
-        {{0, tone(linen, -.55)}, {.05, tone(linen, -.12)}, {.95, tone(linen, -.12)}, {1, tone(linen, -.55)}},
-        rightwards);
-    return {fill(sheet, rounded), wrinkles.filtered(blur(sight.scale(130) * .35, .1)).clipped(sheet)};
+    const Path sheet =
+        top(Path("M-76 0 L76 0 Q78 90 76 168 Q76 184 60 184 L-60 184 Q-76 184 -76 168 Q-78 90 -76 0Z"));
+    const double unit = sight.scale(130);
+    const Node roundedEdges = line(sheet, plum, 8 * unit).opacity(.6).filtered(blur(2.5 * unit, .1));
+    return {fill(sheet, tone(linen, -.12)),
+            Node{wrinkles.filtered(blur(.35 * unit, .1)), roundedEdges}.clipped(sheet)};
 }
 
 Node pillows(const Sight& sight) {
-    const Node pillow = cushion({30, 16}, linen, posy(tone(blush, .2), tone(sage, .25)).scaled(.6), true);
+    const Node pillow =
+        cushion({30, 16}, tone(linen, -.08), posy(tone(blush, .2), tone(sage, .25)).scaled(.6), true);
     return {pillow.rotated(-3).at(sight.at({-36, mattressTop + 16, 166})),
             pillow.scaled(-1, 1).rotated(4).at(sight.at({37, mattressTop + 16, 166})),
-            cushion({13, 11}, "#a04458", flourish(gold).scaled(.2))
+            cushion({13, 11}, "#a04458", Node{flourish(gold), flourish(gold).rotated(90)}.scaled(.18))
                 .rotated(8)
                 .at(sight.at({6, mattressTop + 10, 152}))};
 }
@@ -112,7 +114,7 @@ Node bedHead(const Sight& sight) {
     const Drape backcloth{"#a88660", 15, {-canopyHeight, -76, 76}, {-150, -76, 76}, {-60, -76, 76}, false};
     const Drape curtain{peacock, 5, {-canopyHeight, 42, 90}, {-118, 72, 88}, {-4, 70, 94}};
     const Node underCanopy{fill(sight.level(canopyHeight)(Rect{-80, 0, 160, length}), tone(peacock, -.6))};
-    const Node floorShadow = fill(sight.level(0)(Rect{-96, -12, 186, length}), black).opacity(.75);
+    const Node floorShadow = fill(sight.level(0)(Rect{-92, -12, 182, length}), black).opacity(.75);
     return {floorShadow.filtered(blur(9)),
             drape(random.fork("backcloth"), backcloth).at(wall),
             overhang(sight.front(length), {-76, -canopyHeight, 152, 90}, .85),
@@ -135,12 +137,15 @@ Node footboard(const Sight& sight) {
         carving += flourish(tone(mahogany, .3)).scaled(.32).at(x, -51);
     const Node rail = moulding({-halfWidth, -mattressTop - 2}, 2 * halfWidth, {{3, 0}, {2, 0}}, mahogany);
     return {panels, figuring(random, front, whole),
-            Node{raised(carving, .3), rail, mirrored(post().at(halfWidth, 0))}.at(sight.at({}))};
+            fill(front(whole), linear({{0, plum, .25}, {1, plum, .7}})),
+            Node{raised(carving, .3), rail}.at(sight.at({}))};
 }
 
 Node postsAndCanopy(const Sight& sight) {
-    const Drape curtain{peacock, 4, {-canopyHeight, 56, 84}, {-140, 71, 81}, {-84, 69, 84}};
-    return Node{hangings(Random("bed foot"), curtain), valance(), cornice()}.at(sight.at({.z = -3}));
+    const Drape curtain{peacock, 4, {-canopyHeight, 50, 79}, {-150, 64, 77}, {-mattressTop - 3, 60, 78}};
+    const Node posts =
+        mirrored(post().filtered(castShadow({.offset = {-1, 0}, .softness = 1.5})).at(halfWidth, 0));
+    return Node{hangings(Random("bed foot"), curtain), posts, valance(), cornice()}.at(sight.at({}));
 }
 
 } // namespace level1::art::bedroom

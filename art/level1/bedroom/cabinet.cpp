@@ -10,7 +10,7 @@ namespace {
 
 constexpr double depth = 22, shelfHeight = -14;
 constexpr Rect outside = cabinetOpening.inset(-4);
-constexpr Colour silk = "#8c3440";
+constexpr Colour silk = "#702c3c";
 
 Node keepsakes(const Sight& sight) {
     const Node jar = spun({{0, 0}, {3, 0}, {5.4, 5}, {4.4, 9}, {2, 10}, {3, 11}, {0, 13}}, "#88a8b8", 30);
@@ -54,9 +54,31 @@ Node doorPainting() {
         stems +=
             Node{mirrored(curl(gold).scaled(.36).rotated(-62).at(0, -12)), leaf(gold).scaled(.36).at(0, -22)}
                 .scaled(1, way);
-    return {stems, ovalLine({}, {9.6}, gold, .5), ovalLine({}, {8.6}, gold, .5).dotted(1.1),
-            level_kit::emblem(Emblem::Moth, "#e8dcc0").scaled(.26),
-            cornerMounts({-11.5, -32, 23, 64}, gold, .16)};
+    const Paint pearl = linear({{0, "#f8f0dc"}, {.35, "#e0c0cc"}, {.6, "#b0d8d4"}, {1, "#e8d8b0"}}, {1, 1});
+    const Node veins = mirrored(
+        line("M1 -4 Q10 -14 20 -15 M1 -2 Q12 -4 19 -6 M2 2 Q10 6 14 14 M2 4 Q6 10 8 16 M1 -9 Q2 -18 7 -21",
+             "#8c6c38", .7));
+    const Node moth{level_kit::emblem(Emblem::Moth, pearl).stroked(gold, 1), veins,
+                    oval({0, 3}, {2.2, 13}, ball(gold))};
+    const Node gilding{stems, ovalLine({}, {9.6}, gold, .6), ovalLine({}, {8.5}, gold, .55).dotted(1),
+                       cornerMounts({-11.5, -32, 23, 64}, gold, .16)};
+    return {dot({}, 9.6, tone(lacquer, -.5)), raised(gilding), moth.scaled(.27)};
+}
+
+/// A climbing rose on a trellis.
+Node doorLining(Rect leaf) {
+    constexpr Colour ground = "#b8a078";
+    const Rect field = leaf.inset(3.4);
+    Path trellis;
+    for (double y : steps(-60, 36, 8))
+        trellis += polyline({{13, y - 13}, {0, y}, {13, y + 13}});
+    Node painting{rect(field, ground), mirrored(line(trellis, tone(ground, -.25), .4)),
+                  line("M0 34 C-9 22 9 12 1 0 S-6 -18 2 -28", tone(sage, -.4), .7)};
+    const Node bunch = stamp(posy(tone(blush, -.1), tone(sage, -.15)));
+    for (double y : {-22, 0, 22})
+        painting += bunch.scaled(.68).rotated(y * 1.2).at(y / 11, y);
+    return {block(leaf, lacquer, .2), painting.clipped(field), rectLine(field, gold, .7),
+            rectLine(leaf.inset(1.6), gold, .25)};
 }
 
 /// `side` is 1 for the door that hangs on the left and so reaches rightwards.
@@ -65,10 +87,8 @@ house::Leaf door(double side) {
     const Node ground{block(leaf, lacquer, .2), panel(leaf.inset(2.2), lacquer, .7),
                       rectLine(leaf.inset(1.2), gold, .3)};
     const Node gloss = fill("M-16 -10 L16 -34 V-22 L-16 2Z", white).opacity(.05);
-    const Node outer{ground, doorPainting().at(.2, .3).opacity(.25), doorPainting(), gloss,
-                     knob(1.3).at(side * 14, 2)};
-    const Node inner{block(leaf, mahogany, .2), panel(leaf.inset(3), tone(mahogany, .1), .8),
-                     flourish(tone(satinwood, .1)).scaled(.5).rotated(90)};
+    const Node outer{ground, doorPainting(), gloss, knob(1.3).at(side * 14, 2)};
+    const Node inner = doorLining(leaf);
     const Point middle{side * 16, 0};
     return {.area = {middle.x - 16, leaf.y, leaf.width, leaf.height},
             .thickness = 1.6,
@@ -107,8 +127,9 @@ Node cabinet(const Sight& sight, bool open) {
 }
 
 Node walletInCabinet(const Sight& sight) {
-    return Node{contactShadow({14, 2}), prop(Wallet).scaled(.31).rotated(-3).at(0, -10.4)}.at(
-        sight.at({2, shelfHeight, 10}));
+    return Node{contactShadow({11, 1.4}), prop(Wallet).scaled(.28).at(0, -13).filtered(
+                                              castShadow({.offset = {1.4, -.4}, .softness = 1}))}
+        .at(sight.at({2, shelfHeight, 10}));
 }
 
 } // namespace level1::art::bedroom

@@ -14,7 +14,7 @@ constexpr double scale = 7, pitch = 62;
 constexpr Sight sight =
     closeOn({.subject = {}, .onStage = centre, .scale = scale, .above = 12, .distance = 210});
 constexpr Lighting lighting{
-    .lamp = {520, 720}, .lampStrength = .8, .moon = {1060, 170}, .moonStrength = .9, .focus = {630, 340}};
+    .lamp = {480, 660}, .lampStrength = .9, .moon = {1060, 170}, .moonStrength = .9, .focus = {630, 340}};
 constexpr Rect boardArea{centre.x + cabinetOpening.x * scale, centre.y + cabinetOpening.y* scale,
                          cabinetOpening.width* scale, cabinetOpening.height* scale};
 constexpr Rect cellArea{-pitch / 2, -pitch / 2, pitch, pitch};
@@ -82,7 +82,10 @@ Node emptyBoard() {
     }
     for (int column : {-1, gridColumns})
         for (int row : {-1, gridRows})
-            corners += rose(gold).scaled(4).at(cellCentre(column, row));
+            corners += leaf(gold)
+                           .scaled(1.7)
+                           .rotated((column < 0 ? -1 : 1) * (row < 0 ? 45 : 135))
+                           .at(cellCentre(column, row));
     return {
         board(random, {}, boardArea, tone(mahogany, .06), Run::Upright).filtered(pores(Run::Upright)),
         squares, overhang({}, {well.x, well.y, well.width, 22}, .6),
@@ -146,7 +149,7 @@ Symbol closeUp() {
     Symbol stages(raisedAway);
     stages.label("a1", 1).label("a2", inPlay).label("a3", raisedAway);
     stages.add(view.sprite(walletInCabinet(sight))).frames(inPlay + 1, raisedAway - 1);
-    stages.add("obj16", view.thing(walletInCabinet(sight), {525, 325, 235, 180})).frame(raisedAway);
+    stages.add("obj16", view.thing(walletInCabinet(sight), {550, 300, 190, 200})).frame(raisedAway);
     addBoard(stages, view);
     addDoors(stages, view);
     stages.touch(boardArea).frame(1);
@@ -158,10 +161,9 @@ Symbol closeUp() {
     const Node distance{wallBehind(roomFrom(sight, cabinetCentre)),
                         drape(Random("bedside"), bedCurtain).at(sight.at({.z = 8}))};
     Symbol panel;
-    panel.add(
-        view.backdrop({house::outOfFocus(distance, plum, 2), cabinetCase(sight)}, closeUpAir(lighting)));
+    panel.add(view.backdrop({setBack(distance, 2), cabinetCase(sight)}, closeUpAir(lighting)));
     panel.add("mc16", stages);
-    panel.add("cle2", level_kit::clueMark(gridClue())).at(292, 190).hidden();
+    panel.add("cle2", level_kit::clueMark(gridClue())).scaled(1.08).at(294, 196).hidden();
     return panel;
 }
 

@@ -3,22 +3,25 @@
 
 #include "art/level1/props.h"
 
-#include <cmath>
-
 namespace level1::art::bedroom {
 namespace {
 
-constexpr Colour camphor = "#8e5a30", lining = "#7c2c44", strapBrass = "#b88a40";
+constexpr Colour camphor = "#966034", lining = "#7c2c44", strapBrass = "#c08438";
 constexpr double halfWidth = 52, depth = 46, rim = 46, trayTop = 41;
 constexpr double strapCentre = 47, strapWidth = 6;
 
-Node strap(const Plane& surface, double x, double from, double length, double light = 0) {
-    const Path outline = surface(Rect{x - strapWidth / 2, from, strapWidth, length});
-    const Colour colour = tone(strapBrass, light);
-    return fill(
-        outline,
-        linear({{0, tone(colour, .4)}, {.14, colour}, {.84, tone(colour, -.15)}, {1, tone(colour, -.7)}},
-               rightwards));
+/// The right-hand strap of the front, and the foot beneath it.
+Node frontStrap() {
+    const Paint bevelled = linear({{0, tone(strapBrass, .4)},
+                                   {.12, strapBrass},
+                                   {.86, tone(strapBrass, -.2)},
+                                   {1, tone(strapBrass, -.7)}},
+                                  rightwards);
+    Node band{spun({{0, 0}, {3.6, 0}, {6.4, 2.6}, {4, 5.4}}, tone(camphor, -.3), 30),
+              rect({-strapWidth / 2, -rim, strapWidth, rim - 4.4}, bevelled).stroked(ink, .3, .7)};
+    for (double y : steps(3 - rim, -8, 5.6))
+        band += knob(.75).at(0, y);
+    return band.at(strapCentre, 0);
 }
 
 Node tray(Random& random, const Sight& sight) {
@@ -31,9 +34,12 @@ Node tray(Random& random, const Sight& sight) {
     Node folded;
     for (double layer : {0., 2.4, 4.8})
         folded += rect({-11 + layer * .2, -3 - layer, 22, 3}, tube(tone(linen, -.1), downwards), 1.4);
-    const Node linens{
-        contactShadow({12, 3}), folded, shape("M-9.6 -7.6 L-6.6 -14 H13 L11.6 -7.6Z", face(linen), .15),
-        line("M1 0 V-7.6 L3 -14", "#5078a0", 1.5).squareEnded(), rose(blush).scaled(.5, .36).at(2, -11)};
+    const Node linens{contactShadow({12, 3}),
+                      folded,
+                      fill("M-9.8 -7 Q-9 -13 -6 -14 H12 Q13.4 -13 11.8 -7Z", face(linen)),
+                      lace("M-9 -7.4 H11", 1.6),
+                      line("M1 0 V-7.6 L3 -14", "#5078a0", 1.5).squareEnded(),
+                      rose(blush).scaled(.5, .36).at(2, -11)};
     const Node inside{fill(top(hollow), tone(lining, -.55)), fill(floor(hollow), face(lining)),
                       quilting.clipped(floor(hollow))};
     return {board(random, top, whole, tone(camphor, .15)), inside.clipped(top(hollow)),
@@ -46,12 +52,8 @@ Node front(Random& random, const Sight& sight) {
     for (double y : steps(-rim, -15, 10.25))
         planks += board(random, facing, {-halfWidth, y, 2 * halfWidth, 10.25},
                         tone(camphor, random.between(-.2, 0)));
-    const Node foot = spun({{0, 0}, {3.6, 0}, {6.4, 2.6}, {4, 5.4}}, tone(camphor, -.3), 30);
-    const Node bands{strap({}, strapCentre, -rim, rim - 5),
-                     line("M47 -43 V-8", tone(strapBrass, -.6), 1.9).dotted(5.6).at(.15, .25),
-                     line("M47 -43 V-8", tone(gold, .3), 1.5).dotted(5.6), foot.at(45, 0)};
     const Node fittings{moulding({-halfWidth, -8}, 2 * halfWidth, {{1.4, .6}, {2.4, 1.4}}, camphor),
-                        mirrored(bands),
+                        mirrored(frontStrap()),
                         raised(flourish(tone(camphor, .3)).scaled(.6, .36).at(0, -12.4), .3)};
     return {planks.filtered(pores()), fittings.at(sight.at({}))};
 }
@@ -86,35 +88,83 @@ std::vector<Point> lidSection() {
     return section;
 }
 
-Node outerStave(Random& random, const Plane& surface, double length, double light) {
-    const Rect area{-halfWidth, 0, 2 * halfWidth, length};
-    Node stave = board(random, surface, area, tone(camphor, light + random.between(-.12, 0)));
-    for (double x : {-strapCentre, -20., 20., strapCentre})
-        stave += Node{strap(surface, x, -.1, length + .2, light),
-                      Node{dot({.15, .25}, 1, ink).opacity(.6), dot({}, .8, ball(gold))}.at(
-                          surface.at({x, length / 2}))};
-    return stave;
+/// The outline of a strip that runs over the lid, between two points of its section and two places along it.
+Path strip(const Lid& lid, const std::vector<Point>& section, double left, double right) {
+    std::vector<Point> outline;
+    for (Point point : section)
+        outline.push_back(lid.sight(lid.at(point, left)));
+    for (auto point = section.rbegin(); point != section.rend(); ++point)
+        outline.push_back(lid.sight(lid.at(*point, right)));
+    return polygon(outline);
 }
 
-Node innerStave(const Plane& surface, double length, double light) {
+Node lidStrap(const Lid& lid, const std::vector<Point>& seen, double x) {
+    const double left = x - strapWidth / 2, right = x + strapWidth / 2;
+    const Paint gleam = linear({{0, tone(strapBrass, -.5)},
+                                {.3, strapBrass},
+                                {.56, tone(strapBrass, .7)},
+                                {.7, strapBrass},
+                                {1, tone(strapBrass, -.4)}});
+    Node band{fill(strip(lid, seen, left - .3, right + .8), ink).opacity(.6),
+              fill(strip(lid, seen, left, right), gleam),
+              fill(strip(lid, seen, left, left + .4), cream).opacity(.4)};
+    for (std::size_t index = 1; index < seen.size(); ++index) {
+        const Point from = seen[index - 1], to = seen[index];
+        band += knob(.75).at(lid.stave(from, to).at({x, distance(from, to) / 2}));
+    }
+    return band;
+}
+
+/// Staves, painted in the middle with a bunch of roses and bound with brass.
+Node lidOutside(const Lid& lid, const std::vector<Point>& seen) {
+    if (seen.size() < 2)
+        return {};
+    Random random("chest lid");
+    const Node painting =
+        stamp({oval({}, {15, 9.4}, tone(peacock, -.3)).stroked(gold, .6), posy(blush).scaled(.86, .66)});
+    constexpr double paintingFromEdge = 15;
+    double fromEdge = 0;
+    Node staves, paint;
+    for (std::size_t index = seen.size() - 1; index > 0; --index) {
+        const Point from = seen[index - 1], to = seen[index];
+        const Plane surface = lid.stave(from, to);
+        const Rect area{-halfWidth, 0, 2 * halfWidth, distance(from, to)};
+        fromEdge += area.height;
+        staves += board(random, surface, area, tone(camphor, random.between(-.14, .04)));
+        paint +=
+            painting.at(0, fromEdge - paintingFromEdge).at(surface.at({})).clipped(surface(area.inset(-.1)));
+    }
+    const Paint roundness =
+        linear({{0, plum, .7}, {.4, plum, 0}, {.56, cream, .16}, {.7, plum, 0}, {1, plum, .45}});
+    Node dome{Node{staves, paint}.filtered(pores()),
+              fill(strip(lid, seen, -halfWidth, halfWidth), roundness)};
+    for (double x : {-strapCentre, -22., 22., strapCentre})
+        dome += lidStrap(lid, seen, x);
+    return {dome, line(strip(lid, {seen.back()}, -halfWidth, halfWidth), ink, .7 * lid.sight.scale(0))};
+}
+
+/// Pleated silk, from the hinge to the front edge.
+Node lidLining(const Lid& lid, const std::vector<Point>& section) {
+    constexpr double pleat = 4;
+    const std::vector<Point> stretched{section.front(), section.back()};
     Node pleats;
-    for (double x : steps(-halfWidth, halfWidth - 4, 4))
-        pleats += fill(surface(Rect{x, -.1, 4.1, length + .2}), tube(tone(lining, light)));
-    return pleats;
+    for (double x : steps(-halfWidth, halfWidth - pleat, pleat))
+        pleats += fill(strip(lid, stretched, x, x + pleat + .1), tube(tone(lining, -.15)));
+    return {pleats,
+            fill(strip(lid, stretched, -halfWidth, halfWidth), linear({{0, plum, .1}, {1, plum, .6}}))};
 }
 
-/// The wooden edge of the lid, seen from beneath.
-Node lidRim(const Lid& lid) {
-    const Plane underside = lid.stave({depth, 0}, {0, 0});
+Node lidUnderside(const Lid& lid, const std::vector<Point>& section) {
+    const Plane underside = lid.stave(section.back(), section.front());
     if (!facesEye(underside))
         return {};
     const Rect whole{-halfWidth, 0, 2 * halfWidth, depth};
     Path frame = underside(whole);
     frame += underside(whole.inset(2.6));
-    return {shape(frame, face(tone(camphor, .1)), 1).pierced(),
-            mirrored(rect({26, depth - 2.4, 10, 2.4}, metal(gold, downwards)))
-                .at(underside.at({0, 0}))
-                .clipped(underside(whole))};
+    Node inside{lidLining(lid, section), shape(frame, face(tone(camphor, .1)), 1).pierced()};
+    for (double x : {-38, 28})
+        inside += shape(underside(Rect{x, depth - 2.4, 10, 2.8}), metal(gold, downwards));
+    return inside;
 }
 
 Node propped(const Sight& sight, const Node& thing, Position foot, Radii shadow) {
@@ -136,31 +186,21 @@ Node chestBody(const Sight& sight) {
 }
 
 Node chestLid(const Sight& sight, double degrees) {
-    Random random("chest lid");
     const Lid lid{sight, degrees};
     const std::vector<Point> section = lidSection();
-    Node inside, outside;
-    for (double x : {-halfWidth, halfWidth}) {
-        std::vector<Point> end;
-        for (Point point : section)
-            end.push_back(sight(lid.at(point, x)));
-        inside += fill(polygon(end), tone(lining, -.6));
-    }
+    std::vector<Point> seen;
     for (std::size_t index = 1; index < section.size(); ++index) {
-        const Plane surface = lid.stave(section[index - 1], section[index]);
-        const double length = distance(section[index - 1], section[index]);
-        const double light = .14 - .045 * std::abs(double(index) - 8);
-        const Node stave = outerStave(random, surface, length, light);
-        if (facesEye(surface))
-            outside += stave;
-        else
-            inside += innerStave(surface, length, light - .2);
+        if (!facesEye(lid.stave(section[index - 1], section[index])))
+            continue;
+        if (seen.empty())
+            seen.push_back(section[index - 1]);
+        seen.push_back(section[index]);
     }
-    return {inside, lidRim(lid), outside.filtered(pores())};
+    return {lidUnderside(lid, section), lidOutside(lid, seen)};
 }
 
 Node matchboxInChest(const Sight& sight) {
-    return propped(sight, prop(Matchbox).scaled(.19).rotated(-6).at(0, -5.4), {-2, trayTop, 19}, {9, 2.6});
+    return propped(sight, prop(Matchbox).scaled(.2).rotated(8).at(0, -4.4), {-2, trayTop, 19}, {9, 2.6});
 }
 
 Node bookInChest(const Sight& sight) {

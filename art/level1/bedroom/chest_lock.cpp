@@ -91,10 +91,12 @@ Symbol closeUp() {
     stages.touch(Rect{245, 220, 770, 440}).frame(1);
 
     const Sight room = roomFrom(sight, chestFoot), bed = room.from(bedFoot);
-    const Node distance{wallBehind(room), rug(room), bedHead(bed), quilt(bed, 0), footboard(bed)};
+    const Node distance{wallBehind(room), rug(room),      bedHead(bed),
+                        quilt(bed, 0),    footboard(bed), postsAndCanopy(bed)};
     Symbol panel;
-    panel.add(view.backdrop({house::outOfFocus(distance, plum, 2.5), chestShadow(sight), chestBody(sight)},
-                            closeUpAir(lighting)));
+    panel.add(view.backdrop(
+        {setBack(distance), glow({630, 330}, {620, 330}, plum, .9), chestShadow(sight), chestBody(sight)},
+        closeUpAir(lighting)));
     panel.add("mc14", stages);
     panel.add("cle1", level_kit::clueMark(wheelsClue())).at(296, 182).hidden();
     return panel;

@@ -102,7 +102,7 @@ Node cushion(Radii half, Colour colour, const Node& embroidery, bool frilled) {
         sized(Path("M-.98 -.92 Q-.7 -.62 -.5 -.56 Q-.78 -.56 -.98 -.92Z "
                    "M.96 -.94 Q.7 -.5 .46 -.42 Q.8 -.44 .96 -.94Z "
                    "M-1 .9 Q-.7 .5 -.44 .44 Q-.66 .66 -1 .9Z M1 .9 Q.76 .5 .52 .36 Q.7 .66 1 .9Z"));
-    const Paint plump = radial({{0, white, .16}, {.5, plum, .03}, {.82, plum, .36}, {1, plum, .62}},
+    const Paint plump = radial({{0, white, .16}, {.4, plum, .04}, {.68, plum, .34}, {.9, plum, .62}},
                                {.centre = {.42, .38}, .radius = .74});
     return {glow({1, half.y * .8}, {half.x * 1.45, half.y * .7}, black, .85),
             frilled ? lace(outline, 5) : line(outline, tone(gold, -.2), 1.3).dotted(1),

@@ -31,8 +31,7 @@ Node hatBoxes() {
     const Node bow = mirrored(
         {shape("M0 0 C5 -9 13 -5 9 -1 Q5 1 0 0Z", face(wine), .3), line("M0 0 q5 2 7 8", wine, 1.6)});
     const Node pile{hatBox(24, 24, "#5f8088", .34), hatBox(17, 18, blush, .3).at(-2, -24), bow.at(-2, -42)};
-    return {pile.at(roomSight.at({.x = -196, .z = 410})),
-            hatBox(19, 17, "#9a8460", 0).at(roomSight.at({.x = -232, .y = 226, .z = 530}))};
+    return pile.at(roomSight.at({.x = -178, .z = 392}));
 }
 
 Node slippers() {
@@ -49,8 +48,8 @@ Node stool() {
     const Node seat{shape("M-23 -44 V-37 Q0 -27 23 -37 V-44Z", tube(satinwood), .4),
                     shape("M-24 -43 C-27 -58 27 -58 24 -43 Q0 -33 -24 -43Z", ball("#a84c5c"), .4),
                     line("M-23 -42.5 Q0 -33 23 -42.5", gold, 1.3).dotted(2.4)};
-    return Node{contactShadow({24, 6}).at(0, -4), mirrored(leg).scaled(.75, .85).at(0, -9), mirrored(leg),
-                seat}
+    return Node{contactShadow({22, 6}).at(0, -4).opacity(.7), mirrored(leg).scaled(.75, .85).at(0, -9),
+                mirrored(leg), seat}
         .at(roomSight.at({.x = 282, .z = 446}));
 }
 
@@ -112,12 +111,12 @@ Node dressForm(Random& random) {
 
 Node clutter() {
     Random random("bedroom clutter");
-    return {strewnLetters(random), slippers(), hatBoxes(), growth(random)};
+    return {strewnLetters(random), slippers(), growth(random)};
 }
 
 std::vector<Node> foreground() {
     Random random("bedroom foreground");
-    return {stool(), openDoor(random), dressForm(random)};
+    return {hatBoxes(), stool(), openDoor(random), dressForm(random)};
 }
 
 } // namespace level1::art::bedroom

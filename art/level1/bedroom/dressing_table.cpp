@@ -50,7 +50,7 @@ Node mirrorCase(Random& random, const Sight& sight) {
     const Sight centred = sight.from(pivot);
     const Plane front = centred.front(0);
     Node woodwork{centred.faces({-36, 36, top - pivot.y, 27, 0, 18}, satinwood),
-                  board(random, front, {-36, -27, 72, 27 + pivot.y - top}, satinwood)};
+                  board(random, front, {-36, -27, 72, 27 + pivot.y - top}, tone(satinwood, -.15))};
     for (double x : {-34., -11., 12.})
         woodwork += Node{panel({x, 27, 22, 6}, satinwood, .5, front), knob(.8).at(front.at({x + 11, 30}))};
     const Drape silk{"#5c2438", 16, {opening.y, -33, 33}, {0, -33, 33}, {opening.bottom(), -33, 33}, false};
@@ -61,7 +61,8 @@ Node mirrorCase(Random& random, const Sight& sight) {
     const Node fittings{drape(random.fork("silk"), silk).clipped(opening), overhang({}, {-33, -24, 66, 12}),
                         mirrored(trunnion), runner.at(0, opening.y - .8),
                         runner.at(0, opening.bottom() + .8)};
-    return {lunette().at(centred.at({})), woodwork, fittings.at(centred.at({}))};
+    const Node shadow = contactShadow({38, 3.4}).at(sight.at({0, top, pivot.z}));
+    return {shadow, lunette().at(centred.at({})), woodwork.filtered(pores()), fittings.at(centred.at({}))};
 }
 
 Node giltFrame() {
@@ -70,18 +71,23 @@ Node giltFrame() {
         rectLine(mirrorArea.inset(1), tone(gold, -.5), .5, 3).dotted(1)};
 }
 
-/// Someone has drawn two chasing arrows in the dust, and a corner of paper shows from behind.
+/// Two gilt arrows chase each other round the glass, and a corner of paper shows from behind.
 Node mirrorGlass() {
     Random random("mirror");
-    const Node arrow{line("M-10.4 -3.4 A11 11 0 0 1 8 -7.6", white, 2),
-                     fill("M12 -2.4 L3.8 -4.6 L11.2 -11.2Z", white)};
-    Node foxing;
-    for (int index = 0; index < 22; ++index)
-        foxing += glow(polar({27, 19}, random.between(0, 360)), {random.between(3, 8)}, "#34302c", .5);
-    const Node glass{rect(mirrorArea.inset(1), silvering(), 3), glow({21, 8}, {12, 16}, "#ffd8a0", .6),
-                     foxing, motes(random, mirrorArea, {.count = 160, .colour = linen, .radius = .25})};
+    const Path feathered =
+        "M-12.4 -1 C-12 -12 1 -16 8.4 -9.4 L10.8 -11.8 Q11 -6 13 -1.4 Q8 -4 3 -4.2 L5.6 -6.8 "
+        "C0 -12 -10 -11 -12.4 -1Z";
+    const Node arrow{fill(feathered, gold), curl(gold).scaled(.2).at(13, 1.4)};
+    const Drape reflected{peacock, 4, {-24, -30, -10}, {6, -30, -23}, {24, -30, -20}, false};
+    const Node reflection{drape(random.fork("reflection"), reflected).opacity(.45),
+                          glow({22, 4}, {11, 15}, "#ffd8a0", .7), flame().scaled(.24).at(22, 7),
+                          rect({21.2, 7.4, 1.8, 14}, linen).opacity(.6)};
+    const Node tarnish = rectLine(mirrorArea, "#2c2830", 8).opacity(.6).filtered(blur(2, .2));
+    const Node glass{rect(mirrorArea.inset(1), silvering(), 3), reflection.filtered(blur(.25, .1)), tarnish,
+                     motes(random, mirrorArea, {.count = 260, .colour = ink, .radius = .16}),
+                     rectLine(mirrorArea.inset(3.6), white, .2, 2).opacity(.4)};
     return {shape("M8 18 L13 23.4 L23 18Z", face(paper), .15), glass.clipped(mirrorArea.inset(1.4)),
-            Node{arrow, arrow.rotated(180)}.opacity(.8), giltFrame()};
+            raised({arrow, arrow.rotated(180), dot({}, 1, gold)}), giltFrame()};
 }
 
 Node mirrorBack() {
@@ -128,15 +134,20 @@ Node toiletries(const Sight& sight) {
         contactShadow({5, 1.5}),
         spun({{0, 0}, {6, 0}, {5, 1.6}, {1, 3}, {3, 7}, {.8, 10}, {1.4, 14}, {4, 16}, {2, 17}}, gold, 30),
         house::unlitCandle(16).scaled(.75).at(0, -17)};
-    return {pearls.filtered(castShadow(lying)).at(surface.at({10, 17})),
-            scentBottle("#4c9088").at(sight.at({-46, top, 20})),
-            scentBottle("#b05878").scaled(.75).at(sight.at({-37, top, 14})),
+    const Node hairbrush{fill("M4 -1.4 Q12 -.6 17 -2.2 Q20 0 17 2.2 Q12 .6 4 1.4Z", "#c4c8d0"),
+                         oval({-2, 0}, {7.4, 5.6}, "#c4c8d0")};
+    const Node brush{oval({-2, -2}, {7, 5.6}, "#6c5838"), raised(hairbrush),
+                     oval({-2, 0}, {5.8, 4.2}, peacock), posy(blush).scaled(.36, -.4).at(-2, 0)};
+    return {pearls.filtered(castShadow(lying)).at(surface.at({18, 19})),
+            brush.rotated(-14).filtered(castShadow(lying)).at(surface.at({-20, 20})),
+            scentBottle("#78b8a8").at(sight.at({-46, top, 20})),
+            scentBottle("#e08898").scaled(.75).at(sight.at({-37, top, 14})),
             candle.at(sight.at({candleWick.x, top, candleWick.z}))};
 }
 
 Node furniture(const Sight& sight) {
     Random random("dressing table");
-    return Node{table(random, sight), mirrorCase(random, sight)}.filtered(pores());
+    return {table(random, sight).filtered(pores()), mirrorCase(random, sight)};
 }
 
 /// Frame 1 is the glass; on frame 2 it tumbles over to show its back.
@@ -165,7 +176,7 @@ Symbol closeUp() {
     constexpr Sight sight =
         closeOn({.subject = pivot, .onStage = {630, 352}, .scale = 7.5, .above = 34, .distance = 170});
     constexpr Lighting lighting{
-        .lamp = {1030, 380}, .lampStrength = .7, .moon = {200, 220}, .moonStrength = 1, .focus = {620, 360}};
+        .lamp = {1030, 380}, .lampStrength = .7, .moon = {200, 220}, .moonStrength = 1, .focus = {600, 430}};
     constexpr int parted = 24, last = parted + 1;
     const house::View view = closeUpView(lighting);
     const Picture glass = view.sprite(mirrorGlass().at(sight.at(pivot)));
@@ -182,7 +193,7 @@ Symbol closeUp() {
     stages.touch(sight.from(pivot).onStage(opening, 0)).frame(1);
 
     const Point wick = sight(candleWick);
-    const Node wall = house::outOfFocus(wallBehind(roomFrom(sight, dressingTableFoot)), plum, 3);
+    const Node wall = setBack(wallBehind(roomFrom(sight, dressingTableFoot)));
     Symbol panel;
     panel.add(view.backdrop({wall, furniture(sight)}, closeUpAir(lighting)));
     panel.add("mc13", stages);

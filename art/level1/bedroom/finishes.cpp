@@ -26,7 +26,7 @@ Filter pores(Run run) {
 }
 
 Filter weave() {
-    return grain({.frequency = {.55}, .strength = .16, .octaves = 1});
+    return grain({.frequency = {.7}, .strength = .1, .octaves = 1});
 }
 
 Node raised(const Node& silhouette, double shine) {

@@ -26,6 +26,7 @@ Filter weave();
 
 /// Raises a flat silhouette into metal or carving, with its shadow.
 Node raised(const Node& silhouette, double shine = .9);
+
 Node knob(double radius);
 /// Shade that falls from the top of an area.
 Node overhang(const Plane& surface, Rect area, double strength = .7);

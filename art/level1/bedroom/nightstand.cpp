@@ -44,7 +44,7 @@ Node lampBase() {
     const Path belly = "M-3.4 -5 C-12 -10 -12 -21 -3 -25 H3 C12 -21 12 -10 3.4 -5Z";
     const Paint roundness =
         radial({{0, white, .3}, {.45, plum, 0}, {1, plum, .75}}, {.centre = {.45, .25}, .radius = .75});
-    const Node china{fill(belly, "#bcd0c8"), posy(blush).scaled(.55).at(0, -14.5), fill(belly, roundness),
+    const Node china{fill(belly, "#6c9ca4"), posy(blush).scaled(.55).at(0, -14.5), fill(belly, roundness),
                      oval({-3.6, -21.4}, {1.8, .7}, white).opacity(.8)};
     return {contactShadow({8, 3}),
             oval({}, {8, 2.6}, metal(gold)),
@@ -74,17 +74,17 @@ Node spectacles(const Sight& sight) {
 
 Symbol closeUp() {
     constexpr Sight sight = closeOn({.subject = easelFoot,
-                                     .onStage = {748, 530},
+                                     .onStage = {748, 545},
                                      .scale = 10.4,
                                      .aside = -11,
-                                     .above = 52,
+                                     .above = 40,
                                      .distance = 125});
     constexpr Lighting lighting{.lamp = {440, 230},
                                 .lampStrength = .85,
                                 .moon = {1120, 260},
                                 .moonStrength = .8,
-                                .focus = {720, 420},
-                                .focusColour = "#605040"};
+                                .focus = {660, 500},
+                                .focusColour = "#705c44"};
     const house::View view = closeUpView(lighting);
     const Drape bedCurtain{peacock, 5, {-236, 42, 90}, {-92, 46, 72}, {-4, 42, 76}};
     const Node bedside =
@@ -93,8 +93,8 @@ Symbol closeUp() {
                         contactShadow({36, 30}).at(sight.at({0, 50, depth})),
                         bedside.filtered(castShadow({.offset = {-8, 0}, .softness = 16}))};
     Symbol panel;
-    panel.add(view.backdrop({house::outOfFocus(distance, plum, 2.5), nightstand(sight)},
-                            {lampShade(sight), closeUpAir(lighting)}));
+    panel.add(
+        view.backdrop({setBack(distance, 2), nightstand(sight)}, {lampShade(sight), closeUpAir(lighting)}));
     panel.add("obj10", view.thing(diaryOnStand(sight), {630, 220, 240, 300}));
     return panel;
 }

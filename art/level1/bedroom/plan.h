@@ -11,7 +11,7 @@ inline constexpr double leftWall = -340, rightWall = 400, backWall = 560, ceilin
 
 inline constexpr Position wardrobeFoot{.x = -268, .z = 505};
 inline constexpr Position nightstandFoot{.x = -156, .z = 515};
-inline constexpr Position cabinetCentre{.x = -158, .y = 194, .z = 538};
+inline constexpr Position cabinetCentre{.x = -163, .y = 194, .z = 538};
 inline constexpr Position bedFoot{.z = 370};
 inline constexpr Position chestFoot{.z = 318};
 inline constexpr Position windowFoot{.x = 186, .z = backWall};
@@ -24,7 +24,7 @@ inline Sight roomFrom(const Sight& piece, Position foot) {
 
 // shell.cpp
 Node shell();
-/// The back wall and what lies on the floor, for close-ups.
+/// The back wall and the floor, for close-ups.
 Node wallBehind(const Sight& room);
 Node rug(const Sight& room);
 
@@ -66,7 +66,7 @@ Node wardrobeCurtain(const Sight& sight, double drawn);
 Node hangingBag(const Sight& sight);
 
 // dressing_table.cpp
-inline constexpr Position candleWick{.x = 49, .y = 107, .z = 12};
+inline constexpr Position candleWick{.x = 46, .y = 106, .z = 16};
 Node dressingTable(const Sight& sight, bool open);
 
 // chest.cpp

@@ -10,7 +10,7 @@ namespace {
 
 /// The quilt's corner by the lamp, on the mattress in (x, z).
 constexpr Point corner{-79, 138};
-constexpr Point buttonSpot{-55, 123};
+constexpr Point buttonSpot{-50, 125};
 constexpr Colour lining = "#d8b878", binding = "#8a3444";
 
 /// One padded diamond, plain or printed.
@@ -41,11 +41,12 @@ struct Fold {
     Position tip;
 
     explicit Fold(double turned) {
-        const double along = std::lerp(17, 80, turned), down = std::lerp(12, 46, turned);
+        const double along = std::lerp(24, 80, turned), down = std::lerp(21, 48, turned);
         const double reach = 1.8 * along * down / (along * along + down * down);
         onHead = corner + Point{along, 0};
         onSide = corner - Point{0, down};
-        tip = {corner.x + reach * down, mattressTop + 3 + 17 * sine(180 * turned), corner.y - reach * along};
+        tip = {corner.x + reach * down, mattressTop + 1 + 3 * turned + 15 * sine(180 * turned),
+               corner.y - reach * along};
     }
 };
 
@@ -92,7 +93,7 @@ Node button(const Sight& sight) {
 
 Symbol closeUp() {
     constexpr Sight sight = closeOn({.subject = {-40, mattressTop, 110},
-                                     .onStage = {540, 440},
+                                     .onStage = {570, 470},
                                      .scale = 7,
                                      .aside = 12,
                                      .above = 112,
@@ -101,12 +102,14 @@ Symbol closeUp() {
                                 .lampStrength = .7,
                                 .moon = {1060, 330},
                                 .moonStrength = .8,
-                                .focus = {520, 400},
-                                .focusColour = "#54483c"};
-    constexpr Rect reach{170, 250, 720, 444};
+                                .focus = {560, 440},
+                                .focusColour = "#746450"};
+    constexpr Rect reach{170, 270, 760, 424};
     constexpr int drawnBack = 22;
     const house::View view = closeUpView(lighting);
-    const Node bed{wallBehind(roomFrom(sight, bedFoot)), bedHead(sight), handkerchief(sight)};
+    const Sight room = roomFrom(sight, bedFoot);
+    const Node bedside{wallBehind(room), nightstand(room.from(nightstandFoot).from({.x = 8}))};
+    const Node bed{setBack(bedside), bedHead(sight), handkerchief(sight)};
     const auto scene = [&](double turned, const Node& hidden = {}) {
         return Node{bed, hidden, quilt(sight, turned)}.filtered(weave());
     };
@@ -119,7 +122,7 @@ Symbol closeUp() {
         return moment(house::smooth(.14 + .76 * share), button(sight)).withDetail(.7);
     });
     stages.add(moment(1)).frame(drawnBack);
-    stages.touch(Rect{220, 270, 820, 400}).frame(1);
+    stages.touch(Rect{250, 300, 640, 340}).frame(1);
     const Point spot = sight.level(mattressTop)(buttonSpot);
     stages.add("obj12", view.thing(button(sight), {spot.x - 55, spot.y - 55, 110, 100})).frame(drawnBack);
 
@@ -138,9 +141,11 @@ Node quilt(const Sight& sight, double turned) {
     const Fold fold(turned);
     const double unit = sight.scale(corner.y);
     const Point farCorner{-corner.x, corner.y};
-    const Path headHem = Path(fold.onHead)
-                             .curveTo(between(fold.onHead, farCorner, .3) + Point{0, 3},
-                                      between(fold.onHead, farCorner, .6) - Point{0, 3}, farCorner);
+    std::vector<Point> waves{fold.onHead};
+    for (double x : steps(corner.x, farCorner.x, 2))
+        if (x > fold.onHead.x)
+            waves.push_back({x, corner.y + .9 * sine(7 * x)});
+    const Path headHem = polyline(waves);
     const Path outline =
         top(Path(headHem).lineTo({farCorner.x, 0}).lineTo({corner.x, 0}).lineTo(fold.onSide).close());
     const Node roundedEdges = line(outline, plum, 9 * unit).opacity(.5).filtered(blur(2.5 * unit, .1));

@@ -18,7 +18,7 @@ constexpr Rect hotspots[] = {
     {985, 270, 150, 150}, // the mirror
     {466, 500, 250, 170}, // the chest
     {125, 220, 130, 240}, // the wardrobe
-    {308, 175, 118, 135}, // the cabinet
+    {302, 175, 116, 135}, // the cabinet
 };
 
 Point lampFlame() {
@@ -81,7 +81,7 @@ void addFurniture(Symbol& room, const house::View& view) {
     const auto curtained = [](double drawn) {
         return Node{wardrobe(atWardrobe), wardrobeCurtain(atWardrobe, drawn)};
     };
-    constexpr Rect turnedCorner{452, 405, 180, 62};
+    constexpr Rect turnedCorner{440, 400, 200, 74};
     room.add("mc15", changing(view, curtained(0), curtained(1), hangingBag(atWardrobe)));
     room.add("mc16",
              changing(view, cabinet(atCabinet, false), cabinet(atCabinet, true), walletInCabinet(atCabinet)));

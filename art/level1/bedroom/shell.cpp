@@ -2,12 +2,14 @@
 #include "art/level1/bedroom/plan.h"
 #include "art/level1/house/decay.h"
 
+#include <algorithm>
+
 namespace level1::art::bedroom {
 namespace {
 
 using house::Wall;
 
-constexpr Colour paperGround = "#85566a";
+constexpr Colour paperGround = "#745464";
 constexpr Colour paintwork = "#958474";
 constexpr double nearest = 330;
 
@@ -50,11 +52,12 @@ Node ceiling() {
 /// Blocks laid in chevrons.
 Node parquet(const Sight& room) {
     constexpr double run = 37, width = 15;
+    const double near = std::max(240., 70 - room.origin.z); // Nothing behind the eye can be drawn.
     Random random("parquet");
     Node blocks;
     for (int column = 0; leftWall + column * run < rightWall; ++column) {
         const double rise = column % 2 ? 30 : -30;
-        for (double z : steps(245, backWall + 45, width)) {
+        for (double z : steps(near, backWall + 45, width)) {
             const Point start{leftWall + column * run, z - rise / 2}, along{run, rise}, over{0, width};
             const Colour wood = tone("#86603c", random.between(-.2, .08) - column % 2 * .1);
             const Path outline = polygon({start, start + along, start + along + over, start + over});
@@ -63,7 +66,7 @@ Node parquet(const Sight& room) {
             blocks += line(room.level(0)(segment(streak, streak + along)), ink, .7).opacity(.2);
         }
     }
-    return blocks.clipped(room.level(0)(Rect{leftWall, 240, rightWall - leftWall, backWall - 240}));
+    return blocks.clipped(room.level(0)(Rect{leftWall, near, rightWall - leftWall, backWall - near}));
 }
 
 Node cornerShade() {
@@ -90,7 +93,9 @@ Node shell() {
 }
 
 Node wallBehind(const Sight& room) {
-    return {paperedWall(back(room)), parquet(room)};
+    Wall wall = back(room);
+    wall.start -= 280; // Whole repeats of both paper and panelling.
+    return {paperedWall(wall), parquet(room)};
 }
 
 Node rug(const Sight& room) {

@@ -65,6 +65,9 @@ struct Lighting {
     Colour focusColour = "#7c6448";
 };
 
+/// What lies behind a close-up's subject: dim and soft.
+Node setBack(const Node& distance, double softness = 3);
+
 house::View closeUpView(Lighting lighting);
 /// Haze and dust round a close-up's two lights.
 Node closeUpAir(Lighting lighting);

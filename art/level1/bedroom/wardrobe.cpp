@@ -35,14 +35,17 @@ Node interior(const Sight& sight) {
     Random random("wardrobe inside");
     Node planks = fill(sight.front(0)(bay), "#2c1a16");
     for (double x : steps(-60, 50, 12))
-        planks += board(random, sight.front(30), {x, -215, 12, 180}, tone(oak, -.42), Run::Upright);
+        planks += board(random, sight.front(30), {x, -215, 12, 180}, tone(oak, -.58), Run::Upright);
     const Node rail{shape(Rect{-50, -.9, 100, 1.8}, metal(gold, downwards), .2),
-                    gown(random, "#6c8aa0").scaled(.8, 1).at(-25, 0),
+                    gown(random, "#8ca4b0").scaled(.8, 1).at(-21, 0),
                     gown(random, "#9c4058").scaled(.8, 1).at(30, 0),
                     line("M6 9 q0 2.4 1.6 1 M6 9 V2 C9 1 8 -2 6 -2 Q4.4 -2 4.2 -.6", gold, .6)};
     const Node hung = rail.filtered(castShadow({.offset = {-2, 2}, .softness = 1.6}));
     return Node{planks, hung.at(sight.at({.y = railHeight, .z = railDepth})),
-                overhang(sight.front(0), {bay.x, bay.y, bay.width, 24})}
+                overhang(sight.front(0), {bay.x, bay.y, bay.width, 24}),
+                line(sight.front(0)(bay), plum, 9 * sight.scale(0))
+                    .opacity(.8)
+                    .filtered(blur(3 * sight.scale(0), .1))}
         .clipped(sight.front(0)(bay));
 }
 
@@ -60,6 +63,16 @@ Node door(Random& random, const Sight& sight, double centre) {
             Node{cameo, raised(mounts), knob(1.2).at(lockSide, 33)}.at(sight.at({centre, 167, 0}))};
 }
 
+/// Mostly hidden by the front, which is drawn over it.
+Node flank(Random& random, const Sight& sight) {
+    const Plane side = sight.side(halfWidth);
+    const Colour shaded = tone(wood, -.3);
+    const Rect whole{0, -height, depth, height - 9};
+    return {shape(side(whole), face(shaded)), panel({8, -205, depth - 16, 70}, shaded, 2.4, side),
+            panel({8, -126, depth - 16, 100}, shaded, 2.4, side), figuring(random, side, whole, Run::Upright),
+            shape(side(Rect{0, -height - 4, depth, 9}), tube(shaded, downwards))};
+}
+
 Node carcass(const Sight& sight) {
     Random random("wardrobe");
     const Plane front = sight.front(0);
@@ -69,7 +82,7 @@ Node carcass(const Sight& sight) {
     const Node foot = spun({{0, 0}, {4, 0}, {7.5, 5}, {4, 10}}, wood, 16);
     const Node trim{pediment.at(0, -height - 4),
                     moulding({-halfWidth, -height - 4}, 2 * halfWidth, {{3, 5}, {4, 3}, {2, 1}}, wood),
-                    line("M-54 -204.5 H54", tone(wood, .35), 1.5).dotted(2.2),
+                    moulding({-55, -205.6}, 110, {{1.6, 1}, {1, 0}}, wood),
                     raised(flourish(gold).scaled(.4).at(0, -210)),
                     moulding({-halfWidth, -14}, 2 * halfWidth, {{2, 1}, {4, 3}}, wood),
                     mirrored(foot.at(49, 0)),
@@ -77,16 +90,30 @@ Node carcass(const Sight& sight) {
     const Node joinery{
         board(random, front, {-halfWidth, -height, 2 * halfWidth, height - 9}, tone(wood, -.1), Run::Upright),
         panel({-50, -39, 100, 22}, wood, 1.6, front), door(random, sight, -44), door(random, sight, 44)};
-    return {contactShadow({62, 9}).at(sight.at({.z = 12})),
-            sight.faces({-halfWidth, halfWidth, 9, height, 0, depth}, wood),
+    return {contactShadow({62, 9}).at(sight.at({.z = 12})), flank(random, sight),
             joinery.filtered(pores(Run::Upright)), trim.at(sight.at({}))};
+}
+
+/// Embroidery, which crowds together as the curtain gathers.
+Node sprigs(const Drape& cloth) {
+    const Node sprig =
+        stamp({leaf(gold).scaled(.2), mirrored(curl(gold).scaled(.09).rotated(-40).at(.3, 3))});
+    Node rows;
+    for (int row = 0; row < 10; ++row) {
+        const double y = cloth.top.y + 15 + 14 * row;
+        const double width = (row < 1 ? cloth.top : cloth.waist).right - cloth.top.left;
+        for (int fold = row % 2; fold < cloth.folds; fold += 2)
+            rows +=
+                sprig.scaled(width / bay.width, 1).at(cloth.top.left + width * (fold + .45) / cloth.folds, y);
+    }
+    return rows.opacity(.55);
 }
 
 Symbol closeUp() {
     constexpr Sight sight =
         closeOn({.subject = {.y = 170}, .onStage = {630, 392}, .scale = 7.2, .distance = 170});
     constexpr Lighting lighting{
-        .lamp = {1060, 560}, .lampStrength = .8, .moon = {260, 170}, .moonStrength = .7, .focus = {650, 380}};
+        .lamp = {1060, 560}, .lampStrength = .8, .moon = {260, 260}, .moonStrength = .9, .focus = {650, 380}};
     constexpr Rect reach{384, 150, 500, 544};
     constexpr int drawnBack = 22;
     const house::View view = closeUpView(lighting);
@@ -96,7 +123,7 @@ Symbol closeUp() {
     Symbol stages(drawnBack);
     stages.label("a1", 1).label("a2", drawnBack);
     stages.add(view.sprite(hangingBag(sight))).frames(2, drawnBack - 1);
-    stages.add("obj15", view.thing(hangingBag(sight), {570, 290, 200, 220})).frame(drawnBack);
+    stages.add("obj15", view.thing(hangingBag(sight), {575, 320, 190, 220})).frame(drawnBack);
     stages.add(curtain(0)).frame(1);
     stages.flipbook(2, drawnBack - 1, 9,
                     [&](double share) { return curtain(house::smooth(.12 + .8 * share)).withDetail(.7); });
@@ -104,7 +131,7 @@ Symbol closeUp() {
     stages.touch(reach.inset(16)).frame(1);
 
     Random random("wardrobe web");
-    const Node wall = house::outOfFocus(wallBehind(roomFrom(sight, wardrobeFoot)), plum, 3);
+    const Node wall = setBack(wallBehind(roomFrom(sight, wardrobeFoot)));
     Symbol panel;
     panel.add(view.backdrop({wall, wardrobe(sight), house::cobweb(random).scaled(1.3).at(218, 84)},
                             closeUpAir(lighting)));
@@ -137,7 +164,7 @@ Node wardrobeCurtain(const Sight& sight, double drawn) {
         line(segment({bay.x, rod + 6}, {edge, rod + 6}), gold, 2.6).dashed({.3, .25}).squareEnded();
     const Node pull =
         Node{line("M0 0 V36", gold, .6).dotted(.6), tassel().at(0, 35)}.rotated(-lag).at(edge - 2, rod + 2);
-    const Node hanging{drape(Random("wardrobe curtain"), cloth), heading, pull};
+    const Node hanging{drape(Random("wardrobe curtain"), cloth), sprigs(cloth), heading, pull};
     return Node{hanging.filtered(castShadow({.offset = {1, 1}, .softness = 1})),
                 shape(Rect{bay.x - 1, rod - .7, bay.width + 2, 1.4}, metal(gold, downwards), .2), rings}
         .at(sight.at({}));

@@ -27,7 +27,7 @@ Node sky(Random& random) {
         return glow(moonCentre + at, {radius}, "#9db8d0", .7);
     };
     const auto wisp = [](Point at, Colour colour) { return glow(at, {58, 6}, colour, .8); };
-    return {rect({-170, -160, 340, 161}, linear({{0, "#111f48"}, {.55, "#2f5690"}, {1, "#86aed0"}})),
+    return {rect({-200, -160, 400, 161}, linear({{0, "#111f48"}, {.55, "#2f5690"}, {1, "#86aed0"}})),
             motes(random, {-160, -150, 320, 110}, {.count = 110, .colour = white, .radius = .7}),
             glow(moonCentre, {72}, "#cfeaff", .8),
             dot(moonCentre, 14, "#f4fbff"),

@@ -5,9 +5,9 @@
 namespace level1::art::bedroom {
 namespace {
 
-constexpr Colour velvet = "#8c4054";
+constexpr Colour velvet = "#7c3c48";
 constexpr double seatTop = 50, seatDepth = 44, halfWidth = 62;
-constexpr Position casketFoot{.x = 3, .y = seatTop, .z = -27};
+constexpr Position casketFoot{.x = 3, .y = seatTop, .z = -24};
 constexpr double casketWidth = 36;
 
 /// Buttons pull the velvet into diamonds.
@@ -84,9 +84,9 @@ Symbol closeUp() {
     const Node behind{wallBehind(roomFrom(sight, windowFoot)), windowFrame(sight)};
     const Node inFront{windowCurtains(sight), windowSeat(sight)};
     Symbol panel;
-    panel.add(view.backdrop(behind, {nightView(sight, 83, .36), lit(view.lightMap, inFront.filtered(weave())),
+    panel.add(view.backdrop(behind, {nightView(sight, 79, .31), lit(view.lightMap, inFront.filtered(weave())),
                                      closeUpAir(lighting)}));
-    panel.add("obj11", view.thing(casketOnSeat(sight), {490, 350, 300, 220}));
+    panel.add("obj11", view.thing(casketOnSeat(sight), {490, 305, 300, 255}));
     return panel;
 }
 
@@ -97,19 +97,20 @@ const Export a11("VRN_1", "a11", closeUp);
 Node windowSeat(const Sight& sight) {
     const Node shadow =
         fill(sight.level(0)(Rect{-halfWidth - 6, -seatDepth - 12, 2 * halfWidth + 12, 50}), black);
-    const Node embroidered = cushion({16, 14}, peacock, posy(blush).scaled(.8)).rotated(-9);
+    const Node embroidered = cushion({15, 13}, "#d8b0a0", posy(wine).scaled(.8)).rotated(-9);
     return {shadow.opacity(.6).filtered(blur(5)),
             sight.faces({-halfWidth, halfWidth, 0, seatTop, -seatDepth, 0}, "#75665c"),
             buttonedTop(sight),
             seatFront(sight),
-            embroidered.at(sight.at({-43, seatTop + 13, -14})),
+            embroidered.at(sight.at({-40, seatTop + 12, -14})),
             wiltingRoses().at(sight.at({43, seatTop, -12})),
             fallenPetals(sight)};
 }
 
 Node casketOnSeat(const Sight& sight) {
-    return Node{contactShadow({casketWidth * .5, 4.5}).at(-1, -1),
-                prop(Casket).scaled(casketWidth / 100).at(0, -12)}
+    return Node{contactShadow({casketWidth * .62, 5.5}).at(0, 1.6),
+                rect({-17.5, -6, 35, 9}, black).filtered(blur(1)),
+                prop(Casket).scaled(casketWidth / 100).at(0, -13.6)}
         .at(sight.at(casketFoot));
 }
 
