@@ -25,17 +25,7 @@ void Core::closeOnPress(platform::Scope& scope, const platform::Clip& button, co
 }
 
 std::shared_ptr<platform::Package> openShippedPackage(const platform::Host& host, const std::string& name) {
-    const auto refusal = [&](const std::string& reason) {
-        return platform::PackageError("The package " + name + " cannot be loaded: " + reason);
-    };
-    auto bytes = host.readPackage(name);
-    if (!bytes)
-        throw refusal(bytes.error());
-    try {
-        return platform::Package::open(*std::move(bytes), name);
-    } catch (const platform::PackageError& error) {
-        throw refusal(error.what());
-    }
+    return platform::Package::open(orRefuse(host.readPackage(name)), name);
 }
 
 } // namespace shell

@@ -30,6 +30,13 @@ struct Core {
     std::string srcUrl;
 };
 
+/// Turns a failure on the way to a package into a PackageError.
+template <class Value> Value orRefuse(platform::Result<Value> result) {
+    if (!result)
+        throw platform::PackageError(result.error());
+    return *std::move(result);
+}
+
 /// Throws a PackageError that names the package when it is missing or damaged.
 std::shared_ptr<platform::Package> openShippedPackage(const platform::Host& host, const std::string& name);
 

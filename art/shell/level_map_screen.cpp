@@ -8,9 +8,11 @@ namespace {
 
 Symbol heading() {
     constexpr double width = 320;
-    Symbol plaque;
+    const Rect words = ui::centred(width - 56, 58);
+    Symbol plaque(2);
     plaque.add(ui::titlePlaque(width));
-    plaque.add("txt1", Caption{"levels", ui::centred(width - 56, 58), ui::labelText(34)});
+    plaque.add("txt1", Caption{"levels", words, ui::labelText(34)}).frame(1);
+    plaque.add("txt2", Caption{"moreGames", words, ui::labelText(34)}).frame(2);
     return plaque;
 }
 

@@ -5,16 +5,6 @@
 
 namespace shell {
 
-namespace {
-
-template <class Value> Value orRefuse(platform::Result<Value> result) {
-    if (!result)
-        throw platform::PackageError(result.error());
-    return *std::move(result);
-}
-
-} // namespace
-
 LevelCache::LevelCache(Core& core) : core_(core) {
     core.timeline.onEnter(Frame::Declaration, [this] { levelVersionCheckFun(); });
     core.timeline.onEnter(Frame::Title, [this] { deleteOutdated(); });

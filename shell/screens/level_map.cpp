@@ -100,7 +100,8 @@ void LevelMap::onTap(const Clip& button, platform::Action action) {
 
 void LevelMap::showPage(int page) {
     lpan_.gotoAndStop(page);
-    levePanel_["levels.Lmtxt"].gotoAndStop(page == otherGamesPage ? 2 : 1);
+    for (const Clip& heading : {core_.clip("Lmtxt"), levePanel_["levels.Lmtxt"]})
+        heading.gotoAndStop(page == otherGamesPage ? 2 : 1);
     onTap(lpan_["btn1"], [this] { turnPage(1); });
     if (page > 1)
         onTap(lpan_["btn2"], [this] { turnPage(-1); });

@@ -99,7 +99,7 @@ void LoadingScreen::setFailed(bool failed) {
 }
 
 void LoadingScreen::fail(const std::string& reason) {
-    std::fprintf(stderr, "Level %d did not load. %s\n", level_, reason.c_str());
+    std::fprintf(stderr, "Level %d did not load: %s\n", level_, reason.c_str());
     abandonLoad();
     setFailed(true);
 }

@@ -40,6 +40,7 @@ const std::map<std::string, Player::Command> Player::commands{
     {"set", &Player::set},
     {"seed", &Player::seed},
     {"packages", &Player::usePackages},
+    {"serve", &Player::serve},
     {"tap", &Player::tap},
     {"drag", &Player::drag},
     {"press", &Player::press},
@@ -160,6 +161,11 @@ void Player::seed(Words& words) {
 void Player::usePackages(Words& words) {
     requireNotStarted();
     packageFolders.push_back(fs::path(platform::packagesFolder()).parent_path() / words.word());
+}
+
+void Player::serve(Words&) {
+    requireNotStarted();
+    server_ = std::make_unique<support::AssetServer>(settings_);
 }
 
 void Player::wait(Words& words) {

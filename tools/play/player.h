@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/render/camera.h"
+#include "tests/support/asset_server.h"
 #include "tools/play/facts.h"
 
 namespace play {
@@ -39,6 +40,7 @@ private:
     void set(Words& words);
     void seed(Words& words);
     void usePackages(Words& words);
+    void serve(Words& words);
     void wait(Words& words);
     void expect(Words& words);
     void until(Words& words);
@@ -68,6 +70,7 @@ private:
     std::string shotsFolder_, faults_;
     /// The scripts being run, outermost first.
     std::vector<std::string> scripts_;
+    std::unique_ptr<support::AssetServer> server_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<platform::Camera> camera_;
 };
