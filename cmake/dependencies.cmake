@@ -8,6 +8,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 vorbisfile pangocairo libwebp libzip libsodium libcurl pugixml tomlplusplus)
+    sdl2 vorbisfile pangocairo libwebp libpng libzip libsodium libcurl pugixml tomlplusplus)
 pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libwebp tomlplusplus sndfile fluidsynth)
 pkg_check_modules(TESTING REQUIRED IMPORTED_TARGET cpp-httplib sndfile)

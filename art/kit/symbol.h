@@ -49,6 +49,9 @@ struct TextStyle {
     bool shadow = false;
 };
 
+/// In a library field's `shows`, stands for the item names of every level.
+inline constexpr const char* itemNames = "*";
+
 /// A text field that code fills, or that shows a fixed text such as a number.
 struct Field {
     Rect box;

@@ -114,7 +114,9 @@ Symbol pickUpCaption() {
     Symbol box(3);
     box.add(Picture(Node{glow({0, 30}, {400, 330}, black, .85), rays(210)}).withDetail(.5));
     box.add(ui::banner(strip));
-    box.add("txtObject1", Field{ui::centred(420, 52, strip.centre()), ui::labelText(30)});
+    box.add(
+        "txtObject1",
+        Field{.box = ui::centred(420, 52, strip.centre()), .style = ui::labelText(30), .shows = {itemNames}});
     return box;
 }
 

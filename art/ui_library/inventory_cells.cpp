@@ -17,7 +17,8 @@ Symbol nameTag() {
                      ui::giltRim(outline, 2.2)};
     Symbol words(4);
     words.add("txtmc", Picture(label));
-    words.add("txtObject", Field{{-296, -25, 218, 50}, ui::headingText(22)});
+    words.add("txtObject",
+              Field{.box = {-296, -25, 218, 50}, .style = ui::headingText(22), .shows = {itemNames}});
     Symbol tag(2);
     tag.add("txt_mc1", words).fadeIn(1, 2);
     return tag;

@@ -76,7 +76,8 @@ Symbol spentCoins() {
 
 Symbol itemName() {
     Symbol box(3);
-    box.add("txtObject", Field{ui::centred(420, 44), ui::sceneText(26)});
+    box.add("txtObject",
+            Field{.box = ui::centred(420, 44), .style = ui::sceneText(26), .shows = {itemNames}});
     return box;
 }
 

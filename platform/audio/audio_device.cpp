@@ -3,6 +3,7 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/ogg_stream.h"
+#include "platform/hushed_errors.h"
 
 #include <SDL.h>
 
@@ -54,6 +55,7 @@ private:
 } // namespace
 
 std::unique_ptr<AudioDevice> openAudioDevice() {
+    const HushedErrors hushed;
     auto device = std::make_unique<SdlAudioDevice>();
     return device->isOpen() ? std::move(device) : nullptr;
 }

@@ -3,8 +3,6 @@
 #include "platform/render/painter.h"
 
 #include <SDL.h>
-#include <cairo.h>
-#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -30,17 +28,10 @@ Camera::~Camera() = default;
 
 Bitmap Camera::photograph(const DisplayList& list) {
     film_->painter.paint(list);
-    return film_->bitmap;
-}
-
-void writePng(const Bitmap& opaque, const std::string& file) {
-    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(opaque.pixels.data()));
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, opaque.width, opaque.height,
-                                            opaque.width * 4),
-        cairo_surface_destroy);
-    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file);
+    Bitmap shot = film_->bitmap;
+    for (std::uint32_t& pixel : shot.pixels)
+        pixel |= 0xff000000;
+    return shot;
 }
 
 } // namespace platform

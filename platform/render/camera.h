@@ -18,7 +18,4 @@ private:
     std::unique_ptr<Film> film_;
 };
 
-/// Throws if the file cannot be written.
-void writePng(const Bitmap& opaque, const std::string& file);
-
 } // namespace platform

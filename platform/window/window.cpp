@@ -1,7 +1,9 @@
 #include "platform/window/window.h"
 
 #include "platform/display/node.h"
+#include "platform/hushed_errors.h"
 #include "platform/render/painter.h"
+#include "platform/render/png.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -21,6 +23,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const HushedErrors hushed;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || unseen())
             throw std::runtime_error("there is no display to open a window on");
     }
@@ -51,6 +54,15 @@ SDL_Window* openWindow(const Window::Options& options) {
                             int(stageArea.width * scale), int(stageArea.height * scale), flags);
 }
 
+void setIcon(SDL_Window& window, Bitmap icon) {
+    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width,
+                                                                        icon.height, 32, icon.width * 4,
+                                                                        SDL_PIXELFORMAT_ARGB8888),
+                                     SDL_FreeSurface);
+    if (!icon.pixels.empty())
+        SDL_SetWindowIcon(&window, surface.get());
+}
+
 bool showsHand(const Clip& clip) {
     return clip && (clip.node()->buttonMode || showsHand(clip.parent()));
 }
@@ -62,7 +74,9 @@ struct Window::Surface {
         : window(made(openWindow(options), SDL_DestroyWindow)),
           renderer(
               made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)),
-          painter(*renderer, options.pictureBytes) {}
+          painter(*renderer, options.pictureBytes) {
+        setIcon(*window, readPng(options.iconFile));
+    }
 
     Video video;
     Owned<SDL_Window> window;

@@ -10,7 +10,7 @@ namespace platform {
 class Window {
 public:
     struct Options {
-        std::string title;
+        std::string title, iconFile;
         bool fullScreen = false;
         std::size_t pictureBytes = 0;
     };

@@ -3,6 +3,7 @@
 #include "platform/display/node.h"
 #include "platform/display/stage.h"
 #include "platform/render/camera.h"
+#include "platform/render/png.h"
 #include "tools/bake/symbols.h"
 #include "tools/bake/texts.h"
 
@@ -78,7 +79,7 @@ void paste(Bitmap& sheet, const Bitmap& picture, int cell, int columns) {
         for (int x = 0; x < width; ++x) {
             std::uint32_t& pixel =
                 sheet.pixels[(cell / columns * height + y) * sheet.width + cell % columns * width + x];
-            for (int shift : {0, 8, 16}) {
+            for (int shift : {0, 8, 16, 24}) {
                 std::uint32_t sum = 0;
                 for (int sample = 0; sample < columns * columns; ++sample)
                     sum += picture.pixels[(y * columns + sample / columns) * picture.width + x * columns +

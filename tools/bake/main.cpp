@@ -1,6 +1,7 @@
 // bake: turns the art, sound and text sources into packages.
 #include "art/kit/symbol_data.h"
 #include "platform/package/signature.h"
+#include "platform/render/png.h"
 #include "tools/bake/files.h"
 #include "tools/bake/look.h"
 #include "tools/bake/symbols.h"
@@ -32,6 +33,12 @@ void addCode(const Arguments& given) {
     platform::Library library = platform::readPackage(readFile(given.in), given.name);
     library.code = readFile(given.code);
     writeFile(given.out, writePackage(library));
+}
+
+void bakeIcon(const Arguments& given) {
+    platform::Library library{.name = "Desktop"};
+    addSymbols(library, {"icon"});
+    writePng(library.pictures.at(0)->pixels(), given.out);
 }
 
 /// PREFIX.public goes into the settings; PREFIX.secret stays with whoever publishes levels.
@@ -83,6 +90,7 @@ void addCommands(CLI::App& app, Arguments& given) {
     addCommand(app, "add-code", "Put a shared object into a package",
                {{"name", &given.name}, {"in", &given.in}, {"code", &given.code}, {"out", &given.out}},
                [&] { addCode(given); });
+    addCommand(app, "icon", "Bake the game's icon", {{"png", &given.out}}, [&] { bakeIcon(given); });
     addCommand(app, "keys", "Make a key pair for signing", {{"prefix", &given.out}},
                [&] { makeKeys(given); });
     addCommand(app, "sign", "Sign a package for the asset server",

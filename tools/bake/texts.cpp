@@ -1,5 +1,6 @@
 #include "tools/bake/texts.h"
 
+#include "art/kit/symbol.h"
 #include "platform/languages.h"
 
 #include <filesystem>
@@ -32,6 +33,7 @@ std::set<std::string> shownIds(const platform::Library& library) {
                 ids.insert(layer.text->shows.begin(), layer.text->shows.end());
             }
     ids.erase("");
+    ids.erase(kit::itemNames);
     return ids;
 }
 

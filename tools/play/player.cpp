@@ -2,6 +2,7 @@
 #include "tools/play/player.h"
 
 #include "platform/fault.h"
+#include "platform/render/png.h"
 #include "platform/storage/amf3.h"
 
 #include <filesystem>

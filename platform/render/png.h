@@ -1,0 +1,13 @@
+// PNG files, for screenshots and the icon.
+#pragma once
+
+#include "platform/display/image.h"
+
+namespace platform {
+
+/// Empty when the file cannot be read.
+Bitmap readPng(const std::string& file);
+/// Throws if the file cannot be written.
+void writePng(const Bitmap& bitmap, const std::string& file);
+
+} // namespace platform
