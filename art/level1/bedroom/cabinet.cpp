@@ -123,7 +123,7 @@ Node cabinetDoors(const Sight& sight, double degrees) {
 }
 
 Node cabinet(const Sight& sight, bool open) {
-    return {cabinetCase(sight), cabinetDoors(sight, open ? 105 : 0)};
+    return {cabinetCase(sight), cabinetDoors(sight, open ? 122 : 0)};
 }
 
 Node walletInCabinet(const Sight& sight) {

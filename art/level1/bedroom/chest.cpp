@@ -199,22 +199,28 @@ Node chestLid(const Sight& sight, double degrees) {
     return {lidUnderside(lid, section), lidOutside(lid, seen)};
 }
 
+Node chestGloom(const Sight& sight, double degrees) {
+    return fill(sight.level(rim)(Rect{-halfWidth, 0, 2 * halfWidth, depth}), black)
+        .opacity(.8 * (1 - degrees / openLid));
+}
+
 Node matchboxInChest(const Sight& sight) {
     return propped(sight, prop(Matchbox).scaled(.2).rotated(8).at(0, -4.4), {-2, trayTop, 19}, {9, 2.6});
 }
 
 Node bookInChest(const Sight& sight) {
-    return propped(sight, prop(StarBook).scaled(.31).rotated(5).at(0, -14.6), {27, trayTop, 24}, {12, 2.6});
+    return propped(sight, prop(StarBook).scaled(.3).rotated(7).scaled(1, .6).at(0, -6.2), {27, trayTop, 23},
+                   {13, 4});
 }
 
 Node chestContents(const Sight& sight) {
     return {matchboxInChest(sight), bookInChest(sight)};
 }
 
-Node chest(const Sight& sight, bool open) {
+Node chest(const Sight& sight, double lidAngle) {
     const Node lock =
-        open ? Node{solvedWheels(), lockButton(true).at(lockButtonCentre)} : mirrored(lockCover());
-    return {chestBody(sight), chestLid(sight, open ? openLid : 0),
+        lidAngle > 0 ? Node{solvedWheels(), lockButton(true).at(lockButtonCentre)} : mirrored(lockCover());
+    return {chestBody(sight), chestGloom(sight, lidAngle), chestLid(sight, lidAngle),
             lock.scaled(1 / lockScale).at(sight.at(lockCentre))};
 }
 

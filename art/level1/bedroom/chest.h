@@ -5,10 +5,10 @@
 
 namespace level1::art::bedroom {
 
-inline constexpr double openLid = 102; ///< Degrees.
-
 Node chestBody(const Sight& sight);
 Node chestLid(const Sight& sight, double degrees);
+/// The shade that the lid keeps on the tray.
+Node chestGloom(const Sight& sight, double degrees);
 Node matchboxInChest(const Sight& sight);
 Node bookInChest(const Sight& sight);
 

@@ -67,9 +67,8 @@ void addLock(Symbol& stages, const house::View& view) {
 void addLidAndContents(Symbol& stages, const house::View& view) {
     constexpr Rect sweep{216, 84, 828, 300};
     const auto lid = [&](double degrees, const Node& contents = {}) {
-        const Node gloom =
-            fill(sight.level(46)(Rect{-52, 0, 104, 46}), black).opacity(.8 * (1 - degrees / openLid));
-        const Node shaded = degrees < 45 ? Node{gloom, chestLid(sight, degrees)}
+        const Node gloom = chestGloom(sight, degrees);
+        const Node shaded = degrees < 70 ? Node{contents, gloom, chestLid(sight, degrees)}
                                          : Node{chestLid(sight, degrees), contents, gloom};
         return view.sprite(shaded, sweep);
     };
@@ -79,7 +78,7 @@ void addLidAndContents(Symbol& stages, const house::View& view) {
     });
     stages.add(lid(openLid)).frame(opened);
     stages.add("obj14", view.thing(matchboxInChest(sight), {545, 240, 145, 120})).frame(opened);
-    stages.add("obj14a", view.thing(bookInChest(sight), {715, 130, 190, 210})).frame(opened);
+    stages.add("obj14a", view.thing(bookInChest(sight), {712, 220, 185, 145})).frame(opened);
 }
 
 Symbol closeUp() {

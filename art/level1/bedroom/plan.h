@@ -71,7 +71,9 @@ Node dressingTable(const Sight& sight, bool open);
 
 // chest.cpp
 Node chestShadow(const Sight& sight);
-Node chest(const Sight& sight, bool open);
+/// Locked while its lid is down; the angle is in degrees.
+Node chest(const Sight& sight, double lidAngle);
+inline constexpr double openLid = 102;
 Node chestContents(const Sight& sight);
 
 // cabinet.cpp

@@ -45,7 +45,7 @@ struct Fold {
         const double reach = 1.8 * along * down / (along * along + down * down);
         onHead = corner + Point{along, 0};
         onSide = corner - Point{0, down};
-        tip = {corner.x + reach * down, mattressTop + 1 + 3 * turned + 15 * sine(180 * turned),
+        tip = {corner.x + reach * down, mattressTop + 1 + 3 * turned + 5 * sine(180 * turned),
                corner.y - reach * along};
     }
 };

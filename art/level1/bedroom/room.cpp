@@ -12,10 +12,10 @@ const Sight atWardrobe = roomSight.from(wardrobeFoot), atNightstand = roomSight.
 
 /// Of mov10 to mov16.
 constexpr Rect hotspots[] = {
-    {322, 350, 100, 100}, // the diary
-    {810, 400, 110, 90},  // the casket
-    {480, 360, 220, 110}, // the quilt
-    {985, 270, 150, 150}, // the mirror
+    {334, 345, 100, 100}, // the diary
+    {800, 380, 116, 100}, // the casket
+    {460, 370, 260, 110}, // the quilt
+    {962, 280, 150, 150}, // the mirror
     {466, 500, 250, 170}, // the chest
     {125, 220, 130, 240}, // the wardrobe
     {302, 175, 116, 135}, // the cabinet
@@ -58,37 +58,54 @@ Picture backdrop(const house::View& view) {
         {nightView(atWindow, 126, 1), lit(view.lightMap, furnishings), lampShade(atNightstand)});
 }
 
-/// A piece of furniture as the player finds it, `open` on what it holds, and `done` with that taken.
-Symbol changing(const house::View& view, const Node& shut, const Node& open, const Node& contents) {
-    Symbol piece(3);
-    piece.label("open", 2).label("done", 3);
-    piece.add(view.sprite(shut)).frame(1);
-    piece.add(view.sprite(open)).from(2);
-    piece.add(view.sprite(contents)).frame(2);
-    return piece;
+/// A piece of furniture: as the player finds it, `open` on what it holds, and `done` once that is taken.
+Symbol piece() {
+    Symbol states(3);
+    states.label("open", 2).label("done", 3);
+    return states;
 }
 
-Symbol changing(const std::optional<Picture>& shut, const Picture& open) {
-    Symbol piece(3);
-    piece.label("open", 2).label("done", 3);
-    if (shut)
-        piece.add(*shut).frame(1);
-    piece.add(open).from(2);
-    return piece;
+Symbol opening(const house::View& view, const Node& shut, const Node& open) {
+    Symbol states = piece();
+    states.add(view.sprite(shut)).frame(1);
+    states.add(view.sprite(open)).from(2);
+    return states;
+}
+
+Symbol holding(const house::View& view, const Node& shut, const Node& open, const Node& contents) {
+    Symbol states = opening(view, shut, open);
+    states.add(view.sprite(contents)).frame(2);
+    return states;
+}
+
+Symbol turnedQuilt(const house::View& view) {
+    constexpr Rect corner{440, 400, 200, 74};
+    Symbol states = piece();
+    states.add(view.sprite(bed(1), corner)).from(2);
+    return states;
+}
+
+/// Once it is empty the lid sinks again, or it would hide the bed.
+Symbol chestAtFoot(const house::View& view) {
+    constexpr double ajar = 11;
+    Symbol states = piece();
+    states.add(view.sprite(chest(atChest, 0))).frame(1);
+    states.add(view.sprite({chest(atChest, openLid), chestContents(atChest)})).frame(2);
+    states.add(view.sprite(chest(atChest, ajar))).frame(3);
+    return states;
 }
 
 void addFurniture(Symbol& room, const house::View& view) {
     const auto curtained = [](double drawn) {
         return Node{wardrobe(atWardrobe), wardrobeCurtain(atWardrobe, drawn)};
     };
-    constexpr Rect turnedCorner{440, 400, 200, 74};
-    room.add("mc15", changing(view, curtained(0), curtained(1), hangingBag(atWardrobe)));
+    room.add("mc15", holding(view, curtained(0), curtained(1), hangingBag(atWardrobe)));
     room.add("mc16",
-             changing(view, cabinet(atCabinet, false), cabinet(atCabinet, true), walletInCabinet(atCabinet)));
-    room.add("mc13", changing(view.sprite(dressingTable(atDressingTable, false)),
-                              view.sprite(dressingTable(atDressingTable, true))));
-    room.add("mc12", changing({}, view.sprite(bed(1), turnedCorner)));
-    room.add("mc14", changing(view, chest(atChest, false), chest(atChest, true), chestContents(atChest)));
+             holding(view, cabinet(atCabinet, false), cabinet(atCabinet, true), walletInCabinet(atCabinet)));
+    room.add("mc13",
+             opening(view, dressingTable(atDressingTable, false), dressingTable(atDressingTable, true)));
+    room.add("mc12", turnedQuilt(view));
+    room.add("mc14", chestAtFoot(view));
     room.add("obj10", view.sprite(diaryOnStand(atNightstand)));
     room.add("obj11", view.sprite(casketOnSeat(atWindow)));
 }

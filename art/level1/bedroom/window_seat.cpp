@@ -86,7 +86,7 @@ Symbol closeUp() {
     Symbol panel;
     panel.add(view.backdrop(behind, {nightView(sight, 79, .31), lit(view.lightMap, inFront.filtered(weave())),
                                      closeUpAir(lighting)}));
-    panel.add("obj11", view.thing(casketOnSeat(sight), {490, 305, 300, 255}));
+    panel.add("obj11", view.thing(casketOnSeat(sight), {490, 315, 300, 255}));
     return panel;
 }
 
@@ -110,7 +110,7 @@ Node windowSeat(const Sight& sight) {
 Node casketOnSeat(const Sight& sight) {
     return Node{contactShadow({casketWidth * .62, 5.5}).at(0, 1.6),
                 rect({-17.5, -6, 35, 9}, black).filtered(blur(1)),
-                prop(Casket).scaled(casketWidth / 100).at(0, -13.6)}
+                prop(Casket).scaled(casketWidth / 100).at(0, -12.6)}
         .at(sight.at(casketFoot));
 }
 
