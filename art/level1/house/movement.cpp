@@ -73,7 +73,7 @@ Node projected(const Node& drawing, Rect area, const Plane& surface, int strips)
     // Straight lines kink at every facet, by as much as the shape differs from a parallelogram.
     const double taper = distance(surface(area.point(0, 0)) + surface(area.point(1, 1)),
                                   surface(area.point(1, 0)) + surface(area.point(0, 1)));
-    const int crosswise = std::clamp(int(taper / (3 * strips)) + 1, 1, strips);
+    const int crosswise = std::clamp(int(taper / (1.5 * strips)) + 1, 1, strips);
     const int columns = recedesAcross ? strips : crosswise, rows = recedesDown ? strips : crosswise;
     const double width = area.width / columns, height = area.height / rows;
     Node facets;

@@ -50,7 +50,9 @@ Node crockery(double tilt) {
     const Profile cup = {{2, 0}, {2.2, .8}, {4, 2}, {4.4, 6}};
     Node plates;
     for (double y : steps(0, 4.5, 1.1))
-        plates += lathed({{4, 0}, {7.6, .9}, {8, 1.2}}, "#c8ccc8", tilt, tube).at(0, -y);
+        plates += {oval({0, -.6 - y}, {7.7, 7.7 * tilt}, "#3c3e48"),
+                   oval({0, -1.2 - y}, {8, 8 * tilt}, tube("#dfe4e2")),
+                   ovalLine({0, -1.2 - y}, {7, 7 * tilt}, "#2c4a92", .3)};
     return {contactShadow(8), plates, ovalLine({5, -9.4}, {1.7, 1.9}, "#b8bcb8", .7),
             lathed(cup, "#c8ccc8", tilt, tube).at(0, -5.6),
             oval({0, -11.6}, {4.1, 4.1 * tilt}, "#55565c").stroked("#2c4a92", .4)};
@@ -85,7 +87,7 @@ Node interior(Random& random, const Camera& camera, Position foot) {
                rect({-42, 0, 84, 14}, linear({{0, black, .8}, {1, black, 0}})).at(at(0, shelfHeight, 1)),
                board(shelfHeight),
                crockery(.2).at(at(27, shelfHeight, 14)),
-               bottle("#2d3b55", 18, .2).at(at(11, shelfHeight, 24)),
+               bottle("#2a3038", 18, .2).at(at(11, shelfHeight, 24)),
                Node{rect({-42, -74, 84, 12}, linear({{0, black, .8}, {1, black, 0}})),
                     rect(opening, linear({{0, black, .6}, {.3, black, 0}, {.6, black, .1}, {1, black, .65}},
                                          rightwards)),

@@ -9,7 +9,7 @@ namespace level1::art::study {
 namespace {
 
 constexpr double scale = 6.2;
-constexpr Point middle = closeUp.centre();
+constexpr Point middle = closeUp.centre() - Point{0, 26}; // The tiles stay clear of the message box.
 
 /// The frames of the labels a2 to a6.
 constexpr int wantsBooks = 24, wantsTiles = 48, wantsWinding = 78, wantsToggles = 126, givesKey = 160;
@@ -47,6 +47,15 @@ void addGleam(Symbol& clip, Point centre, Radii reach, int first) {
         .key(first + 16, {.alpha = 0});
 }
 
+/// Breathes round the toggles until the player looks closer.
+Symbol beckoningGlow() {
+    constexpr int breath = 60;
+    Symbol pulse(breath);
+    const Node halo = rectLine(onStage(togglePlate), lampGlow, 9, 6).filtered(blur(6, .2));
+    pulse.playing().add(halo).key(1, {.alpha = .25}).key(breath / 2, {}).key(breath, {.alpha = .25});
+    return pulse;
+}
+
 void addClockwork(Symbol& clip, const View& view) {
     for (const Gear& wheel : gears)
         clip.add(view.sprite(onStage(gear(wheel))))
@@ -60,6 +69,7 @@ void addClockwork(Symbol& clip, const View& view) {
     const Picture unsolved = view.sprite(onStage(toggles(false)));
     clip.add(unsolved).frames(wound, wantsToggles - 1);
     clip.add("zoom51", pressable(unsolved, onStage(togglePlate))).frame(wantsToggles);
+    clip.add(beckoningGlow()).frame(wantsToggles).additive().passive();
     clip.add(view.sprite(onStage(toggles(true)))).from(wantsToggles + 1);
     slideAway(clip.add(view.sprite(onStage(toggleShutter()))).from(wantsTiles + 1), togglePlate, {0, -1},
               wound + 8, wantsToggles - 3);
@@ -85,7 +95,7 @@ void addTiles(Symbol& clip, const View& view) {
     loose.touch({tileArea.x * scale, tileArea.y * scale, tileArea.width * scale, tileArea.height * scale});
 
     clip.add(onStage(tileRow(tilesAsFound))).frames(wantsBooks + 1, wantsTiles - 1);
-    clip.addFill(onStage(recess), ink).frame(wantsTiles);
+    clip.addFill(onStage(recess), tileBed).frame(wantsTiles);
     for (int place = 0; place < tileCount; ++place)
         clip.add("n" + std::to_string(place + 1), loose).at(onStage(tilePlace(place))).frame(wantsTiles);
     slideAway(clip.add(onStage(tileRow(bookcaseTiles))).from(wantsTiles + 1), recess, downwards,

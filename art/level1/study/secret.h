@@ -32,6 +32,8 @@ Node keyOnVelvet();
 // secret_tiles.cpp
 inline constexpr int tileCount = 5;
 inline constexpr std::array tilesAsFound{1, 2, 3, 4, 5};
+/// Pale, so that the red glow of a chosen tile shows against it.
+inline constexpr Colour tileBed = "#c8b088";
 inline constexpr Rect tileArea{-10, -13, 20, 26};
 /// The tile that shows a face (from 1), round the origin.
 Node tile(int face);

@@ -57,10 +57,10 @@ Node panorama() {
 
 Node tile(int face) {
     const auto place = int(std::ranges::find(bookcaseTiles, face) - bookcaseTiles.begin());
-    const Rect glazed = tileArea.inset(.25);
+    const Rect glazed = tileArea.inset(.7);
     const Node glaze = rect(glazed, linear({{0, white, .2}, {.3, white, 0}, {1, plum, .18}}, {.25, 1}));
     return {
-        rect(tileArea, ink, .5), panorama().at(-tilePlace(place).x, 0).clipped(glazed), glaze,
+        rect(glazed.inset(-.15), ink, .3), panorama().at(-tilePlace(place).x, 0).clipped(glazed), glaze,
         line(polyline({glazed.point(0, 1), glazed.point(0, 0), glazed.point(1, 0)}), cream, .16).opacity(.6)};
 }
 
@@ -69,7 +69,7 @@ Point tilePlace(int place) {
 }
 
 Node tileRow(const std::array<int, tileCount>& faces) {
-    Node row = rect(recess, ink);
+    Node row = rect(recess, tileBed);
     for (int place = 0; place < tileCount; ++place)
         row += tile(faces[place]).at(tilePlace(place));
     return row;

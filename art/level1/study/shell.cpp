@@ -26,30 +26,16 @@ Node stair(int index) {
     };
 }
 
-/// A rope on brass eyes, for a handrail.
-Node handRope() {
-    const auto eyeAt = [](int index) {
-        return stairCamera({34, (index + 1) * rise + 84, firstStair + index * going});
-    };
-    Node rope;
-    for (int index = 0; index + 3 < stairCount; index += 3) {
-        const Point from = eyeAt(index), to = eyeAt(index + 3);
-        rope += {line(Path(from).curveTo(between(from, to) + Point{-2, 14}, to), tone(wine, .2), 2),
-                 dot(from, 2.2, ball(brass))};
-    }
-    return rope;
-}
-
 /// The bedroom door stands ajar at the top of the stairs.
 Node landing() {
     const Node door{block({-56, -150, 84, 150}, walnut),
                     rect({-48, -142, 68, 142}, linear({{0, "#9a6a5c"}, {1, "#e0a878"}})),
-                    // The foot of the bed, against the light.
-                    shape("M-4 0 V-128 h4 V-52 H20 V0Z M-6 -132 H20 v12 H-6Z", "#6a3c44", 0),
+
                     shape("M-48 0 V-142 L-18 -134 V-3Z", face(tone(walnut, -.1))),
                     line("M-43 -128 L-23 -124 V-78 H-43Z M-43 -66 H-23 V-16 L-43 -14Z", ink, 1.6).opacity(.5),
                     dot({-21, -70}, 2, brass)};
     return {rect({-50, -245, 100, 245}, "#4c3844"),
+            fill(stairCamera.side(-70)(Rect{290, -300, 250, 300}), face("#3c2c38")),
             fill(stairCamera.side(34)(Rect{290, -300, 250, 300}), face("#3c2c38")),
             door.at(stairCamera.at({0, stairCount * rise, 560}))};
 }
@@ -99,7 +85,7 @@ Node stairway() {
     Node flight = landing();
     for (int index = stairCount - 1; index >= 0; --index)
         flight += stair(index);
-    flight += {handRope(), line(archway, black, 16).opacity(.5).filtered(blur(4, .2))};
+    flight += line(archway, black, 16).opacity(.5).filtered(blur(4, .2));
     const Node architrave{line(archway, ink, 15), line(archway, walnut, 13),
                           line(archway, tone(walnut, .3), 8), line(archway, tone(walnut, -.35), 5.5)};
     const Node keystone{shape("M-6 -232 L-9 -252 H9 L6 -232Z", face(tone(walnut, .1))),
