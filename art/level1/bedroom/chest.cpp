@@ -120,8 +120,7 @@ Node lidOutside(const Lid& lid, const std::vector<Point>& seen) {
     if (seen.size() < 2)
         return {};
     Random random("chest lid");
-    const Node painting =
-        stamp({oval({}, {15, 9.4}, tone(peacock, -.3)).stroked(gold, .6), posy(blush).scaled(.86, .66)});
+    const Node painting = stamp(posy(blush).scaled(.86, .66));
     constexpr double paintingFromEdge = 15;
     double fromEdge = 0;
     Node staves, paint;
@@ -131,8 +130,11 @@ Node lidOutside(const Lid& lid, const std::vector<Point>& seen) {
         const Rect area{-halfWidth, 0, 2 * halfWidth, distance(from, to)};
         fromEdge += area.height;
         staves += board(random, surface, area, tone(camphor, random.between(-.14, .04)));
-        paint +=
-            painting.at(0, fromEdge - paintingFromEdge).at(surface.at({})).clipped(surface(area.inset(-.1)));
+        const Point middle{0, fromEdge - paintingFromEdge};
+        const Node medallion{fill(surface(ring(middle, {15.4, 9.8})), gold),
+                             fill(surface(ring(middle, {14.8, 9.2})), tone(peacock, -.3)),
+                             painting.at(middle).at(surface.at({}))};
+        paint += medallion.clipped(surface(area.inset(-.1)));
     }
     const Paint roundness =
         linear({{0, plum, .7}, {.4, plum, 0}, {.56, cream, .16}, {.7, plum, 0}, {1, plum, .45}});
