@@ -18,6 +18,8 @@ public:
 private:
     void press(int tile) {
         step_.level.sounds.playsoundk("fix");
+        // Brought to the front, so that its neighbours do not hide its highlight.
+        tiles_[tile].parent().addChild(tiles_[tile]);
         const int first = swap_.selected();
         const bool swapped = swap_.press(tile) == TileSwap::Outcome::Swapped;
         tiles_.highlight(swap_.selected(), puzzle_.highlight);

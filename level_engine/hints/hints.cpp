@@ -15,9 +15,8 @@ void Hints::BghintFun() {
     if (!hint)
         return;
     if (!hint->leaveTo.empty()) {
-        level_.closeUps.hide();
+        level_.closeUps.closeAtOnce();
         level_.gameMc.gotoAndStop(hint->leaveTo);
-        level_.scenes.updatecheckFun();
     }
     ShowHintCheckzoom(*hint);
 }

@@ -36,7 +36,7 @@ const std::vector<Place> gapsOnTheShelf{
 const SwapTiles pictureOfTheHouse{
     .start = {1, 2, 3, 4, 5},
     .answer = bookcaseTiles,
-    .highlight = {.colour = 0xFF0000},
+    .highlight = {.colour = 0xFFF3C0, .blur = 20, .strength = 4},
     .sound = "slide",
 };
 
