@@ -6,14 +6,21 @@
 
 namespace level_kit {
 using namespace kit;
+using level_engine::HintTarget;
 namespace {
 
 Point middleOf(const std::string& package, std::string_view view, std::string_view clip) {
-    if (view.empty())
-        return closeUpButton;
     if (!isExported(package, std::string(view)))
         return closeUpButton;
     return exported(package, std::string(view)).boundsOf(std::string(clip)).centre();
+}
+
+Point middleOf(const std::string& package, const HintTarget& target) {
+    const std::string_view path = target.path;
+    if (path == "closeBtn")
+        return closeUpButton;
+    const std::size_t viewEnd = path.find_first_of(".@");
+    return middleOf(package, path.substr(0, viewEnd), path.substr(viewEnd + (path[viewEnd] == '.')));
 }
 
 Symbol sceneGlows(const HintTargets& targets) {
@@ -37,7 +44,7 @@ Symbol sceneGlows(const HintTargets& targets) {
 }
 
 /// A layer of at least `frames` frames, with a clip `step` on each that has a target.
-Symbol targetLayer(const std::string& package, const std::vector<HintTarget>& targets, int frames,
+Symbol targetLayer(const std::string& package, std::span<const HintTarget> targets, int frames,
                    Symbol (*draw)(Point target)) {
     std::map<int, int> stepCounts;
     for (const HintTarget& target : targets) {
@@ -50,7 +57,7 @@ Symbol targetLayer(const std::string& package, const std::vector<HintTarget>& ta
         Symbol steps(count);
         for (const HintTarget& target : targets)
             if (target.frame.number == frame)
-                steps.add(draw(middleOf(package, target.view, target.clip))).frame(target.frame.step);
+                steps.add(draw(middleOf(package, target))).frame(target.frame.step);
         layer.add("step", steps).frame(frame);
     }
     return layer;

@@ -4,15 +4,7 @@
 #include "art/level_kit/level.h"
 #include "level_engine/hints/hint_frame.h"
 
-#include <span>
-
 namespace level_kit {
-
-struct HintTarget {
-    level_engine::HintFrame frame;
-    /// An exported view and a path in it, as `Symbol::boundsOf` takes it. No view means the close button.
-    std::string view{}, clip{};
-};
 
 /// Lights the hotspots `mov<first>` to `mov<last>` of a scene.
 struct SpecialHint {
@@ -27,9 +19,9 @@ struct HintTargets {
     std::span<const level_engine::GlowTarget> glows{};
     std::vector<SpecialHint> specialHints{};
     /// What the free pointer shows.
-    std::vector<HintTarget> pointers{};
+    std::span<const level_engine::HintTarget> pointers{};
     /// Where items are dragged to.
-    std::vector<HintTarget> paths{};
+    std::span<const level_engine::HintTarget> paths{};
 };
 
 /// `box` comes from hintBox().
