@@ -1,5 +1,5 @@
-// Each lock's answer as an ink drawing, within `clueArea`. The clue in the house, the picture hint and the clue
-// mark all show the same drawing.
+// Each lock's answer as an ink drawing, within `clueArea`. The clue in the house, the picture hint and the
+// clue mark all show the same drawing.
 #pragma once
 
 #include "art/kit/kit.h"
@@ -15,5 +15,8 @@ kit::Node dialsClue();    ///< a18
 kit::Node keypadClue();   ///< a20
 kit::Node ringClue();     ///< iner2
 kit::Node casketClue();   ///< iner4
+
+/// Up to 39.
+std::string roman(int number);
 
 } // namespace level1::art

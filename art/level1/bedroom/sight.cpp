@@ -1,24 +1,9 @@
-// Looking at the bedroom from anywhere, and the light that its close-ups share.
+// The light that the bedroom's close-ups share.
 #include "art/level1/bedroom/sight.h"
 
 namespace level1::art::bedroom {
 
 using level_kit::closeUpWindow;
-
-Node Sight::faces(Box box, Colour colour) const {
-    const Position near = place({box.left, box.bottom, box.front}),
-                   far = place({box.right, box.top, box.back});
-    return camera.recedingFaces({near.x, far.x, near.y, far.y, near.z, far.z}, colour);
-}
-
-Rect Sight::onStage(Rect area, double z) const {
-    const Point corner = front(z)(area.point(0, 0));
-    return {corner.x, corner.y, area.width * scale(z), area.height * scale(z)};
-}
-
-Node setBack(const Node& distance, double softness) {
-    return {house::outOfFocus(distance, plum, softness), rect(closeUpWindow, plum).opacity(.32)};
-}
 
 house::View closeUpView(Lighting lighting) {
     return {Node{

@@ -16,11 +16,6 @@ Node onwards() {
     return fill("M-5 -7 L6 0 L-5 7 L-2 0Z", redInk);
 }
 
-std::string roman(int number) {
-    constexpr const char* units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-    return std::string(number / 10, 'X') + units[number % 10];
-}
-
 Node dialSketch(int number) {
     Node dial{ovalLine({0, 0}, {43}, sepia, 2.8),
               ovalLine({0, 0}, {38}, sepia, 4).dashed({1.4, 8.55}).squareEnded(),
@@ -56,6 +51,11 @@ Node casketSketch() {
 }
 
 } // namespace
+
+std::string roman(int number) {
+    constexpr const char* units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    return std::string(number / 10, 'X') + units[number % 10];
+}
 
 Node dialsClue() {
     constexpr double pitch = 100;

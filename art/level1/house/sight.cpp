@@ -1,0 +1,21 @@
+// Looking at a room from anywhere.
+#include "art/level1/house/sight.h"
+
+namespace level1::art::house {
+
+Node Sight::faces(Box box, Colour colour) const {
+    const Position near = place({box.left, box.bottom, box.front}),
+                   far = place({box.right, box.top, box.back});
+    return camera.recedingFaces({near.x, far.x, near.y, far.y, near.z, far.z}, colour);
+}
+
+Rect Sight::onStage(Rect area, double z) const {
+    const Point corner = front(z)(area.point(0, 0));
+    return {corner.x, corner.y, area.width * scale(z), area.height * scale(z)};
+}
+
+Node setBack(const Node& distance, double softness) {
+    return {house::outOfFocus(distance, plum, softness), rect(closeUpWindow, plum).opacity(.32)};
+}
+
+} // namespace level1::art::house
