@@ -18,10 +18,7 @@ Settings settingsWith(const std::vector<std::string>& assignments) {
 
 int play(const Settings& settings, const std::string& storageFolder) {
     Stage stage;
-    Window window(stage, {.title = "Tamsivorn",
-                          .iconFile = packagesFolder() + "/tamsivorn.png",
-                          .fullScreen = settings.flag("fullScreen"),
-                          .pictureBytes = std::size_t(settings.integer("pictureMemory")) << 20});
+    Window window(stage, settings);
     Audio audio(stage, openAudioDevice());
     Storage storage(storageFolder);
     Http http;

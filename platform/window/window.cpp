@@ -2,8 +2,10 @@
 
 #include "platform/display/node.h"
 #include "platform/hushed_errors.h"
+#include "platform/paths.h"
 #include "platform/render/painter.h"
 #include "platform/render/png.h"
+#include "platform/settings.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -44,13 +46,13 @@ template <class Object> Owned<Object> made(Object* object, void (*destroy)(Objec
 }
 
 /// Takes most of the screen, in the stage's proportions.
-SDL_Window* openWindow(const Window::Options& options) {
+SDL_Window* openWindow(bool fullScreen) {
     SDL_Rect screen{0, 0, 1600, 900};
     SDL_GetDisplayUsableBounds(0, &screen);
     const double scale = std::min({1., .85 * screen.w / stageArea.width, .85 * screen.h / stageArea.height});
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow("Tamsivorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             int(stageArea.width * scale), int(stageArea.height * scale), flags);
 }
 
@@ -70,12 +72,12 @@ bool showsHand(const Clip& clip) {
 } // namespace
 
 struct Window::Surface {
-    explicit Surface(const Options& options)
-        : window(made(openWindow(options), SDL_DestroyWindow)),
+    explicit Surface(const Settings& settings)
+        : window(made(openWindow(settings.flag("fullScreen")), SDL_DestroyWindow)),
           renderer(
               made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)),
-          painter(*renderer, options.pictureBytes) {
-        setIcon(*window, readPng(options.iconFile));
+          painter(*renderer, std::size_t(settings.integer("pictureMemory")) << 20) {
+        setIcon(*window, readPng(packagesFolder() + "/tamsivorn.png"));
     }
 
     Video video;
@@ -86,11 +88,11 @@ struct Window::Surface {
     DisplayList shown;
 };
 
-Window::Window(Stage& stage, const Options& options)
-    : stage_(stage), surface_(std::make_unique<Surface>(options)) {}
+Window::Window(Stage& stage, const Settings& settings)
+    : stage_(stage), surface_(std::make_unique<Surface>(settings)) {}
 Window::~Window() = default;
 
-void Window::frame() {
+bool Window::frame() {
     const std::uint64_t due = lastFrame_ + (lastFrame_ - lastChange_ < restAfter ? livelyPace : restingPace);
     if (const std::uint64_t now = SDL_GetTicks64(); now < due)
         SDL_Delay(Uint32(due - now));
@@ -100,20 +102,25 @@ void Window::frame() {
     const std::uint64_t now = SDL_GetTicks64();
     stage_.advance(double(lastFrame_ ? std::min(now - lastFrame_, longestStep) : 0));
     lastFrame_ = now;
-    if (active_ && draw())
+    const bool drawn = active_ && draw();
+    if (drawn)
         lastChange_ = now;
+    return drawn;
 }
 
 bool Window::draw() {
-    DisplayList list = displayListOf(stage_.root());
+    const DisplayList list = displayListOf(stage_.root());
     const bool changed = std::exchange(stale_, false) || list != surface_->shown;
-    if (changed) {
-        surface_->painter.paint(list);
-        SDL_RenderPresent(surface_->renderer.get());
-        surface_->shown = std::move(list);
-    }
+    if (changed)
+        present(list);
     surface_->painter.prepare(upcomingPictures(stage_.root()));
     return changed;
+}
+
+void Window::present(const DisplayList& list) {
+    surface_->painter.paint(list);
+    SDL_RenderPresent(surface_->renderer.get());
+    surface_->shown = list;
 }
 
 void Window::handle(const SDL_Event& event) {

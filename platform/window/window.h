@@ -2,27 +2,25 @@
 #pragma once
 
 #include "platform/display/stage.h"
+#include "platform/render/display_list.h"
 
 union SDL_Event;
 
 namespace platform {
 
+class Settings;
+
 class Window {
 public:
-    struct Options {
-        std::string title, iconFile;
-        bool fullScreen = false;
-        std::size_t pictureBytes = 0;
-    };
-
     /// Throws a one-line message when there is no display.
-    Window(Stage& stage, const Options& options);
+    Window(Stage& stage, const Settings& settings);
     ~Window();
 
-    /// Waits for the next frame's time, delivers input, advances the stage and draws it if it has changed.
-    void frame();
+    /// Waits for the next frame's time, delivers input, advances the stage and draws it. Returns as draw().
+    bool frame();
     /// Draws the stage if it has changed since it was last drawn. Returns whether it had.
     bool draw();
+    void present(const DisplayList& list);
     /// The player has closed the window, or a signal has asked the game to end.
     bool closed() const { return closed_; }
 

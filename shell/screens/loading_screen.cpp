@@ -102,6 +102,9 @@ void LoadingScreen::fail(const std::string& reason) {
     std::fprintf(stderr, "Level %d did not load: %s\n", level_, reason.c_str());
     abandonLoad();
     setFailed(true);
+    // No connection would help with a level that this version of the game was to bring along.
+    if (shipped() && !core_.host.readPackage(levelPackageName(level_)))
+        core_.clip("txtInfo1").setText(core_.library.text("comingLevel"));
 }
 
 void LoadingScreen::retry() {

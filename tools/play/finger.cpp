@@ -76,19 +76,19 @@ Point Player::middleOf(const std::string& pattern) {
 
 void Player::pressAt(Point point) {
     game().played.clear();
-    game().stage.press(point);
+    game().touch(&platform::Stage::press, point);
 }
 
 void Player::moveTo(Point point) {
     const Point from = game().stage.pointer();
     for (int frame = 1; frame <= framesOfAMove; ++frame) {
-        game().stage.move(from + (point - from) * (double(frame) / framesOfAMove));
+        game().touch(&platform::Stage::move, from + (point - from) * (double(frame) / framesOfAMove));
         pass(Game::frameTime);
     }
 }
 
 void Player::lift() {
-    game().stage.release(game().stage.pointer());
+    game().touch(&platform::Stage::release, game().stage.pointer());
     pass(2 * Game::frameTime);
 }
 

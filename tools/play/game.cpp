@@ -29,7 +29,11 @@ void Game::advance(double milliseconds) {
         shell.reset();
     if (http.busy())
         http.poll(transferPatience);
-    stage.advance(milliseconds);
+    worked += timed([&] { stage.advance(milliseconds); });
+}
+
+void Game::touch(void (platform::Stage::*action)(platform::Point), platform::Point point) {
+    worked += timed([&] { (stage.*action)(point); });
 }
 
 } // namespace play

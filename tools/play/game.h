@@ -3,6 +3,7 @@
 
 #include "shell/game_shell.h"
 
+#include <chrono>
 #include <set>
 
 namespace play {
@@ -18,6 +19,12 @@ struct NotingSystem final : platform::System {
     std::optional<int> exitCode;
 };
 
+template <class Work> std::chrono::nanoseconds timed(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
+
 /// Destroying it is as abrupt as killing the process.
 class Game {
 public:
@@ -30,6 +37,8 @@ public:
 
     /// At most one frame's worth.
     void advance(double milliseconds = frameTime);
+    /// One of Stage::press, move and release.
+    void touch(void (platform::Stage::*action)(platform::Point), platform::Point point);
     bool ended() const { return system.exitCode.has_value(); }
     /// Null without an attached level.
     level_engine::LevelContainer* level() const { return shell ? shell->level() : nullptr; }
@@ -42,6 +51,8 @@ public:
     platform::Host host;
     /// The sounds that have started since the last press began.
     std::set<std::string> played;
+    /// The real time that the game has worked, without the runner's searching and checking.
+    std::chrono::nanoseconds worked{};
     /// Gone once the game has quit.
     std::unique_ptr<shell::GameShell> shell;
 };
