@@ -13,60 +13,66 @@ const HintRules closeItem = otherwise(pointAt("closeBtn"));
 constexpr Hint toBedroom = pointAt("main1.main2"), fromBedroom = pointAt("main2.main1"),
                toLumberRoom = pointAt("main1.main3"), fromLumberRoom = pointAt("main3.main1");
 
-const HintRules inStudy{getCane,
-                        getMoonBook,
-                        getWindingKey,
-                        getBrassKey,
-                        getCandle,
-                        getScroll,
-                        {puzzle14 < 3 || puzzle10 < 1 || puzzle11 < 1, toBedroom},
-                        readDiary,
-                        getSilverKey,
-                        getPuzzleBox,
-                        {puzzle12 < 2, toBedroom},
-                        readScroll,
-                        getSunBook,
-                        getIronKey,
-                        {puzzle15 < 2, toBedroom},
-                        getNote,
-                        warmNote,
-                        {puzzle16 < 3, toBedroom},
-                        openDoor,
-                        {puzzle33 < 4, toLumberRoom},
-                        readWallet,
-                        {puzzle19 < 3, toLumberRoom},
-                        readLedger,
-                        otherwise(toLumberRoom)};
+const HintRules inStudy{
+    getCane,
+    getMoonBook,
+    getWindingKey,
+    getBrassKey,
+    getCandle,
+    getScroll,
+    {puzzle14 < 3 || puzzle10 < 1 || puzzle11 < 1, toBedroom},
+    readDiary,
+    getSilverKey,
+    getPuzzleBox,
+    {puzzle12 < 2, toBedroom},
+    readScroll,
+    getSunBook,
+    getIronKey,
+    {puzzle15 < 2, toBedroom},
+    getNote,
+    warmNote,
+    {puzzle16 < 3, toBedroom},
+    openDoor,
+    {puzzle33 < 4, toLumberRoom},
+    readWallet,
+    {puzzle19 < 3, toLumberRoom},
+    readLedger,
+    otherwise(toLumberRoom),
+};
 
-const HintRules inBedroom{getDiary,
-                          getCasket,
-                          getButton,
-                          getBag,
-                          turnMirror,
-                          getMatches,
-                          getStarBook,
-                          getNote,
-                          {puzzle8 < 3, fromBedroom},
-                          getWallet,
-                          readDiary,
-                          getSilverKey,
-                          {puzzle4 < 2 || puzzle3a < 1, fromBedroom},
-                          readScroll,
-                          getSunBook,
-                          {puzzle33 < 4, fromBedroom},
-                          readWallet,
-                          {puzzle19 < 3, fromBedroom},
-                          readLedger,
-                          otherwise(fromBedroom)};
+const HintRules inBedroom{
+    getDiary,
+    getCasket,
+    getButton,
+    getBag,
+    turnMirror,
+    getMatches,
+    getStarBook,
+    getNote,
+    {puzzle8 < 3, fromBedroom},
+    getWallet,
+    readDiary,
+    getSilverKey,
+    {puzzle4 < 2 || puzzle3a < 1, fromBedroom},
+    readScroll,
+    getSunBook,
+    {puzzle33 < 4, fromBedroom},
+    readWallet,
+    {puzzle19 < 3, fromBedroom},
+    readLedger,
+    otherwise(fromBedroom),
+};
 
-const HintRules inLumberRoom{stackBoxes,
-                             {puzzle16 < 3, fromLumberRoom},
-                             readWallet,
-                             getCopperKey,
-                             getLedger,
-                             readLedger,
-                             {puzzle20 < 2, hotspot(KeypadGlow)},
-                             {puzzle20 < 5, hotspot(SafeGlow)}};
+const HintRules inLumberRoom{
+    stackBoxes,
+    {puzzle16 < 3, fromLumberRoom},
+    readWallet,
+    getCopperKey,
+    getLedger,
+    readLedger,
+    {puzzle20 < 2, hotspot(KeypadGlow)},
+    {puzzle20 < 5, hotspot(SafeGlow)},
+};
 
 // ---- The longer close-ups
 
@@ -83,95 +89,115 @@ const HintRules atBookcase{
               {puzzle6 < 5, pointAt("zoom51")},
               {puzzle6 < 6, pointAt("obj6")},
               goBack}
-        .onlyWhile(puzzle6 >= 2)};
+        .onlyWhile(puzzle6 >= 2),
+};
 
-const HintRules atCandlestick{toCandle,
-                              {puzzle8 < 1, dragItem(Candle, pathTo("mc8@a1.spark"))},
-                              turnMirror,
-                              getMatches,
-                              {puzzle8 < 2, dragItem(Matchbox, pathTo("mc8@a2.spark"))},
-                              getBag,
-                              getNote,
-                              {puzzle8 < 3, dragItem(BlankNote, pathTo("mc8@a3.spark"))},
-                              {puzzle16 < 2, hotspot(CabinetGlow)}};
+const HintRules atCandlestick{
+    toCandle,
+    {puzzle8 < 1, dragItem(Candle, pathTo("mc8@a1.spark"))},
+    turnMirror,
+    getMatches,
+    {puzzle8 < 2, dragItem(Matchbox, pathTo("mc8@a2.spark"))},
+    getBag,
+    getNote,
+    {puzzle8 < 3, dragItem(BlankNote, pathTo("mc8@a3.spark"))},
+    {puzzle16 < 2, hotspot(CabinetGlow)},
+};
 
-const HintRules atPadlock{getCane,       getMoonBook,
-                          getWindingKey, getBrassKey,
-                          getScroll,     turnMirror,
-                          getStarBook,   toSilverKey,
-                          getPuzzleBox,  readScroll,
-                          getButton,     getSunBook,
-                          getIronKey,    {puzzle9 < 1, dragItem(IronKey, pathTo("mc9@a1.spark"))}};
+const HintRules atPadlock{
+    getCane,       getMoonBook,
+    getWindingKey, getBrassKey,
+    getScroll,     turnMirror,
+    getStarBook,   toSilverKey,
+    getPuzzleBox,  readScroll,
+    getButton,     getSunBook,
+    getIronKey,    {puzzle9 < 1, dragItem(IronKey, pathTo("mc9@a1.spark"))},
+};
 
-const HintRules atChest{{puzzle14 < 1, pointAt("mc14@a1")},
-                        turnMirror,
-                        {puzzle14 < 2 && wheelsShow(FinalArr14), pointAt("mc14@a2.lock1")},
-                        {puzzle14 < 2, page(ChestPage, 802)},
-                        {puzzle14 < 3, pointAt("obj14")},
-                        {puzzle14a < 1, pointAt("obj14a")},
-                        goBack};
+const HintRules atChest{
+    {puzzle14 < 1, pointAt("mc14@a1")},
+    turnMirror,
+    {puzzle14 < 2 && wheelsShow(FinalArr14), pointAt("mc14@a2.lock1")},
+    {puzzle14 < 2, page(ChestPage, 802)},
+    {puzzle14 < 3, pointAt("obj14")},
+    {puzzle14a < 1, pointAt("obj14a")},
+    goBack,
+};
 
 const HintRules atDials{
     {puzzle18 < 1, pointAt("mc18@a1")},   {puzzle18 < 2, pointAt("mc18@a2")}, toWalletRead,
-    {puzzle18 < 3, page(DialsPage, 804)}, {puzzle18 < 4, pointAt("obj18")},   goBack};
+    {puzzle18 < 3, page(DialsPage, 804)}, {puzzle18 < 4, pointAt("obj18")},   goBack,
+};
 
-const HintRules atCopperLock{stackBoxes,
-                             toWalletRead,
-                             getCopperKey,
-                             {puzzle19 < 1, dragItem(CopperKey, pathTo("mc19@a1.spark"))},
-                             {puzzle19 < 2, pointAt("mc19@a2")},
-                             {puzzle19 < 3, pointAt("obj19")},
-                             goBack};
+const HintRules atCopperLock{
+    stackBoxes,
+    toWalletRead,
+    getCopperKey,
+    {puzzle19 < 1, dragItem(CopperKey, pathTo("mc19@a1.spark"))},
+    {puzzle19 < 2, pointAt("mc19@a2")},
+    {puzzle19 < 3, pointAt("obj19")},
+    goBack,
+};
 
-const HintRules atSafe{{puzzle20 < 1, pointAt("mc20@a1")},
-                       stackBoxes,
-                       toWalletRead,
-                       getCopperKey,
-                       getLedger,
-                       readLedger,
-                       {puzzle20 < 2, page(KeypadPage, 805)},
-                       {puzzle20 < 3, pointAt("mc20@a3")},
-                       {puzzle20 < 4, pointAt("zoom52")},
-                       {puzzle20 < 5, pointAt("obj20")},
-                       goBack};
+const HintRules atSafe{
+    {puzzle20 < 1, pointAt("mc20@a1")},
+    stackBoxes,
+    toWalletRead,
+    getCopperKey,
+    getLedger,
+    readLedger,
+    {puzzle20 < 2, page(KeypadPage, 805)},
+    {puzzle20 < 3, pointAt("mc20@a3")},
+    {puzzle20 < 4, pointAt("zoom52")},
+    {puzzle20 < 5, pointAt("obj20")},
+    goBack,
+};
 
 // ---- The longer item close-ups
 
-const HintRules inScroll{{ipuzzle1 < 1, pointAt("iner1@a1")},
-                         getDiary,
-                         getCasket,
-                         getButton,
-                         readDiary,
-                         getSilverKey,
-                         getPuzzleBox,
-                         {ipuzzle2 < 3, openItem(PuzzleBox)},
-                         closeItem};
+const HintRules inScroll{
+    {ipuzzle1 < 1, pointAt("iner1@a1")},
+    getDiary,
+    getCasket,
+    getButton,
+    readDiary,
+    getSilverKey,
+    getPuzzleBox,
+    {ipuzzle2 < 3, openItem(PuzzleBox)},
+    closeItem,
+};
 
-const HintRules inPuzzleBox{{ipuzzle2 < 1, pointAt("iner2@a1")},
-                            getButton,
-                            {ipuzzle2 < 2, dragItem(IvoryButton, pathTo("iner2@a2.spark"))},
-                            toScrollRead,
-                            {ipuzzle2 < 3, page(PuzzleBoxPage, 806)},
-                            {ipuzzle2 < 4, pointAt("iobj2")},
-                            closeItem};
+const HintRules inPuzzleBox{
+    {ipuzzle2 < 1, pointAt("iner2@a1")},
+    getButton,
+    {ipuzzle2 < 2, dragItem(IvoryButton, pathTo("iner2@a2.spark"))},
+    toScrollRead,
+    {ipuzzle2 < 3, page(PuzzleBoxPage, 806)},
+    {ipuzzle2 < 4, pointAt("iobj2")},
+    closeItem,
+};
 
-const HintRules inCasket{{ipuzzle4 < 1, pointAt("iner4@a1")},
-                         getDiary,
-                         readDiary,
-                         {ipuzzle4 < 2 && wheelsShow(FinalArr15), pointAt("iner4@a2.lock1")},
-                         {ipuzzle4 < 2, page(CasketPage, 807)},
-                         {ipuzzle4 < 3, pointAt("iobj4")},
-                         closeItem};
+const HintRules inCasket{
+    {ipuzzle4 < 1, pointAt("iner4@a1")},
+    getDiary,
+    readDiary,
+    {ipuzzle4 < 2 && wheelsShow(FinalArr15), pointAt("iner4@a2.lock1")},
+    {ipuzzle4 < 2, page(CasketPage, 807)},
+    {ipuzzle4 < 3, pointAt("iobj4")},
+    closeItem,
+};
 
-const HintRules inWallet{{ipuzzle6 < 1, pointAt("iner6@a1")},
-                         {ipuzzle6 < 2, pointAt("iner6@a2")},
-                         toAllBooks,
-                         getWindingKey,
-                         getIronKey,
-                         openDoor,
-                         stackBoxes,
-                         {puzzle18 < 3, hotspot(DialsGlow)},
-                         closeItem};
+const HintRules inWallet{
+    {ipuzzle6 < 1, pointAt("iner6@a1")},
+    {ipuzzle6 < 2, pointAt("iner6@a2")},
+    toAllBooks,
+    getWindingKey,
+    getIronKey,
+    openDoor,
+    stackBoxes,
+    {puzzle18 < 3, hotspot(DialsGlow)},
+    closeItem,
+};
 
 const std::map<std::string_view, HintRules> rules{
     {"main1", inStudy},
