@@ -5,6 +5,10 @@ namespace level1::art::bedroom {
 
 using level_kit::closeUpWindow;
 
+Node setBack(const Node& distance, double softness) {
+    return {house::outOfFocus(distance, plum, softness), rect(closeUpWindow, plum).opacity(.32)};
+}
+
 house::View closeUpView(Lighting lighting) {
     return {Node{
         rect(stage, "#242840"),

@@ -14,8 +14,4 @@ Rect Sight::onStage(Rect area, double z) const {
     return {corner.x, corner.y, area.width * scale(z), area.height * scale(z)};
 }
 
-Node setBack(const Node& distance, double softness) {
-    return {house::outOfFocus(distance, plum, softness), rect(closeUpWindow, plum).opacity(.32)};
-}
-
 } // namespace level1::art::house
