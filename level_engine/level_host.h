@@ -49,6 +49,8 @@ public:
     virtual void deductSkipPuzzleCoins(Answer answer, int videoID1) = 0;
     /// Grants a skip that was paid for before.
     virtual void reduceSkip(Answer answer) = 0;
+    /// Whether the solution of that puzzle is on sale.
+    virtual bool hasSolution(int videoID1) const = 0;
     /// Opens the coins panel.
     virtual void EarnPanelFun() = 0;
 

@@ -5,6 +5,8 @@
 #include "platform/display/stage.h"
 #include "platform/net/http.h"
 #include "platform/paths.h"
+#include "platform/services/adverts.h"
+#include "platform/services/analytics.h"
 #include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "platform/system.h"
@@ -23,6 +25,9 @@ struct Host {
     System& system;
     /// Searched in order for the shipped packages.
     std::vector<Storage> packageFolders = {Storage(packagesFolder())};
+    /// The services. The local ones stand in until a platform with its own replaces them.
+    std::unique_ptr<AnalyticsService> analytics = std::make_unique<LocalAnalytics>(storage, settings);
+    std::unique_ptr<AdvertService> adverts = std::make_unique<LocalAdverts>(stage, settings);
 
     /// The bytes of a shipped package, such as "VRN_1", for `Package::open`.
     Result<std::string> readPackage(std::string_view name) const;

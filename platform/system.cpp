@@ -17,8 +17,8 @@ void complain(const std::string& message) {
 } // namespace
 
 void DesktopSystem::openLink(const std::string& url) {
-    if (!isWebUrl(url) && urlScheme(url) != "mailto")
-        complain("only web and mail links are opened");
+    if (!isWebUrl(url) && urlScheme(url) != "mailto" && urlScheme(url) != "file")
+        complain("only web, mail and file links are opened");
     else if (SDL_OpenURL(url.c_str()) != 0) // The link is one argument of the opener; no shell reads it.
         complain("cannot open " + url + ": " + SDL_GetError());
 }

@@ -22,7 +22,8 @@ public:
 
 class DesktopSystem final : public System {
 public:
-    /// Opens only http:, https: and mailto: links.
+    /// Opens only http:, https:, mailto: and file: links. Whoever passes on a link from a server must have
+    /// asked `isWebUrl` first.
     void openLink(const std::string& url) override;
     void copyText(const std::string& text) override;
     void quit(int exitCode) override;

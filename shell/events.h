@@ -24,6 +24,8 @@ struct Events {
     Signal<> recordRestored;
     /// The coin displays are being brought up to date.
     Signal<> coinsShown;
+    /// An advert has paid out, other than on the confirm panel of a request for help.
+    Signal<> coinsEarned;
     /// The language chooser has been left by its Continue button.
     Signal<> languageConfirmed;
     /// The store page has been opened for a rating.

@@ -3,6 +3,7 @@
 
 #include "shell/developer_controls.h"
 #include "shell/level_bridge.h"
+#include "shell/paid_help/rate_us.h"
 #include "shell/screens/loading_screen.h"
 #include "shell/screens/title_screen.h"
 #include "shell/start_up.h"
@@ -20,12 +21,17 @@ struct GameShell::Parts {
     RemoteConfig remoteConfig{core};
     LevelCache cache{core};
     Pause pause{core, handOver};
+    Analytics analytics{core, handOver};
+    Adverts adverts{core, pause, analytics};
+    CoinsPanel coinsPanel{core, handOver, purse, adverts};
+    PaidHelp paidHelp{core, handOver, purse, coinsPanel, adverts, analytics};
+    RateUs rateUs{core, links, analytics};
     TitleScreen title{core, purse, links, remoteConfig};
     LevelMap levelMap{core, purse, links, remoteConfig};
     LanguageChooser chooser{core, handOver};
     Completion completion{core, handOver, cache, levelMap, links};
     DeveloperControls developerControls{core, purse};
-    LevelBridge bridge{{core, handOver, completion, pause, chooser, links}};
+    LevelBridge bridge{{core, handOver, completion, pause, chooser, links, paidHelp, coinsPanel}};
     LoadingScreen loadingScreen{core, cache, handOver, bridge};
     StartUp startUp{core, bridge};
 };

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "shell/levels/completion.h"
+#include "shell/paid_help/help_links.h"
+#include "shell/paid_help/paid_help.h"
 #include "shell/pause.h"
 #include "shell/screens/language_chooser.h"
 
 namespace shell {
 
 class LevelBridge final : public level_engine::LevelHost, public ui_library::RootAccess {
+    using Answer = level_engine::Answer;
+    using Help = level_engine::Help;
+
 public:
     struct Parts {
         Core& core;
@@ -16,6 +21,8 @@ public:
         Pause& pause;
         LanguageChooser& chooser;
         Links& links;
+        PaidHelp& paidHelp;
+        CoinsPanel& coinsPanel;
     };
 
     explicit LevelBridge(Parts parts) : to_(parts) {}
@@ -46,15 +53,17 @@ public:
     // ---- Coins and paid help
 
     int TotalHintCount() const override { return to_.core.record.TotalHintCount(); }
-    bool bought(level_engine::Help, int) const override { return false; }
-    void deductHintPuzzleCoins(level_engine::Answer answer, int) override { answer(false); }
-    void deductnewHintPuzzleCoins(level_engine::Answer answer) override { answer(false); }
-    void deductSkipPuzzleCoins(level_engine::Answer answer, int) override { answer(false); }
-    void reduceSkip(level_engine::Answer answer) override { answer(true); }
-    void deductSkiplevelkeys(level_engine::Answer answer) override { answer(false); }
-    void walkthroughFun() override {}
-    void PuzzleVideoFun() override {}
-    void EarnPanelFun() override {}
+    bool bought(Help help, int id) const override { return to_.paidHelp.bought(kindOf(help), id); }
+    void deductHintPuzzleCoins(Answer answer, int zoomID) override { to_.paidHelp.deductHintPuzzleCoins(answer, zoomID); }
+    void deductnewHintPuzzleCoins(Answer answer) override { to_.paidHelp.deductnewHintPuzzleCoins(answer); }
+    void deductSkipPuzzleCoins(Answer answer, int videoID1) override { to_.paidHelp.deductSkipPuzzleCoins(answer, videoID1); }
+    void reduceSkip(Answer answer) override { to_.paidHelp.reduceSkip(answer); }
+    void deductSkiplevelkeys(Answer answer) override { to_.paidHelp.deductSkiplevelkeys(answer); }
+    bool hasWalkthrough() const override { return !walkthroughLink(to_.core.host.settings, ssst()).empty(); }
+    bool hasSolution(int videoID1) const override { return !solutionLink(to_.core.host.settings, ssst(), videoID1).empty(); }
+    void walkthroughFun() override { to_.paidHelp.walkthroughFun(); }
+    void PuzzleVideoFun() override { to_.paidHelp.PuzzleVideoFun(); }
+    void EarnPanelFun() override { to_.coinsPanel.EarnPanelFun(); }
 
     // ---- Links and side panels
 
@@ -65,6 +74,11 @@ public:
     void outerfalse() override {}
 
 private:
+    static HelpKind kindOf(Help help) {
+        constexpr HelpKind kinds[] = {HelpKind::Hint, HelpKind::SpecialHint, HelpKind::PuzzleSkip};
+        return kinds[int(help)];
+    }
+
     Parts to_;
 };
 

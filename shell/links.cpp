@@ -54,6 +54,10 @@ void Links::open(const std::string& address) {
     core_.sounds.ClickSound();
 }
 
+void Links::openFromServer(const std::string& address) {
+    open(platform::isWebUrl(address) ? address : "");
+}
+
 void Links::askToOpen(std::string address) {
     const platform::Clip panel = core_.clip("askpanel");
     panel.show();

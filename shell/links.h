@@ -21,6 +21,8 @@ public:
 
     /// Opens a page with a click. An empty address opens nothing.
     void open(const std::string& address);
+    /// The same for an address that came from a server, which may only be a web page.
+    void openFromServer(const std::string& address);
     /// Opens it once the player has agreed to leave the game.
     void askToOpen(std::string address);
 

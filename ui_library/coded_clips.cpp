@@ -55,6 +55,8 @@ void CommonCode::setUpMainInterface(const Clip& clip) {
                 {"walk_btn", &CommonCode::gotowalkthrough},
                 {"pause_btn", &CommonCode::pauseGame}});
     clip.find("video_hint").hide();
+    for (const char* name : {"walk_btn", "guideName"})
+        clip[name].setVisible(rootAccess_.hasWalkthrough());
     writePrices(clip, rootAccess_.ssst(), {{"walk_btn", "-10", "-25"}});
 }
 

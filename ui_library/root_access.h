@@ -42,6 +42,8 @@ public:
     /// Opens the coins panel.
     virtual void EarnPanelFun() = 0;
     virtual void deductSkiplevelkeys(level_engine::Answer answer) = 0;
+    /// Whether the walkthrough of this level is on sale.
+    virtual bool hasWalkthrough() const = 0;
     virtual void walkthroughFun() = 0;
     virtual void PuzzleVideoFun() = 0;
 

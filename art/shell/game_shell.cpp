@@ -50,6 +50,7 @@ constexpr Panel panels[] = {
     {"cantUse_Panel", unavailableLevelPanel, Preloader},
     {"rewardPanel", rewardPanel, Preloader},
     {"updatePanel", updatePanel, MainTitle},
+    {"rateuspanel", rateUsPanel, MainTitle},
 };
 
 /// Code fills these with the paid-help panels and, on top, the coins panel.

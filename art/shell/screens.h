@@ -18,5 +18,6 @@ kit::Symbol unavailableLevelPanel();
 kit::Symbol askPanel();
 kit::Symbol updatePanel();
 kit::Symbol rewardPanel();
+kit::Symbol rateUsPanel();
 
 } // namespace menu_art

@@ -99,7 +99,7 @@ Symbol mainInterface() {
     hud.add("taskl", ui::roundButton(Icon::Tasks, ui::peacock, smallRadius)).at(tasksPlace);
     hud.add("Ltxt2", buttonName("tasks", 98)).at(tasksPlace + Point{0, 44}).passive();
     hud.add("walk_btn", paidButton(Icon::Book, ui::indigo, smallRadius, "-10")).at(guidePlace);
-    hud.add(buttonName("guide", 98)).at(guidePlace + Point{0, 62}).passive();
+    hud.add("guideName", buttonName("guide", 98)).at(guidePlace + Point{0, 62}).passive();
     hud.add("s_hint", ui::roundButton(Icon::SpecialHint, ui::amber, 36)).at(revealPlace);
     hud.add(buttonName("reveal", 98)).at(revealPlace + Point{0, 50}).passive();
     Symbol hint = ui::roundButton(Icon::Hint, ui::amber, hintRadius);
@@ -140,7 +140,7 @@ Symbol puzzleInterface() {
         hud.add(name, price ? paidButton(icon, ui::amber, radius, price)
                             : ui::roundButton(icon, ui::peacock, radius))
             .at(place);
-        hud.add(buttonName(caption, 120)).at(place + Point{0, price ? 68. : 54.}).passive();
+        hud.add(caption + std::string("Name"), buttonName(caption, 120)).at(place + Point{0, price ? 68. : 54.}).passive();
     }
     hud.add("Menu", menuButton()).at(menuPlace);
     hud.add("Earn_btn", coinsButton()).at(coinsPlace);

@@ -40,6 +40,8 @@ void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
         goBack();
     });
     sellSkip(buttons["skipbtn"], puzzle.videoID1, visit_, [this] { solve(skipPauseMilliseconds); });
+    for (const char* name : {"videobtn", "solutionName"})
+        buttons[name].setVisible(level_.host.hasSolution(puzzle.videoID1));
     showPrices();
     script().setUp(level_.gameMc[puzzle.board], visit_);
 }

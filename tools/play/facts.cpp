@@ -93,6 +93,17 @@ Finding playedSound(const Game& game, Words& words) {
     return {heard, fmt::format("the sounds [{}]", fmt::join(game.played, ", "))};
 }
 
+/// An event answers to its name, alone or followed by a space and its item id.
+Finding loggedEvent(const Game& game, Words& words) {
+    const std::string name = words.text();
+    Finding finding{false, "the events"};
+    for (const platform::AnalyticsEvent& event : game.logged) {
+        finding.holds |= name == event.name || name == event.name + ' ' + event.itemId;
+        finding.found += fmt::format(" {}({})", event.name, event.itemId);
+    }
+    return game.logged.empty() ? Finding{false, "nothing logged"} : finding;
+}
+
 const std::map<std::string, Finding (*)(const Game&, Words&)> namedFacts{
     {"not",
      [](const Game& game, Words& words) { return negated(examine(game, std::exchange(words, Words("")))); }},
@@ -106,6 +117,7 @@ const std::map<std::string, Finding (*)(const Game&, Words&)> namedFacts{
                         link.empty() ? "nothing opened" : link};
      }},
     {"played", playedSound},
+    {"logged", loggedEvent},
     {"ended",
      [](const Game& game, Words&) {
          return Finding{game.ended(), game.ended() ? "it ended" : "it running"};

@@ -76,6 +76,7 @@ Point Player::middleOf(const std::string& pattern) {
 
 void Player::pressAt(Point point) {
     game().played.clear();
+    game().logged.clear();
     game().touch(&platform::Stage::press, point);
 }
 

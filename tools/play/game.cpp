@@ -15,12 +15,18 @@ void NotingSystem::fatal(const std::string& message) {
     exitCode = EXIT_FAILURE;
 }
 
+void NotingAnalytics::log(const platform::AnalyticsEvent& event) {
+    notes_.push_back(event);
+    service_->log(event);
+}
+
 Game::Game(platform::Storage folder, const platform::Settings& settings,
            const std::vector<std::string>& packageFolders)
     : storage(std::move(folder)), host{stage, audio, storage, http, settings, system} {
     for (const std::string& path : packageFolders)
         host.packageFolders.emplace(host.packageFolders.end() - 1, path);
     audio.onStarted([this](const platform::Sound& sound) { played.insert(sound.name); });
+    host.analytics = std::make_unique<NotingAnalytics>(std::move(host.analytics), logged);
     shell = std::make_unique<shell::GameShell>(host);
 }
 

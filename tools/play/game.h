@@ -25,6 +25,20 @@ template <class Work> std::chrono::nanoseconds timed(Work work) {
     return std::chrono::steady_clock::now() - start;
 }
 
+/// Notes the analytics events on their way to the service.
+class NotingAnalytics final : public platform::AnalyticsService {
+public:
+    NotingAnalytics(std::unique_ptr<AnalyticsService> service, std::vector<platform::AnalyticsEvent>& notes)
+        : service_(std::move(service)), notes_(notes) {}
+
+    bool supported() const override { return service_->supported(); }
+    void log(const platform::AnalyticsEvent& event) override;
+
+private:
+    std::unique_ptr<AnalyticsService> service_;
+    std::vector<platform::AnalyticsEvent>& notes_;
+};
+
 /// Destroying it is as abrupt as killing the process.
 class Game {
 public:
@@ -49,10 +63,12 @@ public:
     platform::Http http;
     NotingSystem system;
     platform::Host host;
-    /// The sounds that have started since the last press began.
+    /// The sounds that have started, and the analytics events, since the last press began.
     std::set<std::string> played;
     /// The real time that the game has worked, without the runner's searching and checking.
     std::chrono::nanoseconds worked{};
+
+    std::vector<platform::AnalyticsEvent> logged;
     /// Gone once the game has quit.
     std::unique_ptr<shell::GameShell> shell;
 };

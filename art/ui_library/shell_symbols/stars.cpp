@@ -22,24 +22,6 @@ Path starOutline() {
     return polygon(corners);
 }
 
-Node socket() {
-    const Path outline = starOutline();
-    return {line(outline, cream, 5).at(1, 1.5), fill(outline, "#a98652").stroked("#6b4a26", 3),
-            line(outline, "#3a1f12", 9).at(2, 3).opacity(.45).filtered(blur(2.5)).clipped(outline)};
-}
-
-/// Ten facets, lit from the upper left.
-Node goldStar() {
-    Node facets;
-    for (int index = 0; index < 10; ++index) {
-        const double facing = index * 36 - 72 + (index % 2 ? -70 : 70);
-        const double light = cosine(facing - 235);
-        const Colour shade = light > 0 ? mix("#f5b62c", "#fff6c0", light) : mix("#f5b62c", "#a85c10", -light);
-        facets += fill(polygon({{}, starCorner(index), starCorner(index + 1)}), shade).stroked(shade, .4);
-    }
-    return {fill(starOutline(), ink).filtered(castShadow({})), facets, ui::giltRim(starOutline(), 2.6)};
-}
-
 Node sparks() {
     Node burst = glow({}, {70}, "#fff0b0", .9);
     for (double angle : steps(18, 342, 36))
@@ -70,12 +52,30 @@ Node laurelBranch() {
 
 } // namespace
 
+Node starSocket() {
+    const Path outline = starOutline();
+    return {line(outline, cream, 5).at(1, 1.5), fill(outline, "#a98652").stroked("#6b4a26", 3),
+            line(outline, "#3a1f12", 9).at(2, 3).opacity(.45).filtered(blur(2.5)).clipped(outline)};
+}
+
+// Ten facets, lit from the upper left.
+Node goldStar() {
+    Node facets;
+    for (int index = 0; index < 10; ++index) {
+        const double facing = index * 36 - 72 + (index % 2 ? -70 : 70);
+        const double light = cosine(facing - 235);
+        const Colour shade = light > 0 ? mix("#f5b62c", "#fff6c0", light) : mix("#f5b62c", "#a85c10", -light);
+        facets += fill(polygon({{}, starCorner(index), starCorner(index + 1)}), shade).stroked(shade, .4);
+    }
+    return {fill(starOutline(), ink).filtered(castShadow({})), facets, ui::giltRim(starOutline(), 2.6)};
+}
+
 Symbol starClip() {
     Symbol clip(1 + (int(std::size(labelsInOrder)) - 1) * framesPerStretch);
     for (int index = 0; const char* label : labelsInOrder)
         clip.label(label, 1 + index++ * framesPerStretch);
     for (int index = 0; index < starCount; ++index)
-        inArch(clip.add("s" + std::to_string(index + 1), faces({socket(), goldStar()})), index);
+        inArch(clip.add("s" + std::to_string(index + 1), faces({starSocket(), goldStar()})), index);
     for (int index = 0; index < starCount; ++index) {
         const int start = clip.frameOf(labelsInOrder[index + 1]) + 1, lands = start + 3,
                   rests = start + framesPerStretch - 1;

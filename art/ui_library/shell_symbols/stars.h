@@ -5,6 +5,9 @@
 
 namespace menu_art {
 
+/// A star 100 units across, and the hollow in the parchment that waits for one.
+kit::Node goldStar();
+kit::Node starSocket();
 /// Five sockets. From the label "s2" on, a star drops into one of them on the way to each next label.
 kit::Symbol starClip();
 /// A key in a laurel wreath, for the level that shows no stars.
