@@ -19,7 +19,8 @@ Node poster() {
     for (double angle : steps(0, 350, 10))
         rays += fill("M0 0 L600 -24 V24Z", linear({{0, "#bfe8e0", .16}, {.8, "#bfe8e0", 0}}, rightwards))
                     .rotated(angle);
-    return {ui::well(field), rays.at(640, 270).clipped(field), ui::frame(card, 26), ui::cornerOrnaments(card)};
+    return {ui::well(field), rays.at(640, 290).clipped(field), ui::frame(card, 26),
+            ui::cornerOrnaments(card)};
 }
 
 /// Frame N shows that N seconds are left.
@@ -49,8 +50,8 @@ Symbol advertCard() {
     advert.add(Picture(poster(), card.inset(-36)));
     advert.add(ui::titlePlaque(300)).at(640, card.y + 8);
     advert.add(Caption{"advert", centred(240, 58, {640, card.y + 8}), ui::labelText(32)});
-    advert.add(logotype()).at(640, 270);
-    advert.add(Caption{"motto", centred(720, 50, {640, 372}), {.size = 30, .italic = true, .shadow = true}});
+    advert.add(logotype()).at(640, 326);
+    advert.add(Caption{"motto", centred(720, 50, {640, 378}), {.size = 30, .italic = true, .shadow = true}});
     advert.add("countdown", countdown()).at(640, 478);
     advert.add("reward", rewardNote()).at(640, 572);
     advert.add("dismiss", ui::closeButton()).at(ui::closeCorner(card));

@@ -61,7 +61,7 @@ Symbol progressBar() {
     return bar;
 }
 
-/// The coins just spent. It rests above the stage and drops past the balance.
+/// The coins just spent. It rests behind the balance and drops out of it.
 Symbol spentCoins() {
     TextStyle style = ui::sceneText(28);
     style.align = Align::Left;
@@ -69,8 +69,8 @@ Symbol spentCoins() {
     Symbol label;
     label
         .add(Node{ui::coin(13).at(-34, 0), line("M-13 1 H-4", ink, 8), line("M-13 1 H-4", style.colour, 3.5)})
-        .at(0, -20);
-    label.add("txt", Field{{0, -40, 70, 38}, style});
+        .at(0, coinsPlace.y);
+    label.add("txt", Field{{0, coinsPlace.y - 20, 70, 38}, style});
     return label;
 }
 
@@ -108,10 +108,10 @@ Symbol mainInterface() {
     hud.add("Ltxt1", buttonName("hint", 114)).at(hintPlace + Point{0, 57}).passive();
     hud.holder("video_hint").hidden();
 
+    hud.add("num_text", spentCoins()).at(coinsPlace.x, 0).hidden().passive();
     Symbol store = coinsButton();
     store.add("tCoin_txt", balance());
     hud.add("store", store).at(coinsPlace);
-    hud.add("num_text", spentCoins()).at(coinsPlace.x, 0).hidden().passive();
 
     hud.add("progressbar", progressBar()).at(progressPlace).passive();
     hud.add("timeText", Field{{-140, -14, 78, 28}, ui::labelText(17)}).at(progressPlace).passive();
@@ -140,7 +140,9 @@ Symbol puzzleInterface() {
         hud.add(name, price ? paidButton(icon, ui::amber, radius, price)
                             : ui::roundButton(icon, ui::peacock, radius))
             .at(place);
-        hud.add(caption + std::string("Name"), buttonName(caption, 120)).at(place + Point{0, price ? 68. : 54.}).passive();
+        hud.add(caption + std::string("Name"), buttonName(caption, 120))
+            .at(place + Point{0, price ? 68. : 54.})
+            .passive();
     }
     hud.add("Menu", menuButton()).at(menuPlace);
     hud.add("Earn_btn", coinsButton()).at(coinsPlace);

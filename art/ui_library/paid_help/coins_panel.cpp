@@ -24,7 +24,7 @@ Symbol coinsPanel() {
     panel.add("txta7", inColumn("coinsAreFor", 70, 66, ui::bodyText(22)));
     panel.add(ui::divider(column.width - 60)).at(column.centre().x, column.y + 150);
     panel.add("freecointtxt", inColumn("freeCoins", 166, 46, ui::headingText(31)));
-    panel.add("Mc1", inColumn("watchForCoins", 210, 70, ui::bodyText(24)));
+    panel.add("Mc1", inColumn("watchForCoins", 206, 66, ui::bodyText(23)));
     panel.add("q11", advertButton("Mc2", watchWidth)).at(watchPlace).passive();
     panel.add("mcWatchVideo", touchArea(centred(watchWidth, goodTouch))).at(watchPlace);
     panel.add("pros1", spinner()).at(watchPlace.x - watchWidth / 2 + 40, buttonRow).passive().hidden();
