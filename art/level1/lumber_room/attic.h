@@ -27,7 +27,7 @@ inline constexpr Position clockFoot{123, 208, 474};
 inline constexpr Position safeFoot{238, 0, 410};
 
 inline constexpr Colour timber = "#7c5636", gilt = "#dcab48";
-inline constexpr Colour lanternGlow = "#ffb050", moonGlow = "#9fd8e8", boxGlow = "#a868ff";
+inline constexpr Colour lanternGlow = "#ffb050", moonGlow = "#9cd0f4", boxGlow = "#a868ff";
 
 /// Stands a face-on drawing on the floor, on a shadow of the given radius.
 Node standing(const Sight& sight, const Node& drawing, Position foot, double shadowRadius);
@@ -42,8 +42,9 @@ Node truss(const Sight& sight);
 
 // window.cpp
 Node windowSurround(const Sight& sight);
-/// An emitter.
+/// Emitters.
 Node nightSky(const Sight& sight);
+Node roofHole();
 Node moonlitPatch();
 Node moonbeams();
 
@@ -77,6 +78,7 @@ Node barrel();
 Node shroudedMirror();
 Node spinningWheel();
 Node rockingHorse();
+Node teddyBear();
 Node birdcage();
 Node cello();
 Node gramophone();
@@ -87,6 +89,7 @@ Node driedBunch(Random& random, Colour colour);
 
 // heaps.cpp
 Node heaps(const Sight& sight);
+Node rug();
 Node litter(const Sight& sight);
 Node hangings();
 Node foreground();

@@ -5,7 +5,7 @@
 namespace level1::art::attic {
 namespace {
 
-constexpr Colour beech = "#a07848";
+constexpr Colour beech = "#7c5834";
 constexpr double benchHeight = 82, benchHalf = 96, benchDepth = 56;
 
 struct Build {
@@ -30,16 +30,26 @@ Node tools() {
 }
 
 Node shavings(Random& random, const Plane& surface, Rect area, int count) {
+    const Path curled = "M-3.4 0 Q1.4 .6 1.8 -1.1 Q1.4 -2.8 0 -2.1 Q-.6 -1 .7 -.9";
+    const Node ribbon{glow({0, .3}, {4, 1}, black, .6), line(curled, "#8c6838", .5).at(.7, -.1),
+                      line(curled, "#b89058", .5).at(.35, 0), line(curled, "#e4c48c", .3)};
     Node curls;
     for (int index = 0; index < count; ++index) {
         const Point place = random.within(area);
         const double size = surface.at(place).xAxis.x;
-        curls += line("M-4 0 Q2 1 2.6 -1.6 Q2 -4 0 -3 Q-1 -1.4 1 -1.2", "#e4c48c", .8)
-                     .rotated(random.spread(30))
-                     .scaled(index % 2 ? size : -size, size)
-                     .at(surface(place));
+        curls += ribbon.rotated(random.spread(20)).scaled(index % 2 ? size : -size, size).at(surface(place));
     }
     return curls;
+}
+
+Node vice(Random& random) {
+    const Node handle{line("M-4 -9 L5 14", black, 1.8).opacity(.5).at(1, 1.4),
+                      line("M-4 -9 L5 14", tone(beech, .25), 1.6), dot({-4, -9}, 1.5, ball(beech)),
+                      dot({5, 14}, 1.5, ball(beech))};
+    return {rect({-11, -4, 24, 17}, black, 1).opacity(.45),
+            plank(random, {-12, -6, 24, 17}, tone(beech, -.3)),
+            mirrored(screw(random, stone).scaled(.9).at(9, -3)), handle.at(0, 3),
+            dot({0, 3}, 3.4, ball("#686870")).stroked(ink, .2)};
 }
 
 Node benchLeg(Random& random, const Sight& bench, double x, double z) {
@@ -57,8 +67,8 @@ Rect touchOf(const Sight& sight, const Stored& stored) {
 
 Symbol boxesCloseUp() {
     constexpr Sight sight = closeOn({.subject = {benchFoot.x, 68, benchFoot.z},
-                                     .onStage = {630, 384},
-                                     .scale = 3.75,
+                                     .onStage = {630, 366},
+                                     .scale = 3.6,
                                      .aside = 36,
                                      .above = 88,
                                      .distance = 330});
@@ -93,9 +103,10 @@ Node storedBox(const Sight& sight, Item box, Position base, double turn) {
     camera.eyeHeight /= scale;
     const Stance stance{camera, {foot.x / scale, foot.y / scale, foot.z / scale}, turn};
     const Rect footprint{-size.x / 2, -size.z / 2, size.x, size.z};
-    const Path shadow = stance.plane({}, {.x = 1 / scale}, {.z = 1 / scale})(footprint.inset(-2));
+    const Path shadow = stance.plane({}, {.x = 1 / scale}, {.z = 1 / scale})(footprint.inset(-3));
+    const Path lid = stance.plane({.y = size.y / scale}, {.x = 1 / scale}, {.z = 1 / scale})(footprint);
     return {fill(shadow, black).opacity(.8).filtered(blur(1.3 * sight.scale(base.z), .6)),
-            solid(coffer(), stance)};
+            solid(coffer(), stance), fill(lid, linear({{0, plum, .7}, {1, plum, 0}}))};
 }
 
 Node boxAtBench(const Sight& sight, const Stored& stored) {
@@ -116,7 +127,7 @@ Node workbench(const Sight& sight) {
     const Rect slab{-benchHalf, 0, 2 * benchHalf, benchDepth};
     Node piece = shadowUnder(bench, 2 * benchHalf, benchDepth);
     piece += fill(bench.front(benchDepth)(Rect{-benchHalf, -benchHeight, 2 * benchHalf, benchHeight}),
-                  linear({{0, black, .8}, {1, black, .3}}));
+                  linear({{0, black, .7}, {1, black, .2}}));
     for (double z : {benchDepth - 8, 0.})
         for (double x : {8 - benchHalf, benchHalf - 8})
             piece += benchLeg(random, bench, x, z);
@@ -126,10 +137,10 @@ Node workbench(const Sight& sight) {
     const Node front{plank(random, edge, beech),
                      scuffs(random, edge.inset(2), {.count = 30, .length = 4, .width = .3}),
                      line(segment(edge.point(.1, .5), edge.point(.95, .5)), "#301c10", 1.8).dotted(19)};
-    piece += front.at(bench.at({}));
+    piece += Node{front, vice(random).at(78, edge.y + 5)}.at(bench.at({}));
     piece += tools().at(bench.at({0, benchHeight, 16}));
-    piece += shavings(random, top, {-10, 3, 100, 8}, 6);
-    piece += shavings(random, bench.level(0), {-90, -36, 200, 22}, 14);
+    piece += shavings(random, top, {48, 2, 44, 8}, 4);
+    piece += shavings(random, bench.level(0), {-110, -40, 240, 16}, 12);
     return piece;
 }
 

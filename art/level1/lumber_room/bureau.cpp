@@ -2,12 +2,15 @@
 #include "art/level1/lumber_room/attic.h"
 #include "art/level1/props/things.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace level1::art::attic {
 namespace {
 
 using things::copper;
 
-constexpr Colour mahogany = "#84482a", veneer = "#b07a40";
+constexpr Colour mahogany = "#50342c", veneer = "#94683c";
 constexpr double half = 46, deskHeight = 74, topHeight = 116, depth = 52, rollDepth = 28;
 constexpr Point lockPlace{0, -65.4};
 constexpr int slats = 17;
@@ -53,9 +56,9 @@ Node base(Random& random) {
                       .16);
     // The plate is a lozenge, like the bow of its key.
     const Path lozenge = "M0 -8.4 L8.4 0 L0 8.4 L-8.4 0Z";
-    const Node lock{fill(lozenge, black).opacity(.5).at(.4, .6), shape(lozenge, face(tone(copper, -.1)), .2),
+    const Node lock{fill(lozenge, black).opacity(.5).at(.4, .6), shape(lozenge, face(tone(copper, .1)), .2),
                     line(lozenge, tone(copper, .6), .4).dotted(.9).scaled(.88),
-                    glow({-4, 3}, {3}, "#58b098", .7), escutcheon(tone(copper, .1)).scaled(.8, .72)};
+                    glow({-4, 3}, {3}, "#58b098", .7), escutcheon(tone(copper, .25)).scaled(.8, .72)};
     return {front, lock.at(lockPlace)};
 }
 
@@ -120,8 +123,8 @@ Node topAndCheeks(const Sight& bureau) {
 /// Raised from 0, shut, to 1.
 Node rollShutter(const Sight& bureau, double raised) {
     Random random("slats");
-    const double size = bureau.scale(0), reach = half - 3, lowest = .78 * raised;
-    const auto band = [&](double from, double to) {
+    const double size = bureau.scale(0), lowest = .78 * raised;
+    const auto band = [&](double from, double to, double reach = half - 3) {
         const Position foot = onRoll(0, from), head = onRoll(0, std::min(to, 1.));
         return polygon({bureau({-reach, foot.y, foot.z}), bureau({reach, foot.y, foot.z}),
                         bureau({reach, head.y, head.z}), bureau({-reach, head.y, head.z})});
@@ -130,8 +133,14 @@ Node rollShutter(const Sight& bureau, double raised) {
         fill(band(std::max(0., lowest - .2), lowest + .01), linear({{0, black, .75}, {1, black, 0}}));
     for (double share : steps(lowest, .99, 1. / slats)) {
         const Colour wood =
-            tone(mix(mahogany, veneer, random.whole(3, 6) * .1), .3 * sine(170 * share) - .15);
-        shutter += shape(band(share, share + 1. / slats), tube(wood, downwards), .15 * size);
+            tone(mix(mahogany, veneer, random.whole(2, 5) * .1), .2 * sine(170 * share) - .12);
+        const double next = share + 1. / slats, fromMiddle = std::abs((share - lowest) * slats - 7);
+        shutter += shape(band(share, next), tube(wood, downwards), .15 * size);
+        // A stepped lozenge of inlay, within a dark line.
+        for (const auto& [reach, inlay] :
+             {std::pair{25., Colour("#d8b878")}, {21., ink}, {17., "#3c7068"}, {9., "#d8b878"}})
+            if (reach > 5 * fromMiddle + 1)
+                shutter += fill(band(share, next, reach - 5 * fromMiddle), tube(inlay, downwards));
     }
     shutter += shape(band(lowest, lowest + .085), face(mahogany), .2 * size);
     const Node knob{glow({.4, .8}, {3}, black), dot({}, 1.6, ball(copper))};
@@ -155,7 +164,7 @@ Symbol bureauCloseUp() {
                                 .lanternStrength = .95,
                                 .moon = {1040, 160},
                                 .moonStrength = 1,
-                                .focus = {620, 470}};
+                                .focus = {620, 500}};
     constexpr int unlocked = 32, rolledUp = 56;
     constexpr double sprung = .1;
     const View view = closeUpView(lighting);

@@ -58,10 +58,11 @@ void addShutters(Symbol& stages, const View& view) {
     stages.add(view.sprite(shutters(clock, shuttersOpen))).from(dialling).passive();
     stages.add(view.sprite(placed(shutterBar())))
         .until(unbarred - 1)
-        .pivot(placed(Point{0, -6.6}))
+        .pivot(placed(barPlace))
         .key(1, {})
         .key(8, {.y = -34, .rotation = -4})
-        .key(unbarred - 1, {.x = 30, .y = 210, .rotation = 12, .ease = Ease::QuadIn});
+        .key(unbarred - 1, {.x = 30, .y = 270, .rotation = 12, .ease = Ease::QuadIn});
+    stages.add(view.sprite(placed(barRests()))).until(unbarred + 8);
 }
 
 void addCuckoo(Symbol& stages, const View& view) {

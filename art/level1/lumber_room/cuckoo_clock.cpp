@@ -7,7 +7,7 @@
 namespace level1::art::attic {
 namespace {
 
-constexpr Colour limewood = "#a8703c", carving = "#6c3c20", shutterPaint = "#3c7068", enamel = "#f0e4c4";
+constexpr Colour limewood = "#6c4830", carving = "#5c341e", shutterPaint = "#3c7068", enamel = "#f0e4c4";
 constexpr double depth = chimney.front - clockFoot.z;
 
 Node oakLeaf(Colour colour) {
@@ -90,7 +90,7 @@ Node weights() {
 
 Node apron(Random& random) {
     const Node scroll =
-        embossed([](Colour colour) { return flourish(colour).scaled(.42, .26); }, tone(limewood, .3), .2);
+        embossed([](Colour colour) { return flourish(colour).scaled(.42, .26); }, tone(gilt, -.1), .2);
     return {shape("M-40 2 Q-32 8 -24 4 Q-12 12 0 9 Q12 12 24 4 Q32 8 40 2Z", face(carving), .25),
             scroll.at(0, 5.6), plank(random, {-45, -.4, 90, 2.8}, tone(carving, .15)),
             plank(random, {-44, -31.4, 88, 2.4}, tone(carving, .15))};
@@ -156,7 +156,14 @@ Node shutterBar() {
     return Node{fill(bar, black).opacity(.5).at(.5, 1), shape(bar, metal(gilt, downwards), .2),
                 dot({}, 3.2, tone(gilt, -.6)), dot({}, 2.7, ball(gilt)),
                 mirrored(line("M12 0 H42", tone(gilt, -.6), .9).dotted(7))}
-        .at(0, -6.6);
+        .at(barPlace);
+}
+
+Node barRests() {
+    const Node rest{rect({-1.1, -.4, 3, 5}, black, .8).opacity(.5),
+                    shape("M-1.5 -1.6 Q0 -3 1.5 -1.6 V3 Q0 5 -1.5 3Z", metal("#a0a0a8"), .2),
+                    dot({0, 2.6}, .5, ink)};
+    return mirrored(rest.at(40.4, 0)).at(barPlace);
 }
 
 Node hatchDoors(const Sight& clock, double degrees) {
@@ -192,9 +199,10 @@ Node cuckoo() {
 }
 
 Node hangingKey() {
-    const Node key = prop(CopperKey).scaled(.22).rotated(92).at(keyInBeak + Point{-1.6, -1});
-    return Node{line("M-8.6 -58.4 Q-10.4 -56 -8.8 -53 Q-7 -56 -8.6 -58.4", wine, .5), key}.filtered(
-        castShadow({.offset = {.8, 1}, .softness = .5, .strength = .9}));
+    const Node key = prop(CopperKey).scaled(.23).rotated(92).at(keyInBeak + Point{-1.6, -1});
+    const Node loop = line("M-8.6 -58.4 Q-10.4 -56 -8.8 -53 Q-7 -56 -8.6 -58.4", enamel, .4);
+    return {glow(keyInBeak + Point{-1.6, -1}, {12, 19}, ink, .9),
+            Node{loop, key}.filtered(castShadow({.offset = {.8, 1}, .softness = .5, .strength = .9}))};
 }
 
 Node clockFromAfar(State state) {
@@ -203,7 +211,7 @@ Node clockFromAfar(State state) {
     Node dials;
     for (int dial = 0; dial < 4; ++dial)
         dials += Node{dialBezel(), dialFace(solved ? dialAnswer[dial] : dial + 1)}.at(dialCentre(dial));
-    Node near = state == State::Shut ? shutterBar() : solved ? cuckoo() : Node{};
+    Node near = state == State::Shut ? Node{shutterBar(), barRests()} : solved ? cuckoo() : Node{};
     if (state == State::Open)
         near += hangingKey();
     return {clockCase(clock), dials.at(clock.at({})),

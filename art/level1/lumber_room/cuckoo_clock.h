@@ -7,7 +7,7 @@ namespace level1::art::attic {
 
 inline constexpr Rect dialBay{-38, -27, 76, 25};
 inline constexpr double dialRadius = 8.4;
-inline constexpr Point cuckooHatch{0, -51}, keyInBeak{-7.4, -43};
+inline constexpr Point cuckooHatch{0, -51}, keyInBeak{-7.4, -43}, barPlace{0, -14.5};
 inline constexpr double shuttersOpen = 128;
 
 /// Dials are counted from 0.
@@ -22,6 +22,7 @@ Node dialFace(int number);
 Node shutters(const Sight& clock, double degrees);
 /// The bar that holds the shutters.
 Node shutterBar();
+Node barRests();
 Node hatchDoors(const Sight& clock, double degrees);
 /// Out of its hatch, on its perch.
 Node cuckoo();

@@ -67,6 +67,27 @@ Node rockingHorse() {
             mirrored(dot({56, -21}, 3.2, ball(harness)))};
 }
 
+Node teddyBear() {
+    constexpr Colour plush = "#b88444", pad = "#e0c090";
+    const auto stuffed = [&](Point centre, Radii radii) {
+        return oval(centre, radii, ball(plush)).stroked(ink, .3, .5);
+    };
+    const Node head{
+        mirrored({stuffed({6.4, -6.4}, {3.4}), dot({6.4, -6.2}, 1.7, tone(plush, -.5))}),
+        stuffed({}, {8.4, 7.6}),
+        oval({0, 2.4}, {3.8, 3}, face(pad)),
+        oval({0, 1.2}, {1.4, 1}, ink),
+        dot({-3.2, -1.6}, 1, ink),
+        line("M0 2 V3.4 M-1.6 4 Q0 4.2 0 3.4 Q0 4.2 1.6 4 M2.4 -2.6 l1.8 1.8 m0 -1.8 l-1.8 1.8", ink, .45)};
+    const Node limbs{stuffed({}, {3.3, 7.4}).rotated(-28).at(10.4, -14),
+                     stuffed({}, {7, 4.2}).rotated(12).at(9, -3.4), stuffed({13.4, -4}, {4, 5}),
+                     oval({13.6, -3.8}, {2.5, 3.4}, pad)};
+    const Node bow = mirrored(shape("M0 0 L5.4 -2.4 V2.6Z", face("#3c6898"), .25));
+    const Node bear{stuffed({0, -11}, {9.6, 11.4}), mirrored(limbs), head.rotated(-14).at(-1, -27),
+                    bow.rotated(-10).at(0, -19)};
+    return bear.filtered(grain({.frequency = {1.4}, .strength = .35, .octaves = 1}));
+}
+
 Node birdcage() {
     const Colour wire = tone(gilt, -.1);
     Node cage;
@@ -111,14 +132,14 @@ Node gramophone() {
                           .lineTo(polar({17, 21}, angle))
                           .curveTo(polar({21, 26}, angle + 18), polar({17, 21}, angle + 36))
                           .close(),
-                      tone(gilt, -.2 + .3 * cosine(angle - 50)), .35);
-    bell += glow(throat, {13, 15}, ink, .95);
+                      face(tone("#d88c38", -.1 + .4 * cosine(angle - 50))), .35);
+    bell += {glow(throat, {13, 15}, ink, .95), ovalLine({}, {17.6, 21.8}, tone(gilt, .5), .5)};
     return {block({-19, -14, 38, 14}, walnut, .5),
             panel({-15, -11.4, 30, 9}, walnut, 1),
             block({-21, -16, 42, 2.6}, tone(walnut, .1), .4),
             oval({-1, -17.4}, {15, 1.6}, ink),
             line("M19 -7 H25 V-2 H29", gilt, 1.2),
-            line("M-16 -16 C-24 -26 -22 -36 -12 -42", metal(gilt), 3.6),
+            line("M-16 -16 C-24 -26 -22 -36 -12 -42", tone(gilt, -.1), 3.6),
             shape("M-17 -37 Q-4 -46 0 -68 L18 -32 Q0 -40 -14 -35Z", tube(gilt, downwards)),
             bell.rotated(-24).at(12, -51)};
 }

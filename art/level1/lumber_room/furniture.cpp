@@ -97,17 +97,17 @@ Node shroudedMirror() {
         line("M-18 -70 L20 -118 M-14 -56 L22 -102", white, 3).opacity(.16),
         line("M-24 -84 L-8 -90 L2 -76 L-2 -52 M-8 -90 L-4 -112 M2 -76 L20 -70", white, .5).opacity(.7),
         ovalLine({0, -100}, {28, 67}, walnut, 5), ovalLine({0, -100}, {25.6, 64.6}, gilt, .9)};
-    Node cloth;
-    for (double share : steps(0, 1, .2)) {
-        const Point top{-20 + 30 * share, -160 - 10 * sine(150 * share)};
-        const Point hem{24 + 18 * share, -112 + 84 * share};
-        cloth += shape(Path(top)
-                           .curveTo({top.x + 6, -130}, {hem.x - 14, hem.y - 24}, hem + Point{-9, 0})
-                           .curveTo(hem + Point{-2, 7}, hem + Point{4, 1})
-                           .curveTo({hem.x, -130}, {top.x + 24, -166}, top + Point{4, -3})
-                           .close(),
-                       tube(sheet), .4);
-    }
+    const Path fall =
+        "M-27 -138 C-24 -160 -12 -172 2 -171 C18 -170 27 -152 31 -128 Q39 -124 39 -112 C40 -80 46 -50 45 -22 "
+        "Q38 -16 33 -23 Q27 -18 22 -28 C22 -60 14 -84 6 -104 Q0 -104 -2 -114 Q-10 -114 -12 -125 Q-22 -126 "
+        "-27 -138Z";
+    const Path creases =
+        "M-8 -168 Q-16 -150 -12 -126 M0 -169 Q-6 -140 -1 -114 M7 -168 Q4 -136 8 -104 Q22 -70 23 -28 "
+        "M14 -164 C14 -120 30 -80 33 -24 M33 -124 Q32 -80 41 -30";
+    const Node folds{line(creases, plum, 3.4).opacity(.5),
+                     line(creases, white, 2.4).opacity(.45).at(-3.4, 0)};
+    const Node cloth{fill(fall, black).opacity(.4).at(-1.4, 2.4), shape(fall, face(sheet), .5),
+                     folds.filtered(blur(1, .1)).clipped(fall)};
     return {line("M-33 -22 H33", tone(walnut, -.2), 4), mirrored(post.at(33, 0)), glass, cloth};
 }
 

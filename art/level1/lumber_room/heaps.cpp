@@ -59,7 +59,8 @@ Node pawPrints(const Plane& floor) {
 }
 
 Node chain(Point from, Point to) {
-    return {line(segment(from, to), "#2c2420", 1.4), line(segment(from, to), "#6a5238", 3.6).dashed({3, 6})};
+    return {line(segment(from, to), ink, 1.6), line(segment(from, to), ink, 4.4).dashed({3, 7}),
+            line(segment(from, to), "#b08850", 1.2).dashed({3, 7})};
 }
 
 Node stairRail() {
@@ -80,42 +81,61 @@ Node stairRail() {
 Node heaps(const Sight& sight) {
     Random random("heaps");
     const Node left = leftHeap(random, sight), middle = middleHeap(random, sight);
-    return Node{left, middle, rightHeap(random, sight)}.filtered(
-        castShadow({.offset = {4, 3}, .softness = 4}));
+    const Node lumber =
+        Node{left, middle, rightHeap(random, sight)}.filtered(castShadow({.offset = {4, 3}, .softness = 4}));
+    // It sinks into the dark towards the floor, so that what stands before it reads clearly.
+    const Path low = sight.front(gable)(Rect{-900, -170, 1800, 240});
+    return {lumber, fill(low, linear({{0, plum, 0}, {.4, plum, .42}, {.75, plum, .5}, {1, plum, 0}}))};
+}
+
+/// A plaited rag rug.
+Node rug() {
+    constexpr Colour rags[] = {"#8c3c34", "#b08850", "#3c5468", "#a8583c", "#5c6448", "#b8a480"};
+    constexpr Point middle{-128, 336};
+    const Plane floor = roomSight.level(0);
+    Node plaits = fill(floor(ring(middle - Point{0, 2}, {88, 54})), black).opacity(.6);
+    for (int turn = 0; turn < 13; ++turn) {
+        const Path plait = floor(ring(middle, {86 - turn * 4.6, 52 - turn * 4.}));
+        plaits += {fill(plait, tone(rags[turn * 5 % 6], -.15)), line(plait, ink, 1).opacity(.6),
+                   line(plait, rags[(turn + 2) % 6], 2.4).dashed({2, 6}).opacity(.55)};
+    }
+    return plaits.filtered(grain({.frequency = {.4, .9}, .strength = .4, .octaves = 1}));
 }
 
 Node litter(const Sight& sight) {
     Random random("litter");
     const Plane floor = sight.level(0);
     Node things = pawPrints(floor);
-    for (Point place : {Point{-118, 352}, {-96, 338}, {-140, 300}, {132, 372}})
+    for (Point place : {Point{-52, 372}, {-62, 284}, {132, 372}, {146, 356}})
         things += writtenSheet(random).rotated(place.y * 7).at(floor.at(place));
     const Node toyBall{dot({0, -7}, 7, ball("#c04838")), line("M-6 -10.4 Q0 -5 6.6 -8.6", paper, 1.8)};
     things += standing(sight, toyBall, {74, 0, 356}, 7);
-    things += standing(sight, bookPile(random, 3), {-176, 0, 350}, 15);
+    things += standing(sight, teddyBear().scaled(.8), {-104, 0, 328}, 15);
     things += standing(sight, rockingHorse().scaled(.9), {14, 0, 398}, 34);
     return things;
 }
 
 Node hangings() {
     Random random("hangings");
-    constexpr Position cage{206, 208, 440};
+    constexpr Position cage{222, 204, 456};
     const Point hook = roomSight(lanternFoot) - Point{0, 96};
     Node hung{chain({hook.x, 58}, hook),
-              chain(roomSight({cage.x, 280, cage.z}), roomSight({cage.x, cage.y + 56, cage.z})),
+              chain(roomSight({cage.x, 268, cage.z}), roomSight({cage.x, cage.y + 56, cage.z})),
               birdcage().at(roomSight.at(cage))};
     for (const auto& [x, colour] :
-         {std::pair{-134., Colour("#9478b0")}, {-112., "#b8a050"}, {28., "#7c9458"}, {46., "#b86860"}})
+         {std::pair{-128., Colour("#6c5488")}, {-108., "#8c7438"}, {22., "#647848"}, {40., "#985450"}})
         hung += driedBunch(random, colour).at(roomSight.at({x, 309, 392}));
-    hung += cobweb(random).scaled(.8).rotated(44).at(232, 186);
-    hung += cobweb(random).scaled(-.8, .8).at(905, 60);
-    hung += cobweb(random).scaled(-.9, .9).at(1206, 330);
+    hung += cobweb(random).scaled(.9).rotated(-6).at(64, 372).opacity(.7);
+    hung += cobweb(random).scaled(-.7, .7).at(884, 60);
+    hung += cobweb(random).scaled(-.9, .9).at(1220, 372);
     return hung;
 }
 
 Node foreground() {
-    const Node music{barrel(), gramophone().scaled(-1, 1).at(0, -71)};
-    return {stairRail(), music.at(roomSight.at({206, -46, 232}))};
+    Random random("foreground");
+    const Node music{bookPile(random, 9).at(-44, -22), barrel(), contactShadow(20).at(0, -71),
+                     gramophone().scaled(-.8, .8).at(0, -70)};
+    return {stairRail(), music.at(roomSight.at({212, -58, 250}))};
 }
 
 } // namespace level1::art::attic

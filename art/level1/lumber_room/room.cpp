@@ -14,9 +14,11 @@ constexpr Rect hotspots[] = {
 };
 
 Picture backdrop(const View& view) {
-    const Node furnishings{heaps(roomSight), truss(roomSight), hangings(), workbench(roomSight)};
+    const Node furnishings{rug(), heaps(roomSight), truss(roomSight), hangings(), workbench(roomSight)};
     return view.backdrop({shell(roomSight), windowSurround(roomSight), furnishings},
-                         {nightSky(roomSight), lantern().scaled(1.15).at(roomSight.at(lanternFoot))});
+                         {nightSky(roomSight), roofHole(),
+                          glow(roomSight(lanternFoot) - Point{0, 32}, {130}, lanternGlow, .5),
+                          lantern().scaled(1.15).at(roomSight.at(lanternFoot))});
 }
 
 Symbol opening(const View& view, Node (*draw)(State)) {
@@ -29,7 +31,7 @@ Symbol opening(const View& view, Node (*draw)(State)) {
 void addAir(Symbol& room) {
     Random random("attic dust");
     const Point flame = roomSight(lanternFoot) - Point{0, 32};
-    const Node warm{glow(flame, {140}, lanternGlow, .36), glow(flame, {44}, cream, .4),
+    const Node warm{glow(flame, {170}, lanternGlow, .1), glow(flame, {30}, cream, .45),
                     motes(random, Rect{flame.x, flame.y}.inset(-90), {.count = 26, .colour = "#ffdca0"})};
     const Node cool{glow(roomSight(windowCentre), {170}, moonGlow, .16), moonbeams(),
                     motes(random, {540, 240, 230, 400}, {.count = 90, .colour = "#dff6ff"})};
@@ -52,7 +54,7 @@ Symbol lumberRoom() {
     int number = 17;
     for (Rect area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));
-    room.add("main1", level_kit::wayOut(level_kit::Direction::Down)).at(196, 660);
+    room.add("main1", level_kit::wayOut(level_kit::Direction::Down)).at(186, 662);
     return room;
 }
 

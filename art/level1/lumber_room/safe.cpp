@@ -7,9 +7,23 @@
 namespace level1::art::attic {
 namespace {
 
-constexpr Colour enamel = "#2f6450", steel = "#8c9098", velvet = "#5c2048";
+constexpr Colour enamel = "#2c5446", steel = "#8c9098", velvet = "#5c2048";
 constexpr Rect front{-47, -49, 94, 98};
 constexpr double depth = 58, shelf = -24;
+
+/// Where the enamel has flaked from the edges, and rust has crept in.
+Node chips(Random& random, Rect area) {
+    Node flakes;
+    for (int chip = 0; chip < 22; ++chip) {
+        const double along = random.between(0, 1), size = random.between(.5, 1.7);
+        const Point place = chip % 2 ? area.point(along, chip / 2 % 2) : area.point(chip / 2 % 2, along);
+        const Path flake = ragged(random, {{-size, 0}, {0, -size}, {1.4 * size, 0}, {0, size}});
+        flakes +=
+            Node{glow({0, 2}, {3, 6}, "#6c3818", .5), fill(flake, "#302420").stroked("#8c6444", .15)}.at(
+                place);
+    }
+    return flakes.clipped(area);
+}
 
 Node enamelled(Rect area, Colour colour) {
     Random random("enamel");
@@ -18,7 +32,9 @@ Node enamelled(Rect area, Colour colour) {
         rect(area,
              linear({{.1, white, 0}, {.2, white, .12}, {.27, white, .02}, {.33, white, .07}, {.5, white, 0}},
                     {1, .6})),
-        scuffs(random, area.inset(3), {.count = 50, .length = 2.6, .width = .2}),
+        scuffs(random, area.inset(3), {.count = 70, .length = 2.6, .width = .2}),
+        chips(random, area),
+        rect(area, linear({{.6, "#20140c", 0}, {1, "#20140c", .45}})),
         line(polyline({area.inset(.5).point(0, 1), area.inset(.5).point(0, 0), area.inset(.5).point(1, 0)}),
              tone(colour, .6), .4)
             .opacity(.6)};
@@ -57,20 +73,23 @@ Node lining(const Sight& safe) {
                    linear({{0, tone(velvet, -.4)}, {1, tone(velvet, .15)}}));
     Node drawers;
     for (double x : {-35., -11.6, 11.8})
-        drawers += {panel({x, -shelf, 23.2, 14}, steel, .8), dot({x + 11.6, 7 - shelf}, 1.4, ball(gilt))};
+        drawers += {panel({x, -shelf, 23.2, 14}, enamel, .8), dot({x + 11.6, 7 - shelf}, 1.4, ball(gilt))};
     drawers += {line(segment({vault.x, -shelf}, {vault.right(), -shelf}), gilt, 1.2),
                 rect({vault.x, vault.y, vault.width, 30}, linear({{0, black, .85}, {1, black, 0}}))};
     return Node{inside, drawers.at(safe.at({}))}.clipped(safe.onStage(vault, 0));
 }
 
 Node boltwork() {
-    Node works{enamelled(safeDoorArea, tone(steel, -.15)), panel(safeDoorArea.inset(6), "#7c3430", 1.2),
+    Node works{enamelled(safeDoorArea, steel), panel(safeDoorArea.inset(6), "#a04438", 1.2),
                rivets(safeDoorArea.inset(3), steel, 6)};
     for (double y : {-24, 0, 24})
         works += {shape(Rect{-39, y - 2.6, 56, 5.2}, metal("#b8bcc4", downwards), .3),
                   block({-28, y - 4.4, 5, 8.8}, gilt, .3)};
-    works += {shape(Rect{10, -30, 5, 60}, metal(gilt), .3), dot({12.5, 0}, 10, face(gilt)).stroked(ink, .3),
+    works += {shape(Rect{10, -30, 5, 60}, metal(gilt), .3),
+              glow({13, 1.4}, {17}, black),
               ovalLine({12.5, 0}, {10.6}, gilt, 2).dashed({1.6, 1.7}).squareEnded(),
+              dot({12.5, 0}, 10, metal(gilt, {.7, 1})).stroked(ink, .3),
+              ovalLine({12.5, 0}, {6.4}, ink, 3).dotted(6.7),
               dot({12.5, 0}, 3, ball(steel))};
     return works;
 }
@@ -129,8 +148,8 @@ Node innerDoor(bool lampsLit) {
 }
 
 Node boxInVault(const Sight& safe) {
-    constexpr double size = .5;
-    const Node box{glow({0, -18}, {44, 36}, boxGlow, .6), contactShadow(24),
+    constexpr double size = .46;
+    const Node box{glow({0, -22}, {48, 42}, boxGlow), contactShadow(24),
                    prop(AntiqueBox).scaled(size).at(0, -20)};
     return box.at(safe.at({0, shelf, 10})).clipped(safe.onStage(vault, 0));
 }

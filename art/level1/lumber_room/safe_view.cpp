@@ -17,7 +17,7 @@ constexpr Lighting lighting{.lantern = {330, 420},
                             .lanternStrength = .55,
                             .moon = {420, 110},
                             .moonStrength = 1,
-                            .focus = {670, 410}};
+                            .focus = {720, 410}};
 constexpr int typing = 18, released = 38, unlocked = 44, dialling = 68, revealed = 98;
 
 const Sight safe = sight.from(safeMiddle);
@@ -112,7 +112,7 @@ Symbol safeCloseUp() {
 
     Random random("safe dust");
     Symbol panel;
-    panel.add(view.backdrop({surroundings(sight, 2.6), safeBody(safe)}, closeUpAir(lighting)));
+    panel.add(view.backdrop({surroundings(sight, 3), safeBody(safe)}, closeUpAir(lighting)));
     panel.add("mc20", stages);
     // The dust that hangs before the cover until it is disturbed.
     panel

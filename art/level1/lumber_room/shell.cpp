@@ -7,7 +7,7 @@
 namespace level1::art::attic {
 namespace {
 
-constexpr Colour limewash = "#c4ab72", brick = "#9a5a40", mortar = "#4a3c34", boarding = "#5c7466";
+constexpr Colour limewash = "#94886c", brick = "#9a5a40", mortar = "#4a3c34", boarding = "#4c6460";
 constexpr double pitch = (ridge - eaves) / halfWidth;
 
 double roofHeight(double x) {
@@ -50,10 +50,10 @@ Node plasterwork(Random& random) {
     Node wall = rect({-halfWidth, -ridge, 2 * halfWidth, ridge}, limewash);
     for (int stain = 0; stain < 40; ++stain) {
         const Point centre = random.within({-330, -400, 660, 280});
-        wall += glow(centre, {random.between(8, 34), random.between(30, 80)}, "#4c4020", .3);
+        wall += glow(centre, {random.between(8, 34), random.between(30, 80)}, "#302818", .42);
     }
     for (Rect fallen :
-         {Rect{-236, -232, 64, 50}, {-10, -196, 62, 66}, {200, -236, 70, 70}, {-90, -388, 100, 36}}) {
+         {Rect{-140, -350, 56, 46}, {-10, -196, 62, 66}, {186, -200, 50, 60}, {-90, -388, 100, 36}}) {
         const Path hole = ragged(random, {fallen.point(.1, .2), fallen.point(.7, 0), fallen.point(1, .5),
                                           fallen.point(.75, 1), fallen.point(0, .8)});
         wall += {line(hole, tone(limewash, .4), 2.4),
@@ -73,7 +73,11 @@ Node gableWall(Random& random) {
     frame += beam(random, {-halfWidth, -346}, {halfWidth, -346}, 15);
     frame += beam(random, {-146, -168}, {42, -168}, 11);
     frame += beam(random, {-halfWidth, -eaves}, {halfWidth, -eaves}, 13);
-    return {wall, frame.filtered(castShadow({.offset = {1, 2}, .softness = 2}))};
+    const Path underRoof = polyline({{-halfWidth, -eaves}, {0, -ridge}, {halfWidth, -eaves}});
+    const Node gloom{line(underRoof, plum, 110).opacity(.2), line(underRoof, plum, 80).opacity(.25),
+                     line(underRoof, plum, 56).opacity(.3)};
+    return {wall, frame.filtered(castShadow({.offset = {1, 2}, .softness = 2})), gloom.filtered(blur(7, .1)),
+            rect({-halfWidth, -eaves, 2 * halfWidth, eaves}, linear({{0, plum, 0}, {1, plum, .6}}))};
 }
 
 Node chimneyBreast(Random& random, const Sight& sight) {
@@ -100,7 +104,7 @@ Node roofSlope(Random& random, const Sight& sight, double side) {
         roof += shape(sight.side(side * halfWidth)(Rect{near, -y - 23, gable - near, 23}),
                       tone(boarding, random.between(-.45, -.25)), 1.4);
     for (double board : steps(0, boards - 1, 1)) {
-        roof += fill(slope(Rect{near, board, gable - near, 1}), tone("#8c6a48", random.between(-.4, -.05)))
+        roof += fill(slope(Rect{near, board, gable - near, 1}), tone("#5c5048", random.between(-.5, -.05)))
                     .stroked(ink, 1.5);
         for (int streak = 0; streak < 3; ++streak) {
             const double up = board + random.between(.1, .9);
@@ -115,7 +119,8 @@ Node rafter(Random& random, const Sight& sight, double side, double z, double wi
     const Position foot{side * halfWidth, eaves - 2 * drop, z}, head{0, ridge - 2 * drop, z};
     const Path soffit = polygon({sight(foot), sight(head), sight({head.x, head.y, z + width * .7}),
                                  sight({foot.x, foot.y, z + width * .7})});
-    return {line(soffit, black, 14).opacity(.22), shape(soffit, tone(timber, .12), 1),
+    return {line(soffit, black, 30).opacity(.2), line(soffit, black, 13).opacity(.3),
+            shape(soffit, tone(timber, .25), 1),
             beam(random, {foot.x, drop - eaves}, {0, drop - ridge}, width).at(sight.at({.z = z}))};
 }
 
@@ -143,24 +148,30 @@ Node shell(const Sight& sight) {
         room += rafter(random, sight, side, gable - 10, 13);
     }
     room += chimneyBreast(random, sight);
-    for (double z = 470; z > nearest(sight); z -= 38)
+    for (double z : {456, 326, 276})
         for (double side : {-1, 1})
-            room += rafter(random, sight, side, z, z == 394 ? 22 : 11);
-    return room.filtered(grain({.frequency = {.3}, .strength = .2, .octaves = 2}));
+            if (z > nearest(sight))
+                room += rafter(random, sight, side, z, 11);
+    return room.filtered(grain({.frequency = {.55}, .strength = .16, .octaves = 2}));
 }
 
 Node truss(const Sight& sight) {
-    constexpr double z = 392, collar = 318, post = 338;
+    constexpr double z = 392, collar = 318, post = 346;
     Random random("truss");
-    Node frame, sides = sight.faces({-170, 170, collar - 10, collar + 10, z, z + 16}, tone(timber, .5));
+    Node frame = beam(random, {-172, -collar}, {172, -collar}, 20), principals;
     for (double side : {-1, 1}) {
-        sides += sight.faces({side * post - 9, side * post + 9, 0, 150, z, z + 16}, tone(timber, .3));
-        frame += beam(random, {side * post, 0}, {side * post, -165}, 18);
+        frame += beam(random, {side * post, 0}, {side * post, -150}, 19);
+        principals += rafter(random, sight, side, z, 25);
     }
-    frame += beam(random, {-176, -collar}, {176, -collar}, 20);
-    const Node strap{rect({-5, -12, 10, 24}, face(iron), 1), line("M0 -7 V8", "#8a8890", 2.4).dotted(7)};
-    frame += mirrored(strap.at(140, -collar));
-    return {sides, frame.at(sight.at({.z = z}))};
+    const Node strap{fill("M-34 -3.4 H10 L24 9 L19 14 L7 3.4 H-34 L-39 0Z", face(iron)).stroked(ink, .4),
+                     line("M-30 0 H8 L20 10", "#9a98a0", 2.4).dotted(12)};
+    const Node wood{sight.faces({-150, 150, collar - 10, collar + 10, z, z + 16}, tone(timber, .5)),
+                    shadowUnder(sight.from({-post, 0, z}), 19, 16),
+                    shadowUnder(sight.from({post, 0, z}), 19, 16),
+                    frame.at(sight.at({.z = z})),
+                    principals,
+                    mirrored(strap.at(150, -collar)).at(sight.at({.z = z}))};
+    return wood.filtered(castShadow({.offset = {0, 6}, .softness = 7, .strength = .7}));
 }
 
 Node standing(const Sight& sight, const Node& drawing, Position foot, double shadowRadius) {

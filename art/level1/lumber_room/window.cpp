@@ -43,7 +43,7 @@ Plane moonfall() {
 } // namespace
 
 Node windowSurround(const Sight& sight) {
-    constexpr Colour dressed = "#b4ae9c";
+    constexpr Colour dressed = "#8c8c88";
     Random random("window stones");
     Node stones = glow({2, 5}, {radius + 44}, black, .9);
     for (double angle : steps(0, 359, 15)) {
@@ -71,9 +71,19 @@ Node nightSky(const Sight& sight) {
         .at(sight.at(windowCentre));
 }
 
+Node roofHole() {
+    Random random("roof hole");
+    const Path gap = "M968 62 L1000 50 L1004 58 L1030 46 L1046 66 L1038 72 L1062 82 L1070 98 L1044 104 L1040 "
+                     "96 L1016 110 L1000 90 L1006 84 L980 82Z";
+    const Node sky{fill(gap, linear({{0, "#16305c"}, {1, "#4c84ac"}})),
+                   motes(random, {970, 46, 100, 64}, {.count = 24, .colour = white}),
+                   line("M960 96 L1040 56 M1000 112 L1080 76", sash, 4)};
+    return Node{line(gap, "#7ca4c4", 2.6).at(-1, 1.4), sky.clipped(gap), line(gap, sash, 1.4)}.at(26, 12);
+}
+
 Node moonlitPatch() {
     const Plane floor = moonfall();
-    return Node{fill(floor(ring({}, {radius})), "#8cc8e4"), line(floor(tracery()), "#2c3c4c", 5)}
+    return Node{fill(floor(ring({}, {radius})), "#88c0ff"), line(floor(tracery()), "#2c3c4c", 5)}
         .filtered(blur(1.7, .1))
         .opacity(.92);
 }
@@ -82,7 +92,7 @@ Node moonbeams() {
     struct Streak {
         double left, width, strength;
     };
-    constexpr Streak streaks[] = {{-60, 120, .08}, {-56, 12, .15}, {-34, 20, .17},
+    constexpr Streak streaks[] = {{-60, 120, .11}, {-56, 12, .15}, {-34, 20, .17},
                                   {-4, 9, .2},     {14, 22, .15},  {46, 12, .16}};
     const Plane pane = roomSight.from(windowCentre).front(0), floor = moonfall();
     Node shaft;
@@ -94,6 +104,9 @@ Node moonbeams() {
                               {.7, moonGlow, strength * .5},
                               {1, moonGlow, 0}}));
     }
+    for (double x : {1004, 1030, 1062})
+        shaft += fill(polygon({{x, 96}, {x + 14, 96}, {x + 30, 420}, {x + 6, 420}}),
+                      linear({{0, moonGlow, .17}, {1, moonGlow, 0}}));
     return shaft.filtered(blur(2.5, .1));
 }
 

@@ -11,16 +11,16 @@ namespace {
 using namespace house;
 using level_kit::Emblem;
 
-constexpr Colour rosewood = "#7f3f24", steel = "#b4bac6", engraving = "#3a220e", lampLight = "#70f0d0";
+constexpr Colour rosewood = "#7f3f24", steel = "#bcb8b0", engraving = "#3a220e", lampLight = "#58f0b0";
 constexpr Rect recess{-20, 104, 1150, 552}, plate{250, 140, 600, 480};
 constexpr int sliders = 4, notches = 3;
-constexpr double notchPitch = 126;
+constexpr double notchPitch = 126, guideAt = 1004;
 /// Drawing units to one of the bookcase's centimetres.
 constexpr double zoom = 14;
 
 /// Sliders are counted from 0, and notches from 1 at the top.
 Point notchPlace(int slider, int notch) {
-    return {plate.x + 132 + 126. * slider, plate.centre().y + notchPitch * (notch - 2)};
+    return {plate.x + 140 + 128. * slider, plate.centre().y + notchPitch * (notch - 2)};
 }
 
 double boltHeight(int bolt) {
@@ -36,8 +36,9 @@ Node bedPlate() {
     for (double x : steps(recess.x, recess.right(), 3 * zoom))
         for (double y : steps(recess.y, recess.bottom(), 3 * zoom))
             bed += ovalLine({x, y}, {2 * zoom}, "#7a6238", 1.3).opacity(.5);
-    const Node train{gear(16).at(20, 590), gear(12).rotated(9).at(226, 560), gear(18).at(70, 190),
-                     gear(11).rotated(14).at(236, 270), gear(16).rotated(4).at(128, 418)};
+    const Node train{gear(18).at(30, 196), gear(11).rotated(14).at(228, 232),
+                     gear(16).rotated(4).at(134, 408), gear(12).rotated(9).at(232, 574),
+                     gear(16).rotated(10).at(0, 584)};
     bed += train.filtered(castShadow({.offset = {7, 11}, .softness = 5, .strength = .8}));
     return Node{bed, line(recess, black, 40).opacity(.7).filtered(blur(12, .1))}.clipped(recess);
 }
@@ -63,13 +64,22 @@ Node woodwork() {
     return {wood, medal.at(640, 48)};
 }
 
+/// A jewel on either side of a notch.
+Node jewels(bool lit) {
+    const Path cut = "M40 0 L56 -12 Q61 0 56 12Z";
+    const Paint glass = lit ? radial({{0, white}, {.45, "#d0ffe8"}, {1, lampLight}}) : face("#3c3420");
+    return mirrored({lit ? glow({51, 0}, {34}, lampLight, .9) : fill(cut, tone(brass, .7)).at(.6, 1.6),
+                     fill(cut, glass).stroked(engraving, 2)});
+}
+
 Node slot(int slider) {
     const Point top = notchPlace(slider, 1);
     const Rect cut{top.x - 13, top.y - 34, 26, 2 * notchPitch + 68};
     Node groove;
     for (int notch = 1; notch <= notches; ++notch)
-        groove += Node{line("M-46 1.6 H46", tone(brass, .7), 3), line("M-46 0 H46", engraving, 3)}.at(
-            notchPlace(slider, notch));
+        groove +=
+            Node{line("M-40 1.6 H40", tone(brass, .7), 2), line("M-40 0 H40", engraving, 2), jewels(false)}
+                .at(notchPlace(slider, notch));
     return {groove,
             rect(cut.inset(-3), linear({{0, tone(brass, -.6)}, {1, tone(brass, .7)}}, rightwards), 16),
             rect(cut, "#120a08", 13),
@@ -95,7 +105,7 @@ Node sliderPlate() {
         scuffs(random, plate.inset(24), {.count = 70, .length = 20, .width = .9}),
         chasing(tone(brass, .6)).at(1, 1.4), chasing(tone(brass, -.6))};
     for (int notch = 1; const Emblem sign : {Emblem::Sun, Emblem::Star, Emblem::Moon})
-        metalwork += level_kit::engraved(sign).scaled(.9).at(plate.x + 48, notchPlace(0, notch++).y);
+        metalwork += level_kit::engraved(sign).scaled(.85).at(plate.x + 46, notchPlace(0, notch++).y);
     for (int slider = 0; slider < sliders; ++slider)
         metalwork += slot(slider);
     for (Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {1, 1}})
@@ -111,29 +121,30 @@ Node staples(int bolt) {
                     screw(random, brass).scaled(6).at(x + width / 2, -32),
                     screw(random, brass).scaled(6).at(x + width / 2, 32)};
     };
-    return Node{strap(1002, 50), strap(recess.right() - 22, 44),
-                fill(lettering(roman(bolt + 1), 27), engraving).at(1027, 0)}
+    return Node{strap(guideAt - 29, 58), strap(recess.right() - 22, 54),
+                dot({guideAt, 0}, 22, ball("#3c3420")).stroked(engraving, 2),
+                fill(lettering(roman(bolt + 1), 27), tone(brass, .5)).at(guideAt, 0)}
         .filtered(castShadow({.offset = {4, 6}, .softness = 3}))
         .at(0, boltHeight(bolt));
 }
 
 Symbol bolt(const View& view, int index) {
     constexpr int drawn = 10;
-    constexpr double travel = 84, pinionRadius = 27;
+    constexpr double travel = 112, pinionRadius = 27;
     const double y = boltHeight(index);
     const Node bar{
-        line("M860 -22 H996", tone(steel, -.25), 12).dashed({8, 8}).squareEnded(),
-        shape("M780 -20 H1140 Q1160 -20 1160 0 Q1160 20 1140 20 H780Z", metal(steel, downwards), 1.6)};
+        line("M860 -22 H1050", tone(steel, -.25), 12).dashed({8, 8}).squareEnded(),
+        shape("M780 -20 H1150 Q1170 -20 1170 0 Q1170 20 1150 20 H780Z", metal(steel, downwards), 1.6)};
     Symbol slide(drawn);
     slide.label("a1", 1).label("a2", drawn).stopAt(drawn);
     slide.add(view.sprite(bar.filtered(castShadow({.offset = {4, 9}, .softness = 4})).at(0, y)))
         .key(1, {})
         .key(drawn, {.x = -travel, .ease = Ease::QuadOut});
-    const Point axle{930, y - 22 - pinionRadius};
+    const Point axle{916, y - 22 - pinionRadius};
     slide.add(view.sprite(gear(11, 5).at(axle)))
         .pivot(axle)
         .key(1, {})
-        .key(drawn, {.rotation = 178, .ease = Ease::QuadOut});
+        .key(drawn, {.rotation = 238, .ease = Ease::QuadOut});
     return slide;
 }
 
@@ -150,14 +161,15 @@ Symbol slider() {
 
 /// A ring of light at each notch that is wanted, and one round the number of the bolt that they draw.
 Symbol marker(int stage) {
-    const Node target{glow({}, {78}, lampLight, .55), ovalLine({}, {46}, "#0c3c34", 11),
-                      ovalLine({}, {46}, lampLight, 6.5), ovalLine({}, {46}, white, 2),
-                      mirrored(fill("M44 0 L61 -12 V12Z", white).stroked("#0c3c34", 2.4))};
+    const Node target{glow({}, {80}, lampLight, .6), ovalLine({}, {42}, "#0c4030", 9).opacity(.7),
+                      ovalLine({}, {42}, lampLight, 9).filtered(blur(3, .3)),
+                      ovalLine({}, {42}, "#e8fff4", 3), jewels(true)};
     Symbol marks;
     for (int index = 0; const int notch : toggleTargets[stage])
         marks.add(target).at(notchPlace(index++, notch));
-    marks.add(Node{glow({}, {58, 70}, lampLight, .3), rectLine({-27, -44, 54, 88}, lampLight, 4, 8)})
-        .at(1027, boltHeight(stage));
+    const Node numeral = fill(lettering(roman(stage + 1), 27), "#f0fff8");
+    marks.add(Node{glow({}, {56}, lampLight, .7), dot({}, 21, ball("#189868")), numeral})
+        .at(guideAt, boltHeight(stage));
     return marks;
 }
 

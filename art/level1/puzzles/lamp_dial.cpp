@@ -13,7 +13,7 @@ namespace {
 
 using namespace house;
 
-constexpr Colour gilt = "#dcab48", bluedSteel = "#445468", engraving = "#2c1a0e";
+constexpr Colour gilt = "#dcab48", bluedSteel = "#3c4458", engraving = "#2c1a0e";
 constexpr Point middle{640, 392};
 constexpr double dialRadius = 212, lampOrbit = 262, buttonRadius = 52;
 
@@ -51,12 +51,15 @@ Node plate() {
     steel += scuffs(random, lampDoorArea, {.count = 120, .length = 26, .width = 1});
     const auto scrolls = [](Colour colour) {
         return Node{rectLine(lampDoorArea.inset(16), colour, 4),
-                    cornerMounts(lampDoorArea.inset(30), colour, 3.4), flourish(colour).scaled(5).at(0, -430),
-                    flourish(colour).scaled(5, -5).at(0, 430),
+                    cornerMounts(lampDoorArea.inset(30), colour, 2.3),
+                    flourish(colour).scaled(3.4).at(0, -322),
+                    flourish(colour).scaled(4.4, -4.4).at(0, 420),
+                    mirrored(flourish(colour).scaled(2.6).at(190, -470)),
                     mirrored({flourish(colour).scaled(1.6).at(402, -246),
                               flourish(colour).scaled(1.6, -1.6).at(402, 246)})};
     };
-    steel += embossed(scrolls, tone(gilt, -.1), 1.8);
+    steel += embossed(scrolls, "#d89840", 1.8);
+    steel += line(lampDoorArea, black, 26).opacity(.45);
     for (Rect well : {Rect{-472, -208, 140, 416}, {332, -150, 140, 300}})
         steel += {rect(well, "#161c28", 70),
                   rectLine(well, linear({{0, tone(gilt, -.5)}, {1, tone(gilt, .3)}}), 4, 70)};
@@ -93,7 +96,8 @@ Node heart() {
                    .rotated(90)
                    .at(0, -104)
                    .rotated(angle);
-    return {sky, brassRing(140, 8)};
+    return {sky, ovalLine({}, {76}, gilt, 1.2).dashed({1, 6}), ovalLine({}, {132}, black, 12).opacity(.35),
+            brassRing(140, 8)};
 }
 
 const Path hand =
@@ -149,7 +153,10 @@ Node turnButton(double direction) {
 
 Node safeAround() {
     constexpr Colour enamel = "#2a5444";
-    Node wall{rect({-700, -400, 1400, 800}, face(enamel)), panel(lampDoorArea.inset(-58), "#8c9098", 16)};
+    Node wall{rect({-700, -400, 1400, 800}, face(enamel)),
+              mirrored({rect({lampDoorArea.right(), -400, 22, 800}, tube("#686c74")),
+                        rect({lampDoorArea.right() + 22, -400, 30, 800}, metal("#8c9098")),
+                        rect({lampDoorArea.right() + 52, -400, 8, 800}, metal(gilt))})};
     for (double y : steps(-360, 360, 90))
         wall += mirrored({glow({608, y + 5}, {22}, black, .8), dot({604, y}, 12, ball(tone(gilt, -.2)))});
     return wall;
@@ -165,8 +172,8 @@ Symbol dial() {
 }
 
 Symbol lampPuzzle() {
-    const View view{Node{rect(stage, "#2c3444"), glow({260, 40}, {900, 700}, "#6088a8", .9),
-                         glow(middle, {720, 520}, "#94784c", .95).screened(), vignette(stage, .7)},
+    const View view{Node{rect(stage, "#2c3444"), glow({260, 40}, {900, 700}, "#587898", .8),
+                         glow(middle, {800, 600}, "#a07c4c", .95).screened(), vignette(stage, .7)},
                     stage};
     constexpr Rect touch = Rect{}.inset(-62);
     Symbol controls;
