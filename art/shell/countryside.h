@@ -31,6 +31,20 @@ Quad corners(Rect area);
 /// Stones or slates of about the given size in staggered rows, no two of quite the same shade.
 Node coursed(Random& random, const Quad& surface, Radii stone, Colour colour);
 
+struct Ridge {
+    double y, swell, treeHeight;
+    Colour colour;
+};
+
+/// A line of hills across the stage, hazier towards its foot.
+Node woodedRidge(Random& random, Ridge ridge);
+
+inline constexpr double pierHeight = 168;
+/// A gatepost. `warmth` is how much lamplight falls on it.
+Node pier(Random& random, double warmth);
+/// Spear-headed bars standing on the bottom edge of the picture, with their tips along a course.
+Node railing(Point from, Point to, int bars, double arch);
+
 /// A burning lantern, 44 units tall, without its halo.
 Node lantern();
 Node firefly();

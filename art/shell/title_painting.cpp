@@ -8,30 +8,8 @@ namespace {
 
 constexpr double manorScale = .98;
 constexpr Point leftPier{672, 712}, rightPier{1108, 712};
-constexpr double pierHeight = 168;
 constexpr const char* drive = "M868 518 C840 548 905 560 868 592 C835 620 740 650 690 720 H1100 "
                               "C1040 670 990 640 992 600 C996 560 950 550 985 518Z";
-
-struct Ridge {
-    double y, swell, treeHeight;
-    Colour colour;
-};
-
-Node woodedRidge(Random& random, Ridge ridge) {
-    const double phase = random.between(0, 360);
-    std::vector<Point> crest{{1290, 720}, {-10, 720}};
-    Path trees;
-    for (double x : steps(-10, 1290, 5)) {
-        crest.push_back(
-            {x, ridge.y + ridge.swell * (sine(x * .42 + phase) + .35 * sine(x * 1.3 + phase * 2))});
-        if (ridge.treeHeight > 0 && random.chance(.45 + .5 * sine(x * .9 + phase)))
-            trees += fir(random, crest.back() + Point{0, 5}, ridge.treeHeight * random.between(.55, 1.2));
-    }
-    return {fill(trees, ridge.colour),
-            fill(polygon(crest), linear({{0, ridge.colour},
-                                         {.1, ridge.colour},
-                                         {.32, mix(ridge.colour, haze, (720 - ridge.y) / 520)}}))};
-}
 
 Node valley(Random random) {
     Node hills;
@@ -89,36 +67,6 @@ Node shrubs(Random random) {
         bushes += foliage(random, {x, 508 + random.spread(5)}, size, "#0b1c2e");
     }
     return bushes;
-}
-
-/// `warmth` is how much lamplight falls on it.
-Node pier(Random& random, double warmth) {
-    const Rect shaft{-30, -pierHeight + 16, 60, pierHeight};
-    return {
-        coursed(random, corners(shaft), {28, 17}, "#2a3050"),
-        rect(shaft, linear({{0, lamplight, .3 * warmth}, {.35, nightfall, .1}, {1, nightfall, .85}})),
-        moulding({-30, -pierHeight}, 60, {{5, -8}, {8, 9}, {6, 3}}, mix("#2c3658", "#5c5060", warmth)),
-        glow({0, -pierHeight + 3}, {44, 9}, lamplight, .7 * warmth),
-        foliage(random, {-24, -70}, {14, 26}, "#091a24"),
-        foliage(random, {-14, -22}, {30, 32}, "#091a24"),
-    };
-}
-
-/// Spear-headed bars standing on the bottom edge of the picture, with their tips along a course.
-Node railing(Point from, Point to, int bars, double arch) {
-    Node iron;
-    std::vector<Point> rail;
-    for (int bar = 0; bar <= bars; ++bar) {
-        const double share = double(bar) / bars;
-        const Point tip = between(from, to, share) - Point{0, arch * share * share * (3 - 2 * share)};
-        rail.push_back(tip + Point{0, 20});
-        iron += Node{line(segment(tip, {tip.x, 724}), nightfall, 2.8), leaf(nightfall).scaled(.55).at(tip)};
-        if (bar < bars)
-            iron += ovalLine(tip + Point{(to.x - from.x) / bars / 2, 29 - arch / bars / 2}, {5.5, 7},
-                             nightfall, 1.6);
-    }
-    const Node band = line(polyline(rail), nightfall, 3);
-    return {iron, band, band.at(0, 18), band.at(0, 104)};
 }
 
 Node cat() {

@@ -1,0 +1,75 @@
+// The intro and the ending: their shots in order, and the intro's subtitles and buttons.
+#include "art/interface/interface.h"
+#include "art/level1/cut_scenes/shots.h"
+#include "art/level_kit/widgets.h"
+
+namespace level1::art::cut_scenes {
+namespace {
+
+struct Take {
+    void (*play)(Shot&);
+    int frames;
+};
+
+/// Black on its first frame, where it waits at a1, and on its last.
+Symbol film(std::initializer_list<Take> takes, const std::string& lastLabel) {
+    int length = 2;
+    for (const Take& take : takes)
+        length += take.frames;
+    Symbol clip(length);
+    clip.label("a1", 1).label(lastLabel, length);
+    for (int frame : {1, length})
+        clip.addFill(stage, black).frame(frame);
+    for (int first = 2; const Take& take : takes) {
+        Shot shot(clip, first, take.frames);
+        take.play(shot);
+        first += take.frames;
+    }
+    return clip;
+}
+
+struct Line {
+    const char *stageLabel, *subtitle, *textId, *button;
+};
+
+/// The subtitle is there on every frame, because the game turns both to its language at either line.
+void addLine(Symbol& clip, const Line& line) {
+    constexpr Rect band{0, 540, 1280, 180}, words{56, 596, 930, 108};
+    constexpr Point buttonPlace{1130, 650};
+    constexpr int fading = 7;
+    const int spoken = clip.frameOf(line.stageLabel);
+    const auto whileSpoken = [&](const Layer& layer) {
+        return layer.fadeIn(spoken - fading, spoken).fadeOut(spoken, spoken + fading).passive();
+    };
+    const Node shade = rect(band, linear({{0, nightfall, 0}, {.36, nightfall, .72}, {1, nightfall, .9}}));
+    whileSpoken(clip.add(Picture(shade, band).withDetail(.5))).frames(spoken - fading, spoken + fading);
+    whileSpoken(clip.add(line.subtitle, Caption{line.textId, words, ui::sceneText(31)}));
+    clip.add(line.button, level_kit::continueButton()).at(buttonPlace).frame(spoken).hidden();
+}
+
+Symbol intro() {
+    Symbol clip =
+        film({{driveOut, 78}, {arrive, 100}, {enterHall, 92}, {readLetter, 68}, {warmNote, 96}}, "a4");
+    addLine(clip, {"a2", "txt", "text1", "t1"});
+    addLine(clip, {"a3", "txt1", "text2", "t2"});
+    Symbol screen;
+    screen.add("cutsc", clip);
+    return screen;
+}
+
+Symbol ending() {
+    Symbol screen;
+    screen.add("cutsc1", film({{driveHome, 72},
+                               {carryBoxIn, 84},
+                               {dropBox, 116},
+                               {openPortal, 92},
+                               {rockCradle, 84},
+                               {leaveCatStaring, 112}},
+                              "a2"));
+    return screen;
+}
+
+const Export introExport("VRN_1", "zoom1", intro), endingExport("VRN_1", "zoom2", ending);
+
+} // namespace
+} // namespace level1::art::cut_scenes
