@@ -54,13 +54,19 @@ public:
 
     int TotalHintCount() const override { return to_.core.record.TotalHintCount(); }
     bool bought(Help help, int id) const override { return to_.paidHelp.bought(kindOf(help), id); }
-    void deductHintPuzzleCoins(Answer answer, int zoomID) override { to_.paidHelp.deductHintPuzzleCoins(answer, zoomID); }
+    void deductHintPuzzleCoins(Answer answer, int zoomID) override {
+        to_.paidHelp.deductHintPuzzleCoins(answer, zoomID);
+    }
     void deductnewHintPuzzleCoins(Answer answer) override { to_.paidHelp.deductnewHintPuzzleCoins(answer); }
-    void deductSkipPuzzleCoins(Answer answer, int videoID1) override { to_.paidHelp.deductSkipPuzzleCoins(answer, videoID1); }
+    void deductSkipPuzzleCoins(Answer answer, int videoID1) override {
+        to_.paidHelp.deductSkipPuzzleCoins(answer, videoID1);
+    }
     void reduceSkip(Answer answer) override { to_.paidHelp.reduceSkip(answer); }
     void deductSkiplevelkeys(Answer answer) override { to_.paidHelp.deductSkiplevelkeys(answer); }
     bool hasWalkthrough() const override { return !walkthroughLink(to_.core.host.settings, ssst()).empty(); }
-    bool hasSolution(int videoID1) const override { return !solutionLink(to_.core.host.settings, ssst(), videoID1).empty(); }
+    bool hasSolution(int videoID1) const override {
+        return !solutionLink(to_.core.host.settings, ssst(), videoID1).empty();
+    }
     void walkthroughFun() override { to_.paidHelp.walkthroughFun(); }
     void PuzzleVideoFun() override { to_.paidHelp.PuzzleVideoFun(); }
     void EarnPanelFun() override { to_.coinsPanel.EarnPanelFun(); }
@@ -69,7 +75,6 @@ public:
 
     void shareGameFun() override { to_.links.shareGameFun(); }
     void rateusFun() override { to_.links.rateusFun(); }
-    void openSocialLink(ui_library::SocialLink link) override { to_.links.openSocialLink(link); }
     void ContactFun2() override {}
     void outerfalse() override {}
 

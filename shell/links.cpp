@@ -5,8 +5,6 @@
 
 namespace shell {
 
-using ui_library::SocialLink;
-
 namespace {
 
 std::string withMailLineBreaks(std::string_view text) {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "shell/core.h"
-#include "ui_library/root_access.h"
 
 namespace shell {
+
+enum class SocialLink { Mail, Page, Photos, Microblog, Messenger };
 
 struct Mail {
     std::string address;
@@ -32,7 +33,7 @@ public:
     void promotionFun();
     /// The store page of one of them, counted from 1.
     void openOtherGame(int number);
-    void openSocialLink(ui_library::SocialLink link);
+    void openSocialLink(SocialLink link);
     void shareGameFun();
 
     Mail supportMail;

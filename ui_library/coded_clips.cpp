@@ -32,7 +32,6 @@ CommonCode::CommonCode(platform::Stage& stage, RootAccess& rootAccess)
         {"puzzle_design", &CommonCode::setUpPuzzleInterface},
         {"setting_mc", &CommonCode::setUpSettings},
         {"MfgameCong", &CommonCode::setUpCongratulation},
-        {"Symbol23_173", &CommonCode::setUpSharePanel},
         {"invtweenbox", &CommonCode::chooseTypeface},
     };
     for (const auto& [symbol, script] : scripts)
@@ -91,16 +90,6 @@ void CommonCode::setUpCongratulation(const Clip& clip) {
     wire(clip, {{"gcontactbtn", &CommonCode::Contact},
                 {"sharebtn", &CommonCode::gotoshareGame},
                 {"Earn_btn", &CommonCode::gotostorefun}});
-}
-
-void CommonCode::setUpSharePanel(const Clip& clip) {
-    const std::pair<const char*, SocialLink> buttons[] = {{"mailqmb", SocialLink::Mail},
-                                                          {"fbqmb", SocialLink::Page},
-                                                          {"instaqmb", SocialLink::Photos},
-                                                          {"tweetqmb", SocialLink::Microblog},
-                                                          {"watsappqmb", SocialLink::Messenger}};
-    for (const auto& [name, link] : buttons)
-        scope_.onClick(clip[name], [this, link] { rootAccess_.openSocialLink(link); });
 }
 
 } // namespace ui_library

@@ -24,7 +24,6 @@ private:
     void setUpPuzzleInterface(const platform::Clip& clip);
     void setUpSettings(const platform::Clip& clip);
     void setUpCongratulation(const platform::Clip& clip);
-    void setUpSharePanel(const platform::Clip& clip);
     void chooseTypeface(const platform::Clip& clip);
     void showSwitches(const platform::Clip& settings);
     platform::Clip settingMc();

@@ -13,8 +13,6 @@ enum class ReturnRoute {
     Reset, ///< Through the level map, which empties the save and loads the level again.
 };
 
-enum class SocialLink { Mail, Page, Photos, Microblog, Messenger };
-
 class RootAccess {
 public:
     virtual ~RootAccess() = default;
@@ -51,7 +49,6 @@ public:
     virtual void rateusFun() = 0;
     /// Shows the contact pop-up.
     virtual void ContactFun2() = 0;
-    virtual void openSocialLink(SocialLink link) = 0;
 };
 
 } // namespace ui_library

@@ -14,7 +14,7 @@ kit::Symbol hintPages() {
         {BookcasePage, "arrangeLikeThis", bookcaseClue()},
         {ChestPage, "setLikeThis", wheelsClue()},
         {CabinetPage, "arrangeLikeThis", gridClue()},
-        {DialsPage, "setLikeThis", dialsClue()},
+        {ClockPage, "setLikeThis", dialsClue()},
         {KeypadPage, "enterThisCode", keypadClue()},
         {PuzzleBoxPage, "arrangeLikeThis", ringClue()},
         {CasketPage, "setLikeThis", casketClue()},

@@ -124,12 +124,13 @@ const HintRules atChest{
     goBack,
 };
 
-const HintRules atDials{
+// The clock opens with two taps, and its dials take the numerals on the wallet's card.
+const HintRules atClock{
     {puzzle18 < 1, pointAt("mc18@a1")},   {puzzle18 < 2, pointAt("mc18@a2")}, toWalletRead,
-    {puzzle18 < 3, page(DialsPage, 804)}, {puzzle18 < 4, pointAt("obj18")},   goBack,
+    {puzzle18 < 3, page(ClockPage, 804)}, {puzzle18 < 4, pointAt("obj18")},   goBack,
 };
 
-const HintRules atCopperLock{
+const HintRules atBureau{
     stackBoxes,
     toWalletRead,
     getCopperKey,
@@ -195,7 +196,7 @@ const HintRules inWallet{
     getIronKey,
     openDoor,
     stackBoxes,
-    {puzzle18 < 3, hotspot(DialsGlow)},
+    {puzzle18 < 3, hotspot(ClockGlow)},
     closeItem,
 };
 
@@ -251,8 +252,8 @@ const std::map<std::string_view, HintRules> rules{
       {puzzle17b < 1, pointAt("obj17b")},
       {puzzle17c < 1, pointAt("obj17c")},
       goBack}},
-    {"a18", atDials},
-    {"a19", atCopperLock},
+    {"a18", atClock},
+    {"a19", atBureau},
     {"a20", atSafe},
     {"zoom52", otherwise(page(LampHintPage, lampHintKey))},
 

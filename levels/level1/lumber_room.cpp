@@ -1,4 +1,4 @@
-// The lumber room: boxes to climb, four dials, a copper lock and the safe that holds the antique box.
+// The lumber room: boxes to climb, a cuckoo clock, a bureau and the safe that holds the antique box.
 #include "levels/level1/level1.h"
 
 namespace level1 {
@@ -14,7 +14,7 @@ StageStep stacks(Item box) {
     return {lockedSpot(OutOfReach), accepts(box, {.sound = "boxdrop"})};
 }
 
-// Stacked from the largest up, the boxes make steps to the dials.
+// Stacked from the largest up, the boxes make steps to the clock.
 const View steps{
     .variable = puzzle33,
     .stages = {stacks(LargeBox), stacks(MiddleBox), stacks(SmallBox), stacks(TinyBox), {theEnd()}},
@@ -23,7 +23,7 @@ const View steps{
 const ButtonDials numerals{
     .faceCounts = dialFaces, .start = {1, 2, 3, 4}, .answer = dialAnswer, .sound = "slide"};
 
-const View dials{
+const View cuckooClock{
     .variable = puzzle18,
     .stages = {{tap("fix")},
                {tap("fix")},
@@ -32,7 +32,7 @@ const View dials{
     .clueMark = {{cle3, 3}},
 };
 
-const View copperLock{
+const View bureau{
     .variable = puzzle19,
     .stages = {{lockedSpot(NeedsKey), accepts(CopperKey)}, {tap("slide")}, {offers("obj19", Ledger)}},
     .cues = {{10, "sound5"}},
@@ -74,7 +74,7 @@ const std::vector<Rule> refresh{
 Scene lumberRoom() {
     return {
         .label = "main3",
-        .closeUps = {{17, boxes}, {18, dials}, {19, copperLock}, {20, safe}},
+        .closeUps = {{17, boxes}, {18, cuckooClock}, {19, bureau}, {20, safe}},
         .clips = {{"box", steps}},
         .refresh = refresh,
         .specialHint = LumberRoomGlows,

@@ -33,8 +33,8 @@ inline constexpr Variable puzzle16{"puzzle16"};                         ///< The
 inline constexpr Variable puzzle17{"puzzle17"}; ///< The four boxes, from tiny to large:
 inline constexpr Variable puzzle17a{"puzzle17a"}, puzzle17b{"puzzle17b"}, puzzle17c{"puzzle17c"};
 inline constexpr Variable puzzle33{"puzzle33"}; ///< The steps that they make.
-inline constexpr Variable puzzle18{"puzzle18"}; ///< The four dials.
-inline constexpr Variable puzzle19{"puzzle19"}; ///< The copper lock.
+inline constexpr Variable puzzle18{"puzzle18"}; ///< The cuckoo clock.
+inline constexpr Variable puzzle19{"puzzle19"}; ///< The roll-top bureau.
 inline constexpr Variable puzzle20{"puzzle20"}; ///< The safe.
 
 // The items that open: scroll, puzzle box, diary, casket, bag, wallet and ledger.

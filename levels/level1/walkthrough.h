@@ -37,8 +37,8 @@ inline const HintRules getWallet{puzzle16 < 3, hotspot(CabinetGlow)};
 
 inline const HintRules getBoxes{puzzle17 < 1 || puzzle17a < 1 || puzzle17b < 1 || puzzle17c < 1,
                                 hotspot(BoxesGlow)};
-inline const HintRules getCopperKey{puzzle18 < 4, hotspot(DialsGlow)};
-inline const HintRules getLedger{puzzle19 < 3, hotspot(CopperLockGlow)};
+inline const HintRules getCopperKey{puzzle18 < 4, hotspot(ClockGlow)};
+inline const HintRules getLedger{puzzle19 < 3, hotspot(BureauGlow)};
 
 inline const HintRules readScroll{ipuzzle1 < 1, openItem(Scroll)};
 inline const HintRules getSunBook{ipuzzle2 < 4, openItem(PuzzleBox)};

@@ -8,7 +8,6 @@ namespace shell {
 using platform::Clip;
 using platform::Event;
 using platform::Trigger;
-using ui_library::SocialLink;
 
 namespace {
 
