@@ -10,8 +10,6 @@ using level_engine::HintTarget;
 namespace {
 
 Point middleOf(const std::string& package, std::string_view view, std::string_view clip) {
-    if (!isExported(package, std::string(view)))
-        return closeUpButton;
     return exported(package, std::string(view)).boundsOf(std::string(clip)).centre();
 }
 
