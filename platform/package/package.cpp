@@ -103,7 +103,8 @@ bool Domain::hasSound(std::string_view name) const {
 std::shared_ptr<const Sound> Domain::sound(std::string_view name) const {
     if (const auto library = first([&](const Library& each) { return each.sounds.contains(name); }))
         return library->sounds.find(name)->second;
-    return nullptr; // SOUNDS PENDING: reportFault(fmt::format("no package has the sound {}", name));
+    reportFault(fmt::format("no package has the sound {}", name));
+    return nullptr;
 }
 
 std::string Domain::text(std::string_view id) const {

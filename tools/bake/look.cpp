@@ -8,7 +8,6 @@
 #include "tools/bake/texts.h"
 
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 
 namespace bake {
@@ -28,10 +27,7 @@ std::pair<std::string, std::string> splitAt(char mark, const std::string& text) 
 Clip create(Stage& stage, const std::string& package, const std::string& symbol) {
     auto library = std::make_shared<Library>(Library{.name = package});
     addSymbols(*library, {symbol});
-    const std::string root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    addTexts(*library, {root + "/text/" + package, root + "/tests/fixtures/" + package + "/text"});
-    if (package.starts_with("VRN_"))
-        addTexts(*library, {root + "/text/level_kit"});
+    addOwnTexts(*library);
     const Clip clip(instantiate(stage.state(), library, library->exports.at(symbol)));
     clip.setName(symbol);
     stage.root().addChild(clip);

@@ -4,6 +4,7 @@
 #include "platform/render/png.h"
 #include "tools/bake/files.h"
 #include "tools/bake/look.h"
+#include "tools/bake/sounds.h"
 #include "tools/bake/symbols.h"
 #include "tools/bake/texts.h"
 
@@ -26,6 +27,7 @@ void bakePackage(const Arguments& given) {
     addTexts(library, given.textFolders);
     addSymbols(library, kit::exportsOf(given.name));
     checkTexts(library, given.draft);
+    addSounds(library);
     writeFile(given.out, writePackage(library));
 }
 
@@ -95,6 +97,9 @@ void addCommands(CLI::App& app, Arguments& given) {
                [&] { makeKeys(given); });
     addCommand(app, "sign", "Sign a package for the asset server",
                {{"secret", &given.key}, {"in", &given.in}, {"out", &given.out}}, [&] { sign(given); });
+    addCommand(app, "listen", "Write one exported sound as a WAV file",
+               {{"package", &given.name}, {"sound", &given.in}, {"wav", &given.out}},
+               [&] { listen(given.name, given.in, given.out); });
     addLookCommand(app, given.look);
 }
 

@@ -47,6 +47,13 @@ void addTexts(platform::Library& library, const std::vector<std::string>& folder
                 read(file, library.texts[std::string(language.key)]);
 }
 
+void addOwnTexts(platform::Library& library) {
+    const std::string root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    addTexts(library, {root + "/text/" + library.name, root + "/tests/fixtures/" + library.name + "/text"});
+    if (library.name.starts_with("VRN_"))
+        addTexts(library, {root + "/text/level_kit"});
+}
+
 void checkTexts(const platform::Library& library, bool draft) {
     auto texts = library.texts;
     const Strings& english = texts["english"];
