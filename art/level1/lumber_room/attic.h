@@ -35,6 +35,8 @@ Node standing(const Sight& sight, const Node& drawing, Position foot, double sha
 Node shadowUnder(const Sight& piece, double width, double depth);
 
 // shell.cpp
+/// The left-hand (-1) or right-hand (1) slope, drawn in (z, boards up from the eaves).
+Plane roofPlane(const Sight& sight, double side);
 /// Floor, gable, chimney and roof.
 Node shell(const Sight& sight);
 /// The posts and the collar beam that stand before everything.

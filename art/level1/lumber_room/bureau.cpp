@@ -3,14 +3,13 @@
 #include "art/level1/props/things.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace level1::art::attic {
 namespace {
 
 using things::copper;
 
-constexpr Colour mahogany = "#50342c", veneer = "#94683c";
+constexpr Colour mahogany = "#5c3222", veneer = "#94683c";
 constexpr double half = 46, deskHeight = 74, topHeight = 116, depth = 52, rollDepth = 28;
 constexpr Point lockPlace{0, -65.4};
 constexpr int slats = 17;
@@ -120,11 +119,31 @@ Node topAndCheeks(const Sight& bureau) {
             standing(bureau, candle, {-32, topHeight + 2, 36}, 4)};
 }
 
+/// Boxwood scrolls let into the slats. They ride up with the shutter, whose edge is `lowest` along its curve.
+Node inlay(const Sight& bureau, double lowest) {
+    constexpr Colour boxwood = "#d0a868";
+    constexpr double length = 56;
+    const Node design = stamp({rectLine({-38, -17, 76, 34}, boxwood, .5, 3),
+                               cornerMounts({-36.6, -15.6, 73.2, 31.2}, boxwood, .2),
+                               oval({}, {9, 10.6}, "#345850").stroked(boxwood, .8), leaf(boxwood).scaled(.56),
+                               mirrored(curl(boxwood).scaled(.5).at(10, 1))});
+    Node strips;
+    for (double y : steps(-18, 16, 2)) {
+        const double share = lowest + .44 - y / length;
+        if (share > 1)
+            continue;
+        const Placement top = bureau.at(onRoll(0, share));
+        const Point down = (bureau(onRoll(0, share - 2 / length)) - top.origin) * .5;
+        strips += design.clipped(Rect{-40, y, 80, 2.1}).at(0, -y).at({top.xAxis, down, top.origin});
+    }
+    return strips.opacity(.8);
+}
+
 /// Raised from 0, shut, to 1.
 Node rollShutter(const Sight& bureau, double raised) {
     Random random("slats");
-    const double size = bureau.scale(0), lowest = .78 * raised;
-    const auto band = [&](double from, double to, double reach = half - 3) {
+    const double size = bureau.scale(0), reach = half - 3, lowest = .78 * raised;
+    const auto band = [&](double from, double to) {
         const Position foot = onRoll(0, from), head = onRoll(0, std::min(to, 1.));
         return polygon({bureau({-reach, foot.y, foot.z}), bureau({reach, foot.y, foot.z}),
                         bureau({reach, head.y, head.z}), bureau({-reach, head.y, head.z})});
@@ -134,14 +153,12 @@ Node rollShutter(const Sight& bureau, double raised) {
     for (double share : steps(lowest, .99, 1. / slats)) {
         const Colour wood =
             tone(mix(mahogany, veneer, random.whole(2, 5) * .1), .2 * sine(170 * share) - .12);
-        const double next = share + 1. / slats, fromMiddle = std::abs((share - lowest) * slats - 7);
+        const double next = share + 1. / slats;
         shutter += shape(band(share, next), tube(wood, downwards), .15 * size);
-        // A stepped lozenge of inlay, within a dark line.
-        for (const auto& [reach, inlay] :
-             {std::pair{25., Colour("#d8b878")}, {21., ink}, {17., "#3c7068"}, {9., "#d8b878"}})
-            if (reach > 5 * fromMiddle + 1)
-                shutter += fill(band(share, next, reach - 5 * fromMiddle), tube(inlay, downwards));
     }
+    shutter += inlay(bureau, lowest).clipped(band(lowest, 1));
+    for (double share : steps(lowest, .99, 1. / slats))
+        shutter += fill(band(share, share + .012), ink).opacity(.5);
     shutter += shape(band(lowest, lowest + .085), face(mahogany), .2 * size);
     const Node knob{glow({.4, .8}, {3}, black), dot({}, 1.6, ball(copper))};
     shutter += mirrored(knob.at(24, 0)).at(bureau.at(onRoll(0, lowest + .042)));

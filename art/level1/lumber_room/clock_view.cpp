@@ -8,7 +8,7 @@
 namespace level1::art::attic {
 namespace {
 
-constexpr double scale = 6.4;
+constexpr double scale = 6.4, ajar = 24;
 constexpr Sight sight = closeOn({.subject = clockFoot,
                                  .onStage = {640, 612},
                                  .scale = scale,
@@ -17,7 +17,7 @@ constexpr Sight sight = closeOn({.subject = clockFoot,
                                  .distance = 240});
 constexpr Lighting lighting{
     .lantern = {260, 460}, .lanternStrength = .7, .moon = {200, 120}, .moonStrength = 1, .focus = {660, 400}};
-constexpr int unbarred = 20, dialling = 42, sung = 72;
+constexpr int lifted = 8, unbarred = 20, dialling = 42, sung = 72;
 
 const Sight clock = sight.from(clockFoot);
 
@@ -50,9 +50,10 @@ void addDials(Symbol& stages) {
 
 void addShutters(Symbol& stages, const View& view) {
     stages.add(view.sprite(shutters(clock, 0))).until(unbarred - 6);
-    stages.add(view.sprite(shutters(clock, 11))).frames(unbarred - 5, unbarred);
+    stages.flipbook(unbarred - 5, unbarred, 3,
+                    [&](double share) { return view.sprite(shutters(clock, ajar * (.4 + .6 * share))); });
     stages.flipbook(unbarred + 1, dialling - 1, 9, [&](double share) {
-        return view.sprite(shutters(clock, 11 + (shuttersOpen - 11) * smooth(.1 + .8 * share)))
+        return view.sprite(shutters(clock, ajar + (shuttersOpen - ajar) * smooth(.1 + .8 * share)))
             .withDetail(.8);
     });
     stages.add(view.sprite(shutters(clock, shuttersOpen))).from(dialling).passive();
@@ -60,9 +61,9 @@ void addShutters(Symbol& stages, const View& view) {
         .until(unbarred - 1)
         .pivot(placed(barPlace))
         .key(1, {})
-        .key(8, {.y = -34, .rotation = -4})
-        .key(unbarred - 1, {.x = 30, .y = 270, .rotation = 12, .ease = Ease::QuadIn});
-    stages.add(view.sprite(placed(barRests()))).until(unbarred + 8);
+        .key(lifted, {.y = -34, .rotation = -4})
+        .key(unbarred - 1, {.x = 30, .y = 220, .rotation = 12, .ease = Ease::QuadIn});
+    stages.add(view.sprite(placed(barRests()))).until(lifted);
 }
 
 void addCuckoo(Symbol& stages, const View& view) {
@@ -99,7 +100,7 @@ Symbol clockCloseUp() {
     stages.add("hit", touchArea(bayOnStage)).frame(dialling);
 
     Random random("clock webs");
-    const Node webs = cobweb(random).scaled(-1.9, 1.9).at(closeUp.right(), 190);
+    const Node webs = cobweb(random).scaled(-2.3, 2.3).at(closeUp.point(1, 0));
     Symbol panel;
     panel.add(view.backdrop({surroundings(sight, 1.2), clockCase(clock), webs},
                             {nightSky(sight), closeUpAir(lighting)}));

@@ -106,7 +106,8 @@ Node shutterFace(Rect area, bool outside) {
     const Node tulip{line("M0 5 V-1 M0 4 Q4 3 4.6 -.6 M0 4 Q-4 3 -4.6 -.6", "#a8c070", .7),
                      fill("M0 0 C-4 0 -3.4 -4 -3 -5.6 L-1.2 -3.8 L0 -6.2 L1.2 -3.8 L3 -5.6 C3.4 -4 4 0 0 0Z",
                           face("#d85848"))};
-    return {ground, Node{tulip, mirrored(curl(enamel).scaled(.2).at(4.6, 3))}.at(area.centre())};
+    return {ground,
+            Node{tulip, mirrored(curl(enamel).scaled(.2).at(4.6, 2))}.at(area.centre() - Point{0, 1})};
 }
 
 } // namespace
@@ -115,7 +116,7 @@ Node clockCase(const Sight& clock) {
     Random random("cuckoo clock");
     const Node hatch =
         fill("M-6.4 0 V-12 H6.4 V0Z", "#140c0a").stroked(carving, 1.6).at(cuckooHatch + Point{0, 2.4});
-    const Node front{weights(), chaletFront(random),     bay(),       apron(random),
+    const Node front{weights(), chaletFront(random),     bay(),       barRests(), apron(random),
                      hatch,     timeFace().at(0, -39.8), roof(random)};
     const double size = clock.scale(0);
     return Node{clock.faces({-42, 42, 0, 42, 0, depth}, carving), front.at(clock.at({}))}.filtered(

@@ -155,6 +155,9 @@ Node modelShip() {
             fill("M4 -49 l6 1.4 l-6 1.6Z", harness),
             shape("M-10 0 L-7 -6 H7 L10 0Z", face(walnut), .3),
             shape("M-29 -17 L-19 -12 H13 V-15 H23 Q22 -5 15 -4 H-12 Q-19 -6 -21 -11Z", face("#6a3420"), .4),
+            line("M-17 -7.6 H20 M-14 -5.8 H18 M13 -13.4 H22", ink, .2),
+            line("M-19 -13.4 H13", walnut, .7).dotted(1.3),
+            line("M-14 -12 L-10 -30 L-6 -12 M0 -12 L4 -34 L8 -12 M13 -15 L16 -28 L20 -15", "#3c2818", .2),
             line("M-18 -9.6 H21", gilt, 1.6),
             line("M-14 -9.6 H19", ink, 1).dotted(3.6)};
 }

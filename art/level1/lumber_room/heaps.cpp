@@ -42,7 +42,7 @@ Node middleHeap(Random& random, const Sight& sight) {
 }
 
 Node rightHeap(Random& random, const Sight& sight) {
-    return {standing(sight, shroudedMirror().scaled(1.2), {238, 0, 498}, 40),
+    return {standing(sight, shroudedMirror().scaled(1.14), {226, 0, 498}, 40),
             chestOfDrawers(random, sight.from({338, 0, 470})),
             chair(oak, "#48685c").scaled(.9).rotated(168).at(sight.at({312, 152, 478})),
             standing(sight, spinningWheel(), {352, 0, 430}, 30),
@@ -117,10 +117,10 @@ Node litter(const Sight& sight) {
 
 Node hangings() {
     Random random("hangings");
-    constexpr Position cage{222, 204, 456};
+    constexpr Position cage{232, 176, 404};
     const Point hook = roomSight(lanternFoot) - Point{0, 96};
     Node hung{chain({hook.x, 58}, hook),
-              chain(roomSight({cage.x, 268, cage.z}), roomSight({cage.x, cage.y + 56, cage.z})),
+              chain(roomSight({cage.x, 238, cage.z}), roomSight({cage.x, cage.y + 56, cage.z})),
               birdcage().at(roomSight.at(cage))};
     for (const auto& [x, colour] :
          {std::pair{-128., Colour("#6c5488")}, {-108., "#8c7438"}, {22., "#647848"}, {40., "#985450"}})
@@ -132,10 +132,8 @@ Node hangings() {
 }
 
 Node foreground() {
-    Random random("foreground");
-    const Node music{bookPile(random, 9).at(-44, -22), barrel(), contactShadow(20).at(0, -71),
-                     gramophone().scaled(-.8, .8).at(0, -70)};
-    return {stairRail(), music.at(roomSight.at({212, -58, 250}))};
+    const Node music{barrel(), contactShadow(20).at(0, -71), gramophone().scaled(-.8, .8).at(0, -70)};
+    return {stairRail(), music.at(roomSight.at({200, -52, 240}))};
 }
 
 } // namespace level1::art::attic

@@ -60,6 +60,13 @@ Node restingKeys() {
     return keys;
 }
 
+Node codeAccepted() {
+    const Node padlock{line("M1.4 -.6 V-2 a2 2 0 0 1 4 0 v.8", cream, .9),
+                       rect({-3.4, -.8, 6.2, 4.6}, cream, .6), keyhole().scaled(.3).at(-.3, 1)};
+    return {rect(display, tube("#2c7c48", downwards), .8),
+            Node{padlock, mirrored(curl(cream).scaled(.16).at(6.6, .6))}.at(display.centre())};
+}
+
 /// It bears the sign of the box that it guards.
 Node keypadCover() {
     using level_kit::Emblem;

@@ -10,6 +10,7 @@ namespace {
 constexpr Colour enamel = "#2c5446", steel = "#8c9098", velvet = "#5c2048";
 constexpr Rect front{-47, -49, 94, 98};
 constexpr double depth = 58, shelf = -24;
+constexpr Position cushionFoot{0, shelf, 6};
 
 /// Where the enamel has flaked from the edges, and rust has crept in.
 Node chips(Random& random, Rect area) {
@@ -61,6 +62,17 @@ Node casing() {
     return body;
 }
 
+Node cushion() {
+    constexpr Colour silk = "#a83848";
+    const Path top = "M-31 -5 Q0 0 31 -5 Q27 -12 27 -19 Q0 -22 -24 -19 Q-26 -12 -31 -5Z";
+    const Node tassel{dot({}, 1.1, ball(gilt)), shape("M-.7 .6 L-1.6 5 H1.6 L.7 .6Z", tube(gilt), .1)};
+    return {contactShadow({26, 4}), shape("M-31 -5 Q-26 2 0 2 Q26 2 31 -5Z", face(tone(silk, -.3)), .2),
+            shape(top,
+                  radial({{0, tone(silk, -.5)}, {.6, tone(silk, -.2)}, {.85, tone(silk, .15)}, {1, silk}}),
+                  .2),
+            line("M-31 -5 Q0 0 31 -5", gilt, .9).dotted(.8), mirrored(tassel.at(31, -5))};
+}
+
 Node lining(const Sight& safe) {
     constexpr double back = 44;
     Node folds;
@@ -76,14 +88,17 @@ Node lining(const Sight& safe) {
         drawers += {panel({x, -shelf, 23.2, 14}, enamel, .8), dot({x + 11.6, 7 - shelf}, 1.4, ball(gilt))};
     drawers += {line(segment({vault.x, -shelf}, {vault.right(), -shelf}), gilt, 1.2),
                 rect({vault.x, vault.y, vault.width, 30}, linear({{0, black, .85}, {1, black, 0}}))};
-    return Node{inside, drawers.at(safe.at({}))}.clipped(safe.onStage(vault, 0));
+    return Node{inside, drawers.at(safe.at({})), cushion().at(safe.at(cushionFoot))}.clipped(
+        safe.onStage(vault, 0));
 }
 
 Node boltwork() {
     Node works{enamelled(safeDoorArea, steel), panel(safeDoorArea.inset(6), "#a04438", 1.2),
                rivets(safeDoorArea.inset(3), steel, 6)};
     for (double y : {-24, 0, 24})
-        works += {shape(Rect{-39, y - 2.6, 56, 5.2}, metal("#b8bcc4", downwards), .3),
+        works += {rect({-39, y, 57, 4.4}, black).opacity(.5),
+                  shape(Rect{-39, y - 2.6, 56, 5.2}, metal("#b8bcc4", downwards), .3),
+                  line(segment({-38, y - 1.2}, {16, y - 1.2}), white, .6).opacity(.7),
                   block({-28, y - 4.4, 5, 8.8}, gilt, .3)};
     works += {shape(Rect{10, -30, 5, 60}, metal(gilt), .3),
               glow({13, 1.4}, {17}, black),
@@ -95,7 +110,8 @@ Node boltwork() {
 }
 
 Node wholeDoor(bool covered) {
-    return {safeDoorFace(), covered ? keypadCover() : restingKeys(), safeWheel().at(wheelPlace)};
+    return {safeDoorFace(), covered ? keypadCover() : Node{restingKeys(), codeAccepted()},
+            safeWheel().at(wheelPlace)};
 }
 
 } // namespace
@@ -148,10 +164,10 @@ Node innerDoor(bool lampsLit) {
 }
 
 Node boxInVault(const Sight& safe) {
-    constexpr double size = .46;
-    const Node box{glow({0, -22}, {48, 42}, boxGlow), contactShadow(24),
-                   prop(AntiqueBox).scaled(size).at(0, -20)};
-    return box.at(safe.at({0, shelf, 10})).clipped(safe.onStage(vault, 0));
+    const Node box{glow({0, -24}, {48, 42}, boxGlow, .9),
+                   rect({-25, -12, 51, 7.4}, black, 3).opacity(.7).filtered(blur(1.1, .6)),
+                   portrait(things::antiqueBox(), -3, .46).scaled(.49).at(0, -22.4)};
+    return box.at(safe.at(cushionFoot)).clipped(safe.onStage(vault, 0));
 }
 
 Node safeFromAfar(State state) {

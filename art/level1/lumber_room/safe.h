@@ -30,6 +30,8 @@ std::string keyName(int key);
 Node typewriterKey(int key, bool pressed);
 Node keypadBed();
 Node restingKeys();
+/// What the display shows once the code is right.
+Node codeAccepted();
 Node keypadCover();
 
 } // namespace level1::art::attic

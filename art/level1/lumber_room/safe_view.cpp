@@ -6,7 +6,7 @@
 namespace level1::art::attic {
 namespace {
 
-constexpr double scale = 5.6, ajar = 13;
+constexpr double scale = 5.6, ajar = 16;
 constexpr Sight sight = closeOn({.subject = safeMiddle,
                                  .onStage = {640, 410},
                                  .scale = scale,
@@ -50,6 +50,11 @@ void addShutDoor(Symbol& stages, const View& view) {
     stages.add(keys).until(typing - 1);
     stages.add("puzz", keypad(view)).frame(typing);
     stages.add(keys).frames(typing + 1, released);
+    stages.add(view.sprite(placed(codeAccepted())))
+        .frames(typing + 1, released)
+        .masked(safe.onStage(display, 0))
+        .key(typing, {.y = -60})
+        .key(typing + 6, {});
     stages.add(view.sprite(placed(safeWheel().at(wheelPlace))))
         .until(released)
         .pivot(safe.front(0)(wheelPlace))
@@ -66,17 +71,22 @@ void addShutDoor(Symbol& stages, const View& view) {
 
 void addSwing(Symbol& stages, const View& view) {
     const auto door = [&](double degrees) { return view.sprite(swungSafeDoor(safe, degrees)); };
-    stages.flipbook(released + 1, unlocked - 1, 2,
-                    [&](double share) { return door(4 + 5 * share).withDetail(.7); });
-    stages.add(door(ajar)).frame(unlocked);
     const Rect doorOnStage = safe.onStage(safeDoorArea, 0);
-    const Node leak = glow(doorOnStage.point(.01, .5), {26, 280}, boxGlow, .8);
-    stages.add(leak)
-        .frames(released + 1, unlocked + 6)
+    // The door springs a hand's breadth, and the box's light leaks round it.
+    const Node leak{glow(doorOnStage.point(.01, .5), {80, 330}, boxGlow, .8),
+                    line(doorOnStage, boxGlow, 9).opacity(.6).filtered(blur(7, .2)),
+                    rect({doorOnStage.x, doorOnStage.y, 30, doorOnStage.height},
+                         linear({{0, "#5c3098"}, {.5, "#f4e4ff"}, {1, "#5c3098"}}))};
+    stages.add(Picture(leak).withDetail(.5))
+        .frames(released + 1, unlocked + 3)
         .passive()
-        .additive()
         .fadeIn(released, unlocked)
-        .key(unlocked + 7, {.alpha = 0});
+        .key(unlocked + 4, {.alpha = 0});
+    stages.add(door(0))
+        .frames(released + 1, unlocked)
+        .pivot(doorOnStage.point(1, .5))
+        .key(released, {})
+        .key(unlocked, {.scaleX = .965, .scaleY = 1.01, .ease = Ease::QuadOut});
     stages.touch(doorOnStage).frame(unlocked);
     stages.flipbook(unlocked + 1, dialling - 1, 9, [&](double share) {
         return door(ajar + (safeOpen - ajar) * smooth(.12 + .78 * share)).withDetail(.6);

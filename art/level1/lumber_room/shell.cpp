@@ -8,6 +8,7 @@ namespace level1::art::attic {
 namespace {
 
 constexpr Colour limewash = "#94886c", brick = "#9a5a40", mortar = "#4a3c34", boarding = "#4c6460";
+constexpr int boards = 24;
 constexpr double pitch = (ridge - eaves) / halfWidth;
 
 double roofHeight(double x) {
@@ -95,10 +96,9 @@ Node chimneyBreast(Random& random, const Sight& sight) {
 
 /// Boards over the rafters, and the low wall under the eaves.
 Node roofSlope(Random& random, const Sight& sight, double side) {
-    constexpr int boards = 24;
+
     const double near = nearest(sight);
-    const Plane slope = sight.plane({side * halfWidth, eaves, 0}, {.z = 1},
-                                    {-side * halfWidth / boards, (ridge - eaves) / boards, 0});
+    const Plane slope = roofPlane(sight, side);
     Node roof;
     for (double y : steps(0, eaves - 1, 23))
         roof += shape(sight.side(side * halfWidth)(Rect{near, -y - 23, gable - near, 23}),
@@ -138,6 +138,11 @@ Node floor(Random& random, const Sight& sight) {
 }
 
 } // namespace
+
+Plane roofPlane(const Sight& sight, double side) {
+    return sight.plane({side * halfWidth, eaves, 0}, {.z = 1},
+                       {-side * halfWidth / boards, (ridge - eaves) / boards, 0});
+}
 
 Node shell(const Sight& sight) {
     Random random("attic");

@@ -72,13 +72,25 @@ Node nightSky(const Sight& sight) {
 }
 
 Node roofHole() {
+    struct Gap {
+        double board, near, far;
+    };
     Random random("roof hole");
-    const Path gap = "M968 62 L1000 50 L1004 58 L1030 46 L1046 66 L1038 72 L1062 82 L1070 98 L1044 104 L1040 "
-                     "96 L1016 110 L1000 90 L1006 84 L980 82Z";
-    const Node sky{fill(gap, linear({{0, "#16305c"}, {1, "#4c84ac"}})),
-                   motes(random, {970, 46, 100, 64}, {.count = 24, .colour = white}),
-                   line("M960 96 L1040 56 M1000 112 L1080 76", sash, 4)};
-    return Node{line(gap, "#7ca4c4", 2.6).at(-1, 1.4), sky.clipped(gap), line(gap, sash, 1.4)}.at(26, 12);
+    const Plane slope = roofPlane(roomSight, 1);
+    Path missing;
+    for (const auto [board, near, far] : {Gap{9, 352, 378}, {10, 343, 386}, {11, 356, 384}})
+        missing += slope(polygon({{near, board + .06},
+                                  {near + 5, board + .3},
+                                  {near - 2, board + .55},
+                                  {near + 3, board + .94},
+                                  {far, board + .94},
+                                  {far - 5, board + .6},
+                                  {far + 1, board + .4},
+                                  {far - 3, board + .06}}));
+    const Node sky{fill(missing, linear({{0, "#1c3c6c"}, {1, "#4c84b4"}})),
+                   motes(random, {960, 40, 170, 130}, {.count = 60, .colour = white})};
+    return {fill(missing, "#5c7c9c").at(1.5, 3), sky.clipped(missing),
+            glow(slope({366, 10.5}), {80}, moonGlow, .16)};
 }
 
 Node moonlitPatch() {
@@ -104,8 +116,8 @@ Node moonbeams() {
                               {.7, moonGlow, strength * .5},
                               {1, moonGlow, 0}}));
     }
-    for (double x : {1004, 1030, 1062})
-        shaft += fill(polygon({{x, 96}, {x + 14, 96}, {x + 30, 420}, {x + 6, 420}}),
+    for (double x : {1016, 1042, 1068})
+        shaft += fill(polygon({{x, x - 944}, {x + 14, x - 934}, {x + 30, 420}, {x + 6, 420}}),
                       linear({{0, moonGlow, .17}, {1, moonGlow, 0}}));
     return shaft.filtered(blur(2.5, .1));
 }

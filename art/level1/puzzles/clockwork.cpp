@@ -20,7 +20,7 @@ constexpr double zoom = 14;
 
 /// Sliders are counted from 0, and notches from 1 at the top.
 Point notchPlace(int slider, int notch) {
-    return {plate.x + 140 + 128. * slider, plate.centre().y + notchPitch * (notch - 2)};
+    return {plate.x + 134 + 126. * slider, plate.centre().y + notchPitch * (notch - 2)};
 }
 
 double boltHeight(int bolt) {
@@ -66,7 +66,7 @@ Node woodwork() {
 
 /// A jewel on either side of a notch.
 Node jewels(bool lit) {
-    const Path cut = "M40 0 L56 -12 Q61 0 56 12Z";
+    const Path cut = "M40 0 L54 -11 Q59 0 54 11Z";
     const Paint glass = lit ? radial({{0, white}, {.45, "#d0ffe8"}, {1, lampLight}}) : face("#3c3420");
     return mirrored({lit ? glow({51, 0}, {34}, lampLight, .9) : fill(cut, tone(brass, .7)).at(.6, 1.6),
                      fill(cut, glass).stroked(engraving, 2)});
@@ -105,7 +105,7 @@ Node sliderPlate() {
         scuffs(random, plate.inset(24), {.count = 70, .length = 20, .width = .9}),
         chasing(tone(brass, .6)).at(1, 1.4), chasing(tone(brass, -.6))};
     for (int notch = 1; const Emblem sign : {Emblem::Sun, Emblem::Star, Emblem::Moon})
-        metalwork += level_kit::engraved(sign).scaled(.85).at(plate.x + 46, notchPlace(0, notch++).y);
+        metalwork += level_kit::engraved(sign).scaled(.85).at(plate.x + 45, notchPlace(0, notch++).y);
     for (int slider = 0; slider < sliders; ++slider)
         metalwork += slot(slider);
     for (Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {1, 1}})
@@ -176,7 +176,8 @@ Symbol marker(int stage) {
 Symbol clockwork() {
     const View view{Node{rect(stage, "#2c2c44"), glow({1200, 120}, {700, 600}, "#54709c", .9),
                          glow({160, 600}, {800, 620}, "#b87834", .7).screened(),
-                         glow({680, 370}, {700, 460}, "#7c684c", .9).screened(), vignette(stage, .7)},
+                         glow({680, 370}, {700, 460}, "#7c684c", .9).screened(), vignette(stage, .7),
+                         glow({20, 500}, {230, 420}, "#141020", .85)},
                     stage};
     Symbol lock;
     Node over = sliderPlate().filtered(castShadow({.offset = {8, 12}, .softness = 8, .strength = .8}));

@@ -1,5 +1,6 @@
 // The clockwork behind the bookcase's tiles: gears, the socket for the winding key and four toggles.
 #include "art/level1/study/secret.h"
+#include "levels/level1/answers.h"
 
 namespace level1::art::study {
 namespace {
@@ -54,7 +55,7 @@ Node socket() {
 }
 
 Node toggles(bool solved) {
-    constexpr double asFound[] = {-1, 1, 0, 1};
+    const TogglePattern& notches = solved ? toggleTargets.back() : toggleStarts.front();
     Node plate{rect(togglePlate, sheen(tone(brass, -.05)), 1).stroked(ink, .25),
                rectLine(togglePlate.inset(.8), tone(brass, -.5), .15, .6), cornerScrews(togglePlate)};
     for (int index = 0; index < 4; ++index) {
@@ -63,8 +64,7 @@ Node toggles(bool solved) {
                         rect({-1.1, -8.2, 2.2, 16.2}, "#120a08", 1)};
         const Node knob{glow({.6, 1}, {4}, black, .9), dot({}, 2.6, metal(silver)),
                         dot({}, 2, ball("#efe2c0"))};
-        plate += Node{slot, knob.at(0, solved ? 0 : 6 * asFound[index])}.at(
-            togglePlate.point(.2 + .2 * index, .5));
+        plate += Node{slot, knob.at(0, 6 * (notches[index] - 2))}.at(togglePlate.point(.2 + .2 * index, .5));
     }
     return plate;
 }
