@@ -17,7 +17,7 @@ constexpr Sight sight = closeOn({.subject = clockFoot,
                                  .distance = 240});
 constexpr Lighting lighting{
     .lantern = {260, 460}, .lanternStrength = .7, .moon = {200, 120}, .moonStrength = 1, .focus = {660, 400}};
-constexpr int lifted = 8, unbarred = 20, dialling = 42, sung = 72;
+constexpr int lifted = 8, parting = 15, unbarred = 20, dialling = 42, sung = 72;
 
 const Sight clock = sight.from(clockFoot);
 
@@ -38,8 +38,8 @@ void addDials(Symbol& stages) {
         for (int number = 1; number <= dialFaces[dial]; ++number)
             numerals.push_back(faceOf(number));
         const std::string place = std::to_string(dial + 1);
-        stages.add(bezel).at(centre).from(unbarred + 1);
-        stages.add(faceOf(dial + 1)).at(centre).frames(unbarred + 1, dialling - 1);
+        stages.add(bezel).at(centre).from(parting);
+        stages.add(faceOf(dial + 1)).at(centre).frames(parting, dialling - 1);
         stages.add("n" + place, pressable(bezel, Rect{}.inset(-dialRadius * scale)))
             .at(centre)
             .frame(dialling);
@@ -49,8 +49,8 @@ void addDials(Symbol& stages) {
 }
 
 void addShutters(Symbol& stages, const View& view) {
-    stages.add(view.sprite(shutters(clock, 0))).until(unbarred - 6);
-    stages.flipbook(unbarred - 5, unbarred, 3,
+    stages.add(view.sprite(shutters(clock, 0))).until(parting - 1);
+    stages.flipbook(parting, unbarred, 3,
                     [&](double share) { return view.sprite(shutters(clock, ajar * (.4 + .6 * share))); });
     stages.flipbook(unbarred + 1, dialling - 1, 9, [&](double share) {
         return view.sprite(shutters(clock, ajar + (shuttersOpen - ajar) * smooth(.1 + .8 * share)))

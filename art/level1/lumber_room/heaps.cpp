@@ -133,7 +133,7 @@ Node hangings() {
 
 Node foreground() {
     const Node music{barrel(), contactShadow(20).at(0, -71), gramophone().scaled(-.8, .8).at(0, -70)};
-    return {stairRail(), music.at(roomSight.at({200, -52, 240}))};
+    return {stairRail(), music.at(roomSight.at({162, -62, 244}))};
 }
 
 } // namespace level1::art::attic

@@ -21,9 +21,9 @@ Node roomLight() {
         glow({380, 630}, {260, 100}, "#80542c", .7).screened(), // rug
         vignette(stage),
         glow({812, 195}, {140, 130}, "#a07840", .9).screened(),  // clock
-        glow({830, 460}, {140, 170}, "#784828", .75).screened(), // steps
+        glow({840, 430}, {150, 220}, "#805030", .8).screened(),  // steps
         glow({1020, 480}, {130, 130}, "#684828", .6).screened(), // the safe's brass
-        glow({1140, 580}, {170, 190}, "#605048", .8).screened(), // gramophone
+        glow({1090, 630}, {170, 170}, "#605048", .8).screened(), // gramophone
         glow({90, 640}, {130, 110}, "#684428", .7).screened(),   // stair rail
     };
 }

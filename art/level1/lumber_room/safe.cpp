@@ -64,7 +64,7 @@ Node casing() {
 
 Node cushion() {
     constexpr Colour silk = "#a83848";
-    const Path top = "M-31 -5 Q0 0 31 -5 Q27 -12 27 -19 Q0 -22 -24 -19 Q-26 -12 -31 -5Z";
+    const Path top = "M-31 -5 Q0 0 31 -5 Q28 -10 23 -16 H-23 Q-28 -10 -31 -5Z";
     const Node tassel{dot({}, 1.1, ball(gilt)), shape("M-.7 .6 L-1.6 5 H1.6 L.7 .6Z", tube(gilt), .1)};
     return {contactShadow({26, 4}), shape("M-31 -5 Q-26 2 0 2 Q26 2 31 -5Z", face(tone(silk, -.3)), .2),
             shape(top,
@@ -166,7 +166,7 @@ Node innerDoor(bool lampsLit) {
 Node boxInVault(const Sight& safe) {
     const Node box{glow({0, -24}, {48, 42}, boxGlow, .9),
                    rect({-25, -12, 51, 7.4}, black, 3).opacity(.7).filtered(blur(1.1, .6)),
-                   portrait(things::antiqueBox(), -3, .46).scaled(.49).at(0, -22.4)};
+                   portrait(things::antiqueBox(), 0, .46).scaled(.49).at(0, -22.4)};
     return box.at(safe.at(cushionFoot)).clipped(safe.onStage(vault, 0));
 }
 

@@ -55,7 +55,8 @@ void addDrop(Symbol& steps, const View& view, Item box, int first) {
     steps.add(view.sprite(storedBox(roomSight, box, base)))
         .from(first)
         .passive()
-        .key(first, {.y = -70, .alpha = .3})
+        .key(first, {.y = -70, .alpha = .5})
+        .key(first + 1, {.y = -66})
         .key(lands, {.ease = Ease::QuadIn})
         .key(lands + 2, {.y = -5, .ease = Ease::QuadOut})
         .key(lands + 4, {.ease = Ease::QuadIn});
