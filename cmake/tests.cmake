@@ -4,6 +4,7 @@ sources_in(runner_sources tools/play tests/support)
 list(FILTER runner_sources EXCLUDE REGEX "/main.cpp$")
 add_library(play_runner STATIC ${runner_sources})
 target_link_libraries(play_runner PUBLIC game PkgConfig::TESTING)
+target_compile_definitions(play_runner PRIVATE PLAY_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/play")
 
 add_executable(play tools/play/main.cpp)
 target_link_libraries(play PRIVATE play_runner CLI11::CLI11)

@@ -105,20 +105,14 @@ inline constexpr level_engine::HintTarget pointerTargets[] = {
 
 /// Where a hand can drag an item to.
 inline constexpr level_engine::HintTarget pathTargets[] = {
-    {{11, 1}, "a2.mc2@a1.spark"},
-    {{11, 2}, "iner2@a2.spark"},
-    {12, "a3.mc3@a1.spark"},
-    {13, "a4.mc4@a1.spark"},
-    {14, "a6.mc6@a2.tt"},
-    {25, "a6.mc6@a4.t1"},
-    {{15, 1}, "a8.mc8@a1.spark"},
-    {{15, 2}, "a8.mc8@a2.spark"},
-    {{15, 3}, "a8.mc8@a3.spark"},
-    {16, "a9.mc9@a1.spark"},
-    {17, "a19.mc19@a1.spark"},
-    {{19, 1}, "main3.box@a1.spark"},
-    {{19, 2}, "main3.box@a2.spark"},
-    {{19, 3}, "main3.box@a3.spark"},
+    {{11, 1}, "a2.mc2@a1.spark"},    {{11, 2}, "iner2@a2.spark"},
+    {12, "a3.mc3@a1.spark"},         {13, "a4.mc4@a1.spark"},
+    {{14, 1}, "a6.mc6@a2.gap1"},     {{14, 2}, "a6.mc6@a2.gap2"},
+    {{14, 3}, "a6.mc6@a2.gap3"},     {25, "a6.mc6@a4.t1"},
+    {{15, 1}, "a8.mc8@a1.spark"},    {{15, 2}, "a8.mc8@a2.spark"},
+    {{15, 3}, "a8.mc8@a3.spark"},    {16, "a9.mc9@a1.spark"},
+    {17, "a19.mc19@a1.spark"},       {{19, 1}, "main3.box@a1.spark"},
+    {{19, 2}, "main3.box@a2.spark"}, {{19, 3}, "main3.box@a3.spark"},
     {{19, 4}, "main3.box@a4.spark"},
 };
 

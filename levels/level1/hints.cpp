@@ -76,13 +76,15 @@ const HintRules inLumberRoom{
 
 // ---- The longer close-ups
 
-HintRules shelve(Item book) {
-    return {firstCarried(book, {SunBook, StarBook, MoonBook}), dragItem(book, pathTo("mc6@a2.tt"))};
+HintRules shelve(Item book, HintFrame gap) {
+    return {firstCarried(book, {SunBook, StarBook, MoonBook}), dragItem(book, gap)};
 }
 
 const HintRules atBookcase{
     {puzzle6 < 1, pointAt("mc6@a1")},
-    HintRules{shelve(SunBook), shelve(StarBook), shelve(MoonBook), toAllBooks}.onlyWhile(puzzle6 < 2),
+    HintRules{shelve(SunBook, pathTo("gap1")), shelve(StarBook, pathTo("gap2")),
+              shelve(MoonBook, pathTo("gap3")), toAllBooks}
+        .onlyWhile(puzzle6 < 2),
     HintRules{{puzzle6 < 3, page(BookcasePage, 801)},
               getWindingKey,
               {puzzle6 < 4, dragItem(WindingKey, pathTo("mc6@a4.t1"))},

@@ -110,11 +110,11 @@ void addBooks(Symbol& clip, const View& view) {
     clip.add("obj6", view.thing(onStage(keyOnVelvet()), onStage(Rect{-32, -34, 64, 28}))).frame(givesKey);
     clip.add(view.sprite(onStage(falseBooks()))).until(wantsBooks);
 
-    for (int number = 1; const Gap& gap : gaps)
-        clip.add("r" + std::to_string(number++), view.sprite(onStage(bookInGap(gap))))
-            .frame(wantsBooks)
-            .hidden()
-            .passive();
+    for (int count = 0; const Gap& gap : gaps) {
+        const std::string number = std::to_string(++count);
+        clip.add("r" + number, view.sprite(onStage(bookInGap(gap)))).frame(wantsBooks).hidden().passive();
+        clip.holder("gap" + number).at(onStage(Point{gap.x, -18})).frame(wantsBooks);
+    }
     slideAway(clip.add(view.sprite(onStage(fullShelf()))).from(wantsBooks + 1), niche, {0, -1},
               wantsToggles + 4, givesKey - 1);
     for (const Gap& gap : gaps)

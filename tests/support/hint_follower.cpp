@@ -1,0 +1,142 @@
+// Finding the way back to the level, paying for hints and reading them off the stage.
+#include "tests/support/hint_follower.h"
+
+#include "tests/support/known_answers.h"
+#include "tools/play/finder.h"
+
+#include <ranges>
+
+namespace support {
+namespace {
+
+using platform::Clip;
+using platform::Point;
+using play::ScriptError;
+
+/// About three times what the whole level takes.
+constexpr int mostMoves = 500;
+/// Of a fifth of a second each.
+constexpr int mostWaits = 300;
+
+/// What closes a panel or leads on towards level 1, in the order in which they are tried.
+constexpr std::string_view waysBack[] = {
+    "popupMc",     "continu", "no", "btnClose", "btnClose1", "closeBtn", "cbtn",     "Titlecontinue",
+    "btnContinue", "btnPlay", "t1", "t2",       "L1",        "LHomebtn", "levelbtn",
+};
+
+Point originOf(const Clip& clip) {
+    return clip.toStage({});
+}
+
+} // namespace
+
+void HintFollower::finishLevel() {
+    for (int moves = 0; !completed(); ++moves) {
+        if (moves == mostMoves)
+            throw ScriptError("the hints go round in a circle");
+        move();
+    }
+}
+
+bool HintFollower::completed() {
+    const auto* level = game_.player.game().level();
+    return level && level->mcGameCong();
+}
+
+void HintFollower::move() {
+    for (int waits = 0; !completed() && !tryMove(); ++waits) {
+        if (waits == mostWaits)
+            throw ScriptError("input did not come back within 60 s");
+        game_.run(game_.player.game().ended() ? "restart" : "wait 200");
+    }
+}
+
+bool HintFollower::tryMove() {
+    if (!tryTouch("press", "hint_btn"))
+        return tryWayBack();
+    askForHint();
+    return true;
+}
+
+bool HintFollower::tryWayBack() {
+    const std::vector<Clip> clips = game_.buttons();
+    for (std::string_view name : waysBack)
+        for (const Clip& clip : clips)
+            if (const auto point = clip.name() == name ? play::reach(clip) : std::nullopt) {
+                game_.touch("tap", *point);
+                return true;
+            }
+    if (!play::reach(shown("levePanel")))
+        return false;
+    // The map has been scrolled along, or turned to another page.
+    game_.run(shown("L1") ? "drag @200,540 @1800,540" : "tap home");
+    return true;
+}
+
+// The finger is on the hint button, and is lifted only once it is known where a hand has appeared.
+void HintFollower::askForHint() {
+    if (shown("btnConfirm")) {
+        game_.run("release");
+        game_.run("press btnConfirm");
+    }
+    if (!shown("mcWatchVideo"))
+        return followHint();
+    game_.run("release");
+    game_.run("tap mcWatchVideo");
+    game_.run("until advertCard shown");
+    game_.run("until advertCard hidden");
+}
+
+void HintFollower::followHint() {
+    if (const Clip hand = shown("Hand_mc1"))
+        return followHand(hand);
+    game_.run("release");
+    if (const Clip glow = shown("hintGlow")) {
+        game_.touch("tap", originOf(glow));
+    } else if (const Clip arrow = shown("hintGlow2")) {
+        game_.touch("tap", originOf(arrow));
+        game_.run("wait 600");
+    } else if (const Clip cell = blinkingCell()) {
+        game_.touch("tap", originOf(cell));
+    } else if (shown("mcHintContainer")) {
+        game_.run("tap mcHintContainer.but");
+        enterKnownAnswer(game_);
+    } else if (!tryTouch("tap", "closeBtn") && !tryTouch("tap", "but")) {
+        // Only a close-up that has nothing more to give may go without a hint.
+        throw ScriptError("no hint is shown");
+    }
+}
+
+// In short moves, so that whatever lies along the way is met.
+void HintFollower::followHand(const Clip& hand) {
+    const Point from = originOf(hand);
+    game_.run("release");
+    game_.run("until Hand_mc1 hidden");
+    const Point way = originOf(hand) - from;
+    game_.touch("press", from);
+    for (double part : {.25, .5, .75, 1.})
+        game_.touch("move", from + way * part);
+    game_.run("release");
+}
+
+Clip HintFollower::shown(std::string_view name) {
+    const std::vector<Clip> clips = game_.shownClips();
+    const auto found = std::ranges::find(clips | std::views::reverse, name, &Clip::name);
+    return found == clips.rend() ? Clip() : *found;
+}
+
+Clip HintFollower::blinkingCell() {
+    for (const Clip& clip : game_.shownClips())
+        if (clip.name().starts_with("cell") && clip.playing())
+            return clip;
+    return {};
+}
+
+bool HintFollower::tryTouch(const std::string& verb, std::string_view name) {
+    const auto point = play::reach(shown(name));
+    if (point)
+        game_.touch(verb, *point);
+    return point.has_value();
+}
+
+} // namespace support

@@ -1,0 +1,34 @@
+// A player of level 1 who only presses Hint, and then acts wherever the hint is drawn.
+#pragma once
+
+#include "tests/support/recorded_game.h"
+
+namespace support {
+
+/// Throws a ScriptError when input does not come back, or when the hints lead nowhere.
+class HintFollower {
+public:
+    explicit HintFollower(RecordedGame& game) : game_(game) {}
+
+    /// From any screen or panel to the congratulation panel.
+    void finishLevel();
+    /// Waits until there is something to press. Then follows one hint, or takes one step back to the level.
+    void move();
+
+private:
+    bool completed();
+    bool tryMove();
+    bool tryWayBack();
+    void askForHint();
+    void followHint();
+    void followHand(const platform::Clip& hand);
+
+    /// The topmost clip of that name that is on show, if any.
+    platform::Clip shown(std::string_view name);
+    platform::Clip blinkingCell();
+    bool tryTouch(const std::string& verb, std::string_view name);
+
+    RecordedGame& game_;
+};
+
+} // namespace support

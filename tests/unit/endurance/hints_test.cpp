@@ -1,0 +1,78 @@
+// Hints alone lead through level 1, from its start and from wherever a game may have been left.
+#include "platform/storage/json.h"
+#include "tests/support/hint_follower.h"
+#include "tools/play/finder.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+using platform::Clip;
+using platform::SaveValue;
+
+TEST(Hints, LeadFromAFirstStartToTheEnd) {
+    RecordedGame game;
+    try {
+        HintFollower(game).finishLevel();
+        game.run("expect record.completed.Game1 = true");
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << '\n' << game.transcript("hints");
+    }
+}
+
+/// The level's save without the time played, which changes by itself.
+std::string progressIn(const SaveValue& save) {
+    const SaveValue copy = *platform::parseJson(toJson(save));
+    if (copy.isObject())
+        copy.set("timeCount", 0);
+    return toJson(copy);
+}
+
+/// Plays the walkthrough and, in each frame in which its save has changed, goes to the background and back.
+/// Gives the disk as it was each time.
+std::vector<MemoryDisk> disksOfTheWalkthrough() {
+    RecordedGame walkthrough;
+    std::vector<MemoryDisk> disks;
+    std::string latest;
+    walkthrough.player.afterFrame = [&] {
+        play::Game& game = walkthrough.player.game();
+        const std::string progress = progressIn(game.shell->levelSave());
+        if (!game.level() || !game.level()->inPlay() || progress == std::exchange(latest, progress))
+            return;
+        game.stage.announce(platform::Trigger::Deactivate);
+        EXPECT_EQ(progressIn(play::storedValue(game.storage, "File1to10.conf")["Game1"]), progress);
+        disks.push_back(walkthrough.disk);
+        game.stage.announce(platform::Trigger::Activate);
+        for (const Clip& popUp : play::matches(game, "popupMc"))
+            if (const auto point = play::reach(popUp)) {
+                game.stage.press(*point);
+                game.stage.release(*point);
+            }
+    };
+    walkthrough.include("level1.play");
+    return disks;
+}
+
+constexpr int shards = 8;
+using Restarted = testing::TestWithParam<int>;
+
+TEST_P(Restarted, AfterAnyStepTheLevelCanBeFinished) {
+    const std::vector<MemoryDisk> disks = disksOfTheWalkthrough();
+    ASSERT_GT(disks.size(), 60u);
+    for (std::size_t step = GetParam(); step < disks.size(); step += shards) {
+        RecordedGame game(disks[step]);
+        const std::string save = toJson(play::storedValue(game.storage, "File1to10.conf"));
+        try {
+            HintFollower(game).finishLevel();
+        } catch (const std::exception& error) {
+            FAIL() << error.what() << "\nfrom " << save << '\n'
+                   << game.transcript("restart-" + std::to_string(step));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, Restarted, testing::Range(0, shards));
+
+} // namespace
+} // namespace support
