@@ -98,6 +98,11 @@ Timer Scope::every(double milliseconds, Action action) {
     return start(milliseconds, std::max(milliseconds, shortestDelay), std::move(action));
 }
 
+void Scope::offload(Action work, Action done) {
+    stage_.state().offloaded.push_back(
+        {std::async(std::launch::async, std::move(work)), keep(std::move(done))});
+}
+
 void Scope::tween(const Clip& clip, double seconds, const Tween& to, Action done) {
     if (!done)
         done = [] {};

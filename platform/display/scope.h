@@ -93,6 +93,9 @@ public:
     /// Runs in a later turn, as the answer of a loader or a service must.
     void post(Action action) { after(0, std::move(action)); }
 
+    /// Runs `work` on another thread, where it must touch nothing of the game, and `done` in a turn after it.
+    void offload(Action work, Action done);
+
     /// Replaces older tweens of the same properties; one that loses them all never completes.
     void tween(const Clip& clip, double seconds, const Tween& to, Action done = {});
     /// Ends the clip's tweens where they are, without completing them.

@@ -61,6 +61,17 @@ void passFrames(StageState& state) {
     state.awake.insert(state.awake.begin(), stillAwake.begin(), stillAwake.end());
 }
 
+void finishOffloaded(StageState& state) {
+    const auto ready = [](const std::future<void>& work) {
+        return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    for (auto left = state.offloaded.size(); left > 0 && ready(state.offloaded.front().work); --left) {
+        const auto done = state.offloaded.front().done;
+        state.offloaded.pop_front();
+        state.turn([&] { done->run({}); });
+    }
+}
+
 void destroyLeftovers(StageState& state) {
     while (!state.leftovers.empty()) {
         const auto leftover = std::move(state.leftovers.front());
@@ -135,6 +146,7 @@ void Stage::discard(std::shared_ptr<void> leftover) {
 
 void Stage::advance(double milliseconds) {
     StageState& state = *state_;
+    finishOffloaded(state);
     const double end = state.now + milliseconds;
     for (;;) {
         const double nextPass = double(state.passes + 1) * passInterval;
@@ -149,6 +161,11 @@ void Stage::advance(double milliseconds) {
     for (const auto& done : state.tweens.update(end + rounding))
         state.turn([&] { done->run({}); });
     announce(Trigger::Tick);
+}
+
+void Stage::awaitOffloaded() {
+    for (const auto& each : state_->offloaded)
+        each.work.wait();
 }
 
 void Stage::press(Point point) {

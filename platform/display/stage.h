@@ -32,6 +32,8 @@ public:
 
     /// Lets time pass: timers, timeline frames, tweens, then Trigger::Tick.
     void advance(double milliseconds);
+    /// Waits for the work on other threads, so that a virtual clock does not outrun it.
+    void awaitOffloaded();
     void press(Point point);
     void move(Point point);
     void release(Point point);

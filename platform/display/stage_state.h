@@ -5,6 +5,7 @@
 #include "platform/display/tweens.h"
 
 #include <deque>
+#include <future>
 
 namespace platform {
 
@@ -13,6 +14,10 @@ struct StageState {
         std::shared_ptr<Callback> callback;
         /// 0 for a timer that fires once.
         double interval;
+    };
+    struct Offloaded {
+        std::future<void> work;
+        std::shared_ptr<Callback> done;
     };
     struct Drag {
         std::shared_ptr<Node> node;
@@ -37,6 +42,7 @@ struct StageState {
     /// By the time at which they are due.
     std::multimap<double, PendingTimer> timers;
     Tweens tweens;
+    std::deque<Offloaded> offloaded;
 
     Point pointer;
     std::weak_ptr<Node> pressed;

@@ -13,6 +13,8 @@ template <class Object> using Owned = std::unique_ptr<Object, void (*)(void*)>;
 using Layout = Owned<PangoLayout>;
 
 constexpr double smallestSize = 12, shrinkStep = .95;
+/// Finding the fonts for a new size is slow, so every text is laid out at this one and scaled.
+constexpr double layoutSize = 64;
 
 /// Room round the box for outlines, shadows and tall accents.
 double marginFor(const TextStyle& style) {
@@ -62,7 +64,7 @@ bool hasRightToLeftLetters(const char* text) {
     return false;
 }
 
-void setFont(PangoLayout* layout, const TextStyle& style, const LanguageInfo& language, double size) {
+void setFont(PangoLayout* layout, const TextStyle& style, const LanguageInfo& language) {
     const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
         pango_font_description_new(), pango_font_description_free);
     pango_font_description_set_family(font.get(), familiesFor(style.face, language.tag).c_str());
@@ -72,7 +74,7 @@ void setFont(PangoLayout* layout, const TextStyle& style, const LanguageInfo& la
     for (std::string_view tag : {"ar", "he", "hi", "th", "ja", "ko", "zh"})
         upright |= language.tag.starts_with(tag);
     pango_font_description_set_style(font.get(), upright ? PANGO_STYLE_NORMAL : PANGO_STYLE_ITALIC);
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), layoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 }
 
@@ -80,6 +82,12 @@ void setFont(PangoLayout* layout, const TextStyle& style, const LanguageInfo& la
 double lineHeight(const LanguageInfo& language, double size) {
     const bool tall = language.tag == "ar" || language.tag == "hi" || language.tag == "th";
     return size * (tall ? 1.4 : 1.25);
+}
+
+/// Large sizes go down in strides, but none passes over the smallest that is easy to read.
+double smaller(double size) {
+    const double next = std::floor(size * shrinkStep);
+    return std::max(next, size > smallestLegibleSize ? smallestLegibleSize : smallestSize);
 }
 
 struct Fitted {
@@ -96,17 +104,18 @@ Fitted fitted(const std::string& text, Rect box, const TextStyle& style, const L
     pango_layout_set_text(layout, valid.get(), -1);
     pango_layout_set_auto_dir(layout, false);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-    pango_layout_set_width(layout, int(box.width * PANGO_SCALE));
+    setFont(layout, style, language);
     pango_layout_set_alignment(layout, alignmentOf(style.align, language.rightToLeft));
 
-    for (double size = style.size;; size = std::max(smallestSize, std::floor(size * shrinkStep))) {
-        setFont(layout, style, language, size);
+    for (double size = style.size;; size = smaller(size)) {
+        const double pangoUnits = PANGO_SCALE * layoutSize / size;
+        pango_layout_set_width(layout, int(box.width * pangoUnits));
         PangoRectangle extent;
         pango_layout_get_extents(layout, nullptr, &extent);
         const int lines = pango_layout_get_line_count(layout);
         result.lineHeight = lineHeight(language, size);
         const double height = size * 1.1 + (lines - 1) * result.lineHeight;
-        const bool overflows = extent.width > (box.width + 1) * PANGO_SCALE || height > box.height + 1;
+        const bool overflows = extent.width > (box.width + 1) * pangoUnits || height > box.height + 1;
         result.fit = {size, height, overflows, pango_layout_get_unknown_glyphs_count(layout)};
         if (!overflows || size <= smallestSize)
             return result;
@@ -121,8 +130,12 @@ void trace(cairo_t* pen, const Fitted& text, double top) {
     do {
         PangoRectangle extent;
         pango_layout_iter_get_line_extents(line.get(), nullptr, &extent);
-        cairo_move_to(pen, double(extent.x) / PANGO_SCALE, std::round(baseline));
+        cairo_save(pen);
+        cairo_translate(pen, 0, std::round(baseline));
+        cairo_scale(pen, text.fit.size / layoutSize, text.fit.size / layoutSize);
+        cairo_move_to(pen, double(extent.x) / PANGO_SCALE, 0);
         pango_cairo_layout_line_path(pen, pango_layout_iter_get_line_readonly(line.get()));
+        cairo_restore(pen);
         baseline += text.lineHeight;
     } while (pango_layout_iter_next_line(line.get()));
 }

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+inline constexpr double smallestLegibleSize = 24;
+
 struct TextFit {
     double size = 0, height = 0;
     bool overflows = false;

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -20,8 +21,16 @@ constexpr std::uint64_t livelyPace = 16, restingPace = 33, restAfter = 600;
 /// After a stall the game goes on from where it was instead of racing to catch up.
 constexpr std::uint64_t longestStep = 250;
 
+/// Pictures come and go by the megabyte on several threads. Left to itself the allocator keeps what they
+/// free.
+void returnFreedPictures() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 struct Video {
     Video() {
+        returnFreedPictures();
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

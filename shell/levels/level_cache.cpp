@@ -5,6 +5,11 @@
 
 namespace shell {
 
+std::shared_ptr<platform::Package> openSigned(std::string bytes, const std::string& name,
+                                              const std::string& publicKey) {
+    return platform::Package::open(orRefuse(platform::verifyPackage(std::move(bytes), publicKey)), name);
+}
+
 LevelCache::LevelCache(Core& core) : core_(core) {
     core.timeline.onEnter(Frame::Declaration, [this] { levelVersionCheckFun(); });
     core.timeline.onEnter(Frame::Title, [this] { deleteOutdated(); });
@@ -26,21 +31,11 @@ void LevelCache::deleteOutdated() {
             DeleteFile(level);
 }
 
-std::shared_ptr<platform::Package> LevelCache::openSigned(int level, std::string bytes) const {
-    const std::string publicKey = core_.host.settings.text("publicKey");
-    return platform::Package::open(orRefuse(platform::verifyPackage(std::move(bytes), publicKey)),
-                                   levelPackageName(level));
-}
-
 void LevelCache::store(int level, const std::string& download) {
-    openSigned(level, download);
+    openSigned(download, levelPackageName(level), publicKey());
     orRefuse(core_.host.storage.replace(fileName(level), download));
     if (NumberKey& version = core_.record.packageVersion(level); version() < newestVersion(level))
         version.put(newestVersion(level));
-}
-
-std::shared_ptr<platform::Package> LevelCache::open(int level) const {
-    return openSigned(level, orRefuse(core_.host.storage.read(fileName(level))));
 }
 
 void LevelCache::DeleteFile(int level) {

@@ -7,6 +7,10 @@
 namespace shell {
 
 /// A package holds code, so none gets in or out without the right signature, name and engine version.
+/// Throws a PackageError unless the bytes are that package, signed for that key.
+std::shared_ptr<platform::Package> openSigned(std::string bytes, const std::string& name,
+                                              const std::string& publicKey);
+
 class LevelCache {
 public:
     explicit LevelCache(Core& core);
@@ -15,9 +19,11 @@ public:
     static std::string fileName(int level) { return levelPackageName(level) + ".zip"; }
 
     bool holds(int level) const { return core_.host.storage.exists(fileName(level)); }
-    /// These two throw a PackageError when the package is refused or the disk fails.
+    /// Throws a PackageError when the package is refused or the disk fails.
     void store(int level, const std::string& download);
-    std::shared_ptr<platform::Package> open(int level) const;
+    /// Unchecked, as anyone may have changed the file: for `openSigned`.
+    platform::Result<std::string> read(int level) const { return core_.host.storage.read(fileName(level)); }
+    std::string publicKey() const { return core_.host.settings.text("publicKey"); }
     void DeleteFile(int level);
 
 private:
@@ -25,7 +31,6 @@ private:
     void deleteOutdated();
     /// 0 until the list has arrived.
     int newestVersion(int level) const;
-    std::shared_ptr<platform::Package> openSigned(int level, std::string bytes) const;
 
     Core& core_;
     platform::HttpRequest listRequest_;

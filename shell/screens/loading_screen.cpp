@@ -70,11 +70,23 @@ void LoadingScreen::keepDownload(const platform::Result<std::string>& bytes) {
     attempt_.post([this] { openAndHandOver(); });
 }
 
+/// Checking and unpacking take several frames, so they run beside the loading animation.
 void LoadingScreen::openAndHandOver() {
+    const std::string name = levelPackageName(level_);
+    auto bytes = shipped() ? core_.host.readPackage(name) : cache_.read(level_);
+    auto open = [name, trusted = shipped(), key = cache_.publicKey(), bytes = std::move(bytes)]() mutable {
+        std::string file = orRefuse(std::move(bytes));
+        return trusted ? platform::Package::open(std::move(file), name)
+                       : openSigned(std::move(file), name, key);
+    };
+    const auto opening =
+        std::make_shared<std::packaged_task<std::shared_ptr<platform::Package>()>>(std::move(open));
+    attempt_.offload([opening] { (*opening)(); }, [this, opening] { handOver(opening->get_future()); });
+}
+
+void LoadingScreen::handOver(std::future<std::shared_ptr<platform::Package>> package) {
     try {
-        handOver_.FileAfterloaded(shipped() ? openShippedPackage(core_.host, levelPackageName(level_))
-                                            : cache_.open(level_),
-                                  levelHost_);
+        handOver_.FileAfterloaded(package.get(), levelHost_);
     } catch (const platform::PackageError& error) {
         return fail(error.what());
     }

@@ -4,6 +4,8 @@
 #include "shell/levels/hand_over.h"
 #include "shell/levels/level_cache.h"
 
+#include <future>
+
 namespace shell {
 
 class LoadingScreen {
@@ -16,6 +18,7 @@ private:
     void DownloadFile();
     void keepDownload(const platform::Result<std::string>& bytes);
     void openAndHandOver();
+    void handOver(std::future<std::shared_ptr<platform::Package>> package);
     void retry();
     void LHomebtn_fun();
     void abandonLoad();

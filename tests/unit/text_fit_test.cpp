@@ -13,7 +13,6 @@ namespace {
 
 using namespace platform;
 
-constexpr double smallestLegible = 24;
 constexpr int firstItemName = 71;
 
 /// A box, and how large it comes out on the stage.
@@ -61,7 +60,7 @@ struct TextFits : testing::TestWithParam<std::string_view> {
         const TextFit fit = TextBlock(text, slot.box->box, slot.box->style, language).fit();
         if (fit.missingGlyphs > 0)
             problems.insert(name + " has a missing glyph: " + text);
-        if (fit.overflows || fit.size * slot.scale < smallestLegible - .01)
+        if (fit.overflows || fit.size * slot.scale < smallestLegibleSize - .01)
             problems.insert(name + " is too long for its box of " + std::to_string(int(slot.box->box.width)) +
                             'x' + std::to_string(int(slot.box->box.height)) + " (size " +
                             std::to_string(int(fit.size * slot.scale)) + "): " + text);

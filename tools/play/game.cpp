@@ -35,6 +35,7 @@ void Game::advance(double milliseconds) {
         shell.reset();
     if (http.busy())
         http.poll(transferPatience);
+    stage.awaitOffloaded();
     worked += timed([&] { stage.advance(milliseconds); });
 }
 
