@@ -26,6 +26,7 @@ std::vector<Picture> walkWithLantern(double detail);
 inline constexpr Point carriedLantern{40, -70};
 /// Walking to the right, with the arms held out for the box or hanging.
 std::vector<Picture> walkInProfile(bool carrying, double detail);
+Picture standingWithBox(double detail);
 inline constexpr Point carriedBox{38, -104};
 
 // glove.cpp, in drawing units

@@ -20,7 +20,7 @@ Node hairs(Random& random, Point centre, Radii patch, double heading) {
 }
 
 Node furred(const Node& coat) {
-    return coat.filtered(billow({2.4, 5}, 3.4, .25)).filtered(rimLight({2.4, -1.8}, .8));
+    return coat.filtered(billow({2.4, 5}, 3.4, .25)).filtered(rimLight({2, -1.5}, .55));
 }
 
 Picture body() {
@@ -40,18 +40,25 @@ Picture body() {
              black, 3.4)
             .filtered(blur(1.5)),
         line("M-70 -8 v7 M-61 -8 v8 M-28 -5 v8 M-18 -5 v8", sheenOfFur, 1)};
-    const Node collar{line("M-76 -212 Q-36 -186 14 -218", "#8c2030", 9), dot({-46, -190}, 8, ball(brass)),
+    const Node collar{line("M-76 -212 Q-36 -186 14 -218", "#6c1c2c", 9), dot({-46, -190}, 8, ball(brass)),
                       line("M-46 -188 v5", ink, 1.4)};
-    return Node{glow({-50, 16}, {220, 44}, black, .8),
-                furred({fill(outline, fur), modelling.clipped(outline)}), collar};
+    return Node{fill("M-70 -4 H90 L40 50 Q-40 70 -90 110 L-200 120 Q-150 50 -70 -4Z", "#060814")
+                    .opacity(.7)
+                    .filtered(blur(7, .2)),
+                glow({10, 0}, {140, 16}, black), furred({fill(outline, fur), modelling.clipped(outline)}),
+                collar};
 }
 
-Node eye(bool shut) {
-    const Path almond = "M-14 5 C-12 -9 6 -13 15 -6 C14 8 0 13 -14 5Z";
+/// Its upper lid is lowered, for it looks at the floor. `glance` moves the pupil sideways.
+Node eye(bool shut, double glance) {
+    const Path almond = "M-14 4 C-9 -7 6 -10 15 -6 C14 8 0 14 -14 4Z";
     if (shut)
         return line("M-14 5 Q3 8 15 -5", sheenOfFur, 1.6);
-    return {glow({}, {30, 22}, "#d8e060", .3),
-            fill(almond, radial({{0, "#f8f8a0"}, {.7, "#c8c838"}, {1, "#687818"}})).stroked(black, 1.6)};
+    const Node within{oval({glance, 4}, {5, 8.5}, black), dot({glance + 4, 0}, 1.5, white),
+                      line("M-14 2 C-9 -8 6 -11 15 -7", black, 6).opacity(.55)};
+    return {glow({}, {30, 22}, "#d8e060", .25),
+            fill(almond, radial({{0, "#f0f090"}, {.7, "#b8c038"}, {1, "#587018"}})), within.clipped(almond),
+            line(almond, black, 1.6)};
 }
 
 /// Round the top of the neck, turned a little to its right.
@@ -66,10 +73,9 @@ Picture head(bool blinking, bool mewing) {
         Node{hairs(random, {6, -56}, {26, 16}, -80), hairs(random, {38, -6}, {14, 16}, 30),
              glow({-9, -12}, {8, 22}, sheenOfFur, .7), glow({-10, 12}, {26, 13}, sheenOfFur, .7)}
             .clipped(skull)};
-    const Node pupil{oval({}, {4.4, 8}, black), dot({4, -5}, 1.8, white)};
-    const Node eyes{eye(blinking).at(17, -22), eye(blinking).scaled(-.88, 1).at(-33, -23),
-                    blinking ? Node() : Node{pupil.at(13, -20), pupil.at(-37, -22)}};
-    const Node mouth{oval({-10, 22}, {9, 11}, "#8c3850").stroked(black, 2),
+
+    const Node eyes{eye(blinking, -5).at(14, -17), eye(blinking, 6).scaled(-.8, .95).at(-36, -18)};
+    const Node mouth{oval({-10, 20}, {8, 8}, "#5c2034").stroked(black, 2),
                      fill("M-17 14 l2 7 l2 -8Z M-7 13 l2 8 l2 -7Z", white)};
     return Node{furred(coat),
                 eyes,
@@ -83,7 +89,9 @@ Picture head(bool blinking, bool mewing) {
 }
 
 Picture tail() {
-    return furred(line("M0 0 C50 10 104 4 112 -36 C118 -66 96 -80 104 -104", fur, 22));
+    return furred(fill("M0 -12 C44 0 92 -4 100 -38 C105 -62 82 -80 94 -108 C100 -120 118 -114 115 -101 "
+                       "C108 -80 130 -64 124 -32 C114 18 50 22 0 12Z",
+                       fur));
 }
 
 } // namespace

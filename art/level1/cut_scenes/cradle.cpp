@@ -10,13 +10,27 @@ constexpr Point eye{640, 320};
 constexpr Colour cradleWood = "#7a4434", linen = "#e8dcec";
 constexpr int cries = 12;
 
+/// Heaped higher towards the sides, and lit along its top.
+Node cloudBank(Random& random, double y, Colour colour) {
+    Path puffs;
+    for (double x : steps(-40, 1320, 34))
+        puffs +=
+            ring({x, y + 70 - std::abs(x - eye.x) * .16 + random.spread(20)}, {70, random.between(40, 74)});
+    const Node shade = Node{fill(puffs, mix(colour, violet, .4)).at(0, 7), fill(puffs, colour).at(0, 24),
+                            fill(puffs, colour).at(0, 90)};
+    return Node{fill(puffs, mix(colour, "#f0c8ff", .55)), shade.filtered(blur(5, .1))}.filtered(
+        billow({60, 36}, 40, 1));
+}
+
 Picture beyond() {
     Random random("beyond");
-    const Node moons = ringOfMoons(300, "#f0dcff");
+    const Node moons = ringOfMoons(268, "#f0dcff");
     return {Node{rect(stage, radial({{0, "#4a1c98"}, {.6, "#1c0c48"}, {1, "#08061c"}}, {.radius = .7})),
-                 spiralArms(420, 1).scaled(3.3, 2.7).at(eye),
+                 spiralArms(420, 1).scaled(3.3, 2.7).at(eye).opacity(.62),
                  motes(random, stage, {.count = 420, .colour = white, .radius = 1.7}),
-                 Node{moons.filtered(blur(6, .1)), moons.opacity(.85)}.at(eye), vignette(stage, .85)},
+                 Node{moons.filtered(blur(6, .1)), moons.opacity(.7)}.at(eye),
+                 glow(eye, {300}, "#ffd8c0", .55), cloudBank(random, 600, "#4c2c98"),
+                 cloudBank(random, 660, "#24145c"), cloudBank(random, 716, "#100830"), vignette(stage, .85)},
             stage};
 }
 
@@ -52,31 +66,63 @@ Node woodwork(Random& random) {
             fill(rocker, cradleWood).filtered(relief({.softness = 3, .depth = 4, .shine = .5}))};
 }
 
+/// Tucked over the baby and spilling down the side.
+Node quilt() {
+    const Path outline =
+        "M14 -128 C24 -172 70 -172 100 -158 C130 -168 170 -162 182 -146 C176 -116 160 -90 164 -48 "
+        "Q146 -58 130 -40 Q112 -68 92 -62 Q84 -96 56 -104 Q30 -110 14 -128Z";
+    Node patches = fill(outline, linen);
+    for (int row = 0; row < 11; ++row)
+        for (double x : steps(row % 2 * 13, 190, 26))
+            patches += fill("M-13 0 L0 -13 L13 0 L0 13Z", face(row % 2 ? Colour("#8ca0d0") : linen))
+                           .stroked("#584880", .6)
+                           .at(x, -172 + row * 13 + 4 * sine(x * 4));
+    patches +=
+        line("M104 -140 Q98 -100 112 -60 M150 -140 Q140 -100 144 -56 M30 -128 Q100 -128 180 -146", plum, 11)
+            .opacity(.4)
+            .filtered(blur(5));
+    return Node{line(outline, linen, 9).dotted(8), patches.clipped(outline)}.filtered(
+        castShadow({.offset = {0, 5}, .softness = 4}));
+}
+
+/// A moon and two stars on threads, hung from a crook above the hood.
+Node mobile() {
+    using things::gold;
+    const Node charms{things::crescent(gold).scaled(1.2).at(62, -282),
+                      fill(things::star(), gold).scaled(.8).at(26, -304),
+                      fill(things::star(), gold).scaled(.7).at(94, -316)};
+    return {line("M-40 -320 C-30 -376 60 -380 100 -352", cradleWood, 4),
+            line("M26 -366 V-308 M62 -366 V-290 M94 -355 V-320", linen, .9), charms.filtered(relief({}))};
+}
+
 /// Round the middle of its rockers' curve.
 Picture cradle() {
     Random random("cradle");
-    const Node quilt = fill("M-10 -130 C10 -176 70 -170 100 -156 C130 -166 170 -160 184 -146 L150 -110Z",
-                            linear({{0, cream}, {1, "#a888c0"}}));
-    const Node whole{hood(), quilt, woodwork(random)};
-    return Picture(Node{whole.filtered(rimLight({0, -2.5}, .7)), halo({-6, -180}, 150, 1.2)},
-                   {-275, -345, 550, 400});
+    const Node light{rect(stage, "#4c3c84"), glow(eye + Point{0, -10}, {330, 230}, "#f0c090")};
+    const Node paint{hood(), woodwork(random), quilt(), mobile()};
+    constexpr Point foot = eye + Point{0, 170};
+    return Picture(Node{lit(light, paint.at(foot)).filtered(rimLight({0, -2}, .7)).at(foot * -1),
+                        halo({-10, -190}, 130, .9)},
+                   {-275, -385, 550, 440});
 }
 
 /// A baby's arm, from the elbow up, against the light.
 Picture smallHand() {
     constexpr Colour shade = "#3a1c3c";
-    return Node{fill("M-12 10 Q-13 -18 -7 -32 Q-12 -42 -7 -49 H8 Q12 -40 7 -32 Q13 -14 11 10Z", shade),
-                line("M-7 -46 l-5 -9 M-2 -48 l-2 -12 M3 -48 l2 -12 M7 -45 l5 -8 M-7 -38 l-9 -3", shade, 4.6)};
+    return Node{
+        fill("M-12 10 Q-15 -18 -8 -30 Q-13 -40 -8 -47 H8 Q13 -39 8 -30 Q15 -14 11 10Z", shade),
+        line("M-6 -45 q-3 -4 -2 -8 M-1 -46 q-2 -5 0 -10 M4 -46 q0 -5 2 -9 M8 -43 q2 -3 4 -6 M-8 -36 l-6 -4",
+             shade, 5.4)};
 }
 
 Key rocking(int frame) {
     const double tilt = 5 * sine(frame * 7.5);
-    return {.x = eye.x + 3 * tilt, .y = 520, .scale = .82 + .2 * glide(frame, -30, 90), .rotation = tilt};
+    return {.x = eye.x + 3 * tilt, .y = 540, .scale = .86 + .2 * glide(frame, -30, 90), .rotation = tilt};
 }
 
 Key reaching(int frame) {
     const Key bed = rocking(frame);
-    const Point elbow = polar({(104 + 56 * glide(frame, cries, cries + 18)) * bed.scale}, bed.rotation - 82);
+    const Point elbow = polar({(80 + 66 * glide(frame, cries, cries + 18)) * bed.scale}, bed.rotation - 82);
     return {.x = bed.x + elbow.x,
             .y = bed.y + elbow.y,
             .scale = bed.scale,

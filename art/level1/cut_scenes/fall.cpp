@@ -12,19 +12,28 @@ constexpr double boxDepth = 326, boxSize = .4, boxMiddle = 9;
 constexpr int setDown = 16, leaves = 24, wakes = 54, tips = 88, lands = 100;
 
 Node lampLight() {
-    return {rect(stage, "#242a44"),
-            glow({860, 260}, {520, 420}, "#506c98", .9),
-            moonOnFloor(camera).opacity(.7),
-            glow({540, 380}, {720, 440}, "#b87c3c", .95).screened(),
-            glow({590, 420}, {240, 70}, "#a08050").screened(),
-            vignette(stage)};
+    return {rect(stage, "#222842"),
+            glow({900, 300}, {460, 420}, "#506c98", .9),
+            moonOnFloor(camera, "#6090e0"),
+            glow({470, 340}, {600, 380}, "#a87038", .9).screened(),
+            glow({590, 420}, {240, 70}, "#a08858").screened(),
+            glow({590, 610}, {420, 110}, "#806038", .8).screened(),
+            vignette(stage, .9)};
+}
+
+Picture lampLit() {
+    const Node nearChair = upholsteredChair(wine).at(camera.at({.x = 164, .z = 200})).filtered(blur(2, .1));
+    return Picture(Node{lit(lampLight(), {workshop(camera), nearChair}),
+                        moonOnFloor(camera, "#4878d0").opacity(.16), workshopWindow(camera)},
+                   stage)
+        .withDetail(1.15);
 }
 
 Picture lampShine() {
     const Node cone =
         fill("M-24 0 H24 L110 150 H-110Z", linear({{0, lamplight, .3}, {1, lamplight, 0}})).filtered(blur(4));
     Random random("sawdust");
-    return Picture(Node{cone, halo({0, 3}, 80, 1.3), oval({0, 1}, {22, 2.6}, cream), dot({0, 3}, 4.6, white),
+    return Picture(Node{cone, halo({0, 8}, 70, .8), oval({0, 1}, {22, 2.6}, cream), dot({0, 3}, 4.6, white),
                         motes(random, {-60, 20, 120, 100}, {.count = 40, .colour = cream, .radius = .7})}
                        .at(camera.at(workLamp)))
         .withDetail(.7);
@@ -60,7 +69,7 @@ Key restorer(int frame) {
 void addRestorer(Shot& shot) {
     constexpr double detail = 2.2;
     std::vector<Picture> poses = walkInProfile(false, detail);
-    poses.push_back(walkInProfile(true, detail).front());
+    poses.push_back(standingWithBox(detail));
     shot.add(glow({}, {50, 9}, black, .85), restorer);
     shot.addPoses(
         poses, [](int frame) { return frame < leaves ? walkingPoses : stride(frame - leaves); }, restorer);
@@ -77,8 +86,7 @@ void dropBox(Shot& shot) {
     const auto dimmed = [](int frame) {
         return .6 * ramp(frame, wakes, lands) * flicker(frame) + .3 * ramp(frame, lands, lands + 2);
     };
-    shot.add(
-        Picture(Node{lit(lampLight(), workshop(camera)), workshopWindow(camera)}, stage).withDetail(1.15));
+    shot.add(lampLit());
     shot.add(lampShine(), [&](int frame) { return Key{.alpha = 1 - dimmed(frame)}; }).additive();
     shot.wash(nightfall, [&](int frame) { return .6 * dimmed(frame); });
     shot.add(glow({0, 24}, {74, 14}, black, .9), [](int frame) {

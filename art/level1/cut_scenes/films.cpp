@@ -34,8 +34,8 @@ struct Line {
 
 /// The subtitle is there on every frame, because the game turns both to its language at either line.
 void addLine(Symbol& clip, const Line& line) {
-    constexpr Rect band{0, 540, 1280, 180}, words{56, 596, 930, 108};
-    constexpr Point buttonPlace{1130, 650};
+    constexpr Rect band{0, 550, 1280, 170}, words{50, 608, 1180, 104};
+    constexpr Point buttonPlace{1130, 568};
     constexpr int fading = 7;
     const int spoken = clip.frameOf(line.stageLabel);
     const auto whileSpoken = [&](const Layer& layer) {
@@ -43,7 +43,7 @@ void addLine(Symbol& clip, const Line& line) {
     };
     const Node shade = rect(band, linear({{0, nightfall, 0}, {.36, nightfall, .72}, {1, nightfall, .9}}));
     whileSpoken(clip.add(Picture(shade, band).withDetail(.5))).frames(spoken - fading, spoken + fading);
-    whileSpoken(clip.add(line.subtitle, Caption{line.textId, words, ui::sceneText(31)}));
+    whileSpoken(clip.add(line.subtitle, Caption{line.textId, words, ui::sceneText(30)}));
     clip.add(line.button, level_kit::continueButton()).at(buttonPlace).frame(spoken).hidden();
 }
 

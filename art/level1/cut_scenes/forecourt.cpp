@@ -57,14 +57,32 @@ Node yard(Random random) {
     return {cobbles(random.fork("stones"), yardEdge, 3, "#1c2748", "#3c5078"),
             glow({doorstep.x - 90, 560}, {420, 60}, nightfall, .55),
             wetGleam(random, {doorstep.x, 538}, {56, 170}, lamplight),
-            wetGleam(random, {moon.x + 40, 560}, {70, 160}, moonlight)};
+            wetGleam(random, {moon.x - 30, 560}, {70, 160}, moonlight).opacity(.6),
+            rect({0, 600, 1280, 120}, linear({{0, nightfall, 0}, {1, nightfall, .6}}))};
+}
+
+Node oldOak(Random random) {
+    const Node limbs{fill(bareTree(random, {{170, 530}, -92, 130, 34}), nightfall),
+                     fill(bareTree(random, {{168, 450}, -48, 74, 15}), nightfall),
+                     fill(bareTree(random, {{168, 430}, -128, 70, 14}), nightfall)};
+    return {glow({200, 340}, {330, 220}, haze, .3), limbs.filtered(rimLight({1, -1}, .35))};
+}
+
+Node fireflies(Random random) {
+    Node sparks;
+    for (int index = 0; index < 20; ++index) {
+        const Point place = random.within({60, 440, 1160, 120});
+        sparks += firefly().scaled(random.between(.5, 1.1)).at(place);
+    }
+    return sparks;
 }
 
 Picture houseFront() {
     Random random("forecourt");
-    return Picture(Node{nightSky(moon, 96), woods(random.fork("woods")), yard(random.fork("yard")),
-                        manor().scaled(1.06).at(doorstep), terrace(random.fork("terrace")),
-                        mist(random, {0, 535, 1280, 40}, 16, .15), vignette(stage, .6)},
+    return Picture(Node{nightSky(moon, 96), woods(random.fork("woods")), oldOak(random.fork("oak")),
+                        yard(random.fork("yard")), manor().scaled(1.06).at(doorstep),
+                        terrace(random.fork("terrace")), mist(random, {0, 535, 1280, 40}, 20, .22),
+                        fireflies(random.fork("fireflies")), vignette(stage, .6)},
                    stage)
         .withDetail(1.15);
 }
@@ -103,7 +121,7 @@ void arrive(Shot& shot) {
     addVan(
         shot, [](int frame) { return Key{.x = braking(frame) - 200, .y = 672, .scale = scaleAt(672)}; },
         braking, [](int frame) { return 1 - ramp(frame, parks + 2, getsOut); });
-    shot.add(gatepost(), [](int frame) { return Key{.x = 60 * glide(frame, 10, 130)}; });
+    shot.add(gatepost(), standingAt({-50, 0}));
     shot.cue("t8", 1);
     shot.cue("ss5", getsOut + 4);
     shot.fade(7, 8);

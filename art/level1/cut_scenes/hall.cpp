@@ -40,7 +40,8 @@ Node chequeredFloor(Random random) {
     }
     tiles += line(floor(cracks), ink, .7).opacity(.3);
     for (int fallen = 0; fallen < 46; ++fallen) {
-        const Node dead = leaf(random.pick({Colour("#8a4a20"), Colour("#a8702c"), Colour("#5a3018")}));
+        const Colour brown = random.pick({Colour("#8a4a20"), Colour("#a8702c"), Colour("#5a3018")});
+        const Node dead{shape("M-14 0 Q-4 -13 16 0 Q-2 11 -14 0Z", brown), line("M-20 1 L14 0", ink, .8)};
         const Node lying = dead.scaled(.4).rotated(random.between(0, 360));
         tiles += lying.at(floor.at(random.within({-220, 230, 440, 260})));
     }
@@ -86,7 +87,8 @@ Node stainedGlass(Random random) {
         }
     Node rose = dot({}, 31, "#2a3c84").stroked("#101830", 3);
     for (double angle : steps(0, 300, 60))
-        rose += fill("M0 -7 C-15 -17 -8 -29 0 -29 C8 -29 15 -17 0 -7", "#c0506c")
+        rose += fill("M0 -7 C-15 -17 -6 -24 0 -30 C6 -24 15 -17 0 -7 V-30",
+                     radial({{0, "#e88c90"}, {1, "#8c2c50"}}))
                     .stroked("#101830", 1.6)
                     .rotated(angle);
     rose += dot({}, 8, "#ffd27a").stroked("#101830", 1.6);
@@ -104,17 +106,18 @@ Node paint() {
 
 Node shutLight() {
     return {rect(stage, "#222940"),
-            glow({640, 300}, {760, 420}, "#506488", .9),
+            glow({640, 320}, {640, 380}, "#465a7c", .85),
             glow({640, 570}, {330, 70}, "#6078a8", .6),
             glow({290, 320}, {260, 260}, "#a06830", .8).screened(),
             glow({1010, 230}, {280, 280}, "#905c30", .7).screened(),
-            vignette(stage)};
+            vignette(stage, .9),
+            glow({20, 460}, {330, 380}, "#0c1020", .9)};
 }
 
 Node openLight() {
     const Path patch = camera.level(0)("M-72 500 L72 500 L135 200 L-135 200Z");
     return {shutLight(), glow({640, 520}, {640, 330}, "#384c68", .7).screened(),
-            fill(patch, linear({{0, "#d0ecff"}, {1, "#5c80b0"}})).filtered(blur(4, .1))};
+            fill(patch, linear({{0, "#98c0ec"}, {1, "#4c70a4"}})).filtered(blur(4, .1))};
 }
 
 Picture hallUnder(const Node& light) {
@@ -135,9 +138,10 @@ Picture nightOutside() {
     Path firs;
     for (double x : steps(gap.x, gap.right(), 19))
         firs += fir(random, {x, 410}, random.between(30, 60) + std::abs(x - 640) * .9);
-    return {Node{rect(gap, linear({{0, "#4f86b8"}, {.55, "#c4e4f6"}, {.72, "#8cb8d8"}, {1, "#b0d4ec"}})),
-                 fill(firs, "#5584ac"), fill(bareTree(random, {{745, 300}, -150, 40, 7}), "#2c4c78"),
-                 glow({640, 330}, {110, 150}, white, .7), mist(random, {540, 400, 200, 60}, 9, .6)},
+    return {Node{rect(gap, linear({{0, "#16305c"}, {.5, "#4d86b0"}, {.7, "#30547c"}, {1, "#4c74a0"}})),
+                 motes(random, {gap.x, gap.y, gap.width, 120}, {.count = 30, .colour = white}),
+                 fill(firs, "#1c3458"), fill(bareTree(random, {{745, 300}, -150, 40, 7}), "#0c1834"),
+                 glow({640, 320}, {110, 150}, moonlight, .6), mist(random, {540, 410, 200, 60}, 9, .35)},
             gap};
 }
 
@@ -166,7 +170,7 @@ Picture moonbeams() {
         rays += fill(polygon({from, to - breadth, to + breadth}),
                      linear({{0, moonlight, .16}, {1, moonlight, 0}}));
     }
-    return Picture({rays.filtered(blur(3, .1)), glow({640, 350}, {230, 260}, haze, .4),
+    return Picture({rays.filtered(blur(3, .1)), glow({640, 350}, {230, 260}, haze, .25),
                     motes(random, {470, 260, 340, 340}, {.count = 70, .colour = white, .radius = 1.6})},
                    {240, 80, 800, 640})
         .withDetail(.6);
@@ -175,10 +179,10 @@ Picture moonbeams() {
 /// From the feet towards the eye.
 Picture longShadow() {
     const Node shade =
-        mirrored(fill("M3 0 H20 L34 52 L58 50 L60 108 L78 112 L84 186 L34 200 L36 222 L72 230 L34 240 "
-                      "L30 262 H0 V58 H8Z",
-                      nightfall));
-    return Picture(shade.filtered(blur(3, .1)).opacity(.8)).withDetail(.5);
+        mirrored(fill("M4 0 H18 L27 40 L46 38 Q44 70 40 88 Q58 84 60 100 L62 140 Q60 156 24 162 "
+                      "L22 178 Q54 178 56 186 Q40 192 28 193 L26 212 H0 V42 H8Z",
+                      "#080c24"));
+    return Picture(shade.filtered(blur(2.5, .1)).opacity(.78)).withDetail(.5);
 }
 
 Key visitor(int frame) {
@@ -197,7 +201,7 @@ void addVisitor(Shot& shot, const std::vector<Picture>& walk, bool indoors) {
             walk, [](int frame) { return stride(frame - stepsIn); }, here);
     else
         shot.add(walk.front(), here);
-    shot.add(Picture(halo(carriedLantern, 100, 1.3)).withDetail(.5), here).additive();
+    shot.add(Picture(halo(carriedLantern, 100, .9)).withDetail(.5), here).additive();
 }
 
 } // namespace
@@ -216,13 +220,14 @@ void enterHall(Shot& shot) {
         pose.alpha = opened(frame);
         return pose;
     });
+    shot.add(moonbeams(), flooding).additive();
     const std::vector<Picture> walk = walkWithLantern(1.6);
     addVisitor(shot, walk, false);
     std::vector<Picture> swing;
     for (int pose = 0; pose < swings; ++pose)
         swing.push_back(doors(104. * pose / (swings - 1)));
     shot.addPoses(swing, [&](int frame) { return int(opened(frame) * (swings - 1) + .5); });
-    shot.add(moonbeams(), flooding).additive();
+
     addVisitor(shot, walk, true);
     shot.cue("t2", opens - 2);
     shot.cue("t3", stepsIn);

@@ -82,7 +82,10 @@ Node staircase(Random& random, const Camera& camera) {
             camera.recedingFaces({x - .5, x + going, top - rise, top + .5, front + 18, back - 16}, wine)};
         side += Node{plank(random, {x, -top, going, top}, tone(walnut, -.1)),
                      plank(random, {x - 3, -top - 1, going + 3, 4}, oak),
-                     curl(tone(walnut, .3)).scaled(.42).at(x + 2, -top + 11)};
+                     stair > 1 ? fieldedPanel(random, {x + 3, 24 - top, going - 6, top - 38}, walnut, 1.2)
+                               : Node(),
+                     plank(random, {x, -9, going, 9}, tone(walnut, -.3)),
+                     curl(tone(brass, -.2)).scaled(.42).at(x + 2, -top + 11)};
         for (double along : {6., 18.5})
             side +=
                 turned({{2.2, 0}, {2.2, 12}, {1.2, 15}, {3, 28}, {1.2, 56}, {2, 60}, {1.6, 76 + along * .76}},
@@ -103,8 +106,8 @@ Node aspidistra(Random& random) {
     Node plant;
     for (double lean : {-62, 64, -40, 44, -22, 25, -6, 10}) {
         const Node blade{shape("M0 0 Q-1 -14 -5 -26 Q-9 -48 3 -66 Q10 -44 5 -26 Q1 -14 0 0Z",
-                               tube(tone("#4c7448", random.spread(.2))), .3),
-                         line("M0 0 Q0 -36 3 -64", "#a8c088", .4)};
+                               tube(tone("#2c4c38", random.spread(.2))), .3),
+                         line("M0 0 Q0 -36 3 -64", "#6c8c68", .4)};
         plant += blade.scaled(lean < 0 ? -1 : 1, random.between(.8, 1.1)).rotated(lean).at(0, -92);
     }
     return {plant, lathed({{15, 0}, {6, 8}, {4, 58}, {15, 66}}, mahogany, .1, tube),
@@ -115,15 +118,18 @@ Node aspidistra(Random& random) {
 
 Node hallFurniture(const Camera& camera) {
     Random random("hall furniture");
-    return {likeness(1.15).at(camera.at({-246, 218, 499})),
-            likeness(.7).rotated(7).at(camera.at({214, 270, 499})),
-            likeness(.8).scaled(-1, 1).at(camera.at({356, 316, 499})),
-            candelabrum().at(camera.at(sconce)),
-            cobweb(random).scaled(-1, 1).at(camera({400, 378, 500})),
-            consoleTable(random).at(camera.at(tableFoot)),
-            longCaseClock(random).at(camera.at({.x = -318, .z = 440})),
-            staircase(random, camera),
-            aspidistra(random).at(camera.at({.x = -186, .z = 205}))};
+    return {
+        likeness(1.15).at(camera.at({-246, 218, 499})),
+        likeness(.7).rotated(7).at(camera.at({214, 270, 499})),
+        likeness(.8).scaled(-1, 1).at(camera.at({356, 316, 499})),
+        Node{shape("M-13 0 H13 Q10 6 5 8 Q4 18 0 22 Q-4 18 -5 8 Q-10 6 -13 0Z", metal(), .3), candelabrum()}
+            .filtered(castShadow({}))
+            .at(camera.at(sconce)),
+        cobweb(random).scaled(-1, 1).at(camera({400, 378, 500})),
+        consoleTable(random).at(camera.at(tableFoot)),
+        longCaseClock(random).at(camera.at({.x = -318, .z = 440})),
+        staircase(random, camera),
+        aspidistra(random).at(camera.at({.x = -200, .y = -22, .z = 205}))};
 }
 
 Node hallFlames(const Camera& camera) {

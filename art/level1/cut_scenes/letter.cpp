@@ -29,12 +29,10 @@ Node tableTop(Random random) {
                      figure(random, {0, y, 1280, 240}, 46).clipped(Rect{0, y, 1280, 240}),
                      line(segment({0, y}, {1280, y}), ink, 2).opacity(.5)};
     const Node inlay{rectLine({-20, 34, 1262, 760}, "#d0a060", 9),
-                     rectLine({-20, 34, 1262, 760}, ink, 5).dashed({9, 9}).squareEnded(),
-                     flourish("#c89858").scaled(1.7).rotated(-135).at(1180, 96)};
+                     rectLine({-20, 34, 1262, 760}, ink, 5).dashed({9, 9}).squareEnded()};
     return {Node{wood, inlay.opacity(.7)}.filtered(
                 grain({.frequency = {.006, .3}, .strength = .4, .octaves = 2})),
-            scuffs(random, stage, {.count = 110, .length = 30}),
-            ovalLine({1120, 250}, {52}, "#d8b890", 5).opacity(.16)};
+            scuffs(random, stage, {.count = 110, .length = 30})};
 }
 
 Node pocketWatch() {
@@ -68,13 +66,17 @@ Node driedRose(Random random) {
     const Node sprig = shape("M0 0 C10 -22 42 -22 58 0 C42 18 12 18 0 0Z", face("#5c6034"));
     const Node veined{sprig,
                       line("M0 0 H54 M14 0 l10 -11 M26 0 l10 -10 M14 0 l10 9 M26 0 l10 8", "#2c3018", .9)};
-    Node rose{line("M0 0 C70 16 150 -6 260 22", "#4c4426", 6), veined.rotated(-42).at(90, 6),
-              veined.rotated(50).at(140, 8)};
-    for (double reach : {25., 17., 9., 3.})
-        for (double angle : steps(reach * 9, reach * 9 + 300, 72))
-            rose += shape(ring(polar({reach}, angle), {reach * .6 + 7}),
-                          ball(tone("#8a2434", random.between(-.35, 0))));
-    return rose;
+    Node bloom;
+    for (int petal = 0; petal < 22; ++petal) {
+        const Colour red = tone("#9a2838", random.between(-.25, .05));
+        const Paint cupped = linear({{0, tone(red, .16)}, {.14, red}, {.7, tone(red, -.75)}});
+        bloom += fill("M0 8 C-24 0 -38 -22 -24 -38 Q-12 -48 0 -44 Q14 -50 26 -37 C38 -22 24 0 0 8Z", cupped)
+                     .stroked(tone(red, -.7), .8)
+                     .scaled(1 - petal * .04)
+                     .rotated(petal * 137.5);
+    }
+    return {line("M0 0 C70 16 150 -6 260 22", "#38341c", 6), veined.rotated(-42).at(90, 6),
+            veined.rotated(50).at(140, 8), bloom.filtered(billow({12}, 5, .2))};
 }
 
 Node envelope() {
@@ -83,7 +85,7 @@ Node envelope() {
                 fill("M-170 -105 L-20 10 L-170 105Z", "#c0a678").stroked("#7a5c38", 1),
                 fill("M170 -105 L20 10 L170 105Z", "#c6ac7e").stroked("#7a5c38", 1),
                 fill("M-170 -105 L-16 20 Q0 30 16 20 L170 -105Z", face("#dcc598")).filtered(lying(2))}
-        .filtered(grain({.frequency = {.06, .06}, .strength = .2}));
+        .filtered(grain({.frequency = {.3, .3}, .strength = .12}));
 }
 
 Node seal() {
@@ -123,7 +125,7 @@ Node letter() {
 }
 
 Stance posedBox() {
-    return {{{0, -330}, 900, 150}, {.z = 340}, 24};
+    return {{{0, -310}, 810, 150}, {.z = 340}, 24};
 }
 
 Node photograph() {
@@ -135,9 +137,9 @@ Node photograph() {
     for (double x : steps(-180, 180, 30))
         studio += rect({x, -140, 31, 170}, tube(tone("#8a8478", random.spread(.12))));
     studio += Node{glow({0, -30}, {220, 150}, white, .55),
-                   rect({-180, 10, 360, 120}, linear({{0, "#8c867c"}, {1, "#b8b0a0"}})),
-                   contactShadow({130, 36}).at(0, 70),
-                   solid(things::antiqueBox(), posedBox()).scaled(.9).at(0, 8),
+                   rect({-180, -14, 360, 140}, linear({{0, "#8c867c"}, {1, "#b8b0a0"}})),
+                   contactShadow({130, 36}).at(posedBox()({})),
+                   solid(things::antiqueBox(), posedBox()),
                    rect(print, radial({{.55, black, 0}, {1, black, .6}}, {.radius = .72})),
                    scuffs(random, print, {.count = 30, .length = 20})};
     return {rect(card, "#e8dab8"), rectLine(card, "#e8dab8", 8).dotted(10),
@@ -148,8 +150,8 @@ Node photograph() {
 Picture table() {
     const Random random("hall table");
     Random air = random.fork("dust");
-    const Node oddments{pocketWatch().rotated(24).at(110, 190), foldingRule().rotated(-24).at(620, 650),
-                        driedRose(random.fork("rose")).rotated(12).at(790, 62)};
+    const Node oddments{pocketWatch().rotated(24).at(110, 190), foldingRule().rotated(-17).at(680, 566),
+                        driedRose(random.fork("rose")).rotated(26).at(950, 76)};
     return View{lanternLight(), stage}.backdrop(
         {tableTop(random.fork("wood")), oddments.filtered(lying(6))},
         motes(air, stage, {.count = 60, .colour = cream, .radius = 1.8}));
@@ -179,8 +181,8 @@ void readLetter(Shot& shot) {
     const Node picture = photograph().rotated(photographTilt).at(photographFromThumb);
     shot.add(view.sprite(held(picture, 28).at(thumbRest).filtered(lying(12)), {570, 80, 710, 640}),
              handComing);
-    const Point eye = thumbRest + photographFromThumb + posedBox()({.y = 42}) * .9 + Point{4, 8};
-    shot.add(Picture(Node{glow({}, {70, 44}, violet, .7), glow({}, {14, 7}, white, .8)}),
+    const Point eye = thumbRest + photographFromThumb + posedBox()({.y = 42}) + Point{5, 0};
+    shot.add(Picture(glow({}, {76, 40}, "#6030ff", .7)),
              [=](int frame) {
                  const Key hand = handComing(frame);
                  return Key{

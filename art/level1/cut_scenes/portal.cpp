@@ -8,14 +8,14 @@
 namespace level1::art::cut_scenes {
 namespace {
 
-constexpr Camera camera{.vanishingPoint = {60, -150}, .focalLength = 1500, .eyeHeight = 140};
-constexpr Point spot{582, 502}, catSeat{965, 640};
-constexpr double flatness = .4, fullSize = 1.6;
+constexpr Camera camera{.vanishingPoint = {0, -150}, .focalLength = 1500, .eyeHeight = 140};
+constexpr Point spot{615, 502}, catSeat{985, 620};
+constexpr double flatness = .4, fullSize = 1.36;
 constexpr int unlatches = 8, opened = 26, swirls = 20, closed = 30, mews = 62;
 
 Node moonLight() {
-    return {rect(stage, "#1e2440"), glow({760, 340}, {800, 460}, "#4a6090", .9), moonOnFloor(camera),
-            vignette(stage)};
+    return {rect(stage, "#1e2440"), glow({760, 340}, {800, 460}, "#4a6090", .9),
+            moonOnFloor(camera, "#78a8f8"), vignette(stage)};
 }
 
 Picture moonlitFloor() {
@@ -28,14 +28,14 @@ Picture moonlitFloor() {
     }
     return View{moonLight(), stage}.backdrop(
         workshop(camera),
-        {rays.filtered(blur(5, .1)),
+        {moonOnFloor(camera, "#4880e0").opacity(.26), rays.filtered(blur(5, .1)),
          motes(random, {560, 20, 560, 480}, {.count = 80, .colour = moonlight, .radius = 1.7})});
 }
 
 Picture violetFloor() {
-    const Node light{rect(stage, "#241c48"), glow(spot - Point{0, 110}, {900, 600}, "#9060f0"),
-                     glow(spot, {560, 300}, "#e0b8ff"), vignette(stage, .7)};
-    return View{light, stage}.backdrop(workshop(camera));
+    const Node light{rect(stage, "#241c48"), glow(spot - Point{0, 110}, {820, 560}, "#7860e0"),
+                     glow(spot, {560, 300}, "#b8a8ff"), vignette(stage, .7)};
+    return View{light, stage}.backdrop(workshop(camera), glow(spot, {720, 400}, "#6838e0", .35));
 }
 
 /// With its foot on the origin and its lid lifted.
@@ -94,11 +94,16 @@ void addPortal(Shot& shot, const std::function<double(int)>& size) {
         .additive();
 }
 
+/// How far the portal has lifted the box.
+double hovering(int frame) {
+    return 110 * glide(frame, 40, 90);
+}
+
 /// Shavings and sparks are swept round the portal and up.
 void addWhirlwind(Shot& shot) {
     Random random("whirlwind");
     const Picture spark = Node{glow({}, {14}, violet, .9), dot({}, 2.2, white)},
-                  chip = shaving(random).scaled(4);
+                  chip = shaving(random).scaled(3);
     for (int index = 0; index < 26; ++index) {
         const double bearing = random.between(0, 360), radius = random.between(170, 420);
         const int lifts = random.whole(swirls + 6, 60);
@@ -131,9 +136,18 @@ void openPortal(Shot& shot) {
     shot.addPoses(
         lid, [](int frame) { return int(ramp(frame, unlatches, opened) * (lifts - 1) + .5); },
         [](int frame) {
-            const double lifted = glide(frame, 40, 90);
-            return Key{.x = spot.x, .y = spot.y - 110 * lifted, .rotation = 7 * lifted * sine(frame * 7)};
+            return Key{.x = spot.x,
+                       .y = spot.y - hovering(frame),
+                       .rotation = .06 * hovering(frame) * sine(frame * 7)};
         });
+    shot.add(Picture(Node{glow({}, {230, 190}, violet, .55), glow({}, {110, 50}, "#e8d0ff", .8)})
+                 .withDetail(.4),
+             [](int frame) {
+                 return Key{.x = spot.x,
+                            .y = spot.y - 80 - hovering(frame),
+                            .alpha = glide(frame, unlatches, opened)};
+             })
+        .additive();
     addWhirlwind(shot);
     shot.wash("#ecdcff", [](int frame) { return glide(frame, 78, 91); });
     shot.cue("t5", unlatches + 2);
@@ -143,9 +157,9 @@ void leaveCatStaring(Shot& shot) {
     shot.camera([](int frame) { return blend({}, {{790, 450}, 1.16}, glide(frame, 10, 130)); });
     shot.add(moonlitFloor());
     shot.add(violetFloor(), [](int frame) { return Key{.alpha = 1 - glide(frame, 4, closed)}; });
-    const Node mark = ringOfMoons(130, "#c898ff").scaled(1, flatness).at(spot);
-    shot.add(Node{mark.filtered(blur(4, .2)), mark},
-             [](int frame) { return Key{.alpha = 1 - glide(frame, closed, mews + 20)}; });
+    const Node mark = ringOfMoons(150, "#e8ccff").scaled(1, flatness).at(spot);
+    shot.add(Node{glow(spot, {260, 110}, "#4818b0", .6), mark.filtered(blur(4, .2)), mark},
+             [](int frame) { return Key{.alpha = 1 - glide(frame, closed, mews + 30)}; });
     addPortal(shot, [](int frame) { return 1 - glide(frame, -4, closed); });
     addCat(shot, catSeat, mews);
     shot.wash("#ecdcff", [](int frame) { return 1 - glide(frame, 0, 9); });

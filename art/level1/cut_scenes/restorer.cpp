@@ -7,9 +7,11 @@ namespace level1::art::cut_scenes {
 namespace {
 
 constexpr Rect reach{-70, -196, 140, 204};
+constexpr Colour coatSheen = "#222846";
 
 Node rimmed(const Node& figure) {
-    return figure.filtered(rimLight({.8, -.7}, .6));
+    const Node room = rect(reach, black).opacity(0); // A filter measures a drawing without its strokes.
+    return Node{room, figure}.filtered(rimLight({.8, -.7}, .6));
 }
 
 Node legFromBehind(double lifted) {
@@ -43,29 +45,46 @@ Node fromBehind(double phase) {
             glow({24, -72}, {14, 34}, "#c87030", .6).clipped(coat), lamp.at(sway, bob)};
 }
 
-Node legInProfile(double phase) {
+/// `pace` is 1 for a walk and 0 for standing.
+Node legInProfile(double phase, double pace) {
     constexpr Point hip{0, -92};
-    const double swing = 22 * sine(phase), bend = 6 + 40 * std::max(cosine(phase + 25), 0.);
+    const double swing = (4 + 18 * pace) * sine(phase),
+                 bend = 6 + 40 * pace * std::max(cosine(phase + 25), 0.);
     const Point knee = hip + polar({44}, 86 - swing), ankle = knee + polar({43}, 86 - swing + bend);
-    const Node boot =
-        fill("M-6 -6 H5 Q8 0 18 2 Q21 4 20 7 H-6Z", silhouette).rotated((bend - swing - 6) * .6);
-    return {line(segment(hip, knee), silhouette, 17), line(segment(knee, ankle), silhouette, 12),
-            boot.at(ankle)};
+    const Path shoe = "M-5 -4 H4 Q8 1 16 2.4 Q20 4 19 7 H3 L0 5.6 V7 H-6Z";
+    return {line(segment(hip, knee), silhouette, 16),
+            line(segment(knee, ankle - Point{0, 2}), silhouette, 11.5),
+            fill(shoe, silhouette).rotated((bend - swing - 6) * .6).at(ankle)};
 }
 
-Node inProfile(double phase, bool carrying) {
-    const double open = std::abs(sine(phase));
-    const Path coat = Path("M-5 -163 L-8 -152 C-18 -144 -16 -124 -12 -108")
-                          .curveTo({-20, -84}, {-26 - 7 * open, -50 - 3 * open})
-                          .curveTo({-4, -40}, {19 + 8 * open, -48})
-                          .curveTo({17, -84}, {14, -108})
-                          .curveTo({20, -138}, {10, -152})
-                          .lineTo({10, -157})
+Node armInProfile(Point elbow, Point hand) {
+    const Path course = polyline({{-1, -141}, elbow, between(elbow, hand, .75)});
+    return {line(course, coatSheen, 11.6), line(course, silhouette, 10.6),
+            line(segment(elbow, hand), silhouette, 6), oval(hand, {5.4, 4}, silhouette)};
+}
+
+Node inProfile(double phase, double pace, bool carrying) {
+    const double open = pace * std::abs(sine(phase));
+    const Path coat = Path("M-10 -162 L-8 -151 C-17 -144 -15 -124 -11 -108")
+                          .curveTo({-19, -84}, {-22 - 10 * open, -48 - 5 * open})
+                          .curveTo({-4, -40}, {17 + 9 * open, -47})
+                          .curveTo({16, -84}, {13, -108})
+                          .curveTo({19, -136}, {9, -148})
+                          .lineTo({10, -153})
                           .close();
-    const Point hand = carrying ? carriedBox + Point{-4, 2} : Point{6 - 20 * sine(phase), -88};
-    const Point elbow = carrying ? Point{6, -112} : Point{-2 - 9 * sine(phase), -114};
-    const Node figure{legInProfile(phase), legInProfile(phase + 180), fill(coat, silhouette),
-                      line(polyline({{0, -142}, elbow, hand}), silhouette, 11), hatInProfile().at(5, -165)};
+    const Point hand = carrying ? carriedBox + Point{-4, 2} : Point{6 - 20 * sine(phase), -86};
+    const Point elbow = carrying ? Point{4, -112} : Point{-2 - 9 * sine(phase), -114};
+    const Node tailoring =
+        line("M-11 -109 H13 M-11 -104 H13 M-4 -103 Q-10 -76 -11 -47 M8 -103 Q9 -76 11 -48", coatSheen, .6);
+    const Path scarf =
+        Path("M8 -152 Q0 -151 -8 -155").curveTo({-17, -150}, {-17 - 7 * pace - 4 * open, -132 - 8 * open});
+    const Node figure{legInProfile(phase, pace),
+                      legInProfile(phase + 180, pace),
+                      fill(coat, silhouette),
+                      tailoring,
+                      armInProfile(elbow, hand),
+                      hatInProfile().at(4, -166),
+                      line(scarf, "#40141f", 4.6).squareEnded()};
     return rimmed(figure.at(0, 3 * open - 2));
 }
 
@@ -95,7 +114,11 @@ std::vector<Picture> walkWithLantern(double detail) {
 }
 
 std::vector<Picture> walkInProfile(bool carrying, double detail) {
-    return cycle([carrying](double phase) { return inProfile(phase, carrying); }, detail);
+    return cycle([carrying](double phase) { return inProfile(phase, 1, carrying); }, detail);
+}
+
+Picture standingWithBox(double detail) {
+    return Picture(inProfile(90, 0, true), reach).withDetail(detail);
 }
 
 } // namespace level1::art::cut_scenes

@@ -39,19 +39,21 @@ Node farShore(Random random) {
 }
 
 Node houseOnCrag(Random random) {
-    const Path crag = "M800 458 C880 446 920 410 960 372 C985 346 1000 326 1030 322 H1190 C1230 326 1260 340 "
-                      "1300 350 V458Z";
-    Node hill{manor().scaled(.36).at(1112, 322),
-              fill(crag, linear({{0, "#182c4c"}, {1, "#14264a"}})).filtered(billow({30}, 14, .2))};
-    for (double y : steps(350, 462, 16)) {
+    const Path crag =
+        "M760 462 C860 450 910 416 950 380 C975 354 985 330 1010 324 H1190 C1230 328 1260 340 1300 350 V462Z";
+    Node hill{manor().scaled(.36).at(1092, 326), fill(crag, "#12223f")};
+    for (double y : steps(340, 456, 14.5)) {
         Path firs;
-        for (double x : steps(1010 - (y - 340) * 1.6, 1290, 11))
-            if (y > 370 || std::abs(x - 1112) > 84)
-                firs += fir(random, {x, y + random.spread(7)}, random.between(24, 46));
-        hill += fill(firs, mix("#1b3558", "#0e1c3a", (y - 350) / 112));
-        hill += mist(random, {900, y - 4, 380, 8}, 2, .1);
+        for (double x : steps(980 - (y - 340) * 1.7, 1290, 10)) {
+            const bool belowHouse = y < 365 && std::abs(x - 1092) < 90;
+            firs += fir(random, {x, y + random.spread(4)}, random.between(22, 44) * (belowHouse ? .5 : 1));
+        }
+        hill += fill(firs, mix("#172c4e", "#0a1630", (y - 340) / 116));
+        hill += mist(random, {920, y - 4, 360, 8}, 2, .08);
     }
-    return hill;
+    const Node reflection =
+        fill("M750 456 H1300 V520 H1000 Q900 480 750 460Z", linear({{0, "#0a1630"}, {1, "#0a1630", 0}}));
+    return {hill, reflection.filtered(billow({60, 3}, 14, .4)), mist(random, {800, 458, 480, 6}, 6, .2)};
 }
 
 Node townHouse(Random& random, Colour wall) {
@@ -85,8 +87,8 @@ Node town(Random random) {
 
 Picture outwardView() {
     const Random random("road out");
-    constexpr Point moon{700, 250};
-    return {Node{nightSky(moon, 118), farShore(random.fork("shore")), lake(random.fork("lake"), moon.x),
+    constexpr Point moon{980, 204};
+    return {Node{nightSky(moon, 124), farShore(random.fork("shore")), lake(random.fork("lake"), moon.x),
                  houseOnCrag(random.fork("crag")), vignette(stage, .5)},
             stage};
 }
@@ -113,6 +115,15 @@ Node archRing(Random& random, Point centre, double radius) {
         .at(centre);
 }
 
+Node hangingIvy(Random& random) {
+    Node strands;
+    for (double x : steps(0, random.between(10, 70), 11)) {
+        const double length = random.between(8, 34);
+        strands += foliage(random, {x, length}, {8, length}, "#081620");
+    }
+    return strands;
+}
+
 Node lampPost() {
     return {turned({{7, 0}, {6, 10}, {3, 16}, {2, 60}, {4, 63}, {1.6, 66}, {1.6, 84}}, nightfall),
             lantern().scaled(.66).at(0, -82), halo({0, -94}, 62)};
@@ -128,8 +139,7 @@ Picture viaduct() {
         piers += Node{rect({x - 26, deck, 12, 180}, nightfall).opacity(.45),
                       coursed(random, corners({x - 17, deck + 8, 34, 180}), {17, 13}, "#38446c"),
                       moulding({x - 17, deck + 2}, 34, {{6, 5}, {5, 2}}, "#46557e"),
-                      foliage(random, {x + random.spread(50), deck + 24}, {34, 17}, "#0a1c28"),
-                      foliage(random, {x + 24, deck + random.between(44, 80)}, {11, 34}, "#0a1c28")};
+                      hangingIvy(random).at(x + random.spread(110), deck + 10)};
         lamps += Node{glow({x, deck - 10}, {90, 26}, lamplight, .3), lampPost().at(x, parapet.y)};
     }
     const Node masonry{coursed(random, corners(wall), {30, 13}, "#283256"),
@@ -152,9 +162,9 @@ Picture viaduct() {
 /// A treetop so near that it is out of focus.
 Picture passingFir() {
     Random random("near firs");
-    const Node firs{fill(fir(random, {0, 780}, 470), "#04060f"),
-                    fill(fir(random, {130, 790}, 300), "#04060f")};
-    return Picture(firs.filtered(billow({9, 5}, 16, 1.6)), {-140, 290, 370, 440}).withDetail(.6);
+    const Node firs{fill(fir(random, {0, 800}, 360), "#04060f"),
+                    fill(fir(random, {110, 800}, 250), "#04060f")};
+    return Picture(firs.filtered(billow({9, 5}, 16, 1.6)), {-120, 420, 320, 310}).withDetail(.6);
 }
 
 Picture overhangingBough() {
@@ -164,7 +174,7 @@ Picture overhangingBough() {
 }
 
 Key vanOnViaduct(int frame, double heading) {
-    return {.x = 640 + heading * (frame * 3.6 - 290), .y = deck - 1, .scale = vanScale, .scaleX = heading};
+    return {.x = 640 + heading * (frame * 4.4 - 290), .y = deck - 1, .scale = vanScale, .scaleX = heading};
 }
 
 /// The camera travels with the van, so the nearer a thing is the faster it slides back.
@@ -178,7 +188,7 @@ void cross(Shot& shot, const Picture& view, double heading) {
     addVan(
         shot, [=](int frame) { return vanOnViaduct(frame, heading); }, [](int frame) { return frame * 13.; },
         [](int) { return 1; });
-    shot.add(overhangingBough(), sliding(-620, 7));
+    shot.add(overhangingBough(), sliding(-420, 8));
     for (double start : {-420, 900})
         shot.add(passingFir(), sliding(start, 17));
     shot.cue("t1", 1);

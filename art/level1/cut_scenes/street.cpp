@@ -3,7 +3,7 @@
 #include "art/level1/cut_scenes/paving.h"
 #include "art/level1/cut_scenes/shots.h"
 #include "art/level1/house/decay.h"
-#include "art/level1/props.h"
+#include "art/level1/props/things.h"
 
 namespace level1::art::cut_scenes {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr double pavement = 560, kerb = 592;
 constexpr Colour timber = "#4a3026", shopPaint = "#2f6a5c", gilt = "#e0b458";
 constexpr Rect shopWindow{560, 384, 250, 126}, doorway{856, 372, 84, 188};
-constexpr Point streetLamp{1090, 318};
+constexpr Point streetLamp{1108, 318};
 constexpr int reachesDoor = 56;
 
 Node casement(Rect area, const Paint& glass) {
@@ -36,6 +36,17 @@ Node darkWindow(Random& random, Rect area) {
             block({area.x - 5, area.bottom() + 4, area.width + 10, 11}, timber)};
 }
 
+Node frontDoor() {
+    constexpr Colour paint = "#4a3c58";
+    Node leaf{shape("M-42 0 V-146 A42 36 0 0 1 42 -146 V0Z", face(stone)),
+              shape("M-32 -146 A32 27 0 0 1 32 -146Z", "#283458"),
+              line("M0 -146 V-172 M0 -146 L-22 -165 M0 -146 L22 -165", stone, 2),
+              block({-32, -141, 64, 135}, paint)};
+    for (double y : {-132, -68})
+        leaf += mirrored(panel({4, y, 22, 52}, paint, 2));
+    return {leaf, dot({0, -74}, 3.4, ball(brass)), block({-48, -7, 96, 9}, stone)};
+}
+
 Node brickHouse(Random& random, Rect front, Colour brick) {
     const Quad roof{front.point(0, 0) + Point{24, -78}, front.point(1, 0) + Point{-24, -78},
                     front.point(1, 0) + Point{10, 0}, front.point(0, 0) - Point{10, 0}};
@@ -43,13 +54,19 @@ Node brickHouse(Random& random, Rect front, Colour brick) {
     Node dwelling{coursed(random, corners(stack), {13, 6}, brick),
                   moulding(stack.point(0, 0), stack.width, {{6, 4}}, stone),
                   coursed(random, corners(front), {17, 7}, brick),
-                  coursed(random, roof, {14, 9}, "#68708c"),
+                  coursed(random, roof, {14, 9}, "#5c5864"),
                   moulding(front.point(0, 0), front.width, {{6, 12}, {6, 4}}, stone),
                   moulding({front.x, 368}, front.width, {{7, 0}}, stone)};
     for (double x : steps(front.x + 50, front.right() - 90, 130))
-        for (double y : {front.y + 36, 412.})
-            dwelling += darkWindow(random, {x, y, 52, 76});
-    return dwelling;
+        dwelling += darkWindow(random, {x, front.y + 36, 52, 76});
+    const Path drainpipe = segment(front.point(1, 0) + Point{-22, 8}, front.point(1, 1) - Point{22, 0});
+    return {dwelling,
+            darkWindow(random, {front.x + 50, 412, 52, 76}),
+            frontDoor().at(front.x + 196, pavement),
+            rect(front, linear({{0, ink, .55}, {.14, ink, 0}, {.8, ink, 0}, {1, ink, .5}})),
+            line(drainpipe, ink, 10).opacity(.4).at(3, 0),
+            line(drainpipe, iron, 6),
+            line(drainpipe, iron, 10).dashed({4, 70}).squareEnded()};
 }
 
 Node timberedStorey(Random& random) {
@@ -61,7 +78,7 @@ Node timberedStorey(Random& random) {
     for (double x : steps(512, 940, 59.5))
         frame += Path(Point{x, 334}).curveTo({x + 30, 280}, {x + 59, 334});
     const Path verge = "M484 192 L750 22 L1016 192";
-    return {fill(gable, "#d8c8a4").filtered(grain({.frequency = {.04, .04}, .strength = .4})),
+    return {fill(gable, "#d8c8a4").filtered(grain({.frequency = {.2, .2}, .strength = .16})),
             Node{line(frame, timber, 10).squareEnded().filtered(uprightWood()).filtered(castShadow({})),
                  line(verge, ink, 50).opacity(.5).filtered(blur(8, .2))}
                 .clipped(gable),
@@ -125,7 +142,7 @@ Node litWindows() {
 }
 
 Node streetLight() {
-    return {rect(stage, "#28304e"), glow({420, 120}, {700, 330}, "#5878a8", .85),
+    return {rect(stage, "#28304e"), glow({480, 120}, {640, 300}, "#506c98", .8),
             glow({720, 500}, {420, 240}, "#b07838", .9).screened(),
             glow(streetLamp + Point{0, 70}, {290, 340}, "#b88040", .9).screened(), vignette(stage, .6)};
 }
@@ -135,6 +152,7 @@ Picture street() {
     const Node houses{brickHouse(random, {-30, 250, 290, 310}, "#9a8878"),
                       brickHouse(random, {250, 216, 280, 344}, "#a05c48"),
                       brickHouse(random, {976, 190, 330, 370}, "#96604c"),
+                      rect({486, 200, 540, 360}, ink).opacity(.6).filtered(blur(14, .2)),
                       timberedStorey(random),
                       shopFront(random),
                       footway(random)};
@@ -146,7 +164,8 @@ Picture street() {
                  wetGleam(random, {690, kerb + 12}, {130, 130}, lamplight),
                  wetGleam(random, {streetLamp.x, kerb + 12}, {44, 130}, lamplight),
                  post.at(streetLamp.x, kerb - 6), halo(streetLamp, 190, 1.2),
-                 parkedVan().scaled(.98).at(250, 664), vignette(stage, .5)},
+                 parkedVan().scaled(.98).at(250, 664), mist(random, {0, 570, 1280, 50}, 12, .13),
+                 vignette(stage, .75)},
             stage};
 }
 
@@ -178,7 +197,7 @@ void carryBoxIn(Shot& shot) {
     shot.add(Picture(spill).withDetail(.5), [&](int frame) { return Key{.alpha = opened(frame)}; })
         .additive();
     shot.add(Node{glow({}, {56, 8}, black, .8), glow(carriedBox, {70}, violet, .6),
-                  prop(Item::AntiqueBox).scaled(.42).at(carriedBox - Point{0, 10})},
+                  portrait(things::antiqueBox(), 18, .16).scaled(.44).at(carriedBox - Point{0, 10})},
              carrier);
     shot.addPoses(walkInProfile(true, 2.2), stride, carrier);
     shot.cue("ss6", 2);

@@ -6,7 +6,7 @@
 namespace level1::art::cut_scenes {
 namespace {
 
-constexpr Colour coachPaint = "#6a2436", signPanel = "#8f8c96", chrome = "#a9c2dc", gilding = "#d0a458";
+constexpr Colour coachPaint = "#5c2236", signPanel = "#8f8c96", chrome = "#a9c2dc", gilding = "#d0a458";
 constexpr double wheelRadius = 34, axles[] = {-122, 142};
 constexpr Point headlamp{204, -92};
 constexpr const char* cabWindow = "M2 -170 H42 Q55 -169 61 -158 L80 -124 H2Z";
@@ -21,19 +21,17 @@ Paint gloss(Colour colour) {
 }
 
 Node roofLoad() {
-    const Node carpet{rect({-62, -217, 104, 21}, tube("#35506a", downwards), 7),
-                      line("M-50 -216 v19 M30 -216 v19", "#8a6c58", 4),
+    const Node carpet{rect({-72, -217, 114, 21}, tube("#35506a", downwards), 7),
+                      line("M-60 -216 v19 M30 -216 v19", "#8a6c58", 4),
                       oval({41, -206.5}, {4, 10}, "#16203a"),
-                      line("M-28 -217 l3 24 M10 -217 l-3 24", "#a89878", 1.4)};
-    const Node chair{line("M-92 -200 H-128 Q-156 -198 -176 -208 M-124 -200 V-246 M-124 -242 H-82 "
-                          "Q-76 -242 -72 -246 M-124 -200 H-76 M-96 -200 V-242",
-                          "#3c2a30", 5),
-                     rect({-136, -247, 13, 47}, tube("#6a3a4a"), 6),
-                     line("M-150 -192 L-110 -243 L-86 -192", "#a89878", 1.4)};
+                      line("M-38 -217 l3 24 M10 -217 l-3 24", "#a89878", 1.4)};
+    const Node chair{oval({0, -76}, {17, 13}, "#5a2c40"), chairOutline("#4a3030")};
     Path rack = "M-178 -194 H50";
     for (double x : steps(-164, 40, 50))
         rack += segment({x, -200}, {x, -182});
-    return {chair, carpet, line(rack, "#39425e", 3.4)};
+    return {chair.scaled(.8).rotated(-5).at(-124, -192),
+            line("M-166 -194 L-144 -228 H-110 L-88 -194", "#a89878", 1.3), carpet,
+            line(rack, "#39425e", 3.4)};
 }
 
 Node coachwork() {
@@ -81,7 +79,7 @@ Node wingsAndTrim() {
 }
 
 Node body() {
-    return {glow({0, 0}, {290, 20}, black, .95),
+    return {rect({-208, -22, 420, 28}, black, 14).opacity(.8).filtered(blur(6, 1)),
             Node{roofLoad(), coachwork(), wingsAndTrim()}.filtered(rimLight({.6, -1.8}, .6))};
 }
 
@@ -104,7 +102,7 @@ Node driver() {
 }
 
 Node beams() {
-    const Paint fading = linear({{0, "#ffe6b0", .5}, {.3, "#ffc878", .2}, {1, "#ffb457", 0}}, rightwards);
+    const Paint fading = linear({{0, "#ffc878", .36}, {.3, "#ffa850", .16}, {1, "#ff9a3c", 0}}, rightwards);
     Node rays;
     for (double spread : {1., .62, .3})
         rays += fill(polygon({{0, -9}, {620, 30 - 100 * spread}, {620, 30 + 70 * spread}, {0, 9}}), fading);
@@ -141,7 +139,7 @@ void addVan(Shot& shot, const Motion& course, const std::function<double(int)>& 
         pose.alpha = lamps(frame);
         return pose;
     };
-    shot.add(Picture(body(), {-300, -260, 600, 290}).withDetail(1.1), sprung);
+    shot.add(Picture(body(), {-240, -280, 480, 310}).withDetail(1.1), sprung);
     shot.add(Picture(driver(), {0, -172, 84, 50}), lighted);
     for (double x : axles)
         shot.add(Picture(wheel(), {-36, -36, 72, 72}), [&](int frame) {

@@ -41,10 +41,11 @@ Node spiralArms(int streaks, double thickness) {
 }
 
 Node ringOfMoons(double radius, Colour colour) {
-    Node moons{ovalLine({}, {radius * .89}, colour, radius * .008),
-               ovalLine({}, {radius * 1.11}, colour, radius * .008)};
+    Node moons{ovalLine({}, {radius * .91}, colour, radius * .004),
+               ovalLine({}, {radius * 1.09}, colour, radius * .004),
+               ovalLine({}, {radius * 1.12}, colour, radius * .01).dotted(radius * .035)};
     for (double angle : steps(0, 359, 45))
-        moons += Node{things::crescent(colour).scaled(radius * .008).rotated(115).at(0, -radius),
+        moons += Node{things::crescent(colour).scaled(radius * .0062).rotated(115).at(0, -radius),
                       fill(things::star(4), colour).scaled(radius * .004).at(0, -radius).rotated(22.5)}
                      .rotated(angle);
     return moons;

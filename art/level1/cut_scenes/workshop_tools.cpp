@@ -4,7 +4,7 @@
 namespace level1::art::cut_scenes {
 namespace {
 
-constexpr Colour steel = "#aab4c0", beech = "#b88850";
+constexpr Colour steel = "#aab4c0", beech = "#94693c";
 
 Node chisel(double width, double length) {
     return {rect({-width / 2, 0, width, length}, metal(steel)),
@@ -33,6 +33,11 @@ Node cramp() {
 Node brace() {
     return {line("M0 0 V8 H9 V22 H0 V36", steel, 1.5), oval({}, {4, 2.4}, ball(walnut)),
             rect({7, 10, 4, 10}, tube(walnut), 2)};
+}
+
+Node jackPlane() {
+    return {line("M2 -6 L-3 -14", steel, 2), line("M-9 -6 Q-14 -13 -9 -14", walnut, 2.6),
+            block({-17, -7, 36, 7}, beech, .3)};
 }
 
 Node jar(Random& random) {
@@ -73,20 +78,17 @@ Node shelfOfJars(Random& random) {
     return Node{shelf, plank(random, {-102, 0, 204, 4.4}, oak)}.filtered(castShadow({.offset = {-2, 3}}));
 }
 
-Node jackPlane() {
-    return {line("M2 -6 L-3 -14", steel, 2), line("M-9 -6 Q-14 -13 -9 -14", walnut, 2.6),
-            block({-17, -7, 36, 7}, beech, .3)};
-}
-
 Node joinersBench(Random& random) {
     Node bench = glow({}, {150, 14}, black, .9);
     for (double y : {-22, -27, -32})
         bench += plank(random, {-84 + random.spread(8), y, 160, 5}, tone(beech, random.between(-.4, 0)));
+    bench += rect({-98, -80, 196, 80}, linear({{0, ink, .85}, {1, ink, .25}}));
     for (double x : {-98, 88})
-        bench += plank(random, {x, -80, 10, 80}, oak);
-    bench += plank(random, {-98, -18, 196, 7}, oak);
+        bench += plank(random, {x, -80, 10, 80}, walnut);
+    bench += plank(random, {-98, -18, 196, 7}, walnut);
     for (double x : steps(-87, 40, 58))
-        bench += Node{fieldedPanel(random, {x, -79, 57, 18}, oak, 1.2), dot({x + 28, -70}, 2.2, ball(brass))};
+        bench +=
+            Node{fieldedPanel(random, {x, -79, 57, 18}, walnut, 1.2), dot({x + 28, -70}, 2.2, ball(brass))};
     return {bench,
             plank(random, {-108, -90, 216, 11}, beech),
             plank(random, {-92, -92, 20, 34}, walnut),
@@ -99,11 +101,33 @@ Node joinersBench(Random& random) {
 }
 
 Node shaving(Random& random) {
-    const Path curled = "M-6 0 Q-1 1 2 -.6 C5 -3 2 -6 0 -4.4 C-2 -3 0 -1 1.4 -2.4";
-    const Node chip{glow({}, {6, 1.4}, black, .6), line(curled, tone(beech, -.2), 1.3),
-                    line(curled, tone(beech, .55), .7)};
-    const double size = random.between(.5, 1);
-    return chip.scaled(random.chance(.5) ? size : -size, size);
+    const Node ribbon{
+        glow({0, .4}, {6, 1.2}, black, .6), oval({2, -2}, {1.8, 2}, tone(beech, -.35)),
+        fill("M-6 .2 Q-2 .6 1 -.2 C3 -1 2.6 -3.6 1 -3.9 C4.6 -4.6 5.4 -.4 2.4 .6 Q-1 1.6 -5 1.1Z",
+             face(tone(beech, .55)))};
+    const double size = random.between(.55, 1);
+    return ribbon.scaled(random.chance(.5) ? size : -size, size);
+}
+
+Node toolTote(Random& random) {
+    const Node contents{chisel(1.6, 14).rotated(-14).at(-12, -17), chisel(2, 14).rotated(9).at(-5, -16),
+                        mallet().scaled(.8).rotated(24).at(14, -29)};
+    return {contactShadow(24),
+            contents,
+            rect({-21, -31, 42, 2.4}, tube(beech, downwards)),
+            mirrored(plank(random, {20, -34, 3, 34}, walnut)),
+            plank(random, {-23, -15, 46, 15}, beech),
+            mirrored(line("M20 -11 v.1 M20 -4 v.1", ink, 1))};
+}
+
+Node leaningTimber(Random& random) {
+    Node lengths = contactShadow(24);
+    for (double x : {-14, -4, 8, 0}) {
+        const double length = random.between(170, 260), width = random.between(8, 15);
+        const Node board = plank(random, {0, -length, width, length}, tone(beech, random.between(-.4, .1)));
+        lengths += board.rotated(random.between(-6, -1)).at(x, 0);
+    }
+    return lengths.filtered(castShadow({.offset = {-4, 0}, .softness = 3}));
 }
 
 } // namespace level1::art::cut_scenes
