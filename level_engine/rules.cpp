@@ -77,6 +77,10 @@ Script useUp(int item) {
     return [=](Level& level) { level.inventory.visiblefalse(item); };
 }
 
+Script giveBack(int item) {
+    return [=](Level& level) { level.inventory.visibletrue(item); };
+}
+
 Script completeTask(int number) {
     return [=](Level& level) { level.tasks.complete(number); };
 }

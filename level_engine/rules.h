@@ -48,6 +48,8 @@ Script goTo(std::string_view label);
 Script store(Variable variable, int value);
 /// Takes a spent item out of the inventory.
 Script useUp(int item);
+/// Returns an item that has a further use.
+Script giveBack(int item);
 Script completeTask(int number);
 /// Shows the task panel if it has never been shown.
 Script introduceTasks();

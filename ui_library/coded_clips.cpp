@@ -1,4 +1,6 @@
 // The first-frame scripts of the library's clips: their buttons, price tags and typefaces.
+#include <algorithm>
+
 #include "platform/display/stage.h"
 #include "ui_library/common_code.h"
 
@@ -32,6 +34,7 @@ CommonCode::CommonCode(platform::Stage& stage, RootAccess& rootAccess)
         {"puzzle_design", &CommonCode::setUpPuzzleInterface},
         {"setting_mc", &CommonCode::setUpSettings},
         {"MfgameCong", &CommonCode::setUpCongratulation},
+        {"MinvUI", &CommonCode::setUpNameTags},
         {"invtweenbox", &CommonCode::chooseTypeface},
     };
     for (const auto& [symbol, script] : scripts)
@@ -48,8 +51,18 @@ void CommonCode::chooseTypeface(const Clip& clip) {
     clip.gotoAndStop(language == "english" ? 2 : language == "thailand" ? 3 : 1);
 }
 
+void CommonCode::setUpNameTags(const Clip& cells) {
+    constexpr std::string_view otherScripts[] = {"chineses", "chineseT", "japanese", "korean",
+                                                 "arabic",   "hebrew",   "hindi"};
+    const std::string& language = scope_.stage().language();
+    const int frame = language == "thailand" ? 3 : std::ranges::count(otherScripts, language) ? 4 : 1;
+    for (const Clip& cell : cells.children())
+        cell["txt_mc.txt_mc1"].gotoAndStop(frame);
+}
+
 void CommonCode::setUpMainInterface(const Clip& clip) {
     chooseTypeface(clip);
+    chooseTypeface(clip["txtobject_mc"]);
     wire(clip, {{"store", &CommonCode::gotostorefun},
                 {"walk_btn", &CommonCode::gotowalkthrough},
                 {"pause_btn", &CommonCode::pauseGame}});

@@ -24,6 +24,7 @@ private:
     void setUpPuzzleInterface(const platform::Clip& clip);
     void setUpSettings(const platform::Clip& clip);
     void setUpCongratulation(const platform::Clip& clip);
+    void setUpNameTags(const platform::Clip& cells);
     void chooseTypeface(const platform::Clip& clip);
     void showSwitches(const platform::Clip& settings);
     platform::Clip settingMc();

@@ -41,9 +41,9 @@ Symbol sceneGlows(const HintTargets& targets) {
     return layer;
 }
 
-/// A layer of at least `frames` frames, with a clip `step` on each that has a target.
+/// A layer of at least `frames` frames. Each that has a target gets a clip `step`, and `holders` above it.
 Symbol targetLayer(const std::string& package, std::span<const HintTarget> targets, int frames,
-                   Symbol (*draw)(Point target)) {
+                   Symbol (*draw)(Point target), const Symbol& holders) {
     std::map<int, int> stepCounts;
     for (const HintTarget& target : targets) {
         frames = std::max(frames, target.frame.number);
@@ -57,13 +57,14 @@ Symbol targetLayer(const std::string& package, std::span<const HintTarget> targe
             if (target.frame.number == frame)
                 steps.add(draw(middleOf(package, target))).frame(target.frame.step);
         layer.add("step", steps).frame(frame);
+        layer.add(holders).frame(frame);
     }
     return layer;
 }
 
 Symbol pointerAt(Point target) {
     Symbol pointer;
-    pointer.holder("mcHintVis").at(target);
+    pointer.holder("target").at(target);
     return pointer;
 }
 
@@ -85,19 +86,28 @@ Symbol pathsTo(Point target) {
     Symbol paths;
     paths.add(Node{ovalLine({}, {30}, "#3a2008", 7).opacity(.5), ovalLine({}, {30}, "#ffe9a8", 3.5)})
         .at(target);
-    paths.holder("mcHintVis1").at(target);
-    for (int slot = 1; slot <= slotsInView; ++slot) {
+    paths.holder("target").at(target);
+    for (int slot = 1; slot <= slotsInView; ++slot)
         paths.add("trail" + std::to_string(slot), trail(slotCentre(slot), target));
-        paths.holder("ImcHintVis" + std::to_string(slot)).at(slotCentre(slot));
-    }
     return paths;
 }
 
 Symbol inventoryPaths(const HintTargets& targets) {
-    Symbol layer = targetLayer(targets.package, targets.paths, level_engine::itemInViewFrame, pathsTo);
+    Symbol holders;
+    holders.holder("mcHintVis1");
+    for (int slot = 1; slot <= slotsInView; ++slot)
+        holders.holder("ImcHintVis" + std::to_string(slot)).at(slotCentre(slot));
+    Symbol layer =
+        targetLayer(targets.package, targets.paths, level_engine::itemInViewFrame, pathsTo, holders);
     layer.holder("mcHintVis").at(scrollUpButton).frame(level_engine::scrollArrowFrame);
     layer.holder("mcHintVis1").at(scrollDownButton).frame(level_engine::scrollArrowFrame);
     return layer;
+}
+
+Symbol pointers(const HintTargets& targets) {
+    Symbol holders;
+    holders.holder("mcHintVis");
+    return targetLayer(targets.package, targets.pointers, 1, pointerAt, holders);
 }
 
 } // namespace
@@ -105,7 +115,7 @@ Symbol inventoryPaths(const HintTargets& targets) {
 HintLayers hintLayers(const HintTargets& targets, const Symbol& box) {
     return {.sceneGlows = sceneGlows(targets),
             .inventoryPaths = inventoryPaths(targets),
-            .pointers = targetLayer(targets.package, targets.pointers, 1, pointerAt),
+            .pointers = pointers(targets),
             .box = box};
 }
 

@@ -16,7 +16,7 @@ Symbol nameTag() {
     const Node label{fill(outline, linear({{0, "#fbf0cf"}, {1, "#e3c68c"}})).filtered(castShadow({})),
                      ui::giltRim(outline, 2.2)};
     Symbol words(4);
-    words.add("txtmc", Picture(label));
+    words.add("txtmc", Picture(label)).hidden();
     words.add("txtObject",
               Field{.box = {-296, -25, 218, 50}, .style = ui::headingText(22), .shows = {itemNames}});
     Symbol tag(2);

@@ -70,7 +70,7 @@ private:
         dials_.turn(dial);
         faces_.show(dials_.faces());
         if (dials_.show(puzzle_.answer))
-            step_.finish(puzzle_.sound, solvedPauseMilliseconds);
+            step_.linger(solvedPauseMilliseconds, [this] { step_.finish(puzzle_.sound); });
     }
 
     Step& step_;
@@ -82,7 +82,12 @@ private:
 } // namespace
 
 StepAction openLock(DialLock lock) {
-    return [=](Step& step) { step.keep<DialLockBoard>(lock); };
+    return evenWhenPast([=](Step& step) {
+        if (step.level.state[step.variable] < step.number)
+            step.keep<DialLockBoard>(lock);
+        else
+            step.clip["lock1"].gotoAndStop(2);
+    });
 }
 
 Condition wheelsShow(std::span<const int> answer) {

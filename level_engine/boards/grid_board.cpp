@@ -33,7 +33,7 @@ private:
         cells_.show(grid_.cells());
         step_.level.input.enabletrue();
         if (grid_.shows(puzzle_.answer))
-            step_.finish(puzzle_.sound, solvedPauseMilliseconds);
+            step_.linger(solvedPauseMilliseconds, [this] { step_.open(puzzle_.sound); });
     }
 
     Step& step_;

@@ -26,7 +26,7 @@ public:
             const bool right = keypad_.enter();
             respond(board_["entr"]);
             if (right)
-                step_.finish(sound);
+                step_.open(sound);
         });
     }
 

@@ -16,6 +16,9 @@ public:
     }
 
 private:
+    /// After tiles have slid into place.
+    static constexpr double restMilliseconds = 200;
+
     void press(int tile) {
         step_.level.sounds.playsoundk("fix");
         // Brought to the front, so that its neighbours do not hide its highlight.
@@ -33,9 +36,12 @@ private:
 
     void settle() {
         tiles_.show(swap_.faces());
-        step_.level.input.enabletrue();
+        const bool slid = puzzle_.seconds > 0;
         if (swap_.show(puzzle_.answer))
-            step_.finish(puzzle_.sound, solvedPauseMilliseconds);
+            step_.linger(slid ? restMilliseconds : solvedPauseMilliseconds,
+                         [this] { step_.open(puzzle_.sound); });
+        else if (slid)
+            step_.linger(restMilliseconds, [] {});
     }
 
     Step& step_;

@@ -15,9 +15,9 @@ void HintBox::show(int page) {
     mcHintContainer_.show();
     mcHintContainer_.gotoAndStop(page);
     scope_.onPress(mcHintContainer_["but"], [this] { hideHint(); });
-    if (const auto& texts = level_.data.hints.pageTexts; texts.contains(page))
-        fillLanguageBox(mcHintContainer_["lang_box"], level_.stage.language(),
-                        level_.host.domain().text(texts.at(page)));
+    const auto& texts = level_.data.hints.pageTexts;
+    fillLanguageBox(mcHintContainer_["lang_box"], level_.stage.language(),
+                    texts.contains(page) ? level_.host.domain().text(texts.at(page)) : "");
 }
 
 void HintBox::hideHint() {

@@ -7,6 +7,12 @@ namespace level_engine {
 
 using platform::Clip;
 
+Clip aimAtStep(const Clip& layer, std::string_view holder, HintFrame frame) {
+    layer["step"].gotoAndStop(frame.step);
+    layer[holder].setPosition(layer["step.target"].position());
+    return layer[holder];
+}
+
 HintGlows::HintGlows(Level& level)
     : level_(level), sceneLayer_(level.gameMc["BGHintpath_mc"]),
       pointerLayer_(level.gameMc["FreeZoomHintpath_mc"]), backLayer_(level.gameMc["DownHintpath_mc"]),
@@ -41,8 +47,7 @@ void HintGlows::showSpecial(int frame, const std::vector<bool>& lit) {
 
 void HintGlows::DummyHandVis(HintFrame frame) {
     showLayer(pointerLayer_, frame.number);
-    pointerLayer_["step"].gotoAndStop(frame.step);
-    pointerLayer_["step.mcHintVis"].addChild(hintGlow_);
+    aimAtStep(pointerLayer_, "mcHintVis", frame).addChild(hintGlow_);
 }
 
 void HintGlows::DownVisible() {

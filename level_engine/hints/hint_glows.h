@@ -10,6 +10,9 @@ namespace level_engine {
 
 class Level;
 
+/// Moves a holder of a layer to the target of the step that its frame now serves, and gives that holder.
+platform::Clip aimAtStep(const platform::Clip& layer, std::string_view holder, HintFrame frame);
+
 class HintGlows {
 public:
     explicit HintGlows(Level& level);

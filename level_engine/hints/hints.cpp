@@ -34,18 +34,18 @@ void Hints::ShowHintCheckzoom(const Hint& hint) {
     if (!hint.zoomID || level_.host.bought(Help::Hint, hint.zoomID))
         return showHint(hint);
     const Answer answer = level_.whenGranted([this, hint] {
-        recordPurchase();
+        arrShownHint().push(HID_);
+        level_.puzzles.showPrices();
         showHint(hint);
     });
     level_.host.deductHintPuzzleCoins(answer, hint.zoomID);
 }
 
-void Hints::recordPurchase() {
+SaveValue Hints::arrShownHint() const {
     const SaveValue save = level_.state.save();
-    const SaveValue arrShownHint = SaveValue::array(save["arrShownHint"].elements());
-    arrShownHint.push(HID_);
-    save.set("arrShownHint", arrShownHint);
-    level_.puzzles.showPrices();
+    const SaveValue list = SaveValue::array(save["arrShownHint"].elements());
+    save.set("arrShownHint", list);
+    return list;
 }
 
 void Hints::showHint(const Hint& hint) {
@@ -82,7 +82,9 @@ void Hints::newBghintFun() {
     if (std::ranges::count(lit, true) == 0)
         return;
 
+    HID_ = scene->specialHint;
     const auto show = [this, scene, lit] {
+        arrShownHint(); // It is saved, but gains nothing.
         level_.sounds.playsound("Marrowsnd");
         level_.glows.showSpecial(scene->specialHint, lit);
     };

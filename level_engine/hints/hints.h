@@ -2,6 +2,7 @@
 #pragma once
 
 #include "level_engine/level_data.h"
+#include "platform/storage/save_value.h"
 
 namespace level_engine {
 
@@ -17,7 +18,8 @@ public:
 private:
     const Hint* HintCountFun1() const;
     void ShowHintCheckzoom(const Hint& hint);
-    void recordPurchase();
+    /// The saved list of the glows that were paid for, begun if there is none yet.
+    platform::SaveValue arrShownHint() const;
     void showHint(const Hint& hint);
     void showHotspot(int glow);
 

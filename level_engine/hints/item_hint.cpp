@@ -72,16 +72,14 @@ void ItemHint::blink(int slot) {
 // The path's frame draws a trail from each of the five positions; only the item's own is shown.
 void ItemHint::slideHand(int position) {
     layer_.gotoAndStop(path_.number);
-    const Clip path = layer_["step"];
-    path.gotoAndStop(path_.step);
+    const platform::Point target = aimAtStep(layer_, "mcHintVis1", path_).position();
     for (int trail = 1; trail <= Strip::slotsInView; ++trail)
-        path.child("trail", trail).setVisible(trail == position);
-    const Clip holder = path.child("ImcHintVis", position);
+        layer_["step"].child("trail", trail).setVisible(trail == position);
+    const Clip holder = layer_.child("ImcHintVis", position);
     holder.addChild(Hand_mc1_);
     level_.input.enablefalse();
     level_.sounds.playsound("Mglowsnd2");
 
-    const platform::Point target = path["mcHintVis1"].position();
     scope_.tween(holder, slideSeconds, {.x = target.x, .y = target.y}, [this, holder] {
         holder.hide();
         blinkingCell_.gotoAndStop(1);

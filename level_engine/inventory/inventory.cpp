@@ -81,10 +81,19 @@ void Inventory::visiblefalse(int item) {
     const auto found = std::ranges::find(items_, item);
     if (found == items_.end())
         return;
-    level_.drag.NewClickFun();
+    // The items behind it change slots, so none may be in the hand.
+    level_.drag.cancel();
     items_.erase(found);
     if (const Variable* counter = counterOf(item))
         level_.state.set(*counter, 0);
+    saveOrder();
+    draw();
+}
+
+void Inventory::visibletrue(int item) {
+    if (slotNumber(item) || !hasRoomFor(item))
+        return;
+    items_.push_back(item);
     saveOrder();
     draw();
 }

@@ -28,6 +28,8 @@ public:
     void spend(int item);
     /// Removes the item, or its whole stack, and closes the gap.
     void visiblefalse(int item);
+    /// Puts an item at the end of the row, unless it is carried already.
+    void visibletrue(int item);
 
 private:
     /// Null for an item that does not stack.

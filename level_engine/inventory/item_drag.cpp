@@ -27,6 +27,8 @@ ItemDrag::ItemDrag(Level& level)
     Invbox_.gotoAndStop(level.data.items.LastFNo);
     for (int number = 1; number <= Strip::slotCount; ++number)
         scope_.onPress(level.strip.slot(number), [this, number] { downFun(number); });
+    scope_.on(level.stage.root(), Trigger::Move,
+              [this](const platform::Event& move) { mouseOut(move.point); });
 }
 
 void ItemDrag::downFun(int number) {
@@ -35,6 +37,7 @@ void ItemDrag::downFun(int number) {
     level_.GlowVisFalseFun();
     select(number, item);
     if (const ItemCloseUp* closeUp = level_.inventory.closeUpOf(item)) {
+        Invbox_.gotoAndStop(level_.data.items.LastFNo);
         nameTagTimer_ = scope_.after(nameTagMilliseconds, [this] { hideNameTag(); });
         level_.closeUps.showItem(*closeUp);
     } else {
@@ -61,11 +64,20 @@ void ItemDrag::hideNameTag() {
     cell["txt_mc"].gotoAndStop(1);
 }
 
+void ItemDrag::hideName() {
+    hideNameTag();
+    txtobject_mc_.hide();
+}
+
+void ItemDrag::mouseOut(platform::Point pointer) {
+    if (selected_ && !held_ && !level_.strip.slot(selected_).bounds().contains(pointer))
+        hideName();
+}
+
 void ItemDrag::NewClickFun() {
     if (!selected_)
         return;
-    hideNameTag();
-    txtobject_mc_.hide();
+    hideName();
     const Clip oc = level_.strip.slot(std::exchange(selected_, 0))["oc"];
     oc.gotoAndStop(1);
     oc.setGlow({});
@@ -91,7 +103,7 @@ void ItemDrag::hitchecksfun() {
     const Clip& zones = level_.hud.mcGamePlayUI;
     if (zones["hit1"].overlaps(slot) || zones["hit2"].overlaps(slot) || zones["hit3"].overlaps(slot) ||
         zones["hit4"].overlaps(slot["mj"]))
-        cancel();
+        sendHome();
 }
 
 void ItemDrag::upFun(int item) {
@@ -103,16 +115,26 @@ void ItemDrag::upFun(int item) {
     cancel();
 }
 
+void ItemDrag::spend(int item) {
+    Invbox_.gotoAndStop(level_.data.items.LastFNo);
+    level_.inventory.spend(item);
+}
+
 void ItemDrag::cancel() {
+    if (held_)
+        sendHome();
     NewClickFun();
-    if (!held_)
-        return;
+}
+
+// The item stays marked as the one that was chosen last.
+void ItemDrag::sendHome() {
     drag_.clear();
+    hideName();
     const Clip& slot = level_.strip.slot(held_);
     slot.stopDrag();
     slot.find("txt").show();
+    slot["oc"].setGlow({});
     level_.strip.sendHome(std::exchange(held_, 0));
-    Invbox_.gotoAndStop(level_.data.items.LastFNo);
 }
 
 } // namespace level_engine

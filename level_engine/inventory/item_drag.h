@@ -11,6 +11,8 @@ class ItemDrag {
 public:
     explicit ItemDrag(Level& level);
 
+    /// The item that was dropped has found its use.
+    void spend(int item);
     /// Sends a dragged item home.
     void cancel();
     /// Takes the highlight and the name off the item that was pressed.
@@ -20,9 +22,12 @@ private:
     void downFun(int number);
     void select(int number, int item);
     void hideNameTag();
+    void hideName();
+    void mouseOut(platform::Point pointer);
     void startDrag(int number, int item);
     void hitchecksfun();
     void upFun(int item);
+    void sendHome();
 
     Level& level_;
     platform::Scope scope_;

@@ -13,11 +13,6 @@ namespace {
 
 constexpr double stillnessMilliseconds = 250;
 
-StepAction evenWhenPast(StepAction action) {
-    action.evenWhenPast = true;
-    return action;
-}
-
 bool lands(const Step& step, const Clip& dropPoint, const DropOptions& options) {
     return options.when.holds(step.level) && step.part(options.target).overlaps(dropPoint);
 }
@@ -48,10 +43,10 @@ void fillPlace(Step& step, const std::vector<Place>& places, int item, std::stri
     if (place == places.end())
         return;
     level.state.set(place->variable, 1);
-    level.inventory.spend(item);
+    level.drag.spend(item);
     level.sounds.playsoundk(sound);
     if (showPlaces(step, places))
-        step.finish();
+        step.open();
 }
 
 } // namespace
@@ -73,7 +68,7 @@ StepAction accepts(int item, DropOptions options) {
         step.onDrop = [&step, item, options](int dropped, const Clip& dropPoint) {
             if (dropped != item || !lands(step, dropPoint, options))
                 return;
-            step.level.inventory.spend(item);
+            step.level.drag.spend(item);
             step.level.progress.NProgresscheck();
             step.finish(options.sound);
         };
@@ -93,7 +88,7 @@ StepAction collects(std::vector<Place> places, DropOptions options) {
 StepAction opensWhen(Condition condition, std::string_view sound) {
     return [=](Step& step) {
         if (condition.holds(step.level))
-            step.finish(sound);
+            step.open(sound);
     };
 }
 
@@ -108,7 +103,7 @@ StepAction skippable(int videoID1, Condition available, std::string_view sound) 
     return [=](Step& step) {
         const Clip skipbtn = step.clip["skipbtn"];
         skipbtn.setVisible(available.holds(step.level));
-        step.level.puzzles.sellSkip(skipbtn, videoID1, step.scope, [&step, sound] { step.finish(sound); });
+        step.level.puzzles.sellSkip(skipbtn, videoID1, step.scope, [&step, sound] { step.open(sound); });
     };
 }
 

@@ -39,7 +39,7 @@ void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
         script().reset();
         goBack();
     });
-    sellSkip(buttons["skipbtn"], puzzle.videoID1, visit_, [this] { solve(skipPauseMilliseconds); });
+    sellSkip(buttons["skipbtn"], puzzle.videoID1, visit_, [this] { funskip1Puzzle(); });
     for (const char* name : {"videobtn", "solutionName"})
         buttons[name].setVisible(level_.host.hasSolution(puzzle.videoID1));
     showPrices();
@@ -78,13 +78,19 @@ void PuzzleFrame::goBack() {
 
 void PuzzleFrame::solve(double pauseMilliseconds) {
     level_.input.enablefalse();
+    visit_.after(pauseMilliseconds, [this] { returnSolved(); });
+}
+
+// What has been paid for is stored at once.
+void PuzzleFrame::funskip1Puzzle() {
     level_.state.raise(puzzle_->variable, 1);
     showPrices();
-    visit_.after(pauseMilliseconds, [this] { returnSolved(); });
+    solve(skipPauseMilliseconds);
 }
 
 void PuzzleFrame::returnSolved() {
     const FullScreenPuzzle& puzzle = *puzzle_;
+    level_.state.raise(puzzle.variable, 1);
     level_.gameMc.gotoAndStop(puzzle.backFrame);
     if (const Scene* scene = level_.scenes.current())
         if (const CloseUp* closeUp = findBy(scene->closeUps, &CloseUp::number, puzzle.closeUp))

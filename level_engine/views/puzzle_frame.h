@@ -10,7 +10,7 @@ public:
     /// From here on, moving the level timeline to a puzzle's label sets it up.
     explicit PuzzleFrame(Level& level);
 
-    /// For the puzzle's script: stores it as solved and, after a pause, returns to the room.
+    /// For the puzzle's script: after a pause, stores it as solved and returns to the room.
     void solve(double pauseMilliseconds);
     /// Ends whatever the puzzle on show has started.
     void leave();
@@ -27,6 +27,7 @@ private:
     void startpuzzz(const FullScreenPuzzle& puzzle);
     PuzzleScript& script();
     void add_skipfun(const platform::Action& skipped);
+    void funskip1Puzzle();
     void resetbtfun();
     void identyFun1();
     void goBack();

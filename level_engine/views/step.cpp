@@ -19,21 +19,41 @@ Step::Step(Level& level, Clip clip, Variable variable, int number)
     : level(level), clip(std::move(clip)), variable(variable), number(number), scope(level.stage) {}
 
 void Step::finish(std::string_view sound, double pauseMilliseconds) {
+    store();
+    level.input.enablefalse();
+    if (pauseMilliseconds > 0)
+        scope.after(pauseMilliseconds, [this, sound] { playOn(sound); });
+    else
+        playOn(sound);
+}
+
+void Step::open(std::string_view sound) {
+    store();
+    playOn(sound);
+}
+
+void Step::linger(double milliseconds, platform::Action then) {
+    level.input.enablefalse();
+    scope.after(milliseconds, [this, then] {
+        level.input.enabletrue();
+        then();
+    });
+}
+
+void Step::store() {
     finished_ = true;
     scope.clear();
-    level.input.enablefalse();
+    clip.setInput(false);
     level.state.raise(variable, number);
     level.GlowVisFalseFun();
     level.closeUps.showClueMark();
+    if (onFinished)
+        onFinished();
+}
 
-    const auto playOn = [this, sound] {
-        level.sounds.playsoundk(sound);
-        clip.play();
-    };
-    if (pauseMilliseconds > 0)
-        scope.after(pauseMilliseconds, playOn);
-    else
-        playOn();
+void Step::playOn(std::string_view sound) {
+    level.sounds.playsoundk(sound);
+    clip.play();
 }
 
 void Step::pass() {
@@ -102,6 +122,8 @@ void StagePlayer::dropStep() {
     if (!step_)
         return;
     step_->scope.clear();
+    if (step_->finished())
+        step_->clip.setInput(true);
     level_.stage.discard(std::exchange(step_, nullptr));
 }
 

@@ -20,6 +20,8 @@ public:
     platform::Scope scope;
     /// Offered each item that is let go over the view, with the part of it that must touch the target.
     std::function<void(int item, const platform::Clip& dropPoint)> onDrop;
+    /// Runs as the stage is stored as done, before the clip plays on.
+    platform::Action onFinished;
 
     /// A child of the stage clip, or the clip itself for no name.
     platform::Clip part(std::string_view name) const { return name.empty() ? clip : clip[name]; }
@@ -31,11 +33,18 @@ public:
     /// Stores the stage as done and, after a pause, plays on to the next one with a sound. Input is off until
     /// the clip arrives there.
     void finish(std::string_view sound = {}, double pauseMilliseconds = 0);
+    /// The same for a puzzle that swings open: only the clip itself ignores presses meanwhile.
+    void open(std::string_view sound = {});
+    /// Holds the picture still for a moment, with input off.
+    void linger(double milliseconds, platform::Action then);
     bool finished() const { return finished_; }
     /// Shows the next stage without the animation.
     void pass();
 
 private:
+    void store();
+    void playOn(std::string_view sound);
+
     std::shared_ptr<void> board_;
     bool finished_ = false;
 };

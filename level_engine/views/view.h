@@ -19,6 +19,11 @@ struct StepAction {
     bool evenWhenPast = false;
 };
 
+inline StepAction evenWhenPast(StepAction action) {
+    action.evenWhenPast = true;
+    return action;
+}
+
 /// Stage K waits at the label "a" + K. Finishing it sets the view's variable to K, so a view that is shown
 /// again passes straight through the stages that are done.
 using StageStep = std::vector<StepAction>;

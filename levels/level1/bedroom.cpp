@@ -20,16 +20,13 @@ void turnsOver(Step& step) {
 // The grid takes up the whole window, and is left as it lies by a button of its own.
 void fillsTheWindow(Step& step) {
     step.level.closeUps.setFramed(false);
+    step.onFinished = [&level = step.level] { level.closeUps.setFramed(true); };
     step.scope.onPress(step.clip["ww"], [&level = step.level] {
         level.sounds.playsound("Mclosebtn");
         level.GlowVisFalseFun();
         level.closeUps.hide();
         level.scenes.updatecheckFun();
     });
-}
-
-void getsItsFrameBack(Step& step) {
-    step.level.closeUps.setFramed(true);
 }
 
 const View bedsideTable{puzzle10, {{offers("obj10", Diary)}}};
@@ -65,7 +62,7 @@ const View cabinet{
     .stages = {{tap("fix")},
                {fillsTheWindow, coveredUntil(noteRead, NeedsClue), slidingGrid(grid),
                 skippable(3, noteRead, grid.sound)},
-               {getsItsFrameBack, offers("obj16", Wallet)}},
+               {offers("obj16", Wallet)}},
     .clueMark = {{cle2, 2}},
 };
 

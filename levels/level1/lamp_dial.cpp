@@ -45,8 +45,10 @@ private:
             puz42_.child("r", dial_.lit()).gotoAndStop(2);
         }
         puz42_["n1"].gotoAndStop(dial_.position());
-        if (dial_.solved())
+        if (dial_.solved()) {
+            level_.hud.showMainInterface();
             level_.puzzles.solve(openingMilliseconds);
+        }
     }
 
     Level& level_;

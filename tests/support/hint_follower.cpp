@@ -4,6 +4,7 @@
 #include "tests/support/known_answers.h"
 #include "tools/play/finder.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace support {
@@ -51,7 +52,11 @@ void HintFollower::move() {
     }
 }
 
+// A player watches a solved puzzle swing open before asking for the next hint.
 bool HintFollower::tryMove() {
+    if (std::ranges::any_of(game_.shownClips(),
+                            [](const Clip& clip) { return clip.playing() && clip.frameOf("a2"); }))
+        return false;
     if (!tryTouch("press", "hint_btn"))
         return tryWayBack();
     askForHint();
