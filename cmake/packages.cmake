@@ -36,7 +36,8 @@ function(add_package)
     set_property(GLOBAL APPEND PROPERTY ${arg_INTO} ${package})
 endfunction()
 
-foreach(name Shell CL_UI DesignPanel)
+add_package(NAME Shell INTO packages TEXTS text/Shell text/mail)
+foreach(name CL_UI DesignPanel)
     add_package(NAME ${name} INTO packages TEXTS text/${name})
 endforeach()
 

@@ -1,7 +1,7 @@
 // The level map: fifty medallions along a road, and a last page of the maker's other games.
-#include "art/design_panel/landmarks.h"
+#include "art/design_panel/covers.h"
 #include "art/design_panel/map_land.h"
-#include "art/interface/interface.h"
+#include "art/shell/menu_widgets.h"
 
 namespace menu_art {
 namespace {
@@ -82,29 +82,12 @@ void addLevelPages(Symbol& book) {
     book.add(land[3]).at(-3 * stage.width, 0).frame(gamesPage);
 }
 
-Node coverPicture(Rect area, const Node& landmark, Colour sky) {
-    constexpr Point moon{76, -126};
-    Random random("cover" + sky.hex());
-    Path woods;
-    for (double x : steps(area.x, area.right(), 11))
-        woods += fir(random, {x, 80}, random.between(30, 50) + x * x / 260);
-    const Node view{rect(area, linear({{0, nightfall}, {.85, sky}})),
-                    motes(random, area, {.count = 60, .colour = white}),
-                    glow(moon, {80}, moonlight, .6),
-                    dot(moon, 20, "#f3f8ee"),
-                    fill(woods, mix(sky, nightfall, .6)),
-                    landmark.at(0, 76),
-                    oval({0, 104}, {190, 32}, "#0a1424"),
-                    fill(grass(random, {area.x, 80, area.width, 16}, 50, 16), nightfall)};
-    return view.clipped(area);
-}
-
-Symbol gameCard(int number, const Node& landmark, Colour sky) {
+Symbol gameCard(int number) {
     const Rect card = centred(280, 380), picture{-124, -174, 248, 268};
     Symbol name;
-    name.add("txt1", Caption{"game" + std::to_string(number), {-120, 102, 240, 72}, ui::labelText(23)});
+    name.add("txt1", Caption{"tryThisGame", {-120, 102, 240, 72}, ui::labelText(23)});
     Symbol game;
-    game.add(Node{ui::board(card), coverPicture(picture, landmark, sky), ui::giltRim(picture, 3),
+    game.add(Node{ui::board(card), cover(number, picture), ui::giltRim(picture, 3),
                   ui::cornerOrnaments(card, 1)});
     game.add("s" + std::to_string(number), name).passive();
     game.touch(card);
@@ -113,9 +96,8 @@ Symbol gameCard(int number, const Node& landmark, Colour sky) {
 
 void addGamesPage(Symbol& book) {
     book.addFill(stage, nightfall).alpha(.5).frame(gamesPage);
-    book.add("m1", gameCard(1, lighthouse(), "#2f6c8c")).at(320, 380).frame(gamesPage);
-    book.add("m2", gameCard(2, chapel().scaled(.9).at(-12, 0), "#6a4884")).at(640, 380).frame(gamesPage);
-    book.add("m3", gameCard(3, castle().scaled(.9), "#8c4c54")).at(960, 380).frame(gamesPage);
+    for (int number = 1; number <= 3; ++number)
+        book.add("m" + std::to_string(number), gameCard(number)).at(320 * number, 380).frame(gamesPage);
 }
 
 Symbol pageBook() {
@@ -141,11 +123,6 @@ Symbol heading() {
 }
 
 Symbol levelMap() {
-    constexpr std::pair<const char*, Icon> links[] = {{"mailqmb", Icon::Mail},
-                                                      {"fbqmb", Icon::Person},
-                                                      {"instaqmb", Icon::Camera},
-                                                      {"tweetqmb", Icon::Quill},
-                                                      {"watsappqmb", Icon::Chat}};
     TextStyle besideLinks = ui::sceneText(19);
     besideLinks.align = Align::Left;
 
@@ -153,8 +130,7 @@ Symbol levelMap() {
     Symbol levels;
     levels.add("lpan", pageBook());
     levels.add("Lmtxt", heading()).at(860, bottomRow).passive();
-    for (int index = 0; const auto& [name, icon] : links)
-        levels.add(name, ui::roundButton(icon, ui::indigo, 26)).at(46 + 64 * index++, bottomRow);
+    levels.add(socialRow(64, 26)).at(174, bottomRow);
     levels.add("txt", Caption{"followUs", {342, bottomRow - 26, 200, 52}, besideLinks}).passive();
     levels.add("txt1", Caption{"chooseLevel", centred(380, 56, {640, 138}), motto}).passive();
     Symbol panel;

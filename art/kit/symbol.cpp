@@ -1,4 +1,5 @@
 #include "art/kit/symbol_data.h"
+#include "platform/languages.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -138,6 +139,14 @@ Symbol faces(const std::vector<Picture>& pictures) {
     Symbol symbol(int(pictures.size()));
     for (int frame = 1; frame <= symbol.frameCount(); ++frame)
         symbol.add(pictures[frame - 1]).frame(frame);
+    return symbol;
+}
+
+Symbol languageFramed(const Symbol& group) {
+    Symbol symbol(int(platform::languages.size()));
+    for (const platform::LanguageInfo& language : platform::languages)
+        symbol.label(std::string(language.key), platform::languageNumber(language.key));
+    symbol.add(group);
     return symbol;
 }
 

@@ -169,6 +169,8 @@ Symbol touchArea(Rect area);
 Symbol pressable(const Picture& picture, Rect area);
 /// One frame for each picture: a dial's faces, a button up and down.
 Symbol faces(const std::vector<Picture>& pictures);
+/// Holds a group, and has a labelled frame for each language, which follows the player's as a caption does.
+Symbol languageFramed(const Symbol& group);
 
 /// At namespace scope, puts a symbol into a package under a name. `bake look` shows it by that name.
 struct Export {

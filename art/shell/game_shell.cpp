@@ -1,6 +1,7 @@
 // The shell's own timeline: a frame for each step of start-up and for each screen, with the panels over them.
 #include "art/interface/interface.h"
 #include "art/shell/night_sky.h"
+#include "art/shell/panels/panels.h"
 #include "art/shell/screens.h"
 #include "art/shell/title_painting.h"
 
@@ -47,6 +48,10 @@ struct Panel {
 
 /// Over the screens and the level, back to front.
 constexpr Panel panels[] = {
+    {"Newspanel", newsPanel, MainTitle},
+    {"settingPanels", settingsPanel, Library},
+    {"privacy", privacyPanel, MainTitle},
+    {"leaderboard", leaderboardPanel, MainTitle},
     {"cantUse_Panel", unavailableLevelPanel, Preloader},
     {"rewardPanel", rewardPanel, Preloader},
     {"updatePanel", updatePanel, MainTitle},
@@ -58,9 +63,15 @@ constexpr const char* paidHelpHolders[] = {"Hmc1", "Hmc2", "Smc1", "Lskip", "Wmc
 
 /// Over everything else, back to front.
 constexpr Panel alerts[] = {
+    {"mailpop", contactPanel, MainTitle},
+    {"mailpop1", contactPanel, MainTitle},
+    {"loginpopup", signInPanel, MainTitle},
+    {"RT_POP", retrievePanel, Analytics},
+    {"SYNC_POP", syncPanel, Analytics},
     {"askpanel", askPanel, Declaration},
     {"popupMc1", buttonPause, Logo},
     {"popupMc", backgroundPause, Logo},
+    {"exit_panel", exitPanel, Preloader},
 };
 
 Symbol darkness() {
@@ -107,8 +118,11 @@ Symbol gameShell() {
         addPanel(shell, panel);
     for (const char* holder : paidHelpHolders)
         shell.holder(holder).from(MainTitle);
+    shell.holder("NG").from(Preloader);
+    shell.holder("GL").from(Preloader).passive();
     for (const Panel& alert : alerts)
         addPanel(shell, alert);
+    shell.add(statusSigns()).from(Analytics).passive();
     return shell;
 }
 

@@ -14,9 +14,26 @@ void addPurse(Symbol& screen, double x, const std::string& earnName) {
 }
 
 void addNewsButton(Symbol& screen, double x) {
-    const Node mark{ui::medallion(ui::red, 15), line("M0 -7 V1 M0 7 v.1", ui::ivory, 3.6)};
     screen.add("newsbtn", ui::roundButton(ui::Icon::News)).at(x, topRow);
-    screen.add("exm", mark).at(x + 25, topRow - 24).passive().hidden();
+    addNewsMark(screen, x);
+}
+
+void addNewsMark(Symbol& screen, double buttonX) {
+    const Node mark{ui::medallion(ui::red, 15), line("M0 -7 V1 M0 7 v.1", ui::ivory, 3.6)};
+    screen.add("exm", mark).at(buttonX + 25, topRow - 24).passive().hidden();
+}
+
+Symbol socialRow(double pitch, double radius, const char* messengerName) {
+    using ui::Icon;
+    const std::pair<const char*, Icon> links[] = {{"mailqmb", Icon::Mail},
+                                                  {"fbqmb", Icon::Person},
+                                                  {"instaqmb", Icon::Camera},
+                                                  {"tweetqmb", Icon::Quill},
+                                                  {messengerName, Icon::Chat}};
+    Symbol row;
+    for (int place = -2; const auto& [name, icon] : links)
+        row.add(name, ui::roundButton(icon, ui::indigo, radius)).at(pitch * place++, 0);
+    return row;
 }
 
 } // namespace menu_art

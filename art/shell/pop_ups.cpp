@@ -1,5 +1,5 @@
 // The shell's pop-ups. Each lies on a veil that swallows the presses behind it.
-#include "art/interface/interface.h"
+#include "art/shell/pop_up_kit.h"
 #include "art/shell/screens.h"
 
 namespace menu_art {
@@ -7,11 +7,7 @@ using namespace kit;
 namespace {
 
 using ui::centred;
-
-constexpr Rect sheet = centred(620, 440, {640, 376});
-constexpr Point picturePlace{640, 286};
-constexpr double buttonRow = 510;
-constexpr Rect aboveButton = centred(470, 108, {640, 412}), withoutButton = centred(440, 124, {640, 484});
+using namespace pop_up;
 
 Node hourglass() {
     const Path glass =
@@ -48,40 +44,6 @@ Node signpost() {
             ui::carved(ui::Icon::Home).scaled(.5).at(2, 8)};
 }
 
-/// Between two ink tendrils.
-Node vignette(const Node& picture) {
-    return Node{mirrored(curl(ui::fadedInk).scaled(2.2).at(84, 0)),
-                picture.filtered(castShadow({.strength = .4}))}
-        .at(picturePlace);
-}
-
-Symbol emptyPopUp(const std::string& titleId, const std::string& titleName) {
-    Symbol panel;
-    panel.add(ui::veil());
-    panel.add(ui::dialog(sheet, titleId, titleName));
-    return panel;
-}
-
-Symbol popUp(const std::string& titleId, const std::string& titleName, const Node& picture) {
-    Symbol panel = emptyPopUp(titleId, titleName);
-    panel.add(vignette(picture));
-    return panel;
-}
-
-/// With no button under its sentence, it has room for a larger picture.
-Symbol notice(const std::string& titleId, const Node& picture) {
-    Symbol panel = emptyPopUp(titleId, "");
-    panel.add(vignette(picture.scaled(1.3))).at(0, 34);
-    return panel;
-}
-
-/// The words of a button, as a clip of their own that lies over it.
-Symbol wordsOver(const std::string& id) {
-    Symbol words;
-    words.add("txt", Caption{id, centred(188, 56), ui::labelText(30)});
-    return words;
-}
-
 } // namespace
 
 Symbol backgroundPause() {
@@ -110,15 +72,14 @@ Symbol unavailableLevelPanel() {
 }
 
 Symbol askPanel() {
-    constexpr Point no{512, buttonRow}, yes{768, buttonRow};
     Symbol question;
     question.add("txt1", Caption{"openLink", aboveButton, ui::bodyText(28)});
     Symbol panel = popUp("leaveGame", "", signpost());
     panel.add("txt1", question);
-    panel.add("no", ui::plaqueButton({.caption = "no", .captionName = "txt1", .colour = ui::red})).at(no);
-    panel.add("EbtnClose", wordsOver("no")).at(no).hidden();
-    panel.add("yes", ui::plaqueButton({})).at(yes);
-    panel.add("yes1", wordsOver("yes")).at(yes).passive();
+    panel.add("no", ui::plaqueButton({.caption = "no", .captionName = "txt1", .colour = ui::red})).at(leftButton);
+    panel.add("EbtnClose", wordsOver("no")).at(leftButton).hidden();
+    panel.add("yes", ui::plaqueButton({})).at(rightButton);
+    panel.add("yes1", wordsOver("yes")).at(rightButton).passive();
     return panel;
 }
 

@@ -160,7 +160,7 @@ Symbol titleScreen() {
     addParcel(title);
     addPurse(title, 116, "mcearn");
     title.add("earnbtn2", touchArea({16, topRow - 32, 150, 64}));
-    addNewsButton(title, 1146);
+    addNewsButton(title, titleNewsButtonX);
     title.add("setting_mc1", ui::roundButton(Icon::Settings)).at(1228, topRow);
     title.holder("BonusBox").hidden();
     return title;

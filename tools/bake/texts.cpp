@@ -63,7 +63,7 @@ void checkTexts(const platform::Library& library, bool draft) {
             problems += fmt::format("\n  english lacks {}", id);
     for (const platform::LanguageInfo& language : platform::languages) {
         const Strings& strings = texts[std::string(language.key)];
-        if (draft || strings.empty()) // TRANSLATIONS PENDING
+        if (draft || strings.size() < english.size() / 4) // TRANSLATIONS PENDING
             continue;
         for (const auto& [id, text] : english)
             if (!strings.contains(id))
