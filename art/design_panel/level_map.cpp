@@ -1,6 +1,7 @@
 // The level map: fifty medallions along a road, and a last page of the maker's other games.
 #include "art/design_panel/covers.h"
 #include "art/design_panel/map_land.h"
+#include "art/shell/countryside.h"
 #include "art/shell/menu_widgets.h"
 
 namespace menu_art {
@@ -87,8 +88,8 @@ Symbol gameCard(int number) {
     Symbol name;
     name.add("txt1", Caption{"tryThisGame", {-120, 102, 240, 72}, ui::labelText(23)});
     Symbol game;
-    game.add(Node{ui::board(card), cover(number, picture), ui::giltRim(picture, 3),
-                  ui::cornerOrnaments(card, 1)});
+    game.add(
+        Node{ui::board(card), cover(number, picture), ui::giltRim(picture, 3), ui::cornerOrnaments(card, 1)});
     game.add("s" + std::to_string(number), name).passive();
     game.touch(card);
     return game;
