@@ -54,8 +54,6 @@ public:
     /// Opens the coins panel.
     virtual void EarnPanelFun() = 0;
 
-    /// Hides the promotion clips, which would cover the level.
-    virtual void outerfalse() = 0;
     /// The level is complete: its clock has stopped and `mcGameCong` waits to be filled. The level clears
     /// its save when this returns.
     virtual void shared_object() = 0;

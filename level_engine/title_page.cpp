@@ -27,7 +27,6 @@ void TitlePage::show() {
         scope_.onPress(play, [this] { btnPlayclickfun(); });
     armContinue(place("MbtnContinue", "btnContinue", "btnCon"), .5);
     armContinue(titilepage_["btncontinue"], .4);
-    host_.outerfalse();
 }
 
 void TitlePage::hide() {

@@ -7,6 +7,8 @@
 #include "platform/paths.h"
 #include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
+#include "platform/services/local_game_services.h"
+#include "platform/services/push.h"
 #include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "platform/system.h"
@@ -28,6 +30,9 @@ struct Host {
     /// The services. The local ones stand in until a platform with its own replaces them.
     std::unique_ptr<AnalyticsService> analytics = std::make_unique<LocalAnalytics>(storage, settings);
     std::unique_ptr<AdvertService> adverts = std::make_unique<LocalAdverts>(stage, settings);
+    std::unique_ptr<GameServices> gameServices =
+        std::make_unique<LocalGameServices>(stage, storage, settings);
+    std::unique_ptr<PushService> push = std::make_unique<LocalPush>(stage, storage, settings);
 
     /// The bytes of a shipped package, such as "VRN_1", for `Package::open`.
     Result<std::string> readPackage(std::string_view name) const;

@@ -12,6 +12,8 @@ public:
 private:
     void offerCoinReset(std::string_view button);
     void crfun();
+    void offerServerSwitch();
+    void serverSELECT(const platform::Clip& serverSwitch);
 
     Core& core_;
     Purse& purse_;

@@ -4,8 +4,12 @@
 #include "shell/developer_controls.h"
 #include "shell/level_bridge.h"
 #include "shell/paid_help/rate_us.h"
+#include "shell/panels/exit_panel.h"
+#include "shell/panels/news_panel.h"
+#include "shell/panels/update_reward.h"
 #include "shell/screens/loading_screen.h"
 #include "shell/screens/title_screen.h"
+#include "shell/services/notifications.h"
 #include "shell/start_up.h"
 
 namespace shell {
@@ -30,8 +34,19 @@ struct GameShell::Parts {
     LevelMap levelMap{core, purse, links, remoteConfig};
     LanguageChooser chooser{core, handOver};
     Completion completion{core, handOver, cache, levelMap, links};
+    Notifications notifications{core};
+    StatusSigns signs{core};
+    Account account{core, signs};
+    CloudSync cloudSync{core, handOver, account, signs};
+    Promotion promotion{core, handOver, links, remoteConfig, analytics};
+    ContactPopUps contact{core, links};
+    NewsBars newsBars{core, links, remoteConfig, promotion, analytics};
+    SettingsPanel settings{{core, links, remoteConfig, account, cloudSync, contact, newsBars}};
+    NewsPanel news{core, remoteConfig, newsBars, settings, analytics};
+    UpdateReward updateReward{core, purse};
+    ExitPanel exitPanel{core, handOver, promotion};
     DeveloperControls developerControls{core, purse};
-    LevelBridge bridge{{core, handOver, completion, pause, chooser, links, paidHelp, coinsPanel}};
+    LevelBridge bridge{{core, handOver, completion, pause, chooser, links, paidHelp, coinsPanel, contact}};
     LoadingScreen loadingScreen{core, cache, handOver, bridge};
     StartUp startUp{core, bridge};
 };

@@ -4,6 +4,7 @@
 #include "shell/levels/completion.h"
 #include "shell/paid_help/help_links.h"
 #include "shell/paid_help/paid_help.h"
+#include "shell/panels/contact_pop_ups.h"
 #include "shell/pause.h"
 #include "shell/screens/language_chooser.h"
 
@@ -23,6 +24,7 @@ public:
         Links& links;
         PaidHelp& paidHelp;
         CoinsPanel& coinsPanel;
+        ContactPopUps& contact;
     };
 
     explicit LevelBridge(Parts parts) : to_(parts) {}
@@ -75,8 +77,7 @@ public:
 
     void shareGameFun() override { to_.links.shareGameFun(); }
     void rateusFun() override { to_.links.rateusFun(); }
-    void ContactFun2() override {}
-    void outerfalse() override {}
+    void ContactFun2() override { to_.contact.ContactFun2(); }
 
 private:
     static HelpKind kindOf(Help help) {

@@ -17,6 +17,11 @@ std::string withMailLineBreaks(std::string_view text) {
     return result;
 }
 
+void fillIn(std::string& text, std::string_view gap, std::string_view value) {
+    if (const auto place = text.find(gap); place != text.npos)
+        text.replace(place, gap.size(), value);
+}
+
 const char* settingOf(SocialLink link) {
     switch (link) {
     case SocialLink::Photos:
@@ -41,9 +46,15 @@ std::string mailLink(const Mail& mail) {
            "&body=" + platform::percentEncode(withMailLineBreaks(mail.body));
 }
 
-Links::Links(Core& core) : core_(core), scope_(core.host.stage) {
-    supportMail.address = core.host.settings.text("supportAddress");
-    supportMail.copies = core.host.settings.list("supportCopies");
+Links::Links(Core& core) : core_(core), scope_(core.host.stage) {}
+
+Mail Links::ContactDetails() const {
+    const platform::Settings& settings = core_.host.settings;
+    Mail mail{settings.text("supportAddress"), settings.list("supportCopies"),
+              core_.library.text("mailSubject"), core_.library.text("mailBody")};
+    fillIn(mail.body, "{version}", platform::applicationVersion);
+    fillIn(mail.body, "{game}", settings.text("gameTitle." + core_.record.Language()));
+    return mail;
 }
 
 void Links::open(const std::string& address) {
@@ -82,7 +93,7 @@ void Links::openOtherGame(int number) {
 }
 
 void Links::openSocialLink(SocialLink link) {
-    open(link == SocialLink::Mail ? mailLink(supportMail) : core_.host.settings.text(settingOf(link)));
+    open(link == SocialLink::Mail ? mailLink(ContactDetails()) : core_.host.settings.text(settingOf(link)));
 }
 
 void Links::shareGameFun() {

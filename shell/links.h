@@ -7,6 +7,14 @@ namespace shell {
 
 enum class SocialLink { Mail, Page, Photos, Microblog, Messenger };
 
+/// The buttons of a social row.
+inline constexpr std::pair<const char*, SocialLink> socialButtons[] = {
+    {"mailqmb", SocialLink::Mail},
+    {"fbqmb", SocialLink::Page},
+    {"instaqmb", SocialLink::Photos},
+    {"tweetqmb", SocialLink::Microblog},
+    {"watsappqmb", SocialLink::Messenger}};
+
 struct Mail {
     std::string address;
     std::vector<std::string> copies;
@@ -36,7 +44,8 @@ public:
     void openSocialLink(SocialLink link);
     void shareGameFun();
 
-    Mail supportMail;
+    /// The support mail, in the player's language.
+    Mail ContactDetails() const;
 
 private:
     Core& core_;

@@ -12,6 +12,16 @@ int wholeNumber(const std::string& text, int fallback) {
     return number >= 0 && number < Range().most ? int(number) : fallback;
 }
 
+/// Such as "Game7" and "SGame50", which say that a level is complete.
+bool isLevelKey(std::string_view key) {
+    if (key.starts_with('S'))
+        key.remove_prefix(1);
+    for (int level = 1; level <= totalLevels; ++level)
+        if (key == levelKey(level))
+            return true;
+    return false;
+}
+
 } // namespace
 
 RemoteConfig::RemoteConfig(Core& core) : core_(core), scope_(core.host.stage) {
@@ -35,6 +45,8 @@ void RemoteConfig::processXML(const platform::XmlElement& document) {
     const auto id = [&](std::string_view child) { return document.child(child).attribute("id"); };
     version1_ = id("brackenmoorv7");
     newvar_ = document.child("NewGame").attribute("var1");
+    if (isLevelKey(newvar_))
+        newvar_.clear();
     newgameavailable_ = document.child("NewGame").attribute("available") == "YES";
 
     StateRecord& record = core_.record;
@@ -71,13 +83,21 @@ bool RemoteConfig::updateAvailable() const {
     return isOlderVersion(platform::applicationVersion, version1_);
 }
 
-bool RemoteConfig::newGameAvailable() const {
-    return newgameavailable_ && newgameswf_ && !core_.record.completed.marked(newvar_) &&
+bool RemoteConfig::newGameUnseen() const {
+    return newGameAnnounced() && !seenThisRun_ && !core_.record.completed.marked(newvar_) &&
            !core_.record.get_now();
 }
 
+void RemoteConfig::markNewGameSeen() {
+    seenThisRun_ = true;
+    if (newvar_.empty())
+        return;
+    core_.record.completed.mark(newvar_);
+    core_.record.completed.put();
+}
+
 void RemoteConfig::showBadge(const platform::Clip& exm) const {
-    const bool news = updateAvailable() || newGameAvailable();
+    const bool news = updateAvailable() || newGameUnseen();
     exm.setVisible(news);
     if (!news)
         exm.gotoAndStop(1);

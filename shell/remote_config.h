@@ -12,17 +12,17 @@ public:
     explicit RemoteConfig(Core& core);
 
     bool updateAvailable() const;
-    /// A new game is announced that the player has not looked at yet.
-    bool newGameAvailable() const;
+    bool newGameAnnounced() const { return newgameavailable_ && newgameswf_; }
     /// Shows the mark when there is news of either kind, and hides it otherwise.
     void showBadge(const platform::Clip& exm) const;
 
-    /// The announced game's key in the completion map.
-    const std::string& newvar() const { return newvar_; }
+    /// Ends the mark for the announced game.
+    void markNewGameSeen();
     /// A new game is only announced once there is an icon to show for it.
     void newGameIconLoaded() { newgameswf_ = true; }
 
 private:
+    bool newGameUnseen() const;
     void request();
     void processXML(const platform::XmlElement& document);
     void offerUpdate();
@@ -33,8 +33,9 @@ private:
     platform::HttpRequest request_;
     /// The newest version.
     std::string version1_;
+    /// The announced game's key in the completion map; empty when it has none that is safe to set.
     std::string newvar_;
-    bool newgameavailable_ = false, newgameswf_ = false;
+    bool newgameavailable_ = false, newgameswf_ = false, seenThisRun_ = false;
 };
 
 } // namespace shell

@@ -12,8 +12,8 @@ constexpr Node (*landmarks[])() = {
     [] { return chapel().scaled(.9).at(-12, 0); },
     [] { return castle().scaled(.9); },
     windmill,
-    portal,
-    ship,
+    [] { return portal().scaled(1.25); },
+    [] { return ship().scaled(1.8); },
 };
 
 /// The picture is painted between these heights, and as wide as it is wanted.
@@ -25,7 +25,7 @@ Node nightView(Rect area, const Node& landmark, Colour sky) {
     Path woods;
     for (double x : steps(area.x, area.right(), 11))
         woods += fir(random, {x, 80}, random.between(30, 50) + x * x / area.width);
-    const Node view{rect(area, linear({{0, nightfall}, {.85, sky}})),
+    const Node view{rect(area, linear({{0, mix(sky, nightfall, .7)}, {.55, sky}, {.9, mix(sky, moonlight, .45)}})),
                     motes(random, area, {.count = 60, .colour = white}),
                     glow(moon, {80}, moonlight, .6),
                     dot(moon, 20, "#f3f8ee"),

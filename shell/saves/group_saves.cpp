@@ -41,6 +41,18 @@ void GroupSaves::storeData1(int level, const SaveValue& save) {
     WriteGameData(level, group);
 }
 
+void GroupSaves::restoreFromRecord(int levelInHand, const SaveValue& save) {
+    for (Group& group : groups_) {
+        const SaveValue restored = record_.sharedobj3()[group.recordKey];
+        if (!restored.isObject())
+            continue;
+        group.saves = restored;
+        if (levelInHand && &group == &groups_.at(groupOf(levelInHand)))
+            group.saves.set(levelKey(levelInHand), save);
+        group.file.write(group.saves);
+    }
+}
+
 void GroupSaves::WriteGameData(int level, const Group& group) const {
     const bool begun = record_.LevelOpenedArr.contains(level) || record_.RarrWaitingRemove.contains(level);
     if (begun && !record_.levelCompleted(level))

@@ -15,6 +15,9 @@ public:
     platform::SaveValue CreateStoreFun(int level) const;
     /// Makes this the level's save and rewrites its group's file.
     void storeData1(int level, const platform::SaveValue& save);
+    /// Takes and writes the groups that a restored record carries. A level in hand (0 for none) keeps its
+    /// save.
+    void restoreFromRecord(int levelInHand, const platform::SaveValue& save);
 
 private:
     struct Group {

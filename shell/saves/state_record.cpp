@@ -29,12 +29,16 @@ SaveValue StateRecord::zeros(SaveValue slot0, int count) {
     return SaveValue::array(std::move(elements));
 }
 
+bool StateRecord::isRecord(const SaveValue& value) {
+    return value.has(markKey);
+}
+
 bool StateRecord::load() {
     for (RecordKey* key : data_.keys)
         key->reset();
     data_.object = file_.read().value_or(SaveValue::object({{"data", SaveValue::object()}}));
     loaded_ = true;
-    if (!data_.object.has(markKey))
+    if (!isRecord(data_.object))
         return false;
     retriveDatas1(true);
     return true;

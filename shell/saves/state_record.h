@@ -15,9 +15,13 @@ class StateRecord {
 public:
     /// Of the two tiles that promote other games on the congratulation panel.
     static constexpr int firstTileFrames = 12, secondTileFrames = 10;
+    /// Of the news panel's two bars. The first bar's last frame says that its list is used up.
+    static constexpr int firstBarFrames = 24, secondBarFrames = 11;
 
     StateRecord(platform::Storage& storage, int startingCoins);
 
+    /// Whether this is a whole record, as every write makes one.
+    static bool isRecord(const platform::SaveValue& value);
     /// Reads the file, once at start-up. True when it held a record, which has then been restored.
     bool load();
     /// Makes another object the whole record and restores from it.
@@ -140,6 +144,8 @@ public:
     NumberKey SessionNumber{data_, "SessionNumber"};
     /// The cloud copy has been checked since the title was last entered.
     FlagKey CloudCheck1{data_, "CloudCheck1"};
+    /// No gift is ever due, so only a record from elsewhere can have this set. It hides the title's parcel.
+    FlagKey isGiftBoxAvaiable{data_, "isGiftBoxAvaiable"};
     FlagKey isNotificationDenied{data_, "isNotificationDenied"};
     TextKey server{data_, "server", "local", isServer};
     /// The player's answers to the new-game promotion.
@@ -152,8 +158,8 @@ public:
     TextKey ChangeIdNewCheck{data_, "ChangeIdNewCheck"};
     TextKey NewgameNameIdChange{data_, "NewgameNameIdChange", "", nullptr, Restore::Never};
     /// The frames that the news panel's two bars and the congratulation panel's two tiles show next.
-    NumberKey fpromonews1{data_, "fpromonews1", 1, {1, 24}};
-    NumberKey fpromonews2{data_, "fpromonews2", 1, {1, 11}};
+    NumberKey fpromonews1{data_, "fpromonews1", 1, {1, firstBarFrames}};
+    NumberKey fpromonews2{data_, "fpromonews2", 1, {1, secondBarFrames}};
     NumberKey fpromo1{data_, "fpromo1", 1, {1, firstTileFrames}};
     NumberKey fpromo2{data_, "fpromo2", 2, {1, secondTileFrames}};
 };

@@ -19,18 +19,16 @@ struct LevelRange {
 constexpr LevelRange levelPages[] = {{1, totalLevels}, {11, 20}, {21, 25}};
 constexpr int otherGamesPage = std::size(levelPages) + 1, otherGamesShown = 3;
 
-constexpr std::pair<const char*, SocialLink> socialButtons[] = {{"mailqmb", SocialLink::Mail},
-                                                                {"fbqmb", SocialLink::Page},
-                                                                {"instaqmb", SocialLink::Photos},
-                                                                {"tweetqmb", SocialLink::Microblog},
-                                                                {"watsappqmb", SocialLink::Messenger}};
-
 } // namespace
 
 LevelMap::LevelMap(Core& core, Purse& purse, Links& links, const RemoteConfig& remoteConfig)
     : core_(core), purse_(purse), links_(links), remoteConfig_(remoteConfig), scope_(core.host.stage) {
     core.timeline.onEnter(Frame::SelectionLevel, [this] { enter(); });
     core.timeline.onLeave(Frame::SelectionLevel, [this] { leave(); });
+    core.events.recordRestored.listen([this] {
+        if (lpan_ && lpan_.currentFrame() != otherGamesPage)
+            levelCheck_fun2(lpan_.currentFrame());
+    });
 }
 
 void LevelMap::enter() {

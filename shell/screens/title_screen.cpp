@@ -8,6 +8,10 @@ namespace shell {
 TitleScreen::TitleScreen(Core& core, Purse& purse, Links& links, const RemoteConfig& remoteConfig)
     : core_(core), purse_(purse), links_(links), remoteConfig_(remoteConfig) {
     core.timeline.onEnter(Frame::Title, [this] { enter(); });
+    core.events.recordRestored.listen([this] {
+        if (core_.timeline.frame() == Frame::Title)
+            showRecord();
+    });
 }
 
 void TitleScreen::enter() {
@@ -18,10 +22,16 @@ void TitleScreen::enter() {
     record.lastEntryNo.setForThisRun(std::min(record.lastEntryNo(), totalLevels));
     purse_.updateCoins();
 
-    core_.clip("ltxt.vTxt2").setText(std::to_string(record.lastEntryNo()));
+    showRecord();
     core_.clip("vTxt").setText(ver_bit());
     remoteConfig_.showBadge(core_.clip("exm"));
     wireButtons();
+}
+
+void TitleScreen::showRecord() {
+    core_.clip("ltxt.vTxt2").setText(std::to_string(std::min(core_.record.lastEntryNo(), totalLevels)));
+    for (const char* name : {"bonus", "GiftTimer"})
+        core_.clip(name).setVisible(!core_.record.isGiftBoxAvaiable());
 }
 
 void TitleScreen::wireButtons() {

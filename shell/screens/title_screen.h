@@ -13,6 +13,7 @@ public:
 
 private:
     void enter();
+    void showRecord();
     void wireButtons();
     /// Goes straight into the level last entered.
     void onclickstartFun();

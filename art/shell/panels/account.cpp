@@ -28,7 +28,7 @@ Node cup() {
 
 /// Frame 2 marks the player's own.
 Symbol standing(int rank) {
-    constexpr Colour medals[] = {ui::amber, "#76808c", "#84503a"};
+    constexpr Colour medals[] = {"#c8901c", "#76808c", "#84503a"};
     constexpr Point medal{-214, 0};
     TextStyle name = ui::headingText(26);
     name.align = Align::Left;
@@ -69,7 +69,7 @@ Symbol leaderboardPanel() {
     panel.add(ui::dialog(board, "leaderboard"));
     panel.add(Node{glow({}, {130, 70}, "#ffd060", .6), mirrored(curl(ui::fadedInk).scaled(2.2).at(70, 0)), cup()})
         .at(640, 200);
-    panel.add(Caption{"levels", centred(150, 30, {815 + 10, firstRow - 48}), ui::bodyText(20)});
+    panel.add(Caption{"levels", centred(150, 30, {830, firstRow - 48}), ui::bodyText(20)});
     for (int rank = 1; rank <= standingsShown; ++rank) {
         const Point place{640, firstRow + pitch * (rank - 1)};
         panel.add(ui::inset(standingArea)).at(place).alpha(.35);

@@ -40,7 +40,7 @@ Symbol newsPanel() {
     panel.add(thanks()).at(row(0));
     panel.add("newupdate", updateBar()).at(row(0));
     panel.add("gamebar1", gamesBar(gamePictures(firstBarGames, 1, "anotherMystery"))).at(row(1));
-    panel.add("gamebar2", gamesBar(gamePictures(secondBarGames, 3, "anotherEscape"))).at(row(2));
+    panel.add("gamebar2", gamesBar(gamePictures(secondBarGames, 2, "anotherEscape"))).at(row(2));
     panel.add("reach", reachUs()).at(row(3));
     panel.add("gamebar", newGameBar()).at(row(3));
     addCloseButton(panel);

@@ -39,7 +39,7 @@ void addCloseButton(Symbol& panel) {
 }
 
 Caption barWords(const std::string& id) {
-    return {id, {barPicture.right() + 8, bar.y + 8, 196, bar.height - 16}, ui::labelText(22)};
+    return {id, {barPicture.right() + 8, bar.y + 8, 192, bar.height - 16}, ui::labelText(21)};
 }
 
 void addBarButton(Symbol& into, const std::string& name, const std::string& id, Colour colour) {
@@ -81,7 +81,7 @@ Symbol reachUs() {
 Symbol thanks() {
     Symbol greeting;
     greeting.add(ui::well(bar.inset(2)));
-    greeting.add(logotype().scaled(.42)).at(0, 8);
+    greeting.add(logotype().scaled(.37)).at(0, 6);
     const TextStyle style{.size = 20, .colour = ui::ivory, .italic = true};
     greeting.add(Caption{"thanksForPlaying", centred(440, 32, {0, 31}), style});
     return greeting;

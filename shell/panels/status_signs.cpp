@@ -1,0 +1,50 @@
+// Sliding the status signs.
+#include "shell/panels/status_signs.h"
+
+namespace shell {
+
+using platform::Clip;
+
+namespace {
+
+constexpr double slideSeconds = .5, holdMs = 1800, longestSaveMs = 9000;
+constexpr double signAway = -120, signShown = 80, indicatorAway = -100, indicatorShown = 40;
+
+} // namespace
+
+StatusSigns::StatusSigns(Core& core) : core_(core), scope_(core.host.stage) {
+    core.events.gameShared.listen([this] { showNotice("linkCopied"); });
+}
+
+void StatusSigns::slideDown(const Clip& sign, platform::Timer& hold) {
+    hold.cancel();
+    scope_.tween(sign, slideSeconds, {.y = signShown}, [this, sign, &hold] {
+        hold = scope_.after(holdMs, [this, sign] { scope_.tween(sign, slideSeconds, {.y = signAway}); });
+    });
+}
+
+void StatusSigns::ShowNotiPop() {
+    slideDown(core_.clip("RS_POP"), statusHold_);
+}
+
+void StatusSigns::showNotice(std::string_view label) {
+    const Clip notice = core_.clip("notice");
+    notice.gotoAndStop(label);
+    slideDown(notice, noticeHold_);
+}
+
+void StatusSigns::CheckTimeToSave() {
+    const Clip saveMc = core_.clip("saveMc");
+    scope_.tween(saveMc, slideSeconds, {.x = indicatorShown}, [saveMc] { saveMc["mc"].gotoAndPlay(2); });
+    SaveDrive_.cancel();
+    SaveDrive_ = scope_.after(longestSaveMs, [this] { CheckTimeToSaveEnd(); });
+}
+
+void StatusSigns::CheckTimeToSaveEnd() {
+    const Clip saveMc = core_.clip("saveMc");
+    SaveDrive_.cancel();
+    saveMc["mc"].gotoAndStop(1);
+    scope_.tween(saveMc, slideSeconds, {.x = indicatorAway});
+}
+
+} // namespace shell
