@@ -33,9 +33,10 @@ bool isDropTarget(const Clip& clip) {
 
 void Monkey::act() {
     static constexpr std::pair<int, void (Monkey::*)()> actionsPerThousand[] = {
-        {600, &Monkey::tap},       {100, &Monkey::doubleTap},   {50, &Monkey::tapAnywhere},
-        {80, &Monkey::dragItem},   {40, &Monkey::dragAnything}, {12, &Monkey::back},
-        {15, &Monkey::background}, {3, &Monkey::restart},       {100, &Monkey::followHint},
+        {520, &Monkey::tap},        {80, &Monkey::doubleTap},  {100, &Monkey::flurry},
+        {50, &Monkey::tapAnywhere}, {80, &Monkey::dragItem},   {40, &Monkey::dragAnything},
+        {12, &Monkey::back},        {15, &Monkey::background}, {3, &Monkey::restart},
+        {100, &Monkey::followHint},
     };
     if (game_.player.game().ended())
         return restart();
@@ -56,6 +57,11 @@ void Monkey::tap() {
 void Monkey::doubleTap() {
     tap();
     game_.touch("tap", game_.player.game().stage.pointer());
+}
+
+void Monkey::flurry() {
+    for (int taps = 2 + below(3); taps > 0; --taps)
+        game_.touch("jab", below(3) == 0 ? game_.player.game().stage.pointer() : aimAt(buttons()));
 }
 
 void Monkey::tapAnywhere() {

@@ -17,6 +17,7 @@ public:
 private:
     void tap();
     void doubleTap();
+    void flurry();
     void tapAnywhere();
     void dragItem();
     void dragAnything();

@@ -111,6 +111,11 @@ void Player::tap(Words& words) {
     expect(words);
 }
 
+void Player::jab(Words& words) {
+    press(words);
+    game().touch(&platform::Stage::release, game().stage.pointer());
+}
+
 void Player::drag(Words& words) {
     press(words);
     moveTo(middleOf(words.word()));

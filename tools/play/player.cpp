@@ -43,6 +43,7 @@ const std::map<std::string, Player::Command> Player::commands{
     {"packages", &Player::usePackages},
     {"serve", &Player::serve},
     {"tap", &Player::tap},
+    {"jab", &Player::jab},
     {"drag", &Player::drag},
     {"press", &Player::press},
     {"move", &Player::move},

@@ -57,6 +57,7 @@ private:
     void moveTo(platform::Point point);
     void tapOnce(const std::string& pattern);
     void tap(Words& words);
+    void jab(Words& words);
     void drag(Words& words);
     void press(Words& words);
     void move(Words& words);
