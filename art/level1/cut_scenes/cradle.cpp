@@ -26,7 +26,7 @@ Picture beyond() {
     Random random("beyond");
     const Node moons = ringOfMoons(268, "#f0dcff");
     return {Node{rect(stage, radial({{0, "#4a1c98"}, {.6, "#1c0c48"}, {1, "#08061c"}}, {.radius = .7})),
-                 spiralArms(420, 1).scaled(3.3, 2.7).at(eye).opacity(.62),
+                 spiralArms(84, 1).scaled(3.3, 2.7).at(eye).opacity(.62),
                  motes(random, stage, {.count = 420, .colour = white, .radius = 1.7}),
                  Node{moons.filtered(blur(6, .1)), moons.opacity(.7)}.at(eye),
                  glow(eye, {300}, "#ffd8c0", .55), cloudBank(random, 600, "#4c2c98"),
@@ -110,7 +110,7 @@ Picture cradle() {
 Picture smallHand() {
     constexpr Colour shade = "#3a1c3c";
     return Node{
-        fill("M-12 10 Q-15 -18 -8 -30 Q-13 -40 -8 -47 H8 Q13 -39 8 -30 Q15 -14 11 10Z", shade),
+        fill("M-12 34 V10 Q-15 -18 -8 -30 Q-13 -40 -8 -47 H8 Q13 -39 8 -30 Q15 -14 11 10 V34Z", shade),
         line("M-6 -45 q-3 -4 -2 -8 M-1 -46 q-2 -5 0 -10 M4 -46 q0 -5 2 -9 M8 -43 q2 -3 4 -6 M-8 -36 l-6 -4",
              shade, 5.4)};
 }
@@ -122,7 +122,7 @@ Key rocking(int frame) {
 
 Key reaching(int frame) {
     const Key bed = rocking(frame);
-    const Point elbow = polar({(80 + 66 * glide(frame, cries, cries + 18)) * bed.scale}, bed.rotation - 82);
+    const Point elbow = polar({(88 + 56 * glide(frame, cries, cries + 18)) * bed.scale}, bed.rotation - 82);
     return {.x = bed.x + elbow.x,
             .y = bed.y + elbow.y,
             .scale = bed.scale,
@@ -134,8 +134,8 @@ Key reaching(int frame) {
 void rockCradle(Shot& shot) {
     shot.pan({}, {eye, 1.14});
     shot.add(beyond());
-    shot.add(spinning(Picture(spiralArms(90, 3), {-270, -270, 540, 540}).withDetail(.6), 120),
-             [](int) { return Key{.x = eye.x, .y = eye.y, .alpha = .6}; });
+    shot.add(Picture(spiralArms(18, 3), {-270, -270, 540, 540}).withDetail(.6),
+             [](int frame) { return Key{.x = eye.x, .y = eye.y, .rotation = 3. * frame, .alpha = .6}; });
     shot.add(smallHand(), reaching);
     shot.add(cradle(), rocking);
     shot.wash("#ecdcff", [](int frame) { return 1 - glide(frame, 0, 14); });

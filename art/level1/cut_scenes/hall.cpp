@@ -141,7 +141,8 @@ Picture nightOutside() {
     return {Node{rect(gap, linear({{0, "#16305c"}, {.5, "#4d86b0"}, {.7, "#30547c"}, {1, "#4c74a0"}})),
                  motes(random, {gap.x, gap.y, gap.width, 120}, {.count = 30, .colour = white}),
                  fill(firs, "#1c3458"), fill(bareTree(random, {{745, 300}, -150, 40, 7}), "#0c1834"),
-                 glow({640, 320}, {110, 150}, moonlight, .6), mist(random, {540, 410, 200, 60}, 9, .35)},
+                 glow({640, 320}, {110, 150}, moonlight, .6), glow({640, 408}, {260, 26}, "#6c9cc4"),
+                 mist(random, {540, 410, 200, 60}, 9, .35)},
             gap};
 }
 

@@ -50,8 +50,9 @@ Picture openBox(double degrees) {
     const Facing lining{
         {rect(box.topArea(), radial({{0, "#b880ff"}, {1, "#3c1c78"}})), ringOfMoons(23, "#f0e0ff")},
         rectLine(box.topArea(), things::silver, 6)};
-    const Node light = fill(mouth(box.topArea()), radial({{.3, white}, {1, "#b070ff"}}, {.radius = .65}))
-                           .stroked(things::silver, 4);
+    const Node light =
+        fill(mouth(box.topArea()), radial({{0, white}, {.45, "#b880ff"}, {1, "#381080"}}, {.radius = .62}))
+            .stroked(things::silver, 4);
     return Picture(
         {contactShadow({100, 34}), walls(box, stance), degrees > 0 ? light : Node(),
          faced(box.top, box.topArea(), outside, stance.scale()),
@@ -70,20 +71,32 @@ Picture risingLight() {
     return Picture(rays.filtered(blur(2.5, .1)), {-330, -520, 660, 700}).withDetail(.5);
 }
 
+/// Flattened by the perspective, which a pose cannot do to a turning picture.
+Symbol whirlpool() {
+    constexpr int pictures = 10;
+    constexpr double reach = vortexRadius * 1.14;
+    const Node moons = ringOfMoons(vortexRadius * .98, "#f0dcff");
+    const Node pit{dot({}, reach, radial({{0, "#3c1488"}, {.75, "#140830", .95}, {1, "#140830", 0}})),
+                   moons.filtered(blur(4, .1)), moons};
+    const Node arms = spiralArms(34, 3);
+    Symbol portal(pictures);
+    portal.playing().add(Picture(pit.scaled(1, flatness)).withDetail(fullSize));
+    portal.flipbook(1, pictures, pictures, [&](double share) {
+        const double turn = degreesBetweenArms * share * (pictures - 1) / pictures;
+        return Picture(arms.rotated(turn).scaled(1, flatness),
+                       {-reach, -reach * flatness, 2 * reach, 2 * reach * flatness});
+    });
+    return portal;
+}
+
 /// `size` runs from 0, shut, to 1.
 void addPortal(Shot& shot, const std::function<double(int)>& size) {
-    const auto onFloor = [&](int frame) {
+    shot.add(whirlpool(), [&](int frame) {
         return Key{.x = spot.x,
                    .y = spot.y,
                    .scale = fullSize * size(frame),
-                   .scaleY = flatness,
                    .alpha = std::min(1., 4 * size(frame))};
-    };
-    const Node moons = ringOfMoons(vortexRadius * .98, "#f0dcff");
-    const Node whirl{
-        dot({}, vortexRadius * 1.14, radial({{0, "#3c1488"}, {.75, "#140830", .95}, {1, "#140830", 0}})),
-        spiralArms(170, 3), moons.filtered(blur(4, .1)), moons};
-    shot.add(spinning(Picture(whirl, {-290, -290, 580, 580}), 70), onFloor);
+    });
     shot.add(risingLight(),
              [&](int frame) {
                  return Key{.x = spot.x,
@@ -99,15 +112,15 @@ double hovering(int frame) {
     return 110 * glide(frame, 40, 90);
 }
 
-/// Shavings and sparks are swept round the portal and up.
+/// Sparks are swept round the portal and up.
 void addWhirlwind(Shot& shot) {
     Random random("whirlwind");
     const Picture spark = Node{glow({}, {14}, violet, .9), dot({}, 2.2, white)},
-                  chip = shaving(random).scaled(3);
+                  star = Node{glow({}, {20}, violet, .8), fill(things::star(4, .2), white)};
     for (int index = 0; index < 26; ++index) {
         const double bearing = random.between(0, 360), radius = random.between(170, 420);
         const int lifts = random.whole(swirls + 6, 60);
-        shot.add(index % 4 ? spark : chip, [=](int frame) {
+        shot.add(index % 4 ? spark : star, [=](int frame) {
             const double flown = ramp(frame, lifts, lifts + 50);
             const Point place = spot +
                                 polar({radius * (1 - .5 * flown), radius * flatness}, bearing + 330 * flown) -
@@ -140,7 +153,7 @@ void openPortal(Shot& shot) {
                        .y = spot.y - hovering(frame),
                        .rotation = .06 * hovering(frame) * sine(frame * 7)};
         });
-    shot.add(Picture(Node{glow({}, {230, 190}, violet, .55), glow({}, {110, 50}, "#e8d0ff", .8)})
+    shot.add(Picture(Node{glow({}, {230, 190}, violet, .55), glow({}, {110, 50}, "#e8d0ff", .3)})
                  .withDetail(.4),
              [](int frame) {
                  return Key{.x = spot.x,

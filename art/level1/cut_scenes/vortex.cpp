@@ -23,21 +23,21 @@ Path streak(double arm, double from, double to, double thickness) {
 } // namespace
 
 Node spiralArms(int streaks, double thickness) {
-    constexpr int arms = 5;
     Random random("vortex");
-    Node clouds, threads;
-    for (int arm = 0; arm < arms; ++arm)
-        clouds += Node{fill(streak(arm * 72, .1, 1, 34), "#6a2cd0").opacity(.8),
-                       fill(streak(arm * 72, .1, .9, 13), "#c070f0").opacity(.8)};
+    const Node cloud{fill(streak(0, .1, 1, 34), "#6a2cd0").opacity(.8),
+                     fill(streak(0, .1, .9, 13), "#c070f0").opacity(.8)};
+    Node arm = cloud.filtered(billow({26}, 34, 3));
     for (int index = 0; index < streaks; ++index) {
-        const double from = random.between(.15, .78), arm = index % arms * 72 + random.spread(26);
+        const double from = random.between(.15, .78), bearing = random.spread(26);
         const Colour colour =
             random.pick({Colour("#e8c8ff"), Colour("#b080ff"), Colour("#70d0ff"), Colour("#ff9ce0"), white});
-        const Path sliver = streak(arm, from, from + .22, thickness * random.between(.3, 1));
-        threads += fill(sliver, colour).opacity(random.between(.3, 1) * (1.2 - from));
+        const Path sliver = streak(bearing, from, from + .22, thickness * random.between(.3, 1));
+        arm += fill(sliver, colour).opacity(random.between(.3, 1) * (1.2 - from));
     }
-    return {clouds.filtered(billow({26}, 34, 3)), threads, glow({}, {130}, "#d8a8ff", .85),
-            glow({}, {60}, white)};
+    Node whirl;
+    for (double angle : steps(0, 359, degreesBetweenArms))
+        whirl += arm.rotated(angle);
+    return {whirl, glow({}, {130}, "#d8a8ff", .85), glow({}, {60}, white)};
 }
 
 Node ringOfMoons(double radius, Colour colour) {
@@ -49,13 +49,6 @@ Node ringOfMoons(double radius, Colour colour) {
                       fill(things::star(4), colour).scaled(radius * .004).at(0, -radius).rotated(22.5)}
                      .rotated(angle);
     return moons;
-}
-
-Symbol spinning(const Picture& picture, int frames) {
-    Symbol whirl(frames);
-    whirl.playing().add(picture).key(1, {}).key(
-        frames, {.rotation = 360. * (frames - 1) / frames, .ease = Ease::Linear});
-    return whirl;
 }
 
 } // namespace level1::art::cut_scenes

@@ -5,13 +5,11 @@
 
 namespace level1::art::cut_scenes {
 
-inline constexpr double vortexRadius = 250;
+inline constexpr double vortexRadius = 250, degreesBetweenArms = 72;
 
-/// Spiral streaks of light round the origin, seen from above, without a ground.
+/// Five like arms of so many streaks each, round the origin, seen from above and without a ground.
 Node spiralArms(int streaks, double thickness);
 /// The eight moons of the box's lid, in a ring.
 Node ringOfMoons(double radius, Colour colour);
-/// Turns once in so many frames, for ever.
-Symbol spinning(const Picture& picture, int frames);
 
 } // namespace level1::art::cut_scenes
