@@ -45,12 +45,13 @@ Picture damaskWall() {
 }
 
 Symbol startPlayButton() {
-    return ui::plaqueButton(
-        {.caption = "play", .colour = ui::peacock, .width = buttonWidth, .height = buttonHeight});
+    return languageFramed(ui::plaqueButton(
+        {.caption = "play", .colour = ui::peacock, .width = buttonWidth, .height = buttonHeight}));
 }
 
 Symbol startContinueButton() {
-    return ui::plaqueButton({.caption = "continue", .width = buttonWidth, .height = buttonHeight});
+    return languageFramed(
+        ui::plaqueButton({.caption = "continue", .width = buttonWidth, .height = buttonHeight}));
 }
 
 Symbol startPage(const LevelArt& level) {
@@ -70,7 +71,7 @@ Symbol titleClip(const LevelArt& level) {
     clip.add(ui::divider(420)).at(card.point(.5, 0) + Point{0, 324});
     clip.add("Ttxt1", levelName(level)).hidden();
     // These catch a finger that just misses the buttons in front of them.
-    const Symbol surround = touchArea(ui::centred(buttonWidth + 28, buttonHeight + 64));
+    const Symbol surround = languageFramed(touchArea(ui::centred(buttonWidth + 28, buttonHeight + 64)));
     clip.add("btnplay", surround).at(playPlace);
     clip.add("btncontinue", surround).at(continuePlace);
     return clip;

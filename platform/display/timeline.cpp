@@ -30,10 +30,10 @@ std::shared_ptr<Node> createPlaced(Node& parent, const Layer& layer) {
     node->pose = layer.poseAt(parent.frame);
     node->visible = !layer.hidden;
     node->inputItself = node->inputChildren = !layer.passive;
-    if (layer.text && !layer.text->stringId.empty())
+    if (layer.text && !layer.text->stringId.empty()) {
         node->symbol = &languageFrames();
-    if (node->symbol && node->symbol->frameOf(languages.back().key) == std::ssize(languages))
         parent.stage.follow(*node);
+    }
     return node;
 }
 
@@ -98,6 +98,8 @@ std::shared_ptr<Node> instantiate(StageState& stage, std::shared_ptr<const Libra
     if (node->playing || !node->symbol->name.empty())
         node->wake();
     arrange(*node, 0);
+    if (node->symbol->frameOf(languages.back().key) == std::ssize(languages))
+        stage.follow(*node);
     return node;
 }
 

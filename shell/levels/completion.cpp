@@ -110,6 +110,8 @@ void Completion::Nxtadd(const Clip& panel, int level) {
     buttons_.onPress(panel["mcNext"], [this, level] { NextlevelFun(level); });
     buttons_.onPress(panel["nmoreg"], [this] { links_.promotionFun(); });
     buttons_.onPress(panel["playagnbtn1"], [this, level] { Nplayagnfn(level); });
+    for (const auto& [name, link] : socialButtons)
+        buttons_.onClick(panel[name], [this, link = link] { links_.openSocialLink(link); });
     buttons_.onPress(panel["Rate_Mc"], [this] {
         links_.rateusFun();
         core_.sounds.ClickSound();

@@ -1,6 +1,7 @@
 // The panel that ends a level: its stars, score and time, and the ways on from there.
 #include "art/interface/interface.h"
 #include "art/level_kit/emblems.h"
+#include "art/shell/menu_widgets.h"
 #include "art/ui_library/shell_symbols/stars.h"
 
 namespace menu_art {
@@ -67,7 +68,7 @@ void addResults(Symbol& panel) {
 }
 
 void addButtons(Symbol& panel) {
-    constexpr double width = 300, height = 80;
+    constexpr double width = 300, height = 80, pitch = 72;
     constexpr Point onwards{782, buttonRow};
     panel.add("Home_btn", ui::roundButton(Icon::Map, ui::peacock, 40)).at(392, buttonRow);
     panel.add("playagnbtn1", ui::roundButton(Icon::Replay, ui::peacock, 40)).at(512, buttonRow);
@@ -81,10 +82,11 @@ void addButtons(Symbol& panel) {
 
     constexpr std::pair<const char*, Icon> extras[] = {{"Rate_Mc", Icon::Heart},
                                                        {"sharebtn", Icon::Share},
-                                                       {"gcontactbtn", Icon::Mail},
+                                                       {"gcontactbtn", Icon::Question},
                                                        {"Earn_btn", Icon::Coin}};
     for (int index = 0; const auto& [name, icon] : extras)
-        panel.add(name, ui::roundButton(icon, ui::indigo, 29)).at(640 + (index++ - 1.5) * 88, extrasRow);
+        panel.add(name, ui::roundButton(icon, ui::indigo, 29)).at(sheet.x + 60 + index++ * pitch, extrasRow);
+    panel.add(socialRow(pitch, 29)).at(sheet.right() - 60 - 2 * pitch, extrasRow);
 }
 
 Node tileFace(Colour colour, const Node& sign) {
