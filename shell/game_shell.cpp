@@ -44,7 +44,7 @@ struct GameShell::Parts {
     SettingsPanel settings{{core, links, remoteConfig, account, cloudSync, contact, newsBars}};
     NewsPanel news{core, remoteConfig, newsBars, settings, analytics};
     UpdateReward updateReward{core, purse};
-    ExitPanel exitPanel{core, handOver, promotion};
+    ExitPanel exitPanel{core, handOver, adverts, promotion};
     DeveloperControls developerControls{core, purse};
     LevelBridge bridge{{core, handOver, completion, pause, chooser, links, paidHelp, coinsPanel, contact}};
     LoadingScreen loadingScreen{core, cache, handOver, bridge};

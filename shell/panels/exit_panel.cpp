@@ -19,8 +19,8 @@ constexpr const char* popUps[] = {
 
 } // namespace
 
-ExitPanel::ExitPanel(Core& core, HandOver& handOver, Promotion& promotion)
-    : core_(core), handOver_(handOver), promotion_(promotion), scope_(core.host.stage) {
+ExitPanel::ExitPanel(Core& core, HandOver& handOver, const Adverts& adverts, Promotion& promotion)
+    : core_(core), handOver_(handOver), adverts_(adverts), promotion_(promotion), scope_(core.host.stage) {
     core.timeline.onEnter(Frame::Preloader, [this] { arm(); });
 }
 
@@ -32,6 +32,8 @@ void ExitPanel::arm() {
 }
 
 void ExitPanel::buttonPressed() {
+    if (adverts_.showing())
+        return;
     const Clip panel = core_.clip("exit_panel");
     core_.clip("askpanel").hide();
     core_.sounds.ClickSound();

@@ -1,13 +1,14 @@
 // The back key, and the panel that asks whether to leave. The level runs on beneath it.
 #pragma once
 
+#include "shell/services/adverts.h"
 #include "shell/services/promotion.h"
 
 namespace shell {
 
 class ExitPanel {
 public:
-    ExitPanel(Core& core, HandOver& handOver, Promotion& promotion);
+    ExitPanel(Core& core, HandOver& handOver, const Adverts& adverts, Promotion& promotion);
 
 private:
     void arm();
@@ -20,6 +21,7 @@ private:
 
     Core& core_;
     HandOver& handOver_;
+    const Adverts& adverts_;
     Promotion& promotion_;
     platform::Scope scope_;
 };

@@ -14,7 +14,8 @@ Symbol spinner(double radius) {
     constexpr int frames = 36, beads = 12;
     Node ring;
     for (int bead = 0; bead < beads; ++bead)
-        ring += dot(polar({radius * 1.2}, 360. * bead / beads), radius * (.04 + .08 * bead / beads), ball(ui::gold))
+        ring += dot(polar({radius * 1.2}, 360. * bead / beads), radius * (.04 + .08 * bead / beads),
+                    ball(ui::gold))
                     .stroked("#6b4414", .8);
     Symbol clip(frames);
     clip.add(ring).key(1, {}).key(frames, {.rotation = 360 - 360. / frames, .ease = Ease::Linear});
@@ -46,7 +47,8 @@ struct Side {
 
 constexpr Side sides[] = {
     {"cloud", "txt3", "txt5", "txt6", "lvl_count", "coin_count", "LoadcloudSave", cloudPicture, 454},
-    {"thisDevice", "txt4", "txt7", "txt8", "lvl_count_local", "coin_count_local", "LoadlocalSave", devicePicture, 826},
+    {"thisDevice", "txt4", "txt7", "txt8", "lvl_count_local", "coin_count_local", "LoadlocalSave",
+     devicePicture, 826},
 };
 
 Symbol sideCard(const Side& side) {
@@ -58,7 +60,8 @@ Symbol sideCard(const Side& side) {
     };
     Symbol card;
     card.add(Node{ui::inset({-170, 236, 340, 382}), line("M-144 404 H144", ui::fadedInk, 1.2),
-                  ui::roundFace(Icon::Map, ui::peacock, 22).at(-124, levelsRow), ui::coin(21).at(-124, coinsRow)});
+                  ui::roundFace(Icon::Map, ui::peacock, 22).at(-124, levelsRow),
+                  ui::coin(21).at(-124, coinsRow)});
     card.add(side.picture().filtered(castShadow({.strength = .4}))).at(0, 304);
     card.add(side.title, Caption{side.titleId, centred(310, 44, {0, 372}), ui::headingText(30)});
     card.add(side.levelsLabel, label("levels", levelsRow));
@@ -84,7 +87,8 @@ Symbol answerButton(const char* id, Colour colour) {
 }
 
 Symbol confirmation() {
-    const Node overwriting{cloudPicture().scaled(1.2).at(-6, -4), ui::roundFace(Icon::Question, ui::red, 27).at(48, 32)};
+    const Node overwriting{cloudPicture().scaled(1.2).at(-6, -4),
+                           ui::roundFace(Icon::Question, ui::red, 27).at(48, 32)};
     Symbol alert = popUp("areYouSure", "txt1", overwriting);
     alert.add("sure_txt", eitherSentence("replaceCloud", "replaceLocal", aboveButton));
     alert.add("no", answerButton("no", ui::red)).at(leftButton);
@@ -92,20 +96,27 @@ Symbol confirmation() {
     return alert;
 }
 
+/// Dark and matt, so that nobody takes it for a button.
+Node smokedPill(double width) {
+    const Path outline = ui::rounded(centred(width, 56), 28);
+    return {fill(outline, "#151028").filtered(castShadow({.offset = {1, 3}})).opacity(.94),
+            ui::giltRim(outline, 2)};
+}
+
 /// One picture for signing in, signing out and restoring: the player, linked with the cloud.
 Node statusPicture() {
-    return {ui::plaqueFace(200, 66, ui::indigo), ui::carved(Icon::Person).scaled(.85).at(-54, 0),
-            line("M-18 0 H19", ui::gold, 6).dotted(12), ui::carved(Icon::Cloud).scaled(.95).at(54, 0)};
+    return {smokedPill(164), ui::carved(Icon::Person).scaled(.72).at(-46, 0),
+            line("M-19 0 H12", ui::gold, 5).dotted(10), ui::carved(Icon::Cloud).scaled(.8).at(43, 0)};
 }
 
 /// Its labels are the ids of its sentences.
 Symbol passingNotice() {
     constexpr const char* ids[] = {"linkCopied", "cloudUnavailable"};
     Symbol words(std::size(ids));
-    words.add(ui::plaqueFace(500, 66, ui::indigo));
+    words.add(smokedPill(470));
     for (int frame = 1; const char* id : ids) {
         words.label(id, frame);
-        words.add(Caption{id, centred(456, 52), ui::labelText(25)}).frame(frame++);
+        words.add(Caption{id, centred(426, 50), ui::labelText(24)}).frame(frame++);
     }
     return words;
 }
@@ -139,7 +150,7 @@ Symbol statusSigns() {
     Symbol indicator;
     indicator.add("mc", spinner(24)).at(16, 0);
     Symbol signs;
-    signs.add("RS_POP", statusPicture()).at(640, aboveStage);
+    signs.add("RS_POP", statusPicture()).at(320, aboveStage);
     signs.add("notice", passingNotice()).at(640, aboveStage);
     signs.add("saveMc", indicator).at(leftOfStage, 560);
     return signs;

@@ -4,6 +4,7 @@
 #include "tools/play/player.h"
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 namespace shell {
 namespace {
