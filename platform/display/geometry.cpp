@@ -19,6 +19,10 @@ Rect intersected(Rect first, Rect second) {
             std::max(0., std::min(first.bottom(), second.bottom()) - y)};
 }
 
+Rect grown(Rect area, double margin) {
+    return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
+
 Rect boundsOf(std::span<const Point> points) {
     if (points.empty())
         return {};

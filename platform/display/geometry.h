@@ -39,6 +39,7 @@ inline constexpr Rect stageArea{0, 0, 1920, 1080};
 /// An empty rectangle adds nothing.
 Rect united(Rect first, Rect second);
 Rect intersected(Rect first, Rect second);
+Rect grown(Rect area, double margin);
 Rect boundsOf(std::span<const Point> points);
 
 /// Where a clip stands in its parent, and how solid it is.

@@ -1,5 +1,7 @@
 #include "platform/display/image.h"
 
+#include "platform/parallel.h"
+
 #include <algorithm>
 #include <bit>
 #include <webp/decode.h>
@@ -9,6 +11,7 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "pixels are decoded as the bytes B, G, R, A");
 
+constexpr int pixelsInABand = 150'000;
 /// Fainter than this is shadow or glow, which takes no press.
 constexpr std::uint32_t solidAlpha = 64;
 
@@ -29,22 +32,30 @@ std::uint32_t unmultiplied(std::uint32_t pixel) {
 
 } // namespace
 
-Bitmap unmultiplied(const unsigned char* rows, int stride, int width, int height) {
-    Bitmap bitmap{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + std::size_t(y) * stride);
-        std::transform(row, row + width, &bitmap.pixels[std::size_t(y) * width],
-                       [](std::uint32_t pixel) { return unmultiplied(pixel); });
-    }
-    return bitmap;
+std::vector<std::uint32_t> Bitmap::unmultiplied() const {
+    std::vector<std::uint32_t> plain(pixels.size());
+    std::ranges::transform(pixels, plain.begin(), platform::unmultiplied);
+    return plain;
+}
+
+/// In whole blocks of the WebP coding.
+int Picture::rowsInABand() const {
+    return (pixelsInABand / width / 16 + 1) * 16;
 }
 
 Bitmap Picture::pixels() const {
-    Bitmap bitmap{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
-    const bool decoded = WebPDecodeBGRAInto(reinterpret_cast<const std::uint8_t*>(webp.data()), webp.size(),
-                                            reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()),
-                                            bitmap.pixels.size() * 4, width * 4);
-    return decoded ? std::move(bitmap) : Bitmap{};
+    Bitmap bitmap(width, height);
+    inParallel(bands.size(), [&](std::size_t band) {
+        const int top = int(band) * rowsInABand(), rows = std::min(rowsInABand(), height - top);
+        WebPDecoderConfig decoder;
+        WebPInitDecoderConfig(&decoder);
+        decoder.output.colorspace = MODE_bgrA;
+        decoder.output.is_external_memory = 1;
+        decoder.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.row(top)), width * 4,
+                                 std::size_t(rows) * width * 4};
+        WebPDecode(reinterpret_cast<const std::uint8_t*>(bands[band].data()), bands[band].size(), &decoder);
+    });
+    return bitmap;
 }
 
 bool Picture::solidAt(Point point) const {
@@ -62,7 +73,7 @@ void Picture::measure(const Bitmap& bitmap) {
     solid.assign(opaque ? 0 : cellAt(width - 1, height - 1, width) / 8 + 1, 0);
     for (int y = 0; y < height && !opaque; ++y)
         for (int x = 0; x < width; ++x)
-            if (bitmap.pixels[std::size_t(y) * width + x] >> 24 >= solidAlpha) {
+            if (bitmap.row(y)[x] >> 24 >= solidAlpha) {
                 const std::size_t index = cellAt(x, y, width);
                 solid[index / 8] |= char(1 << index % 8);
             }

@@ -1,4 +1,4 @@
-// What the renderer can show: baked pictures and laid-out texts, both turned into pixels on demand.
+// What the canvas can show: baked pictures and laid-out texts, both turned into pixels on demand.
 #pragma once
 
 #include "platform/display/geometry.h"
@@ -9,24 +9,35 @@
 
 namespace platform {
 
-/// 0xAARRGGBB, row by row; the colours are not multiplied by the alpha.
+/// 0xAARRGGBB, row by row. The colours are multiplied by the alpha.
 struct Bitmap {
+    Bitmap() = default;
+    /// A clear one.
+    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height) {}
+
+    std::uint32_t* row(int y) { return pixels.data() + std::size_t(y) * width; }
+    const std::uint32_t* row(int y) const { return pixels.data() + std::size_t(y) * width; }
+    /// The pixels as picture files hold them.
+    std::vector<std::uint32_t> unmultiplied() const;
+
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
 };
 
-/// From the rows of a surface whose colours are multiplied by their alpha.
-Bitmap unmultiplied(const unsigned char* rows, int stride, int width, int height);
-
 struct Image {
     virtual ~Image() = default;
 
-    /// Empty when the image is damaged.
+    /// A damaged image comes out clear.
     virtual Bitmap pixels() const = 0;
     /// Whether pixels() may run on a worker.
     virtual bool threadSafe() const { return false; }
 
+    /// Pixels to a stage unit.
+    double detail() const { return width / area.width; }
+    std::size_t bytes() const { return std::size_t(width) * height * 4; }
+
     Rect area;
+    int width = 0, height = 0;
     bool opaque = false;
 };
 
@@ -39,11 +50,13 @@ struct Picture final : Image {
     bool solidAt(Point point) const;
     /// Fills `width`, `height`, `opaque` and `solid`.
     void measure(const Bitmap& bitmap);
+    int rowsInABand() const;
+    int bandCount() const { return (height + rowsInABand() - 1) / rowsInABand(); }
 
-    int width = 0, height = 0;
     /// A bit for each cell that takes presses; empty for an opaque picture.
     std::string solid;
-    std::string webp;
+    /// WebP files, from the top down. A large picture has several, so that all cores can decode it.
+    std::vector<std::string> bands;
 };
 
 } // namespace platform

@@ -73,8 +73,12 @@ json takeJson(Archive& files, const std::string& path) {
     return json::parse(take(files, path), isSane);
 }
 
-std::string picturePath(std::size_t index, const char* ending) {
-    return fmt::format("pictures/{}.{}", index, ending);
+std::string bandPath(std::size_t picture, int band) {
+    return fmt::format("pictures/{}-{}.webp", picture, band);
+}
+
+std::string solidPath(std::size_t picture) {
+    return fmt::format("pictures/{}.solid", picture);
 }
 
 void readPictures(const json& list, Archive& files, Library& library) {
@@ -82,9 +86,10 @@ void readPictures(const json& list, Archive& files, Library& library) {
         auto picture = std::make_shared<Picture>(entry.get<Picture>());
         require(within(picture->width, 1, mostPixelsAcross) && within(picture->height, 1, mostPixelsAcross),
                 "a picture has an impossible size");
-        picture->webp = take(files, picturePath(library.pictures.size(), "webp"));
+        for (int band = 0; band < picture->bandCount(); ++band)
+            picture->bands.push_back(take(files, bandPath(library.pictures.size(), band)));
         if (!picture->opaque)
-            picture->solid = take(files, picturePath(library.pictures.size(), "solid"));
+            picture->solid = take(files, solidPath(library.pictures.size()));
         library.pictures.push_back(std::move(picture));
     }
 }
@@ -115,9 +120,10 @@ std::string writePackage(const Library& library) {
                   {"texts.json", json(library.texts).dump(1)}};
     json pictures = json::array(), sounds = json::object();
     for (const auto& picture : library.pictures) {
-        files[picturePath(pictures.size(), "webp")] = picture->webp;
+        for (int band = 0; band < std::ssize(picture->bands); ++band)
+            files[bandPath(pictures.size(), band)] = picture->bands[band];
         if (!picture->opaque)
-            files[picturePath(pictures.size(), "solid")] = picture->solid;
+            files[solidPath(pictures.size())] = picture->solid;
         pictures.push_back(*picture);
     }
     for (const auto& [name, sound] : library.sounds) {

@@ -22,10 +22,14 @@ std::vector<int> blurredAndTurned(const std::vector<int>& values, int width, int
 
 } // namespace
 
+/// Even a thin glow must show under a finger on a small screen.
+int haloMargin(const Glow& glow) {
+    return 2 * std::max(5, int(glow.blur / 2));
+}
+
 Bitmap haloOf(const Bitmap& shape, const Glow& glow) {
-    // Even a thin glow must show under a finger on a small screen.
-    const int reach = std::max(5, int(glow.blur / 2)), margin = 2 * reach;
-    Bitmap halo{shape.width + 2 * margin, shape.height + 2 * margin};
+    const int margin = haloMargin(glow), reach = margin / 2;
+    Bitmap halo(shape.width + 2 * margin, shape.height + 2 * margin);
     std::vector<int> cover(std::size_t(halo.width) * halo.height);
     for (int y = 0; y < shape.height; ++y)
         for (int x = 0; x < shape.width; ++x)
@@ -34,10 +38,11 @@ Bitmap haloOf(const Bitmap& shape, const Glow& glow) {
     for (int round = 0; round < 2; ++round)
         cover = blurredAndTurned(blurredAndTurned(cover, halo.width, halo.height, reach), halo.height,
                                  halo.width, reach);
-    halo.pixels.reserve(cover.size());
-    for (int amount : cover)
-        halo.pixels.push_back(std::uint32_t(std::min(255., amount * glow.strength) * glow.alpha) << 24 |
-                              glow.colour);
+    std::ranges::transform(cover, halo.pixels.begin(), [&](int amount) {
+        const auto alpha = std::uint32_t(std::min(255., amount * glow.strength) * glow.alpha);
+        const auto channel = [&](int shift) { return (glow.colour >> shift & 255) * alpha / 255 << shift; };
+        return alpha << 24 | channel(16) | channel(8) | channel(0);
+    });
     return halo;
 }
 

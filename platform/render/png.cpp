@@ -10,8 +10,7 @@ Bitmap readPng(const std::string& file) {
     if (!png_image_begin_read_from_file(&image, file.c_str()))
         return {};
     image.format = PNG_FORMAT_BGRA;
-    Bitmap bitmap{int(image.width), int(image.height),
-                  std::vector<std::uint32_t>(std::size_t(image.width) * image.height)};
+    Bitmap bitmap(int(image.width), int(image.height));
     return png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) ? bitmap : Bitmap{};
 }
 
@@ -21,7 +20,7 @@ void writePng(const Bitmap& bitmap, const std::string& file) {
                     .height = png_uint_32(bitmap.height),
                     .format = PNG_FORMAT_BGRA,
                     .flags = PNG_IMAGE_FLAG_FAST};
-    if (!png_image_write_to_file(&image, file.c_str(), 0, bitmap.pixels.data(), 0, nullptr))
+    if (!png_image_write_to_file(&image, file.c_str(), 0, bitmap.unmultiplied().data(), 0, nullptr))
         throw std::runtime_error("cannot write " + file);
 }
 

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-/// Empty when the file cannot be read.
+/// Empty when the file cannot be read. Its colours stay unmultiplied, as a window's icon needs them.
 Bitmap readPng(const std::string& file);
 /// Throws if the file cannot be written.
 void writePng(const Bitmap& bitmap, const std::string& file);

@@ -175,6 +175,8 @@ TextBlock::TextBlock(std::string text, Rect box, const TextStyle& style, std::st
     const double margin = marginFor(style);
     area = {std::round(box.x) - margin, std::round(box.y) - margin, std::ceil(box.width) + 2 * margin,
             std::ceil(box.height) + 2 * margin};
+    width = int(area.width);
+    height = int(area.height);
 }
 
 TextFit TextBlock::fit() const {
@@ -182,18 +184,17 @@ TextFit TextBlock::fit() const {
 }
 
 Bitmap TextBlock::pixels() const {
-    const int width = int(area.width), height = int(area.height);
+    Bitmap bitmap(width, height);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return {};
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.row(0)),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * 4),
+        cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
     const Fitted text = fitted(text_, box_, style_, languageInfo(language_));
     cairo_translate(pen.get(), marginFor(style_), marginFor(style_));
     paint(pen.get(), text, style_, style_.atTop ? 0 : (box_.height - text.fit.height) / 2);
     cairo_surface_flush(surface.get());
-    return unmultiplied(cairo_image_surface_get_data(surface.get()),
-                        cairo_image_surface_get_stride(surface.get()), width, height);
+    return bitmap;
 }
 
 } // namespace platform

@@ -3,13 +3,14 @@
 #include "platform/display/node.h"
 #include "platform/hushed_errors.h"
 #include "platform/paths.h"
-#include "platform/render/painter.h"
+#include "platform/render/canvas.h"
 #include "platform/render/png.h"
 #include "platform/settings.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -21,22 +22,34 @@ constexpr std::uint64_t livelyPace = 16, restingPace = 33, restAfter = 600;
 /// After a stall the game goes on from where it was instead of racing to catch up.
 constexpr std::uint64_t longestStep = 250;
 
-/// Pictures come and go by the megabyte on several threads. Left to itself the allocator keeps what they
-/// free.
-void returnFreedPictures() {
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_ARENA_MAX, 2);
+/// Pictures come and go by the megabyte, on several threads, and fresh pages cost more than decoding does.
+void reuseFreedMemory() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
+/// Without a graphics card, SDL's own stretching is far lighter than an imitation of one.
+void chooseRenderer() {
+    for (const char* card : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"})
+        if (access(card, F_OK) == 0)
+            return;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 }
 
 struct Video {
     Video() {
-        returnFreedPictures();
+        reuseFreedMemory();
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         const HushedErrors hushed;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || unseen())
             throw std::runtime_error("there is no display to open a window on");
+        chooseRenderer();
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -85,7 +98,12 @@ struct Window::Surface {
         : window(made(openWindow(settings.flag("fullScreen")), SDL_DestroyWindow)),
           renderer(
               made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)),
-          painter(*renderer, std::size_t(settings.integer("pictureMemory")) << 20) {
+          texture(
+              made(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     int(stageArea.width), int(stageArea.height)),
+                   SDL_DestroyTexture)),
+          canvas(std::size_t(settings.integer("pictureMemory")) << 20) {
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         setIcon(*window, readPng(packagesFolder() + "/tamsivorn.png"));
     }
 
@@ -93,8 +111,8 @@ struct Window::Surface {
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> renderer;
     Owned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
-    Painter painter;
-    DisplayList shown;
+    Owned<SDL_Texture> texture;
+    Canvas canvas;
 };
 
 Window::Window(Stage& stage, const Settings& settings)
@@ -118,18 +136,23 @@ bool Window::frame() {
 }
 
 bool Window::draw() {
-    const DisplayList list = displayListOf(stage_.root());
-    const bool changed = std::exchange(stale_, false) || list != surface_->shown;
-    if (changed)
-        present(list);
-    surface_->painter.prepare(upcomingPictures(stage_.root()));
+    const bool changed = present(displayListOf(stage_.root()));
+    surface_->canvas.prepare(upcomingPictures(stage_.root()));
     return changed;
 }
 
-void Window::present(const DisplayList& list) {
-    surface_->painter.paint(list);
+bool Window::present(const DisplayList& list) {
+    Rect changed = surface_->canvas.paint(list);
+    if (std::exchange(stale_, false))
+        changed = stageArea;
+    if (changed.empty())
+        return false;
+    const Bitmap& canvas = surface_->canvas.bitmap();
+    const SDL_Rect part{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
+    SDL_UpdateTexture(surface_->texture.get(), &part, canvas.row(part.y) + part.x, canvas.width * 4);
+    SDL_RenderCopy(surface_->renderer.get(), surface_->texture.get(), nullptr, nullptr);
     SDL_RenderPresent(surface_->renderer.get());
-    surface_->shown = list;
+    return true;
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -143,7 +166,6 @@ void Window::handle(const SDL_Event& event) {
             stage_.announce(Trigger::Back);
         break;
     case SDL_RENDER_DEVICE_RESET:
-        surface_->painter.forgetTextures();
         stale_ = true;
         break;
     case SDL_WINDOWEVENT:

@@ -20,7 +20,8 @@ public:
     bool frame();
     /// Draws the stage if it has changed since it was last drawn. Returns whether it had.
     bool draw();
-    void present(const DisplayList& list);
+    /// The same for a list of the caller's.
+    bool present(const DisplayList& list);
     /// The player has closed the window, or a signal has asked the game to end.
     bool closed() const { return closed_; }
 

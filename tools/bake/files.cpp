@@ -1,6 +1,7 @@
 #include "tools/bake/files.h"
 
 #include "art/kit/random.h"
+#include "platform/parallel.h"
 
 #include <atomic>
 #include <filesystem>
@@ -53,18 +54,16 @@ std::string cached(const std::string& recipe, const std::function<std::string()>
 }
 
 void inParallel(const std::string& what, std::size_t count, const std::function<void(std::size_t)>& job) {
-    std::atomic<std::size_t> next = 0, done = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers)
-        worker = std::async(std::launch::async, [&] {
-            for (std::size_t index; (index = next++) < count; ++done)
-                job(index);
+    std::atomic<std::size_t> done = 0;
+    auto work = std::async(std::launch::async, [&] {
+        platform::inParallel(count, [&](std::size_t index) {
+            job(index);
+            ++done;
         });
-    for (auto& worker : workers) {
-        while (worker.wait_for(std::chrono::seconds(4)) != std::future_status::ready)
-            fmt::print(stderr, "  {}: {} of {}\n", what, done.load(), count);
-        worker.get();
-    }
+    });
+    while (work.wait_for(std::chrono::seconds(4)) != std::future_status::ready)
+        fmt::print(stderr, "  {}: {} of {}\n", what, done.load(), count);
+    work.get();
 }
 
 } // namespace bake

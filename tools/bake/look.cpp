@@ -2,7 +2,7 @@
 
 #include "platform/display/node.h"
 #include "platform/display/stage.h"
-#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
 #include "platform/render/png.h"
 #include "tools/bake/symbols.h"
 #include "tools/bake/texts.h"
@@ -56,7 +56,7 @@ void outlineTouchShapes(const Node& node, DisplayList& list) {
         outlineTouchShapes(*child, list);
 }
 
-Bitmap photograph(Camera& camera, const Stage& stage, const Clip& symbol, const Look& request) {
+Bitmap photograph(Canvas& canvas, const Stage& stage, const Clip& symbol, const Look& request) {
     for (const std::string& path : request.hidden)
         at(symbol, path).hide();
     for (const std::string& path : request.shown)
@@ -65,7 +65,8 @@ Bitmap photograph(Camera& camera, const Stage& stage, const Clip& symbol, const 
     list.insert(list.begin(), {.area = stageArea, .colour = groundColour});
     if (request.touchShapes)
         outlineTouchShapes(*symbol.node(), list);
-    return camera.photograph(list);
+    canvas.paint(list);
+    return canvas.bitmap();
 }
 
 /// Shrinks a picture by `columns` each way into one cell of the sheet.
@@ -89,8 +90,7 @@ void paste(Bitmap& sheet, const Bitmap& picture, int cell, int columns) {
 
 Bitmap contactSheet(const std::vector<Bitmap>& pictures) {
     const int count = int(pictures.size()), columns = int(std::ceil(std::sqrt(count)));
-    Bitmap sheet{pictures[0].width, pictures[0].height / columns * ((count + columns - 1) / columns)};
-    sheet.pixels.resize(std::size_t(sheet.width) * sheet.height);
+    Bitmap sheet(pictures[0].width, pictures[0].height / columns * ((count + columns - 1) / columns));
     for (int cell = 0; cell < count; ++cell)
         paste(sheet, pictures[cell], cell, columns);
     return sheet;
@@ -114,16 +114,16 @@ void look(const Look& request) {
         go(at(symbol, path), place);
     }
 
-    Camera camera;
+    Canvas canvas;
     std::vector<Bitmap> pictures;
     if (request.sheet.empty()) {
-        pictures.push_back(photograph(camera, stage, symbol, request));
+        pictures.push_back(photograph(canvas, stage, symbol, request));
     } else {
         const auto [path, places] = splitAt('=', request.sheet);
         std::istringstream list(places);
         for (std::string place; std::getline(list, place, ',');) {
             go(at(symbol, path), place);
-            pictures.push_back(photograph(camera, stage, symbol, request));
+            pictures.push_back(photograph(canvas, stage, symbol, request));
         }
     }
     writePng(contactSheet(pictures), request.file);

@@ -17,16 +17,14 @@ using platform::Bitmap;
 using platform::Rect;
 
 /// Change it when the same drawing should come out differently.
-constexpr int edition = 1;
+constexpr int edition = 2;
 /// Where a drawing without an area is looked for, in stage units, and how coarsely.
 constexpr Rect searchArea{-1200, -1200, 3600, 2640};
 constexpr double searchDetail = 1. / 8;
 /// Blurs fade near the edge of the viewport, so it is drawn this much wider than the picture.
 constexpr double bleed = 32;
-
-Rect grown(Rect area, double by) {
-    return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
-}
+/// Smaller pictures get the slower, sharper conversion of their colours.
+constexpr std::size_t sharpPixels = 400'000;
 
 /// Outwards to whole pixels.
 Rect snapped(Rect area, double detail) {
@@ -44,12 +42,10 @@ struct Print {
 
     Print cut(Rect part) const {
         const auto pixels = [this](double length) { return int(std::lround(length * detail)); };
-        Bitmap piece{pixels(part.width), pixels(part.height)};
-        for (int y = 0; y < piece.height; ++y) {
-            const auto* row =
-                &bitmap.pixels[(pixels(part.y - area.y) + y) * bitmap.width + pixels(part.x - area.x)];
-            piece.pixels.insert(piece.pixels.end(), row, row + piece.width);
-        }
+        Bitmap piece(pixels(part.width), pixels(part.height));
+        for (int y = 0; y < piece.height; ++y)
+            std::copy_n(bitmap.row(pixels(part.y - area.y) + y) + pixels(part.x - area.x), piece.width,
+                        piece.row(y));
         return {std::move(piece), part, detail};
     }
 
@@ -58,7 +54,7 @@ struct Print {
         int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
         for (int y = 0; y < bitmap.height; ++y)
             for (int x = 0; x < bitmap.width; ++x)
-                if (bitmap.pixels[y * bitmap.width + x] >> 24 > faintest) {
+                if (bitmap.row(y)[x] >> 24 > faintest) {
                     left = std::min(left, x);
                     top = std::min(top, y);
                     right = std::max(right, x + 1);
@@ -77,8 +73,11 @@ Print rasterise(const std::string& drawing, Rect area, double detail) {
     const std::string svg =
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)",
                     area.x / unit, area.y / unit, area.width / unit, area.height / unit, drawing);
+    Bitmap bitmap(width, height);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.row(0)),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * 4),
+        cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, double(width), double(height)};
     g_autoptr(GError) error = nullptr;
@@ -90,16 +89,14 @@ Print rasterise(const std::string& drawing, Rect area, double detail) {
     if (!handle || !rsvg_handle_render_document(handle.get(), pen.get(), &viewport, &error))
         throw std::runtime_error(std::string("cannot render a picture: ") + error->message);
     cairo_surface_flush(surface.get());
-    return {platform::unmultiplied(cairo_image_surface_get_data(surface.get()),
-                                   cairo_image_surface_get_stride(surface.get()), width, height),
-            area, detail};
+    return {std::move(bitmap), area, detail};
 }
 
 Print printOf(const std::string& drawing, Rect area, double detail) {
     const bool searched = area.empty();
     if (searched)
         area = rasterise(drawing, searchArea, searchDetail).painted(0);
-    const Print blank{{1, 1, {0}}, {0, 0, 1, 1}, 1};
+    const Print blank{Bitmap(1, 1), {0, 0, 1, 1}, 1};
     if (area.empty())
         return blank;
     Print print = rasterise(drawing, area == platform::stageArea ? area : grown(area, bleed), detail);
@@ -112,7 +109,7 @@ Print printOf(const std::string& drawing, Rect area, double detail) {
     return print.cut(intersected(grown(painted, 1 / detail), print.area));
 }
 
-std::string encoded(const Bitmap& bitmap) {
+std::string encoded(const std::uint32_t* pixels, int width, int height, bool sharp) {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
@@ -121,15 +118,14 @@ std::string encoded(const Bitmap& bitmap) {
         throw std::runtime_error("libwebp is of another version");
     config.quality = 93;
     config.method = 2;
-    config.use_sharp_yuv = bitmap.pixels.size() < 400'000;
+    config.use_sharp_yuv = sharp;
     picture.use_argb = 1;
-    picture.width = bitmap.width;
-    picture.height = bitmap.height;
+    picture.width = width;
+    picture.height = height;
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &writer;
     const bool done =
-        WebPPictureImportBGRA(&picture, reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()),
-                              bitmap.width * 4) &&
+        WebPPictureImportBGRA(&picture, reinterpret_cast<const std::uint8_t*>(pixels), width * 4) &&
         WebPEncode(&config, &picture);
     std::string bytes(reinterpret_cast<const char*>(writer.mem), writer.size);
     WebPPictureFree(&picture);
@@ -161,8 +157,18 @@ std::string render(const std::string& recipe) {
     const Print print = printOf(drawing, area, detail);
     platform::Picture picture;
     picture.measure(print.bitmap);
-    return fmt::format("{} {} {} {}\n{}{}", spelt(print.area), picture.width, picture.height,
-                       picture.solid.size(), picture.solid, encoded(print.bitmap));
+    std::string line =
+        fmt::format("{} {} {} {}", spelt(print.area), picture.width, picture.height, picture.solid.size());
+    std::string bulk = picture.solid;
+    const std::vector<std::uint32_t> pixels = print.bitmap.unmultiplied();
+    for (int top = 0; top < picture.height; top += picture.rowsInABand()) {
+        const std::string band =
+            encoded(&pixels[std::size_t(top) * picture.width], picture.width,
+                    std::min(picture.rowsInABand(), picture.height - top), pixels.size() < sharpPixels);
+        line += fmt::format(" {}", band.size());
+        bulk += band;
+    }
+    return line + '\n' + bulk;
 }
 
 } // namespace
@@ -179,7 +185,8 @@ platform::Picture bakePicture(const std::string& recipe) {
     numbers >> picture.area >> picture.width >> picture.height >> solidBytes;
     picture.opaque = solidBytes == 0;
     picture.solid = bulk.substr(0, solidBytes);
-    picture.webp = bulk.substr(solidBytes);
+    for (std::size_t start = solidBytes, size = 0; numbers >> size; start += size)
+        picture.bands.push_back(bulk.substr(start, size));
     return picture;
 }
 

@@ -33,8 +33,10 @@ double paintedArea(const DisplayList& list) {
 
 double timeToPresent(platform::Window& window, const DisplayList& list) {
     std::vector<double> times;
-    for (int round = 0; round < 21; ++round)
+    for (int round = 0; round < 21; ++round) {
+        window.present({}); // Or there would be nothing to repaint.
         times.push_back(millisecondsOf([&] { window.present(list); }));
+    }
     return percentile(times, .5);
 }
 

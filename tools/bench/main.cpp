@@ -20,6 +20,8 @@ void printRow(std::string_view figure, const std::string& measured, std::string_
 
 int main(int argc, char** argv) {
     using namespace bench;
+    // Waiting for the screen's refresh is no work.
+    setenv("SDL_RENDER_VSYNC", "0", 1);
     const std::pair<std::string_view, void (*)()> measurements[] = {{"start", measureStart},
                                                                     {"walkthrough", measureWalkthrough},
                                                                     {"still", measureStillScene},

@@ -196,10 +196,11 @@ void Player::shot(Words& words) {
     const platform::Clip root = game().stage.root();
     if (shotsFolder_.empty())
         return;
-    if (!camera_)
-        camera_ = std::make_unique<platform::Camera>();
+    if (!canvas_)
+        canvas_ = std::make_unique<platform::Canvas>();
     fs::create_directories(shotsFolder_);
-    writePng(camera_->photograph(displayListOf(root)), fs::path(shotsFolder_) / (name + ".png"));
+    canvas_->paint(displayListOf(root));
+    writePng(canvas_->bitmap(), fs::path(shotsFolder_) / (name + ".png"));
 }
 
 void Player::include(Words& words) {

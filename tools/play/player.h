@@ -1,7 +1,7 @@
 // Plays scripts on the game as a finger would. docs/play-scripts.md describes their language.
 #pragma once
 
-#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
 #include "tests/support/asset_server.h"
 #include "tools/play/facts.h"
 
@@ -73,7 +73,7 @@ private:
     std::vector<std::string> scripts_;
     std::unique_ptr<support::AssetServer> server_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<platform::Camera> camera_;
+    std::unique_ptr<platform::Canvas> canvas_;
 };
 
 } // namespace play

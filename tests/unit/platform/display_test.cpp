@@ -1,7 +1,7 @@
 // The rules of timelines, presses, tweens and drawing that the whole game leans on.
 #include "platform/display/stage.h"
 #include "platform/fault.h"
-#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
 #include "tests/unit/platform/sample_library.h"
 
 #include <gtest/gtest.h>
@@ -177,14 +177,27 @@ TEST_F(Display, ThePictureChangesOnlyWithWhatIsVisible) {
     frames(3);
     EXPECT_EQ(displayListOf(stage.root()), before);
 
-    const Bitmap shot = Camera().photograph(before);
+    Canvas canvas;
+    canvas.paint(before);
+    const Bitmap& shot = canvas.bitmap();
     const auto colourAt = [&](int x) { return shot.pixels[10 * shot.width + x] & 0xf0f0f0; };
     EXPECT_EQ(colourAt(10), 0x807000u);
     EXPECT_EQ(colourAt(299), 0x00f000u);
     EXPECT_EQ(colourAt(300), 0u);
 
-    shelf["title"].setGlow(Glow{});
-    EXPECT_NE(displayListOf(stage.root()), before);
+    EXPECT_TRUE(canvas.paint(before).empty());
+
+    // Repainting only what has changed leaves the same picture as painting it all.
+    for (int turn = 1; turn < 9; ++turn) {
+        door.setVisible(turn % 3 != 0);
+        door.setPose({.x = 50.5 * turn, .y = 190, .scaleX = 1.5, .rotation = turn / 4 * 30.});
+        shelf["title"].setGlow(turn % 2 ? std::optional(Glow{.blur = 20}) : std::nullopt);
+        stage.root().addChild(turn % 2 ? door : shelf);
+        Canvas fresh;
+        fresh.paint(displayListOf(stage.root()));
+        EXPECT_LT(canvas.paint(displayListOf(stage.root())).width, stageArea.width);
+        ASSERT_TRUE(shot.pixels == fresh.bitmap().pixels) << turn;
+    }
 }
 
 } // namespace
