@@ -18,6 +18,13 @@ Pause::Pause(Core& core, HandOver& handOver)
         if (auto* level = handOver_.level())
             level->soundComplete();
     });
+    // A level that finishes loading in the background, or beneath an advert, must wait for the player too.
+    core.events.levelStarted.listen([this](int) {
+        scope_.post([this] {
+            if (popupMc_.visible())
+                deActivate();
+        });
+    });
 }
 
 void Pause::hidePopUps() {

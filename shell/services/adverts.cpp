@@ -7,7 +7,7 @@ using platform::AdvertEvent;
 using platform::AdvertKind;
 
 Adverts::Adverts(Core& core, Pause& pause, Analytics& analytics)
-    : core_(core), pause_(pause), analytics_(analytics), scope_(core.host.stage),
+    : core_(core), pause_(pause), analytics_(analytics),
       monitor_(core.host.stage, core.host.http, core.host.settings.text("probeAddress")) {
     core.timeline.onEnter(Frame::Admob, [this] {
         InitAdverts();
@@ -15,13 +15,6 @@ Adverts::Adverts(Core& core, Pause& pause, Analytics& analytics)
     });
     core.timeline.onEnter(Frame::GamePage, [this] { ShowInterstitials(); });
     core.events.levelReplayed.listen([this] { ShowInterstitials(); });
-    // A level that starts beneath an advert must wait for it too.
-    core.events.levelStarted.listen([this](int) {
-        scope_.post([this] {
-            if (showing_)
-                pause_.deActivate();
-        });
-    });
 }
 
 void Adverts::InitAdverts() {

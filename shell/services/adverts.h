@@ -33,7 +33,6 @@ private:
     Core& core_;
     Pause& pause_;
     Analytics& analytics_;
-    platform::Scope scope_;
     platform::ReachabilityMonitor monitor_;
     /// Each is null when that kind is not to be had. The last is loaded and never shown.
     std::unique_ptr<platform::AdvertUnit> interstitial_, rewardedVideoAd_, rewardedAd_;

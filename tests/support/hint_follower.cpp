@@ -21,8 +21,9 @@ constexpr int mostWaits = 300;
 
 /// What closes a panel or leads on towards level 1, in the order in which they are tried.
 constexpr std::string_view waysBack[] = {
-    "popupMc",     "continu", "no", "btnClose", "btnClose1", "closeBtn", "cbtn",     "Titlecontinue",
-    "btnContinue", "btnPlay", "t1", "t2",       "L1",        "LHomebtn", "levelbtn",
+    "popupMc", "continu", "no",           "btnClose", "btnClose1", "closeBtn",      "close_btn",
+    "cls",     "clbtn",   "enter_inside", "claim",    "cbtn",      "Titlecontinue", "btnContinue",
+    "btnPlay", "t1",      "t2",           "L1",       "LHomebtn",  "levelbtn",
 };
 
 Point originOf(const Clip& clip) {

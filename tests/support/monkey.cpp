@@ -14,9 +14,9 @@ using platform::Point;
 constexpr int pauses[] = {0, 0, 0, 0, 0, 35, 70, 100, 140, 200, 300, 500, 900, 2000};
 
 /// These lead away from the level or end it, and would leave the monkey little time there.
-constexpr std::string_view rarelyPressed[] = {"Menu",      "store",      "Earn_btn", "walk_btn",
-                                              "pause_btn", "taskl",      "ResetBtn", "gskip_btn",
-                                              "gHome_btn", "gLevel_btn", "butt",     "downbtn"};
+constexpr std::string_view rarelyPressed[] = {"Menu",  "store",    "Earn_btn",  "walk_btn",  "pause_btn",
+                                              "taskl", "ResetBtn", "gskip_btn", "gHome_btn", "gLevel_btn",
+                                              "butt",  "downbtn",  "exit_btn"};
 constexpr int rarity = 4;
 
 constexpr const char* interruptions[] = {"back", "background", "cancel", "wait 2500"};
