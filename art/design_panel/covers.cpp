@@ -12,7 +12,7 @@ constexpr Node (*landmarks[])() = {
     [] { return chapel().scaled(.9).at(-12, 0); },
     [] { return castle().scaled(.9); },
     windmill,
-    [] { return portal().scaled(1.25); },
+    portal,
     [] { return ship().scaled(1.8); },
 };
 
@@ -25,14 +25,15 @@ Node nightView(Rect area, const Node& landmark, Colour sky) {
     Path woods;
     for (double x : steps(area.x, area.right(), 11))
         woods += fir(random, {x, 80}, random.between(30, 50) + x * x / area.width);
-    const Node view{rect(area, linear({{0, mix(sky, nightfall, .7)}, {.55, sky}, {.9, mix(sky, moonlight, .45)}})),
-                    motes(random, area, {.count = 60, .colour = white}),
-                    glow(moon, {80}, moonlight, .6),
-                    dot(moon, 20, "#f3f8ee"),
-                    fill(woods, mix(sky, nightfall, .6)),
-                    landmark.at(0, 76),
-                    oval({0, 104}, {area.width * .8, 32}, "#0a1424"),
-                    fill(grass(random, {area.x, 80, area.width, 16}, 50, 16), nightfall)};
+    const Node view{
+        rect(area, linear({{0, mix(sky, nightfall, .7)}, {.55, sky}, {.9, mix(sky, moonlight, .45)}})),
+        motes(random, area, {.count = 60, .colour = white}),
+        glow(moon, {80}, moonlight, .6),
+        dot(moon, 20, "#f3f8ee"),
+        fill(woods, mix(sky, nightfall, .6)),
+        landmark.at(0, 76),
+        oval({0, 104}, {area.width * .8, 32}, "#0a1424"),
+        fill(grass(random, {area.x, 80, area.width, 16}, 50, 16), nightfall)};
     return view.clipped(area);
 }
 

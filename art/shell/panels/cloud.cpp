@@ -14,8 +14,8 @@ Symbol spinner(double radius) {
     constexpr int frames = 36, beads = 12;
     Node ring;
     for (int bead = 0; bead < beads; ++bead)
-        ring += dot(polar({radius * 1.2}, 360. * bead / beads), radius * (.04 + .08 * bead / beads),
-                    ball(ui::gold))
+        ring += dot(polar({radius * 1.24}, 360. * bead / beads), radius * (.05 + .1 * bead / beads),
+                    ball(ui::amber))
                     .stroked("#6b4414", .8);
     Symbol clip(frames);
     clip.add(ring).key(1, {}).key(frames, {.rotation = 360 - 360. / frames, .ease = Ease::Linear});
@@ -34,7 +34,7 @@ Node cloudPicture() {
 Node devicePicture() {
     const Rect body = centred(124, 72, {0, -4}), screen = centred(100, 58, {0, -4});
     return {rect(body, face(iron), 10), rect(screen, linear({{0, "#101c48"}, {1, "#4f84ac"}}), 3),
-            ui::gilded(keyhole().scaled(3)).at(0, -4), dot({56, -4}, 2.4, ui::gold),
+            ui::gilded(leaf(ui::gold).scaled(1.6)).at(0, -4), dot({56, -4}, 2.4, ui::gold),
             ui::giltRim(ui::rounded(body, 10), 3)};
 }
 
@@ -125,7 +125,7 @@ Symbol passingNotice() {
 
 Symbol retrievePanel() {
     Symbol panel = notice("cloudSave", {});
-    panel.add("pros", spinner(58)).at(picturePlace + Point{0, 34});
+    panel.add("pros", spinner(54)).at(picturePlace + Point{0, 34});
     panel.add("txt1", Caption{"fetchingCloud", withoutButton, ui::bodyText(29)});
     panel.add("txt2", Caption{"slowLoad", withoutButton, ui::bodyText(29)}).hidden();
     panel.add("btnClose", ui::closeButton()).at(ui::closeCorner(sheet)).hidden();
@@ -152,7 +152,7 @@ Symbol statusSigns() {
     Symbol signs;
     signs.add("RS_POP", statusPicture()).at(320, aboveStage);
     signs.add("notice", passingNotice()).at(640, aboveStage);
-    signs.add("saveMc", indicator).at(leftOfStage, 560);
+    signs.add("saveMc", indicator).at(leftOfStage, 370);
     return signs;
 }
 

@@ -46,6 +46,7 @@ struct Install {
         play(
             fmt::format("seed LearderValue = 2\nseed TotalHintCount = {}\nseed lastEntryNo = 5", localCoins));
         play(R"(seed completed = {"Game1": true, "Game5": true})");
+        play("seed ULrateusstar = true");
     }
 
     void play(const std::string& script) { player.run(script); }
