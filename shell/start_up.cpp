@@ -50,6 +50,8 @@ void StartUp::playLogo() {
         core_.timeline.go(Frame::Declaration);
     });
     logo.gotoAndPlay(2);
+    core_.record.loadEffectsSwitch();
+    core_.sounds.Playsound("logo");
 }
 
 void StartUp::readSaves() {

@@ -11,7 +11,7 @@ namespace platform {
 
 struct Track {
     Track(std::shared_ptr<const Sound> sound, int plays, float startVolume)
-        : volume(startVolume), stream(std::move(sound), plays), gain(startVolume) {}
+        : volume(startVolume), stream(std::move(sound), plays), gain(plays > 1 ? 0 : startVolume) {}
 
     void addTo(std::span<float> output, std::span<float> decoded) {
         const bool last = stopped;
@@ -28,6 +28,7 @@ struct Track {
     std::atomic<bool> stopped = false;
     // Under the mixer's lock.
     OggStream stream;
+    /// A loop fades in, because it begins amid the ringing of its own end.
     float gain;
     bool over = false;
 };

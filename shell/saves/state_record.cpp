@@ -44,6 +44,11 @@ bool StateRecord::load() {
     return true;
 }
 
+void StateRecord::loadEffectsSwitch() {
+    data_.object = file_.read().value_or(SaveValue::object());
+    effctsound.restore(true);
+}
+
 void StateRecord::replace(SaveValue object, bool languageAndSoundToo) {
     data_.object = std::move(object);
     retriveDatas1(languageAndSoundToo);

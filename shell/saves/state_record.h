@@ -24,6 +24,8 @@ public:
     static bool isRecord(const platform::SaveValue& value);
     /// Reads the file, once at start-up. True when it held a record, which has then been restored.
     bool load();
+    /// Reads only `effctsound`, for the logo, which sounds before `load`.
+    void loadEffectsSwitch();
     /// Makes another object the whole record and restores from it.
     void replace(platform::SaveValue object, bool languageAndSoundToo);
     /// Writes the file. It does nothing before `load`, when it would write over the player's progress.

@@ -19,7 +19,7 @@ using namespace kit::sound;
 static_assert(sampleRate == platform::mixRate);
 
 /// Part of every recipe. Raise it after a change to mastering, performing, speaking or encoding.
-constexpr int edition = 1;
+constexpr int edition = 2;
 constexpr double vorbisQuality = .4;
 
 /// The recipe is quick to write and decides all that the slow rendering gives.

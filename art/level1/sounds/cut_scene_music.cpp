@@ -71,7 +71,8 @@ void lament(Score& score, int bar) {
 }
 
 Score homecoming() {
-    Score score(84, 3, 24);
+    // At this pace the lullaby ends just as the box hits the floor.
+    Score score(82, 3, 24);
     lullaby(score, 1);
     unravel(score, 5);
     lament(score, 13);

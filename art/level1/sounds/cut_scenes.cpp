@@ -7,10 +7,10 @@ using namespace kit::sound;
 
 /// An old engine draws near over gravel and drops to a tickover.
 Wave car() {
-    const Curve firings{{0, 58}, {1, 70}, {1.5, 66}, {2.4, 36}, {3.2, 27}};
-    const Curve nearness{{0, 0}, {.4, .5}, {1.3, 1}, {2.4, .6}, {3.4, 0}};
-    const Body exhaust{{95, 1, .07}, {185, .8, .05}, {330, .6, .035}, {570, .35, .025}, {980, .15, .015}};
-    const Curve rolling{{0, 0}, {1.3, 1}, {2.7, 0}};
+    const Curve firings{{0, 58}, {.6, 70}, {1, 66}, {1.8, 42}, {2.6, 32}};
+    const Curve nearness{{0, 0}, {.25, .6}, {.8, 1}, {1.7, .45}, {2.6, 0}};
+    const Body exhaust{{95, .6, .07}, {185, .8, .05}, {330, 1, .035}, {570, .8, .025}, {980, .4, .015}};
+    const Curve rolling{{0, 0}, {.8, 1}, {2.2, 0}};
     return mix({{0, 1, resonate(pulses("engine", firings, .12, nearness), exhaust)},
                 {0, .08, ratchet("tappets", 1300, firings, nearness)},
                 {0, .25, whoosh("tyres", {{0, 900}, {2.6, 450}}, rolling)},
@@ -20,22 +20,23 @@ Wave car() {
 /// Heel, then sole, with a little grit under it.
 Wave footstep(std::string_view seed, double hertz) {
     return mix({{0, 1, knock(hertz, .09)},
-                {0, .6, thud(hertz / 2, .1)},
+                {0, .4, thud(hertz / 2, .1)},
                 {.075, .4, knock(hertz * 1.5, .06)},
                 {.03, .3, crackle(seed, 1800, swell(.04, .16)).around(1700, .8).below(5000)}});
 }
 
 Wave footsteps() {
-    return mix({{0, .85, footstep("one", 185)},
-                {.5, 1, footstep("two", 165)},
-                {1.01, .8, footstep("three", 192)},
-                {1.5, .75, footstep("four", 170)}});
+    return mix({{0, .85, footstep("one", 245)},
+                {.5, 1, footstep("two", 220)},
+                {1.01, .8, footstep("three", 255)},
+                {1.5, .75, footstep("four", 228)}});
 }
 
 /// Bells sucked backwards into a blow, then a whirling wind over a beating drone.
 Wave portal() {
-    const Curve open{{0, 0}, {.7, 1}, {2.4, .8}, {4.2, 0}};
-    const Curve whirl{{0, 250}, {.7, 1300}, {1.1, 600}, {1.5, 1500}, {1.9, 650}, {2.4, 1400}, {4, 300}};
+    const Curve open{{0, 0}, {.7, .7}, {1.6, .65}, {2.7, 1}, {3.3, 0}};
+    const Curve whirl{{0, 250},   {.7, 1300},  {1.1, 600}, {1.5, 1500},
+                      {1.9, 650}, {2.2, 1300}, {2.4, 800}, {3, 2200}};
     Wave drone;
     for (const double hertz : {73.4, 146.8, 148.6, 220., 311.1, 440., 443.5, 622.3})
         drone.add(0, sine({{0, hertz * .75}, {.8, hertz}}, open), 100 / (100 + hertz));
@@ -43,7 +44,7 @@ Wave portal() {
                 {.68, .7, thud(60, .9)},
                 {0, .8, drone.normalised()},
                 {0, .7, noise("whirl", open).around(whirl, 3.5).below(3000)},
-                {.6, .15, glitter("portal", swell(.6, 3))}});
+                {.6, .15, glitter("portal", swell(1.9, 2.5))}});
 }
 
 /// "Waah": a tiny mouth opens on a pitch that climbs, strains and falls as the breath runs out.
@@ -66,17 +67,19 @@ Wave baby() {
                 {.28, .6, wail("sob", 440, .2)},
                 {.58, 1, wail("cry", 480, 1.05)},
                 {1.68, .12, gasp},
-                {1.9, .8, wail("again", 455, .85)}})
+                {1.9, .8, wail("again", 455, .85)},
+                {2.8, .08, gasp},
+                {3, .4, wail("fading", 430, .6)}})
         .below(4500);
 }
 
 /// "Mi-a-ow": the mouth opens from a hum, and rounds again.
 Wave cat() {
-    return call("cat", {.pitch = {{0, 520}, {.2, 760}, {.45, 700}, {.95, 450}},
-                        .level = {{0, 0}, {.06, .3}, {.24, 1}, {.55, .85}, {.95, 0}},
-                        .formants = {{{{0, 600}, {.14, 800}, {.36, 1450}, {.85, 650}}, 190, 1},
-                                     {{{0, 3000}, {.16, 3100}, {.4, 2200}, {.85, 1150}}, 330, .6},
-                                     {{{0, 4400}, {.85, 3300}}, 600, .15}},
+    return call("cat", {.pitch = {{0, 520}, {.16, 760}, {.36, 700}, {.75, 470}},
+                        .level = {{0, 0}, {.05, .3}, {.19, 1}, {.44, .85}, {.75, 0}},
+                        .formants = {{{{0, 600}, {.11, 800}, {.29, 1450}, {.68, 650}}, 190, 1},
+                                     {{{0, 3000}, {.13, 3100}, {.32, 2200}, {.68, 1150}}, 330, .6},
+                                     {{{0, 4400}, {.68, 3300}}, 600, .15}},
                         .tremor = .006,
                         .roughness = .007});
 }

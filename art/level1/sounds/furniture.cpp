@@ -16,9 +16,9 @@ Wave keyPressed() {
 
 /// The key slides in over the wards, turns against the spring and throws the bolt.
 Wave keyTurns() {
-    return mix({{0, .4, ratchet("wards", 2300, 42, swell(.07, .16))},
-                {.16, .25, scrape("spring", 880, swell(.14, .22))},
-                {.32, 1, latch(1250, .06)}});
+    return mix({{0, .4, ratchet("wards", 2300, 42, swell(.06, .14))},
+                {.12, .25, scrape("spring", 880, swell(.1, .17))},
+                {.24, 1, latch(1250, .06)}});
 }
 
 Wave boltSlides() {
@@ -35,10 +35,12 @@ Wave tumblersFall() {
                 {.45, .25, clink(1175, .6)}});
 }
 
-/// A drawer or a panel runs on its wooden rails, up to a stop.
+/// Wood runs smoothly over wood and comes to rest. It also serves for papers pushed across a desk.
 Wave slides() {
-    return mix(
-        {{0, 1, scrape("rails", 250, {{0, 0}, {.08, .8}, {.35, 1}, {.62, 0}})}, {.56, .8, knock(210, .13)}});
+    const Curve speed{{0, 0}, {.1, .7}, {.35, 1}, {.72, 0}};
+    return mix({{0, 1, scrape("rails", 330, speed)},
+                {0, .5, whoosh("rails", {{0, 700}, {.35, 1300}, {.7, 800}}, speed)},
+                {.64, .45, knock(260, .11)}});
 }
 
 Wave smallDoorOpens() {
@@ -48,34 +50,35 @@ Wave smallDoorOpens() {
 }
 
 Wave heavyDoorOpens() {
-    const Curve slips{{0, 22}, {.35, 70}, {.7, 150}, {.9, 120}, {1.35, 35}};
+    const Curve slips{{0, 25}, {.25, 80}, {.5, 170}, {.65, 130}, {1, 38}};
     return mix({{0, 1, latch(720, .07)},
-                {.07, .6, thud(85, .2)},
-                {.15, .65, creak("door", 310, slips, {{0, 0}, {.15, .8}, {.75, 1}, {1.4, 0}})},
-                {.2, .2, whoosh("draught", 300, swell(.6, 1.4))}});
+                {.07, .5, thud(95, .2)},
+                {.1, .65, creak("door", 370, slips, {{0, 0}, {.12, .8}, {.55, 1}, {1, 0}})},
+                {.1, .2, whoosh("draught", 300, swell(.5, 1.1))}});
 }
 
-/// An outer door: the handle, a short groan, and the leaf against its stop.
+/// An outer door groans on hinges that nobody has oiled.
 Wave frontDoor() {
-    return mix({{0, .7, latch(800, .06)},
-                {.1, .55, creak("front", 260, {{0, 30}, {.3, 105}, {.6, 50}}, swell(.3, .65))},
-                {.7, 1, knock(130, .25)}});
+    const Curve slips{{0, 28}, {.3, 125}, {.45, 100}, {.6, 210}, {.95, 60}};
+    return mix({{0, .6, knock(190, .12)},
+                {.03, 1, creak("front", 330, slips, {{0, 0}, {.15, .8}, {.55, 1}, {.95, 0}})}});
 }
 
 /// One edge lands before the other.
 Wave boxLands() {
-    return mix({{0, 1, knock(175, .22)},
-                {0, .7, thud(80, .2)},
-                {.085, .55, knock(230, .15)},
-                {.15, .2, knock(290, .1)}});
+    return mix({{0, 1, knock(240, .22)},
+                {0, .5, thud(90, .2)},
+                {.085, .55, knock(320, .15)},
+                {.15, .25, knock(410, .1)}});
 }
 
-/// A small box is lifted and set down, and something shifts inside it.
-Wave boxHandled() {
-    return mix({{0, .4, scrape("box", 380, swell(.08, .22))},
-                {.22, 1, knock(280, .14)},
-                {.27, .35, knock(640, .06)},
-                {.33, .25, clink(1480, .25)}});
+/// Behind the locked door the box rattles twice by itself, and hums.
+Wave boxStirs() {
+    const Curve fits{{0, 0}, {.08, .7}, {.35, .05}, {.6, 1}, {1.05, 0}};
+    const Body box{{230, 1, .1}, {370, .9, .08}, {560, .7, .06}, {890, .5, .04}};
+    return mix({{0, 1, resonate(pulses("rattle", 17, .35, fits), box).below(1200)},
+                {0, .2, sine(293.7, swell(.7, 1.4))},
+                {0, .15, sine({{0, 400}, {1.2, 415.3}}, swell(.8, 1.4))}});
 }
 
 const Export furniture{"VRN_1",
@@ -89,6 +92,6 @@ const Export furniture{"VRN_1",
                         {"door_1", Effect{heavyDoorOpens, Kind::Action, indoors}},
                         {"wood_1", Effect{frontDoor, Kind::Action, indoors}},
                         {"boxdrop_1", Effect{boxLands, Kind::Action, indoors}},
-                        {"boxsound_1", Effect{boxHandled, Kind::Action, indoors}}}};
+                        {"boxsound_1", Effect{boxStirs, Kind::Action, hall}}}};
 
 } // namespace

@@ -10,18 +10,18 @@ Wave noteUnfolds() {
 }
 
 Wave scrollUnrolls() {
-    return mix({{0, 1, paper("scroll", {{0, 0}, {.1, .7}, {.5, 1}, {.8, 0}})},
-                {0, .5, scrape("roller", 420, swell(.4, .75))},
-                {.74, .5, knock(480, .06)}});
+    return mix({{0, 1, paper("scroll", {{0, 0}, {.1, .7}, {.6, 1}, {1, 0}})},
+                {0, .5, scrape("roller", 420, swell(.5, .95))},
+                {.94, .5, knock(480, .06)}});
 }
 
 /// The spine gives, a few leaves follow the cover, and it lands.
 Wave bookOpens() {
     const Curve leaves{{0, 0}, {.06, .8}, {.12, .2}, {.18, 1}, {.25, .2}, {.3, .6}, {.4, 0}};
     return mix({{0, .35, creak("spine", 700, {{0, 45}, {.2, 110}}, swell(.08, .2))},
-                {.1, .8, paper("leaves", leaves)},
-                {.05, .4, whoosh("cover", 600, swell(.25, .42))},
-                {.46, 1, thud(170, .11)}});
+                {.22, .8, paper("leaves", leaves)},
+                {.05, .4, whoosh("cover", 600, swell(.38, .6))},
+                {.66, .7, thud(210, .11)}});
 }
 
 Wave quiltPulledBack() {
@@ -42,9 +42,9 @@ Wave cardDrawnOut() {
 }
 
 Wave flame(std::string_view seed, const Curve& level) {
-    return mix({{0, 1, crackle(seed, 300, level).below(380)},
-                {0, .25, noise(seed, level).around(2200, .6).below(5000)},
-                {0, .8, resonate(crackle(seed, 26, level), {{1500, 1, .012}, {2900, .7, .01}})}});
+    return mix({{0, 1, crackle(seed, 1500, level).below(450)},
+                {0, .1, noise(seed, level).around(2200, .6).below(5000)},
+                {0, 1, resonate(crackle(seed, 45, level), {{1500, 1, .012}, {2900, .7, .01}})}});
 }
 
 /// The head rasps along the box, flares with a hiss and settles.
@@ -65,7 +65,7 @@ Wave noteScorches() {
 const Export softThings{"VRN_1",
                         {{"paper_1", Effect{noteUnfolds, Kind::Tap, indoors}},
                          {"sound2_1", Effect{scrollUnrolls, Kind::Tap, indoors}},
-                         {"bookop_1", Effect{bookOpens, Kind::Action, indoors}},
+                         {"bookop_1", Effect{bookOpens, Kind::Tap, indoors}},
                          {"blanket_1", Effect{quiltPulledBack, Kind::Tap, indoors}},
                          {"bag_1", Effect{bagOpens, Kind::Tap, indoors}},
                          {"whoosh1_1", Effect{cardDrawnOut, Kind::Tap, indoors}},

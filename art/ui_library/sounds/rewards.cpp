@@ -15,9 +15,9 @@ Wave heldUp() {
 }
 
 Wave putAway() {
-    return mix({{0, .7, whoosh("away", {{0, 1500}, {.45, 550}}, swell(.2, .48))},
-                {.45, 1, knock(330, .1)},
-                {.45, .3, chimes("D5", 0, .4)}});
+    return mix({{0, .7, whoosh("away", {{0, 1500}, {.4, 550}}, swell(.18, .42))},
+                {.4, 1, knock(330, .1)},
+                {.4, .3, chimes("D5", 0, .4)}});
 }
 
 Wave hintGlows() {
@@ -43,10 +43,10 @@ Wave taskTicked() {
 }
 
 Wave starLands() {
-    return mix({{0, .3, whoosh("star", {{0, 900}, {.2, 2400}}, swell(.14, .22))},
-                {.18, 1, chimes("D6 A6", .012, .9)},
-                {.18, .4, knock(440, .08)},
-                {.18, .2, glitter("star", burst(.5))}});
+    return mix({{0, .3, whoosh("star", {{0, 900}, {.2, 2400}}, swell(.1, .16))},
+                {.13, 1, chimes("D6 A6", .012, .9)},
+                {.13, .4, knock(440, .08)},
+                {.13, .2, glitter("star", burst(.5))}});
 }
 
 /// The theme's opening, turned to the major.

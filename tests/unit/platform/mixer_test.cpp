@@ -52,7 +52,8 @@ TEST_F(MixerTest, LoopsWithoutAGapAtAnySampleRate) {
     for (const int rate : {mixRate, 16'000, 48'000}) {
         const auto voice = mixer.start(tone(rate), 4, 1);
         const int blocksLostInResampling = rate == mixRate ? 0 : 3;
-        EXPECT_NEAR(blocksUntilItDips(), 2 * blocksPerSecond, blocksLostInResampling) << rate;
+        EXPECT_LT(loudness(), 0.7) << "it fades in";
+        EXPECT_NEAR(1 + blocksUntilItDips(), 2 * blocksPerSecond, blocksLostInResampling) << rate;
     }
 }
 
