@@ -51,7 +51,7 @@ struct Install {
 
     void play(const std::string& script) { player.run(script); }
     void reachTitle() { play("until shell at \"Title\"\nwait 600"); }
-    void enterLevel() { play("tap start_mc\nuntil gameMc at \"main1\""); }
+    void enterLevel() { play("tap start_mc\nuntil gameMc at \"main1\"\nwait 600"); }
     void completeLevel() {
         player.game().level()->finish();
         play("wait 600");
