@@ -3,15 +3,11 @@
 
 namespace platform {
 
-Result<std::string> Host::readPackage(std::string_view name) const {
-    const std::string file = std::string(name) + ".zip";
-    std::string searched;
-    for (const Storage& folder : packageFolders) {
-        if (folder.exists(file))
-            return folder.read(file);
-        searched += (searched.empty() ? " from " : " and ") + folder.folder();
-    }
-    return Failure{file + " is missing" + searched};
+const Storage& Host::folderOfPackage(const std::string& name) const {
+    for (const Storage& folder : packageFolders)
+        if (folder.exists(name + ".zip"))
+            return folder;
+    return packageFolders.back();
 }
 
 } // namespace platform

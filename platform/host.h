@@ -34,8 +34,8 @@ struct Host {
         std::make_unique<LocalGameServices>(stage, storage, settings);
     std::unique_ptr<PushService> push = std::make_unique<LocalPush>(stage, storage, settings);
 
-    /// The bytes of a shipped package, such as "VRN_1", for `Package::open`.
-    Result<std::string> readPackage(std::string_view name) const;
+    /// The first folder that holds a package such as "VRN_1", or else the last.
+    const Storage& folderOfPackage(const std::string& name) const;
 };
 
 } // namespace platform

@@ -6,7 +6,7 @@ namespace shell {
 namespace {
 
 platform::Clip createRoot(const platform::Host& host, platform::Domain& library) {
-    library.add(openShippedPackage(host, "Shell"));
+    library.add(shippedPackage(host, "Shell")());
     return library.create("GameShell", "shell");
 }
 
@@ -22,10 +22,6 @@ void Core::closeOnPress(platform::Scope& scope, const platform::Clip& button, co
         panel.hide();
         sounds.ClickSound();
     });
-}
-
-std::shared_ptr<platform::Package> openShippedPackage(const platform::Host& host, const std::string& name) {
-    return platform::Package::open(orRefuse(host.readPackage(name)), name);
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 
 #include "platform/host.h"
 #include "shell/events.h"
+#include "shell/packages.h"
 #include "shell/saves/group_saves.h"
 #include "shell/sounds.h"
 #include "shell/timeline.h"
@@ -29,15 +30,5 @@ struct Core {
     /// The folder from which levels are downloaded.
     std::string srcUrl;
 };
-
-/// Turns a failure on the way to a package into a PackageError.
-template <class Value> Value orRefuse(platform::Result<Value> result) {
-    if (!result)
-        throw platform::PackageError(result.error());
-    return *std::move(result);
-}
-
-/// Throws a PackageError that names the package when it is missing or damaged.
-std::shared_ptr<platform::Package> openShippedPackage(const platform::Host& host, const std::string& name);
 
 } // namespace shell

@@ -32,14 +32,15 @@ void StartUp::moveOnTo(Frame next) {
 }
 
 void StartUp::loadPackage(std::string name, platform::Action loaded) {
-    core_.timeline.visit().post([this, name = std::move(name), loaded = std::move(loaded)] {
-        try {
-            core_.library.add(openShippedPackage(core_.host, name));
-        } catch (const platform::PackageError& error) {
-            return core_.host.system.fatal(error.what());
-        }
-        loaded();
-    });
+    openAside(core_.timeline.visit(), shippedPackage(core_.host, std::move(name)),
+              [this, loaded = std::move(loaded)](const PackageOpener& opened) {
+                  try {
+                      core_.library.add(opened());
+                  } catch (const platform::PackageError& error) {
+                      return core_.host.system.fatal(error.what());
+                  }
+                  loaded();
+              });
 }
 
 void StartUp::playLogo() {

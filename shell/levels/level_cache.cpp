@@ -1,14 +1,7 @@
 // Checking, keeping and deleting downloaded levels.
 #include "shell/levels/level_cache.h"
 
-#include "platform/package/signature.h"
-
 namespace shell {
-
-std::shared_ptr<platform::Package> openSigned(std::string bytes, const std::string& name,
-                                              const std::string& publicKey) {
-    return platform::Package::open(orRefuse(platform::verifyPackage(std::move(bytes), publicKey)), name);
-}
 
 LevelCache::LevelCache(Core& core) : core_(core) {
     core.timeline.onEnter(Frame::Declaration, [this] { levelVersionCheckFun(); });
@@ -32,10 +25,14 @@ void LevelCache::deleteOutdated() {
 }
 
 void LevelCache::store(int level, const std::string& download) {
-    openSigned(download, levelPackageName(level), publicKey());
+    signedPackage(core_.host, levelPackageName(level), download)();
     orRefuse(core_.host.storage.replace(fileName(level), download));
     if (NumberKey& version = core_.record.packageVersion(level); version() < newestVersion(level))
         version.put(newestVersion(level));
+}
+
+PackageOpener LevelCache::open(int level) const {
+    return signedPackage(core_.host, levelPackageName(level), core_.host.storage.read(fileName(level)));
 }
 
 void LevelCache::DeleteFile(int level) {

@@ -7,10 +7,6 @@
 namespace shell {
 
 /// A package holds code, so none gets in or out without the right signature, name and engine version.
-/// Throws a PackageError unless the bytes are that package, signed for that key.
-std::shared_ptr<platform::Package> openSigned(std::string bytes, const std::string& name,
-                                              const std::string& publicKey);
-
 class LevelCache {
 public:
     explicit LevelCache(Core& core);
@@ -21,9 +17,7 @@ public:
     bool holds(int level) const { return core_.host.storage.exists(fileName(level)); }
     /// Throws a PackageError when the package is refused or the disk fails.
     void store(int level, const std::string& download);
-    /// Unchecked, as anyone may have changed the file: for `openSigned`.
-    platform::Result<std::string> read(int level) const { return core_.host.storage.read(fileName(level)); }
-    std::string publicKey() const { return core_.host.settings.text("publicKey"); }
+    PackageOpener open(int level) const;
     void DeleteFile(int level);
 
 private:

@@ -20,12 +20,12 @@ std::optional<platform::SaveValue> SaveFile::read() {
 
 void SaveFile::write(const platform::SaveValue& object) {
     const auto bytes = platform::encodeAmf3(object);
-    if (!bytes)
+    if (!bytes || (*bytes == written_ && storage_.exists(name_)))
         return;
     if (unreadable_ && !storage_.renameAside(name_) && storage_.exists(name_))
         return;
     unreadable_ = false;
-    storage_.replace(name_, *bytes);
+    written_ = storage_.replace(name_, *bytes) ? *bytes : "";
 }
 
 void SaveFile::createIfMissing() {

@@ -21,6 +21,8 @@ public:
 private:
     platform::Storage& storage_;
     std::string name_;
+    /// Every write waits for the disk, so the same bytes are not written twice.
+    std::string written_;
     /// What we could not read may still be rescued, so it is never written over.
     bool unreadable_ = false;
 };

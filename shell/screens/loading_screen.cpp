@@ -70,23 +70,15 @@ void LoadingScreen::keepDownload(const platform::Result<std::string>& bytes) {
     attempt_.post([this] { openAndHandOver(); });
 }
 
-/// Checking and unpacking take several frames, so they run beside the loading animation.
 void LoadingScreen::openAndHandOver() {
-    const std::string name = levelPackageName(level_);
-    auto bytes = shipped() ? core_.host.readPackage(name) : cache_.read(level_);
-    auto open = [name, trusted = shipped(), key = cache_.publicKey(), bytes = std::move(bytes)]() mutable {
-        std::string file = orRefuse(std::move(bytes));
-        return trusted ? platform::Package::open(std::move(file), name)
-                       : openSigned(std::move(file), name, key);
-    };
-    const auto opening =
-        std::make_shared<std::packaged_task<std::shared_ptr<platform::Package>()>>(std::move(open));
-    attempt_.offload([opening] { (*opening)(); }, [this, opening] { handOver(opening->get_future()); });
+    openAside(attempt_,
+              shipped() ? shippedPackage(core_.host, levelPackageName(level_)) : cache_.open(level_),
+              [this](const PackageOpener& opened) { handOver(opened); });
 }
 
-void LoadingScreen::handOver(std::future<std::shared_ptr<platform::Package>> package) {
+void LoadingScreen::handOver(const PackageOpener& opened) {
     try {
-        handOver_.FileAfterloaded(package.get(), levelHost_);
+        handOver_.FileAfterloaded(opened(), levelHost_);
     } catch (const platform::PackageError& error) {
         return fail(error.what());
     }
@@ -115,7 +107,8 @@ void LoadingScreen::fail(const std::string& reason) {
     abandonLoad();
     setFailed(true);
     // No connection would help with a level that this version of the game was to bring along.
-    if (shipped() && !core_.host.readPackage(levelPackageName(level_)))
+    if (shipped() &&
+        !core_.host.folderOfPackage(levelPackageName(level_)).exists(LevelCache::fileName(level_)))
         core_.clip("txtInfo1").setText(core_.library.text("comingLevel"));
 }
 

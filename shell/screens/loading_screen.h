@@ -4,8 +4,6 @@
 #include "shell/levels/hand_over.h"
 #include "shell/levels/level_cache.h"
 
-#include <future>
-
 namespace shell {
 
 class LoadingScreen {
@@ -18,7 +16,7 @@ private:
     void DownloadFile();
     void keepDownload(const platform::Result<std::string>& bytes);
     void openAndHandOver();
-    void handOver(std::future<std::shared_ptr<platform::Package>> package);
+    void handOver(const PackageOpener& opened);
     void retry();
     void LHomebtn_fun();
     void abandonLoad();

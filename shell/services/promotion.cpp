@@ -1,8 +1,6 @@
 // When the promotion shows, and what the player's answers change.
 #include "shell/services/promotion.h"
 
-#include "platform/package/signature.h"
-
 namespace shell {
 
 using platform::Clip;
@@ -67,11 +65,8 @@ bool Promotion::panelDue(Moment moment) {
 
 void Promotion::loadPackage(bool withPanel) {
     const auto arrived = [this, withPanel](const Result<std::string>& body) {
-        auto bytes = platform::verifyPackage(body.valueOr(""), core_.host.settings.text("publicKey"));
-        if (!bytes)
-            return;
         try {
-            auto package = platform::Package::open(*std::move(bytes), packageName);
+            auto package = signedPackage(core_.host, packageName, body)();
             art_.emplace(core_.host.stage, &core_.library).add(std::move(package));
         } catch (const platform::PackageError&) {
             return; // A promotion is not worth a message.
