@@ -11,6 +11,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
     sdl2 vorbisfile pangocairo libwebp libpng libzip libsodium libcurl pugixml tomlplusplus)
 pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libwebp tomlplusplus sndfile fluidsynth)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(TESTING REQUIRED IMPORTED_TARGET cpp-httplib sndfile)
 
 find_file(TAMSIVORN_SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED

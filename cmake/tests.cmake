@@ -26,6 +26,12 @@ add_dependencies(unit_tests packages test_packages)
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST)
 
+sources_in(window_sources tests/window)
+add_executable(window_tests ${window_sources})
+target_link_libraries(window_tests PRIVATE play_runner GTest::gtest_main PkgConfig::X11)
+add_dependencies(window_tests tamsivorn test_packages)
+gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST)
+
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/play/*.play)
 foreach(script ${scripts})
     add_test(NAME ${script} COMMAND play ${PROJECT_SOURCE_DIR}/tests/${script})

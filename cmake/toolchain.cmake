@@ -28,7 +28,8 @@ target_link_libraries(game_options INTERFACE common_options)
 target_compile_options(game_options INTERFACE -O1)
 if(TAMSIVORN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-    target_compile_options(game_options INTERFACE ${sanitizers} -g1 -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
+    target_compile_options(game_options INTERFACE ${sanitizers} -g1 -D_GLIBCXX_ASSERTIONS
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_link_options(game_options INTERFACE ${sanitizers})
 endif()
 

@@ -2,6 +2,7 @@
 #include "platform/package/symbol_json.h"
 #include "platform/package/zip.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace platform {
@@ -9,7 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int mostFrames = 100'000, mostPixelsAcross = 8192, deepestNesting = 48;
+constexpr int mostValues = 500'000, mostFrames = 100'000, mostPixelsAcross = 8192, deepestNesting = 48;
 constexpr double mostClips = 200'000, farthest = 1e6;
 
 void require(bool held, std::string_view problem) {
@@ -22,13 +23,15 @@ bool within(double value, double least, double most) {
 }
 
 /// No number is too large to count or place with, so the rest need not fear overflow.
-bool isSane(int depth, json::parse_event_t event, json& value) {
+void checkNumbers(const json& value, int depth = 0) {
     require(depth < deepestNesting, "the JSON is too deep");
     constexpr double largestColour = 0xFFFFFF;
-    if (event == json::parse_event_t::value && value.is_number())
+    if (value.is_number())
         require(within(value.get<double>(), -farthest, value.is_number_integer() ? largestColour : farthest),
                 "a number is out of range");
-    return true;
+    if (value.is_structured())
+        for (const json& inner : value)
+            checkNumbers(inner, depth + 1);
 }
 
 void check(const TextBox& text) {
@@ -70,7 +73,13 @@ std::string take(Archive& files, const std::string& path) {
 }
 
 json takeJson(Archive& files, const std::string& path) {
-    return json::parse(take(files, path), isSane);
+    const std::string text = take(files, path);
+    // A few bytes of text become hundreds in memory, so the values are counted before any is made.
+    const auto opensValue = [](char letter) { return letter == ',' || letter == '[' || letter == '{'; };
+    require(std::ranges::count_if(text, opensValue) <= mostValues, path + " is too large");
+    json value = json::parse(text);
+    checkNumbers(value);
+    return value;
 }
 
 std::string bandPath(std::size_t picture, int band) {

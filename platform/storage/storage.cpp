@@ -2,10 +2,23 @@
 #include "platform/storage/storage.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+/// Begins the name of a temporary file; the number of the process that writes it follows.
+constexpr std::string_view unfinished = ".unfinished-";
+
+/// We write one file at a time, so one with our own number is an earlier process's.
+bool isAbandoned(const std::string& name) {
+    if (!name.starts_with(unfinished))
+        return false;
+    const pid_t writer = std::atoi(name.c_str() + unfinished.size());
+    return writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH);
+}
 
 bool isSeparator(char letter) {
     return letter == '/' || letter == '\\' || letter == '\0';
@@ -58,8 +71,10 @@ Result<std::vector<std::string>> Storage::list() const {
 Result<> Storage::replace(std::string_view name, std::string_view bytes) {
     if (!isPlain(name))
         return badName(name);
+    removeAbandoned();
     // Two running games may share a folder, and must not write into each other's temporary file.
-    const std::string temporary = pathOf("." + std::string(name) + "." + std::to_string(::getpid()));
+    const std::string temporary =
+        pathOf(std::string(unfinished) + std::to_string(::getpid()) + "-" + std::string(name));
     Result<> result = files_->makeFolder(folder_);
     if (result)
         result = files_->write(temporary, bytes);
@@ -98,6 +113,12 @@ Result<> Storage::renameAside(std::string_view name) {
 
 Result<> Storage::remove(std::string_view name) {
     return isPlain(name) ? files_->remove(pathOf(name)) : badName(name);
+}
+
+void Storage::removeAbandoned() {
+    for (const std::string& name : files_->list(folder_).valueOr({}))
+        if (isAbandoned(name))
+            files_->remove(pathOf(name));
 }
 
 std::string Storage::pathOf(std::string_view name) const {

@@ -32,6 +32,8 @@ public:
     Result<> remove(std::string_view name);
 
 private:
+    /// Clears away the temporary files that killed games have left.
+    void removeAbandoned();
     std::string pathOf(std::string_view name) const;
 
     std::string folder_;

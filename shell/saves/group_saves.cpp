@@ -37,6 +37,8 @@ SaveValue GroupSaves::CreateStoreFun(int level) const {
 void GroupSaves::storeData1(int level, const SaveValue& save) {
     Group& group = groups_.at(groupOf(level));
     group.saves.set(levelKey(level), save);
+    // The save may hold help that was bought, so the charge goes to the disk first.
+    record_.catchUp();
     group.file.write(group.saves);
     WriteGameData(level, group);
 }
@@ -46,6 +48,10 @@ void GroupSaves::restoreFromRecord(int levelInHand, const SaveValue& save) {
         const SaveValue restored = record_.sharedobj3()[group.recordKey];
         if (!restored.isObject())
             continue;
+        // A level that the copy knows nothing of keeps the progress made here.
+        for (const auto& [level, own] : group.saves.members())
+            if (!restored.has(level))
+                restored.set(level, own);
         group.saves = restored;
         if (levelInHand && &group == &groups_.at(groupOf(levelInHand)))
             group.saves.set(levelKey(levelInHand), save);

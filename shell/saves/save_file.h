@@ -16,6 +16,8 @@ public:
     std::optional<platform::SaveValue> read();
     /// A failure is dropped and leaves the old file; the next write tries again.
     void write(const platform::SaveValue& object);
+    /// The last write failed, or there has been none.
+    bool behind() const { return written_.empty(); }
     void createIfMissing();
 
 private:

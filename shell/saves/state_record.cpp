@@ -81,4 +81,9 @@ void StateRecord::MainStorage() {
     file_.write(data_.object);
 }
 
+void StateRecord::catchUp() {
+    if (file_.behind())
+        MainStorage();
+}
+
 } // namespace shell

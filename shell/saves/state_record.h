@@ -30,6 +30,8 @@ public:
     void replace(platform::SaveValue object, bool languageAndSoundToo);
     /// Writes the file. It does nothing before `load`, when it would write over the player's progress.
     void MainStorage();
+    /// Writes the file if the last attempt failed.
+    void catchUp();
 
     /// The whole record, as it is written.
     const platform::SaveValue& sharedobj3() const { return data_.object; }

@@ -20,7 +20,16 @@ void MemoryDisk::cutPower() {
     failuresWanted_ = 0;
 }
 
+MemoryDisk MemoryDisk::afterPowerCut() const {
+    MemoryDisk copy;
+    copy.files_ = files_;
+    copy.cutPower();
+    return copy;
+}
+
 Result<> MemoryDisk::nextOperation() {
+    if (beforeOperation)
+        beforeOperation();
     if (untilFailure_-- > 0 || failures_ >= failuresWanted_)
         return {};
     ++failures_;
@@ -63,6 +72,8 @@ Result<> MemoryDisk::write(const std::string& path, std::string_view bytes) {
 
 /// A write that fails gets half way.
 Result<> MemoryDisk::append(const std::string& path, std::string_view bytes) {
+    if (full && !bytes.empty())
+        return Failure{"the disk is full"};
     const Result<> result = nextOperation();
     files_[path].bytes += result ? bytes : bytes.substr(0, bytes.size() / 2);
     return result;

@@ -3,6 +3,7 @@
 
 #include "platform/storage/file_system.h"
 
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -18,6 +19,13 @@ public:
     int failures() const { return failures_; }
     /// The worst case: names stay, but unsynced bytes are lost. Afterwards the disk works again.
     void cutPower();
+    /// The disk as a power cut would leave it now, while this one goes on.
+    MemoryDisk afterPowerCut() const;
+
+    /// No more bytes fit, but files can still be made, renamed and removed.
+    bool full = false;
+    /// Called before each changing operation.
+    std::function<void()> beforeOperation;
 
     bool exists(const std::string& path) override;
     Result<std::size_t> size(const std::string& path) override;

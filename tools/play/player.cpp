@@ -118,7 +118,7 @@ void Player::pass(double milliseconds) {
         if (afterFrame)
             afterFrame();
     }
-    if (!faults_.empty())
+    if (!faults_.empty() && !forgivesMismatches)
         throw ScriptError("code and art do not match:" + std::exchange(faults_, {}));
 }
 

@@ -21,9 +21,13 @@ public:
     Game& game();
     platform::Settings& settings() { return settings_; }
     bool holds(const std::string& fact) { return examine(game(), Words(fact)).holds; }
+    /// Where `tap` would press, once a finger can reach the clip.
+    platform::Point pointToPress(const std::string& pattern);
 
     /// Searched before the shipped packages.
     std::vector<std::string> packageFolders;
+    /// Plays on, as the real game does, when code and art do not match.
+    bool forgivesMismatches = false;
     /// Called after each frame of game time, and after each line of a script.
     std::function<void()> afterFrame;
     std::function<void(const std::string& line)> afterLine;
@@ -50,7 +54,6 @@ private:
     template <platform::Trigger trigger> void event(Words&) { announce(trigger); }
 
     // finger.cpp
-    platform::Point pointToPress(const std::string& pattern);
     platform::Point middleOf(const std::string& pattern);
     void scrollTowards(const std::string& item);
     void pressAt(platform::Point point);

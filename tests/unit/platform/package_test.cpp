@@ -1,6 +1,7 @@
 // Damaged and hostile packages are refused with a reason.
 #include "platform/display/stage.h"
 #include "platform/package/zip.h"
+#include "platform/render/canvas.h"
 #include "tests/support/test_data.h"
 #include "tests/unit/platform/sample_library.h"
 
@@ -51,10 +52,25 @@ TEST(Package, RefusesWhatItCouldNotShowSafely) {
         {changed([](Library& it) { it.exports["Lost"] = 9; }), "names no symbol"},
         {changed(multiply), "too large"},
         {withFile("manifest.json", R"({"name": "Sample", "engine": 0})"), "another version"},
-        {withFile("symbols.json", std::string(1'000'000, '[')), "too deep"},
+        {withFile("symbols.json", std::string(200'000, '[') + std::string(200'000, ']')), "too deep"},
+        {withFile("symbols.json", '[' + support::repeated("{},", 300'000) + "{}]"), "too large"},
     };
     for (const auto& [bytes, reason] : cases)
         EXPECT_TRUE(support::says(refusalOf(bytes), reason));
+}
+
+TEST(Package, APictureBlownUpBeyondAnyUseHarmsNothingElse) {
+    const auto blowUp = [](Library& it) {
+        it.symbols[4].layers = {{.text = TextBox{.box = {-50, -50, 100, 100}, .text = "O"},
+                                 .keys = {{1, {.scaleX = -999'999, .scaleY = 900, .rotation = 30}}}},
+                                {.symbol = 0}};
+    };
+    Stage stage;
+    Domain domain(stage);
+    domain.add(Package::open(changed(blowUp), "Sample"));
+    Canvas canvas;
+    canvas.paint(displayListOf(domain.create("Shelf", "shelf")));
+    EXPECT_EQ(canvas.bitmap().pixels.front(), 0xffff0000);
 }
 
 TEST(Package, ALaterOneCannotReplaceASymbol) {

@@ -52,6 +52,15 @@ TEST(Storage, NamesCannotLeaveTheFolder) {
     EXPECT_EQ(*outer.read("secret"), "x");
 }
 
+TEST(Storage, ClearsAwayOnlyTheTemporaryFilesOfGamesThatAreGone) {
+    MemoryDisk disk;
+    // Process 1 is always there, and none has a number so high.
+    for (const char* name : {".profile.99999999", ".unfinished-1-save", ".unfinished-99999999-level"})
+        disk.write(std::string("/saves/") + name, "half");
+    EXPECT_TRUE(Storage("/saves", disk).replace("save", "whole"));
+    EXPECT_EQ(*disk.list("/saves"), Names({".profile.99999999", ".unfinished-1-save", "save"}));
+}
+
 TEST(Storage, AFailureOrPowerCutAtAnyStepLeavesAWholeFile) {
     for (const int failuresInARow : {1, 100}) {
         for (int step = 0;; ++step) {

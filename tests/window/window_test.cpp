@@ -1,0 +1,67 @@
+// The program as a player meets it: in a window, with a mouse and a keyboard.
+#include "tests/support/test_data.h"
+#include "tests/window/real_game.h"
+
+#include <csignal>
+
+namespace window_test {
+namespace {
+
+struct Window : testing::Test {
+    /// Plays on the saves without a window.
+    void play(const std::string& script) { play::Player(saves).run(script); }
+
+    Desktop desktop;
+    support::TemporaryFolder folder;
+    platform::Storage saves = folder.storage();
+};
+
+TEST_F(Window, ItemsAreKeptThroughItsClosingAndThroughSigterm) {
+    play("tap start_mc\ntap cutsc.t1\ntap cutsc.t2\nuntil mov1 reachable\nbackground");
+
+    RealGame first(desktop, saves);
+    first.click("start_mc", "mov1 reachable");
+    first.click("mov1", "panell.obj1 reachable");
+    first.click("panell.obj1", "holds 1");
+    first.click("panell.but", "mov7 reachable"); // No click is answered until the item has landed.
+    desktop.closeWindow();
+    ASSERT_EQ(first.process().exitCode(), 0);
+
+    RealGame second(desktop, saves);
+    second.click("start_mc", "holds 1");
+    second.click("mov7", "panell.obj7 reachable");
+    second.click("panell.obj7", "holds 9");
+    second.click("panell.but", "mov2 reachable");
+    second.process().signal(SIGTERM);
+    ASSERT_EQ(second.process().exitCode(), 0);
+
+    play("tap start_mc\nuntil holds 1\nexpect holds 9");
+}
+
+TEST_F(Window, ShowsASignedDownloadThatAnswersClicksAndEscape) {
+    play("seed lastEntryNo = 5\nseed bgsoundon = false");
+    platform::Settings settings(platform::dataFolder());
+    const support::AssetServer server(settings);
+
+    RealGame game(desktop, saves, {"srcUrl=" + server.url(), "publicKey=" + settings.text("publicKey")});
+    game.click("start_mc", "mov1 reachable");
+    game.click("heap.obj4", "holds 4");
+    game.click("mov1", "panell.but reachable");
+    game.escape("not panell.but reachable");
+    game.process().signal(SIGINT);
+    ASSERT_EQ(game.process().exitCode(), 0);
+
+    EXPECT_TRUE(game.wasHeard());
+    EXPECT_EQ(*saves.read(server.levelFile), server.withSignature());
+    play("expect group.Game5.puzzle4 = 1");
+}
+
+TEST(NoDisplay, GivesOneLineAndAFailure) {
+    const support::TemporaryFolder home;
+    Process game({"-i", "HOME=" + home.path(), tamsivorn()}, home.path() + "/output");
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+    EXPECT_EQ(*home.storage().read("output"), "tamsivorn: there is no display to open a window on\n");
+}
+
+} // namespace
+} // namespace window_test
