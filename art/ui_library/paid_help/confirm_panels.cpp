@@ -1,4 +1,5 @@
-// The six panels that sell help. Frame 1 of each asks to confirm the price; frame 2 says that coins are short.
+// The six panels that sell help. Frame 1 of each asks to confirm the price; frame 2 says that coins are
+// short.
 #include "art/ui_library/paid_help/page.h"
 #include "art/ui_library/paid_help/still_lifes.h"
 #include "shell/paid_help/prices.h"
@@ -28,11 +29,12 @@ Symbol priceText(int coins) {
     const double shift = coins < 10 ? 12 : 0;
     Symbol price;
     price.add(mirrored(curl(ui::fadedInk).scaled(1.7).at(114, 0)));
-    price.add(Node{ui::coin(38).filtered(castShadow({.strength = .4})),
-                   line("M54 -8 l18 18 m0 -18 l-18 18", ui::sepia, 4)})
+    price
+        .add(Node{ui::coin(38).filtered(castShadow({.strength = .4})),
+                  line("M54 -8 l18 18 m0 -18 l-18 18", ui::sepia, 4)})
         .at(shift - 58, 0);
     price.add(Field{{shift + 26, -36, 80, 72}, figures, std::to_string(coins)});
-    return price;
+    return languageFramed(price);
 }
 
 /// The words can be pressed as well as the box.
@@ -64,14 +66,18 @@ Symbol confirmPage(const Offer& offer) {
 
 Symbol notEnoughPage(const Offer& offer) {
     Symbol shortfall = page("notEnoughCoins", "txt1", purse(false));
-    shortfall.add("txt2", Caption{"needMoreCoins", {column.x, column.y, column.width, 112}, ui::headingText(29)});
+    shortfall.add("txt2",
+                  Caption{"needMoreCoins", {column.x, column.y, column.width, 112}, ui::headingText(29)});
     shortfall.add(coinRow("price", "txt5", "price")).at(column.centre().x, column.bottom() - 111);
     shortfall.add(coinRow("youHave", "stxt1", "balance")).at(column.centre().x, column.bottom() - 33);
     shortfall.add("btnConfirm", coinsButton("getCoins", "txt3", ui::amber))
         .at(offer.plain ? between(leftButton, rightButton) : leftButton);
     if (!offer.plain) {
         shortfall.add("btnConfirm1", advertButton("txt4", buttonWidth)).at(rightButton);
-        shortfall.add("pros1", spinner()).at(rightButton.x - buttonWidth / 2 + 40, buttonRow).passive().hidden();
+        shortfall.add("pros1", spinner())
+            .at(rightButton.x - buttonWidth / 2 + 40, buttonRow)
+            .passive()
+            .hidden();
     }
     return shortfall;
 }
@@ -104,8 +110,12 @@ const Export exports[] = {
     sold("mcSkipPuzzleContainer_mc", "mcSkipPuzzle",
          {"skipPuzzle", "offerSkipPuzzle", jigsaw, shell::puzzleSkipPrice, "txt2", "txt1", "txtb2"}),
     sold("levelskip_mc", "mcSkiplevel",
-         {.title = "skipLevel", .sentence = "offerSkipLevel", .picture = openDoor, .price = shell::levelSkipPrice,
-          .sentenceName = "txt1", .plain = true}),
+         {.title = "skipLevel",
+          .sentence = "offerSkipLevel",
+          .picture = openDoor,
+          .price = shell::levelSkipPrice,
+          .sentenceName = "txt1",
+          .plain = true}),
     sold("mcWalkthrough_mc", nullptr,
          {"guide", "offerGuide", guideBook, shell::walkthroughPrice, "txt2", "txt1", "txtb2"}),
     sold("mcVideoPuzzleContainer_mc", "mcVideoPuzzle",
