@@ -46,7 +46,9 @@ Storage copied(const Storage& from, Storage to) {
 
 std::vector<std::string> commandFor(const Desktop& desktop, const std::string& home, const Storage& saves,
                                     const std::vector<std::string>& assignments) {
+    // The game is kept from the user's own screen, session bus, settings and loudspeakers.
     std::vector<std::string> command{desktop.variable(),
+                                     "DBUS_SESSION_BUS_ADDRESS=disabled:",
                                      "SDL_VIDEODRIVER=x11",
                                      "XDG_CONFIG_HOME=" + home,
                                      "SDL_AUDIODRIVER=disk",
