@@ -1,5 +1,6 @@
 #include "platform/render/bitmap_cache.h"
 
+#include "platform/parallel.h"
 #include "platform/render/halo.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 namespace platform {
 namespace {
 
-constexpr int workersForNow = 32, workersAhead = 2;
+/// More would hold up the painting.
+constexpr int mostDecodingAhead = 2;
 
 } // namespace
 
@@ -21,18 +23,20 @@ BitmapCache::Entry& BitmapCache::entryFor(const std::shared_ptr<const Image>& im
     return entry;
 }
 
-void BitmapCache::startDecoding(Entry& entry, int mostWorkers) {
+void BitmapCache::startDecoding(Entry& entry) {
     auto image = entry.image.lock();
     if (entry.bitmap || entry.decoding.valid() || !image->threadSafe())
         return;
-    const auto busy = std::ranges::count_if(entries_, [](const auto& each) {
+    const auto decoded = std::make_shared<std::promise<Bitmap>>();
+    entry.decoding = decoded->get_future();
+    onWorker([image, decoded] { decoded->set_value(image->pixels()); });
+}
+
+int BitmapCache::countDecoding() const {
+    return int(std::ranges::count_if(entries_, [](const auto& each) {
         const auto& decoding = each.second.decoding;
         return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    });
-    // The worker lets go of the image when it is done, so that an unloaded package's pictures expire.
-    if (busy < mostWorkers)
-        entry.decoding =
-            std::async(std::launch::async, [image]() mutable { return std::exchange(image, {})->pixels(); });
+    }));
 }
 
 bool BitmapCache::makeRoom(std::size_t bytes) {
@@ -58,12 +62,13 @@ void BitmapCache::beginFrame(const DisplayList& list) {
     makeRoom(0);
     for (const Sprite& sprite : list)
         if (sprite.image)
-            startDecoding(entryFor(sprite.image), workersForNow);
+            startDecoding(entryFor(sprite.image));
 }
 
 void BitmapCache::prepare(const std::shared_ptr<const Image>& image) {
-    if (entries_.contains({image.get(), 0, -1}) || makeRoom(image->bytes()))
-        startDecoding(entryFor(image), workersAhead);
+    if (entries_.contains({image.get(), 0, -1}) ||
+        (countDecoding() < mostDecodingAhead && makeRoom(image->bytes())))
+        startDecoding(entryFor(image));
 }
 
 const Bitmap& BitmapCache::bitmapOf(const Sprite& sprite) {

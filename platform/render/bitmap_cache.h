@@ -32,7 +32,8 @@ private:
     using Key = std::tuple<const Image*, std::uint32_t, double>;
 
     Entry& entryFor(const std::shared_ptr<const Image>& image, const std::optional<Glow>& glow = {});
-    void startDecoding(Entry& entry, int mostWorkers);
+    static void startDecoding(Entry& entry);
+    int countDecoding() const;
     /// Returns whether that many more bytes now fit.
     bool makeRoom(std::size_t bytes);
 

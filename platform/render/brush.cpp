@@ -98,8 +98,9 @@ void Brush::chooseBitmap(const Sprite& sprite, const Bitmap& bitmap) {
     if (upright)
         clip(rounded(intersected(place(Rect{0, 0, double(bitmap.width), double(bitmap.height)}), area_)));
     transform(place);
-    cairo_set_source_surface(pen_.get(),
-                             surfaceOn(bitmap, upright && sprite.image->opaque && !sprite.glow).get(), 0, 0);
+    // Ignoring the alpha is quicker only where nothing is blended.
+    const bool covers = upright && sprite.image->opaque && !sprite.glow && sprite.alpha >= 1;
+    cairo_set_source_surface(pen_.get(), surfaceOn(bitmap, covers).get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(pen_.get()), CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(pen_.get()), upright ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
 }

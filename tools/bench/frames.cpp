@@ -12,6 +12,8 @@ namespace {
 using platform::DisplayList;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr std::size_t busyCandidates = 100;
+
 /// A line of the process's status, such as "VmRSS:", in MiB.
 double memory(const std::string& line) {
     std::ifstream status("/proc/self/status");
@@ -22,18 +24,9 @@ double memory(const std::string& line) {
     return kibibytes / 1024;
 }
 
-double paintedArea(const DisplayList& list) {
-    double area = 0;
-    for (const platform::Sprite& sprite : list) {
-        const platform::Rect part = intersected(sprite.place(sprite.area), sprite.window);
-        area += part.width * part.height;
-    }
-    return area;
-}
-
 double timeToPresent(platform::Window& window, const DisplayList& list) {
     std::vector<double> times;
-    for (int round = 0; round < 21; ++round) {
+    for (int round = 0; round < 9; ++round) {
         window.present({}); // Or there would be nothing to repaint.
         times.push_back(millisecondsOf([&] { window.present(list); }));
     }
@@ -50,8 +43,9 @@ struct FrameLog {
         bool drawn = false;
         const double whole = own + millisecondsOf([&] { drawn = game.window.draw(); });
         sinceLine = std::max(sinceLine, whole);
-        if (paintedArea(list) > paintedArea(busiest))
-            busiest = list;
+        slowest.emplace(whole - own, list);
+        if (slowest.size() > busyCandidates)
+            slowest.erase(slowest.begin());
         if (!list.empty() && list.front().image && list.front().image->area == platform::stageArea)
             onePicture = {{.image = list.front().image, .area = platform::stageArea}};
         std::this_thread::sleep_for(Milliseconds(drawn ? play::Game::frameTime - whole : 5));
@@ -61,7 +55,9 @@ struct FrameLog {
     double sinceLine = 0;
     /// The longest frame of each line of the script.
     std::multimap<double, std::string, std::greater<>> longest;
-    DisplayList busiest, onePicture;
+    /// The views that took longest to draw, first decoding included.
+    std::multimap<double, DisplayList> slowest;
+    DisplayList onePicture;
 };
 
 void enterLevel1(play::Player& player) {
@@ -82,8 +78,10 @@ void measureWalkthrough() {
 
     printRow("the game's own work per frame",
              fmt::format("{:.2f} ms at the 99th percentile", percentile(log.work, .99)), "1 ms");
-    const double busiest = timeToPresent(game.window, log.busiest),
-                 plain = timeToPresent(game.window, log.onePicture);
+    double busiest = 0;
+    for (const auto& [time, list] : log.slowest)
+        busiest = std::max(busiest, timeToPresent(game.window, list));
+    const double plain = timeToPresent(game.window, log.onePicture);
     printRow("the busiest view, drawn",
              fmt::format("{:.1f} ms, {:.1f} times one picture's {:.1f} ms", busiest, busiest / plain, plain),
              "4 times");
