@@ -1,5 +1,6 @@
 // Level 1's timeline, put together from its views and its hints.
 #include "art/level1/clues.h"
+#include "art/level1/paintings.h"
 #include "art/level1/props.h"
 #include "art/level_kit/hint_box.h"
 #include "art/level_kit/hint_frames.h"
@@ -48,6 +49,8 @@ kit::Symbol root() {
         .tasks = {"task1", "task2"},
         .messages = {"txt32", "txt33", "txt34", "txt35", "txt36", "txt37", "txt38", "txt39", "txt42"},
         .emblem = AntiqueBox,
+        .startPainting = studyPainting(),
+        .endPainting = lumberRoomPainting(),
     });
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 /// Where an item that has just been taken shows itself.
 constexpr Point showPlace{630, 320};
-/// The task panel waits beyond the right edge.
+/// The task panel waits behind the inventory strip, and slides out from under it.
 constexpr double taskPanelAway = 2000 / 1.5;
 
 Symbol labelledTimeline(const LevelArt& level) {
@@ -57,7 +57,9 @@ Symbol notices(const LevelArt& level) {
     // Its label tells which language the level's texts are in.
     layers.add("LanguageMC", languageFramed(Symbol()));
     layers.holder("taskalpha");
-    layers.add("taskcompl", taskPanel(level)).at(taskPanelAway, 0).hidden().passive();
+    Symbol tasks;
+    tasks.add("taskcompl", taskPanel(level)).at(taskPanelAway, 0).hidden().passive();
+    layers.add(tasks).masked({0, 0, stripArea.x, stage.height});
     layers.holder("S_mc");
     layers.holder("level_comp");
     return layers;
@@ -85,7 +87,7 @@ Symbol levelTimeline(const LevelArt& level) {
     inPlay(timeline.holder("pobjMc1")).at(slotCentre(1));
     inPlay(timeline.add("_tween12", flyer(level.items))).at(showPlace).hidden().passive();
 
-    timeline.add(damaskWall()).frame(end);
+    timeline.add(pageBackdrop(level.endPainting)).frame(end);
     timeline.holder("congUI").frame(end);
     return timeline;
 }

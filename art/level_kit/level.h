@@ -45,6 +45,8 @@ struct LevelArt {
     std::vector<std::string> messages{};
     /// The item whose picture stands on the Play and Continue page.
     int emblem = 1;
+    /// Paintings that fill the stage, for behind that page and behind the congratulation.
+    std::optional<kit::Node> startPainting{}, endPainting{};
     /// Further clips of the level timeline, by name. They lie over the interface, hidden until code shows
     /// them.
     std::vector<std::pair<std::string, kit::Symbol>> overlays{};

@@ -23,12 +23,13 @@ kit::Symbol messageBox(const LevelArt& level);
 kit::Symbol languageBox(const kit::Field& field);
 
 /// The task panel about its own origin, which code slides along the x axis.
-inline constexpr kit::Rect taskCard{-30, 150, 356, 226};
+inline constexpr kit::Rect taskCard{-146, 108, 356, 226};
 /// `taskcompl`.
 kit::Symbol taskPanel(const LevelArt& level);
 
-/// The wall behind the Play and Continue page and the congratulation.
-kit::Picture damaskWall();
+/// What stands behind the Play and Continue page or the congratulation: a painting of the level, softened, or
+/// a damask wall if it has none.
+kit::Picture pageBackdrop(const std::optional<kit::Node>& painting);
 /// The level's name and the holders of the Play and Continue buttons.
 kit::Symbol startPage(const LevelArt& level);
 /// `titilepage`: the picture behind them.

@@ -27,9 +27,7 @@ Node cameo(const Node& icon) {
     };
 }
 
-} // namespace
-
-Picture damaskWall() {
+Node damaskWall() {
     constexpr Colour ground = "#1d3a40";
     constexpr Point repeat{128, 90};
     const Colour thread = tone(ground, .07);
@@ -39,9 +37,15 @@ Picture damaskWall() {
     for (int row = 0; row * repeat.y <= stage.height; ++row)
         for (double x : steps(row % 2 * repeat.x / 2, stage.width, repeat.x))
             wall += motif.at(x, row * repeat.y);
-    wall += glow(stage.point(.5, .42), {620, 420}, "#ffc878", .22);
-    wall += rect(stage, radial({{.25, plum, 0}, {1, plum, .92}}, {{.5, .45}, .72}));
-    return {wall, stage};
+    return {wall, glow(stage.point(.5, .42), {620, 420}, "#ffc878", .22)};
+}
+
+} // namespace
+
+Picture pageBackdrop(const std::optional<Node>& painting) {
+    const Node softened = painting ? painting->clipped(stage).filtered(blur(2.6, .02)) : damaskWall();
+    const Node dusk = rect(stage, radial({{.5, plum, .05}, {1, plum, .6}}, {{.5, .45}, .72}));
+    return Picture({rect(stage, plum), softened, dusk}, stage).withDetail(.7);
 }
 
 Symbol startPlayButton() {
@@ -65,7 +69,7 @@ Symbol startPage(const LevelArt& level) {
 
 Symbol titleClip(const LevelArt& level) {
     Symbol clip;
-    clip.add(damaskWall());
+    clip.add(pageBackdrop(level.startPainting));
     clip.add(ui::dialog(card));
     clip.add(cameo(level.items.icon(level.emblem))).at(card.point(.5, 0) + Point{0, 176});
     clip.add(ui::divider(420)).at(card.point(.5, 0) + Point{0, 324});

@@ -38,9 +38,10 @@ Picture cap(Rect area) {
     return {Node{shadow, stripWood(wood, 0)}, area.inset(-12)};
 }
 
-/// An item's picture: plain, then lifted on a warm light.
+/// An item's picture: on a pale light that sets off dark things, then lifted on a warm one.
 Symbol itemPicture(const Node& icon) {
     Symbol picture(2);
+    picture.add(glow({}, {slotSize / 2}, "#a8c4c0", .5)).frame(1);
     picture.add(glow({}, {slotSize / 2}, "#ffcf6a", .8)).frame(2);
     picture.add(icon.scaled(iconScale));
     return picture;

@@ -23,7 +23,7 @@ void addNewsMark(Symbol& screen, double buttonX) {
     screen.add("exm", mark).at(buttonX + 25, topRow - 24).passive().hidden();
 }
 
-Symbol socialRow(double pitch, double radius, const char* messengerName) {
+Symbol socialRow(double pitch, const std::function<Symbol(ui::Icon)>& button, const char* messengerName) {
     using ui::Icon;
     const std::pair<const char*, Icon> links[] = {{"mailqmb", Icon::Mail},
                                                   {"fbqmb", Icon::Person},
@@ -32,8 +32,13 @@ Symbol socialRow(double pitch, double radius, const char* messengerName) {
                                                   {messengerName, Icon::Chat}};
     Symbol row;
     for (int place = -2; const auto& [name, icon] : links)
-        row.add(name, ui::roundButton(icon, ui::indigo, radius)).at(pitch * place++, 0);
+        row.add(name, button(icon)).at(pitch * place++, 0);
     return row;
+}
+
+Symbol socialRow(double pitch, double radius, const char* messengerName) {
+    const auto round = [=](ui::Icon icon) { return ui::roundButton(icon, ui::indigo, radius); };
+    return socialRow(pitch, round, messengerName);
 }
 
 } // namespace menu_art

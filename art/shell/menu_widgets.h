@@ -17,5 +17,8 @@ void addNewsButton(kit::Symbol& screen, double x);
 void addNewsMark(kit::Symbol& screen, double buttonX);
 /// The five links to the maker, centred on the origin.
 kit::Symbol socialRow(double pitch, double radius, const char* messengerName = "watsappqmb");
+/// The same with buttons of another look.
+kit::Symbol socialRow(double pitch, const std::function<kit::Symbol(ui::Icon)>& button,
+                      const char* messengerName = "watsappqmb");
 
 } // namespace menu_art

@@ -8,17 +8,17 @@ namespace {
 
 constexpr Rect cellArea = ui::centred(level_kit::slotSize, level_kit::slotSize);
 
-/// A label that points at the cell from its left. Frame 2 shows it.
+/// A label that points up at the cell from its left, low enough to clear a close-up's button. Frame 2 shows
+/// it.
 Symbol nameTag() {
     const Path outline =
-        "M-56 0 L-72 -14 V-21 Q-72 -27 -78 -27 H-296 Q-302 -27 -302 -21 V21 Q-302 27 -296 27 H-78 "
-        "Q-72 27 -72 21 V14Z";
+        "M-52 12 L-88 25 H-296 Q-302 25 -302 31 V73 Q-302 79 -296 79 H-78 Q-72 79 -72 73 V42Z";
     const Node label{fill(outline, linear({{0, "#fbf0cf"}, {1, "#e3c68c"}})).filtered(castShadow({})),
                      ui::giltRim(outline, 2.2)};
     Symbol words(4);
     words.add("txtmc", Picture(label)).hidden();
     words.add("txtObject",
-              Field{.box = {-296, -25, 218, 50}, .style = ui::headingText(22), .shows = {itemNames}});
+              Field{.box = {-296, 27, 218, 50}, .style = ui::headingText(22), .shows = {itemNames}});
     Symbol tag(2);
     tag.add("txt_mc1", words).fadeIn(1, 2);
     return tag;
@@ -33,7 +33,7 @@ Symbol cell() {
     Symbol clip(frames);
     clip.add(Node{ui::well(cellArea), leaf(black).scaled(1.5).opacity(.16)});
     clip.add(light).from(2).key(2, {.alpha = .1}).key(frames / 2, {}).key(frames, {.alpha = 0});
-    clip.add("mc", Picture(ui::roundFace(ui::Icon::Magnifier, ui::peacock, 15))).at(30, 30).hidden();
+    clip.add("mc", Picture(ui::roundFace(ui::Icon::Magnifier, ui::peacock, 14))).at(33, 33).hidden();
     clip.add("txt_mc", nameTag());
     return clip;
 }

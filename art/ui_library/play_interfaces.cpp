@@ -19,7 +19,7 @@ Symbol menuButton() {
 /// A button with its price tag `txt` hanging from it.
 Symbol paidButton(Icon icon, Colour colour, double radius, const char* price) {
     Symbol button = ui::roundButton(icon, colour, radius);
-    button.add("txt", ui::priceTag(price, "txt")).at(2, radius + 2);
+    button.add("txt", ui::priceTag(price, "txt")).at(2, radius + 8);
     return button;
 }
 
@@ -61,17 +61,24 @@ Symbol progressBar() {
     return bar;
 }
 
-/// The coins just spent. It rests behind the balance and drops out of it.
+/// The coins just spent, resting behind the balance. Code moves `num_text` down; its track is turned and
+/// stretched so that it slides out along the top of the screen, clear of a close-up's frame.
 Symbol spentCoins() {
+    constexpr double stretch = 2;
     TextStyle style = ui::sceneText(28);
     style.align = Align::Left;
     style.colour = "#ffb0a0";
+    Symbol words;
+    words.add(
+        Node{ui::coin(13).at(-34, 0), line("M-13 1 H-4", ink, 8), line("M-13 1 H-4", style.colour, 3.5)});
+    words.add("txt", Field{{0, -20, 70, 38}, style});
     Symbol label;
-    label
-        .add(Node{ui::coin(13).at(-34, 0), line("M-13 1 H-4", ink, 8), line("M-13 1 H-4", style.colour, 3.5)})
-        .at(0, coinsPlace.y);
-    label.add("txt", Field{{0, coinsPlace.y - 20, 70, 38}, style});
-    return label;
+    label.add(words).rotated(90).scaled(1 / stretch);
+    Symbol track;
+    track.add("num_text", label).hidden().passive();
+    Symbol turned;
+    turned.add(track).rotated(-90).scaled(stretch);
+    return turned;
 }
 
 Symbol itemName() {
@@ -91,7 +98,7 @@ void addCancelZones(Symbol& hud) {
 
 Symbol mainInterface() {
     constexpr Point progressPlace{900, 30}, tasksPlace{leftColumn, 190};
-    constexpr Point guidePlace{leftColumn, 524}, revealPlace{leftColumn, 648};
+    constexpr Point guidePlace{leftColumn, 516}, revealPlace{leftColumn, 648};
     Symbol hud(3);
     addCancelZones(hud);
     hud.add("Menu", menuButton()).at(menuPlace);
@@ -99,7 +106,7 @@ Symbol mainInterface() {
     hud.add("taskl", ui::roundButton(Icon::Tasks, ui::peacock, smallRadius)).at(tasksPlace);
     hud.add("Ltxt2", buttonName("tasks", 98)).at(tasksPlace + Point{0, 44}).passive();
     hud.add("walk_btn", paidButton(Icon::Book, ui::indigo, smallRadius, "-10")).at(guidePlace);
-    hud.add("guideName", buttonName("guide", 98)).at(guidePlace + Point{0, 62}).passive();
+    hud.add("guideName", buttonName("guide", 98)).at(guidePlace + Point{0, 68}).passive();
     hud.add("s_hint", ui::roundButton(Icon::SpecialHint, ui::amber, 36)).at(revealPlace);
     hud.add(buttonName("reveal", 98)).at(revealPlace + Point{0, 50}).passive();
     Symbol hint = ui::roundButton(Icon::Hint, ui::amber, hintRadius);
@@ -108,7 +115,7 @@ Symbol mainInterface() {
     hud.add("Ltxt1", buttonName("hint", 114)).at(hintPlace + Point{0, 57}).passive();
     hud.holder("video_hint").hidden();
 
-    hud.add("num_text", spentCoins()).at(coinsPlace.x, 0).hidden().passive();
+    hud.add(spentCoins()).at(coinsPlace);
     Symbol store = coinsButton();
     store.add("tCoin_txt", balance());
     hud.add("store", store).at(coinsPlace);
@@ -141,7 +148,7 @@ Symbol puzzleInterface() {
                             : ui::roundButton(icon, ui::peacock, radius))
             .at(place);
         hud.add(caption + std::string("Name"), buttonName(caption, 120))
-            .at(place + Point{0, price ? 68. : 54.})
+            .at(place + Point{0, price ? 73. : 54.})
             .passive();
     }
     hud.add("Menu", menuButton()).at(menuPlace);

@@ -38,7 +38,10 @@ void ItemDrag::downFun(int number) {
     select(number, item);
     if (const ItemCloseUp* closeUp = level_.inventory.closeUpOf(item)) {
         Invbox_.gotoAndStop(level_.data.items.LastFNo);
-        nameTagTimer_ = scope_.after(nameTagMilliseconds, [this] { hideNameTag(); });
+        nameTagTimer_ = scope_.after(nameTagMilliseconds, [this] {
+            hideNameTag();
+            txtobject_mc_.setAlpha(1);
+        });
         level_.closeUps.showItem(*closeUp);
     } else {
         startDrag(number, item);
@@ -54,6 +57,7 @@ void ItemDrag::select(int number, int item) {
     const std::string name = level_.inventory.nameOf(item);
     showNameTag(level_.strip.cell(number), name);
     txtobject_mc_.show();
+    txtobject_mc_.setAlpha(0); // The name is read once: on the tag, and then as the title of a close-up.
     txtobject_mc_["txtObject"].setText(name);
 }
 

@@ -14,6 +14,7 @@ void turnsOver(Step& step) {
         level.GlowVisFalseFun();
         level.state.raise(puzzle13, 2);
         t1.gotoAndStop(t1.currentFrame() == 1 ? 2 : 1);
+        t1["tumble"].gotoAndPlay(2);
     });
 }
 
@@ -77,6 +78,8 @@ const std::vector<Rule> refresh{
     // The mirror can be read until the chest is open.
     {puzzle14 >= 2, emptied(13)},
     {puzzle14 >= 2, moveTo("mc14", "open")},
+    {puzzle14 >= 3, moveTo("mc14", "matchboxTaken")},
+    {puzzle14a >= 1, moveTo("mc14", "bookTaken")},
     {chestEmptied, emptied(14)},
     {puzzle15 >= 1, moveTo("mc15", "open")},
     {puzzle15 >= 2, emptied(15)},

@@ -79,6 +79,8 @@ const std::vector<Rule> refresh{
     {puzzle2 >= 1, moveTo("mc2", "open")},
     {puzzle2 >= 2, hide({"mc2", "mov2"})},
     {puzzle3 >= 1, moveTo("mc3", "open")},
+    {puzzle3 >= 2, moveTo("mc3", "candleTaken")},
+    {puzzle3a >= 1, moveTo("mc3", "scrollTaken")},
     {puzzle3 >= 2 && puzzle3a >= 1, emptied(3)},
     {puzzle4 >= 1, moveTo("mc4", "open")},
     {puzzle4 >= 2, emptied(4)},

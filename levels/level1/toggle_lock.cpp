@@ -11,7 +11,7 @@ using platform::Clip;
 
 constexpr int roundCount = toggleTargets.size(), toggleCount = 4, togglePositions = 3;
 constexpr platform::Glow pressedGlow{.colour = 0xFFFF00, .blur = 10};
-constexpr double glowMilliseconds = 200, openingMilliseconds = 300;
+constexpr double glowMilliseconds = 200, openingMilliseconds = 300, slideSeconds = .16;
 
 class ToggleLock final : public PuzzleScript {
 public:
@@ -23,14 +23,14 @@ public:
             const Clip bolt = board.child("a", round);
             bolt.gotoAndStop(round <= roundsWon_ ? "a2" : "a1");
             if (round > roundsWon_)
-                scope.onFrame(bolt, "a2", [this, bolt] {
+                scope.onFrame(bolt, "a2", [this, bolt, &scope] {
                     bolt.stop();
-                    keypuzle();
+                    keypuzle(scope);
                 });
         }
         toggles().listen(scope, platform::Trigger::Press,
                          [this, &scope](int toggle) { press(toggle, scope); });
-        keypuzle();
+        keypuzle(scope);
     }
 
     void reset() override { roundsWon_ = 0; }
@@ -39,19 +39,25 @@ private:
     Pieces toggles() const { return {puz53_, "n", toggleCount}; }
 
     /// Lays out the next round, with the marker that shows its target.
-    void keypuzle() {
+    void keypuzle(platform::Scope& scope) {
         if (roundsWon_ == roundCount)
             return;
         for (int round = 1; round <= roundCount; ++round)
             puz53_.child("b", round).setVisible(round == roundsWon_ + 1);
         positions_.set(toggleStarts[roundsWon_]);
+        showPositions(scope);
+    }
+
+    void showPositions(platform::Scope& scope) {
         toggles().show(positions_.faces());
+        for (int toggle = 1; toggle <= toggleCount; ++toggle)
+            scope.tween(toggles()[toggle]["knob"], slideSeconds, {.y = toggles()[toggle]["notch"].y()});
     }
 
     void press(int toggle, platform::Scope& scope) {
         level_.sounds.playsound("fix");
         positions_.turn(toggle);
-        toggles().show(positions_.faces());
+        showPositions(scope);
         toggles()[toggle].setGlow(pressedGlow);
         scope.after(glowMilliseconds, [this, toggle] {
             toggles()[toggle].setGlow({});

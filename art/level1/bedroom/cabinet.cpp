@@ -2,6 +2,7 @@
 #include "art/level1/bedroom/cabinet.h"
 
 #include "art/level1/bedroom/signs.h"
+#include "art/level1/house/craft.h"
 #include "art/level1/house/movement.h"
 #include "art/level1/props.h"
 
@@ -12,17 +13,46 @@ constexpr double depth = 22, shelfHeight = -14;
 constexpr Rect outside = cabinetOpening.inset(-4);
 constexpr Colour silk = "#702c3c";
 
+Node roseJar() {
+    const Profile body = {{3, 0}, {3.2, .8}, {5.6, 4.6}, {5.4, 8}, {2.8, 10.4}, {2.8, 11.2}};
+    const Profile lid = {{3.6, 11.2}, {3, 12.4}, {.6, 13.4}, {1.1, 14.4}, {0, 15.2}};
+    return {contactShadow(5), house::lathed(body, "#b8ccd0", .12, tube), posy(blush).scaled(.3).at(0, -5.4),
+            house::lathed(lid, gold, .12)};
+}
+
+/// Envelopes that lean together under one ribbon.
+Node loveLetters() {
+    Node bundle = contactShadow({11, 1.6});
+    for (double lean : {-9, 5, -2}) {
+        const Node envelope{
+            shape(Rect{-9, -11.4, 18, 11.4}, face(tone(paper, lean / 50 - .05)), .12),
+            line("M-9 -11.4 L0 -4.6 L9 -11.4 M-9 0 L-2.4 -6.4 M9 0 L2.4 -6.4", "#8c7448", .16)};
+        bundle += envelope.rotated(lean).at(lean * .12, lean == -2 ? 0 : -1.2);
+    }
+    const Path bow = "M0 0 C-5 -4.6 -6 1.6 0 0 C5 -4.6 6 1.6 0 0 L-2.4 4 M0 0 L2.8 3.6";
+    return {bundle, rect({3, -11.5, 1.3, 11.4}, tube(peacock)), line(bow, peacock, .7).at(3.6, -7.4),
+            dot({-.2, -4.8}, 1.3, ball(wine))};
+}
+
+/// The lady of the house, cut in black paper.
+Node miniature() {
+    const Path profile =
+        "M-3.2 5 Q-2.6 2.8 -.8 2.2 V1.2 Q-2 1.2 -2 0 L-2.6 -.5 L-2 -1.5 Q-2 -4 .4 -3.9 "
+        "Q1.6 -3.8 1.9 -3 A1.2 1.2 0 1 1 2.1 -1 Q1.8 .2 1 .8 V2 Q2.8 2.8 3.2 5 Q0 7.4 -3.2 5Z";
+    const Node portrait{oval({}, {5, 6.6}, ball(linen)), fill(profile, ink),
+                        raised({ovalLine({}, {5.2, 6.8}, gold, 1.1), flourish(gold).scaled(.09).at(0, -8),
+                                line("M-2 6.6 L-3.6 8.6 M2 6.6 L3.6 8.6", gold, .7)})};
+    return {contactShadow(5), portrait.at(0, -9)};
+}
+
 Node keepsakes(const Sight& sight) {
-    const Node jar = spun({{0, 0}, {3, 0}, {5.4, 5}, {4.4, 9}, {2, 10}, {3, 11}, {0, 13}}, "#88a8b8", 30);
-    Node letters;
-    for (double layer : steps(0, 5, 1))
-        letters += block({-10 + sine(layer * 140), -1 - layer, 20, 1}, tone(paper, -.04 * layer), .1);
-    const Node bundle{contactShadow({11, 1.6}), letters, rect({-1, -6, 2, 6}, tube(blush)),
-                      rose(blush).scaled(.5, .36).at(0, -7)};
-    const Node phial = spun({{0, 0}, {2.6, 0}, {2.6, 1}, {2.6, 8}, {.8, 9.4}, {1.2, 12}}, "#4c8060", 20);
-    return {Node{contactShadow(5), jar}.at(sight.at({17, -cabinetOpening.bottom(), 9})),
-            bundle.at(sight.at({-13, -cabinetOpening.bottom(), 8})),
-            Node{contactShadow(3), phial}.at(sight.at({-24, shelfHeight, 12}))};
+    const double bottom = -cabinetOpening.bottom();
+    const Profile flask = {{2, 0}, {3.4, 2.4}, {2.6, 6}, {.7, 8}, {.7, 10}, {1.3, 10.4}};
+    const Node budVase{contactShadow(3), line("M0 -10 Q-1 -16 1.4 -21", tone(sage, -.2), .45),
+                       leaf(sage).scaled(.16).rotated(-55).at(-1.8, -15.6),
+                       rose(blush).scaled(.62).at(1.6, -22), house::lathed(flask, "#3c7868", .08)};
+    return {roseJar().at(sight.at({18, bottom, 9})), loveLetters().at(sight.at({-14, bottom, 8})),
+            budVase.at(sight.at({-22, shelfHeight, 12})), miniature().at(sight.at({23, shelfHeight, 12}))};
 }
 
 Node interior(const Sight& sight) {

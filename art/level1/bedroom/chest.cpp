@@ -1,13 +1,11 @@
 // The dome-topped chest at the foot of the bed.
 #include "art/level1/bedroom/chest.h"
 
-#include "art/level1/props.h"
-
 namespace level1::art::bedroom {
 namespace {
 
 constexpr Colour camphor = "#966034", lining = "#7c2c44", strapBrass = "#c08438";
-constexpr double halfWidth = 52, depth = 46, rim = 46, trayTop = 41;
+constexpr double halfWidth = 52, depth = 46, rim = 46;
 constexpr double strapCentre = 47, strapWidth = 6;
 
 /// The right-hand strap of the front, and the foot beneath it.
@@ -27,23 +25,17 @@ Node frontStrap() {
 Node tray(Random& random, const Sight& sight) {
     const Rect whole{-halfWidth, 0, 2 * halfWidth, depth}, hollow = whole.inset(2.6);
     const Plane floor = sight.level(trayTop), top = sight.level(rim);
+    const double centimetre = sight.scale(depth / 2);
     Node quilting;
     for (double x : steps(-100, 60, 9))
-        quilting += Node{line(floor(segment({x, 0}, {x + depth, depth})), plum, 1.6).opacity(.35),
-                         line(floor(segment({x + depth, 0}, {x, depth})), plum, 1.6).opacity(.35)};
-    Node folded;
-    for (double layer : {0., 2.4, 4.8})
-        folded += rect({-11 + layer * .2, -3 - layer, 22, 3}, tube(tone(linen, -.1), downwards), 1.4);
-    const Node linens{contactShadow({12, 3}),
-                      folded,
-                      fill("M-9.8 -7 Q-9 -13 -6 -14 H12 Q13.4 -13 11.8 -7Z", face(linen)),
-                      lace("M-9 -7.4 H11", 1.6),
-                      line("M1 0 V-7.6 L3 -14", "#5078a0", 1.5).squareEnded(),
-                      rose(blush).scaled(.5, .36).at(2, -11)};
-    const Node inside{fill(top(hollow), tone(lining, -.55)), fill(floor(hollow), face(lining)),
-                      quilting.clipped(floor(hollow))};
-    return {board(random, top, whole, tone(camphor, .15)), inside.clipped(top(hollow)),
-            linens.at(sight.at({-33, trayTop, 20}))};
+        for (const Path& seam : {segment({x, 0}, {x + depth, depth}), segment({x + depth, 0}, {x, depth})})
+            quilting += {line(floor(seam), plum, .9 * centimetre).opacity(.14),
+                         line(floor(seam), plum, .2 * centimetre).opacity(.35)};
+    const Node corners =
+        line(floor(hollow), black, 3 * centimetre).opacity(.6).filtered(blur(centimetre, .2));
+    const Node inside{fill(top(hollow), tone(lining, -.45)), fill(floor(hollow), face(lining)),
+                      quilting.clipped(floor(hollow)), corners};
+    return {board(random, top, whole, tone(camphor, .15)), inside.clipped(top(hollow)), linenInChest(sight)};
 }
 
 Node front(Random& random, const Sight& sight) {
@@ -169,10 +161,6 @@ Node lidUnderside(const Lid& lid, const std::vector<Point>& section) {
     return inside;
 }
 
-Node propped(const Sight& sight, const Node& thing, Position foot, Radii shadow) {
-    return Node{contactShadow(shadow), thing}.at(sight.at(foot));
-}
-
 } // namespace
 
 Node chestShadow(const Sight& sight) {
@@ -204,19 +192,6 @@ Node chestLid(const Sight& sight, double degrees) {
 Node chestGloom(const Sight& sight, double degrees) {
     return fill(sight.level(rim)(Rect{-halfWidth, 0, 2 * halfWidth, depth}), black)
         .opacity(.8 * (1 - degrees / openLid));
-}
-
-Node matchboxInChest(const Sight& sight) {
-    return propped(sight, prop(Matchbox).scaled(.2).rotated(8).at(0, -4.4), {-2, trayTop, 19}, {9, 2.6});
-}
-
-Node bookInChest(const Sight& sight) {
-    return propped(sight, prop(StarBook).scaled(.3).rotated(7).scaled(1, .6).at(0, -6.2), {27, trayTop, 23},
-                   {13, 4});
-}
-
-Node chestContents(const Sight& sight) {
-    return {matchboxInChest(sight), bookInChest(sight)};
 }
 
 Node chest(const Sight& sight, double lidAngle) {

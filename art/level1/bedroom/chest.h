@@ -9,6 +9,10 @@ Node chestBody(const Sight& sight);
 Node chestLid(const Sight& sight, double degrees);
 /// The shade that the lid keeps on the tray.
 Node chestGloom(const Sight& sight, double degrees);
+
+/// The height of the tray that the things in the chest lie on.
+inline constexpr double trayTop = 41;
+Node linenInChest(const Sight& sight);
 Node matchboxInChest(const Sight& sight);
 Node bookInChest(const Sight& sight);
 

@@ -150,24 +150,26 @@ Node furniture(const Sight& sight) {
     return {table(random, sight).filtered(pores()), mirrorCase(random, sight)};
 }
 
-/// Frame 1 is the glass; on frame 2 it tumbles over to show its back.
-Symbol turningMirror(const Picture& glass, const Picture& back, Rect area) {
-    constexpr int edgeOn = 5, turned = 11;
-    Symbol tumble(turned);
-    tumble.playing().stopAt(turned);
-    tumble.add(glass)
-        .until(edgeOn - 1)
-        .pivot(area.centre())
-        .key(1, {.scaleY = .9})
+/// It rests showing one side. Played, it turns over to that side from the other.
+Symbol tumble(const Picture& from, const Picture& to, Point axle) {
+    constexpr int edgeOn = 6, turned = 12;
+    Symbol turn(turned);
+    turn.stopAt(turned);
+    turn.add(to).frame(1);
+    turn.add(from)
+        .frames(2, edgeOn - 1)
+        .pivot(axle)
+        .key(2, {.scaleY = .9})
         .key(edgeOn, {.scaleY = .03, .ease = Ease::QuadIn});
-    tumble.add(back)
-        .from(edgeOn)
-        .pivot(area.centre())
-        .key(edgeOn, {.scaleY = .06})
-        .key(turned, {.ease = Ease::QuadOut});
+    turn.add(to).from(edgeOn).pivot(axle).key(edgeOn, {.scaleY = .06}).key(turned, {.ease = Ease::QuadOut});
+    return turn;
+}
+
+/// Frame 1 is the glass and frame 2 its back.
+Symbol turningMirror(const Picture& glass, const Picture& back, Rect area) {
     Symbol mirror(2);
-    mirror.add(glass).frame(1);
-    mirror.add(tumble).frame(2);
+    mirror.add("tumble", tumble(back, glass, area.centre())).frame(1).passive();
+    mirror.add("tumble", tumble(glass, back, area.centre())).frame(2).passive();
     mirror.touch(area);
     return mirror;
 }

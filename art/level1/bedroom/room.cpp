@@ -1,5 +1,5 @@
 // The bedroom at night (main2): a lamp by the bed, the moon on the lake, a candle at the dressing table.
-#include "art/level1/bedroom/plan.h"
+#include "art/level1/bedroom/chest.h"
 #include "art/level_kit/widgets.h"
 
 namespace level1::art::bedroom {
@@ -88,11 +88,16 @@ Symbol turnedQuilt(const house::View& view) {
 /// Once it is empty the lid sinks again, or it would hide the bed.
 Symbol chestAtFoot(const house::View& view) {
     constexpr double ajar = 11;
-    Symbol states = piece();
-    states.add(view.sprite(chest(atChest, 0))).frame(1);
-    states.add(view.sprite({chest(atChest, openLid), chestContents(atChest)})).frame(2);
-    states.add(view.sprite(chest(atChest, ajar))).frame(3);
-    return states;
+    const auto openOn = [&](const Node& contents) {
+        return view.sprite({chest(atChest, openLid), contents});
+    };
+    return faces({view.sprite(chest(atChest, 0)), openOn(chestContents(atChest)),
+                  view.sprite(chest(atChest, ajar)), openOn(bookInChest(atChest)),
+                  openOn(matchboxInChest(atChest))})
+        .label("open", 2)
+        .label("done", 3)
+        .label("matchboxTaken", 4)
+        .label("bookTaken", 5);
 }
 
 void addFurniture(Symbol& room, const house::View& view) {

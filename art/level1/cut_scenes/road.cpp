@@ -7,7 +7,7 @@ namespace level1::art::cut_scenes {
 namespace {
 
 constexpr double shore = 452, deck = 540, span = 300, vanScale = .6;
-constexpr Rect viaductArea{0, 380, 1800, 340};
+constexpr Rect viaductArea{0, 354, 1800, 366};
 
 /// Broken streaks of a light's reflection, spreading towards the eye.
 Node glitter(Random& random, double x, double width, double depth, Colour colour) {
@@ -51,6 +51,15 @@ Node houseOnCrag(Random random) {
         hill += fill(firs, mix("#172c4e", "#0a1630", (y - 340) / 116));
         hill += mist(random, {920, y - 4, 360, 8}, 2, .08);
     }
+    Path garden;
+    for (double x : steps(966, 1220, 8)) {
+        const double fromDoor = std::abs(x - 1092);
+        if (fromDoor > 14)
+            garden +=
+                fir(random, {x + random.spread(3), 340}, random.between(16, 25) + fromDoor * fromDoor / 480);
+    }
+    hill += {glow({1092, 330}, {30, 12}, lamplight, .55), fill(garden, "#12243f"),
+             mist(random, {980, 330, 240, 10}, 4, .12)};
     const Node reflection =
         fill("M750 456 H1300 V520 H1000 Q900 480 750 460Z", linear({{0, "#0a1630"}, {1, "#0a1630", 0}}));
     return {hill, reflection.filtered(billow({60, 3}, 14, .4)), mist(random, {800, 458, 480, 6}, 6, .2)};

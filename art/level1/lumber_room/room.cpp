@@ -1,5 +1,6 @@
 // The lumber room at night (main3): an attic under the rafters, between a lantern and the moon.
 #include "art/level1/lumber_room/attic.h"
+#include "art/level1/paintings.h"
 #include "art/level_kit/widgets.h"
 
 namespace level1::art::attic {
@@ -62,3 +63,14 @@ const Export main3("VRN_1", "main3", lumberRoom);
 
 } // namespace
 } // namespace level1::art::attic
+
+kit::Node level1::art::lumberRoomPainting() {
+    using namespace attic;
+    const View view{roomLight(), stage};
+    Node pieces;
+    for (const Stored& stored : storedBoxes)
+        pieces += boxAtBench(roomSight, stored);
+    pieces += {clockFromAfar(State::Shut), bureauFromAfar(State::Shut), safeFromAfar(State::Shut),
+               litter(roomSight), foreground()};
+    return {backdrop(view).drawing, lit(view.lightMap, pieces), moonbeams()};
+}

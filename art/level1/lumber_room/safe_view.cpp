@@ -89,7 +89,7 @@ void addSwing(Symbol& stages, const View& view) {
         .key(unlocked, {.scaleX = .965, .scaleY = 1.01, .ease = Ease::QuadOut});
     stages.touch(doorOnStage).frame(unlocked);
     stages.flipbook(unlocked + 1, dialling - 1, 9, [&](double share) {
-        return door(ajar + (safeOpen - ajar) * smooth(.12 + .78 * share)).withDetail(.6);
+        return door(ajar + (safeOpen - ajar) * smooth(.12 + .78 * share)).withDetail(.68);
     });
     stages.add(door(safeOpen)).from(dialling).passive();
 }

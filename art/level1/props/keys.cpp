@@ -33,7 +33,7 @@ Node brassKey() {
 }
 
 Node ironKey() {
-    constexpr Colour steel = "#6c6e7c";
+    constexpr Colour steel = "#9296a4";
     Random random("iron key");
     const Node bow = fill("M-50 -12 L-42 -20 H-27 L-19 -12 V12 L-27 20 H-42 L-50 12Z "
                           "M-43.6 -9 V9 L-39 13.6 H-30 L-25.4 9 V-9 L-30 -13.6 H-39Z",
@@ -45,11 +45,13 @@ Node ironKey() {
                          .pierced();
     const Profile stem = {{5, -2},   {5, 2},    {9, 2},  {9, 8},  {5, 8},  {5, 12}, {5, 36},
                           {7.6, 36}, {7.6, 40}, {5, 40}, {5, 44}, {5, 69}, {4, 71}, {0, 71}};
-    Node rust;
-    for (Point patch : {Point{-46, 8}, {-33, -17}, {-24, 14}, {2, 2}, {25, 20}, {44, 12}})
-        rust += motes(random, {patch.x - 2.4, patch.y - 2.4, 4.8, 4.8}, {.count = 12, .colour = "#a2552a"});
-    const Node forged{cast({bow, bit}, 1.1), shank(stem, steel, -20), rust};
-    return forged.filtered(grain({.frequency = {.6}, .strength = .35, .octaves = 2}));
+    const Node wear{scuffs(random, {-8, -3, 50, 6}, {.count = 14, .length = 3, .width = .2}),
+                    glow({-21, 9}, {3, 5}, "#8a4a26", .45), glow({25, 7}, {4, 4}, "#8a4a26", .4)};
+    const Node chasing =
+        line("M-46.8 -10.5 L-40.5 -16.8 H-28.5 L-22.2 -10.5 V10.5 L-28.5 16.8 H-40.5 L-46.8 10.5Z",
+             tone(steel, -.6), 1.1)
+            .dotted(3.4);
+    return {cast({bow, bit}, .8), chasing, shank(stem, steel, -20), wear};
 }
 
 Node windingKey() {

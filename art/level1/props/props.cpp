@@ -23,7 +23,7 @@ template <Item book> Node bound() {
 }
 
 constexpr FlatProp flatProps[] = {
-    {Cane, cane, 42, 1.06},
+    {Cane, cane, 42, 1.14},
     {BrassKey, brassKey, -42, .98},
     {Candle, candle, 24, .96},
     {Scroll, scroll, -36, 1},
@@ -52,7 +52,7 @@ struct BoxProp {
 
 // The four boxes of the steps grow with their icons: their sizes are the only clue to their order.
 constexpr BoxProp boxProps[] = {
-    {PuzzleBox, puzzleBox, .3, .9},    {Casket, [] { return casket(); }, .45, .95},
+    {PuzzleBox, puzzleBox, .3, .9},    {Casket, [] { return casket(); }, .45, .86},
     {AntiqueBox, antiqueBox, .8, .96}, {TinyBox, strongbox, .3, .46},
     {SmallBox, chest, .3, .63},        {MiddleBox, crate, .3, .8},
     {LargeBox, trunk, .3, .98},

@@ -35,6 +35,8 @@ Node openTray() {
     };
 }
 
+} // namespace
+
 Node matchboxLabel() {
     constexpr Rect top{-36, -21, 54, 42};
     Random random("matchbox");
@@ -48,10 +50,8 @@ Node matchboxLabel() {
     };
 }
 
-} // namespace
-
 Node cane() {
-    constexpr Colour malacca = "#a2602c";
+    constexpr Colour malacca = "#cc8a40";
     const Path crook = "M6 48 V-34 C6 -52 -17 -52 -17 -35 V-31";
     Node knots;
     for (double y : {-12, 3, 18, 32})

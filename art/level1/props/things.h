@@ -47,6 +47,8 @@ kit::Node closedBook(Item book);
 kit::Node cane();
 kit::Node candle();
 kit::Node matchbox();
+/// 54 by 42 units round (-9, 0), without its flame.
+kit::Node matchboxLabel();
 kit::Node ivoryButton();
 
 // ---- Paper

@@ -12,7 +12,7 @@ using namespace house;
 using level_kit::Emblem;
 
 constexpr Colour rosewood = "#7f3f24", steel = "#bcb8b0", engraving = "#3a220e", lampLight = "#58f0b0";
-constexpr Rect recess{-20, 104, 1150, 552}, plate{250, 140, 600, 480};
+constexpr Rect recess{134, 104, 996, 552}, plate{250, 140, 600, 480};
 constexpr int sliders = 4, notches = 3;
 constexpr double notchPitch = 126, guideAt = 1004;
 /// Drawing units to one of the bookcase's centimetres.
@@ -36,20 +36,20 @@ Node bedPlate() {
     for (double x : steps(recess.x, recess.right(), 3 * zoom))
         for (double y : steps(recess.y, recess.bottom(), 3 * zoom))
             bed += ovalLine({x, y}, {2 * zoom}, "#7a6238", 1.3).opacity(.5);
-    const Node train{gear(18).at(30, 196), gear(11).rotated(14).at(228, 232),
-                     gear(16).rotated(4).at(134, 408), gear(12).rotated(9).at(232, 574),
-                     gear(16).rotated(10).at(0, 584)};
+    const Node train{gear(11).rotated(14).at(212, 200), gear(16).rotated(4).at(160, 384),
+                     gear(12).rotated(9).at(222, 566)};
     bed += train.filtered(castShadow({.offset = {7, 11}, .softness = 5, .strength = .8}));
     return Node{bed, line(recess, black, 40).opacity(.7).filtered(blur(12, .1))}.clipped(recess);
 }
 
-/// The rail above, the shelf below and the jamb that the bolts shoot into.
+/// The rail above, the shelf below and the two jambs, which give the buttons a calm ground.
 Node woodwork() {
     Random random("clockwork case");
     const auto board = [&](Rect area) {
         return plank(random, {0, 0, area.width / 8, area.height / 8}, rosewood).scaled(8).at(area.x, area.y);
     };
-    Node wood{board({recess.right(), 0, 160, 720}),
+    Node wood{board({0, 0, recess.x, 720}),
+              board({recess.right(), 0, 160, 720}),
               board({0, 0, 1280, recess.y}),
               board({0, recess.bottom(), 1280, 70}),
               rectLine(recess.inset(-5), ink, 14),
@@ -148,13 +148,15 @@ Symbol bolt(const View& view, int index) {
     return slide;
 }
 
+/// `notch` marks where the knob belongs on each frame; code slides `knob` to it.
 Symbol slider() {
     const Node knob{glow({6, 12}, {58}, black, .9), dot({}, 37, metal(steel)).stroked(ink, 1.4),
                     ovalLine({}, {33.6}, tone(steel, -.6), 5).dashed({1.4, 3.6}).squareEnded(),
                     dot({}, 28, ball("#f4e8cc")).stroked(tone(steel, -.6), 1.6),
                     glow({-9, -11}, {12, 9}, white)};
     Symbol toggle(notches);
-    toggle.add(knob).key(1, {.y = -notchPitch}).key(notches, {.y = notchPitch, .ease = Ease::Linear});
+    toggle.add("knob", Picture(knob)).passive();
+    toggle.holder("notch").key(1, {.y = -notchPitch}).key(notches, {.y = notchPitch, .ease = Ease::Linear});
     toggle.touch(Rect{-60, -190, 120, 380});
     return toggle;
 }
@@ -176,8 +178,7 @@ Symbol marker(int stage) {
 Symbol clockwork() {
     const View view{Node{rect(stage, "#2c2c44"), glow({1200, 120}, {700, 600}, "#54709c", .9),
                          glow({160, 600}, {800, 620}, "#b87834", .7).screened(),
-                         glow({680, 370}, {700, 460}, "#7c684c", .9).screened(), vignette(stage, .7),
-                         glow({20, 500}, {230, 420}, "#141020", .85)},
+                         glow({680, 370}, {700, 460}, "#7c684c", .9).screened(), vignette(stage, .7)},
                     stage};
     Symbol lock;
     Node over = sliderPlate().filtered(castShadow({.offset = {8, 12}, .softness = 8, .strength = .8}));

@@ -7,10 +7,10 @@
 namespace level1::art::study {
 namespace {
 
-constexpr double scale = 9, tilt = .24, socketHeight = 23;
-constexpr Point foot{375, 622};
+constexpr double scale = 8.6, tilt = .24, socketHeight = 23;
+constexpr Point foot{470, 566};
 constexpr Point socket = foot - Point{0, socketHeight*scale}, wick = foot - Point{0, wickHeight*scale};
-constexpr Point tableMiddle{620, 655}, noteRest{780, 398};
+constexpr Point tableMiddle{630, 612}, noteRest{812, 392};
 
 /// Frames of the three stages.
 constexpr int candleSet = 16, struck = 25, kindled = 58, burning = 96;
@@ -27,21 +27,53 @@ Node doily() {
     return lace.scaled(scale, scale * .3).at(foot).filtered(castShadow({.offset = {1, 2}, .softness = 1}));
 }
 
+/// A sheet that somebody held too near the flame.
+Node scorchedLetter(Random& random) {
+    const Node burn{glow({8, 10}, {11}, "#6a3410", .9), glow({9, 12}, {6}, "#1c0e08")};
+    return Node{writtenSheet(random), burn.clipped(Rect{-10.5, -14, 21, 28})}.rotated(-62).scaled(7.4, 2.6);
+}
+
+Node pileOfBooks() {
+    Random random("table books");
+    constexpr Book books[] = {{4.4, 25, "#2c4a58"}, {3.4, 22, "#6c2830"}, {3, 19, "#4c5a34"}};
+    Node pile = contactShadow({15, 2.6});
+    double top = 0;
+    for (const Book& book : books) {
+        const double half = book.height / 2;
+        top -= book.thickness;
+        const Path cover = polygon({{-half, 0}, {-half - .6, -3.4}, {half - 2.4, -3.4}, {half, 0}});
+        pile += Node{shape(cover, face(tone(book.colour, .12)), .15),
+                     bookSpine(random, book).rotated(90).at(-half, 0)}
+                    .at(random.spread(1.4), top);
+    }
+    return pile;
+}
+
+Node wineGlass() {
+    const Profile bowl = {{3.2, 0}, {3, .4}, {.5, 1}, {.4, 5.6}, {2.6, 7}, {3.6, 10}, {3.1, 13.4}};
+    return {contactShadow(3.6), lathed({{.4, 6}, {2.3, 7.2}, {3, 9}}, "#5a1420", tilt, tube),
+            lathed(bowl, "#a4b4c4", tilt).opacity(.4),
+            ovalLine({0, -13.4}, {3.1, 3.1 * tilt}, white, .14).opacity(.6)};
+}
+
 Node tableTop() {
     Random random("side table");
     const Radii radii{520, 138};
     const Node wood{oval(tableMiddle, radii, "#7d4a2a"),
-                    figure(random, {80, 510, 1100, 200}, 70).clipped(ring(tableMiddle, radii))};
+                    figure(random, {80, 470, 1100, 240}, 80).clipped(ring(tableMiddle, radii))};
     return {wood.filtered(grain({.frequency = {.005, .25}, .strength = .3, .octaves = 2})),
             ovalLine(tableMiddle, radii, "#c89860", 4).opacity(.7),
             ovalLine(tableMiddle, {486, 124}, "#d8b070", 2).opacity(.6),
+            pileOfBooks().scaled(7).at(290, 548),
             doily(),
-            decanter(tilt).scaled(8).at(830, 562),
+            decanter(tilt).scaled(8).at(850, 530),
+            wineGlass().scaled(8).at(962, 566),
+            scorchedLetter(random).at(736, 580),
             Node{contactShadow({7, 2}), candlestick(tilt)}.scaled(scale).at(foot)};
 }
 
 Node dimLight() {
-    return {rect(stage, "#2c3350"), glow({300, 440}, {460, 380}, "#7c84a0", .9),
+    return {rect(stage, "#2c3350"), glow({420, 420}, {480, 380}, "#7c84a0", .9),
             glow(socket, {200, 300}, "#705028", .7).screened(),
             glow({800, 480}, {480, 300}, "#b06028", .7).screened(), vignette(closeUp, .7)};
 }
@@ -106,17 +138,17 @@ void addFlame(Symbol& clip) {
 }
 
 Node blankNote() {
-    return prop(BlankNote).rotated(90).scaled(5.3, 5.5).filtered(
+    return prop(BlankNote).rotated(90).scaled(5.1, 5.3).filtered(
         castShadow({.offset = {5, 7}, .softness = 6}));
 }
 
 Node brownedWriting() {
     return {glow({0, 0}, {250, 195}, "#d08c34", .4), glow({-150, 130}, {70, 50}, "#8a5018", .35),
-            gridClue().scaled(1.26)};
+            gridClue().scaled(1.22)};
 }
 
 void addNote(Symbol& clip) {
-    constexpr Point held = wick - noteRest + Point{40, -108};
+    constexpr Point held = wick - noteRest + Point{40, -92};
     const auto warming = [&](double across, double rotation) {
         return Key{.x = held.x + across, .y = held.y, .scaleX = .62, .scaleY = .33, .rotation = rotation};
     };
@@ -142,9 +174,9 @@ void addNote(Symbol& clip) {
 }
 
 Symbol closeUpOfCandlestick() {
-    const Node distance = roomBehind({826, 452}, 2.8, 9);
+    const Node distance = roomBehind({790, 470}, 2.8, 7);
     const Node candle = candleInStick().scaled(scale).at(foot);
-    const Rect stick{foot.x - 130, 170, 260, 490};
+    const Rect stick{foot.x - 130, 120, 260, 480};
     Symbol clip(readable);
     clip.label("a1", 1).label("a2", candleSet).label("a3", burning).label("a4", readable);
     clip.add(Picture({distance, rect(closeUp, plum).opacity(.35), lit(dimLight(), tableTop())}, closeUp))
@@ -155,7 +187,7 @@ Symbol closeUpOfCandlestick() {
         .key(7, {.y = -70, .ease = Ease::Linear})
         .key(candleSet - 2, {.ease = Ease::QuadIn});
     clip.add(Picture({distance, rect(closeUp, plum).opacity(.35), glow(wick, {420, 380}, lampGlow, .3),
-                      lit(candlelight(), {tableTop(), candle}), dust({220, 120, 340, 320}, lampGlow)},
+                      lit(candlelight(), {tableTop(), candle}), dust({300, 110, 340, 300}, lampGlow)},
                      closeUp))
         .from(kindled)
         .fadeIn(kindled, kindled + 22);
@@ -164,7 +196,7 @@ Symbol closeUpOfCandlestick() {
     addNote(clip);
     addLockedSpot(clip, 1, stick, socket);
     addLockedSpot(clip, candleSet, stick, wick);
-    addLockedSpot(clip, burning, stick, wick - Point{0, 105});
+    addLockedSpot(clip, burning, stick, wick - Point{0, 90});
 
     Symbol panel;
     panel.add("mc8", clip);

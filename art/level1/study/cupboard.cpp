@@ -67,6 +67,26 @@ Node bottle(Colour glass, double tall, double tilt) {
             rect({-1.1, -tall - 1.8, 2.2, 2}, tube(oak), .3)};
 }
 
+/// A dinner plate that stands on edge against the back.
+Node willowPlate() {
+    constexpr Colour cobalt = "#2c4a92";
+    Node plate{glow({1, 1}, {13}, black, .8), dot({}, 10, ball("#c4ccd0")), ovalLine({}, {9.3}, cobalt, .5),
+               dot({}, 6.2, face("#b0b8c0")).stroked(cobalt, .3), leaf(cobalt).scaled(.3)};
+    for (double angle : steps(0, 330, 30))
+        plate += leaf(cobalt).scaled(.09).at(0, -7.7).rotated(angle);
+    return plate.at(0, -10);
+}
+
+Node preserves(Colour fruit, double tall) {
+    const Profile jar = {{3.6, 0}, {4.2, .8}, {4.2, tall - 2}, {3.2, tall - 1}, {3.2, tall}};
+    const Node cloth{
+        fill("M-3.6 -1 Q0 -2.6 3.6 -1 L4.6 2.2 L2.8 1.6 L1.4 2.8 L0 1.9 L-1.6 2.8 L-3 1.6 L-4.6 2.2Z",
+             tube("#c8b490")),
+        line("M-3.7 .2 Q0 1.2 3.7 .2", wine, .35)};
+    return {contactShadow(4.6), lathed(jar, fruit, .25), cloth.at(0, -tall),
+            oval({0, -tall * .36}, {2.4, 1.6}, tube("#b8a47c")).stroked("#4a3320", .15)};
+}
+
 Node interior(Random& random, const Camera& camera, Position foot) {
     const auto at = [&](double x, double y, double z) { return camera.at({foot.x + x, y, foot.z + z}); };
     const double bottom = -opening.bottom();
@@ -82,12 +102,17 @@ Node interior(Random& random, const Camera& camera, Position foot) {
                     plank(random, {-42, 0, 84, 2.2}, honeyOak).at(at(0, y, 1))};
     };
     inside += {board(bottom),
+               rowOfBooks(random, {0, 40}).scaled(.8).at(at(9, bottom, 24)),
+               preserves("#8a4a14", 10).at(at(-11, bottom, 24)),
                bottle("#3c5a44", 20, .25).at(at(-33, bottom, 14)),
                bottle("#5a3420", 15, .25).at(at(-23, bottom, 8)),
                rect({-42, 0, 84, 14}, linear({{0, black, .8}, {1, black, 0}})).at(at(0, shelfHeight, 1)),
                board(shelfHeight),
-               crockery(.2).at(at(27, shelfHeight, 14)),
-               bottle("#2a3038", 18, .2).at(at(11, shelfHeight, 24)),
+               willowPlate().at(at(6, shelfHeight, 30)),
+               willowPlate().at(at(28, shelfHeight, 30)),
+               crockery(.2).at(at(23, shelfHeight, 12)),
+               preserves("#5a1828", 12).at(at(-35, shelfHeight, 22)),
+               preserves("#6a6a20", 8.6).at(at(-28, shelfHeight, 12)),
                Node{rect({-42, -74, 84, 12}, linear({{0, black, .8}, {1, black, 0}})),
                     rect(opening, linear({{0, black, .6}, {.3, black, 0}, {.6, black, .1}, {1, black, .65}},
                                          rightwards)),

@@ -1,4 +1,5 @@
 // The study ("main1"): its backdrop, what the player changes in it, and where it can be pressed.
+#include "art/level1/paintings.h"
 #include "art/level1/study/secret.h"
 #include "art/level_kit/widgets.h"
 
@@ -53,25 +54,27 @@ Node litRoom(const Node& near) {
             fire(camera, fireplaceFoot), sconceShade()};
 }
 
-/// A scene clip as the player found it, `open` with its prize still in it, and `done`.
-Symbol states(const View& view, const Node& found, const Node& open, const Node& done) {
-    return faces({view.sprite(found), view.sprite(open), view.sprite(done)})
-        .label("a1", 1)
-        .label("open", 2)
-        .label("done", 3);
-}
-
 Symbol cupboard(const View& view) {
     const Node open = cupboardDoors(camera, cupboardFoot, 110);
-    return states(view, cupboardDoors(camera, cupboardFoot, 0),
-                  {candleOnShelf(camera, cupboardFoot), scrollOnShelf(camera, cupboardFoot), open}, open);
+    const Node candle = candleOnShelf(camera, cupboardFoot), scroll = scrollOnShelf(camera, cupboardFoot);
+    return faces({view.sprite(cupboardDoors(camera, cupboardFoot, 0)), view.sprite({candle, scroll, open}),
+                  view.sprite(open), view.sprite({scroll, open}), view.sprite({candle, open})})
+        .label("a1", 1)
+        .label("open", 2)
+        .label("done", 3)
+        .label("candleTaken", 4)
+        .label("scrollTaken", 5);
 }
 
 Symbol drawer(const View& view) {
     constexpr double pulled = 24;
     const Node box = prop(PuzzleBox).scaled(.17).at(camera.at({deskFoot.x, 70, deskFoot.z - 8}));
-    return states(view, deskDrawer(camera, deskFoot, 0), deskDrawer(camera, deskFoot, pulled, box),
-                  deskDrawer(camera, deskFoot, pulled));
+    return faces({view.sprite(deskDrawer(camera, deskFoot, 0)),
+                  view.sprite(deskDrawer(camera, deskFoot, pulled, box)),
+                  view.sprite(deskDrawer(camera, deskFoot, pulled))})
+        .label("a1", 1)
+        .label("open", 2)
+        .label("done", 3);
 }
 
 Symbol secret(const View& view) {
@@ -104,12 +107,16 @@ Symbol candle(const View& view) {
     return clip;
 }
 
-Symbol door(const View& view) {
+Node chainedDoor() {
     const Node locked =
         Node{mirrored(chain()), padlock(false)}.filtered(castShadow({.offset = {1.5, 2.5}, .softness = 1}));
+    return {doorLeaf(camera, doorFoot, 0), locked.at(camera.at(doorFoot))};
+}
+
+Symbol door(const View& view) {
     const Node loose = mirrored(chain().at(staple * -1).rotated(-58).at(staple));
     const Placement foot = camera.at(doorFoot);
-    return faces({view.sprite({doorLeaf(camera, doorFoot, 0), locked.at(foot)}),
+    return faces({view.sprite(chainedDoor()),
                   Node{lumberGlimpse().at(foot),
                        lit(view.lightMap, {doorLeaf(camera, doorFoot, 114), loose.at(foot)})}})
         .label("a1", 1)
@@ -166,9 +173,30 @@ Node standing(const Node& drawing, Position foot, double shadowRadius) {
     return Node{contactShadow(shadowRadius), drawing}.at(camera.at(foot));
 }
 
+Node lumberGlimpse() {
+    constexpr Point threshold{612, 716};
+    const double scale = doorOpening.height / threshold.y;
+    return Node{lumberRoomPainting().at(threshold * -1).scaled(scale),
+                rect(doorOpening, "#101830").opacity(.15),
+                line(doorOpening, "#080a18", 12).opacity(.7).filtered(blur(4, .2))}
+        .clipped(doorOpening);
+}
+
 Node roomBehind(Point middle, double zoom, double softness) {
     const Node enlarged = litRoom(without(nearPaint(), {"stand", "foreground"})).at(middle * -1).scaled(zoom);
     return outOfFocus(enlarged.at(closeUp.centre()), "#1a1420", softness);
 }
 
 } // namespace level1::art::study
+
+kit::Node level1::art::studyPainting() {
+    using namespace study;
+    const Node furniture{nearPaint(),
+                         chainedDoor(),
+                         secretFromAfar(Secret{}).at(camera.at(bookcaseFoot)),
+                         cupboardDoors(camera, cupboardFoot, 0),
+                         desk(),
+                         deskDrawer(camera, deskFoot, 0),
+                         sideTable()};
+    return {litRoom(furniture), halos(), lampShade()};
+}

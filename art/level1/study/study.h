@@ -44,6 +44,8 @@ Node standing(const Node& drawing, Position foot, double shadowRadius);
 // room.cpp
 /// A piece of the room, enlarged to fill a close-up and out of focus.
 Node roomBehind(Point middle, double zoom, double softness);
+/// The lumber room through the open door, from the door's foot. It has its own light.
+Node lumberGlimpse();
 
 // light.cpp
 Node roomLight();
@@ -107,9 +109,6 @@ inline constexpr Point staple{49, -146}, padlockKeyhole{0, -99};
 /// The right-hand chain, from its staple to the padlock.
 Node chain();
 Node padlock(bool open);
-
-// lumber_glimpse.cpp
-Node lumberGlimpse();
 
 // The things that the room shows from afar, each beside its close-up.
 Node caneStand(double tilt);

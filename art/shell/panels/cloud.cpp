@@ -105,8 +105,8 @@ Node smokedPill(double width) {
 
 /// One picture for signing in, signing out and restoring: the player, linked with the cloud.
 Node statusPicture() {
-    return {smokedPill(164), ui::carved(Icon::Person).scaled(.72).at(-46, 0),
-            line("M-19 0 H12", ui::gold, 5).dotted(10), ui::carved(Icon::Cloud).scaled(.8).at(43, 0)};
+    return {smokedPill(132), ui::carved(Icon::Person).scaled(.64).at(-36, 0),
+            line("M-14 0 H6", ui::gold, 4.4).dotted(9), ui::carved(Icon::Cloud).scaled(.7).at(32, 0)};
 }
 
 /// Its labels are the ids of its sentences.
@@ -150,7 +150,7 @@ Symbol statusSigns() {
     Symbol indicator;
     indicator.add("mc", spinner(24)).at(16, 0);
     Symbol signs;
-    signs.add("RS_POP", statusPicture()).at(320, aboveStage);
+    signs.add("RS_POP", statusPicture()).at(386, aboveStage);
     signs.add("notice", passingNotice()).at(640, aboveStage);
     signs.add("saveMc", indicator).at(leftOfStage, 370);
     return signs;

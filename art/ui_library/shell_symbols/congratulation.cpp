@@ -13,7 +13,8 @@ using ui::Icon;
 
 constexpr Rect sheet{250, 76, 780, 548};
 constexpr Point honoursPlace{640, 262};
-constexpr double levelRow = 152, praiseRow = 362, resultRow = 434, buttonRow = 532, extrasRow = 674;
+constexpr double levelRow = 152, praiseRow = 362, resultRow = 434, buttonRow = 532, extrasRow = 680;
+constexpr double extrasPitch = 62;
 constexpr int promotedGames = 12;
 constexpr Rect tile = centred(128, 128);
 
@@ -68,7 +69,7 @@ void addResults(Symbol& panel) {
 }
 
 void addButtons(Symbol& panel) {
-    constexpr double width = 300, height = 80, pitch = 72;
+    constexpr double width = 300, height = 80;
     constexpr Point onwards{782, buttonRow};
     panel.add("Home_btn", ui::roundButton(Icon::Map, ui::peacock, 40)).at(392, buttonRow);
     panel.add("playagnbtn1", ui::roundButton(Icon::Replay, ui::peacock, 40)).at(512, buttonRow);
@@ -79,14 +80,31 @@ void addButtons(Symbol& panel) {
     panel.add("nmoreg", ui::plaqueButton({.caption = "moreGames", .width = width, .height = height}))
         .at(onwards)
         .hidden();
+}
 
+/// A bare sign, which does not compete with the ways on.
+Symbol quietButton(Icon icon) {
+    return ui::button(ui::glyph(icon, "#e4cc98").scaled(.68), centred(extrasPitch, 64));
+}
+
+Node smokedTray(int buttons) {
+    const Path outline = ui::rounded(centred(buttons * extrasPitch + 12, 52), 26);
+    return {fill(outline, "#140c14").opacity(.82), line(outline, ui::gold, 1.2).opacity(.55)};
+}
+
+/// The lesser buttons keep to the bottom corners.
+void addExtras(Symbol& panel) {
     constexpr std::pair<const char*, Icon> extras[] = {{"Rate_Mc", Icon::Heart},
                                                        {"sharebtn", Icon::Share},
                                                        {"gcontactbtn", Icon::Question},
                                                        {"Earn_btn", Icon::Coin}};
+    constexpr double margin = 22;
+    panel.add(smokedTray(4)).at(margin + 2 * extrasPitch, extrasRow);
     for (int index = 0; const auto& [name, icon] : extras)
-        panel.add(name, ui::roundButton(icon, ui::indigo, 29)).at(sheet.x + 60 + index++ * pitch, extrasRow);
-    panel.add(socialRow(pitch, 29)).at(sheet.right() - 60 - 2 * pitch, extrasRow);
+        panel.add(name, quietButton(icon)).at(margin + (index++ + .5) * extrasPitch, extrasRow);
+    constexpr Point links{stage.width - margin - 2.5 * extrasPitch, extrasRow};
+    panel.add(smokedTray(5)).at(links);
+    panel.add(socialRow(extrasPitch, quietButton)).at(links);
 }
 
 Node tileFace(Colour colour, const Node& sign) {
@@ -115,11 +133,12 @@ Symbol storeTile() {
 
 Symbol congratulation() {
     Symbol panel;
-    panel.add(ui::veil());
+    panel.touch(stage);
     panel.add(ui::dialog(sheet, "levelComplete", "txt4"));
     addHonours(panel);
     addResults(panel);
     addButtons(panel);
+    addExtras(panel);
     panel.add("promo1a", holding("promo1", promotionTile())).at(122, 330);
     panel.add("promo2a", holding("promo2", storeTile())).at(1158, 330);
     return panel;
