@@ -1,4 +1,5 @@
 // The title, and the stormy moment that leads up to it.
+#include "art/interface/reading_order.h"
 #include "art/shell/logotype.h"
 #include "art/shell/manor.h"
 #include "art/shell/menu_widgets.h"
@@ -78,11 +79,12 @@ Symbol playButton() {
 void addLevelTag(Symbol& title, Point place) {
     const Rect tag = centred(156, 34);
     const Path outline = ui::rounded(tag, 18);
-    Symbol number;
+    Symbol word, number;
     number.add("vTxt2", Field{{28, -17, 38, 34}, ui::labelText(22), "1"});
     title.add(Node{ui::enamel(outline, tag, "#2a1c24"), ui::giltRim(outline, 2.4)}).at(place).passive();
-    title.add("txt2", Caption{"level", {-66, -17, 98, 34}, ui::labelText(20)}).at(place).passive();
-    title.add("ltxt", number).at(place).passive();
+    word.add("txt2", Caption{"level", {-66, -17, 98, 34}, ui::labelText(20)});
+    title.add(ui::shiftedForRightToLeft(word, 34)).at(place).passive();
+    title.add("ltxt", ui::shiftedForRightToLeft(number, -94)).at(place).passive();
 }
 
 Caption buttonLabel(const std::string& id) {

@@ -92,7 +92,7 @@ void StageState::follow(Node& caption) {
     if (captions.size() == captions.capacity())
         std::erase_if(captions, [](const auto& held) { return held.expired(); });
     captions.push_back(caption.weak_from_this());
-    caption.frame = languageNumber(language);
+    caption.enter(languageNumber(language));
 }
 
 std::shared_ptr<Callback> StageState::symbolScript(const std::string& symbol, int frame) const {
@@ -135,9 +135,9 @@ const std::string& Stage::language() const {
 
 void Stage::setLanguage(std::string_view key) {
     state_->language = languageInfo(key).key;
-    for (const auto& held : state_->captions)
+    for (const auto& held : std::vector(state_->captions))
         if (const auto caption = held.lock())
-            caption->frame = languageNumber(state_->language);
+            caption->enter(languageNumber(state_->language));
 }
 
 void Stage::discard(std::shared_ptr<void> leftover) {

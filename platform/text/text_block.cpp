@@ -94,7 +94,23 @@ struct Fitted {
     Layout layout;
     TextFit fit;
     double lineHeight = 0;
+    /// What the layout is narrower than its box on each side, in Pango's units.
+    int inset = 0;
 };
+
+/// Narrows a centred text while it keeps its number of lines, so that no word is left alone on the last.
+void balance(Fitted& text) {
+    PangoLayout* layout = text.layout.get();
+    const int lines = pango_layout_get_line_count(layout), full = pango_layout_get_width(layout);
+    if (!pango_layout_is_wrapped(layout) || pango_layout_get_alignment(layout) != PANGO_ALIGN_CENTER)
+        return;
+    for (int stride = full / 8; stride > full / 80; stride /= 2) {
+        pango_layout_set_width(layout, full - 2 * (text.inset + stride));
+        if (pango_layout_get_line_count(layout) == lines)
+            text.inset += stride;
+    }
+    pango_layout_set_width(layout, full - 2 * text.inset);
+}
 
 Fitted fitted(const std::string& text, Rect box, const TextStyle& style, const LanguageInfo& language) {
     const Owned<char> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
@@ -133,7 +149,7 @@ void trace(cairo_t* pen, const Fitted& text, double top) {
         cairo_save(pen);
         cairo_translate(pen, 0, std::round(baseline));
         cairo_scale(pen, text.fit.size / layoutSize, text.fit.size / layoutSize);
-        cairo_move_to(pen, double(extent.x) / PANGO_SCALE, 0);
+        cairo_move_to(pen, double(text.inset + extent.x) / PANGO_SCALE, 0);
         pango_cairo_layout_line_path(pen, pango_layout_iter_get_line_readonly(line.get()));
         cairo_restore(pen);
         baseline += text.lineHeight;
@@ -190,7 +206,8 @@ Bitmap TextBlock::pixels() const {
                                             CAIRO_FORMAT_ARGB32, width, height, width * 4),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
-    const Fitted text = fitted(text_, box_, style_, languageInfo(language_));
+    Fitted text = fitted(text_, box_, style_, languageInfo(language_));
+    balance(text);
     cairo_translate(pen.get(), marginFor(style_), marginFor(style_));
     paint(pen.get(), text, style_, style_.atTop ? 0 : (box_.height - text.fit.height) / 2);
     cairo_surface_flush(surface.get());

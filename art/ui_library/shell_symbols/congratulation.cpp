@@ -1,5 +1,6 @@
 // The panel that ends a level: its stars, score and time, and the ways on from there.
 #include "art/interface/interface.h"
+#include "art/interface/reading_order.h"
 #include "art/level_kit/emblems.h"
 #include "art/shell/menu_widgets.h"
 #include "art/ui_library/shell_symbols/stars.h"
@@ -38,10 +39,13 @@ void addHonours(Symbol& panel) {
     panel.add("wingsdepth", wings).at(honoursPlace);
 
     TextStyle beforeNumber = ui::headingText(26), afterWord = beforeNumber;
-    beforeNumber.align = Align::Right;
-    afterWord.align = Align::Left;
-    panel.add("levelNo", Caption{"level", {464, levelRow - 19, 196, 38}, beforeNumber});
-    panel.add("lnum", number("txt", {668, levelRow - 19, 60, 38}, afterWord));
+    beforeNumber.align = Align::End;
+    afterWord.align = Align::Start;
+    Symbol word;
+    word.add("levelNo", Caption{"level", {464, levelRow - 19, 196, 38}, beforeNumber});
+    panel.add(ui::shiftedForRightToLeft(word, 156));
+    panel.add("lnum",
+              ui::shiftedForRightToLeft(number("txt", {668, levelRow - 19, 60, 38}, afterWord), -116));
 
     Symbol win;
     win.add(laurelledKey()).at(honoursPlace - Point{0, 8});
