@@ -13,7 +13,7 @@ namespace level_engine {
 /// A room.
 struct Scene {
     std::string_view label;
-    /// Each is opened by the hotspot `mov` + its number.
+    /// By rising number. Each is opened by the hotspot `mov` + its number.
     std::vector<CloseUp> closeUps{};
     /// Things with stages that stand in the room itself.
     std::vector<SceneClip> clips{};

@@ -1,4 +1,4 @@
-// The game's languages, in the order of the chooser's buttons.
+// The game's languages, in the order of the chooser's buttons. Saves hold their numbers: add at the end.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@ struct LanguageInfo {
     bool rightToLeft = false;
 };
 
-inline constexpr std::array<LanguageInfo, 26> languages{{
+inline constexpr auto languages = std::to_array<LanguageInfo>({
     {"english", "en", "English"},
     {"arabic", "ar", "العربية", true},
     {"french", "fr", "Français"},
@@ -40,9 +40,9 @@ inline constexpr std::array<LanguageInfo, 26> languages{{
     {"hungarian", "hu", "Magyar"},
     {"indonesia", "id", "Bahasa Indonesia"},
     {"hindi", "hi", "हिन्दी"},
-}};
+});
 
-/// From 1 to 26, or 0 for an unknown key.
+/// Counting from 1, or 0 for an unknown key.
 constexpr int languageNumber(std::string_view key) {
     for (std::size_t index = 0; index < languages.size(); ++index)
         if (languages[index].key == key)

@@ -30,9 +30,7 @@ kit::Symbol root() {
     const HintTargets targets{
         .package = "VRN_1",
         .glows = glowTargets,
-        .specialHints = {{StudyGlows, "main1", 1, 9},
-                         {BedroomGlows, "main2", 10, 16},
-                         {LumberRoomGlows, "main3", 17, 20}},
+        .specialHints = {{StudyGlows, "main1"}, {BedroomGlows, "main2"}, {LumberRoomGlows, "main3"}},
         .pointers = pointerTargets,
         .paths = pathTargets,
     };
@@ -41,7 +39,6 @@ kit::Symbol root() {
         .scenes = {"main1", "main2", "main3"},
         .cutScenes = {"zoom1", "zoom2"},
         .puzzles = {"zoom51", "zoom52"},
-        .closeUps = 20,
         .itemCloseUps = 7,
         .items = {.icon = [](int item) { return icon(Item(item)); }, .count = AntiqueBox},
         .hints = hintLayers(targets, hintPages()),

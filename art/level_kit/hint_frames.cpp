@@ -1,6 +1,8 @@
 // Placing the holders and trails of the hint layers.
 #include "art/level_kit/hint_frames.h"
 
+#include "art/level_kit/parts.h"
+
 #include <algorithm>
 #include <map>
 
@@ -21,6 +23,16 @@ Point middleOf(const std::string& package, const HintTarget& target) {
     return middleOf(package, path.substr(0, viewEnd), path.substr(viewEnd + (path[viewEnd] == '.')));
 }
 
+void addSpecialHint(Symbol& layer, const std::string& package, const SpecialHint& special) {
+    int used = 0;
+    const Symbol scene = exported(package, special.scene);
+    for (int number = 1; number <= closeUpCount(package); ++number)
+        if (const std::string hotspot = "mov" + std::to_string(number); scene.has(hotspot))
+            layer.holder("mcHintVis" + std::to_string(++used))
+                .at(scene.boundsOf(hotspot).centre())
+                .frame(special.frame);
+}
+
 Symbol sceneGlows(const HintTargets& targets) {
     int frames = int(targets.glows.size());
     for (const SpecialHint& special : targets.specialHints)
@@ -31,13 +43,7 @@ Symbol sceneGlows(const HintTargets& targets) {
     for (const auto& [scene, clip] : targets.glows)
         layer.holder("mcHintVis").at(middleOf(targets.package, scene, clip)).frame(++frame);
     for (const SpecialHint& special : targets.specialHints)
-        for (int slot = 1; slot <= level_engine::specialGlowCount; ++slot) {
-            const Layer holder = layer.holder("mcHintVis" + std::to_string(slot)).frame(special.frame);
-            if (const int hotspot = special.first + slot - 1; hotspot <= special.last)
-                holder.at(middleOf(targets.package, special.scene, "mov" + std::to_string(hotspot)));
-            else
-                holder.hidden();
-        }
+        addSpecialHint(layer, targets.package, special);
     return layer;
 }
 

@@ -6,11 +6,10 @@
 
 namespace level_kit {
 
-/// Lights the hotspots `mov<first>` to `mov<last>` of a scene.
+/// Lights the hotspots of all the close-ups of a scene.
 struct SpecialHint {
     int frame;
     std::string scene;
-    int first, last;
 };
 
 struct HintTargets {

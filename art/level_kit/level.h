@@ -24,14 +24,13 @@ struct ItemArt {
     std::vector<int> stacked{};
 };
 
-/// Scenes, views and close-ups are the symbols that the package exports under their labels.
+/// Scenes, views and close-ups are the symbols that the package exports under their labels. The close-ups are
+/// found by themselves, from "a1" to the first gap, and each grows out of its hotspot `mov<N>`.
 struct LevelArt {
     std::string package;
     std::vector<std::string> scenes{};    ///< "main1"...
     std::vector<std::string> cutScenes{}; ///< "zoom1"...; they cover the interface.
     std::vector<std::string> puzzles{};   ///< "zoom51"...
-    /// "a1" onwards. Each grows out of its hotspot `mov<N>`.
-    int closeUps = 0;
     /// "iner1" onwards; a number that the package does not export is left out.
     int itemCloseUps = 0;
     ItemArt items{};

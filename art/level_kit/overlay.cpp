@@ -44,9 +44,8 @@ void addCloseUp(Symbol& overlay, const LevelArt& level, int number) {
     overlay.add("but", ui::closeButton()).at(closeUpButton).frame(number);
 }
 
-void addItemCloseUp(Symbol& overlay, const LevelArt& level, int number) {
+void addItemCloseUp(Symbol& overlay, const LevelArt& level, int number, int frame) {
     const std::string label = "iner" + std::to_string(number);
-    const int frame = level.closeUps + number;
     if (!isExported(level.package, label))
         return;
     overlay.label(label, frame);
@@ -56,6 +55,13 @@ void addItemCloseUp(Symbol& overlay, const LevelArt& level, int number) {
 }
 
 } // namespace
+
+int closeUpCount(const std::string& package) {
+    int count = 0;
+    while (isExported(package, "a" + std::to_string(count + 1)))
+        ++count;
+    return count;
+}
 
 Symbol closeUpFrame() {
     constexpr double width = 22, overlap = 12;
@@ -72,12 +78,13 @@ Symbol closeUpFrame() {
 }
 
 Symbol overlay(const LevelArt& level) {
-    Symbol panels(level.closeUps + level.itemCloseUps);
+    const int closeUps = closeUpCount(level.package);
+    Symbol panels(closeUps + level.itemCloseUps);
     panels.add(ui::veil(.6));
-    for (int number = 1; number <= level.closeUps; ++number)
+    for (int number = 1; number <= closeUps; ++number)
         addCloseUp(panels, level, number);
     for (int number = 1; number <= level.itemCloseUps; ++number)
-        addItemCloseUp(panels, level, number);
+        addItemCloseUp(panels, level, number, closeUps + number);
     return panels;
 }
 

@@ -5,6 +5,9 @@
 
 namespace level_kit {
 
+/// How many of "a1", "a2"... the package exports without a gap.
+int closeUpCount(const std::string& package);
+
 /// `panell`: every close-up, then every item close-up.
 kit::Symbol overlay(const LevelArt& level);
 /// The frame round `closeUpWindow`.

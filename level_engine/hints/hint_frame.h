@@ -42,7 +42,4 @@ consteval HintFrame frameFor(std::span<const HintTarget> targets, std::string_vi
 /// The frames of `InvenHintpath_mc` that point at a scroll arrow and at an item in view.
 inline constexpr int scrollArrowFrame = 7, itemInViewFrame = 8;
 
-/// A special hint's frame has this many glow holders.
-inline constexpr int specialGlowCount = 9;
-
 } // namespace level_engine

@@ -18,8 +18,9 @@ HintGlows::HintGlows(Level& level)
       pointerLayer_(level.gameMc["FreeZoomHintpath_mc"]), backLayer_(level.gameMc["DownHintpath_mc"]),
       hintGlow_(level.getClass("MHintani_mc1", "hintGlow")) {
     char letter = 'A';
-    for (Clip& glow : specialGlows_)
-        glow = level.getClass("MHintani_mc3", std::string("hintGlow") + letter++);
+    for (const Scene& scene : level.data.scenes)
+        while (specialGlows_.size() < scene.closeUps.size())
+            specialGlows_.push_back(level.getClass("MHintani_mc3", std::string("hintGlow") + letter++));
     for (const Clip& layer : {sceneLayer_, pointerLayer_, backLayer_})
         layer.setInput(false);
     clear();
@@ -38,10 +39,10 @@ void HintGlows::BGHintGlow(int frame) {
 
 void HintGlows::showSpecial(int frame, const std::vector<bool>& lit) {
     showLayer(sceneLayer_, frame);
-    for (std::size_t index = 0; index < specialGlows_.size(); ++index) {
+    for (std::size_t index = 0; index < lit.size(); ++index) {
         const Clip holder = sceneLayer_.child("mcHintVis", int(index) + 1);
         holder.addChild(specialGlows_[index]);
-        holder.setVisible(index < lit.size() && lit[index]);
+        holder.setVisible(lit[index]);
     }
 }
 

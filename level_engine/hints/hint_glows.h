@@ -4,7 +4,7 @@
 #include "level_engine/hints/hint_frame.h"
 #include "platform/display/clip.h"
 
-#include <array>
+#include <vector>
 
 namespace level_engine {
 
@@ -19,7 +19,7 @@ public:
 
     /// On a hotspot of the room.
     void BGHintGlow(int frame);
-    /// On those of the frame's nine places that are `lit`.
+    /// The frame has a place for each close-up of the room, by rising number. On those that are `lit`.
     void showSpecial(int frame, const std::vector<bool>& lit);
     /// On something to press.
     void DummyHandVis(HintFrame frame);
@@ -35,7 +35,7 @@ private:
     Level& level_;
     platform::Clip sceneLayer_, pointerLayer_, backLayer_;
     platform::Clip hintGlow_;
-    std::array<platform::Clip, specialGlowCount> specialGlows_;
+    std::vector<platform::Clip> specialGlows_;
 };
 
 } // namespace level_engine

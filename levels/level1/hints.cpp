@@ -1,5 +1,5 @@
 // Level 1's hints. Each view lists, in the order of the walkthrough, the steps that lead to it and through
-// it. The frames of the hands and drag paths are placed in art/level1/level1.cpp.
+// it. The frames of the hands and drag paths are listed in hint_targets.h.
 #include "levels/level1/walkthrough.h"
 
 namespace level1 {

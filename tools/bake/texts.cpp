@@ -73,7 +73,9 @@ void checkTexts(const platform::Library& library, bool draft) {
                 problems += fmt::format("\n  {} has {}, which english lacks", language.key, id);
     }
     if (!problems.empty())
-        throw std::runtime_error("the texts of " + library.name + " do not match:" + problems);
+        throw std::runtime_error(
+            "the texts of " + library.name + " do not match:" + problems +
+            "\nTo build while translations are unfinished, configure with -DTAMSIVORN_DRAFT_TEXT=ON.");
 }
 
 } // namespace bake

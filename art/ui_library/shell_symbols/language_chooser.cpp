@@ -11,7 +11,8 @@ namespace {
 using ui::centred;
 
 constexpr Rect sheet{36, 84, 1208, 600};
-constexpr int perRow = 6;
+constexpr int perRow = 6, rows = 5, inLastRow = int(platform::languages.size()) - (rows - 1) * perRow;
+static_assert(inLastRow <= perRow, "The chooser is full");
 constexpr double buttonWidth = 178, buttonHeight = 68;
 constexpr Point firstRowMiddle{640, 186}, pitch{185, 76};
 
@@ -45,7 +46,9 @@ Symbol languageChooser() {
     constexpr double footer = 592;
     Symbol panel;
     panel.add(ui::dialog(sheet, "chooseLanguage", "_atext"));
-    panel.add(mirrored(curl(ui::fadedInk).scaled(2.4).at(230, 0))).at(firstRowMiddle + Point{0, 4 * pitch.y});
+    if (inLastRow < perRow - 1)
+        panel.add(mirrored(curl(ui::fadedInk).scaled(2.4).at(inLastRow * pitch.x / 2 + 45, 0)))
+            .at(firstRowMiddle + Point{0, (rows - 1) * pitch.y});
     for (int index = 0; index < int(platform::languages.size()); ++index)
         panel.add("l" + std::to_string(index + 1), languageButton(platform::languages[index]))
             .at(placeOf(index));
