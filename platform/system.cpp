@@ -23,9 +23,11 @@ void DesktopSystem::openLink(const std::string& url) {
         complain("cannot open " + url + ": " + SDL_GetError());
 }
 
-void DesktopSystem::copyText(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0)
+bool DesktopSystem::copyText(const std::string& text) {
+    const bool copied = SDL_SetClipboardText(text.c_str()) == 0;
+    if (!copied)
         complain(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+    return copied;
 }
 
 void DesktopSystem::quit(int exitCode) {

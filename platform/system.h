@@ -12,8 +12,8 @@ public:
 
     /// In the browser or the mail client.
     virtual void openLink(const std::string& url) = 0;
-    /// Shares a text by way of the clipboard.
-    virtual void copyText(const std::string& text) = 0;
+    /// Shares a text by way of the clipboard, and says whether that worked.
+    virtual bool copyText(const std::string& text) = 0;
     /// The game ends after the running turn.
     virtual void quit(int exitCode) = 0;
     /// Tells the player why the game cannot go on, then quits with a failure.
@@ -25,7 +25,7 @@ public:
     /// Opens only http:, https:, mailto: and file: links. Whoever passes on a link from a server must have
     /// asked `isWebUrl` first.
     void openLink(const std::string& url) override;
-    void copyText(const std::string& text) override;
+    bool copyText(const std::string& text) override;
     void quit(int exitCode) override;
     void fatal(const std::string& message) override;
 

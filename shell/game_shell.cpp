@@ -26,7 +26,8 @@ struct GameShell::Parts {
     LevelCache cache{core};
     Pause pause{core, handOver};
     Analytics analytics{core, handOver};
-    Adverts adverts{core, pause, analytics};
+    StatusSigns signs{core};
+    Adverts adverts{core, pause, analytics, signs};
     CoinsPanel coinsPanel{core, handOver, purse, adverts};
     PaidHelp paidHelp{core, handOver, purse, coinsPanel, adverts, analytics};
     RateUs rateUs{core, links, analytics};
@@ -35,7 +36,6 @@ struct GameShell::Parts {
     LanguageChooser chooser{core, handOver};
     Completion completion{core, handOver, cache, levelMap, links};
     Notifications notifications{core};
-    StatusSigns signs{core};
     Account account{core, signs};
     CloudSync cloudSync{core, handOver, account, signs};
     Promotion promotion{core, handOver, links, remoteConfig, analytics};

@@ -97,8 +97,11 @@ void Links::openSocialLink(SocialLink link) {
 }
 
 void Links::shareGameFun() {
-    core_.host.system.copyText("Download now " + core_.host.settings.text("storePage"));
-    core_.events.gameShared();
+    const std::string storePage = core_.host.settings.text("storePage");
+    if (core_.host.settings.flag("sharing") && core_.host.system.copyText("Download now " + storePage))
+        core_.events.gameShared();
+    else
+        askToOpen(storePage);
 }
 
 } // namespace shell

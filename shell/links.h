@@ -8,12 +8,11 @@ namespace shell {
 enum class SocialLink { Mail, Page, Photos, Microblog, Messenger };
 
 /// The buttons of a social row.
-inline constexpr std::pair<const char*, SocialLink> socialButtons[] = {
-    {"mailqmb", SocialLink::Mail},
-    {"fbqmb", SocialLink::Page},
-    {"instaqmb", SocialLink::Photos},
-    {"tweetqmb", SocialLink::Microblog},
-    {"watsappqmb", SocialLink::Messenger}};
+inline constexpr std::pair<const char*, SocialLink> socialButtons[] = {{"mailqmb", SocialLink::Mail},
+                                                                       {"fbqmb", SocialLink::Page},
+                                                                       {"instaqmb", SocialLink::Photos},
+                                                                       {"tweetqmb", SocialLink::Microblog},
+                                                                       {"watsappqmb", SocialLink::Messenger}};
 
 struct Mail {
     std::string address;
@@ -42,6 +41,7 @@ public:
     /// The store page of one of them, counted from 1.
     void openOtherGame(int number);
     void openSocialLink(SocialLink link);
+    /// Without the clipboard it offers the store page, from which the player can pass the link on.
     void shareGameFun();
 
     /// The support mail, in the player's language.

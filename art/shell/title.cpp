@@ -150,7 +150,7 @@ Symbol titleScreen() {
     Symbol title;
     title.add(titlePainting());
     title.add(logotypeKey()).at(keyPlace);
-    title.add(logotype()).at(namePlace);
+    title.add("logotype", logotype()).at(namePlace);
     const TextStyle motto{.size = 24, .colour = "#d5e4f5", .italic = true, .shadow = true};
     title.add("txt1", Caption{"motto", centred(560, 40, {column, 312}), motto});
     title.add("start_mc", playButton()).at(column, 402);

@@ -52,12 +52,14 @@ public:
     virtual void submitScore(const std::string& leaderboard, int score) = 0;
     virtual void showLeaderboard(const std::string& leaderboard) = 0;
 
-    /// These four serve the player who is signed in, and fail for any other's saved game.
+    /// These five serve the player who is signed in, and fail for any other's saved game.
     virtual void listSavedGames(Answer<std::vector<SavedGame>> answer) = 0;
     virtual void createSavedGame(const std::string& name, Answer<SavedGame> answer) = 0;
     virtual void openSavedGame(const SavedGame& game, Answer<SavedGame> answer) = 0;
     /// A conflict counts as a failure.
     virtual void save(const SavedGame& game, Answer<> answer) = 0;
+    /// Takes a damaged one off the list without destroying it.
+    virtual void setAside(const SavedGame& game, Answer<> answer) = 0;
 };
 
 } // namespace platform

@@ -112,4 +112,9 @@ void LocalGameServices::save(const SavedGame& game, Answer<> answer) {
     });
 }
 
+void LocalGameServices::setAside(const SavedGame& game, Answer<> answer) {
+    asPlayer(game.account, std::move(answer),
+             [game](Storage folder) { return folder.renameAside(game.name + contentEnding); });
+}
+
 } // namespace platform

@@ -35,6 +35,7 @@ public:
     void createSavedGame(const std::string& name, Answer<SavedGame> answer) override;
     void openSavedGame(const SavedGame& game, Answer<SavedGame> answer) override;
     void save(const SavedGame& game, Answer<> answer) override;
+    void setAside(const SavedGame& game, Answer<> answer) override;
 
 private:
     Storage cloud() const;

@@ -18,16 +18,32 @@ NewsPanel::NewsPanel(Core& core, const RemoteConfig& remoteConfig, NewsBars& bar
                 NewsFun();
             });
         });
-        core.timeline.onLeave(screen, [this] { core_.clip("Newspanel").hide(); });
+        core.timeline.onLeave(screen, [this] { closeFunn(); });
     }
+    settings.toggled.listen([this] { takePlace(); });
+}
+
+void NewsPanel::takePlace() {
+    const Clip panel = core_.clip("Newspanel");
+    panel.setX(settings_.open() ? 0 : sidePanelX);
+    // Its flourishes would stick out from behind the panel.
+    core_.timeline.root().find("logotype").setVisible(!settings_.open() || !panel.visible());
+}
+
+void NewsPanel::closeFunn() {
+    const Clip panel = core_.clip("Newspanel");
+    panel.hide();
+    panel.gotoAndStop(1);
+    takePlace();
 }
 
 void NewsPanel::NewsFun() {
     const auto atEnd = [](const GamesBar& bar) { return bar.position() == bar.lastPosition; };
     const Clip panel = core_.clip("Newspanel");
     panel.show();
+    takePlace();
     panel.gotoAndStop(atEnd(gamebar2_) ? 2 : 1);
-    core_.timeline.visit().onPress(panel["close_btn"], [panel] { panel.hide(); });
+    core_.timeline.visit().onPress(panel["close_btn"], [this] { closeFunn(); });
     core_.timeline.visit().onPress(panel["S3"], [this] {
         core_.sounds.ClickSound();
         settings_.settingFFun3();

@@ -19,6 +19,9 @@ private:
     };
 
     void NewsFun();
+    void closeFunn();
+    /// Under its button, where it leaves the way into the game free, or else beside the open settings.
+    void takePlace();
     void showGame(const GamesBar& bar);
     void openGame(const GamesBar& bar);
     /// "NAME LINK"; empty when the list is used up.

@@ -5,12 +5,6 @@ namespace shell {
 
 using platform::Clip;
 
-namespace {
-
-constexpr double panelX = 994;
-
-} // namespace
-
 SettingsPanel::SettingsPanel(Parts parts) : to_(parts), privacy_(parts.core, parts.links) {
     to_.core.timeline.onEnter(Frame::Title, [this] { enterTitle(); });
     to_.core.timeline.onLeave(Frame::Title, [this] { panel().hide(); });
@@ -30,8 +24,8 @@ bool SettingsPanel::showing(Page page) const {
 void SettingsPanel::enterTitle() {
     platform::Scope& visit = to_.core.timeline.visit();
     visit.onPress(to_.core.clip("setting_mc1"), [this] { onclicksetting(); });
-    to_.core.closeOnPress(visit, panel()["close_btn"], panel());
-    panel().setX(panelX);
+    visit.onPress(panel()["close_btn"], [this] { closeFun22(); });
+    panel().setX(sidePanelX);
     turnTo(Settings);
     if (std::exchange(setlangvar_, false))
         settingFFun1();
@@ -45,6 +39,12 @@ void SettingsPanel::onclicksetting() {
     settingFFun1();
 }
 
+void SettingsPanel::closeFun22() {
+    to_.core.sounds.ClickSound();
+    panel().hide();
+    toggled();
+}
+
 void SettingsPanel::turnTo(Page page) {
     panel().gotoAndStop(page);
     for (int tab = Settings; tab <= News; ++tab)
@@ -56,6 +56,7 @@ void SettingsPanel::settingFFun1() {
     panel().show();
     wireButtons();
     refresh();
+    toggled();
 }
 
 void SettingsPanel::settingFFun3() {
@@ -69,7 +70,7 @@ void SettingsPanel::wireButtons() {
     const Clip page = panel();
     visit.onClick(page["LoadcloudSave"], [this] { to_.cloudSync.CheckSnapShots(); });
     visit.onClick(page["switchAcc"], [this] { to_.account.SwitchBetweenAccounts(); });
-    visit.onClick(page["gplayLogin"], [this] { to_.account.signIn(); });
+    visit.onClick(page["gplayLogin"], [this] { to_.account.login(); });
     visit.onClick(page["privacy"], [this] { privacy_.ShowPrivacyPop(); });
     visit.onPress(page["btnMute"], [this] { bgsoundcheck(); });
     visit.onPress(page["btnMute1"], [this] { effectsoundcheck(); });

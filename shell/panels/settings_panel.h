@@ -8,6 +8,9 @@
 
 namespace shell {
 
+/// Where a side panel stands when it has the screen to itself.
+inline constexpr double sidePanelX = 994;
+
 class SettingsPanel {
 public:
     struct Parts {
@@ -24,6 +27,10 @@ public:
 
     /// Turns to the page that repeats the news, and leaves the panel shown or hidden.
     void settingFFun3();
+    bool open() const { return panel().visible(); }
+
+    /// The player has opened or closed it.
+    Signal<> toggled;
 
 private:
     enum Page { Settings = 1, News = 3 };
@@ -32,6 +39,7 @@ private:
     bool showing(Page page) const;
     void enterTitle();
     void onclicksetting();
+    void closeFun22();
     void turnTo(Page page);
     void settingFFun1();
     void wireButtons();

@@ -1,13 +1,15 @@
 // Sliding the status signs.
 #include "shell/panels/status_signs.h"
 
+#include <algorithm>
+
 namespace shell {
 
 using platform::Clip;
 
 namespace {
 
-constexpr double slideSeconds = .5, holdMs = 1800, longestSaveMs = 9000;
+constexpr double slideSeconds = .5, holdMs = 1800, shortestSaveMs = 1200, longestSaveMs = 9000;
 constexpr double signAway = -120, signShown = 80, indicatorAway = -100, indicatorShown = 40;
 
 } // namespace
@@ -34,17 +36,23 @@ void StatusSigns::showNotice(std::string_view label) {
 }
 
 void StatusSigns::CheckTimeToSave() {
-    const Clip saveMc = core_.clip("saveMc");
-    scope_.tween(saveMc, slideSeconds, {.x = indicatorShown}, [saveMc] { saveMc["mc"].gotoAndPlay(2); });
+    saving_ = true;
+    inSightUntil_ = core_.host.stage.now() + shortestSaveMs;
+    scope_.tween(core_.clip("saveMc"), slideSeconds, {.x = indicatorShown}, [this] {
+        if (saving_)
+            core_.clip("saveMc.mc").gotoAndPlay(2);
+    });
     SaveDrive_.cancel();
     SaveDrive_ = scope_.after(longestSaveMs, [this] { CheckTimeToSaveEnd(); });
 }
 
 void StatusSigns::CheckTimeToSaveEnd() {
-    const Clip saveMc = core_.clip("saveMc");
+    saving_ = false;
+    core_.clip("saveMc.mc").gotoAndStop(1);
     SaveDrive_.cancel();
-    saveMc["mc"].gotoAndStop(1);
-    scope_.tween(saveMc, slideSeconds, {.x = indicatorAway});
+    SaveDrive_ = scope_.after(std::max(0., inSightUntil_ - core_.host.stage.now()), [this] {
+        scope_.tween(core_.clip("saveMc"), slideSeconds, {.x = indicatorAway});
+    });
 }
 
 } // namespace shell

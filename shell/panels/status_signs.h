@@ -14,7 +14,7 @@ public:
     /// Announces one of the sentences of the clip `notice`, by its label.
     void showNotice(std::string_view label);
 
-    /// These two show and hide the indicator of a cloud save.
+    /// These two show and hide the indicator of a cloud save. It stays long enough to be seen.
     void CheckTimeToSave();
     void CheckTimeToSaveEnd();
 
@@ -24,8 +24,10 @@ private:
     Core& core_;
     platform::Scope scope_;
     platform::Timer statusHold_, noticeHold_;
-    /// Takes the indicator away when a save never answers.
+    /// Takes the indicator away, even when a save never answers.
     platform::Timer SaveDrive_;
+    double inSightUntil_ = 0;
+    bool saving_ = false;
 };
 
 } // namespace shell

@@ -43,6 +43,13 @@ void Account::CheckPlayGamesServices() {
         service().initialise([this] { signedIn() ? signInSuccessHandler() : signIn(); });
 }
 
+void Account::login() {
+    if (service().supported())
+        signIn();
+    else
+        signs_.showNotice("cloudUnavailable");
+}
+
 void Account::signIn() {
     if (checkAvailability())
         service().signIn([this](const platform::Result<>& outcome) {
@@ -77,7 +84,7 @@ void Account::SwitchBetweenAccounts() {
 void Account::showLoginPopUp() {
     const Clip popUp = core_.clip("loginpopup");
     popUp.show();
-    scope_.onPress(popUp["loginBtn"], [this] { signIn(); });
+    scope_.onPress(popUp["loginBtn"], [this] { login(); });
     core_.closeOnPress(scope_, popUp["clbtn"], popUp);
 }
 
@@ -96,11 +103,10 @@ void Account::onLevelCompleted(int level) {
 }
 
 void Account::showLeaderBoard() {
-    core_.sounds.panelSoundFun();
     if (signedIn())
-        service().showLeaderboard(core_.host.settings.text("Lead_ID"));
-    else
-        showLoginPopUp();
+        return service().showLeaderboard(core_.host.settings.text("Lead_ID"));
+    core_.sounds.panelSoundFun();
+    showLoginPopUp();
 }
 
 void Account::showStandings(const std::vector<platform::Standing>& standings) {

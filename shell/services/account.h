@@ -14,7 +14,8 @@ public:
     platform::GameServices& service() const { return *core_.host.gameServices; }
     bool signedIn() const { return service().supported() && service().signedIn(); }
 
-    void signIn();
+    /// The player asks to sign in.
+    void login();
     void SwitchBetweenAccounts();
     void showLoginPopUp();
 
@@ -26,6 +27,7 @@ public:
 private:
     bool checkAvailability();
     void CheckPlayGamesServices();
+    void signIn();
     void signInSuccessHandler();
     void submitScore();
     void onLevelCompleted(int level);

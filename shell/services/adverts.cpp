@@ -6,8 +6,8 @@ namespace shell {
 using platform::AdvertEvent;
 using platform::AdvertKind;
 
-Adverts::Adverts(Core& core, Pause& pause, Analytics& analytics)
-    : core_(core), pause_(pause), analytics_(analytics),
+Adverts::Adverts(Core& core, Pause& pause, Analytics& analytics, StatusSigns& signs)
+    : core_(core), pause_(pause), analytics_(analytics), signs_(signs),
       monitor_(core.host.stage, core.host.http, core.host.settings.text("probeAddress")) {
     core.timeline.onEnter(Frame::Admob, [this] {
         InitAdverts();
@@ -75,7 +75,7 @@ void Adverts::onInterstitial(AdvertEvent event) {
 
 void Adverts::displayIncentivizedAd() {
     if (!rewardedVideoAd_)
-        return;
+        return signs_.showNotice("noAdvert");
     IWantToSeeVideoNow_ = !rewardedVideoAd_->loaded();
     if (IWantToSeeVideoNow_)
         rewardedVideoAd_->load();
@@ -92,6 +92,8 @@ void Adverts::onRewardedVideo(AdvertEvent event) {
         return;
     case AdvertEvent::LoadFailed:
     case AdvertEvent::ShowFailed:
+        if (IWantToSeeVideoNow_ || event == AdvertEvent::ShowFailed)
+            signs_.showNotice("noAdvert");
         return videoAwaited(false);
     case AdvertEvent::Shown:
         videoAwaited(false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/net/reachability.h"
+#include "shell/panels/status_signs.h"
 #include "shell/pause.h"
 #include "shell/services/analytics.h"
 
@@ -10,9 +11,9 @@ namespace shell {
 /// An interstitial shows at every level load and replay, if one is ready.
 class Adverts {
 public:
-    Adverts(Core& core, Pause& pause, Analytics& analytics);
+    Adverts(Core& core, Pause& pause, Analytics& analytics, StatusSigns& signs);
 
-    /// Shows a rewarded video, now or as soon as one has loaded.
+    /// Shows a rewarded video, now or as soon as one has loaded. A notice tells when there is none.
     void displayIncentivizedAd();
     /// An advert covers the game.
     bool showing() const { return showing_; }
@@ -33,6 +34,7 @@ private:
     Core& core_;
     Pause& pause_;
     Analytics& analytics_;
+    StatusSigns& signs_;
     platform::ReachabilityMonitor monitor_;
     /// Each is null when that kind is not to be had. The last is loaded and never shown.
     std::unique_ptr<platform::AdvertUnit> interstitial_, rewardedVideoAd_, rewardedAd_;

@@ -66,17 +66,19 @@ void CloudSync::CheckSnapShots() {
         popUps_.ShowRetrievePop();
     } else if (account_.service().supported()) {
         account_.showLoginPopUp();
+    } else {
+        fail(Path::Manual);
     }
 }
 
 void CloudSync::LoadSavedGames(Path path) {
     account_.service().listSavedGames([this, path](const Result<std::vector<SavedGame>>& games) {
         if (!games)
-            return finish(path);
+            return fail(path);
         if (games->empty())
             return CreateSaveGame(path);
         account_.service().openSavedGame(games->front(), [this, path](const Result<SavedGame>& game) {
-            game ? compare(path, *game) : finish(path);
+            game ? compare(path, *game) : fail(path);
         });
     });
 }
@@ -84,7 +86,7 @@ void CloudSync::LoadSavedGames(Path path) {
 void CloudSync::CreateSaveGame(Path path) {
     account_.service().createSavedGame(savedGameName, [this, path](Result<SavedGame> created) {
         if (!created)
-            return finish(path);
+            return fail(path);
         SavedGame game = *std::move(created);
         game.content = platform::toJson(core_.record.sharedobj3());
         account_.service().save(game, [](const Result<>&) {});
@@ -95,7 +97,7 @@ void CloudSync::CreateSaveGame(Path path) {
 void CloudSync::compare(Path path, const SavedGame& game) {
     const SaveValue copy = platform::parseJson(game.content).valueOr({});
     if (!StateRecord::isRecord(copy))
-        return finish(path);
+        return replaceDamaged(path, game);
     const bool ahead = progressIn(copy).levels > core_.record.LearderValue();
     if (!ahead && path != Path::Manual)
         return UpdateSavedGames(path, game);
@@ -104,6 +106,11 @@ void CloudSync::compare(Path path, const SavedGame& game) {
         restore(copy);
     else if (!std::exchange(sync_var_, true) || path == Path::Manual)
         offerChoice(path, game, copy);
+}
+
+void CloudSync::replaceDamaged(Path path, const SavedGame& game) {
+    account_.service().setAside(
+        game, [this, path](const Result<>& kept) { kept ? CreateSaveGame(path) : fail(path); });
 }
 
 void CloudSync::offerChoice(Path path, const SavedGame& game, const SaveValue& copy) {
@@ -124,7 +131,7 @@ void CloudSync::UpdateSavedGames(Path path, SavedGame game) {
     signs_.CheckTimeToSave();
     game.description = savedGameDescription;
     game.content = platform::toJson(core_.record.sharedobj3());
-    account_.service().save(game, [this, path](const Result<>&) { finish(path); });
+    account_.service().save(game, [this, path](const Result<>& saved) { saved ? finish(path) : fail(path); });
 }
 
 void CloudSync::restore(const SaveValue& copy) {
@@ -148,6 +155,12 @@ void CloudSync::restore(const SaveValue& copy) {
     } else {
         core_.sounds.gamesound1();
     }
+}
+
+void CloudSync::fail(Path path) {
+    finish(path);
+    if (path == Path::Manual)
+        signs_.showNotice("cloudUnavailable");
 }
 
 void CloudSync::finish(Path path) {

@@ -39,9 +39,12 @@ private:
     void LoadSavedGames(Path path);
     void CreateSaveGame(Path path);
     void compare(Path path, const platform::SavedGame& game);
+    void replaceDamaged(Path path, const platform::SavedGame& game);
     void offerChoice(Path path, const platform::SavedGame& game, const platform::SaveValue& copy);
     void UpdateSavedGames(Path path, platform::SavedGame game);
     void restore(const platform::SaveValue& copy);
+    /// Only a player who asked for the copy is told.
+    void fail(Path path);
     /// Every load ends here, however it went.
     void finish(Path path);
 

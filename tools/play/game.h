@@ -11,12 +11,16 @@ namespace play {
 /// Notes links and shared texts instead of handing them on.
 struct NotingSystem final : platform::System {
     void openLink(const std::string& url) override { opened = url; }
-    void copyText(const std::string& text) override { opened = text; }
+    bool copyText(const std::string& text) override {
+        opened = clipboardWorks ? text : opened;
+        return clipboardWorks;
+    }
     void quit(int code) override { exitCode = code; }
     void fatal(const std::string& message) override;
 
     std::string opened, lastWords;
     std::optional<int> exitCode;
+    bool clipboardWorks = true;
 };
 
 template <class Work> std::chrono::nanoseconds timed(Work work) {

@@ -109,14 +109,22 @@ Node statusPicture() {
             line("M-14 0 H6", ui::gold, 4.4).dotted(9), ui::carved(Icon::Cloud).scaled(.7).at(32, 0)};
 }
 
-/// Its labels are the ids of its sentences.
 Symbol passingNotice() {
-    constexpr const char* ids[] = {"linkCopied", "cloudUnavailable"};
-    Symbol words(std::size(ids));
-    words.add(smokedPill(470));
-    for (int frame = 1; const char* id : ids) {
-        words.label(id, frame);
-        words.add(Caption{id, centred(426, 50), ui::labelText(24)}).frame(frame++);
+    struct Notice {
+        const char *label, *id;
+        Node sign;
+        double width;
+    };
+    const Notice notices[] = {
+        {"linkCopied", "linkCopied", ui::roundFace(Icon::Tick, ui::green, 32), 480},
+        {"cloudUnavailable", "cloudUnavailable", ui::roundFaceOff(Icon::Cloud, 32), 480},
+        {"noAdvert", "advert", ui::roundFaceOff(Icon::Video, 32), 240},
+    };
+    Symbol words(std::size(notices));
+    for (int frame = 1; const auto& [label, id, sign, width] : notices) {
+        words.label(label, frame);
+        words.add(Node{smokedPill(width), sign.at(26 - width / 2, 0)}).frame(frame);
+        words.add(Caption{id, centred(width - 80, 50, {24, 0}), ui::labelText(24)}).frame(frame++);
     }
     return words;
 }

@@ -34,7 +34,8 @@ constexpr Button buttons[] = {
 
 void addSwitch(Symbol& page, const std::string& name, const std::string& id, Icon icon, double x) {
     Symbol setting;
-    setting.add(Node{ui::inset(centred(columnWidth - 4, 110)), ui::roundFace(icon, ui::indigo, 25).at(-62, 18)});
+    setting.add(
+        Node{ui::inset(centred(columnWidth - 4, 110)), ui::roundFace(icon, ui::indigo, 25).at(-62, 18)});
     setting.add(Caption{id, centred(210, 36, {0, -32}), ui::headingText(24)});
     setting.add(name, ui::toggleSwitch()).at(36, 18);
     page.add(setting).at(x, 243);
@@ -52,7 +53,7 @@ Symbol settings() {
                                                 .height = 62,
                                                 .icon = button.icon}))
             .at(button.place);
-    page.add(reachUs()).at(row(3) + Point{0, 4});
+    page.add(reachUs()).at(row(3));
     addNewsMark(page, titleNewsButtonX - settingsPlace);
     return page;
 }
@@ -67,10 +68,13 @@ Symbol news() {
     return page;
 }
 
-/// No tab can be pressed, so each is only the heading of its page, seen while it is selected.
-Symbol tab(const std::string& id) {
+/// No tab does anything, so each is only the heading of its page, seen while it is selected, and a third of
+/// the plaque.
+Symbol tab(int page, const std::string& id) {
+    constexpr double width = 100;
     Symbol marker(2);
-    marker.add(heading(id)).key(1, {.alpha = 0}).key(2, {});
+    marker.add(heading(id)).key(1, {.alpha = 0}).key(2, {}).passive();
+    marker.touch(centred(width, 60, {middle + (page - 2) * width, sheet.y + 8}));
     return marker;
 }
 
@@ -88,9 +92,9 @@ Symbol serverSwitch() {
 Symbol settingsPanel() {
     Symbol panel(newsPage);
     panel.add(emptyPanel());
-    panel.add("S1", tab("settings"));
-    panel.add("S2", tab("settings"));
-    panel.add("S3", tab("news"));
+    panel.add("S1", tab(1, "settings"));
+    panel.add("S2", tab(2, "settings"));
+    panel.add("S3", tab(3, "news"));
     panel.add(settings()).frame(settingsPage);
     panel.add(news()).frame(newsPage);
     panel.add("server_Select", serverSwitch()).at(sheet.x + 50, topRow).hidden();

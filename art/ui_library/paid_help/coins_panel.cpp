@@ -28,6 +28,8 @@ Symbol coinsPanel() {
     panel.add("q11", advertButton("Mc2", watchWidth)).at(watchPlace).passive();
     panel.add("mcWatchVideo", touchArea(centred(watchWidth, goodTouch))).at(watchPlace);
     panel.add("pros1", spinner()).at(watchPlace.x - watchWidth / 2 + 40, buttonRow).passive().hidden();
+    // No gift is ever due, so its button is only the picture of the purse.
+    panel.add("bonus", touchArea(niche));
     panel.holder("GiftTimer").hidden();
     panel.add("btnClose", ui::closeButton()).at(ui::closeCorner(sheet));
     return panel;

@@ -64,9 +64,22 @@ TEST_F(Services, TheGamePlaysWithBothSwitchedOff) {
         tap mcWatchVideo
         expect mcEarnCoins.pros1 hidden
         expect advertCard hidden
+        expect notice at "noAdvert"
         tap mcEarnCoins.btnClose
         tap mov1)");
     EXPECT_EQ(analyticsFile(), "");
+}
+
+TEST_F(Services, ThePlayerHearsOfAFailedAdvertOrShareThatWasAskedFor) {
+    player.run(R"(
+        set advertsFail=true
+        tap mcearn
+        expect not notice at "noAdvert"
+        tap mcWatchVideo
+        expect notice at "noAdvert"
+        tap mcEarnCoins.btnClose)");
+    player.game().system.clipboardWorks = false;
+    player.run("tap shell>sharebtn\nexpect not notice at \"linkCopied\"\nexpect askpanel shown");
 }
 
 TEST_F(Services, AnInterstitialIsAskedForAgainWhenTheNetworkReturns) {

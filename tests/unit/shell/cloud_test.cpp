@@ -1,10 +1,12 @@
 // Two installs that share one cloud folder, and a cloud that fails.
+#include "platform/package/zip.h"
 #include "tests/support/asset_server.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/test_data.h"
 #include "tools/play/player.h"
 
 #include <fmt/core.h>
+#include <regex>
 
 namespace shell {
 namespace {
@@ -65,6 +67,7 @@ struct Install {
         return static_cast<FaultyServices&>(*game.host.gameServices);
     }
 
+    bool indicatorInSight() { return player.game().stage.root()["shell.saveMc"].x() > 0; }
     Storage account() const { return cloud.storage().subfolder("Player 1"); }
     int cloudCoins() const { return json(*account().read(savedGameFile))["TotalHintCount"].toInt(); }
 
@@ -150,18 +153,17 @@ TEST_F(Cloud, NoFailureOutlastsItsLoad) {
     FaultyServices& services = useFaultyServices();
     reachTitle();
     const std::string good = R"({"tcoin": 40, "TotalHintCount": 77})";
-    const std::pair<std::string, std::string> failures[] = {{"list", good}, {"open", good},
-                                                            {"create", ""}, {"", "{broken"},
-                                                            {"", "[1]"},    {"", R"({"LearderValue": 9})"}};
+    const std::pair<std::string, std::string> failures[] = {{"list", good}, {"open", good}, {"create", ""}};
     for (const auto& [fault, content] : failures) {
-        SCOPED_TRACE(fault + content);
+        SCOPED_TRACE(fault);
         services.fault = fault;
         content.empty() ? account().remove(savedGameFile) : account().replace(savedGameFile, content);
         loadManually();
         play("expect RT_POP hidden\nexpect SYNC_POP hidden");
         enterLevel();
         completeLevel();
-        EXPECT_LT(player.game().stage.root()["shell.saveMc"].x(), 0);
+        play("wait 1500");
+        EXPECT_FALSE(indicatorInSight());
         EXPECT_EQ(account().read(savedGameFile).valueOr(""), content);
 
         // The copy has no count, which reads as 0 whatever was read before.
@@ -171,6 +173,25 @@ TEST_F(Cloud, NoFailureOutlastsItsLoad) {
         EXPECT_EQ(cloudCoins(), localCoins);
         play("tap L5\nuntil gameMc at \"main1\"\nback\ntap exit_btn\nwait 600");
     }
+}
+
+TEST_F(Cloud, ACopyThatIsNoRecordIsKeptAsideAndSavingGoesOn) {
+    const std::pair<std::string, std::string> copies[] = {
+        {"{broken", ".damaged"}, {"[1]", ".damaged2"}, {R"({"LearderValue": 9})", ".damaged3"}};
+    for (const auto& [content, ending] : copies) {
+        account().replace(savedGameFile, content);
+        reachTitle();
+        play("expect record.LearderValue = \"2\"\nrestart");
+        EXPECT_EQ(account().read(savedGameFile + ending).valueOr(""), content);
+        EXPECT_EQ(cloudCoins(), localCoins);
+    }
+}
+
+TEST_F(Cloud, EvenTheQuickestSaveShowsItsIndicator) {
+    reachTitle();
+    EXPECT_TRUE(indicatorInSight());
+    play("wait 1500\nexpect saveMc.mc stopped");
+    EXPECT_FALSE(indicatorInSight());
 }
 
 TEST_F(Cloud, OverlappingLoadsKeepTheirOwnPaths) {
@@ -204,6 +225,27 @@ TEST_F(Cloud, AnUnusableFolderIsReportedAndSigningInCanBeTriedAgain) {
     play("expect notice at \"cloudUnavailable\"\ntap showlead\ntap loginBtn\nexpect loginpopup shown");
     cloud.storage().remove("file");
     play("tap loginBtn\nuntil loginpopup hidden\ntap showlead\nexpect leaderboard shown");
+}
+
+TEST_F(Cloud, CertainLevelsInviteAPlayerWhoIsNotSignedIn) {
+    Archive level9;
+    const auto renumbered = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("_5"), "_9");
+    };
+    for (const auto& [path, bytes] : unzipped(AssetServer::baked()))
+        level9[renumbered(path)] = path == "manifest.json" ? renumbered(bytes) : bytes;
+    server.serve("VRN_9.zip", {server.withSignature(zipped(level9))});
+    server.configure(R"(<swfcount id="9"/>)");
+    player.settings().set("accounts=[]");
+    play("seed LevelOpenedArr = [1, 5, 9]");
+    enterLevel();
+    completeLevel();
+    play("expect loginpopup hidden\ntap Home_btn\ntap L9\nuntil gameMc at \"main1\"");
+    completeLevel();
+    play("tap loginBtn\nexpect loginpopup shown");
+    player.settings().set(R"(accounts=["Player 1"])");
+    play("tap loginBtn\nuntil loginpopup hidden\nwait 600");
+    EXPECT_EQ(cloudCoins(), localCoins);
 }
 
 TEST(Notifications, AreAskedForOnceAndThenRegisteredOrGivenUp) {
