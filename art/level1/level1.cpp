@@ -47,7 +47,8 @@ kit::Symbol root() {
         .messages = {"txt32", "txt33", "txt34", "txt35", "txt36", "txt37", "txt38", "txt39", "txt42"},
         .emblem = AntiqueBox,
         .startPainting = studyPainting(),
-        .endPainting = lumberRoomPainting(),
+        // Enlarged until the lantern and the clock hang on either side of the panel.
+        .endPainting = lumberRoomPainting().at(-592, -300).scaled(2.1).at(kit::stage.centre()),
     });
 }
 

@@ -21,7 +21,7 @@ Node cameo(const Node& icon) {
     return {
         mirrored(curl(ui::fadedInk).scaled(2.4).at(radius + 6, 0)),
         ui::well(disc, radius).filtered(castShadow({.offset = {2, 5}, .softness = 4})),
-        glow({}, {radius}, "#ffd890", .35),
+        glow({}, {radius}, "#ffd890", .7),
         ui::giltRim(ui::rounded(disc, radius), 7),
         icon.scaled(1.7),
     };
@@ -44,7 +44,7 @@ Node damaskWall() {
 
 Picture pageBackdrop(const std::optional<Node>& painting) {
     const Node softened = painting ? painting->clipped(stage).filtered(blur(2.6, .02)) : damaskWall();
-    const Node dusk = rect(stage, radial({{.5, plum, .05}, {1, plum, .6}}, {{.5, .45}, .72}));
+    const Node dusk = rect(stage, radial({{.5, plum, .05}, {1, plum, .45}}, {{.5, .45}, .72}));
     return Picture({rect(stage, plum), softened, dusk}, stage).withDetail(.7);
 }
 

@@ -11,7 +11,7 @@ Node chestLid(const Sight& sight, double degrees);
 Node chestGloom(const Sight& sight, double degrees);
 
 /// The height of the tray that the things in the chest lie on.
-inline constexpr double trayTop = 41;
+inline constexpr double trayTop = 43;
 Node linenInChest(const Sight& sight);
 Node matchboxInChest(const Sight& sight);
 Node bookInChest(const Sight& sight);

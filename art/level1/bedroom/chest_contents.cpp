@@ -66,17 +66,17 @@ Node linenInChest(const Sight& sight) {
     const Node pearls{line(string, black, 2).opacity(.5).dotted(1.4).at(.2, -.6),
                       line(string, tone(linen, -.25), 1.5).dotted(1.4),
                       line(string, white, .7).dotted(1.4).at(-.1, .3)};
-    return {pearls.scaled(.85, 1).at(sight.level(trayTop).at({-4, 35})),
+    return {pearls.scaled(.85, 1).at(sight.level(trayTop).at({-4, 37})),
             foldedSheet(sight, {-46, 12, 25, 28}, trayTop, "#8ca4b8"),
             foldedSheet(sight, {-44.5, 15, 22, 24}, trayTop + 2, tone(linen, -.08)), embroidery};
 }
 
 Node matchboxInChest(const Sight& sight) {
-    return lying(sight, shutMatchbox(), .29, {-3, 18}, 16);
+    return lying(sight, shutMatchbox(), .29, {-3, 20}, 16);
 }
 
 Node bookInChest(const Sight& sight) {
-    return lying(sight, starBook(), .33, {27, 25}, -10);
+    return lying(sight, starBook(), .31, {27, 26}, -10);
 }
 
 Node chestContents(const Sight& sight) {

@@ -20,11 +20,15 @@ Node facet(const Node& drawing, const Plane& surface, Point corner, double acros
     const Point landing = surface(corner);
     const Point xAxis = (surface(corner + Point{across, 0}) - landing) * (1 / across);
     const Point yAxis = (surface(corner + Point{0, down}) - landing) * (1 / down);
-    constexpr double lap = .04; // Facets overlap, or hairlines would show between them.
-    const Point start = corner - Point{across, down} * lap;
-    const Path outline =
-        polygon({start, start + Point{across * (1 + 3 * lap), 0}, start + Point{0, down * (1 + 3 * lap)}});
-    return drawing.clipped(outline).at({xAxis, yAxis, landing - xAxis * corner.x - yAxis * corner.y});
+    const auto lapping = [&](double lap) {
+        const Point start = corner - Point{across, down} * lap;
+        return polygon(
+            {start, start + Point{across * (1 + 3 * lap), 0}, start + Point{0, down * (1 + 3 * lap)}});
+    };
+    // Facets overlap, or hairlines would show between them. The opacity flattens the drawing before it is
+    // cut, or its lower coats would bleed along the cut.
+    const Node piece = drawing.clipped(lapping(.2)).opacity(.998).clipped(lapping(.04));
+    return piece.at({xAxis, yAxis, landing - xAxis * corner.x - yAxis * corner.y});
 }
 
 /// Whether the eye sees the drawn side of a plane.

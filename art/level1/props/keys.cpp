@@ -33,7 +33,7 @@ Node brassKey() {
 }
 
 Node ironKey() {
-    constexpr Colour steel = "#9296a4";
+    constexpr Colour steel = "#7e828e";
     Random random("iron key");
     const Node bow = fill("M-50 -12 L-42 -20 H-27 L-19 -12 V12 L-27 20 H-42 L-50 12Z "
                           "M-43.6 -9 V9 L-39 13.6 H-30 L-25.4 9 V-9 L-30 -13.6 H-39Z",

@@ -55,7 +55,7 @@ Node woodwork() {
               rectLine(recess.inset(-5), ink, 14),
               rectLine(recess.inset(-5), tone(brass, .1), 10),
               rectLine(recess.inset(-7), tone(brass, .6), 2)};
-    for (double x : {380, 900})
+    for (double x : {440, 840})
         wood += embossed([](Colour colour) { return flourish(colour).scaled(2.6); }, tone(rosewood, .3), 2)
                     .at(x, 50);
     const Node medal{

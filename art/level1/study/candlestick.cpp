@@ -24,13 +24,15 @@ Node doily() {
                          dot({8.2, 1}, .35, walnut)};
         lace += petal.rotated(angle);
     }
-    return lace.scaled(scale, scale * .3).at(foot).filtered(castShadow({.offset = {1, 2}, .softness = 1}));
+    return lace.scaled(scale * .78, scale * .23)
+        .at(foot)
+        .filtered(castShadow({.offset = {1, 2}, .softness = 1}));
 }
 
 /// A sheet that somebody held too near the flame.
 Node scorchedLetter(Random& random) {
     const Node burn{glow({8, 10}, {11}, "#6a3410", .9), glow({9, 12}, {6}, "#1c0e08")};
-    return Node{writtenSheet(random), burn.clipped(Rect{-10.5, -14, 21, 28})}.rotated(-62).scaled(7.4, 2.6);
+    return Node{writtenSheet(random), burn.clipped(Rect{-10.5, -14, 21, 28})}.rotated(-62).scaled(6.4, 2.1);
 }
 
 Node pileOfBooks() {
@@ -64,11 +66,11 @@ Node tableTop() {
     return {wood.filtered(grain({.frequency = {.005, .25}, .strength = .3, .octaves = 2})),
             ovalLine(tableMiddle, radii, "#c89860", 4).opacity(.7),
             ovalLine(tableMiddle, {486, 124}, "#d8b070", 2).opacity(.6),
-            pileOfBooks().scaled(7).at(290, 548),
+            pileOfBooks().scaled(6.4).at(304, 530),
             doily(),
             decanter(tilt).scaled(8).at(850, 530),
             wineGlass().scaled(8).at(962, 566),
-            scorchedLetter(random).at(736, 580),
+            scorchedLetter(random).at(722, 560),
             Node{contactShadow({7, 2}), candlestick(tilt)}.scaled(scale).at(foot)};
 }
 

@@ -69,7 +69,7 @@ Symbol closeUpOfStand() {
                        glow({910, 540}, {330, 300}, "#ff7a28", .22), beam, lit(view.lightMap, stand),
                        dust({330, 100, 380, 480}, moonGlow), vignette(closeUp, .6)},
                       closeUp));
-    panel.add("obj1", view.thing(caneInStand(tilt).scaled(scale).at(foot), {520, 110, 220, 390}));
+    panel.add("obj1", view.thing(caneInStand(tilt).scaled(scale).at(foot), {470, 110, 250, 390}));
     return panel;
 }
 
