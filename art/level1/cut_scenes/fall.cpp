@@ -23,7 +23,7 @@ Node lampLight() {
 
 Picture lampLit() {
     const Node nearChair = upholsteredChair(wine).at(camera.at({.x = 164, .z = 200})).filtered(blur(2, .1));
-    return Picture(Node{lit(lampLight(), {workshop(camera), nearChair}),
+    return Picture(Node{rect(stage, plum), lit(lampLight(), {workshop(camera), nearChair}),
                         moonOnFloor(camera, "#4878d0").opacity(.16), workshopWindow(camera)},
                    stage)
         .withDetail(1.15);

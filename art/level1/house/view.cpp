@@ -15,7 +15,8 @@ Node outOfFocus(const Node& distance, Colour ground, double softness, Rect area)
 }
 
 Picture View::backdrop(const Node& paint, const Node& unlit) const {
-    return {Node{lit(lightMap, paint), unlit}, area};
+    // The ground stops every hairline gap: an opaque picture is much quicker to paint.
+    return {Node{rect(area.inset(-2), plum), lit(lightMap, paint), unlit}, area};
 }
 
 Picture View::sprite(const Node& paint) const {

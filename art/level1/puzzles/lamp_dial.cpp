@@ -151,14 +151,14 @@ Node turnButton(double direction) {
     return button("#2f6450", embossed(arrow, cream, 1.4).scaled(.92 * direction, .92).at(0, 2));
 }
 
+/// Plain enamel where the buttons stand.
 Node safeAround() {
     constexpr Colour enamel = "#2a5444";
     Node wall{rect({-700, -400, 1400, 800}, face(enamel)),
-              mirrored({rect({lampDoorArea.right(), -400, 22, 800}, tube("#686c74")),
-                        rect({lampDoorArea.right() + 22, -400, 30, 800}, metal("#8c9098")),
-                        rect({lampDoorArea.right() + 52, -400, 8, 800}, metal(gilt))})};
-    for (double y : steps(-360, 360, 90))
-        wall += mirrored({glow({608, y + 5}, {22}, black, .8), dot({604, y}, 12, ball(tone(gilt, -.2)))});
+              mirrored({rect({lampDoorArea.right(), -400, 12, 800}, metal("#8c9098")),
+                        rect({lampDoorArea.right() + 12, -400, 3, 800}, metal(gilt))})};
+    for (double y : {-240, -150})
+        wall += mirrored({glow({582, y + 5}, {22}, black, .8), dot({578, y}, 12, ball(tone(gilt, -.2)))});
     return wall;
 }
 

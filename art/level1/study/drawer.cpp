@@ -42,17 +42,22 @@ Node onDesk() {
 
 Node puzzleBox(double pulled) {
     const Node box{contactShadow({9, 3}).at(0, -.6), prop(PuzzleBox).scaled(.165).at(0, -8)};
-    return box.rotated(-4).at(camera.at({0, 58, foot.z + 19.4 - pulled}));
+    return box.at(camera.at({0, 58, foot.z + 19.4 - pulled}));
 }
 
-/// Sealing wax and a pen, which stay in the drawer.
+/// Papers, sealing wax and a pen, which stay in the drawer.
 Node oddments(double pulled) {
     const Plane bed = camera.plane({0, 57, foot.z - pulled}, {.x = 1}, {.z = 1});
     const Node wax{rect({-.9, -5, 1.8, 10}, tube("#701820"), .2), oval({0, -5}, {1.2, .9}, ball("#501018")),
                    leaf(brass).scaled(.05, .1)};
     const Node pen{rect({-.5, -6, 1, 13}, burnished("#3a3038"), .5), rect({-.55, -4, 1.1, .7}, metal()),
                    fill("M-.55 -6 L0 -9 L.55 -6Z", brass)};
-    const Node lying{wax.rotated(24).at(bed.at({-21, 23})), pen.rotated(-18).at(bed.at({21, 25}))};
+    Random random("drawer papers");
+    const auto sheet = [&](Point place, double turn) {
+        return writtenSheet(random).scaled(.62, -.62).rotated(turn).at(bed.at(place));
+    };
+    const Node lying{sheet({-18, 29}, 8), sheet({-16, 26}, -10), sheet({18, 28}, 12),
+                     wax.rotated(24).at(bed.at({-21, 23})), pen.rotated(-18).at(bed.at({21, 25}))};
     return lying.filtered(castShadow({}));
 }
 
