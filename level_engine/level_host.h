@@ -31,6 +31,7 @@ public:
     /// The level's own package, with the interface library as its parent.
     virtual const platform::Domain& domain() = 0;
 
+    /// The player's switches for music and for effects.
     virtual bool bgsoundon() const = 0;
     virtual bool effctsound() const = 0;
     /// The coin balance.

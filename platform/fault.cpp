@@ -1,3 +1,4 @@
+// Where complaints and faults go.
 #include "platform/fault.h"
 
 #include <cstdio>
@@ -9,11 +10,15 @@ std::function<void(const std::string&)> faultHandler;
 
 } // namespace
 
+void complain(const std::string& message) {
+    std::fprintf(stderr, "tamsivorn: %s\n", message.c_str());
+}
+
 void reportFault(const std::string& message) {
     if (faultHandler)
         faultHandler(message);
     else
-        std::fprintf(stderr, "tamsivorn: %s\n", message.c_str());
+        complain(message);
 }
 
 void setFaultHandler(std::function<void(const std::string&)> handler) {

@@ -1,20 +1,13 @@
 // Links, the clipboard and the last word, on a desktop.
 #include "platform/system.h"
 
+#include "platform/fault.h"
 #include "platform/net/url.h"
 
 #include <SDL.h>
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
-namespace {
-
-void complain(const std::string& message) {
-    std::fprintf(stderr, "tamsivorn: %s\n", message.c_str());
-}
-
-} // namespace
 
 void DesktopSystem::openLink(const std::string& url) {
     if (!isWebUrl(url) && urlScheme(url) != "mailto" && urlScheme(url) != "file")

@@ -7,8 +7,7 @@ namespace shell {
 
 namespace {
 
-/// In the order of the switch's frames.
-constexpr std::string_view servers[] = {"local", "main", "local_above70", "main_above70"};
+constexpr const auto& servers = StateRecord::servers;
 
 } // namespace
 

@@ -11,6 +11,7 @@ public:
 
 private:
     void offerCoinReset(std::string_view button);
+    /// Empties the purse.
     void crfun();
     void offerServerSwitch();
     void serverSELECT(const platform::Clip& serverSwitch);

@@ -1,3 +1,4 @@
+// Reading, checking and opening a package's bytes.
 #include "shell/packages.h"
 
 #include "platform/package/signature.h"

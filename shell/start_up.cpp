@@ -21,7 +21,7 @@ StartUp::StartUp(Core& core, ui_library::RootAccess& rootAccess) : core_(core), 
     timeline.onEnter(Frame::Declaration, [this] { readSaves(); });
     timeline.onEnter(Frame::Library, [this] { loadUiLibrary(); });
     // On these frames the services set themselves up. Nothing waits for them.
-    for (Frame frame : {Frame::Ganalytics, Frame::Admob, Frame::Promote, Frame::Coremob})
+    for (Frame frame : {Frame::Services, Frame::Adverts, Frame::Promote, Frame::Coremob})
         timeline.onEnter(frame, [this, frame] { moveOnTo(Frame(int(frame) + 1)); });
     timeline.onEnter(Frame::Preloader, [this] { loadDesignPanel(); });
     timeline.onEnter(Frame::Maintitle, [this] { playTitleAnimation(); });
@@ -68,7 +68,7 @@ void StartUp::readSaves() {
 void StartUp::loadUiLibrary() {
     loadPackage("CL_UI", [this] {
         commonObj_.emplace(core_.host.stage, rootAccess_);
-        moveOnTo(Frame::Ganalytics);
+        moveOnTo(Frame::Services);
     });
 }
 

@@ -7,13 +7,13 @@
 
 namespace shell {
 
-/// By frame number, and named after the frames' labels.
+/// By frame number. On those from Services to Coremob, the services set themselves up.
 enum class Frame {
     Logo = 1,
     Declaration,
     Library,
-    Ganalytics,
-    Admob,
+    Services,
+    Adverts,
     Promote,
     Coremob,
     Preloader,

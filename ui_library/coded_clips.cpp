@@ -3,6 +3,7 @@
 
 #include "platform/display/stage.h"
 #include "ui_library/common_code.h"
+#include "ui_library/prices.h"
 
 namespace ui_library {
 
@@ -10,15 +11,15 @@ using platform::Clip;
 
 namespace {
 
-constexpr int lastCheapLevel = 5;
-
 struct PriceTag {
-    const char *button, *early, *late;
+    const char* button;
+    Price price;
 };
 
 void writePrices(const Clip& clip, int level, std::initializer_list<PriceTag> tags) {
     for (const PriceTag& tag : tags)
-        clip[tag.button]["txt.txt"].setText(level <= lastCheapLevel ? tag.early : tag.late);
+        clip[tag.button]["txt.txt"].setText(
+            std::to_string(-(level <= lastCheapLevel ? tag.price.low : tag.price.high)));
 }
 
 int switchFrame(bool on) {
@@ -69,13 +70,13 @@ void CommonCode::setUpMainInterface(const Clip& clip) {
     clip.find("video_hint").hide();
     for (const char* name : {"walk_btn", "guideName"})
         clip[name].setVisible(rootAccess_.hasWalkthrough());
-    writePrices(clip, rootAccess_.ssst(), {{"walk_btn", "-10", "-25"}});
+    writePrices(clip, rootAccess_.ssst(), {{"walk_btn", walkthroughPrice}});
 }
 
 void CommonCode::setUpPuzzleInterface(const Clip& clip) {
     wire(clip, {{"videobtn", &CommonCode::funpuzzlevideo}});
     writePrices(clip, rootAccess_.ssst(),
-                {{"hint_btn", "-5", "-10"}, {"videobtn", "-10", "-20"}, {"skipbtn", "-10", "-25"}});
+                {{"hint_btn", hintPrice}, {"videobtn", solutionPrice}, {"skipbtn", puzzleSkipPrice}});
 }
 
 void CommonCode::setUpSettings(const Clip& clip) {

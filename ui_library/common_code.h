@@ -40,10 +40,12 @@ private:
     void effectmutefun();
     void bgmutefun();
     void gotostorefun();
+    /// Sells a skip of the whole level.
     void Mlevelskipfun();
     void Contact();
     void langbtnfun();
     void gotowalkthrough();
+    /// Sells the solution of the puzzle on show.
     void funpuzzlevideo();
 
     platform::Scope scope_;

@@ -21,8 +21,6 @@ kit::Symbol closeButton(double radius = 32);
 /// A button of any drawing.
 kit::Symbol button(const kit::Node& face, kit::Rect area);
 
-/// Frame 1 shows `tickedFirst`, frame 2 the other state.
-kit::Symbol checkBox(bool tickedFirst = false);
 /// Frame 1 shows `onFirst`, frame 2 the other state.
 kit::Symbol toggleSwitch(bool onFirst = true);
 
@@ -30,8 +28,6 @@ kit::Symbol toggleSwitch(bool onFirst = true);
 kit::Node plaqueFace(double width, double height, kit::Colour colour);
 kit::Node medallion(kit::Colour colour, double radius);
 kit::Node roundFace(Icon icon, kit::Colour colour = peacock, double radius = 34);
-/// Grey, with its sign struck through.
-kit::Node roundFaceOff(Icon icon, double radius = 34);
 /// 44 units square.
 kit::Node checkBoxFace(bool ticked);
 /// 104 by 46 units.

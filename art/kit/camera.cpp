@@ -1,3 +1,4 @@
+// Projecting points, planes and boxes.
 #include "art/kit/camera.h"
 
 #include "art/kit/materials.h"

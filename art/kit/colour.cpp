@@ -1,3 +1,4 @@
+// Mixing and spelling colours.
 #include "art/kit/colour.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Writing markup, with the definitions that it refers to.
 #include "art/kit/document.h"
 
 #include "art/kit/random.h"
@@ -47,13 +48,6 @@ Filter defineFilter(const std::string& primitives, double margin) {
     return {define("filter", attributes, primitives)};
 }
 
-Document Document::only(const std::string& id) const {
-    std::optional<Node> branch = branchTo(root_, id);
-    if (!branch)
-        throw std::runtime_error("no part named " + id);
-    return Document(std::move(*branch));
-}
-
 Document Document::without(const std::string& id) const {
     Document rest = *this;
     if (!remove(rest.root_, id))
@@ -82,28 +76,11 @@ std::string Document::markup(const Node& node) {
     return text + "</" + node.tag_ + ">\n";
 }
 
-std::optional<Node> Document::branchTo(const Node& node, const std::string& id) {
-    if (node.id_ == id)
-        return node;
-    for (const Node& child : node.children_) {
-        if (std::optional<Node> branch = branchTo(child, id)) {
-            Node ancestor = node;
-            ancestor.children_.assign(1, *branch);
-            return ancestor;
-        }
-    }
-    return std::nullopt;
-}
-
 bool Document::remove(Node& node, const std::string& id) {
     bool found = std::erase_if(node.children_, [&](const Node& child) { return child.id_ == id; }) > 0;
     for (Node& child : node.children_)
         found |= remove(child, id);
     return found;
-}
-
-Node only(const Node& scene, const std::string& id) {
-    return Document(scene).only(id).root();
 }
 
 Node without(const Node& scene, std::initializer_list<std::string> ids) {

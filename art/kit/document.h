@@ -3,8 +3,6 @@
 
 #include "art/kit/svg.h"
 
-#include <optional>
-
 namespace kit {
 
 /// Registers a gradient, filter, clip or motif and returns its id. The id is a hash of the content, so
@@ -18,8 +16,6 @@ class Document {
 public:
     explicit Document(Node picture) : root_(std::move(picture)) {}
 
-    /// One part with its ancestors, and so with the scene's light. Throws if there is no such part.
-    Document only(const std::string& id) const;
     /// Everything but one part. Throws if there is no such part.
     Document without(const std::string& id) const;
 
@@ -31,7 +27,6 @@ public:
     static std::string markup(const Node& node);
 
 private:
-    static std::optional<Node> branchTo(const Node& node, const std::string& id);
     static bool remove(Node& node, const std::string& id);
 
     Node root_;

@@ -1,3 +1,4 @@
+// Angles, distances and steps.
 #include "art/kit/geometry.h"
 
 #include <cmath>

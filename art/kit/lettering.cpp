@@ -1,3 +1,4 @@
+// Tracing a font's outlines into paths.
 #include "art/kit/lettering.h"
 
 #include <memory>

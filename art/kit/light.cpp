@@ -1,3 +1,4 @@
+// The gradients and filters of light and shade.
 #include "art/kit/light.h"
 
 #include "art/kit/document.h"

@@ -1,3 +1,4 @@
+// The paints and filters of wood, metal and wear.
 #include "art/kit/materials.h"
 
 #include "art/kit/document.h"

@@ -1,3 +1,4 @@
+// The outlines of the house's motifs.
 #include "art/kit/ornament.h"
 
 namespace kit {

@@ -1,3 +1,4 @@
+// Building outlines as path text.
 #include "art/kit/path.h"
 
 #include <fmt/core.h>
@@ -59,6 +60,13 @@ Path ring(Point centre, Radii radii) {
     for (double angle : steps(0, 359, 7.5))
         points.push_back(centre + polar(radii, angle));
     return polygon(points);
+}
+
+Path starburst(int rays, double inner, double outer, Point centre) {
+    std::vector<Point> corners;
+    for (int corner = 0; corner < 2 * rays; ++corner)
+        corners.push_back(centre + polar({corner % 2 ? inner : outer}, corner * 180. / rays - 90));
+    return polygon(corners);
 }
 
 } // namespace kit

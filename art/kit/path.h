@@ -34,5 +34,7 @@ Path polygon(const std::vector<Point>& points);
 
 /// An ellipse made of straight pieces, so that a Plane can project it.
 Path ring(Point centre, Radii radii);
+/// A star with one ray straight up.
+Path starburst(int rays, double inner, double outer, Point centre = {});
 
 } // namespace kit

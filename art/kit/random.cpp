@@ -1,3 +1,4 @@
+// The hash and the generator behind every draw.
 #include "art/kit/random.h"
 
 namespace kit {

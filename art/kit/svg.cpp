@@ -1,3 +1,4 @@
+// Making and changing the nodes of a drawing.
 #include "art/kit/svg.h"
 
 #include "art/kit/document.h"

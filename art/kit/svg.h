@@ -82,7 +82,7 @@ public:
     Node clipped(const Path& outline) const;
     Node filtered(const Filter& filter) const;
 
-    /// Makes this a part, which can be rendered alone or left out.
+    /// Makes this a part, which can be left out.
     Node named(const std::string& id) const;
 
 private:
@@ -108,8 +108,6 @@ Node dot(Point centre, double radius, const Paint& paint);
 /// A drawing and its reflection in x = 0.
 Node mirrored(const Node& half);
 
-/// One named part with its ancestors, and so with the scene's light. Throws if there is no such part.
-Node only(const Node& scene, const std::string& id);
 /// Everything but some named parts. Throws if one of them is not there.
 Node without(const Node& scene, std::initializer_list<std::string> ids);
 

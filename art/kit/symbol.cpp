@@ -1,3 +1,4 @@
+// Putting layers and labels on a timeline.
 #include "art/kit/symbol_data.h"
 #include "platform/languages.h"
 

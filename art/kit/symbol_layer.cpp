@@ -1,3 +1,4 @@
+// A layer's span, pose and keys.
 #include "art/kit/symbol_data.h"
 
 namespace kit {

@@ -6,13 +6,6 @@ namespace {
 
 using namespace kit;
 
-Path starburst(int rays, double inner, double outer, Point centre = {}) {
-    std::vector<Point> corners;
-    for (int corner = 0; corner < 2 * rays; ++corner)
-        corners.push_back(centre + polar({corner % 2 ? inner : outer}, corner * 180. / rays - 90));
-    return polygon(corners);
-}
-
 Path sun() {
     Path rays = starburst(12, 15, 24);
     rays += ring({}, {12});

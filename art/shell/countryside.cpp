@@ -187,6 +187,15 @@ Node firefly() {
     return {glow({}, {8}, lamplight, .5), dot({}, 1.1, cream)};
 }
 
+Node fireflies(Random random, Rect area, int count) {
+    Node sparks;
+    for (int index = 0; index < count; ++index) {
+        const Point place = random.within(area);
+        sparks += firefly().scaled(random.between(.5, 1.1)).at(place);
+    }
+    return sparks;
+}
+
 Node halo(Point centre, double radius, double strength) {
     return {glow(centre, {radius}, "#ff9a3c", .34 * strength),
             glow(centre, {radius * .36}, "#ffd98c", .6 * strength)};

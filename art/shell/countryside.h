@@ -48,6 +48,7 @@ Node railing(Point from, Point to, int bars, double arch);
 /// A burning lantern, 44 units tall, without its halo.
 Node lantern();
 Node firefly();
+Node fireflies(Random random, Rect area, int count);
 /// The warm air round a lamp or a lit window.
 Node halo(Point centre, double radius, double strength = 1);
 

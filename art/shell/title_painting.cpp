@@ -115,15 +115,6 @@ Node undergrowth(Random random) {
     return weeds;
 }
 
-Node fireflies(Random random) {
-    Node sparks;
-    for (int index = 0; index < 22; ++index) {
-        const Point place = random.within({520, 520, 720, 170});
-        sparks += firefly().scaled(random.between(.5, 1.1)).at(place);
-    }
-    return sparks;
-}
-
 Node scene() {
     const Random random("title");
     Random air = random.fork("mist");
@@ -140,7 +131,7 @@ Node scene() {
         gateway(random.fork("gate")),
         framingTrees(random.fork("trees")),
         undergrowth(random.fork("weeds")),
-        fireflies(random.fork("fireflies")),
+        fireflies(random.fork("fireflies"), {520, 520, 720, 170}, 22),
         rect(stage, radial({{.6, nightfall, 0}, {1, nightfall, .6}}, {.centre = {.56, .45}, .radius = .76})),
     };
 }

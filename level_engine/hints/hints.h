@@ -16,7 +16,9 @@ public:
     void newBghintFun();
 
 private:
+    /// The hint that fits the view on show, or null.
     const Hint* HintCountFun1() const;
+    /// Shows it once it has been paid for.
     void ShowHintCheckzoom(const Hint& hint);
     /// The saved list of the glows that were paid for, begun if there is none yet.
     platform::SaveValue arrShownHint() const;

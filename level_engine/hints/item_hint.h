@@ -19,6 +19,7 @@ public:
     void clear();
 
 private:
+    /// Points at the item, or at the arrow that brings it into view.
     void InventoryDisplay();
     void pointAtArrow(bool towardsStart);
     void blink(int slot);

@@ -3,6 +3,8 @@
 
 #include "level_engine/level.h"
 
+#include <fmt/core.h>
+
 namespace level_engine {
 
 namespace {
@@ -11,15 +13,11 @@ constexpr Variable timeCount{"timeCount"};
 /// Of the music behind a close-up or a puzzle.
 constexpr double mutedVolume = .3;
 
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+std::string clockText(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace
-
-std::string clockText(int seconds) {
-    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
-}
 
 PlayClock::PlayClock(Level& level) : level_(level), scope_(level.stage) {
     level.hud.mcGamePlayUI["timeText"].setText(level.state.hasProgress() ? clockText(seconds()) : "0:0");

@@ -18,14 +18,12 @@ public:
 
 private:
     void timerfun();
+    /// Turns the music down behind a close-up or a puzzle.
     void soundcontrolfun();
 
     Level& level_;
     platform::Scope scope_;
     platform::Timer id_;
 };
-
-/// Hours, minutes and seconds, as in "01:01:40".
-std::string clockText(int seconds);
 
 } // namespace level_engine

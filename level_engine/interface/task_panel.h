@@ -29,10 +29,12 @@ private:
     int firstUnacknowledged() const;
     bool lastTaskDone() const;
 
+    /// Slides the panel in.
     void taskappearfun(double seconds);
     void showTaskInHand();
     void showCompleted(bool completed);
     void acknowledge();
+    /// Lets it rest and slide away, and after the last task goes on to the ending.
     void taskStop();
 
     Level& level_;

@@ -19,13 +19,16 @@ public:
     void NewClickFun();
 
 private:
+    /// A slot has been pressed.
     void downFun(int number);
     void select(int number, int item);
     void hideNameTag();
     void hideName();
     void mouseOut(platform::Point pointer);
     void startDrag(int number, int item);
+    /// Runs at every frame of a drag.
     void hitchecksfun();
+    /// The item has been let go.
     void upFun(int item);
     void sendHome();
 

@@ -41,6 +41,7 @@ public:
 private:
     void show(const CloseUp& closeUp);
     void paneltweenend();
+    /// Shrinks the close-up back into the room.
     void closezoom();
     void closeItem();
     /// The pose in which the content covers the marker `setx`.

@@ -24,11 +24,15 @@ public:
     int videoID1() const { return videoID1_; }
 
 private:
+    /// Sets the puzzle and its buttons up.
     void startpuzzz(const FullScreenPuzzle& puzzle);
     PuzzleScript& script();
+    /// Asks the shell for a skip.
     void add_skipfun(const platform::Action& skipped);
+    /// The skip has been granted.
     void funskip1Puzzle();
     void resetbtfun();
+    /// Tells the puzzle's goal.
     void identyFun1();
     void goBack();
     void returnSolved();

@@ -29,6 +29,7 @@ private:
     void enter(const CutScene& cutScene);
     void startStages(const SceneClip& sceneClip);
     void followRefreshRules();
+    /// Follows a way out.
     void zoomFun(const std::string& pressed);
 
     Level& level_;

@@ -12,7 +12,7 @@ inline constexpr std::array bookcaseTiles{4, 5, 3, 2, 1};
 /// The six wheels of a14.
 inline constexpr std::array FinalArr14{2, 5, 4, 6, 3, 7};
 
-/// The grid of a16, row by row: pieces 1 to 5 among empty cells.
+/// The grid of a16, row by row: pieces 1 to 5 among empty cells, as found and as solved.
 inline constexpr int gridColumns = 5, gridRows = 6, emptyCell = 6;
 // clang-format off
 inline constexpr std::array array5{

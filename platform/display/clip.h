@@ -94,14 +94,7 @@ public:
     double y() const { return position().y; }
     void setX(double x) const { setPosition({x, y()}); }
     void setY(double y) const { setPosition({x(), y}); }
-    void setScale(double scale) const;
-    void setRotation(double degrees) const;
     void setAlpha(double alpha) const;
-    /// The size of the bounds in the parent. Setting it scales.
-    double width() const;
-    double height() const;
-    void setWidth(double width) const;
-    void setHeight(double height) const;
     void setGlow(std::optional<Glow> glow) const;
 
     // ---- Space
@@ -114,8 +107,8 @@ public:
 
     // ---- Input
 
-    /// With only `children` off, the clip takes the presses on its children as its own. With both off, presses
-    /// go through to what lies behind.
+    /// With only `children` off, the clip takes the presses on its children as its own. With both off,
+    /// presses go through to what lies behind.
     void setInput(bool itself, bool children) const;
     void setInput(bool both) const { setInput(both, both); }
     bool takesInput() const;

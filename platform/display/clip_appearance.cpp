@@ -63,35 +63,8 @@ void Clip::setPosition(Point place) const {
     setProperty(*this, &Pose::y, place.y);
 }
 
-void Clip::setScale(double scale) const {
-    setProperty(*this, &Pose::scaleX, scale);
-    setProperty(*this, &Pose::scaleY, scale);
-}
-
-void Clip::setRotation(double degrees) const {
-    setProperty(*this, &Pose::rotation, degrees);
-}
-
 void Clip::setAlpha(double alpha) const {
     setProperty(*this, &Pose::alpha, alpha);
-}
-
-double Clip::width() const {
-    return Transform::of(pose())(ownBounds(*this)).width;
-}
-
-double Clip::height() const {
-    return Transform::of(pose())(ownBounds(*this)).height;
-}
-
-void Clip::setWidth(double newWidth) const {
-    if (const Rect own = ownBounds(*this); !own.empty())
-        setProperty(*this, &Pose::scaleX, newWidth / own.width);
-}
-
-void Clip::setHeight(double newHeight) const {
-    if (const Rect own = ownBounds(*this); !own.empty())
-        setProperty(*this, &Pose::scaleY, newHeight / own.height);
 }
 
 void Clip::setGlow(std::optional<Glow> glow) const {

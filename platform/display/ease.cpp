@@ -1,3 +1,4 @@
+// The curve of each ease.
 #include "platform/display/ease.h"
 
 #include <cmath>

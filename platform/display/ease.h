@@ -1,3 +1,4 @@
+// The ways in which a movement gathers and loses speed.
 #pragma once
 
 namespace platform {

@@ -1,3 +1,4 @@
+// Joining rectangles and transforms.
 #include "platform/display/geometry.h"
 
 #include <algorithm>

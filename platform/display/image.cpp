@@ -1,3 +1,4 @@
+// Decoding pictures, and finding where they are solid.
 #include "platform/display/image.h"
 
 #include "platform/parallel.h"

@@ -1,3 +1,4 @@
+// A node's bounds and text, and the hit test.
 #include "platform/display/node.h"
 
 #include "platform/display/stage_state.h"

@@ -1,3 +1,4 @@
+// Keeping callbacks, and taking them back.
 #include "platform/display/scope.h"
 
 #include "platform/display/stage.h"
@@ -52,13 +53,6 @@ void Scope::on(const Clip& clip, Trigger trigger, Handler handler, std::string_v
             return;
         }
     listeners.push_back({trigger, std::string(name), callback});
-}
-
-void Scope::off(const Clip& clip, Trigger trigger, std::string_view name) {
-    if (clip)
-        std::erase_if(clip.node()->listeners, [&](const Listener& listener) {
-            return listener.callback->owner == this && listener.trigger == trigger && listener.name == name;
-        });
 }
 
 void Scope::onFrame(const Clip& clip, int frame, Action script) {

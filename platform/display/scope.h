@@ -64,7 +64,6 @@ struct Tween {
     /// Bends the way to (x, y) through this point.
     std::optional<Point> via{};
     Ease ease = Ease::QuadOut;
-    double delay = 0; ///< Seconds.
 };
 
 /// Hold one as a member and its functions may capture `this`: none of them runs once the scope is gone.
@@ -78,7 +77,6 @@ public:
 
     /// A listener is known by its scope, clip, trigger and name; adding it again replaces it.
     void on(const Clip& clip, Trigger trigger, Handler handler, std::string_view name = {});
-    void off(const Clip& clip, Trigger trigger, std::string_view name = {});
     void onPress(const Clip& clip, Handler handler) { on(clip, Trigger::Press, std::move(handler)); }
     void onClick(const Clip& clip, Handler handler) { on(clip, Trigger::Click, std::move(handler)); }
 

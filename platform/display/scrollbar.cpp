@@ -1,3 +1,4 @@
+// Following the finger with the thumb.
 #include "platform/display/scrollbar.h"
 
 #include "platform/display/stage.h"

@@ -1,3 +1,4 @@
+// Dragging and flinging.
 #include "platform/display/scroller.h"
 
 #include "platform/display/stage.h"

@@ -1,3 +1,4 @@
+// Letting time pass, and delivering events.
 #include "platform/display/stage.h"
 
 #include "platform/display/stage_state.h"

@@ -1,3 +1,4 @@
+// Moving clips towards their goals.
 #include "platform/display/tweens.h"
 
 #include "platform/display/node.h"
@@ -39,10 +40,8 @@ void Tweens::start(const Clip& clip, const Tween& to, double now, double seconds
         if (lostOne && older.goals == Goals{})
             older.done->revoke();
     }
-    const double begins = now + to.delay * 1000;
-    running_.push_back({clip, goals, to.via, to.ease, begins, begins + seconds * 1000, std::move(done)});
-    if (to.delay <= 0)
-        running_.back().from = clip.pose();
+    running_.push_back(
+        {clip, clip.pose(), goals, to.via, to.ease, now, now + seconds * 1000, std::move(done)});
 }
 
 void Tweens::stop(const Clip& clip) {
@@ -53,9 +52,7 @@ void Tweens::stop(const Clip& clip) {
 
 void Tweens::apply(Running& tween, double share) {
     Pose pose = tween.clip.pose();
-    if (!tween.from)
-        tween.from = pose;
-    const Pose& from = *tween.from;
+    const Pose& from = tween.from;
     for (std::size_t index = 0; index < properties.size(); ++index)
         if (tween.goals[index])
             pose.*properties[index] = std::lerp(from.*properties[index], *tween.goals[index], share);
@@ -71,7 +68,7 @@ void Tweens::apply(Running& tween, double share) {
 std::vector<std::shared_ptr<Callback>> Tweens::update(double now) {
     std::vector<std::shared_ptr<Callback>> ended;
     for (Running& tween : running_) {
-        if (tween.done->revoked || now < tween.begins)
+        if (tween.done->revoked)
             continue;
         const bool over = now >= tween.ends;
         apply(tween, over ? 1 : eased(tween.ease, (now - tween.begins) / (tween.ends - tween.begins)));

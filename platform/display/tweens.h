@@ -14,7 +14,6 @@ public:
     void stop(const Clip& clip);
     /// Moves every clip, and returns the callbacks of the tweens that have ended, oldest first.
     std::vector<std::shared_ptr<Callback>> update(double now);
-    bool moving() const { return !running_.empty(); }
 
 private:
     /// One for each member of Pose.
@@ -22,12 +21,12 @@ private:
 
     struct Running {
         Clip clip;
+        Pose from;
         Goals goals;
         std::optional<Point> via;
         Ease ease;
         double begins, ends;
         std::shared_ptr<Callback> done;
-        std::optional<Pose> from{};
     };
 
     static Goals goalsOf(const Clip& clip, const Tween& to);

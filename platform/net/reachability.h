@@ -20,8 +20,6 @@ public:
     void start(Report report);
     void stop();
     bool running() const { return bool(report_); }
-    /// What was reported last; false until the first report after a start.
-    bool reachable() const { return status_.value_or(false); }
 
 private:
     void probe();

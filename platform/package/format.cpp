@@ -1,4 +1,5 @@
 // The files inside a package, and the checks that make a library safe to show.
+#include "platform/package/require.h"
 #include "platform/package/symbol_json.h"
 #include "platform/package/zip.h"
 
@@ -12,11 +13,6 @@ using nlohmann::json;
 
 constexpr int mostValues = 500'000, mostFrames = 100'000, mostPixelsAcross = 8192, deepestNesting = 48;
 constexpr double mostClips = 200'000, farthest = 1e6;
-
-void require(bool held, std::string_view problem) {
-    if (!held)
-        throw PackageError(std::string(problem));
-}
 
 bool within(double value, double least, double most) {
     return value >= least && value <= most;

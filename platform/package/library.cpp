@@ -1,3 +1,4 @@
+// Looking up poses, labels and texts.
 #include "platform/package/library.h"
 
 #include <algorithm>

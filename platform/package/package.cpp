@@ -1,3 +1,4 @@
+// Loading a package's code, and finding names in a domain.
 #include "platform/package/package.h"
 
 #include "platform/display/node.h"

@@ -1,4 +1,7 @@
+// Reading and writing zips through libzip.
 #include "platform/package/zip.h"
+
+#include "platform/package/require.h"
 
 #include <ctime>
 #include <zip.h>
@@ -12,11 +15,6 @@ using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 constexpr std::uint64_t mostBytes = 256 << 20;
 /// Every file carries the same date, so that the same contents give the same bytes.
 constexpr std::time_t fixedDate = 946'728'000;
-
-void require(bool held, const char* problem) {
-    if (!held)
-        throw PackageError(problem);
-}
 
 Source sourceOf(std::string_view bytes) {
     Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);

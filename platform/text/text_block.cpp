@@ -1,3 +1,4 @@
+// Fitting a text into its box and painting it.
 #include "platform/text/text_block.h"
 
 #include "platform/languages.h"

@@ -1,3 +1,4 @@
+// How a text is set.
 #pragma once
 
 #include <cstdint>

@@ -20,8 +20,10 @@ private:
     void fillPanel(const platform::Clip& panel, int level, int seconds);
     void congsound(int level);
     void showPromotions(const platform::Clip& panel, int level);
+    /// Wires the panel's buttons.
     void Nxtadd(const platform::Clip& panel, int level);
     void NextlevelFun(int level);
+    /// Plays the level again.
     void Nplayagnfn(int level);
     void closePanel();
 

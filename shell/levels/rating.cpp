@@ -1,15 +1,13 @@
 // Stars, score and the time text.
 #include "shell/levels/rating.h"
 
+#include <fmt/core.h>
+
 namespace shell {
 
 namespace {
 
 constexpr int minute = 60, hour = 60 * minute;
-
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
-}
 
 } // namespace
 
@@ -22,8 +20,7 @@ Rating ratingFor(int seconds) {
 std::string playTimeText(int seconds) {
     if (seconds <= 0)
         return "00 : 00 : 00";
-    return std::to_string(seconds / hour) + ":" + twoDigits(seconds % hour / minute) + ":" +
-           twoDigits(seconds % minute);
+    return fmt::format("{}:{:02}:{:02}", seconds / hour, seconds % hour / minute, seconds % minute);
 }
 
 } // namespace shell

@@ -22,6 +22,7 @@ public:
     Signal<> dismissed;
 
 private:
+    /// Builds the panel, hidden.
     void calEarnPage();
     void wireCoinButton(std::string_view name, void (Sounds::*sound)());
     void watchVideo();

@@ -43,7 +43,7 @@ void PaidHelp::watchAdvert() {
 void PaidHelp::doWatchVideoAction() {
     const bool onConfirmPanel = pending_ && !coinsPanel_.visible();
     videoseen_ |= onConfirmPanel;
-    core_.record.TotalHintCount.add(advertReward);
+    core_.record.TotalHintCount.add(ui_library::advertReward);
     purse_.updateCoins();
     checkYouHaveEnoughCoins();
     if (!onConfirmPanel)

@@ -5,8 +5,9 @@ namespace shell {
 
 const std::array<HelpRules, 6> helpKinds{{
     {.kind = HelpKind::Hint,
-     .names = {"mcHintPuzzleContainer_mc", "Hmc1", "mcHintPuzzleContainer", "mcHintPuzzle", "txt3", "txt4", 2},
-     .price = hintPrice,
+     .names = {"mcHintPuzzleContainer_mc", "Hmc1", "mcHintPuzzleContainer", "mcHintPuzzle", "txt3", "txt4",
+               2},
+     .price = ui_library::hintPrice,
      .bought = &StateRecord::ZSarrShownHint,
      .dontAsk = &StateRecord::dontshow_hintvar2,
      .dontAskHigh = &StateRecord::dontshow_hintvar,
@@ -17,7 +18,7 @@ const std::array<HelpRules, 6> helpKinds{{
 
     {.kind = HelpKind::SpecialHint,
      .names = {"mcHintPuzzleContainer_mc1", "Hmc2", "mcHintPuzzleContainer1", "mcHintPuzzle1", {}, {}, 2},
-     .price = specialHintPrice,
+     .price = ui_library::specialHintPrice,
      .bought = &StateRecord::ZnewSarrShownHint,
      .dontAsk = &StateRecord::dontshow_hintvar1,
      .unaskedItem = "special_hint",
@@ -26,7 +27,7 @@ const std::array<HelpRules, 6> helpKinds{{
 
     {.kind = HelpKind::PuzzleSkip,
      .names = {"mcSkipPuzzleContainer_mc", "Smc1", "mcSkipPuzzleContainer", "mcSkipPuzzle", "txt1", "txtb2"},
-     .price = puzzleSkipPrice,
+     .price = ui_library::puzzleSkipPrice,
      .bought = &StateRecord::SSKarrShownHint,
      .dontAsk = &StateRecord::dontshow_skipvar,
      .unaskedItem = "skip_puzzle",
@@ -35,18 +36,19 @@ const std::array<HelpRules, 6> helpKinds{{
 
     {.kind = HelpKind::LevelSkip,
      .names = {"levelskip_mc", "Lskip", "mcSkiplevelContainer", "mcSkiplevel"},
-     .price = levelSkipPrice},
+     .price = ui_library::levelSkipPrice},
 
     {.kind = HelpKind::Walkthrough,
      .names = {"mcWalkthrough_mc", "Wmc1", "mcWalkthrough", {}, "txt1", "txtb2"},
-     .price = walkthroughPrice,
+     .price = ui_library::walkthroughPrice,
      .bought = &StateRecord::arrWalkthroughEnabled,
      .dontAsk = &StateRecord::dontshow_videovar,
      .opensLink = true},
 
     {.kind = HelpKind::Solution,
-     .names = {"mcVideoPuzzleContainer_mc", "Vmc1", "mcVideoPuzzleContainer", "mcVideoPuzzle", "txt1", "txtb1", 2},
-     .price = solutionPrice,
+     .names = {"mcVideoPuzzleContainer_mc", "Vmc1", "mcVideoPuzzleContainer", "mcVideoPuzzle", "txt1",
+               "txtb1", 2},
+     .price = ui_library::solutionPrice,
      .bought = &StateRecord::arrpuzzvideoEnabled,
      .dontAsk = &StateRecord::dontshow_puzzlevideovar,
      .opensLink = true,

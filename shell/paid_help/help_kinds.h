@@ -1,8 +1,8 @@
 // The six kinds of paid help, and all that differs between them.
 #pragma once
 
-#include "shell/paid_help/prices.h"
 #include "shell/saves/state_record.h"
+#include "ui_library/prices.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ struct PanelNames {
 struct HelpRules {
     HelpKind kind;
     PanelNames names;
-    Price price;
+    ui_library::Price price;
     /// What has been paid for, and stays free. Null when it is charged every time.
     ListKey StateRecord::*bought = nullptr;
     /// Don't ask again at any price, and at the high price only.

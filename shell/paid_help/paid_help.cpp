@@ -56,7 +56,8 @@ void PaidHelp::deductHintPuzzleCoins(Answer answer, int zoomID) {
 }
 
 void PaidHelp::deductnewHintPuzzleCoins(Answer answer) {
-    request(HelpKind::SpecialHint, sceneNumber(handOver_.level()->gameMc().currentLabel()), std::move(answer));
+    request(HelpKind::SpecialHint, sceneNumber(handOver_.level()->gameMc().currentLabel()),
+            std::move(answer));
 }
 
 void PaidHelp::deductSkipPuzzleCoins(Answer answer, int videoID1) {
@@ -107,7 +108,8 @@ bool PaidHelp::bought(HelpKind kind, int id) const {
 
 int PaidHelp::costOf(const HelpRules& rules) const {
     const bool inPuzzle = !handOver_.level()->mcGamePlayUI().visible();
-    const bool high = handOver_.walkNO() > lastCheapLevel && (inPuzzle || !rules.highOnlyInPuzzles);
+    const bool high =
+        handOver_.walkNO() > ui_library::lastCheapLevel && (inPuzzle || !rules.highOnlyInPuzzles);
     return high ? rules.price.high : rules.price.low;
 }
 

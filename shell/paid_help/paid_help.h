@@ -48,6 +48,7 @@ private:
     void offer();
     void charge();
     void recordPurchase(const Request& purchase);
+    /// Lets the price drop out of the balance on show.
     void TweencoinDecrese(int amount);
     void decline();
     /// Closes the waiting request's panel and takes the request away, unanswered.
@@ -57,6 +58,7 @@ private:
     void listenForCoins();
     void getCoins();
     void watchAdvert();
+    /// Pays an advert's reward.
     void doWatchVideoAction();
     void checkYouHaveEnoughCoins();
     void logPlacements();

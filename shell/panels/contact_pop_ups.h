@@ -15,6 +15,7 @@ public:
 private:
     void wire(const platform::Clip& popUp);
     void show(std::string_view name);
+    /// Opens the support mail.
     void EmailQmb();
 
     Core& core_;

@@ -41,10 +41,12 @@ private:
     void onclicksetting();
     void closeFun22();
     void turnTo(Page page);
+    /// Shows the panel at its first page.
     void settingFFun1();
     void wireButtons();
     /// Shows the sound switches, the account and the news mark as they are now.
     void refresh();
+    /// These two are the music switch and the effects switch.
     void bgsoundcheck();
     void effectsoundcheck();
     void gotoLanguage();

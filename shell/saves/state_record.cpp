@@ -1,6 +1,8 @@
 // Reading, restoring and writing the record.
 #include "shell/saves/state_record.h"
 
+#include <algorithm>
+
 namespace shell {
 
 using platform::SaveValue;
@@ -20,7 +22,7 @@ StateRecord::StateRecord(platform::Storage& storage, int startingCoins)
 }
 
 bool StateRecord::isServer(std::string_view name) {
-    return name == "local" || name == "main" || name == "local_above70" || name == "main_above70";
+    return std::ranges::count(servers, name) > 0;
 }
 
 SaveValue StateRecord::zeros(SaveValue slot0, int count) {

@@ -18,6 +18,9 @@ public:
     /// Of the news panel's two bars. The first bar's last frame says that its list is used up.
     static constexpr int firstBarFrames = 24, secondBarFrames = 11;
 
+    /// What the key `server` may hold, in the order of the frames of the developers' switch.
+    static constexpr std::string_view servers[] = {"local", "main", "local_above70", "main_above70"};
+
     StateRecord(platform::Storage& storage, int startingCoins);
 
     /// Whether this is a whole record, as every write makes one.
@@ -48,6 +51,7 @@ private:
     /// A list indexed by level, whose slot 0 is only there to be skipped.
     static platform::SaveValue zeros(platform::SaveValue slot0, int count);
 
+    /// Gives every key its value from the record.
     void retriveDatas1(bool gatedToo);
     void migrate();
 

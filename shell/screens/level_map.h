@@ -29,8 +29,10 @@ private:
 
     void showPage(int page);
     void turnPage(int step);
+    /// Paints and wires the level buttons of a page.
     void levelCheck_fun2(int page);
     ButtonState stateOf(int level) const;
+    /// Opens the level, or says why not.
     void LoadCheck1(int level);
     void refuse(Refusal refusal);
 

@@ -1,8 +1,9 @@
 // Loading a level, with its progress, its failure and the way home.
 #include "shell/screens/loading_screen.h"
 
+#include "platform/fault.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace shell {
 
@@ -103,7 +104,7 @@ void LoadingScreen::setFailed(bool failed) {
 }
 
 void LoadingScreen::fail(const std::string& reason) {
-    std::fprintf(stderr, "Level %d did not load: %s\n", level_, reason.c_str());
+    platform::complain("level " + std::to_string(level_) + " did not load: " + reason);
     abandonLoad();
     setFailed(true);
     // No connection would help with a level that this version of the game was to bring along.

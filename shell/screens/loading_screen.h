@@ -12,6 +12,7 @@ public:
 
 private:
     void enter();
+    /// Opens the package if it is at hand, and downloads it otherwise.
     void CheckFileValidate();
     void DownloadFile();
     void keepDownload(const platform::Result<std::string>& bytes);

@@ -18,7 +18,7 @@ constexpr int invitingLevels[] = {3, 9, 13, 17, 21, 24};
 } // namespace
 
 Account::Account(Core& core, StatusSigns& signs) : core_(core), signs_(signs), scope_(core.host.stage) {
-    core.timeline.onEnter(Frame::Ganalytics, [this] {
+    core.timeline.onEnter(Frame::Services, [this] {
         service().connect({.leaderboard = [this](const auto& standings) { showStandings(standings); },
                            .error = [this] { signs_.showNotice("cloudUnavailable"); }});
     });

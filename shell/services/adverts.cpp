@@ -9,7 +9,7 @@ using platform::AdvertKind;
 Adverts::Adverts(Core& core, Pause& pause, Analytics& analytics, StatusSigns& signs)
     : core_(core), pause_(pause), analytics_(analytics), signs_(signs),
       monitor_(core.host.stage, core.host.http, core.host.settings.text("probeAddress")) {
-    core.timeline.onEnter(Frame::Admob, [this] {
+    core.timeline.onEnter(Frame::Adverts, [this] {
         InitAdverts();
         monitor_.start([this](bool reachable) { onConnection(reachable); });
     });

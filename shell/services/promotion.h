@@ -35,6 +35,7 @@ private:
     void processDocument(const platform::XmlElement& document, Moment moment);
     bool panelDue(Moment moment);
     void loadPackage(bool withPanel);
+    /// Shows the panel, unless a level is loading or in play.
     void NewgameComplete();
     void showPanel();
     void newgamenavigate();

@@ -1,3 +1,4 @@
+// Reading, writing and caching files.
 #include "tools/bake/files.h"
 
 #include "art/kit/random.h"

@@ -1,3 +1,4 @@
+// Posing a symbol and photographing it.
 #include "tools/bake/look.h"
 
 #include "platform/display/node.h"

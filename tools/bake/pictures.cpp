@@ -1,3 +1,4 @@
+// Rendering, cropping and encoding a drawing.
 #include "tools/bake/pictures.h"
 
 #include "art/kit/document.h"

@@ -1,3 +1,4 @@
+// Collecting symbols and their pictures.
 #include "tools/bake/symbols.h"
 
 #include "art/kit/symbol_data.h"

@@ -1,3 +1,4 @@
+// From the art's symbols to a package's.
 #pragma once
 
 #include "platform/package/library.h"

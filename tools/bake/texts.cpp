@@ -1,3 +1,4 @@
+// Reading the string tables and comparing them with English.
 #include "tools/bake/texts.h"
 
 #include "art/kit/symbol.h"

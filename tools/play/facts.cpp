@@ -1,3 +1,4 @@
+// Examining each kind of fact.
 #include "tools/play/facts.h"
 
 #include "platform/storage/amf3.h"

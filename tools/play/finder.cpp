@@ -1,3 +1,4 @@
+// Searching the display tree for names and for points to press.
 #include "tools/play/finder.h"
 
 #include "platform/display/stage_state.h"

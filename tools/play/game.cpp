@@ -1,3 +1,4 @@
+// Putting the windowless game together and driving it.
 #include "tools/play/game.h"
 
 #include "platform/package/package.h"

@@ -1,3 +1,4 @@
+// Reading the words of a script's line.
 #include "tools/play/words.h"
 
 #include "platform/storage/json.h"

@@ -68,21 +68,12 @@ Node oldOak(Random random) {
     return {glow({200, 340}, {330, 220}, haze, .3), limbs.filtered(rimLight({1, -1}, .35))};
 }
 
-Node fireflies(Random random) {
-    Node sparks;
-    for (int index = 0; index < 20; ++index) {
-        const Point place = random.within({60, 440, 1160, 120});
-        sparks += firefly().scaled(random.between(.5, 1.1)).at(place);
-    }
-    return sparks;
-}
-
 Picture houseFront() {
     Random random("forecourt");
     return Picture(Node{nightSky(moon, 96), woods(random.fork("woods")), oldOak(random.fork("oak")),
                         yard(random.fork("yard")), manor().scaled(1.06).at(doorstep),
                         terrace(random.fork("terrace")), mist(random, {0, 535, 1280, 40}, 20, .22),
-                        fireflies(random.fork("fireflies")), vignette(stage, .6)},
+                        fireflies(random.fork("fireflies"), {60, 440, 1160, 120}, 20), vignette(stage, .6)},
                    stage)
         .withDetail(1.15);
 }

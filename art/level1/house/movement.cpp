@@ -95,12 +95,6 @@ Node swungDoor(const Camera& camera, const Leaf& door, Position hinge, double de
     return slab(camera, door, pose, .3 * std::abs(sine(degrees)));
 }
 
-Node liftedLid(const Camera& camera, const Leaf& lid, Position hinge, double degrees) {
-    const Position forwards{0, sine(degrees), -cosine(degrees)};
-    const Pose pose{hinge, {.x = 1}, forwards, {0, -cosine(degrees), -sine(degrees)}};
-    return slab(camera, lid, pose, .15 * sine(degrees));
-}
-
 Node keyInLock(const Node& key, double pushed, double degrees) {
     constexpr Point towardsEye{.46, .38};
     const double hidden = 34 * pushed;

@@ -25,9 +25,6 @@ struct Leaf {
 /// left of x = 0 hangs on its right edge. Positive degrees open it towards the eye, negative ones away.
 Node swungDoor(const Camera& camera, const Leaf& door, Position hinge, double degrees);
 
-/// A lid that lies level when shut, hinged at the back; its area's y runs from the hinge towards the eye.
-Node liftedLid(const Camera& camera, const Leaf& lid, Position hinge, double degrees);
-
 struct KeyTurn {
     /// Lying level with its bow on the left, 100 units long, as prop() draws it.
     Node key;

@@ -14,4 +14,8 @@ Rect Sight::onStage(Rect area, double z) const {
     return {corner.x, corner.y, area.width * scale(z), area.height * scale(z)};
 }
 
+Node standing(const Sight& sight, const Node& drawing, Position foot, double shadowRadius) {
+    return Node{contactShadow(shadowRadius), drawing}.at(sight.at(foot));
+}
+
 } // namespace level1::art::house

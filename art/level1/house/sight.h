@@ -37,6 +37,9 @@ struct Sight {
     Rect onStage(Rect area, double z) const;
 };
 
+/// Stands a face-on drawing on the floor, on a shadow of the given radius.
+Node standing(const Sight& sight, const Node& drawing, Position foot, double shadowRadius);
+
 struct Framing {
     Position subject;
     Point onStage;

@@ -8,6 +8,8 @@ namespace level1::art::house {
 
 using namespace kit;
 
+inline constexpr Rect closeUp = level_kit::closeUpWindow;
+
 /// For a light map: darkens the corners of an area.
 Node vignette(Rect area, double strength = .8);
 

@@ -1,3 +1,4 @@
+// Lighting, moving and unfolding the items that open.
 #include "art/level1/item_views/staging.h"
 
 #include "art/level_kit/widgets.h"

@@ -1,3 +1,4 @@
+// What lies about on the tables of the item close-ups.
 #include "art/level1/item_views/trinkets.h"
 
 #include "art/level1/props/things.h"

@@ -12,7 +12,6 @@ namespace level1::art::attic {
 
 using namespace house;
 
-inline constexpr Rect closeUp = level_kit::closeUpWindow;
 inline constexpr Sight roomSight{{.vanishingPoint = {640, 330}, .focalLength = 675, .eyeHeight = 150}};
 
 inline constexpr double halfWidth = 400, eaves = 115, ridge = 480, gable = 520;
@@ -29,8 +28,6 @@ inline constexpr Position safeFoot{238, 0, 410};
 inline constexpr Colour timber = "#7c5636", gilt = "#dcab48";
 inline constexpr Colour lanternGlow = "#ffb050", moonGlow = "#9cd0f4", boxGlow = "#a868ff";
 
-/// Stands a face-on drawing on the floor, on a shadow of the given radius.
-Node standing(const Sight& sight, const Node& drawing, Position foot, double shadowRadius);
 /// The dark under a piece of furniture, from its foot.
 Node shadowUnder(const Sight& piece, double width, double depth);
 

@@ -170,22 +170,9 @@ Node ledger(const Sight& bureau) {
         bureau.at({0, deskHeight, 18}));
 }
 
-Symbol bureauCloseUp() {
-    constexpr Sight sight = closeOn({.subject = {bureauFoot.x, 88, bureauFoot.z},
-                                     .onStage = {620, 420},
-                                     .scale = 6.6,
-                                     .aside = 16,
-                                     .above = 44,
-                                     .distance = 190});
-    constexpr Lighting lighting{.lantern = {250, 150},
-                                .lanternStrength = .95,
-                                .moon = {1040, 160},
-                                .moonStrength = 1,
-                                .focus = {620, 500}};
+Symbol unlockingAndRollingUp(const View& view, const Sight& bureau) {
     constexpr int unlocked = 32, rolledUp = 56;
     constexpr double sprung = .1;
-    const View view = closeUpView(lighting);
-    const Sight bureau = sight.from(bureauFoot);
     const Point keyhole = bureau.front(0)(lockPlace);
     const Rect roll{300, 215, 650, 320};
     const auto shutter = [&](double raised) { return view.sprite(rollShutter(bureau, raised)); };
@@ -214,10 +201,26 @@ Symbol bureauCloseUp() {
     stages.touch(roll).frame(unlocked);
     stages.touch(Rect{keyhole.x, keyhole.y}.inset(-70)).frame(1);
     addLockedSpot(stages, 1, {roll.x, roll.y, roll.width, 430}, keyhole);
+    return stages;
+}
 
+Symbol bureauCloseUp() {
+    constexpr Sight sight = closeOn({.subject = {bureauFoot.x, 88, bureauFoot.z},
+                                     .onStage = {620, 420},
+                                     .scale = 6.6,
+                                     .aside = 16,
+                                     .above = 44,
+                                     .distance = 190});
+    constexpr Lighting lighting{.lantern = {250, 150},
+                                .lanternStrength = .95,
+                                .moon = {1040, 160},
+                                .moonStrength = 1,
+                                .focus = {620, 500}};
+    const View view = closeUpView(lighting);
+    const Sight bureau = sight.from(bureauFoot);
     Symbol panel;
     panel.add(view.backdrop({surroundings(sight, 3.5), carcass(bureau)}, closeUpAir(lighting)));
-    panel.add("mc19", stages);
+    panel.add("mc19", unlockingAndRollingUp(view, bureau));
     return panel;
 }
 

@@ -179,10 +179,6 @@ Node truss(const Sight& sight) {
     return wood.filtered(castShadow({.offset = {0, 6}, .softness = 7, .strength = .7}));
 }
 
-Node standing(const Sight& sight, const Node& drawing, Position foot, double shadowRadius) {
-    return Node{contactShadow(shadowRadius), drawing}.at(sight.at(foot));
-}
-
 Node shadowUnder(const Sight& piece, double width, double depth) {
     return fill(piece.level(0)(Rect{-width / 2 - 4, -7, width + 8, depth + 7}), black)
         .opacity(.75)

@@ -1,3 +1,4 @@
+// Laying a coffer's faces on their planes.
 #include "art/level1/props/coffer.h"
 
 #include "art/level1/house/movement.h"

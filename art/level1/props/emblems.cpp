@@ -10,10 +10,7 @@ Node crescent(Colour colour) {
 }
 
 Path star(int points, double waist) {
-    std::vector<Point> corners;
-    for (int corner = 0; corner < 2 * points; ++corner)
-        corners.push_back(polar({corner % 2 ? 11 * waist : 11}, corner * 180. / points - 90));
-    return polygon(corners);
+    return starburst(points, 11 * waist, 11);
 }
 
 Node sun(Colour colour) {

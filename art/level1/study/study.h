@@ -11,8 +11,6 @@ namespace level1::art::study {
 
 using namespace house;
 
-inline constexpr Rect closeUp = level_kit::closeUpWindow;
-
 inline constexpr Room room{.camera = {.vanishingPoint = {640, 300}, .focalLength = 675, .eyeHeight = 150},
                            .halfWidth = 380,
                            .height = 335,

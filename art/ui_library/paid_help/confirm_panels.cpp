@@ -2,7 +2,7 @@
 // short.
 #include "art/ui_library/paid_help/page.h"
 #include "art/ui_library/paid_help/still_lifes.h"
-#include "shell/paid_help/prices.h"
+#include "ui_library/prices.h"
 
 namespace help_art {
 using namespace kit;
@@ -16,7 +16,7 @@ struct Offer {
     /// The ids of the title and of the sentence.
     const char *title, *sentence;
     Node (*picture)();
-    shell::Price price;
+    ui_library::Price price;
     /// The instance names of the sentence and of the two prices.
     const char *sentenceName, *lowName = "", *highName = nullptr;
     /// It has no don't-ask-again box and no advert button.
@@ -104,22 +104,22 @@ Export sold(const char* symbol, const char* panelName, Offer offer) {
 
 const Export exports[] = {
     sold("mcHintPuzzleContainer_mc", "mcHintPuzzle",
-         {"needHint", "offerHint", readingGlass, shell::hintPrice, "txt1", "txt3", "txt4"}),
+         {"needHint", "offerHint", readingGlass, ui_library::hintPrice, "txt1", "txt3", "txt4"}),
     sold("mcHintPuzzleContainer_mc1", "mcHintPuzzle1",
-         {"reveal", "offerReveal", lantern, shell::specialHintPrice, "txt1", "txt2"}),
+         {"reveal", "offerReveal", lantern, ui_library::specialHintPrice, "txt1", "txt2"}),
     sold("mcSkipPuzzleContainer_mc", "mcSkipPuzzle",
-         {"skipPuzzle", "offerSkipPuzzle", jigsaw, shell::puzzleSkipPrice, "txt2", "txt1", "txtb2"}),
+         {"skipPuzzle", "offerSkipPuzzle", jigsaw, ui_library::puzzleSkipPrice, "txt2", "txt1", "txtb2"}),
     sold("levelskip_mc", "mcSkiplevel",
          {.title = "skipLevel",
           .sentence = "offerSkipLevel",
           .picture = openDoor,
-          .price = shell::levelSkipPrice,
+          .price = ui_library::levelSkipPrice,
           .sentenceName = "txt1",
           .plain = true}),
     sold("mcWalkthrough_mc", nullptr,
-         {"guide", "offerGuide", guideBook, shell::walkthroughPrice, "txt2", "txt1", "txtb2"}),
+         {"guide", "offerGuide", guideBook, ui_library::walkthroughPrice, "txt2", "txt1", "txtb2"}),
     sold("mcVideoPuzzleContainer_mc", "mcVideoPuzzle",
-         {"solution", "offerSolution", solvedMaze, shell::solutionPrice, "txt2", "txt1", "txtb1"}),
+         {"solution", "offerSolution", solvedMaze, ui_library::solutionPrice, "txt2", "txt1", "txtb1"}),
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // What the confirm panels and the coins panel have in common.
 #include "art/ui_library/paid_help/page.h"
 
-#include "shell/paid_help/prices.h"
+#include "ui_library/prices.h"
 
 namespace help_art {
 using namespace kit;
@@ -32,7 +32,7 @@ Symbol advertButton(const std::string& captionName, double width) {
                                       .width = width,
                                       .height = buttonHeight,
                                       .icon = ui::Icon::Video});
-    button.add(ui::priceTag('+' + std::to_string(shell::advertReward)))
+    button.add(ui::priceTag('+' + std::to_string(ui_library::advertReward)))
         .at(width / 2 - 52, -buttonHeight / 2 - 2)
         .scaled(1.25);
     return button;
@@ -42,7 +42,8 @@ Symbol spinner() {
     constexpr int frames = 24, beads = 8;
     Node ringOfBeads;
     for (int bead = 1; bead <= beads; ++bead)
-        ringOfBeads += dot(polar({16}, 360. * bead / beads), 2 + bead * .32, ui::ivory).opacity(.2 + bead * .1);
+        ringOfBeads +=
+            dot(polar({16}, 360. * bead / beads), 2 + bead * .32, ui::ivory).opacity(.2 + bead * .1);
     Symbol wheel(frames);
     wheel.add(ui::medallion(ui::slate, 31));
     wheel.add(ringOfBeads).key(1, {}).key(frames, {.rotation = 360 - 360. / frames, .ease = Ease::Linear});

@@ -1,7 +1,7 @@
-// What help costs, in coins.
+// What help costs, in coins: for the shell that charges it, the tags that tell it and their art.
 #pragma once
 
-namespace shell {
+namespace ui_library {
 
 /// The higher price applies from level 6 on; for a hint and a puzzle skip, only in a full-screen puzzle.
 struct Price {
@@ -20,4 +20,4 @@ inline constexpr Price solutionPrice{10, 20};
 /// What a rewarded advert pays.
 inline constexpr int advertReward = 5;
 
-} // namespace shell
+} // namespace ui_library
