@@ -68,6 +68,12 @@ Node roundFace(Icon icon, Colour colour, double radius) {
     return {medallion(colour, radius), carved(icon).scaled(radius / 42)};
 }
 
+Node roundFaceOff(Icon icon, double radius) {
+    const Path stroke = "M-22 -22 L22 22";
+    const Node struck{carved(icon, "#b4b2ac"), line(stroke, ink, 8), line(stroke, "#e2574c", 4.5)};
+    return {medallion(slate, radius), struck.scaled(radius / 42)};
+}
+
 Node checkBoxFace(bool ticked) {
     const Rect area = centred(42, 42);
     const Path outline = rounded(area, 7);

@@ -28,6 +28,8 @@ kit::Symbol toggleSwitch(bool onFirst = true);
 kit::Node plaqueFace(double width, double height, kit::Colour colour);
 kit::Node medallion(kit::Colour colour, double radius);
 kit::Node roundFace(Icon icon, kit::Colour colour = peacock, double radius = 34);
+/// Grey, with its sign struck through.
+kit::Node roundFaceOff(Icon icon, double radius = 34);
 /// 44 units square.
 kit::Node checkBoxFace(bool ticked);
 /// 104 by 46 units.
