@@ -63,9 +63,9 @@ void checkTexts(const platform::Library& library, bool draft) {
         if (!english.contains(id))
             problems += fmt::format("\n  english lacks {}", id);
     for (const platform::LanguageInfo& language : platform::languages) {
+        if (draft)
+            break;
         const Strings& strings = texts[std::string(language.key)];
-        if (draft || strings.size() < english.size() / 4) // TRANSLATIONS PENDING
-            continue;
         for (const auto& [id, text] : english)
             if (!strings.contains(id))
                 problems += fmt::format("\n  {} lacks {}", language.key, id);
