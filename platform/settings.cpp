@@ -178,15 +178,4 @@ TextList Settings::list(std::string_view key) const {
     return read<TextList>(key);
 }
 
-std::map<std::string, std::string> Settings::table(std::string_view key) const {
-    const std::string prefix = std::string(key) + ".";
-    std::map<std::string, std::string> texts;
-    for (const auto& [name, entry] : entries_)
-        if (name.starts_with(prefix))
-            texts[name.substr(prefix.size())] = text(name);
-    if (texts.empty())
-        reportFault("defaults.toml has no table " + std::string(key));
-    return texts;
-}
-
 } // namespace platform

@@ -35,8 +35,6 @@ public:
     int integer(std::string_view key) const { return static_cast<int>(number(key)); }
     std::string text(std::string_view key) const;
     std::vector<std::string> list(std::string_view key) const;
-    /// The texts of a table, by their keys inside it.
-    std::map<std::string, std::string> table(std::string_view key) const;
 
 private:
     struct Entry {

@@ -51,8 +51,8 @@ TEST_F(SettingsTest, LaterLayersOverrideEarlierOnes) {
     EXPECT_TRUE(settings.flag("fullScreen"));
     EXPECT_EQ(settings.text("srcUrl"), fileUrl(folder.path()) + "/assets/");
     EXPECT_EQ(settings.list("stores"), (std::vector<std::string>{"b", "c"}));
-    EXPECT_EQ(settings.table("links"),
-              (std::map<std::string, std::string>{{"news", "https://example.com/news"}, {"shop", "mine"}}));
+    EXPECT_EQ(settings.text("links.news"), "https://example.com/news");
+    EXPECT_EQ(settings.text("links.shop"), "mine");
 }
 
 TEST_F(SettingsTest, ATextOnTheCommandLineNeedsNoQuotes) {
