@@ -63,14 +63,10 @@ constexpr const char* paidHelpHolders[] = {"Hmc1", "Hmc2", "Smc1", "Lskip", "Wmc
 
 /// Over everything else, back to front.
 constexpr Panel alerts[] = {
-    {"mailpop", contactPanel, MainTitle},
-    {"mailpop1", contactPanel, MainTitle},
-    {"loginpopup", signInPanel, MainTitle},
-    {"RT_POP", retrievePanel, Analytics},
-    {"SYNC_POP", syncPanel, Analytics},
-    {"askpanel", askPanel, Declaration},
-    {"popupMc1", buttonPause, Logo},
-    {"popupMc", backgroundPause, Logo},
+    {"mailpop", contactPanel, MainTitle},   {"mailpop1", contactPanel, MainTitle},
+    {"loginpopup", signInPanel, MainTitle}, {"RT_POP", retrievePanel, Analytics},
+    {"SYNC_POP", syncPanel, Analytics},     {"askpanel", askPanel, Declaration},
+    {"popupMc1", buttonPause, Logo},        {"popupMc", backgroundPause, Logo},
     {"exit_panel", exitPanel, Preloader},
 };
 

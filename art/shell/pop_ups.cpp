@@ -76,7 +76,8 @@ Symbol askPanel() {
     question.add("txt1", Caption{"openLink", aboveButton, ui::bodyText(28)});
     Symbol panel = popUp("leaveGame", "", signpost());
     panel.add("txt1", question);
-    panel.add("no", ui::plaqueButton({.caption = "no", .captionName = "txt1", .colour = ui::red})).at(leftButton);
+    panel.add("no", ui::plaqueButton({.caption = "no", .captionName = "txt1", .colour = ui::red}))
+        .at(leftButton);
     panel.add("EbtnClose", wordsOver("no")).at(leftButton).hidden();
     panel.add("yes", ui::plaqueButton({})).at(rightButton);
     panel.add("yes1", wordsOver("yes")).at(rightButton).passive();

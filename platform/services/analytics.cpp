@@ -31,7 +31,8 @@ void LocalAnalytics::log(const AnalyticsEvent& event) {
     if (storage_.size(fileName).valueOr(0) + line.size() <= largestFile)
         (void)storage_.append(fileName, line);
     else
-        (void)storage_.replace(fileName, lastLines(storage_.read(fileName).valueOr({}), largestFile / 2) + line);
+        (void)storage_.replace(fileName,
+                               lastLines(storage_.read(fileName).valueOr({}), largestFile / 2) + line);
 }
 
 } // namespace platform

@@ -20,10 +20,12 @@ void addBenefit(Symbol& panel, const std::string& name, const std::string& id, I
 
 Node cup() {
     const Node handle = line("M26 -40 C56 -48 52 -8 18 0", metal(ui::gold), 5.5);
-    return {contactShadow(36).at(0, 54), mirrored(handle),
-            spun({{20, 0}, {18, 4}, {6, 10}, {4, 18}, {8, 23}, {4, 28}, {17, 36}, {28, 54}, {31, 82}, {35, 88}},
-                 ui::gold).at(0, 38),
-            block({-28, 38, 56, 16}, walnut), leaf("#7c4e14").scaled(1.15).opacity(.8).at(0, -26)};
+    return {
+        contactShadow(36).at(0, 54), mirrored(handle),
+        spun({{20, 0}, {18, 4}, {6, 10}, {4, 18}, {8, 23}, {4, 28}, {17, 36}, {28, 54}, {31, 82}, {35, 88}},
+             ui::gold)
+            .at(0, 38),
+        block({-28, 38, 56, 16}, walnut), leaf("#7c4e14").scaled(1.15).opacity(.8).at(0, -26)};
 }
 
 /// Frame 2 marks the player's own.
@@ -34,7 +36,8 @@ Symbol standing(int rank) {
     name.align = Align::Left;
     Symbol row(2);
     row.add(ui::inset(standingArea));
-    row.add(Node{rect(standingArea, "#ffd060", 9).opacity(.5), ui::giltRim(ui::rounded(standingArea, 9), 2.4)})
+    row.add(
+           Node{rect(standingArea, "#ffd060", 9).opacity(.5), ui::giltRim(ui::rounded(standingArea, 9), 2.4)})
         .frame(2);
     row.add(ui::medallion(rank <= std::ssize(medals) ? medals[rank - 1] : ui::slate, 25)).at(medal);
     row.add(Field{centred(40, 38, medal), ui::labelText(24), std::to_string(rank)});
@@ -67,7 +70,9 @@ Symbol leaderboardPanel() {
     Symbol panel;
     panel.add(ui::veil());
     panel.add(ui::dialog(board, "leaderboard"));
-    panel.add(Node{glow({}, {130, 70}, "#ffd060", .6), mirrored(curl(ui::fadedInk).scaled(2.2).at(70, 0)), cup()})
+    panel
+        .add(Node{glow({}, {130, 70}, "#ffd060", .6), mirrored(curl(ui::fadedInk).scaled(2.2).at(70, 0)),
+                  cup()})
         .at(640, 200);
     panel.add(Caption{"levels", centred(150, 30, {830, firstRow - 48}), ui::bodyText(20)});
     for (int rank = 1; rank <= standingsShown; ++rank) {

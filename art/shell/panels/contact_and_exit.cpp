@@ -14,8 +14,9 @@ Node sealedLetter() {
     std::vector<Point> wax;
     for (double angle : steps(0, 340, 20))
         wax.push_back(polar({random.between(18.5, 21.5)}, angle));
-    const Node seal{fill(polygon(wax), "#a8262e").filtered(relief({.softness = 2.4, .depth = 4, .shine = .5})),
-                    ovalLine({}, {14}, "#641218", 1.6), leaf("#641218").scaled(.8)};
+    const Node seal{
+        fill(polygon(wax), "#a8262e").filtered(relief({.softness = 2.4, .depth = 4, .shine = .5})),
+        ovalLine({}, {14}, "#641218", 1.6), leaf("#641218").scaled(.8)};
     return Node{shape(Rect{-72, -46, 144, 92}, face("#e4cc98"), 1.2),
                 shape("M-72 46 L-14 -4 H14 L72 46Z", face("#f0dcac")),
                 fill("M-72 -46 L0 16 L72 -46Z", "#6b4414").opacity(.3).filtered(blur(2)).at(0, 3),

@@ -1,4 +1,5 @@
-// The glitter that a dismissed promotion leaves. It drifts to the news button, where the game can still be found.
+// The glitter that a dismissed promotion leaves. It drifts to the news button, where the game can still be
+// found.
 #include "art/shell/menu_widgets.h"
 
 namespace menu_art {

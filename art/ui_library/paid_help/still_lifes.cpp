@@ -30,8 +30,7 @@ Node litKeyhole() {
     const Path plate = "M0 -52 C10 -42 30 -44 30 -20 C30 -6 20 0 24 16 C28 34 10 42 0 54 "
                        "C-10 42 -28 34 -24 16 C-20 0 -30 -6 -30 -20 C-30 -44 -10 -42 0 -52Z";
     const Path hole = "M-5 -2 A11 11 0 1 1 5 -2 L10 26 H-10Z";
-    return {lifted(cast(fill(plate, face("#b07c2e")))),
-            line(plate, "#5e3a10", 2).dotted(6.5).scaled(.84),
+    return {lifted(cast(fill(plate, face("#b07c2e")))), line(plate, "#5e3a10", 2).dotted(6.5).scaled(.84),
             glow({0, 2}, {34, 44}, lamplight, .85),
             fill(hole, linear({{0, white}, {1, lamplight}})).stroked("#4a2a0c", 1.6)};
 }
@@ -60,7 +59,8 @@ Node woodenPiece(std::array<int, 4> sides, Colour colour) {
 Node bookLeaf() {
     Node half{shape("M0 -52 L92 -60 L95 66 L8 72 L0 76Z", face(wine), 1)};
     for (double depth : {6, 4, 2})
-        half += shape("M0 -52 Q34 -76 83 -62 V56 Q36 44 0 66Z", tone(paper, -depth * .05), .4).at(depth, depth);
+        half +=
+            shape("M0 -52 Q34 -76 83 -62 V56 Q36 44 0 66Z", tone(paper, -depth * .05), .4).at(depth, depth);
     half += shape("M0 -52 Q34 -76 83 -62 V56 Q36 44 0 66Z",
                   linear({{0, "#9c7c4c"}, {.16, paper}, {.5, cream}, {1, paper}}, rightwards), .6);
     return half;
@@ -85,11 +85,12 @@ Node pouch(bool full) {
     const Node cloth{shape(frill, tube(wine), 1), shape(body, ball("#9c2c3a"), 1),
                      line(folds, plum, 4).opacity(.55).filtered(blur(1.8)),
                      line(folds, "#e88a88", 2.5).opacity(.4).filtered(blur(1.6)).at(-5, 0)};
-    const Path cord = "M-23 -41 Q0 -32 23 -41 M-22 -36 Q0 -27 22 -36 M12 -34 Q44 -40 50 -14 M12 -34 Q28 -22 26 0";
+    const Path cord =
+        "M-23 -41 Q0 -32 23 -41 M-22 -36 Q0 -27 22 -36 M12 -34 Q44 -40 50 -14 M12 -34 Q28 -22 26 0";
     const Node tassel = shape("M0 0 Q6 4 6 18 H-6 Q-6 4 0 0Z", metal(ui::gold));
     return {contactShadow({82, 15}).at(0, 62), cloth.filtered(grain({{.5}, .18})),
-            ui::gilded({line(cord, ui::gold, 3.6), leaf(ui::gold).scaled(1.5).at(-4, 18)}), tassel.at(50, -15),
-            tassel.at(26, -1)};
+            ui::gilded({line(cord, ui::gold, 3.6), leaf(ui::gold).scaled(1.5).at(-4, 18)}),
+            tassel.at(50, -15), tassel.at(26, -1)};
 }
 
 } // namespace
@@ -102,9 +103,11 @@ Node readingGlass() {
                       turned({{9, 0}, {10, 4}, {5, 8}, {8, 14}, {4, 20}, {7, 26}}, metal()).at(0, -52)};
     const Node seen{rect(centred(130, 130), radial({{0, "#a8703c"}, {1, "#3c2216"}})).filtered(uprightWood()),
                     litKeyhole(), line(glass, "#bfe8f0", 14).opacity(.3).filtered(blur(4))};
-    return {lifted(Node{handle.at(0, radius + 78).rotated(-36), seen.clipped(glass), ui::giltRim(glass, 9)}.at(lens)),
-            line("M-50 -14 A52 52 0 0 1 -16 -49", white, 5).opacity(.6).at(lens), sparkle({58, -84}, 15),
-            sparkle({-68, 62}, 10)};
+    return {
+        lifted(Node{handle.at(0, radius + 78).rotated(-36), seen.clipped(glass), ui::giltRim(glass, 9)}.at(
+            lens)),
+        line("M-50 -14 A52 52 0 0 1 -16 -49", white, 5).opacity(.6).at(lens), sparkle({58, -84}, 15),
+        sparkle({-68, 62}, 10)};
 }
 
 Node lantern() {
@@ -132,7 +135,8 @@ Node lantern() {
 
 Node jigsaw() {
     constexpr Rect tray = centred(160, 160);
-    const Node board{shape(ui::rounded(tray, 6), face(walnut), 1), rect(tray.inset(8), "#1c120c"),
+    const Node board{shape(ui::rounded(tray, 6), face(walnut), 1),
+                     rect(tray.inset(8), "#1c120c"),
                      glow({36, -36}, {48}, lamplight, .6),
                      woodenPiece({0, 1, -1, 0}, "#d8b070").at(-36, -36),
                      woodenPiece({1, -1, 0, 0}, "#3f8a84").at(-36, 36),
@@ -154,12 +158,13 @@ Node openDoor() {
                        fill("M8 25 Q-12 40 6 50 Q18 60 -22 78 H30 Q40 56 18 47 Q0 40 12 25Z", cream)};
     const Node stones{line(surround, stone, 19).squareEnded().filtered(grain({{.12}, .35})),
                       line(surround, ink, 19).squareEnded().dashed({1.6, 21.6}).opacity(.75)};
-    const Node leafOfDoor{shape(door, linear({{0, walnut}, {1, "#c08a4a"}}, rightwards), 1).filtered(uprightWood()),
-                          line("M-74 -82 V90 M-60 -70 V83", ink, 1).opacity(.6),
-                          line("M-47 -22 L-80 -36 M-47 52 L-80 62", iron, 5),
-                          ovalLine({-79, 18}, {4, 7}, ui::gold, 2.4)};
+    const Node leafOfDoor{
+        shape(door, linear({{0, walnut}, {1, "#c08a4a"}}, rightwards), 1).filtered(uprightWood()),
+        line("M-74 -82 V90 M-60 -70 V83", ink, 1).opacity(.6),
+        line("M-47 -22 L-80 -36 M-47 52 L-80 62", iron, 5), ovalLine({-79, 18}, {4, 7}, ui::gold, 2.4)};
     return Node{fill("M-46 76 H46 L84 116 H-70Z", linear({{0, lamplight, .85}, {1, lamplight, 0}})),
-                cast(stones), outside.clipped(arch), glow({0, 10}, {84, 110}, lamplight, .3), lifted(leafOfDoor)}
+                cast(stones), outside.clipped(arch), glow({0, 10}, {84, 110}, lamplight, .3),
+                lifted(leafOfDoor)}
         .at(8, -2);
 }
 
@@ -167,12 +172,18 @@ Node guideBook() {
     Node writing;
     for (double row : steps(-38, 34, 12))
         writing += line(Path(Point{row < -20 ? -50. : -72., row - 6}).curveTo({-38, row - 12}, {-12, row}),
-                        ui::sepia, 2).dashed({11, 4, 6, 4, 15, 4}).opacity(.7);
-    const Node map{line("M16 -42 L74 -50 V42 L16 44Z M44 -46 V-22 M44 -4 V12 H16 M74 8 H60", ui::fadedInk, 1.8),
-                   line("M26 32 Q60 34 52 4 Q48 -16 30 -12 Q20 -22 34 -20 Q54 -8 58 -26", redInk, 3).dotted(6),
-                   line("M54 -40 l11 11 m0 -11 l-11 11", redInk, 3.4)};
-    const Node book{mirrored(bookLeaf()), writing, rect({-73, -52, 17, 20}, redInk, 2),
-                    leaf(ui::gold).scaled(.6).at(-64.5, -42), map,
+                        ui::sepia, 2)
+                       .dashed({11, 4, 6, 4, 15, 4})
+                       .opacity(.7);
+    const Node map{
+        line("M16 -42 L74 -50 V42 L16 44Z M44 -46 V-22 M44 -4 V12 H16 M74 8 H60", ui::fadedInk, 1.8),
+        line("M26 32 Q60 34 52 4 Q48 -16 30 -12 Q20 -22 34 -20 Q54 -8 58 -26", redInk, 3).dotted(6),
+        line("M54 -40 l11 11 m0 -11 l-11 11", redInk, 3.4)};
+    const Node book{mirrored(bookLeaf()),
+                    writing,
+                    rect({-73, -52, 17, 20}, redInk, 2),
+                    leaf(ui::gold).scaled(.6).at(-64.5, -42),
+                    map,
                     shape("M-3 -52 Q6 20 -4 92 L3 85 L9 95 Q15 20 3 -52Z", face(ui::peacock))};
     return {lifted(book.scaled(.98).rotated(-7)), sparkle({62, -92}, 14), sparkle({-64, 92}, 10)};
 }
@@ -181,12 +192,13 @@ Node solvedMaze() {
     const Path walls = "M-25 -50 H50 V50 M25 50 H-50 V-50 M-25 -50 V-25 M-50 0 H0 V-25 M25 -25 V25 H-25 "
                        "M25 25 H50 M0 25 V36";
     const Path way = "M-37 -58 V-12 H-12 V-37 H12 V12 H-37 V38 H-12 V44 H12 V38 H37 V52";
-    const Node roller{rect(centred(166, 7), tube(walnut, downwards), 3), mirrored(dot({85, 0}, 7, ball(ui::gold))),
+    const Node roller{rect(centred(166, 7), tube(walnut, downwards), 3),
+                      mirrored(dot({85, 0}, 7, ball(ui::gold))),
                       shape(ui::rounded(centred(146, 22), 5), tube(paper, downwards))};
-    const Node sheet{rect(centred(138, 160), linear({{0, "#b0925c"}, {.14, cream}, {.8, paper}, {1, "#a08250"}}))
-                         .filtered(grain({{.06}, .16})),
-                     line(walls, ui::sepia, 3.4), line(way, redInk, 3.6).dotted(7), roller.at(0, -82),
-                     roller.at(0, 82)};
+    const Node sheet{
+        rect(centred(138, 160), linear({{0, "#b0925c"}, {.14, cream}, {.8, paper}, {1, "#a08250"}}))
+            .filtered(grain({{.06}, .16})),
+        line(walls, ui::sepia, 3.4), line(way, redInk, 3.6).dotted(7), roller.at(0, -82), roller.at(0, 82)};
     return {lifted(sheet.rotated(-5).at(-2, -6)), lifted(waxSeal()).at(60, 58)};
 }
 

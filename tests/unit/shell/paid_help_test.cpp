@@ -31,18 +31,51 @@ constexpr const char* toPuzzle = R"(
     drag item:1 mc2.hit
     tap zoom51)";
 
-constexpr Kind hint{"Hint", "mcHintPuzzle", "", "mcGamePlayUI.hint_btn", 5,
-    "BGHintpath_mc shown", R"(record.ZSarrShownHint = ["51"])", "dontshow_hintvar2", "HINT_CASH video_hint"};
-constexpr Kind specialHint{"SpecialHint", "mcHintPuzzle1", "", "s_hint", 10,
-    "hintGlowA shown", R"(record.ZnewSarrShownHint = ["51"])", "dontshow_hintvar1", "HINT_CASH special_hint"};
-constexpr Kind puzzleSkip{"PuzzleSkip", "mcSkipPuzzle", toPuzzle, "puzzle_design.skipbtn", 10,
-    "save.puzzle51 = 1", R"(record.SSKarrShownHint = ["51"])", "dontshow_skipvar", "HINT_CASH skip_puzzle"};
-constexpr Kind levelSkip{"LevelSkip", "mcSkiplevel", "tap mcGamePlayUI.Menu", "gskip_btn", 25,
-    R"(gameMc at "cong")", "record.levelSkipCount = 1"};
-constexpr Kind walkthrough{"Walkthrough", "mcWalkthrough", "", "walk_btn", 10,
-    R"(opened "/guide")", "record.arrWalkthroughEnabled = [5]", "dontshow_videovar"};
-constexpr Kind solution{"Solution", "mcVideoPuzzle", toPuzzle, "videobtn", 10,
-    R"(opened "/solution")", R"(record.arrpuzzvideoEnabled = ["51"])", "dontshow_puzzlevideovar"};
+constexpr Kind hint{"Hint",
+                    "mcHintPuzzle",
+                    "",
+                    "mcGamePlayUI.hint_btn",
+                    5,
+                    "BGHintpath_mc shown",
+                    R"(record.ZSarrShownHint = ["51"])",
+                    "dontshow_hintvar2",
+                    "HINT_CASH video_hint"};
+constexpr Kind specialHint{"SpecialHint",
+                           "mcHintPuzzle1",
+                           "",
+                           "s_hint",
+                           10,
+                           "hintGlowA shown",
+                           R"(record.ZnewSarrShownHint = ["51"])",
+                           "dontshow_hintvar1",
+                           "HINT_CASH special_hint"};
+constexpr Kind puzzleSkip{"PuzzleSkip",
+                          "mcSkipPuzzle",
+                          toPuzzle,
+                          "puzzle_design.skipbtn",
+                          10,
+                          "save.puzzle51 = 1",
+                          R"(record.SSKarrShownHint = ["51"])",
+                          "dontshow_skipvar",
+                          "HINT_CASH skip_puzzle"};
+constexpr Kind levelSkip{"LevelSkip", "mcSkiplevel",         "tap mcGamePlayUI.Menu",    "gskip_btn",
+                         25,          R"(gameMc at "cong")", "record.levelSkipCount = 1"};
+constexpr Kind walkthrough{"Walkthrough",
+                           "mcWalkthrough",
+                           "",
+                           "walk_btn",
+                           10,
+                           R"(opened "/guide")",
+                           "record.arrWalkthroughEnabled = [5]",
+                           "dontshow_videovar"};
+constexpr Kind solution{"Solution",
+                        "mcVideoPuzzle",
+                        toPuzzle,
+                        "videobtn",
+                        10,
+                        R"(opened "/solution")",
+                        R"(record.arrpuzzvideoEnabled = ["51"])",
+                        "dontshow_puzzlevideovar"};
 
 std::ostream& operator<<(std::ostream& out, const Kind& kind) {
     return out << kind.name;
@@ -59,7 +92,8 @@ struct Shopping {
         using fmt::arg;
         player.run(fmt::format(fmt::runtime(script), arg("panel", kind.panel), arg("button", kind.button),
                                arg("approach", kind.approach), arg("given", kind.given),
-                               arg("recorded", kind.recorded), arg("dontAsk", kind.dontAsk ? kind.dontAsk : "")));
+                               arg("recorded", kind.recorded),
+                               arg("dontAsk", kind.dontAsk ? kind.dontAsk : "")));
     }
 
     void start(int coins, int level = 5) {
@@ -134,16 +168,19 @@ TEST_P(EachKind, IsNeverChargedWithoutBeingRecorded) {
         game.disk.failFrom(operation);
         game.play("tap {panel}.btnConfirm");
         game.disk.cutPower();
-        EXPECT_EQ(game.player.holds("record.TotalHintCount = 0"), game.player.holds(kind.recorded)) << operation;
+        EXPECT_EQ(game.player.holds("record.TotalHintCount = 0"), game.player.holds(kind.recorded))
+            << operation;
     }
 }
 
 TEST_P(EachKeptKind, IsChargedAtOnceAfterDontAskAgain) {
     start(30);
-    play("tap {button}\ntap chk_box\nexpect record.{dontAsk} = true\ntap chk_box\nexpect record.{dontAsk} = false");
+    play("tap {button}\ntap chk_box\nexpect record.{dontAsk} = true\ntap chk_box\nexpect record.{dontAsk} = "
+         "false");
     play("tap chk_box\nexpect {panel}.chk_box at 2\ntap {panel}.btnClose\ntap {button}");
     expectSold(30 - kind.cost);
-    play(kind.unasked ? fmt::format("expect logged \"{}\"", kind.unasked) : "expect not logged \"HINT_CASH\"");
+    play(kind.unasked ? fmt::format("expect logged \"{}\"", kind.unasked)
+                      : "expect not logged \"HINT_CASH\"");
 }
 
 TEST_P(EachKeptKind, StaysFreeAfterARestart) {
@@ -176,7 +213,8 @@ TEST_P(EachKeptKind, IsForgottenOnceThePlayerTurnsAway) {
 
 const auto names = testing::PrintToStringParamName();
 INSTANTIATE_TEST_SUITE_P(PaidHelp, EachKind,
-                         testing::Values(hint, specialHint, puzzleSkip, levelSkip, walkthrough, solution), names);
+                         testing::Values(hint, specialHint, puzzleSkip, levelSkip, walkthrough, solution),
+                         names);
 INSTANTIATE_TEST_SUITE_P(PaidHelp, EachKeptKind,
                          testing::Values(hint, specialHint, puzzleSkip, walkthrough, solution), names);
 
@@ -188,9 +226,13 @@ Kind puzzleHint() {
 }
 
 TEST(PaidHelp, CostsMoreFromLevelSix) {
-    const struct { Kind kind; int level, cost; const char *shown, *hidden; } prices[] = {
-        {puzzleHint(), 5, 5, "txt3", "txt4"}, {puzzleHint(), 6, 10, "txt4", "txt3"}, {hint, 6, 5, "txt3", "txt4"},
-        {puzzleSkip, 6, 25, "txtb2", "txt1"}, {walkthrough, 6, 25, "txtb2", "txt1"}, {solution, 6, 20, "txtb1", "txt1"}};
+    const struct {
+        Kind kind;
+        int level, cost;
+        const char *shown, *hidden;
+    } prices[] = {{puzzleHint(), 5, 5, "txt3", "txt4"},  {puzzleHint(), 6, 10, "txt4", "txt3"},
+                  {hint, 6, 5, "txt3", "txt4"},          {puzzleSkip, 6, 25, "txtb2", "txt1"},
+                  {walkthrough, 6, 25, "txtb2", "txt1"}, {solution, 6, 20, "txtb1", "txt1"}};
     for (const auto& [kind, level, cost, shown, hidden] : prices) {
         Shopping game(kind);
         game.start(40, level);
