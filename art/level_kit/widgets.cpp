@@ -35,7 +35,7 @@ Symbol skipButton() {
     return ui::plaqueButton({.caption = "skip",
                              .captionName = "txt",
                              .colour = ui::amber,
-                             .width = 170,
+                             .width = 208,
                              .height = 60,
                              .icon = ui::Icon::Skip});
 }

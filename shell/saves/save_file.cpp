@@ -29,8 +29,9 @@ void SaveFile::write(const platform::SaveValue& object) {
 }
 
 void SaveFile::createIfMissing() {
+    // An empty file cannot be half written, so there is no need to wait for the disk.
     if (!storage_.exists(name_))
-        storage_.replace(name_, "");
+        storage_.append(name_, "");
 }
 
 } // namespace shell

@@ -155,7 +155,7 @@ Symbol closeUp() {
     stages.touch(boardArea).frame(1);
     stages.add("hit", touchArea(boardArea)).frame(inPlay);
     stages.add("ww", level_kit::leaveButton()).at(236, 630).frame(inPlay);
-    stages.add("skipbtn", level_kit::skipButton()).at(980, 636).frame(inPlay);
+    stages.add("skipbtn", level_kit::skipButton()).at(964, 636).frame(inPlay);
 
     const Drape bedCurtain{peacock, 4, {-70, 52, 90}, {50, 66, 90}, {160, 62, 90}};
     const Node distance{wallBehind(roomFrom(sight, cabinetCentre)),
