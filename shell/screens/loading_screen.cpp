@@ -29,7 +29,7 @@ void LoadingScreen::enter() {
     setFailed(false);
     core_.clip("info").gotoAndStop(level_ % 2 == 0 ? 2 : 1);
     core_.clip("hidepanel").hide();
-    for (const char* name : {"loadTxt", "LoaderBar3", "board", "LHomebtn"})
+    for (const char* name : {"LoaderBar3", "board", "LHomebtn"})
         core_.clip(name).setVisible(!shipped());
 
     platform::Scope& visit = core_.timeline.visit();
@@ -99,7 +99,7 @@ void LoadingScreen::setFailed(bool failed) {
     failed_ = failed;
     for (const char* name : {"txtInfo1", "refresBtn", "LHomebtn"})
         core_.clip(name).setVisible(failed);
-    core_.clip("loadTxt").setVisible(!failed);
+    core_.clip("loadTxt").setVisible(!failed && !shipped());
     core_.clip("weak").hide();
 }
 
