@@ -1,22 +1,12 @@
 #include "platform/render/brush.h"
 
+#include "platform/display/bitmap_pen.h"
 #include "platform/render/halo.h"
 
-#include <cairo.h>
 #include <cmath>
 
 namespace platform {
 namespace {
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
-/// Threads share the pixels, never a surface.
-Surface surfaceOn(const Bitmap& bitmap, bool opaque) {
-    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data()));
-    return {cairo_image_surface_create_for_data(bytes, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                                bitmap.width, bitmap.height, bitmap.width * 4),
-            cairo_surface_destroy};
-}
 
 Rect rounded(Rect area) {
     const double x = std::round(area.x), y = std::round(area.y);
@@ -50,8 +40,7 @@ Rect reachOf(const Sprite& sprite) {
     return rounded(intersected(grown(sprite.place(paintedArea(sprite)), 2), sprite.window));
 }
 
-Brush::Brush(Bitmap& target, Rect area)
-    : area_(area), pen_(cairo_create(surfaceOn(target, false).get()), cairo_destroy) {
+Brush::Brush(Bitmap& target, Rect area) : area_(area), pen_(penOn(target)) {
     clip(area);
     cairo_paint(pen_.get());
 }

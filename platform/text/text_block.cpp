@@ -1,6 +1,7 @@
 // Fitting a text into its box and painting it.
 #include "platform/text/text_block.h"
 
+#include "platform/display/bitmap_pen.h"
 #include "platform/languages.h"
 
 #include <cmath>
@@ -202,16 +203,12 @@ TextFit TextBlock::fit() const {
 
 Bitmap TextBlock::pixels() const {
     Bitmap bitmap(width, height);
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.row(0)),
-                                            CAIRO_FORMAT_ARGB32, width, height, width * 4),
-        cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+    const Pen pen = penOn(bitmap);
     Fitted text = fitted(text_, box_, style_, languageInfo(language_));
     balance(text);
     cairo_translate(pen.get(), marginFor(style_), marginFor(style_));
     paint(pen.get(), text, style_, style_.atTop ? 0 : (box_.height - text.fit.height) / 2);
-    cairo_surface_flush(surface.get());
+    cairo_surface_flush(cairo_get_target(pen.get()));
     return bitmap;
 }
 

@@ -3,6 +3,7 @@
 
 #include "art/kit/document.h"
 #include "art/kit/symbol_data.h"
+#include "platform/display/bitmap_pen.h"
 #include "tools/bake/files.h"
 
 #include <cmath>
@@ -75,11 +76,7 @@ Print rasterise(const std::string& drawing, Rect area, double detail) {
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)",
                     area.x / unit, area.y / unit, area.width / unit, area.height / unit, drawing);
     Bitmap bitmap(width, height);
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.row(0)),
-                                            CAIRO_FORMAT_ARGB32, width, height, width * 4),
-        cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+    const platform::Pen pen = penOn(bitmap);
     const RsvgRectangle viewport{0, 0, double(width), double(height)};
     g_autoptr(GError) error = nullptr;
     g_autoptr(GInputStream) stream =
@@ -89,7 +86,7 @@ Print rasterise(const std::string& drawing, Rect area, double detail) {
         g_object_unref);
     if (!handle || !rsvg_handle_render_document(handle.get(), pen.get(), &viewport, &error))
         throw std::runtime_error(std::string("cannot render a picture: ") + error->message);
-    cairo_surface_flush(surface.get());
+    cairo_surface_flush(cairo_get_target(pen.get()));
     return {std::move(bitmap), area, detail};
 }
 
