@@ -75,7 +75,7 @@ Node lightMap() {
             glow(middle + Point{40, 0}, {420, 330}, "#343044"),
             glow({200, 360}, {560, 600}, "#b87c38", .8).screened(),
             glow(middle, {560, 400}, "#98784c", .95).screened(),
-            house::vignette(window, .75)};
+            level_kit::vignette(window, .75)};
 }
 
 Node pocket(double top) {
