@@ -22,4 +22,11 @@ const Hint* HintRules::choose(const Level& level) const {
     return nullptr;
 }
 
+std::vector<Hint> HintRules::hints() const {
+    std::vector<Hint> all;
+    for (const HintRule& row : rows_)
+        all.push_back(row.hint);
+    return all;
+}
+
 } // namespace level_engine

@@ -97,7 +97,7 @@ void StagePlayer::bind(const Cue& cue) {
         if (cue.stopsMusic)
             level_.sounds.stopMusic();
     };
-    std::visit([&](auto frame) { scope_.onFrame(clip_, frame, play); }, cue.at);
+    scope_.onFrame(clip_, cue.at, play);
 }
 
 void StagePlayer::arriveAt(int stage) {

@@ -84,7 +84,7 @@ void addLidAndContents(Symbol& stages, const level_kit::View& view) {
 Symbol closeUp() {
     const level_kit::View view = closeUpView(lighting);
     Symbol stages(opened);
-    stages.label("a1", 1).label("a2", locked).label("a3", opened);
+    stages.label("a1", 1).label("a2", locked).label("unlock", locked + 1).label("a3", opened);
     addLidAndContents(stages, view);
     addLock(stages, view);
     stages.touch(Rect{245, 220, 770, 440}).frame(1);

@@ -142,7 +142,7 @@ void addLock(Symbol& clip, const View& view) {
 Symbol casketView() {
     const View view{lightMap()};
     Symbol clip(open);
-    clip.label("a1", 1).label("a2", facing).label("a3", open);
+    clip.label("a1", 1).label("turn", 6).label("a2", facing).label("a3", open);
     clip.add(view.backdrop({wall(), dressingTable(), toilette()}));
     clip.add(view.sprite(approaching(0))).frame(1);
     clip.touch({400, 190, 500, 440}).frame(1);

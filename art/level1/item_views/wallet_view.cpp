@@ -127,7 +127,7 @@ Symbol walletView() {
     const Folder wallet{walletArea,    walletScale,          things::walletCover(), inside(keepsakes(), -1),
                         inside({}, 1), things::walletEdges()};
     Symbol clip(shown);
-    clip.label("a1", 1).label("a2", open).label("a3", shown);
+    clip.label("a1", 1).label("a2", open).label("drawOut", open + 5).label("a3", shown);
     clip.add(view.backdrop({coat(), belongings()}));
 
     constexpr Key tucked{.x = 162, .y = -32, .scale = .48},
