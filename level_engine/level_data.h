@@ -77,6 +77,13 @@ struct ItemData {
     std::vector<Rule> usedUp{};
     /// Followed after a pick-up, on either side of `usedUp`.
     std::vector<Rule> beforeUsedUp{}, afterUsedUp{};
+
+    // ---- How the strip answers the finger
+    /// A drag that strays on to the interface leaves the item glowing in its slot, until the next move clears
+    /// the highlight.
+    bool strayKeepsGlow = false;
+    /// Where a further piece of a stacked item flies, from the place of its slot on the stage.
+    platform::Point stackLanding{-250, -50};
 };
 
 struct HintData {

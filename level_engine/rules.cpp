@@ -35,6 +35,10 @@ Condition inScene(std::string_view label) {
     return {[=](const Level& level) { return level.gameMc.currentLabel() == label; }};
 }
 
+Condition inCloseUp(std::string_view label) {
+    return {[=](const Level& level) { return level.closeUps.isOpen() && level.closeUps.label() == label; }};
+}
+
 Condition firstCarried(int item, std::vector<int> items) {
     return {[=](const Level& level) {
         const std::vector<int>& carried = level.inventory.items();

@@ -31,6 +31,8 @@ Condition operator||(Condition first, Condition second);
 
 /// The level timeline stands at this label.
 Condition inScene(std::string_view label);
+/// The overlay is open at this label, such as "a18" or "iner1".
+Condition inCloseUp(std::string_view label);
 /// Of those among `items` that are carried, `item` comes first in the strip.
 Condition firstCarried(int item, std::vector<int> items);
 

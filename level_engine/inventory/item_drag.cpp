@@ -111,11 +111,11 @@ void ItemDrag::hitchecksfun() {
 }
 
 void ItemDrag::upFun(int item) {
-    const Clip dropPoint = level_.strip.slot(held_)["mj"];
+    const Clip held = level_.strip.slot(held_);
     if (level_.closeUps.isOpen())
-        level_.closeUps.stages().offerDrop(item, dropPoint);
+        level_.closeUps.stages().offerDrop(item, held);
     else
-        level_.scenes.offerDrop(item, dropPoint);
+        level_.scenes.offerDrop(item, held);
     cancel();
 }
 
@@ -137,7 +137,8 @@ void ItemDrag::sendHome() {
     const Clip& slot = level_.strip.slot(held_);
     slot.stopDrag();
     slot.find("txt").show();
-    slot["oc"].setGlow({});
+    if (!level_.data.items.strayKeepsGlow)
+        slot["oc"].setGlow({});
     level_.strip.sendHome(std::exchange(held_, 0));
 }
 

@@ -103,9 +103,9 @@ void Scenes::followRefreshRules() {
         apply(scene->refresh, level_);
 }
 
-void Scenes::offerDrop(int item, const Clip& dropPoint) {
+void Scenes::offerDrop(int item, const Clip& held) {
     for (StagePlayer& player : players_)
-        player.offerDrop(item, dropPoint);
+        player.offerDrop(item, held);
 }
 
 } // namespace level_engine

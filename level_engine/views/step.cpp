@@ -86,9 +86,9 @@ void StagePlayer::rearm() {
         arriveAt(step_->number);
 }
 
-void StagePlayer::offerDrop(int item, const Clip& dropPoint) {
+void StagePlayer::offerDrop(int item, const Clip& held) {
     if (step_ && !step_->finished() && step_->onDrop)
-        step_->onDrop(item, dropPoint);
+        step_->onDrop(item, held);
 }
 
 void StagePlayer::bind(const Cue& cue) {

@@ -59,6 +59,8 @@ Finding aboutClip(const Game& game, const std::string& pattern, Words& words) {
         return finding(clip.shown() == (quality == "shown"), clip.shown() ? "shown" : "hidden");
     if (quality == "stopped")
         return finding(clip && !clip.playing(), clip.playing() ? "playing" : "stopped");
+    if (quality == "glowing")
+        return finding(clip.glowing(), clip.glowing() ? "glowing" : "not glowing");
     if (quality == "text")
         return finding(words.text() == clip.text() && clip, "showing " + toJson(SaveValue(clip.text())));
     if (quality == "reachable") {
