@@ -7,9 +7,9 @@ using namespace kit;
 namespace {
 
 constexpr Rect card{206, 58, 868, 604};
-constexpr Rect sheet{card.x + 76, card.y + 92, card.width - 152, card.height - 226};
-constexpr double buttonsY = card.bottom() - 66;
-constexpr double dotsY = card.bottom() - 122, dotPitch = 26;
+constexpr Rect sheet{card.x + 76, card.y + 92, card.width - 152, card.height - 250};
+constexpr double buttonsY = card.bottom() - 80;
+constexpr double dotsY = card.bottom() - 140, dotPitch = 26;
 
 /// Page N tells its story in texts 2N-1 and 2N.
 std::vector<std::string> textsOfPages(int pages, int parity) {
@@ -72,8 +72,8 @@ Symbol storyPages(int pages) {
     for (int page = 1; page <= pages; ++page)
         panel.add(pageBeads(pages, page)).frame(page);
     panel.add("lang_box", pageTexts(pages));
-    panel.add("prevbtn", ui::roundButton(ui::Icon::Left)).at(card.x + 110, buttonsY);
-    panel.add("nextbtn", ui::roundButton(ui::Icon::Right)).at(card.right() - 110, buttonsY);
+    panel.add("prevbtn", ui::roundButton(ui::Icon::Left)).at(card.x + 150, buttonsY);
+    panel.add("nextbtn", ui::roundButton(ui::Icon::Right)).at(card.right() - 150, buttonsY);
     panel.add("skipbtn", skipButton()).at(card.centre().x, buttonsY);
     panel.add("closetextbtn", ui::closeButton()).at(ui::closeCorner(card));
     return panel;
