@@ -56,7 +56,7 @@ Symbol skipButton() {
 Node crest() {
     const Point top = card.point(.5, 0) + Point{0, 10};
     return {ui::gilded(flourish(ui::gold).scaled(3)).at(top - Point{0, 12}),
-            ui::roundFace(ui::Icon::Map, ui::indigo, 34).at(top)};
+            ui::roundFace(ui::Icon::Book, ui::indigo, 34).at(top)};
 }
 
 } // namespace
