@@ -93,6 +93,18 @@ Script introduceTasks() {
     return [](Level& level) { level.tasks.introduce(); };
 }
 
+Condition taskDone(int task) {
+    return {[=](const Level& level) { return level.tasks.isDone(task); }};
+}
+
+Script after(double milliseconds, Script script) {
+    return [=](Level& level) { level.later(milliseconds, [&level, script] { script(level); }); };
+}
+
+Script showStory(int page) {
+    return [=](Level& level) { level.story.show(page); };
+}
+
 void apply(const std::vector<Rule>& rules, Level& level) {
     for (const Rule& rule : rules)
         if (rule.when.holds(level))

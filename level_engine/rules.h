@@ -56,6 +56,14 @@ Script completeTask(int number);
 /// Shows the task panel if it has never been shown.
 Script introduceTasks();
 
+/// Task N has been done, whether or not the panel has ticked it off yet.
+Condition taskDone(int task);
+
+/// Follows a script after a while, unless the game has ended by then.
+Script after(double milliseconds, Script script);
+/// Opens the story at a page.
+Script showStory(int page);
+
 struct Rule {
     Condition when;
     Script then;

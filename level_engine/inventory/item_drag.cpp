@@ -57,7 +57,9 @@ void ItemDrag::select(int number, int item) {
     const std::string name = level_.inventory.nameOf(item);
     showNameTag(level_.strip.cell(number), name);
     txtobject_mc_.show();
-    txtobject_mc_.setAlpha(0); // The name is read once: on the tag, and then as the title of a close-up.
+    // Unless the level shows it in the name box, the name is read once: on the tag, and then as the title of
+    // a close-up.
+    txtobject_mc_.setAlpha(level_.data.interface.itemNameBox ? 1 : 0);
     txtobject_mc_["txtObject"].setText(name);
 }
 

@@ -52,6 +52,7 @@ void Scenes::arrive() {
     level_.puzzles.leave();
     level_.closeUps.hide();
     level_.tasks.hide();
+    level_.story.hide();
     level_.GlowVisFalseFun();
     level_.input.enabletrue();
 }
@@ -60,7 +61,7 @@ void Scenes::enter(const Scene& scene, int number) {
     arrive();
     level_.state.set(labclose, number);
     level_.hud.showMainInterface();
-    level_.sounds.gamesound(scene.label);
+    level_.sounds.enter(scene.label);
     apply(level_.data.items.usedUp, level_);
     apply(scene.onEntry, level_);
     if (current() != &scene)
@@ -79,7 +80,7 @@ void Scenes::enter(const Scene& scene, int number) {
 void Scenes::enter(const CutScene& cutScene) {
     arrive();
     level_.closeUps.putAway();
-    level_.sounds.gamesound(cutScene.label);
+    level_.sounds.enter(cutScene.label);
     startStages(cutScene.film);
 }
 
