@@ -31,7 +31,7 @@ std::string lineOf(const std::string& text, std::size_t number) {
 }
 
 toml::table parseFile(const std::string& path) {
-    const auto text = realFileSystem().read(path);
+    const auto text = realFileSystem().read(path, largestFile);
     if (!text)
         throw SettingsError(text.error());
     try {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double slowLoadMs = 30'000, homeDelayMs = 500;
 constexpr int progressFrames = 100, animationEnd = 100;
-constexpr std::size_t largestPackage = 256 << 20;
 constexpr const char* progressClips[] = {"LoaderBar3", "board"};
 
 } // namespace
@@ -56,7 +55,7 @@ void LoadingScreen::DownloadFile() {
     attempt_.after(slowLoadMs, [this] { core_.clip("weak").show(); });
     downloadLoader_ = core_.host.http.get(
         core_.srcUrl + LevelCache::fileName(level_), [this](const auto& bytes) { keepDownload(bytes); },
-        {.maxBytes = largestPackage, .progress = std::bind_front(&LoadingScreen::showProgress, this)});
+        {.maxBytes = largestLevel, .progress = std::bind_front(&LoadingScreen::showProgress, this)});
 }
 
 void LoadingScreen::keepDownload(const platform::Result<std::string>& bytes) {
