@@ -106,6 +106,9 @@ void LoadingScreen::fail(const std::string& reason) {
     platform::complain("level " + std::to_string(level_) + " did not load: " + reason);
     abandonLoad();
     setFailed(true);
+    // A copy that would not open is fetched anew at the retry.
+    if (!shipped())
+        cache_.DeleteFile(level_);
     // No connection would help with a level that this version of the game was to bring along.
     if (shipped() &&
         !core_.host.folderOfPackage(levelPackageName(level_)).exists(LevelCache::fileName(level_)))

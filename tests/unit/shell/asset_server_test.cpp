@@ -95,6 +95,18 @@ TEST_F(Download, IsCheckedAgainInTheCacheAndHomeDeletesIt) {
     EXPECT_EQ(server.requestsFor(levelFile), 1);
 }
 
+TEST_F(Download, ThatIsBrokenInTheCacheIsFetchedAgainOnRetry) {
+    for (const std::string& broken : {std::string("not a package"), AssetServer::baked()}) {
+        storage.replace(levelFile, broken);
+        play("restart\ntap start_mc");
+        expectFailure();
+        EXPECT_FALSE(storage.exists(levelFile));
+        play("tap refresBtn");
+        expectLevel();
+    }
+    EXPECT_EQ(server.requestsFor(levelFile), 2);
+}
+
 TEST_F(Download, ThatStallsShowsItsProgressAndCanBeLeft) {
     server.serve(levelFile, {.body = server.withSignature(), .delivery = Delivery::Stalled});
     play(R"(tap start_mc
