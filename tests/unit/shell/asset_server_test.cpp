@@ -118,6 +118,21 @@ TEST_F(Download, ThatStallsShowsItsProgressAndCanBeLeft) {
     EXPECT_FALSE(player.game().http.busy());
 }
 
+TEST_F(Download, ThatStopsOrTricklesFailsWithinItsDeadline) {
+    const struct {
+        Delivery delivery;
+        int stillLoadingMs, failedByMs;
+    } cases[] = {{Delivery::Stalled, 29'000, 33'000}, {Delivery::Trickle, 58'000, 64'000}};
+    for (const auto& [delivery, stillLoadingMs, failedByMs] : cases) {
+        server.serve(levelFile, {.body = server.withSignature(), .delivery = delivery});
+        play("restart\ntap start_mc\nwait " + std::to_string(stillLoadingMs));
+        play("expect refresBtn hidden\nexpect loadTxt shown");
+        play("wait " + std::to_string(failedByMs - stillLoadingMs));
+        play("expect refresBtn reachable\nexpect LHomebtn reachable\nexpect txtInfo1 shown");
+        EXPECT_FALSE(player.game().http.busy());
+    }
+}
+
 TEST_F(Download, NeverTakesThePlaceOfAShippedLevel) {
     storage.replace("VRN_1.zip", "not a package");
     play("seed lastEntryNo = 1\ntap start_mc\nuntil gameMc shown");
