@@ -1,6 +1,7 @@
 // The whole game against a real asset server: downloads, the cache, and the remote configuration.
 #include "tests/support/asset_server.h"
 
+#include "shell/saves/record_keys.h"
 #include "tests/support/memory_disk.h"
 #include "tools/play/player.h"
 
@@ -150,6 +151,17 @@ TEST_F(Remote, KeepsTheLevelCountUnlessANumberComes) {
         server.configure(elements);
         play("restart\nuntil shell at \"Title\"\nexpect record.swftotal = " + std::to_string(levels));
     }
+}
+
+TEST_F(Remote, TextsThatTheRecordKeepsAreCut) {
+    std::string huge;
+    while (huge.size() < 450'000)
+        huge += "Ã©"; // Two bytes a letter, so that a cut in the middle of one would show.
+    server.configure(R"(<cate2 id=")" + huge + R"("/><NewGame var1=")" + huge + R"(" available="YES"/>)");
+    play("until shell at \"Title\"\ntap newsbtn\nwait 600\nbackground");
+    const platform::SaveValue record = play::storedValue(storage, play::recordFile);
+    EXPECT_EQ(record["cate2"], huge.substr(0, shell::longestText));
+    EXPECT_LT(*storage.size(play::recordFile), 8'000u);
 }
 
 TEST_F(Remote, OffersAnUpdateAndThenItsReward) {
