@@ -37,7 +37,8 @@ constexpr int fading = 7;
 
 /// A shaded band under the words, from one frame to another, so that they read over any picture.
 void addSubtitle(Symbol& clip, const std::string& name, const std::string& textId, int from, int to) {
-    constexpr Rect band{0, 550, 1280, 170}, words{50, 608, 1180, 104};
+    // One measure in every script, clear of the Continue button.
+    constexpr Rect band{0, 550, 1280, 170}, words{240, 604, 800, 108};
     const auto shown = [&](const Layer& layer) {
         return layer.fadeIn(from - fading, from).fadeOut(to, to + fading).passive();
     };
