@@ -29,8 +29,9 @@ void MessageBox::MFuntxt(int message) {
     Mtxt_.show();
     Mtxt_.gotoAndStop(message);
     fillLanguageBox(Mtxt_["lang_box"], language, level_.text(textBase + message));
+    hiding_.cancel();
     if (!level_.data.rightToLeftMessagesStay || !platform::languageInfo(language).rightToLeft)
-        scope_.after(shownMilliseconds, [this] { hide(); });
+        hiding_ = scope_.after(shownMilliseconds, [this] { hide(); });
 }
 
 } // namespace level_engine
