@@ -32,8 +32,9 @@ void MessageBox::MFuntxt(int message) {
     const auto text = own.find(message);
     fillLanguageBox(Mtxt_["lang_box"], language,
                     level_.text(text == own.end() ? textBase + message : text->second));
+    hiding_.cancel();
     if (!level_.data.rightToLeftMessagesStay || !platform::languageInfo(language).rightToLeft)
-        scope_.after(shownMilliseconds, [this] { hide(); });
+        hiding_ = scope_.after(shownMilliseconds, [this] { hide(); });
 }
 
 } // namespace level_engine

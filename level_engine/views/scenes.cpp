@@ -80,6 +80,7 @@ void Scenes::enter(const Scene& scene, int number) {
 void Scenes::enter(const CutScene& cutScene) {
     arrive();
     level_.closeUps.putAway();
+    level_.host.coversScreen(true);
     level_.sounds.enter(cutScene.label);
     startStages(cutScene.film);
 }
