@@ -61,8 +61,9 @@ TEST_F(Window, StartsOnTheDefaultsOfWhatItsSettingsGetWrong) {
     home.storage()
         .subfolder("tamsivorn")
         .replace("settings.toml", "startingCoins = 7\nfullScreen = yes\npictureMemory = -1\n");
-    Process game({desktop.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                  "XDG_CONFIG_HOME=" + home.path(), tamsivorn(), "--storage", folder.path()},
+    Process game({desktop.variable(), "DBUS_SESSION_BUS_ADDRESS=disabled:", "SDL_VIDEODRIVER=x11",
+                  "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + home.path(), tamsivorn(), "--storage",
+                  folder.path()},
                  home.path() + "/output");
     waitFor("the record", [&] { return saves.exists("tamsivorn.conf"); });
     EXPECT_TRUE(game.running());
