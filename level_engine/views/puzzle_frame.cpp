@@ -7,12 +7,6 @@ namespace level_engine {
 
 using platform::Clip;
 
-namespace {
-
-constexpr double skipPauseMilliseconds = 150;
-
-} // namespace
-
 PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
     for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
         scripts_[puzzle.label] = puzzle.script(level);
