@@ -8,9 +8,19 @@ namespace {
 
 using namespace platform;
 
+/// A mistake in the user's file keeps that setting's default, and the game starts all the same.
+void overrideFromUsersFile(Settings& settings) {
+    std::string ignored;
+    for (const std::string& message : settings.overrideFromFile(userSettingsFile()))
+        ignored += message + "\n";
+    if (!ignored.empty())
+        warnPlayer("These settings were ignored and keep their defaults:\n" + ignored);
+}
+
 Settings settingsWith(const std::vector<std::string>& assignments) {
     Settings settings(dataFolder());
-    settings.overrideFromFile(userSettingsFile());
+    overrideFromUsersFile(settings);
+    // A command line that is wrong is refused.
     for (const std::string& assignment : assignments)
         settings.set(assignment);
     return settings;

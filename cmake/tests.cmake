@@ -21,6 +21,7 @@ add_dependencies(bench bare_window play)
 
 sources_in(unit_sources tests/unit)
 add_executable(unit_tests ${unit_sources})
+target_compile_definitions(unit_tests PRIVATE SOURCE_FOLDER="${PROJECT_SOURCE_DIR}")
 target_link_libraries(unit_tests PRIVATE play_runner GTest::gtest_main GTest::gmock)
 add_dependencies(unit_tests packages test_packages)
 include(GoogleTest)

@@ -1,6 +1,7 @@
 // A level outside play: its title page, the start of each game and the congratulation.
 #include "level_engine/game_container.h"
 
+#include "level_engine/hints/hint_check.h"
 #include "level_engine/level.h"
 #include "level_engine/title_page.h"
 #include "platform/package/package.h"
@@ -63,6 +64,7 @@ GameContainer::GameContainer(LevelHost& host, LevelData data)
     : host_(host), data_(std::move(data)), sounds_(host, data_), scope_(host.stage()),
       root_(host.domain().create("LevelRoot", "MainRefMc")), gameMc_(root_["gamecontainer.gameMc"]),
       titlePage_(host, *this, root_["gamecontainer.titilepage"]) {
+    checkHints(data_.hints);
     scope_.onFrame(gameMc_, "empty", [this] { gameMc_.gotoAndStop("start"); });
     scope_.onFrame(gameMc_, "start", [this] { startHandler(); });
     scope_.onFrame(gameMc_, "game", [this] { gameHandler(); });

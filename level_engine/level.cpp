@@ -11,7 +11,7 @@ Level::Level(LevelHost& host, const LevelData& data, LevelSounds& sounds, Clip g
     : host(host), stage(host.stage()), data(data), sounds(sounds), gameMc(gameMc), state(host), input(gameMc),
       hud(*this), clock(*this), progress(*this), messages(*this), tasks(*this), strip(*this),
       inventory(*this), drag(*this), pickUp(*this), closeUps(*this), scenes(*this), puzzles(*this),
-      hintBox(*this), glows(*this), itemHint(*this), hints(*this), scope_(stage) {}
+      hintBox(*this), glows(*this), itemHint(*this), hints(*this), story(*this), scope_(stage) {}
 
 void Level::startgame() {
     if (data.ended.holds(*this))

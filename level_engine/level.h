@@ -17,6 +17,7 @@
 #include "level_engine/inventory/strip.h"
 #include "level_engine/level_sounds.h"
 #include "level_engine/level_state.h"
+#include "level_engine/story/story_pages.h"
 #include "level_engine/views/close_ups.h"
 #include "level_engine/views/puzzle_frame.h"
 #include "level_engine/views/scenes.h"
@@ -44,6 +45,10 @@ public:
     std::string text(int number) const;
     /// For the shell to answer a request for paid help with. It does nothing once this game is over.
     Answer whenGranted(platform::Action action);
+    /// Runs an action after a while, unless this game is over by then.
+    void later(double milliseconds, platform::Action action) {
+        scope_.after(milliseconds, std::move(action));
+    }
 
     LevelHost& host;
     platform::Stage& stage;
@@ -70,6 +75,7 @@ public:
     HintGlows glows;
     ItemHint itemHint;
     Hints hints;
+    StoryPages story;
 
 private:
     platform::Scope scope_;

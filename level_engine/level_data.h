@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 
 namespace level_engine {
@@ -103,13 +104,22 @@ struct ItemData {
     std::vector<Rule> usedUp{};
     /// Followed after a pick-up, on either side of `usedUp`.
     std::vector<Rule> beforeUsedUp{}, afterUsedUp{};
+
+    // ---- How the strip answers the finger
+    /// A drag that strays on to the interface leaves the item glowing in its slot, until the next move clears
+    /// the highlight.
+    bool strayKeepsGlow = false;
+    /// Where a further piece of a stacked item flies, from the place of its slot on the stage.
+    platform::Point stackLanding{-250, -50};
 };
 
 struct HintData {
     /// By the label of a scene, a puzzle or a close-up. The first rule that holds gives the hint.
     std::map<std::string_view, HintRules> rules{};
-    /// From frame 1 on.
+    /// Each frame once, from 1 on.
     std::span<const GlowTarget> glows{};
+    /// What the hands point at and where items are dragged to, as the art places them.
+    std::span<const HintTarget> pointers{}, paths{};
     /// The ids of the texts on the pages of the hint box. The other pages are pictures.
     std::map<int, std::string_view> pageTexts{};
     /// Followed each time that page of the hint box shows.
@@ -135,6 +145,38 @@ struct Music {
     double volume = 1;
 };
 
+struct MusicData {
+    /// By label: what the shell's music button and a return from a pause restart. Elsewhere it is silent.
+    std::map<std::string_view, Music> tracks{};
+    /// Labels whose entry leaves the music as it is, neither starting their own nor stopping what plays.
+    std::set<std::string_view> keptOnEntry{};
+    /// Labels at which the music plays out loud while no close-up is open. Elsewhere it is turned down, and
+    /// the special hint with it.
+    std::set<std::string_view> fullVolume{};
+};
+
+/// A run of pages that is read as one, such as an opening or an ending.
+struct StoryRun {
+    int first, last;
+    /// Followed when the run is closed on its last page, or skipped on any.
+    std::vector<Rule> closed{};
+};
+
+/// Pages of story over the room, each with two texts and a voice line. Its buttons wait for the voice.
+struct StoryData {
+    /// Page N shows the texts 2N-1 and 2N, and speaks `voice` + N.
+    std::string_view voice = "text";
+    /// Paging never leaves a run.
+    std::vector<StoryRun> runs{};
+};
+
+struct InterfaceData {
+    /// Pressing an item also shows its name in the name box of the interface.
+    bool itemNameBox = false;
+    /// The texts of messages that do not show 30 + their number.
+    std::map<int, int> messageTexts{};
+};
+
 struct LevelData {
     /// Ends the names of the level's own sounds and voice lines.
     std::string_view soundSuffix;
@@ -147,8 +189,9 @@ struct LevelData {
     HintData hints{};
     TaskData tasks;
     ProgressData progress{};
-    /// By label.
-    std::map<std::string_view, Music> music{};
+    MusicData music{};
+    StoryData story{};
+    InterfaceData interface {};
     /// The ending has begun: a game resumed from here on is complete.
     Condition ended = never;
     /// Followed once play has started or resumed.

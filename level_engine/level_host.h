@@ -55,6 +55,9 @@ public:
     /// Opens the coins panel.
     virtual void EarnPanelFun() = 0;
 
+    /// A cut scene or a full-screen puzzle has come up, or gone: the shell keeps its small signs off it.
+    virtual void coversScreen(bool covered) { (void)covered; }
+
     /// The level is complete: its clock has stopped and `mcGameCong` waits to be filled. The level clears
     /// its save when this returns.
     virtual void shared_object() = 0;

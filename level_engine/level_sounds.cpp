@@ -42,13 +42,24 @@ void LevelSounds::soundComplete() {
         ended();
 }
 
+void LevelSounds::stopVoice() {
+    voice_.stop();
+    voiceEnded_ = nullptr;
+}
+
 void LevelSounds::gamesound(std::string_view label) {
     music_.stop();
-    const auto music = data_.music.find(label);
-    if (music != data_.music.end() && host_.bgsoundon())
-        music_ =
-            host_.audio().play(host_.domain().sound(music->second.track),
-                               {.loops = platform::PlayOptions::forever, .volume = music->second.volume});
+    const auto music = data_.music.tracks.find(label);
+    if (music == data_.music.tracks.end() || !host_.bgsoundon())
+        return;
+    musicVolume_ = music->second.volume;
+    music_ = host_.audio().play(host_.domain().sound(music->second.track),
+                                {.loops = platform::PlayOptions::forever, .volume = musicVolume_});
+}
+
+void LevelSounds::enter(std::string_view label) {
+    if (!data_.music.keptOnEntry.contains(label))
+        gamesound(label);
 }
 
 } // namespace level_engine

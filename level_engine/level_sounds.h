@@ -21,10 +21,15 @@ public:
     /// A voice line, heard whatever the switches say. `ended` also runs if it is cut off or cannot play.
     void playsoundChar(std::string_view line, platform::Action ended);
     void soundComplete();
+    /// Silences the voice, and forgets what was to follow it.
+    void stopVoice();
 
     /// Starts the music of a label from its beginning. A label without any is silent.
     void gamesound(std::string_view label);
-    void setMusicVolume(double volume) { music_.setVolume(volume); }
+    /// What entering a label does: it starts its music, or stops it, or leaves it playing.
+    void enter(std::string_view label);
+    /// A share of the volume at which the track on show was started.
+    void setMusicVolume(double share) { music_.setVolume(share * musicVolume_); }
     void stopMusic() { music_.stop(); }
 
 private:
@@ -35,6 +40,7 @@ private:
     platform::Scope scope_;
     platform::Channel sound_, voice_, music_;
     platform::Action voiceEnded_;
+    double musicVolume_ = 1;
 };
 
 } // namespace level_engine

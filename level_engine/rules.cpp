@@ -35,6 +35,10 @@ Condition inScene(std::string_view label) {
     return {[=](const Level& level) { return level.gameMc.currentLabel() == label; }};
 }
 
+Condition inCloseUp(std::string_view label) {
+    return {[=](const Level& level) { return level.closeUps.isOpen() && level.closeUps.label() == label; }};
+}
+
 Condition firstCarried(int item, std::vector<int> items) {
     return {[=](const Level& level) {
         const std::vector<int>& carried = level.inventory.items();
@@ -87,6 +91,18 @@ Script completeTask(int number) {
 
 Script introduceTasks() {
     return [](Level& level) { level.tasks.introduce(); };
+}
+
+Condition taskDone(int task) {
+    return {[=](const Level& level) { return level.tasks.isDone(task); }};
+}
+
+Script after(double milliseconds, Script script) {
+    return [=](Level& level) { level.later(milliseconds, [&level, script] { script(level); }); };
+}
+
+Script showStory(int page) {
+    return [=](Level& level) { level.story.show(page); };
 }
 
 void apply(const std::vector<Rule>& rules, Level& level) {

@@ -31,6 +31,8 @@ Condition operator||(Condition first, Condition second);
 
 /// The level timeline stands at this label.
 Condition inScene(std::string_view label);
+/// The overlay is open at this label, such as "a18" or "iner1".
+Condition inCloseUp(std::string_view label);
 /// Of those among `items` that are carried, `item` comes first in the strip.
 Condition firstCarried(int item, std::vector<int> items);
 
@@ -53,6 +55,14 @@ Script giveBack(int item);
 Script completeTask(int number);
 /// Shows the task panel if it has never been shown.
 Script introduceTasks();
+
+/// Task N has been done, whether or not the panel has ticked it off yet.
+Condition taskDone(int task);
+
+/// Follows a script after a while, unless the game has ended by then.
+Script after(double milliseconds, Script script);
+/// Opens the story at a page.
+Script showStory(int page);
 
 struct Rule {
     Condition when;

@@ -30,17 +30,49 @@ std::string lineOf(const std::string& text, std::size_t number) {
     return line;
 }
 
+std::string parseErrorOf(const std::string& path, const std::string& text, const toml::parse_error& error) {
+    const std::size_t line = error.source().begin.line;
+    return path + ":" + std::to_string(line) + ": " + lineOf(text, line) + ": " +
+           std::string(error.description());
+}
+
 toml::table parseFile(const std::string& path) {
-    const auto text = realFileSystem().read(path);
+    const auto text = realFileSystem().read(path, largestFile);
     if (!text)
         throw SettingsError(text.error());
     try {
         return toml::parse(*text, path);
     } catch (const toml::parse_error& error) {
-        throw SettingsError(path + ":" + std::to_string(error.source().begin.line) + ": " +
-                            lineOf(*text, error.source().begin.line) + ": " +
-                            std::string(error.description()));
+        throw SettingsError(parseErrorOf(path, *text, error));
     }
+}
+
+/// Blanks each line that does not parse, and parses the rest.
+toml::table parseLeniently(const std::string& path, std::vector<std::string>& ignored) {
+    const auto read = realFileSystem().read(path, largestFile);
+    if (!read) {
+        ignored.push_back(read.error());
+        return {};
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(*read);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    for (std::size_t tries = 0; tries <= lines.size(); ++tries) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + '\n';
+        try {
+            return toml::parse(text, path);
+        } catch (const toml::parse_error& error) {
+            ignored.push_back(parseErrorOf(path, text, error));
+            const std::size_t line = error.source().begin.line;
+            if (line == 0 || line > lines.size() || lines[line - 1].empty())
+                break;
+            lines[line - 1].clear();
+        }
+    }
+    return {};
 }
 
 /// Holds the value under "value", or nothing when the text is not one TOML value.
@@ -132,12 +164,18 @@ Settings::Settings(const std::string& dataFolder) : dataUrl_(fileUrl(dataFolder)
                  [this](const std::string& key, const toml::node& node) { Reader{*this}.define(key, node); });
 }
 
-void Settings::overrideFromFile(const std::string& path) {
+std::vector<std::string> Settings::overrideFromFile(const std::string& path) {
+    std::vector<std::string> ignored;
     if (!realFileSystem().exists(path))
-        return;
-    forEachValue(parseFile(path), "", [this](const std::string& key, const toml::node& node) {
-        Reader{*this}.change(placeOf(node.source()), key, &node);
+        return ignored;
+    forEachValue(parseLeniently(path, ignored), "", [&](const std::string& key, const toml::node& node) {
+        try {
+            Reader{*this}.change(placeOf(node.source()), key, &node);
+        } catch (const SettingsError& error) {
+            ignored.push_back(error.what());
+        }
     });
+    return ignored;
 }
 
 void Settings::set(std::string_view assignment) {

@@ -23,8 +23,9 @@ public:
     /// Reads defaults.toml in that folder, which is normally `dataFolder()`. Throws a SettingsError.
     explicit Settings(const std::string& dataFolder);
 
-    /// A file that does not exist changes nothing. Throws a SettingsError.
-    void overrideFromFile(const std::string& path);
+    /// A file that does not exist changes nothing. What cannot be read, or holds a bad value, keeps its
+    /// default: the result says so for each, with the file, the line and the key.
+    std::vector<std::string> overrideFromFile(const std::string& path);
     /// Takes "KEY=VALUE", where a text needs no quotes. Throws a SettingsError.
     void set(std::string_view assignment);
 

@@ -28,13 +28,25 @@ void DesktopSystem::quit(int exitCode) {
         exitCode_ = exitCode;
 }
 
-void DesktopSystem::fatal(const std::string& message) {
+namespace {
+
+void tell(Uint32 kind, const std::string& message) {
     complain(message);
-    exitCode_ = EXIT_FAILURE;
     // Someone who started the game from a menu never sees the line above. Anyone else has it already, and a
     // script must not be left waiting for a button.
     if (std::getenv("XDG_CURRENT_DESKTOP") && !std::getenv("TERM"))
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tamsivorn", message.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(kind, "Tamsivorn", message.c_str(), nullptr);
+}
+
+} // namespace
+
+void warnPlayer(const std::string& message) {
+    tell(SDL_MESSAGEBOX_WARNING, message);
+}
+
+void DesktopSystem::fatal(const std::string& message) {
+    tell(SDL_MESSAGEBOX_ERROR, message);
+    exitCode_ = EXIT_FAILURE;
 }
 
 } // namespace platform

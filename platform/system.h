@@ -20,6 +20,9 @@ public:
     virtual void fatal(const std::string& message) = 0;
 };
 
+/// On standard error, and in a message window for someone who started the game from a menu.
+void warnPlayer(const std::string& message);
+
 class DesktopSystem final : public System {
 public:
     /// Opens only http:, https:, mailto: and file: links. Whoever passes on a link from a server must have

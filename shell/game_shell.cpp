@@ -46,7 +46,8 @@ struct GameShell::Parts {
     UpdateReward updateReward{core, purse};
     ExitPanel exitPanel{core, handOver, adverts, promotion};
     DeveloperControls developerControls{core, purse};
-    LevelBridge bridge{{core, handOver, completion, pause, chooser, links, paidHelp, coinsPanel, contact}};
+    LevelBridge bridge{
+        {core, handOver, completion, pause, chooser, links, paidHelp, coinsPanel, contact, signs}};
     LoadingScreen loadingScreen{core, cache, handOver, bridge};
     StartUp startUp{core, bridge};
 };

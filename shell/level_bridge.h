@@ -5,6 +5,7 @@
 #include "shell/paid_help/help_links.h"
 #include "shell/paid_help/paid_help.h"
 #include "shell/panels/contact_pop_ups.h"
+#include "shell/panels/status_signs.h"
 #include "shell/pause.h"
 #include "shell/screens/language_chooser.h"
 
@@ -25,6 +26,7 @@ public:
         PaidHelp& paidHelp;
         CoinsPanel& coinsPanel;
         ContactPopUps& contact;
+        StatusSigns& signs;
     };
 
     explicit LevelBridge(Parts parts) : to_(parts) {}
@@ -38,6 +40,7 @@ public:
     platform::SaveValue levelSave() override { return to_.handOver.save(); }
     void clearLevelSave() override { to_.handOver.clearSave(); }
     void shared_object() override { to_.completion.shared_object(); }
+    void coversScreen(bool covered) override { to_.signs.cover(covered); }
     void MainMenu(ui_library::ReturnRoute route) override { to_.handOver.MainMenu(route); }
     void pauseGame() override { to_.pause.pauseGame(); }
     void langfun() override { to_.chooser.langfun(); }

@@ -11,7 +11,7 @@ using platform::Package;
 
 PackageOpener shippedPackage(const platform::Host& host, std::string name) {
     return [folder = host.folderOfPackage(name), name] {
-        return Package::open(orRefuse(folder.read(name + ".zip")), name);
+        return Package::open(orRefuse(folder.read(name + ".zip", largestLevel)), name);
     };
 }
 

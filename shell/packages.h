@@ -6,6 +6,9 @@
 
 namespace shell {
 
+/// Far above any package, shipped, downloaded or kept.
+constexpr std::size_t largestLevel = std::size_t{256} << 20;
+
 /// Throws a PackageError that says why there is no package. It can be called once, on any thread.
 using PackageOpener = std::function<std::shared_ptr<platform::Package>()>;
 

@@ -45,7 +45,8 @@ void RemoteConfig::processXML(const platform::XmlElement& document) {
     const auto id = [&](std::string_view child) { return document.child(child).attribute("id"); };
     version1_ = id("brackenmoorv7");
     newvar_ = document.child("NewGame").attribute("var1");
-    if (isLevelKey(newvar_))
+    // It becomes a key of the record.
+    if (isLevelKey(newvar_) || newvar_.size() > longestText)
         newvar_.clear();
     newgameavailable_ = document.child("NewGame").attribute("available") == "YES";
 

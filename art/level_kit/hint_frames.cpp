@@ -44,14 +44,15 @@ void addSpecialHint(Symbol& layer, const std::string& package, const SpecialHint
 }
 
 Symbol sceneGlows(const HintTargets& targets) {
-    int frames = int(targets.glows.size());
+    int frames = 1;
+    for (const level_engine::GlowTarget& glow : targets.glows)
+        frames = std::max(frames, glow.frame);
     for (const SpecialHint& special : targets.specialHints)
         frames = std::max(frames, special.frame);
 
     Symbol layer(frames);
-    int frame = 0;
-    for (const auto& [scene, clip] : targets.glows)
-        layer.holder("mcHintVis").at(middleOf(targets.package, scene, clip)).frame(++frame);
+    for (const auto& [frame, scene, clip] : targets.glows)
+        layer.holder("mcHintVis").at(middleOf(targets.package, scene, clip)).frame(frame);
     for (const SpecialHint& special : targets.specialHints)
         addSpecialHint(layer, targets.package, special);
     return layer;

@@ -15,7 +15,7 @@ struct SpecialHint {
 
 struct HintTargets {
     std::string package;
-    /// From frame 1 on.
+    /// Each on its own frame, from 1 on.
     std::span<const level_engine::GlowTarget> glows{};
     std::vector<SpecialHint> specialHints{};
     /// What the free pointer shows.

@@ -54,6 +54,8 @@ Symbol notices(const LevelArt& level) {
     layers.add("mcHintContainer", level.hints.box).hidden();
     for (const auto& [name, clip] : level.overlays)
         layers.add(name, clip).hidden();
+    if (level.storyPages > 0)
+        layers.add("stxt", storyPages(level.storyPages)).hidden();
     // Its label tells which language the level's texts are in.
     layers.add("LanguageMC", languageFramed(Symbol()));
     layers.holder("taskalpha");

@@ -47,6 +47,8 @@ struct LevelArt {
     int emblem = 1;
     /// Paintings that fill the stage, for behind that page and behind the congratulation.
     std::optional<kit::Node> startPainting{}, endPainting{};
+    /// Pages of story, each with two texts and its own voice line. None without any.
+    int storyPages = 0;
     /// Further clips of the level timeline, by name. They lie over the interface, hidden until code shows
     /// them.
     std::vector<std::pair<std::string, kit::Symbol>> overlays{};

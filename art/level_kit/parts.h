@@ -30,6 +30,9 @@ inline constexpr kit::Rect taskCard{-146, 108, 356, 226};
 /// `taskcompl`.
 kit::Symbol taskPanel(const LevelArt& level);
 
+/// `stxt`: a page for each frame, labelled by its number.
+kit::Symbol storyPages(int pages);
+
 /// What stands behind the Play and Continue page or the congratulation: a painting of the level, softened, or
 /// a damask wall if it has none.
 kit::Picture pageBackdrop(const std::optional<kit::Node>& painting);

@@ -12,13 +12,20 @@ struct DialLock {
     std::span<const int> answer;
     /// Until this holds, even the right combination does nothing.
     Condition clueKnown;
-    int wrongMessage;
+    /// Said of a wrong combination; 0 says nothing.
+    int wrongMessage = 0;
     std::string_view openingSound = "locks";
+    /// An effect at every press of `lock1`, right or wrong.
+    std::string_view pressSound{};
+    /// The family of the faces, where the wheels are buttons that turn faces apart from themselves, as `n1`
+    /// turns `a1`. Such faces keep what they show when the lock is armed; wheels that are their own faces
+    /// start at their first.
+    std::string_view faces = "n";
 };
 
 StepAction openLock(DialLock lock);
-/// The wheels of the close-up on show stand at this combination.
-Condition wheelsShow(std::span<const int> answer);
+/// The faces of the close-up on show stand at this combination.
+Condition wheelsShow(std::span<const int> answer, std::string_view faces = "n");
 
 /// Buttons that turn faces. It opens by itself.
 struct ButtonDials {

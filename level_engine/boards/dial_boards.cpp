@@ -14,8 +14,10 @@ class DialLockBoard {
 public:
     DialLockBoard(Step& step, const DialLock& lock)
         : step_(step), lock_(lock), wheels_(step.clip, "n", lock.answer.size()),
-          dials_(wheels_.frameCounts()), lock1_(step.clip["lock1"]) {
-        wheels_.show(dials_.faces());
+          faces_(step.clip, lock.faces, lock.answer.size()), dials_(faces_.frameCounts()),
+          lock1_(step.clip["lock1"]) {
+        wheels_.show(std::vector(lock.answer.size(), 1));
+        dials_.set(shownFaces());
         wheels_.listen(step.scope, Trigger::Press, [this](int wheel) { clk_fun(wheel); });
         lock1_.setButtonMode(true);
         step.scope.onClick(lock1_, [this] { checkfun_open(); });
@@ -24,17 +26,29 @@ public:
 private:
     static constexpr double openingPauseMilliseconds = 500;
 
+    std::vector<int> shownFaces() const {
+        std::vector<int> shown;
+        for (int face = 1; face <= std::ssize(lock_.answer); ++face)
+            shown.push_back(faces_[face].currentFrame());
+        return shown;
+    }
+
     void clk_fun(int wheel) {
         step_.level.sounds.playsound("Marrowsnd");
         step_.level.glows.hidePointer();
         dials_.turn(wheel);
-        wheels_.show(dials_.faces());
+        faces_.show(dials_.faces());
     }
 
     void checkfun_open() {
         Level& level = step_.level;
-        if (!dials_.show(lock_.answer))
-            return level.messages.MFuntxt(lock_.wrongMessage);
+        if (!lock_.pressSound.empty())
+            level.sounds.playsound(lock_.pressSound);
+        if (!dials_.show(lock_.answer)) {
+            if (lock_.wrongMessage)
+                level.messages.MFuntxt(lock_.wrongMessage);
+            return;
+        }
         if (!lock_.clueKnown.holds(level))
             return;
         lock1_.gotoAndStop(2);
@@ -45,7 +59,7 @@ private:
 
     Step& step_;
     const DialLock lock_;
-    Pieces wheels_;
+    Pieces wheels_, faces_;
     Dials dials_;
     platform::Clip lock1_;
 };
@@ -90,11 +104,12 @@ StepAction openLock(DialLock lock) {
     });
 }
 
-Condition wheelsShow(std::span<const int> answer) {
+Condition wheelsShow(std::span<const int> answer, std::string_view faces) {
     return {[=](const Level& level) {
-        int wheel = 0;
+        const platform::Clip& clip = level.closeUps.stages().clip();
+        int number = 0;
         for (int face : answer)
-            if (level.closeUps.stages().clip().find("n" + std::to_string(++wheel)).currentFrame() != face)
+            if (clip.find(std::string(faces) + std::to_string(++number)).currentFrame() != face)
                 return false;
         return true;
     }};

@@ -14,8 +14,9 @@ struct HintFrame {
     int number, step;
 };
 
-/// What a glow of `BGHintpath_mc` lies on.
+/// What the glow on a frame of `BGHintpath_mc` lies on.
 struct GlowTarget {
+    int frame;
     std::string_view scene, clip;
 };
 
@@ -37,6 +38,34 @@ consteval HintFrame frameFor(std::span<const HintTarget> targets, std::string_vi
             ++matches;
         }
     return matches == 1 ? frame : throw std::logic_error("not exactly one such hint target");
+}
+
+/// Whether no two rows share a frame, and frames 1 to the last all have one, in whatever order they stand.
+constexpr bool eachFrameOnce(std::span<const GlowTarget> glows) {
+    for (int frame = 1; frame <= int(glows.size()); ++frame) {
+        int rows = 0;
+        for (const GlowTarget& glow : glows)
+            rows += glow.frame == frame;
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+
+/// Whether no two targets share a frame and a step.
+constexpr bool eachFrameOnce(std::span<const HintTarget> targets) {
+    for (std::size_t one = 0; one < targets.size(); ++one)
+        for (std::size_t other = one + 1; other < targets.size(); ++other)
+            if (targets[one].frame.number == targets[other].frame.number &&
+                targets[one].frame.step == targets[other].frame.step)
+                return false;
+    return true;
+}
+
+/// The label of the view that a target lies in, or nothing for the close button.
+constexpr std::string_view viewOf(const HintTarget& target) {
+    return target.path == "closeBtn" ? std::string_view{}
+                                     : target.path.substr(0, target.path.find_first_of(".@"));
 }
 
 /// The frames of `InvenHintpath_mc` that point at a scroll arrow and at an item in view.

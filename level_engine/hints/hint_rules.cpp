@@ -38,4 +38,11 @@ std::vector<GlowSlot> glowSlots(std::span<const std::string_view> targets,
     return slots;
 }
 
+std::vector<Hint> HintRules::hints() const {
+    std::vector<Hint> all;
+    for (const HintRule& row : rows_)
+        all.push_back(row.hint);
+    return all;
+}
+
 } // namespace level_engine

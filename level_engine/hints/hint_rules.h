@@ -60,6 +60,8 @@ public:
     HintRules onlyWhile(const Condition& condition) const;
     /// The hint of the first row that holds, or null.
     const Hint* choose(const Level& level) const;
+    /// Every row's hint, in order.
+    std::vector<Hint> hints() const;
 
 private:
     struct HintRule {

@@ -67,7 +67,8 @@ void Hints::showHint(const Hint& hint) {
 
 void Hints::showHotspot(int glow) {
     level_.closeUps.closeAtOnce();
-    level_.gameMc.gotoAndStop(level_.data.hints.glows[glow - 1].scene);
+    const auto& glows = level_.data.hints.glows;
+    level_.gameMc.gotoAndStop(std::ranges::find(glows, glow, &GlowTarget::frame)->scene);
     level_.glows.BGHintGlow(glow);
 }
 

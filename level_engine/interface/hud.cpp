@@ -32,7 +32,12 @@ Hud::Hud(Level& level)
     updateCoins();
 }
 
+Hud::~Hud() {
+    level_.host.coversScreen(false);
+}
+
 void Hud::showInterface(bool forPuzzle) {
+    level_.host.coversScreen(forPuzzle);
     puzzle_design.setVisible(forPuzzle);
     for (const Clip& clip : {mcGamePlayUI, level_.gameMc["mcContent"], level_.gameMc["_mcScrollbar"]})
         clip.setVisible(!forPuzzle);

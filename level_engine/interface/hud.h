@@ -10,6 +10,7 @@ class Level;
 class Hud {
 public:
     explicit Hud(Level& level);
+    ~Hud();
 
     void showMainInterface() { showInterface(false); }
     /// It takes the place of the main interface and the inventory.

@@ -28,9 +28,13 @@ void MessageBox::MFuntxt(int message) {
     const std::string& language = level_.stage.language();
     Mtxt_.show();
     Mtxt_.gotoAndStop(message);
-    fillLanguageBox(Mtxt_["lang_box"], language, level_.text(textBase + message));
+    const std::map<int, int>& own = level_.data.interface.messageTexts;
+    const auto text = own.find(message);
+    fillLanguageBox(Mtxt_["lang_box"], language,
+                    level_.text(text == own.end() ? textBase + message : text->second));
+    hiding_.cancel();
     if (!level_.data.rightToLeftMessagesStay || !platform::languageInfo(language).rightToLeft)
-        scope_.after(shownMilliseconds, [this] { hide(); });
+        hiding_ = scope_.after(shownMilliseconds, [this] { hide(); });
 }
 
 } // namespace level_engine

@@ -19,6 +19,8 @@ private:
     Level& level_;
     platform::Scope scope_;
     platform::Clip Mtxt_;
+    /// A newer message restarts the time, so that an earlier tap never cuts it short.
+    platform::Timer hiding_;
 };
 
 /// Turns a `lang_box` to the layout of the player's language, and writes into it.

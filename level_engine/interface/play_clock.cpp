@@ -10,7 +10,7 @@ namespace level_engine {
 namespace {
 
 constexpr Variable timeCount{"timeCount"};
-/// Of the music behind a close-up or a puzzle.
+/// The share of the music's volume behind a close-up or a puzzle.
 constexpr double mutedVolume = .3;
 
 std::string clockText(int seconds) {
@@ -41,9 +41,10 @@ void PlayClock::timerfun() {
 }
 
 void PlayClock::soundcontrolfun() {
-    const auto music = level_.data.music.find(level_.gameMc.currentLabel());
-    const bool muted = music == level_.data.music.end() || level_.closeUps.isOpen();
-    level_.sounds.setMusicVolume(muted ? mutedVolume : music->second.volume);
+    const bool loud =
+        level_.data.music.fullVolume.contains(level_.gameMc.currentLabel()) && !level_.closeUps.isOpen();
+    level_.sounds.setMusicVolume(loud ? 1 : mutedVolume);
+    level_.hud.dimSpecialHint(!loud);
 }
 
 } // namespace level_engine

@@ -4,6 +4,7 @@
 #include "level_engine/level.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace level_engine {
 
@@ -20,12 +21,18 @@ void ProgressBar::NProgresscheck() {
     NProgresscheck1();
 }
 
+// The bar's last frame is full. Nothing shows before the first step, whatever the level's test says.
 void ProgressBar::NProgresscheck1() {
-    const bool full = level_.data.progress.barFull.holds(level_);
-    const int percent = full ? 100 : std::clamp(level_.state[procount], 0, 100);
     const platform::Clip progressbar = level_.hud.mcGamePlayUI["progressbar"];
-    progressbar.gotoAndStop(std::max(percent, 1));
-    progressbar["Txt"].setText(std::to_string(percent));
+    const int frames = std::max(progressbar.totalFrames(), 1);
+    const int count = level_.state[procount];
+    int frame = 1;
+    if (count >= 1 && level_.data.progress.barFull.holds(level_))
+        frame = frames;
+    else if (count >= 1)
+        frame = std::clamp(int(std::lround(count * frames / 100.)), 1, frames);
+    progressbar.gotoAndStop(frame);
+    progressbar["Txt"].setText(count < 1 ? "0" : std::to_string(std::lround(frame * 100. / frames)));
 }
 
 } // namespace level_engine

@@ -13,7 +13,7 @@ public:
     void NProgresscheck();
 
 private:
-    /// Redraws the bar, which has a frame for each per cent.
+    /// Redraws the bar, whose frames run from empty to full.
     void NProgresscheck1();
 
     Level& level_;

@@ -55,8 +55,12 @@ void TaskPanel::tasknewfun() {
     taskappearfun(requestedSlideSeconds);
 }
 
+// A level left while the last tick showed has it ticked now. Without a label to lead to, the level's own
+// rules take it on from there.
 void TaskPanel::resume() {
-    if (lastTaskDone() && level_.gameMc.currentLabel() != level_.data.tasks.closingLabel)
+    const std::string_view closingLabel = level_.data.tasks.closingLabel;
+    if (closingLabel.empty() ? progressOf(level_.data.tasks.count) == Done
+                             : lastTaskDone() && level_.gameMc.currentLabel() != closingLabel)
         taskappearfun(completedSlideSeconds);
 }
 

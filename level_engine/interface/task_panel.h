@@ -20,6 +20,7 @@ public:
     /// Takes up a level that was left between its last task and its ending.
     void resume();
     void hide() { taskcompl_.hide(); }
+    bool isDone(int task) const { return progressOf(task) >= Done; }
 
 private:
     enum Progress { Open, Done, Acknowledged };

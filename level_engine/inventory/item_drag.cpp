@@ -57,7 +57,9 @@ void ItemDrag::select(int number, int item) {
     const std::string name = level_.inventory.nameOf(item);
     showNameTag(level_.strip.cell(number), name);
     txtobject_mc_.show();
-    txtobject_mc_.setAlpha(0); // The name is read once: on the tag, and then as the title of a close-up.
+    // Unless the level shows it in the name box, the name is read once: on the tag, and then as the title of
+    // a close-up.
+    txtobject_mc_.setAlpha(level_.data.interface.itemNameBox ? 1 : 0);
     txtobject_mc_["txtObject"].setText(name);
 }
 
@@ -111,11 +113,11 @@ void ItemDrag::hitchecksfun() {
 }
 
 void ItemDrag::upFun(int item) {
-    const Clip dropPoint = level_.strip.slot(held_)["mj"];
+    const Clip held = level_.strip.slot(held_);
     if (level_.closeUps.isOpen())
-        level_.closeUps.stages().offerDrop(item, dropPoint);
+        level_.closeUps.stages().offerDrop(item, held);
     else
-        level_.scenes.offerDrop(item, dropPoint);
+        level_.scenes.offerDrop(item, held);
     cancel();
 }
 
@@ -137,7 +139,8 @@ void ItemDrag::sendHome() {
     const Clip& slot = level_.strip.slot(held_);
     slot.stopDrag();
     slot.find("txt").show();
-    slot["oc"].setGlow({});
+    if (!level_.data.items.strayKeepsGlow)
+        slot["oc"].setGlow({});
     level_.strip.sendHome(std::exchange(held_, 0));
 }
 

@@ -43,6 +43,13 @@ void PickUp::flash() {
 }
 
 void PickUp::clickFunction(const Find& find) {
+    if (flying_)
+        return waiting_.push_back(find);
+    takeOff(find);
+}
+
+void PickUp::takeOff(const Find& find) {
+    flying_ = true;
     level_.input.hold(Busy::PickUp);
     level_.drag.cancel();
     flyer_.gotoAndStop(find.item);
@@ -53,7 +60,8 @@ void PickUp::clickFunction(const Find& find) {
     if (!level_.inventory.joinsStack(find.item))
         return holdUp(find);
     const Clip& stack = level_.strip.slot(level_.inventory.slotNumber(find.item));
-    fly(find, level_.gameMc.fromStage(stack.bounds().centre()), stackFlightSeconds);
+    const platform::Point landing = stack.parent().toStage(stack.position()) + level_.data.items.stackLanding;
+    fly(find, level_.gameMc.fromStage(landing), stackFlightSeconds);
 }
 
 void PickUp::holdUp(const Find& find) {
@@ -80,12 +88,18 @@ void PickUp::land(const Find& find) {
     level_.inventory.add(find.item);
     level_.state.raise(find.variable, find.value);
     level_.progress.NProgresscheck();
+    flying_ = false;
     level_.input.release(Busy::PickUp);
 
     const ItemData& items = level_.data.items;
     apply(items.beforeUsedUp, level_);
     apply(items.usedUp, level_);
     apply(items.afterUsedUp, level_);
+    if (!flying_ && !waiting_.empty()) {
+        const Find next = waiting_.front();
+        waiting_.pop_front();
+        takeOff(next);
+    }
 }
 
 } // namespace level_engine

@@ -4,6 +4,8 @@
 #include "level_engine/rules.h"
 #include "platform/display/scope.h"
 
+#include <deque>
+
 namespace level_engine {
 
 /// An item, and the value that a variable takes once it has landed.
@@ -19,7 +21,7 @@ public:
 
     /// With the strip full, the object stays where it is.
     void take(const platform::Clip& object, const Find& find);
-    /// Hands an item over without an object to press.
+    /// Hands an item over without an object to press. One item flies at a time: another waits for it to land.
     void clickFunction(const Find& find);
 
 private:
@@ -27,6 +29,7 @@ private:
     void holdUp(const Find& find);
     void fly(const Find& find, platform::Point to, double seconds);
     void land(const Find& find);
+    void takeOff(const Find& find);
 
     Level& level_;
     platform::Scope scope_;
@@ -34,6 +37,8 @@ private:
     platform::Clip flyer_, tweenbox_;
     platform::Pose fullSize_;
     platform::Clip GlowObjMc_;
+    bool flying_ = false;
+    std::deque<Find> waiting_;
 };
 
 } // namespace level_engine

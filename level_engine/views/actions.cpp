@@ -13,8 +13,9 @@ namespace {
 
 constexpr double stillnessMilliseconds = 250;
 
-bool lands(const Step& step, const Clip& dropPoint, const DropOptions& options) {
-    return options.when.holds(step.level) && step.part(options.target).overlaps(dropPoint);
+bool lands(const Step& step, const Clip& held, const DropOptions& options) {
+    return options.when.holds(step.level) &&
+           step.part(options.target).overlaps(options.wholeItem ? held : held["mj"]);
 }
 
 void offer(Step& step, const Clip& object, const Find& find) {
@@ -24,8 +25,12 @@ void offer(Step& step, const Clip& object, const Find& find) {
     step.scope.onPress(object, [&step, object, find] { step.level.pickUp.take(object, find); });
 }
 
-void answerWith(Step& step, int message) {
-    step.scope.onPress(step.clip["hit"], [&step, message] { step.level.messages.MFuntxt(message); });
+void answerWith(Step& step, const LockedSpot& spot) {
+    step.scope.onPress(step.part(spot.hit), [&step, remarks = spot.remarks] {
+        const auto holds = [&](const Remark& remark) { return remark.when.holds(step.level); };
+        if (const auto remark = std::ranges::find_if(remarks, holds); remark != remarks.end())
+            step.level.messages.MFuntxt(remark->message);
+    });
 }
 
 /// Shows the marks of the places that are filled, and tells whether all are.
@@ -65,12 +70,15 @@ StepAction tap(std::string_view sound, std::string_view trigger) {
 
 StepAction accepts(int item, DropOptions options) {
     return [=](Step& step) {
-        step.onDrop = [&step, item, options](int dropped, const Clip& dropPoint) {
-            if (dropped != item || !lands(step, dropPoint, options))
+        step.onDrop = [&step, item, options](int dropped, const Clip& held) {
+            if (dropped != item || !lands(step, held, options))
                 return;
-            step.level.drag.spend(item);
-            step.level.progress.NProgresscheck();
+            Level& level = step.level;
+            level.drag.spend(item);
+            level.progress.NProgresscheck();
             step.finish(options.sound);
+            if (options.givenBack.holds(level))
+                level.inventory.visibletrue(item);
         };
     };
 }
@@ -78,8 +86,8 @@ StepAction accepts(int item, DropOptions options) {
 StepAction collects(std::vector<Place> places, DropOptions options) {
     return evenWhenPast([=](Step& step) {
         showPlaces(step, places);
-        step.onDrop = [&step, places, options](int item, const Clip& dropPoint) {
-            if (lands(step, dropPoint, options))
+        step.onDrop = [&step, places, options](int item, const Clip& held) {
+            if (lands(step, held, options))
                 fillPlace(step, places, item, options.sound);
         };
     });
@@ -115,17 +123,22 @@ StepAction offers(std::string_view object, int item, Variable taken) {
     return [=](Step& step) { offer(step, step.clip[object], {item, taken, 1}); };
 }
 
-StepAction lockedSpot(int message, int sparkle) {
+StepAction lockedSpot(LockedSpot spot) {
     return [=](Step& step) {
-        answerWith(step, message);
-        step.clip["spark"].addChild(step.level.closeUps.sparkle(sparkle));
+        answerWith(step, spot);
+        if (spot.sparkle)
+            step.clip["spark"].addChild(step.level.closeUps.sparkle(spot.sparkle));
     };
+}
+
+StepAction lockedSpot(int message, int sparkle) {
+    return lockedSpot({.remarks = {{always, message}}, .sparkle = sparkle});
 }
 
 StepAction coveredUntil(Condition clueKnown, int message) {
     return [=](Step& step) {
         step.clip["hit"].setVisible(!clueKnown.holds(step.level));
-        answerWith(step, message);
+        answerWith(step, {.remarks = {{always, message}}});
     };
 }
 

@@ -15,6 +15,11 @@ struct DropOptions {
     std::string_view target{};
     std::string_view sound = "fix";
     Condition when = always;
+    /// Asked once the use is stored: while it holds, the item has a further use and comes back at the end
+    /// of the row.
+    Condition givenBack = never;
+    /// Any part of the item will do, where otherwise its point must touch the target.
+    bool wholeItem = false;
 };
 
 /// The item, dropped on the stage clip.
@@ -45,6 +50,22 @@ StepAction offers(std::string_view object, int item);
 /// A further object, with a variable of its own.
 StepAction offers(std::string_view object, int item, Variable taken);
 
+/// What a locked spot says, if its condition holds when the spot is pressed.
+struct Remark {
+    Condition when;
+    int message;
+};
+
+struct LockedSpot {
+    /// The first that holds is said; when none does, the spot says nothing.
+    std::vector<Remark> remarks;
+    /// What takes the press: a child of the stage clip, or the stage clip itself for "".
+    std::string_view hit = "hit";
+    /// Shown in the child `spark`, counted from 1; 0 for none.
+    int sparkle = 0;
+};
+
+StepAction lockedSpot(LockedSpot spot);
 /// A press on `hit` tells what is missing, and `spark` shows where.
 StepAction lockedSpot(int message, int sparkle = 1);
 /// `hit` covers a puzzle's controls, and answers with the message, until its clue is known.

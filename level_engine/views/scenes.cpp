@@ -55,6 +55,7 @@ void Scenes::arrive() {
     level_.puzzles.leave();
     level_.closeUps.hide();
     level_.tasks.hide();
+    level_.story.hide();
     level_.GlowVisFalseFun();
     level_.input.enabletrue();
 }
@@ -63,7 +64,7 @@ void Scenes::enter(const Scene& scene, int number) {
     arrive();
     level_.state.set(labclose, number);
     level_.hud.showMainInterface();
-    level_.sounds.gamesound(scene.label);
+    level_.sounds.enter(scene.label);
     apply(level_.data.items.usedUp, level_);
     apply(scene.onEntry, level_);
     if (current() != &scene)
@@ -82,7 +83,8 @@ void Scenes::enter(const Scene& scene, int number) {
 void Scenes::enter(const CutScene& cutScene) {
     arrive();
     level_.closeUps.putAway();
-    level_.sounds.gamesound(cutScene.label);
+    level_.host.coversScreen(true);
+    level_.sounds.enter(cutScene.label);
     startStages(cutScene.film);
 }
 
@@ -115,9 +117,9 @@ void Scenes::followRefreshRules() {
         apply(scene->refresh, level_);
 }
 
-void Scenes::offerDrop(int item, const Clip& dropPoint) {
+void Scenes::offerDrop(int item, const Clip& held) {
     for (StagePlayer& player : players_)
-        player.offerDrop(item, dropPoint);
+        player.offerDrop(item, held);
 }
 
 } // namespace level_engine

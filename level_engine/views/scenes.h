@@ -22,7 +22,7 @@ public:
     void arrive();
     /// Makes the room show what the player has changed.
     void updatecheckFun();
-    void offerDrop(int item, const platform::Clip& dropPoint);
+    void offerDrop(int item, const platform::Clip& held);
 
 private:
     void enter(const Scene& scene, int number);

@@ -92,9 +92,9 @@ void StagePlayer::rearm() {
         arriveAt(step_->number);
 }
 
-void StagePlayer::offerDrop(int item, const Clip& dropPoint) {
+void StagePlayer::offerDrop(int item, const Clip& held) {
     if (step_ && !step_->finished() && step_->onDrop)
-        step_->onDrop(item, dropPoint);
+        step_->onDrop(item, held);
 }
 
 void StagePlayer::bind(const Cue& cue) {
@@ -103,7 +103,7 @@ void StagePlayer::bind(const Cue& cue) {
         if (cue.stopsMusic)
             level_.sounds.stopMusic();
     };
-    std::visit([&](auto frame) { scope_.onFrame(clip_, frame, play); }, cue.at);
+    scope_.onFrame(clip_, cue.at, play);
 }
 
 void StagePlayer::arriveAt(int stage) {

@@ -18,8 +18,9 @@ public:
     const int number;
     /// For the stage's listeners, timers and tweens. They end once the stage is finished.
     platform::Scope scope;
-    /// Offered each item that is let go over the view, with the part of it that must touch the target.
-    std::function<void(int item, const platform::Clip& dropPoint)> onDrop;
+    /// Offered each item that is let go over the view, with its slot. The slot's child `mj` is the point that
+    /// must touch a target.
+    std::function<void(int item, const platform::Clip& held)> onDrop;
     /// Runs as the stage is stored as done, before the clip plays on.
     platform::Action onFinished;
 
@@ -62,7 +63,7 @@ public:
     void stop();
     /// Arms the current stage afresh, unless the clip is on its way to the next.
     void rearm();
-    void offerDrop(int item, const platform::Clip& dropPoint);
+    void offerDrop(int item, const platform::Clip& held);
 
     const platform::Clip& clip() const { return clip_; }
     /// Null when stopped.

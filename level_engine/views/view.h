@@ -4,8 +4,6 @@
 #include "level_engine/rules.h"
 #include "platform/display/scope.h"
 
-#include <variant>
-
 namespace level_engine {
 
 class Step;
@@ -28,9 +26,9 @@ inline StepAction evenWhenPast(StepAction action) {
 /// again passes straight through the stages that are done.
 using StageStep = std::vector<StepAction>;
 
-/// A level sound that plays when the clip reaches a frame or a label.
+/// A level sound that plays when the clip reaches a label, which the art puts where the sound belongs.
 struct Cue {
-    std::variant<int, std::string_view> at;
+    std::string_view at;
     std::string_view sound;
     bool stopsMusic = false;
 };

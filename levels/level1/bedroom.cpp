@@ -43,7 +43,7 @@ const View chest{
                 openLock(
                     {.answer = FinalArr14, .clueKnown = puzzle13 >= 1, .wrongMessage = WrongCombination})},
                {offers("obj14", Matchbox), offers("obj14a", StarBook, puzzle14a)}},
-    .cues = {{5, "slide"}},
+    .cues = {{"unlock", "slide"}},
     .clueMark = {{cle1, 2, ChestPage}},
 };
 

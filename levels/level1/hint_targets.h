@@ -33,14 +33,17 @@ enum Glow {
     LumberRoomGlows,
 };
 
-/// In the order of `Glow`.
+/// What each glow lies on. The frames come from `Glow`, each once, in any order.
 inline constexpr level_engine::GlowTarget glowTargets[] = {
-    {"main1", "mov1"},  {"main1", "mov5"},  {"main1", "mov7"},  {"main1", "mov2"},  {"main1", "mov3"},
-    {"main1", "mov8"},  {"main1", "mov4"},  {"main1", "mov6"},  {"main1", "mov9"},  {"main2", "mov10"},
-    {"main2", "mov11"}, {"main2", "mov12"}, {"main2", "mov15"}, {"main2", "mov13"}, {"main2", "mov14"},
-    {"main2", "mov16"}, {"main3", "mov17"}, {"main3", "mov18"}, {"main3", "mov19"}, {"main3", "mov20"},
-    {"main3", "mov20"},
+    {CaneStandGlow, "main1", "mov1"}, {EaselGlow, "main1", "mov5"},       {MouseGlow, "main1", "mov7"},
+    {HearthGlow, "main1", "mov2"},    {CupboardGlow, "main1", "mov3"},    {CandlestickGlow, "main1", "mov8"},
+    {DrawerGlow, "main1", "mov4"},    {BookcaseGlow, "main1", "mov6"},    {PadlockGlow, "main1", "mov9"},
+    {BedsideGlow, "main2", "mov10"},  {WindowSeatGlow, "main2", "mov11"}, {QuiltGlow, "main2", "mov12"},
+    {WardrobeGlow, "main2", "mov15"}, {MirrorGlow, "main2", "mov13"},     {ChestGlow, "main2", "mov14"},
+    {CabinetGlow, "main2", "mov16"},  {BoxesGlow, "main3", "mov17"},      {ClockGlow, "main3", "mov18"},
+    {BureauGlow, "main3", "mov19"},   {SafeGlow, "main3", "mov20"},       {KeypadGlow, "main3", "mov20"},
 };
+static_assert(level_engine::eachFrameOnce(glowTargets));
 
 /// What the free pointer can show.
 inline constexpr level_engine::HintTarget pointerTargets[] = {
@@ -102,6 +105,7 @@ inline constexpr level_engine::HintTarget pointerTargets[] = {
     {40, "iner7@a1"},
     {90, "closeBtn"},
 };
+static_assert(level_engine::eachFrameOnce(pointerTargets));
 
 /// Where a hand can drag an item to.
 inline constexpr level_engine::HintTarget pathTargets[] = {
@@ -115,6 +119,7 @@ inline constexpr level_engine::HintTarget pathTargets[] = {
     {{19, 2}, "main3.box@a2.spark"}, {{19, 3}, "main3.box@a3.spark"},
     {{19, 4}, "main3.box@a4.spark"},
 };
+static_assert(level_engine::eachFrameOnce(pathTargets));
 
 /// The pages of the hint box.
 enum Page {

@@ -273,6 +273,8 @@ const std::map<std::string_view, HintRules> rules{
 HintData hints() {
     return {.rules = rules,
             .glows = glowTargets,
+            .pointers = pointerTargets,
+            .paths = pathTargets,
             .pageTexts = {{ToggleGoalPage, "txt52"},
                           {ToggleHintPage, "txt53"},
                           {LampGoalPage, "txt54"},

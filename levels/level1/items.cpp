@@ -7,7 +7,7 @@ namespace {
 // These four hold the answers of the puzzle box, the casket, the dials and the keypad.
 const View scroll{ipuzzle1, {{tap("sound2")}, {theEnd()}}};
 const View diary{ipuzzle3, {{tap("bookop")}, {theEnd()}}};
-const View wallet{ipuzzle6, {{tap("bookop")}, {tap("fix")}, {theEnd()}}, {{27, "whoosh1"}}};
+const View wallet{ipuzzle6, {{tap("bookop")}, {tap("fix")}, {theEnd()}}, {{"drawOut", "whoosh1"}}};
 const View ledger{ipuzzle7, {{tap("bookop")}, {theEnd()}}};
 
 const View bag{ipuzzle5, {{tap("bag")}, {offers("iobj5", BlankNote)}}};
@@ -42,7 +42,7 @@ const View casket{
                {coveredUntil(diaryRead, NeedsClue),
                 openLock({.answer = FinalArr15, .clueKnown = diaryRead, .wrongMessage = WrongCombination})},
                {runs(useUp(Diary)), offers("iobj4", SilverKey)}},
-    .cues = {{6, "cub"}},
+    .cues = {{"turn", "cub"}},
     .clueMark = {{cle6, 2, CasketPage}},
 };
 

@@ -17,11 +17,12 @@ LevelData levelData() {
         .tasks = {.count = 2, .closingLabel = "zoom2"},
         // Sixty steps make a hundred points.
         .progress = {.early = 2, .turningPoint = 80, .late = 1, .barFull = puzzle20 >= 5},
-        .music = {{"main1", {"MsoundBg1"}},
-                  {"main2", {"MsoundBg1"}},
-                  {"main3", {"MsoundBg1"}},
-                  {"zoom1", {"MsoundBg1b", .5}},
-                  {"zoom2", {"MsoundBg1d", .5}}},
+        .music = {.tracks = {{"main1", {"MsoundBg1"}},
+                             {"main2", {"MsoundBg1"}},
+                             {"main3", {"MsoundBg1"}},
+                             {"zoom1", {"MsoundBg1b", .5}},
+                             {"zoom2", {"MsoundBg1d", .5}}},
+                  .fullVolume = {"main1", "main2", "main3", "zoom1", "zoom2"}},
         .ended = puzzle28 >= 1,
         .rightToLeftMessagesStay = true,
     };

@@ -41,7 +41,7 @@ const View cuckooClock{
 const View bureau{
     .variable = puzzle19,
     .stages = {{lockedSpot(NeedsKey), accepts(CopperKey)}, {tap("slide")}, {offers("obj19", Ledger)}},
-    .cues = {{10, "sound5"}},
+    .cues = {{"turn", "sound5"}},
 };
 
 const Condition ledgerRead = ipuzzle7 >= 1;

@@ -18,13 +18,13 @@ const View cupboard{
     .variable = puzzle3,
     .stages = {{lockedSpot(NeedsKey), accepts(BrassKey)},
                {offers("obj3", Candle), offers("obj3a", Scroll, puzzle3a)}},
-    .cues = {{8, "sound5"}, {29, "cub"}},
+    .cues = {{"turn", "sound5"}, {"swing", "cub"}},
 };
 
 const View drawer{
     .variable = puzzle4,
     .stages = {{lockedSpot(NeedsKey), accepts(SilverKey)}, {offers("obj4", PuzzleBox)}},
-    .cues = {{4, "sound5"}, {17, "cub"}},
+    .cues = {{"turn", "sound5"}, {"slide", "cub"}},
 };
 
 const std::vector<Place> gapsOnTheShelf{
@@ -52,7 +52,7 @@ const View bookcase{
                {lockedSpot(NeedsWinding), accepts(WindingKey, {.target = "t1"})},
                {opensWhen(puzzle51 >= 1, "slide")},
                {offers("obj6", IronKey)}},
-    .cues = {{3, "slide"}},
+    .cues = {{"panels", "slide"}},
     .clueMark = {{cle7, 3, BookcasePage}},
 };
 
@@ -63,13 +63,13 @@ const View candlestick{
                {lockedSpot(CandlestickLacks), accepts(Matchbox)},
                {lockedSpot(CandlestickLacks), accepts(BlankNote)},
                {theEnd()}},
-    .cues = {{25, "matchbox"}, {107, "paper"}, {146, "burn"}},
+    .cues = {{"strike", "matchbox"}, {"note", "paper"}, {"scorch", "burn"}},
 };
 
 const View padlock{
     .variable = puzzle9,
     .stages = {{lockedSpot(NeedsKey), accepts(IronKey)}, {theEnd(), closesOverlay()}},
-    .cues = {{3, "sound5"}, {42, "door"}},
+    .cues = {{"turn", "sound5"}, {"swing", "door"}},
 };
 
 const View door{

@@ -96,6 +96,7 @@ public:
     void setY(double y) const { setPosition({x(), y}); }
     void setAlpha(double alpha) const;
     void setGlow(std::optional<Glow> glow) const;
+    bool glowing() const;
 
     // ---- Space
 

@@ -72,6 +72,10 @@ void Clip::setGlow(std::optional<Glow> glow) const {
         node_->glow = glow;
 }
 
+bool Clip::glowing() const {
+    return node_ && node_->glow;
+}
+
 Rect Clip::bounds() const {
     return stageTransform(*this)(ownBounds(*this));
 }

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -12,6 +13,10 @@ namespace fs = std::filesystem;
 
 Failure failure(const std::string& path, std::error_code error = {errno, std::generic_category()}) {
     return {path + ": " + error.message()};
+}
+
+Failure tooLarge(const std::string& path, std::size_t maxBytes) {
+    return {path + ": larger than " + std::to_string(maxBytes) + " bytes"};
 }
 
 Result<> outcome(const std::string& path, std::error_code error) {
@@ -57,16 +62,25 @@ public:
         return bytes;
     }
 
-    Result<std::string> read(const std::string& path) override {
-        const OpenFile file(path, O_RDONLY);
-        if (!file)
+    Result<std::string> read(const std::string& path, std::size_t maxBytes) override {
+        // Opening a pipe without a writer would wait for one.
+        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+        struct stat status {};
+        if (!file || ::fstat(file.descriptor, &status) != 0)
             return failure(path);
+        if (!S_ISREG(status.st_mode))
+            return Failure{path + ": not a regular file"};
+        if (std::size_t(status.st_size) > maxBytes)
+            return tooLarge(path, maxBytes);
         std::string bytes;
-        bytes.reserve(size(path).valueOr(0));
+        bytes.reserve(status.st_size);
         char block[1 << 16];
         while (const ssize_t count = TEMP_FAILURE_RETRY(::read(file.descriptor, block, sizeof block))) {
             if (count < 0)
                 return failure(path);
+            // It may have grown since.
+            if (std::size_t(count) > maxBytes - bytes.size())
+                return tooLarge(path, maxBytes);
             bytes.append(block, count);
         }
         return bytes;

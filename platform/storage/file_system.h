@@ -8,13 +8,18 @@
 
 namespace platform {
 
+/// Far above any save or setting. A larger file is damage, or something that is no file at all.
+constexpr std::size_t largestFile = std::size_t{64} << 20;
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
     virtual bool exists(const std::string& path) = 0;
     virtual Result<std::size_t> size(const std::string& path) = 0;
-    virtual Result<std::string> read(const std::string& path) = 0;
+    /// Only a regular file, as a link may name one, and none larger than `maxBytes`: a pipe or a device is
+    /// refused at once, and never waited on.
+    virtual Result<std::string> read(const std::string& path, std::size_t maxBytes) = 0;
     /// The names of the plain files in a folder, in any order.
     virtual Result<std::vector<std::string>> list(const std::string& folder) = 0;
 

@@ -53,8 +53,8 @@ Result<std::size_t> Storage::size(std::string_view name) const {
     return isPlain(name) ? files_->size(pathOf(name)) : badName(name);
 }
 
-Result<std::string> Storage::read(std::string_view name) const {
-    return isPlain(name) ? files_->read(pathOf(name)) : badName(name);
+Result<std::string> Storage::read(std::string_view name, std::size_t maxBytes) const {
+    return isPlain(name) ? files_->read(pathOf(name), maxBytes) : badName(name);
 }
 
 Result<std::vector<std::string>> Storage::list() const {

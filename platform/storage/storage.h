@@ -18,7 +18,8 @@ public:
 
     bool exists(std::string_view name) const;
     Result<std::size_t> size(std::string_view name) const;
-    Result<std::string> read(std::string_view name) const;
+    /// Refuses what is not a regular file, or is larger than `maxBytes`.
+    Result<std::string> read(std::string_view name, std::size_t maxBytes = largestFile) const;
     /// The files' names, sorted. A folder that was never written to is empty.
     Result<std::vector<std::string>> list() const;
 

@@ -92,6 +92,31 @@ double smaller(double size) {
     return std::max(next, size > smallestLegibleSize ? smallestLegibleSize : smallestSize);
 }
 
+/// Korean is written with spaces between words, and a line breaks only there.
+void breakOnlyAtSpaces(PangoLayout* layout, const char* text) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const char* word = text; *word;) {
+        const char* end = word;
+        while (*end && !g_unichar_isspace(g_utf8_get_char(end)))
+            end = g_utf8_next_char(end);
+        if (end != word) {
+            PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+            unbroken->start_index = guint(word - text);
+            unbroken->end_index = guint(end - text);
+            pango_attr_list_insert(attributes, unbroken);
+        }
+        word = *end ? g_utf8_next_char(end) : end;
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
+/// A box with no room for a second line at the full size, such as a button's, keeps its text on one line
+/// and makes it smaller instead, in every script.
+bool oneLineBox(Rect box, const TextStyle& style, const LanguageInfo& language) {
+    return box.height < style.size * 1.1 + lineHeight(language, style.size);
+}
+
 struct Fitted {
     Layout layout;
     TextFit fit;
@@ -122,12 +147,15 @@ Fitted fitted(const std::string& text, Rect box, const TextStyle& style, const L
     pango_layout_set_text(layout, valid.get(), -1);
     pango_layout_set_auto_dir(layout, false);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    if (language.tag == "ko")
+        breakOnlyAtSpaces(layout, valid.get());
     setFont(layout, style, language);
     pango_layout_set_alignment(layout, alignmentOf(style.align, language.rightToLeft));
+    const bool oneLine = oneLineBox(box, style, language);
 
     for (double size = style.size;; size = smaller(size)) {
         const double pangoUnits = PANGO_SCALE * layoutSize / size;
-        pango_layout_set_width(layout, int(box.width * pangoUnits));
+        pango_layout_set_width(layout, oneLine ? -1 : int(box.width * pangoUnits));
         PangoRectangle extent;
         pango_layout_get_extents(layout, nullptr, &extent);
         const int lines = pango_layout_get_line_count(layout);
@@ -135,6 +163,8 @@ Fitted fitted(const std::string& text, Rect box, const TextStyle& style, const L
         const double height = size * 1.1 + (lines - 1) * result.lineHeight;
         const bool overflows = extent.width > (box.width + 1) * pangoUnits || height > box.height + 1;
         result.fit = {size, height, overflows, pango_layout_get_unknown_glyphs_count(layout)};
+        if (oneLine && !overflows) // A width again, for the alignment; the line fits in it.
+            pango_layout_set_width(layout, int((box.width + 1) * pangoUnits));
         if (!overflows || size <= smallestSize)
             return result;
     }

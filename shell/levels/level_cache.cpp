@@ -32,7 +32,8 @@ void LevelCache::store(int level, const std::string& download) {
 }
 
 PackageOpener LevelCache::open(int level) const {
-    return signedPackage(core_.host, levelPackageName(level), core_.host.storage.read(fileName(level)));
+    return signedPackage(core_.host, levelPackageName(level),
+                         core_.host.storage.read(fileName(level), largestLevel));
 }
 
 void LevelCache::DeleteFile(int level) {

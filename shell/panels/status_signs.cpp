@@ -35,6 +35,11 @@ void StatusSigns::showNotice(std::string_view label) {
     slideDown(notice, noticeHold_);
 }
 
+void StatusSigns::cover(bool covered) {
+    for (const char* sign : {"RS_POP", "notice", "saveMc"})
+        core_.clip(sign).setVisible(!covered);
+}
+
 void StatusSigns::CheckTimeToSave() {
     saving_ = true;
     inSightUntil_ = core_.host.stage.now() + shortestSaveMs;

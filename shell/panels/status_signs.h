@@ -17,6 +17,8 @@ public:
     /// These two show and hide the indicator of a cloud save. It stays long enough to be seen.
     void CheckTimeToSave();
     void CheckTimeToSaveEnd();
+    /// Keeps the signs out of sight over a cut scene or a full-screen puzzle, whatever they announce.
+    void cover(bool covered);
 
 private:
     void slideDown(const platform::Clip& sign, platform::Timer& hold);

@@ -23,9 +23,26 @@ GroupSaves::GroupSaves(platform::Storage& storage, StateRecord& record) : record
 }
 
 void GroupSaves::load() {
-    for (Group& group : groups_) {
+    for (int first = 1; Group & group : groups_) {
         group.saves = group.file.read().value_or(SaveValue::object());
         group.file.createIfMissing();
+        rescue(group, first);
+        first += levelsInGroup;
+    }
+}
+
+void GroupSaves::rescue(Group& group, int first) {
+    const SaveValue copy = record_.sharedobj3()[group.recordKey];
+    const bool unreadable = group.file.damaged();
+    for (int level = first; level < first + levelsInGroup; ++level) {
+        const std::string key = levelKey(level);
+        const SaveValue save = group.saves[key];
+        if (!unreadable && (!save.present() || save.isObject()))
+            continue;
+        // One save of the wrong kind, and the whole file is suspect. What it held is kept aside.
+        group.file.setAside();
+        if (copy[key].isObject())
+            group.saves.set(key, copy[key].clone());
     }
 }
 

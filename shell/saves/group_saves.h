@@ -26,6 +26,8 @@ private:
         platform::SaveValue saves = platform::SaveValue::object();
     };
 
+    /// Takes each save that a damaged file has lost from the copy that the record carries, if it has one.
+    void rescue(Group& group, int first);
     /// Lets the record carry the group of a level in progress, for the sake of the cloud copy.
     void WriteGameData(int level, const Group& group) const;
 

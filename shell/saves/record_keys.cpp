@@ -14,6 +14,17 @@ SaveValue numberWithin(const SaveValue& stored, Range range) {
 
 } // namespace
 
+std::string capped(std::string text) {
+    if (text.size() <= longestText)
+        return text;
+    std::size_t end = longestText;
+    // Bytes 10xxxxxx continue a letter.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+
 RecordKey::RecordKey(RecordData& record, std::string name, SaveValue start, Restore rule)
     : value_(start.clone()), record_(record), name_(std::move(name)), start_(std::move(start)), rule_(rule) {
     record.keys.push_back(this);
@@ -44,7 +55,8 @@ SaveValue NumberKey::accepted(const SaveValue& stored) const {
 
 SaveValue TextKey::accepted(const SaveValue& stored) const {
     const bool readable = stored.isText() || stored.isNumber();
-    return readable && (!valid_ || valid_(stored.toText())) ? SaveValue(stored.toText()) : SaveValue();
+    return readable && (!valid_ || valid_(stored.toText())) ? SaveValue(capped(stored.toText()))
+                                                            : SaveValue();
 }
 
 SaveValue ListKey::accepted(const SaveValue& stored) const {

@@ -9,6 +9,19 @@ namespace shell {
 
 class RecordKey;
 
+/// Longer than any text that the record needs. A server's answer may be any length, and the record is
+/// written whole at every change.
+constexpr std::size_t longestText = 256;
+
+/// The text cut to `longestText` bytes, never inside a letter.
+std::string capped(std::string text);
+inline bool capped(bool flag) {
+    return flag;
+}
+inline int capped(int number) {
+    return number;
+}
+
 /// The record's one object, and the keys that are restored from it. Unknown keys stay in it untouched.
 struct RecordData {
     platform::SaveValue object = platform::SaveValue::object();
@@ -59,7 +72,7 @@ public:
         put();
     }
     /// Leaves the record as it is.
-    void setForThisRun(Type value) { value_ = platform::SaveValue(std::move(value)); }
+    void setForThisRun(Type value) { value_ = platform::SaveValue(capped(std::move(value))); }
 };
 
 class FlagKey final : public ScalarKey<bool> {

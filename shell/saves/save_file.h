@@ -14,6 +14,10 @@ public:
 
     /// Nothing when the file is missing, empty or unreadable.
     std::optional<platform::SaveValue> read();
+    /// What was read will not do either: it is kept aside, as an unreadable file is.
+    void setAside() { unreadable_ = true; }
+    /// What the last read found could not be used, and has not yet been written over.
+    bool damaged() const { return unreadable_; }
     /// A failure is dropped and leaves the old file; the next write tries again.
     void write(const platform::SaveValue& object);
     /// The last write failed, or there has been none.

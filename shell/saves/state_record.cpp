@@ -38,10 +38,17 @@ bool StateRecord::isRecord(const SaveValue& value) {
 bool StateRecord::load() {
     for (RecordKey* key : data_.keys)
         key->reset();
-    data_.object = file_.read().value_or(SaveValue::object({{"data", SaveValue::object()}}));
+    const std::optional<SaveValue> stored = file_.read();
+    // Even one damaged letter in the mark: the rest may be just as wrong, so it is kept as it was.
+    if (stored && !isRecord(*stored))
+        file_.setAside();
+    lostAtStart_ = file_.damaged();
     loaded_ = true;
-    if (!isRecord(data_.object))
+    if (!stored || lostAtStart_) {
+        data_.object = SaveValue::object({{"data", SaveValue::object()}});
         return false;
+    }
+    data_.object = *stored;
     retriveDatas1(true);
     return true;
 }
@@ -52,6 +59,7 @@ void StateRecord::loadEffectsSwitch() {
 }
 
 void StateRecord::replace(SaveValue object, bool languageAndSoundToo) {
+    lostAtStart_ = false;
     data_.object = std::move(object);
     retriveDatas1(languageAndSoundToo);
 }

@@ -31,6 +31,9 @@ public:
     void loadEffectsSwitch();
     /// Makes another object the whole record and restores from it.
     void replace(platform::SaveValue object, bool languageAndSoundToo);
+    /// The file held a record that could not be read, and no other has taken its place yet. The player's
+    /// progress may still be in the cloud, which must then not be written over.
+    bool lostAtStart() const { return lostAtStart_; }
     /// Writes the file. It does nothing before `load`, when it would write over the player's progress.
     void MainStorage();
     /// Writes the file if the last attempt failed.
@@ -60,6 +63,7 @@ private:
     std::deque<NumberKey> packageVersions_;
     int startingCoins_;
     bool loaded_ = false;
+    bool lostAtStart_ = false;
 
 public:
     FlagKey GameEnterOnce{data_, "GameEnterOnce", false, Restore::Never};

@@ -9,9 +9,10 @@ namespace shell {
 
 namespace {
 
-constexpr double slowLoadMs = 30'000, homeDelayMs = 500;
+constexpr double slowLoadMs = 30'000, homeDelayMs = 500, secondMs = 1000;
+/// A download that brings nothing for this long, or less than the floor for a minute, will never end.
+constexpr std::size_t stallSeconds = 30, slowSeconds = 60, floorBytesPerSecond = 1024;
 constexpr int progressFrames = 100, animationEnd = 100;
-constexpr std::size_t largestPackage = 256 << 20;
 constexpr const char* progressClips[] = {"LoaderBar3", "board"};
 
 } // namespace
@@ -54,9 +55,25 @@ void LoadingScreen::CheckFileValidate() {
 
 void LoadingScreen::DownloadFile() {
     attempt_.after(slowLoadMs, [this] { core_.clip("weak").show(); });
+    received_.assign(1, 0);
+    attempt_.every(secondMs, [this] { watchDownload(); });
     downloadLoader_ = core_.host.http.get(
         core_.srcUrl + LevelCache::fileName(level_), [this](const auto& bytes) { keepDownload(bytes); },
-        {.maxBytes = largestPackage, .progress = std::bind_front(&LoadingScreen::showProgress, this)});
+        {.maxBytes = largestLevel, .progress = [this](std::size_t loaded, std::size_t total) {
+             received_.back() = loaded;
+             showProgress(loaded, total);
+         }});
+}
+
+void LoadingScreen::watchDownload() {
+    const std::size_t now = received_.back(), seconds = received_.size();
+    if (seconds > stallSeconds && received_[seconds - 1 - stallSeconds] == now)
+        return fail("nothing came for " + std::to_string(stallSeconds) + " s");
+    if (seconds > slowSeconds && now - received_.front() < floorBytesPerSecond * slowSeconds)
+        return fail("it came too slowly for " + std::to_string(slowSeconds) + " s");
+    if (seconds > slowSeconds)
+        received_.pop_front();
+    received_.push_back(now);
 }
 
 void LoadingScreen::keepDownload(const platform::Result<std::string>& bytes) {
@@ -107,6 +124,9 @@ void LoadingScreen::fail(const std::string& reason) {
     platform::complain("level " + std::to_string(level_) + " did not load: " + reason);
     abandonLoad();
     setFailed(true);
+    // A copy that would not open is fetched anew at the retry.
+    if (!shipped())
+        cache_.DeleteFile(level_);
     // No connection would help with a level that this version of the game was to bring along.
     if (shipped() &&
         !core_.host.folderOfPackage(levelPackageName(level_)).exists(LevelCache::fileName(level_)))

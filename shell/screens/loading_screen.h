@@ -4,6 +4,8 @@
 #include "shell/levels/hand_over.h"
 #include "shell/levels/level_cache.h"
 
+#include <deque>
+
 namespace shell {
 
 class LoadingScreen {
@@ -15,6 +17,8 @@ private:
     /// Opens the package if it is at hand, and downloads it otherwise.
     void CheckFileValidate();
     void DownloadFile();
+    /// Gives up on a download that has stopped, or only trickles.
+    void watchDownload();
     void keepDownload(const platform::Result<std::string>& bytes);
     void openAndHandOver();
     void handOver(const PackageOpener& opened);
@@ -36,6 +40,8 @@ private:
     /// The timers of the load under way.
     platform::Scope attempt_;
     platform::HttpRequest downloadLoader_;
+    /// The bytes of the download under way, as they stood at each of its last seconds.
+    std::deque<std::size_t> received_;
 };
 
 } // namespace shell

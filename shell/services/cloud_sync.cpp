@@ -14,6 +14,15 @@ namespace {
 constexpr const char *savedGameName = "tamsivornSaveFile", *savedGameDescription = "Saved game of 1000";
 constexpr double reachabilityLimitMs = 3000, beforeSecondSaveMs = 200;
 
+/// A copy without a count has completed nothing. One whose count is no number cannot be weighed at all.
+std::optional<double> levelsIn(const SaveValue& copy) {
+    const SaveValue count = copy["LearderValue"];
+    if (!count.present())
+        return 0;
+    const double levels = count.isNumber() || count.isText() ? count.toReal(-1) : -1;
+    return levels >= 0 ? std::optional(levels) : std::nullopt;
+}
+
 SyncPopUps::Progress progressIn(const SaveValue& copy) {
     return {copy["LearderValue"].toInt(), copy["TotalHintCount"].toInt()};
 }
@@ -98,7 +107,15 @@ void CloudSync::compare(Path path, const SavedGame& game) {
     const SaveValue copy = platform::parseJson(game.content).valueOr({});
     if (!StateRecord::isRecord(copy))
         return replaceDamaged(path, game);
-    const bool ahead = progressIn(copy).levels > core_.record.LearderValue();
+    // The record on the disk was lost, so this copy is all that is left of the player's progress.
+    if (core_.record.lostAtStart() && path != Path::Manual) {
+        finish(path);
+        return restore(copy);
+    }
+    const std::optional<double> levels = levelsIn(copy);
+    if (!levels && path != Path::Manual)
+        return finish(path);
+    const bool ahead = levels > core_.record.LearderValue();
     if (!ahead && path != Path::Manual)
         return UpdateSavedGames(path, game);
     finish(path);

@@ -9,7 +9,7 @@ using platform::Result;
 namespace {
 
 const std::string packageName = "newGamepromotionsize3new";
-constexpr std::size_t largestPackage = 16 << 20;
+constexpr std::size_t largestPromotion = 16 << 20;
 constexpr int levelsBeforePromoting = 3, mostReminders = 3, titlesBetweenReminders = 4;
 
 } // namespace
@@ -76,7 +76,7 @@ void Promotion::loadPackage(bool withPanel) {
             NewgameComplete();
     };
     packageRequest_ =
-        core_.host.http.get(folder() + packageName + ".zip?", arrived, {.maxBytes = largestPackage});
+        core_.host.http.get(folder() + packageName + ".zip?", arrived, {.maxBytes = largestPromotion});
 }
 
 Clip Promotion::iconmc() const {

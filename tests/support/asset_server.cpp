@@ -3,6 +3,7 @@
 
 #include "platform/paths.h"
 #include "platform/storage/file_system.h"
+#include "shell/packages.h"
 
 namespace support {
 
@@ -14,7 +15,8 @@ AssetServer::AssetServer(platform::Settings& settings) {
 }
 
 std::string AssetServer::baked(const std::string& path) {
-    const auto bytes = platform::realFileSystem().read(platform::packagesFolder() + "/../" + path);
+    const auto bytes =
+        platform::realFileSystem().read(platform::packagesFolder() + "/../" + path, shell::largestLevel);
     if (!bytes)
         throw std::runtime_error(bytes.error());
     return *bytes;

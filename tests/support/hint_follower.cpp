@@ -19,11 +19,13 @@ constexpr int mostMoves = 500;
 /// Of a fifth of a second each.
 constexpr int mostWaits = 300;
 
-/// What closes a panel or leads on towards level 1, in the order in which they are tried.
+/// What closes a panel or leads on towards the level, in the order in which they are tried. The level's own
+/// button on the map stands in for `thisLevel`.
+constexpr std::string_view thisLevel = "";
 constexpr std::string_view waysBack[] = {
     "popupMc", "continu", "no",           "btnClose", "btnClose1", "closeBtn",      "close_btn",
     "cls",     "clbtn",   "enter_inside", "claim",    "cbtn",      "Titlecontinue", "btnContinue",
-    "btnPlay", "t1",      "t2",           "L1",       "LHomebtn",  "levelbtn",
+    "btnPlay", "t1",      "t2",           thisLevel,  "LHomebtn",  "levelbtn",
 };
 
 Point originOf(const Clip& clip) {
@@ -66,8 +68,9 @@ bool HintFollower::tryMove() {
 
 bool HintFollower::tryWayBack() {
     const std::vector<Clip> clips = game_.buttons();
-    for (std::string_view name : waysBack)
-        for (const Clip& clip : clips)
+    const std::string mapButton = plan_.mapButton();
+    for (std::string_view way : waysBack)
+        for (const std::string_view name = way == thisLevel ? mapButton : way; const Clip& clip : clips)
             if (const auto point = clip.name() == name ? play::reach(clip) : std::nullopt) {
                 game_.touch("tap", *point);
                 return true;
@@ -75,7 +78,7 @@ bool HintFollower::tryWayBack() {
     if (!play::reach(shown("levePanel")))
         return false;
     // The map has been scrolled along, or turned to another page.
-    game_.run(shown("L1") ? "drag @200,540 @1800,540" : "tap home");
+    game_.run(shown(mapButton) ? "drag @200,540 @1800,540" : "tap home");
     return true;
 }
 
@@ -106,7 +109,7 @@ void HintFollower::followHint() {
         game_.touch("tap", originOf(cell));
     } else if (shown("mcHintContainer")) {
         game_.run("tap mcHintContainer.but");
-        enterKnownAnswer(game_);
+        enterKnownAnswer(game_, plan_);
     } else if (!tryTouch("tap", "closeBtn") && !tryTouch("tap", "but")) {
         // Only a close-up that has nothing more to give may go without a hint.
         throw ScriptError("no hint is shown");

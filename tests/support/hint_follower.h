@@ -1,14 +1,14 @@
-// A player of level 1 who only presses Hint, and then acts wherever the hint is drawn.
+// A player of a level who only presses Hint, and then acts wherever the hint is drawn.
 #pragma once
 
-#include "tests/support/recorded_game.h"
+#include "tests/support/level_plan.h"
 
 namespace support {
 
 /// Throws a ScriptError when input does not come back, or when the hints lead nowhere.
 class HintFollower {
 public:
-    explicit HintFollower(RecordedGame& game) : game_(game) {}
+    HintFollower(RecordedGame& game, const LevelPlan& plan) : game_(game), plan_(plan) {}
 
     /// From any screen or panel to the congratulation panel.
     void finishLevel();
@@ -29,6 +29,7 @@ private:
     bool tryTouch(const std::string& verb, std::string_view name);
 
     RecordedGame& game_;
+    const LevelPlan& plan_;
 };
 
 } // namespace support

@@ -1,11 +1,24 @@
-// Entering the answers of level 1's puzzles, however their pieces have been left.
+// Entering the answers of a level's puzzles, however their pieces have been left.
 #pragma once
 
-#include "tests/support/recorded_game.h"
+#include "tests/support/level_plan.h"
+
+#include <span>
 
 namespace support {
 
-/// Solves the puzzle on show. A lock with wheels is set, but not opened.
-void enterKnownAnswer(RecordedGame& game);
+/// Solves the puzzle on show with the plan's answer. A lock with wheels is set, but not opened.
+void enterKnownAnswer(RecordedGame& game, const LevelPlan& plan);
+
+// ---- One way for each kind of puzzle
+
+/// Each button `n` + number turns the face of the same number, `faces` + number.
+void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> answer);
+/// Swaps only neighbours among the tiles `n` + number of the board, which every board allows.
+void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer);
+/// On the keypad `puzz`.
+void typeCode(RecordedGame& game, std::string_view code);
+/// Presses the puzzle's reset button and plays a script of tests/play.
+void resetAndPlay(RecordedGame& game, const std::string& script);
 
 } // namespace support

@@ -42,12 +42,14 @@ bool MemoryDisk::exists(const std::string& path) {
 }
 
 Result<std::size_t> MemoryDisk::size(const std::string& path) {
-    if (const auto bytes = read(path))
-        return bytes->size();
+    if (files_.contains(path))
+        return files_[path].bytes.size();
     return Failure{"no such file"};
 }
 
-Result<std::string> MemoryDisk::read(const std::string& path) {
+Result<std::string> MemoryDisk::read(const std::string& path, std::size_t maxBytes) {
+    if (files_.contains(path) && files_[path].bytes.size() > maxBytes)
+        return Failure{"too large"};
     if (files_.contains(path))
         return files_[path].bytes;
     return Failure{"no such file"};

@@ -29,7 +29,7 @@ public:
 
     bool exists(const std::string& path) override;
     Result<std::size_t> size(const std::string& path) override;
-    Result<std::string> read(const std::string& path) override;
+    Result<std::string> read(const std::string& path, std::size_t maxBytes) override;
     Result<std::vector<std::string>> list(const std::string& folder) override;
     Result<> makeFolder(const std::string& path) override;
     Result<> write(const std::string& path, std::string_view bytes) override;

@@ -105,7 +105,7 @@ void Monkey::restart() {
 }
 
 void Monkey::followHint() {
-    HintFollower(game_).move();
+    HintFollower(game_, plan_).move();
 }
 
 Point Monkey::pointIn(platform::Rect area) {

@@ -9,7 +9,8 @@ namespace support {
 
 class Monkey {
 public:
-    Monkey(RecordedGame& game, unsigned seed) : game_(game), random_(seed) {}
+    Monkey(RecordedGame& game, const LevelPlan& plan, unsigned seed)
+        : game_(game), plan_(plan), random_(seed) {}
 
     /// One action, and perhaps a pause after it. Now and then it follows a hint, and so gets on.
     void act();
@@ -34,6 +35,7 @@ private:
     std::vector<platform::Clip> buttons();
 
     RecordedGame& game_;
+    const LevelPlan& plan_;
     std::mt19937 random_;
 };
 

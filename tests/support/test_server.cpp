@@ -21,6 +21,12 @@ struct TestServer::State {
             return response.set_redirect(reply.redirectTo);
         if (reply.delivery == Delivery::Whole)
             return response.set_content(reply.body, type);
+        if (reply.delivery == Delivery::Trickle)
+            return response.set_content_provider(
+                reply.body.size(), type, [=, this](std::size_t offset, auto, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(100ms);
+                    return !stopping && sink.write(reply.body.data() + offset, 2);
+                });
         response.set_content_provider(reply.body.size(), type,
                                       [=, this](auto, auto, httplib::DataSink& sink) {
                                           sink.write(reply.body.data(), reply.body.size() / 2);

@@ -10,6 +10,7 @@ enum class Delivery {
     Whole,
     Cut,     ///< The connection closes after half of the body.
     Stalled, ///< Half of the body comes, and then nothing.
+    Trickle, ///< Two bytes come at a time, ten times a second.
 };
 
 struct Reply {

@@ -56,6 +56,23 @@ TEST_F(Window, ShowsASignedDownloadThatAnswersClicksAndEscape) {
     play("expect group.Game5.puzzle4 = 1");
 }
 
+TEST_F(Window, StartsOnTheDefaultsOfWhatItsSettingsGetWrong) {
+    const support::TemporaryFolder home;
+    home.storage()
+        .subfolder("tamsivorn")
+        .replace("settings.toml", "startingCoins = 7\nfullScreen = yes\npictureMemory = -1\n");
+    Process game({desktop.variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                  "XDG_CONFIG_HOME=" + home.path(), tamsivorn(), "--storage", folder.path()},
+                 home.path() + "/output");
+    waitFor("the record", [&] { return saves.exists("tamsivorn.conf"); });
+    EXPECT_TRUE(game.running());
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+    const std::string output = *home.storage().read("output");
+    EXPECT_TRUE(support::says(output, "settings.toml:2: fullScreen = yes: ")) << output;
+    EXPECT_TRUE(support::says(output, "settings.toml:3: pictureMemory must be")) << output;
+}
+
 TEST(NoDisplay, GivesOneLineAndAFailure) {
     const support::TemporaryFolder home;
     Process game({"-i", "HOME=" + home.path(), tamsivorn()}, home.path() + "/output");

@@ -12,11 +12,8 @@ void fuzz(const std::string& input) {
     static Settings settings(dataFolder());
     const std::string file = folder.path() + "/settings.toml";
     realFileSystem().write(file, input);
-    try {
-        settings.overrideFromFile(file);
-    } catch (const SettingsError& error) {
-        check(std::string_view(error.what()).starts_with(file + ':'), "an error names the file and line");
-    }
+    for (const std::string& ignored : settings.overrideFromFile(file))
+        check(ignored.starts_with(file + ':'), "what is ignored names the file and line");
     try {
         settings.set(input);
     } catch (const SettingsError&) {

@@ -6,6 +6,7 @@
 #include "tools/play/finder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace play {
@@ -59,8 +60,14 @@ Finding aboutClip(const Game& game, const std::string& pattern, Words& words) {
         return finding(clip.shown() == (quality == "shown"), clip.shown() ? "shown" : "hidden");
     if (quality == "stopped")
         return finding(clip && !clip.playing(), clip.playing() ? "playing" : "stopped");
+    if (quality == "glowing")
+        return finding(clip.glowing(), clip.glowing() ? "glowing" : "not glowing");
     if (quality == "text")
         return finding(words.text() == clip.text() && clip, "showing " + toJson(SaveValue(clip.text())));
+    if (quality == "alpha") {
+        const double alpha = clip.pose().alpha;
+        return finding(clip && std::abs(alpha - words.number()) < 1e-6, fmt::format("at alpha {}", alpha));
+    }
     if (quality == "reachable") {
         const bool reachable =
             std::ranges::any_of(clips, [](const Clip& each) { return reach(each).has_value(); });

@@ -3,8 +3,8 @@
 
 #include "art/level1/bedroom/signs.h"
 #include "art/level1/house/craft.h"
-#include "art/level1/house/movement.h"
 #include "art/level1/props.h"
+#include "art/level_kit/movement.h"
 
 namespace level1::art::bedroom {
 namespace {
@@ -112,7 +112,7 @@ Node doorLining(Rect leaf) {
 }
 
 /// `side` is 1 for the door that hangs on the left and so reaches rightwards.
-house::Leaf door(double side) {
+level_kit::Leaf door(double side) {
     const Rect leaf{-16, cabinetOpening.y, 32, cabinetOpening.height};
     const Node ground{block(leaf, lacquer, .2), panel(leaf.inset(2.2), lacquer, .7),
                       rectLine(leaf.inset(1.2), gold, .3)};
@@ -147,8 +147,8 @@ Node cabinetCase(const Sight& sight) {
 Node cabinetDoors(const Sight& sight, double degrees) {
     Node doors;
     for (double side : {-1, 1})
-        doors += house::swungDoor(sight.camera, door(side), sight.place({side * cabinetOpening.x, 0, -1}),
-                                  degrees);
+        doors += level_kit::swungDoor(sight.camera, door(side), sight.place({side * cabinetOpening.x, 0, -1}),
+                                      degrees);
     return doors;
 }
 

@@ -2,7 +2,7 @@
 #include "art/level1/bedroom/cabinet.h"
 #include "art/level1/bedroom/signs.h"
 #include "art/level1/clues.h"
-#include "art/level1/house/movement.h"
+#include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
 #include "levels/level1/answers.h"
 
@@ -119,7 +119,7 @@ Symbol grid() {
     return puzzle;
 }
 
-void addBoard(Symbol& stages, const house::View& view) {
+void addBoard(Symbol& stages, const level_kit::View& view) {
     const Picture bare = view.sprite(emptyBoard(), boardArea);
     stages.add(bare).until(inPlay);
     stages.add(stillPieces(array5)).until(inPlay - 1);
@@ -134,18 +134,18 @@ void addBoard(Symbol& stages, const house::View& view) {
         .key(raisedAway, {.y = -boardArea.height});
 }
 
-void addDoors(Symbol& stages, const house::View& view) {
+void addDoors(Symbol& stages, const level_kit::View& view) {
     constexpr double wideOpen = 142;
     const auto doors = [&](double degrees) { return view.sprite(cabinetDoors(sight, degrees)); };
     stages.add(doors(0)).frame(1);
     stages.flipbook(2, inPlay - 1, 9, [&](double share) {
-        return doors(wideOpen * house::smooth(.12 + .78 * share)).withDetail(.7);
+        return doors(wideOpen * level_kit::smooth(.12 + .78 * share)).withDetail(.7);
     });
     stages.add(doors(wideOpen)).from(inPlay);
 }
 
 Symbol closeUp() {
-    const house::View view = closeUpView(lighting);
+    const level_kit::View view = closeUpView(lighting);
     Symbol stages(raisedAway);
     stages.label("a1", 1).label("a2", inPlay).label("a3", raisedAway);
     stages.add(view.sprite(walletInCabinet(sight))).frames(inPlay + 1, raisedAway - 1);
@@ -153,7 +153,7 @@ Symbol closeUp() {
     addBoard(stages, view);
     addDoors(stages, view);
     stages.touch(boardArea).frame(1);
-    stages.add("hit", touchArea(boardArea)).frame(inPlay);
+    level_kit::addCoveredSpot(stages, inPlay, boardArea);
     stages.add("ww", level_kit::leaveButton()).at(236, 630).frame(inPlay);
     stages.add("skipbtn", level_kit::skipButton()).at(964, 636).frame(inPlay);
 

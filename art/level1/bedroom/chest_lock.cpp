@@ -2,8 +2,8 @@
 #include "art/level1/bedroom/chest.h"
 #include "art/level1/bedroom/signs.h"
 #include "art/level1/clues.h"
-#include "art/level1/house/movement.h"
 #include "art/level1/house/things.h"
+#include "art/level_kit/movement.h"
 #include "art/level_kit/wheels.h"
 #include "art/level_kit/widgets.h"
 #include "levels/level1/answers.h"
@@ -27,7 +27,7 @@ Paint castBrass() {
 }
 
 /// The halves of the cover spring apart, and run on into the plate once the wheels are in play.
-void addCover(Symbol& stages, const house::View& view) {
+void addCover(Symbol& stages, const level_kit::View& view) {
     constexpr int runFrames = 8;
     constexpr double sprung = 90;
     Symbol runOn(runFrames);
@@ -47,7 +47,7 @@ void addCover(Symbol& stages, const house::View& view) {
     stages.add(runOn).frame(locked).masked(slotOnStage).passive();
 }
 
-void addLock(Symbol& stages, const house::View& view) {
+void addLock(Symbol& stages, const level_kit::View& view) {
     Node unset;
     for (int index = 0; index < int(FinalArr14.size()); ++index) {
         unset += level_kit::wheelAt(wheelSigns, 1, gold).at(wheelCentre(index));
@@ -61,10 +61,10 @@ void addLock(Symbol& stages, const house::View& view) {
     button.touch(Rect{-50, -60, 100, 120});
     stages.add("lock1", button).at(lockOnStage + lockButtonCentre).from(locked);
     addCover(stages, view);
-    stages.add("hit", touchArea(slotOnStage.inset(-12))).frame(locked);
+    level_kit::addCoveredSpot(stages, locked, slotOnStage.inset(-12));
 }
 
-void addLidAndContents(Symbol& stages, const house::View& view) {
+void addLidAndContents(Symbol& stages, const level_kit::View& view) {
     constexpr Rect sweep{216, 84, 828, 300};
     const auto lid = [&](double degrees, const Node& contents = {}) {
         const Node gloom = chestGloom(sight, degrees);
@@ -74,7 +74,7 @@ void addLidAndContents(Symbol& stages, const house::View& view) {
     };
     stages.add(lid(0)).until(locked);
     stages.flipbook(locked + 1, opened - 1, 10, [&](double share) {
-        return lid(openLid * house::smooth(.1 + .8 * share), chestContents(sight)).withDetail(.8);
+        return lid(openLid * level_kit::smooth(.1 + .8 * share), chestContents(sight)).withDetail(.8);
     });
     stages.add(lid(openLid)).frame(opened);
     stages.add("obj14", view.thing(matchboxInChest(sight), {545, 240, 145, 120})).frame(opened);
@@ -82,9 +82,9 @@ void addLidAndContents(Symbol& stages, const house::View& view) {
 }
 
 Symbol closeUp() {
-    const house::View view = closeUpView(lighting);
+    const level_kit::View view = closeUpView(lighting);
     Symbol stages(opened);
-    stages.label("a1", 1).label("a2", locked).label("a3", opened);
+    stages.label("a1", 1).label("a2", locked).label("unlock", locked + 1).label("a3", opened);
     addLidAndContents(stages, view);
     addLock(stages, view);
     stages.touch(Rect{245, 220, 770, 440}).frame(1);

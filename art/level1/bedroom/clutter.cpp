@@ -1,8 +1,8 @@
 // What was left lying about the bedroom, and the two dark shapes that frame the view.
 #include "art/level1/bedroom/plan.h"
 #include "art/level1/house/decay.h"
-#include "art/level1/house/movement.h"
 #include "art/level1/house/things.h"
+#include "art/level_kit/movement.h"
 
 namespace level1::art::bedroom {
 namespace {

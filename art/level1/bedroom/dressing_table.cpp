@@ -180,7 +180,7 @@ Symbol closeUp() {
     constexpr Lighting lighting{
         .lamp = {1030, 380}, .lampStrength = .7, .moon = {200, 220}, .moonStrength = 1, .focus = {600, 430}};
     constexpr int parted = 24, last = parted + 1;
-    const house::View view = closeUpView(lighting);
+    const level_kit::View view = closeUpView(lighting);
     const Picture glass = view.sprite(mirrorGlass().at(sight.at(pivot)));
     const Picture back = view.sprite(mirrorBack().at(sight.at(pivot)));
     Symbol stages(last);

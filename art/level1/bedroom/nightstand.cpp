@@ -85,7 +85,7 @@ Symbol closeUp() {
                                 .moonStrength = .8,
                                 .focus = {660, 500},
                                 .focusColour = "#705c44"};
-    const house::View view = closeUpView(lighting);
+    const level_kit::View view = closeUpView(lighting);
     const Drape bedCurtain{peacock, 5, {-236, 42, 90}, {-92, 46, 72}, {-4, 42, 76}};
     const Node bedside =
         Node{drape(Random("bedside"), bedCurtain), tieBack(bedCurtain.waist)}.at(sight.at({.z = 34}));

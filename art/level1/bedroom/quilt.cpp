@@ -1,7 +1,7 @@
 // The patchwork quilt, and its close-up (a12): a corner is drawn back from the ivory button.
 #include "art/level1/bedroom/plan.h"
-#include "art/level1/house/movement.h"
 #include "art/level1/props.h"
+#include "art/level_kit/movement.h"
 
 #include <cmath>
 
@@ -106,7 +106,7 @@ Symbol closeUp() {
                                 .focusColour = "#746450"};
     constexpr Rect reach{170, 270, 760, 424};
     constexpr int drawnBack = 22;
-    const house::View view = closeUpView(lighting);
+    const level_kit::View view = closeUpView(lighting);
     const Sight room = roomFrom(sight, bedFoot);
     const Node bedside{wallBehind(room), nightstand(room.from(nightstandFoot).from({.x = 8}))};
     const Node bed{setBack(bedside), bedHead(sight), handkerchief(sight)};
@@ -119,7 +119,7 @@ Symbol closeUp() {
     Symbol stages(drawnBack);
     stages.label("a1", 1).label("a2", drawnBack);
     stages.flipbook(2, drawnBack - 1, 8, [&](double share) {
-        return moment(house::smooth(.14 + .76 * share), button(sight)).withDetail(.7);
+        return moment(level_kit::smooth(.14 + .76 * share), button(sight)).withDetail(.7);
     });
     stages.add(moment(1)).frame(drawnBack);
     stages.touch(Rect{250, 300, 640, 340}).frame(1);

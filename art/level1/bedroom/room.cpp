@@ -38,7 +38,7 @@ Node lightMap() {
         glow({560, 410}, {190, 110}, "#80603c", .7).screened(), // pillows
         glow({330, 590}, {240, 90}, "#70482c", .6).screened(),  // floor by the lamp
         glow(candle, {220, 250}, "#b8702c", .8).screened(),
-        house::vignette(stage),
+        level_kit::vignette(stage),
         glow({570, 570}, {200, 120}, "#6c5438", .75).screened(), // the chest's brass
         glow({590, 130}, {260, 90}, "#585460", .7).screened(),   // canopy
         glow({190, 310}, {130, 200}, "#504434", .6).screened(),  // wardrobe
@@ -50,7 +50,7 @@ Node bed(double turned) {
     return {bedHead(atBed), quilt(atBed, turned), footboard(atBed), postsAndCanopy(atBed)};
 }
 
-Picture backdrop(const house::View& view) {
+Picture backdrop(const level_kit::View& view) {
     const Node furnishings{windowCurtains(atWindow), windowSeat(atWindow), nightstand(atNightstand), bed(0),
                            chestShadow(atChest)};
     return view.backdrop(
@@ -65,20 +65,20 @@ Symbol piece() {
     return states;
 }
 
-Symbol opening(const house::View& view, const Node& shut, const Node& open) {
+Symbol opening(const level_kit::View& view, const Node& shut, const Node& open) {
     Symbol states = piece();
     states.add(view.sprite(shut)).frame(1);
     states.add(view.sprite(open)).from(2);
     return states;
 }
 
-Symbol holding(const house::View& view, const Node& shut, const Node& open, const Node& contents) {
+Symbol holding(const level_kit::View& view, const Node& shut, const Node& open, const Node& contents) {
     Symbol states = opening(view, shut, open);
     states.add(view.sprite(contents)).frame(2);
     return states;
 }
 
-Symbol turnedQuilt(const house::View& view) {
+Symbol turnedQuilt(const level_kit::View& view) {
     constexpr Rect corner{440, 400, 200, 74};
     Symbol states = piece();
     states.add(view.sprite(bed(1), corner)).from(2);
@@ -86,7 +86,7 @@ Symbol turnedQuilt(const house::View& view) {
 }
 
 /// Once it is empty the lid sinks again, or it would hide the bed.
-Symbol chestAtFoot(const house::View& view) {
+Symbol chestAtFoot(const level_kit::View& view) {
     constexpr double ajar = 11;
     const auto openOn = [&](const Node& contents) {
         return view.sprite({chest(atChest, openLid), contents});
@@ -100,7 +100,7 @@ Symbol chestAtFoot(const house::View& view) {
         .label("bookTaken", 5);
 }
 
-void addFurniture(Symbol& room, const house::View& view) {
+void addFurniture(Symbol& room, const level_kit::View& view) {
     const auto curtained = [](double drawn) {
         return Node{wardrobe(atWardrobe), wardrobeCurtain(atWardrobe, drawn)};
     };
@@ -128,7 +128,7 @@ void addAir(Symbol& room) {
 }
 
 Symbol bedroom() {
-    const house::View view{lightMap(), stage};
+    const level_kit::View view{lightMap(), stage};
     Symbol room;
     room.add(backdrop(view));
     addFurniture(room, view);

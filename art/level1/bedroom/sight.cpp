@@ -6,16 +6,16 @@ namespace level1::art::bedroom {
 using level_kit::closeUpWindow;
 
 Node setBack(const Node& distance, double softness) {
-    return {house::outOfFocus(distance, plum, softness), rect(closeUpWindow, plum).opacity(.32)};
+    return {level_kit::outOfFocus(distance, plum, softness), rect(closeUpWindow, plum).opacity(.32)};
 }
 
-house::View closeUpView(Lighting lighting) {
+level_kit::View closeUpView(Lighting lighting) {
     return {Node{
         rect(stage, "#242840"),
         glow(lighting.moon, {600, 560}, "#54709f", lighting.moonStrength),
         glow(lighting.lamp, {680, 580}, "#c88438", lighting.lampStrength).screened(),
         glow(lighting.focus, {470, 360}, lighting.focusColour, .75).screened(),
-        house::vignette(closeUpWindow),
+        level_kit::vignette(closeUpWindow),
     }};
 }
 

@@ -1,14 +1,14 @@
 // How the bedroom's close-ups look at it, and under what light.
 #pragma once
 
-#include "art/level1/house/sight.h"
-#include "art/level1/house/view.h"
+#include "art/kit/sight.h"
+#include "art/level_kit/view.h"
 
 namespace level1::art::bedroom {
 
 using namespace kit;
-using house::closeOn;
-using house::Sight;
+using kit::closeOn;
+using kit::Sight;
 
 /// Where a close-up's lights fall, and how strongly.
 struct Lighting {
@@ -24,7 +24,7 @@ struct Lighting {
 /// What lies behind a close-up's subject: dim and soft.
 Node setBack(const Node& distance, double softness = 3);
 
-house::View closeUpView(Lighting lighting);
+level_kit::View closeUpView(Lighting lighting);
 /// Haze and dust round a close-up's two lights.
 Node closeUpAir(Lighting lighting);
 

@@ -1,8 +1,8 @@
 // The wardrobe, and its close-up (a15): a curtain is drawn back from the gowns and the bag.
 #include "art/level1/bedroom/plan.h"
 #include "art/level1/house/decay.h"
-#include "art/level1/house/movement.h"
 #include "art/level1/props.h"
+#include "art/level_kit/movement.h"
 
 #include <cmath>
 
@@ -116,7 +116,7 @@ Symbol closeUp() {
         .lamp = {1060, 560}, .lampStrength = .8, .moon = {260, 260}, .moonStrength = .9, .focus = {650, 380}};
     constexpr Rect reach{384, 150, 500, 544};
     constexpr int drawnBack = 22;
-    const house::View view = closeUpView(lighting);
+    const level_kit::View view = closeUpView(lighting);
     const auto curtain = [&](double drawn) {
         return view.sprite(wardrobeCurtain(sight, drawn).filtered(weave()), reach);
     };
@@ -125,8 +125,9 @@ Symbol closeUp() {
     stages.add(view.sprite(hangingBag(sight))).frames(2, drawnBack - 1);
     stages.add("obj15", view.thing(hangingBag(sight), {575, 320, 190, 220})).frame(drawnBack);
     stages.add(curtain(0)).frame(1);
-    stages.flipbook(2, drawnBack - 1, 9,
-                    [&](double share) { return curtain(house::smooth(.12 + .8 * share)).withDetail(.7); });
+    stages.flipbook(2, drawnBack - 1, 9, [&](double share) {
+        return curtain(level_kit::smooth(.12 + .8 * share)).withDetail(.7);
+    });
     stages.add(curtain(1)).frame(drawnBack).passive();
     stages.touch(reach.inset(16)).frame(1);
 

@@ -80,7 +80,7 @@ Symbol closeUp() {
                                 .moonStrength = 1,
                                 .focus = {640, 500},
                                 .focusColour = "#70747c"};
-    const house::View view = closeUpView(lighting);
+    const level_kit::View view = closeUpView(lighting);
     const Node behind{wallBehind(roomFrom(sight, windowFoot)), windowFrame(sight)};
     const Node inFront{windowCurtains(sight), windowSeat(sight)};
     Symbol panel;

@@ -33,19 +33,32 @@ struct Line {
 };
 
 /// The subtitle is there on every frame, because the game turns both to its language at either line.
-void addLine(Symbol& clip, const Line& line) {
-    constexpr Rect band{0, 550, 1280, 170}, words{50, 608, 1180, 104};
-    constexpr Point buttonPlace{1130, 568};
-    constexpr int fading = 7;
-    const int spoken = clip.frameOf(line.stageLabel);
-    const auto whileSpoken = [&](const Layer& layer) {
-        return layer.fadeIn(spoken - fading, spoken).fadeOut(spoken, spoken + fading).passive();
+constexpr int fading = 7;
+
+/// A shaded band under the words, from one frame to another, so that they read over any picture.
+void addSubtitle(Symbol& clip, const std::string& name, const std::string& textId, int from, int to) {
+    // One measure in every script, clear of the Continue button.
+    constexpr Rect band{0, 550, 1280, 170}, words{240, 604, 800, 108};
+    const auto shown = [&](const Layer& layer) {
+        return layer.fadeIn(from - fading, from).fadeOut(to, to + fading).passive();
     };
     const Node shade = rect(band, linear({{0, nightfall, 0}, {.36, nightfall, .72}, {1, nightfall, .9}}));
-    whileSpoken(clip.add(Picture(shade, band).withDetail(.5))).frames(spoken - fading, spoken + fading);
-    whileSpoken(clip.add(line.subtitle, Caption{line.textId, words, ui::sceneText(30)}));
+    shown(clip.add(Picture(shade, band).withDetail(.5))).frames(from - fading, to + fading);
+    shown(clip.add(name, Caption{textId, words, ui::sceneText(30)}));
+}
+
+void addLine(Symbol& clip, const Line& line) {
+    constexpr Point buttonPlace{1130, 568};
+    const int spoken = clip.frameOf(line.stageLabel);
+    addSubtitle(clip, line.subtitle, line.textId, spoken, spoken);
     clip.add(line.button, level_kit::continueButton()).at(buttonPlace).frame(spoken).hidden();
 }
+
+/// A line of the ending, read while the film rolls on: it waits for no button.
+struct Beat {
+    const char* textId;
+    int from, to;
+};
 
 Symbol intro() {
     Symbol clip =
@@ -58,14 +71,19 @@ Symbol intro() {
 }
 
 Symbol ending() {
+    Symbol clip = film({{driveHome, 72},
+                        {carryBoxIn, 84},
+                        {dropBox, 116},
+                        {openPortal, 92},
+                        {rockCradle, 84},
+                        {leaveCatStaring, 150}},
+                       "a2");
+    // Home in the workshop; the box opens onto a cradle far away; the cat alone saw where it went.
+    for (int number = 1;
+         const Beat& beat : {Beat{"text3", 84, 210}, {"text4", 300, 446}, {"text5", 474, 590}})
+        addSubtitle(clip, "txt" + std::to_string(number++), beat.textId, beat.from, beat.to);
     Symbol screen;
-    screen.add("cutsc1", film({{driveHome, 72},
-                               {carryBoxIn, 84},
-                               {dropBox, 116},
-                               {openPortal, 92},
-                               {rockCradle, 84},
-                               {leaveCatStaring, 112}},
-                              "a2"));
+    screen.add("cutsc1", clip);
     return screen;
 }
 

@@ -138,7 +138,10 @@ void addWhirlwind(Shot& shot) {
 void openPortal(Shot& shot) {
     constexpr int lifts = 7, floods = swirls + 24;
     shot.camera([](int frame) {
-        return blend(blend({spot, 1.2}, {}, glide(frame, 0, 56)), {spot, 1.5}, glide(frame, 66, 110));
+        // Close on the box and its light; the floor around it only frames the ring.
+        const Point above = spot - Point{0, 90};
+        return blend(blend({above, 1.7}, {above, 1.45}, glide(frame, 0, 56)), {spot, 1.8},
+                     glide(frame, 66, 110));
     });
     shot.add(moonlitFloor(), [](int frame) { return Key{.alpha = double(frame < floods)}; });
     shot.add(violetFloor(), [](int frame) { return Key{.alpha = glide(frame, unlatches, floods)}; });

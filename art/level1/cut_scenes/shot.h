@@ -2,13 +2,14 @@
 #pragma once
 
 #include "art/level1/house/craft.h"
-#include "art/level1/house/movement.h"
-#include "art/level1/house/view.h"
+#include "art/level_kit/movement.h"
+#include "art/level_kit/view.h"
 #include "art/shell/countryside.h"
 
 namespace level1::art::cut_scenes {
 
 using namespace house;
+using namespace level_kit;
 using namespace menu_art;
 
 /// The light of the antique box.

@@ -24,7 +24,7 @@ Node night(Random& random) {
     for (double x : steps(-700, 700, 92))
         leads += mirrored({line(segment({x, 0}, {x + 340, 520}), "#10121c", 7),
                            line(segment({x + 2, 0}, {x + 342, 520}), "#6c80a8", 1.2)});
-    return Node{house::outOfFocus(sky, "#2c4470", 5, glazing),
+    return Node{level_kit::outOfFocus(sky, "#2c4470", 5, glazing),
                 leads.at(glazing.centre().x, 0).filtered(blur(1.6, 0))}
         .clipped(glazing);
 }
@@ -89,7 +89,7 @@ Node lightMap() {
             glow({320, 450}, {680, 500}, "#d08c3c", .9).screened(),
             glow({630, 400}, {380, 360}, "#585040", .7).screened(),
             glow({650, 240}, {260, 220}, "#907850", .8).screened(),
-            house::vignette(window, .65)};
+            level_kit::vignette(window, .65)};
 }
 
 Picture windowSill(const View& view) {

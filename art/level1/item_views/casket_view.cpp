@@ -30,7 +30,7 @@ Node wall() {
         oval({0, 0}, {250, 260}, linear({{0, "#c8dcf0"}, {.5, "#586c90"}, {1, "#98b0d0"}}, {1, .4})),
         line("M-60 240 L110 -40 M10 250 L170 0", white, 26).opacity(.35),
         ovalLine({0, 0}, {256, 266}, metal(gold), 30), ovalLine({0, 0}, {280, 290}, gold, 18).dotted(26)};
-    return house::outOfFocus({paper, mirror.at(800, 20), rect(window, plum).opacity(.35)}, "#8c6878", 6);
+    return level_kit::outOfFocus({paper, mirror.at(800, 20), rect(window, plum).opacity(.35)}, "#8c6878", 6);
 }
 
 Node dressingTable() {
@@ -68,7 +68,7 @@ Node lightMap() {
     return {rect(stage, "#282844"), glow({1040, 240}, {520, 460}, "#586ca8", .9),
             glow({200, 330}, {620, 520}, "#b87c44", .75).screened(),
             glow(frontMiddle - Point{0, 90}, {500, 420}, "#907c64", .9).screened(),
-            house::vignette(window, .8)};
+            level_kit::vignette(window, .8)};
 }
 
 // ---- The casket
@@ -136,13 +136,13 @@ void addLock(Symbol& clip, const View& view) {
                            loose(view, casketButton(true).scaled(boxScale), place)});
     button.touch({-60, -44, 120, 88});
     clip.add("lock1", button).at(place).from(facing);
-    clip.add("hit", touchArea({frontMiddle.x - 220, place.y - 50, 440, 250})).frame(facing);
+    level_kit::addCoveredSpot(clip, facing, {frontMiddle.x - 220, place.y - 50, 440, 250});
 }
 
 Symbol casketView() {
     const View view{lightMap()};
     Symbol clip(open);
-    clip.label("a1", 1).label("a2", facing).label("a3", open);
+    clip.label("a1", 1).label("turn", 6).label("a2", facing).label("a3", open);
     clip.add(view.backdrop({wall(), dressingTable(), toilette()}));
     clip.add(view.sprite(approaching(0))).frame(1);
     clip.touch({400, 190, 500, 440}).frame(1);

@@ -54,7 +54,7 @@ Node lightMap() {
             glow(middle + Point{150, 0}, {330, 320}, "#302c3c"),
             glow({120, 620}, {560, 480}, "#a86c38", .7).screened(),
             glow(middle + Point{60, 0}, {640, 440}, "#a4804c", .95).screened(),
-            house::vignette(window, .7)};
+            level_kit::vignette(window, .7)};
 }
 
 Facing entry() {

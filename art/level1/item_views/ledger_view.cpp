@@ -51,7 +51,7 @@ Node clutter(Random& random) {
 Node lightMap() {
     return {rect(stage, "#282c40"), glow({560, 60}, {860, 600}, "#8c7c48", .7).screened(),
             glow(middle + Point{40, -20}, {660, 470}, "#a07c50", .9).screened(),
-            house::vignette(window, .65)};
+            level_kit::vignette(window, .65)};
 }
 
 Node ruling() {

@@ -27,7 +27,7 @@ Node drapes() {
     }
     const Node tieBack{line("M1100 130 Q1010 230 930 60 M1020 168 V220", gold, 12),
                        turned({{18, 0}, {12, 50}, {16, 62}, {4, 80}}, tube(gold)).at(1020, 290)};
-    return house::outOfFocus({velvet, tieBack}, "#3c1420", 6);
+    return level_kit::outOfFocus({velvet, tieBack}, "#3c1420", 6);
 }
 
 Node chessTable() {
@@ -85,7 +85,7 @@ Node chessmen() {
 Node lightMap() {
     return {rect(stage, "#28243c"), glow({1080, 440}, {380, 460}, "#6474a4", .9),
             glow({200, 560}, {720, 560}, "#c87430", .8).screened(),
-            glow(doorMiddle, {520, 460}, "#94885c", .9).screened(), house::vignette(window, .75)};
+            glow(doorMiddle, {520, 460}, "#94885c", .9).screened(), level_kit::vignette(window, .75)};
 }
 
 // ---- The box
@@ -207,9 +207,9 @@ Symbol puzzleBoxView() {
     clip.add(view.sprite({shadowOf(barePuzzleBox(), squareOn), solid(barePuzzleBox(), squareOn)}))
         .from(facing);
     addRelease(clip, view);
-    house::addLockedSpot(clip, facing, front, doorMiddle);
+    level_kit::addLockedSpot(clip, facing, front, doorMiddle);
     clip.add("puz", tiles(view)).frame(freed);
-    clip.add("hit", touchArea(front)).frame(freed);
+    level_kit::addCoveredSpot(clip, freed, front);
     addOpening(clip, view);
     addClueMark(clip, "cle5", ringClue());
     return clip;

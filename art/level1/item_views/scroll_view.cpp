@@ -48,7 +48,8 @@ Node table() {
 Node lightMap() {
     return {rect(stage, "#2a2c44"), glow({1120, 640}, {420, 420}, "#44548c", .8),
             glow({300, 200}, {820, 680}, "#b87a38", .85).screened(),
-            glow(middle + Point{40, 20}, {520, 400}, "#7c6850", .8).screened(), house::vignette(window, .7)};
+            glow(middle + Point{40, 20}, {520, 400}, "#7c6850", .8).screened(),
+            level_kit::vignette(window, .7)};
 }
 
 Node candlelight() {
@@ -83,7 +84,7 @@ Symbol scrollView() {
     clip.add(view.backdrop(table(), candlelight()));
 
     const auto parted = [](int frame) {
-        return halfWidth * house::smooth(double(frame - upright) / (unrolled - upright));
+        return halfWidth * level_kit::smooth(double(frame - upright) / (unrolled - upright));
     };
     Symbol parchment;
     parchment.add(view.sprite(sheet().at(middle)));

@@ -49,7 +49,7 @@ void addMovement(Symbol& clip, const View& view, int before, int after, Rect wit
     const int pictures = std::min(after - before - 1, mostPictures);
     clip.flipbook(before + 1, after - 1, pictures, [&](double share) {
         const double inside = (1 + share * (pictures - 1)) / (pictures + 1);
-        return view.sprite(draw((inside + house::smooth(inside)) / 2), within).withDetail(passingDetail);
+        return view.sprite(draw((inside + level_kit::smooth(inside)) / 2), within).withDetail(passingDetail);
     });
 }
 

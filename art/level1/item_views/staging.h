@@ -1,13 +1,13 @@
 // What the item close-ups share: loose sprites, movements, and things that open like a book.
 #pragma once
 
-#include "art/level1/house/movement.h"
 #include "art/level1/props/things.h"
+#include "art/level_kit/movement.h"
 
 namespace level1::art::item_views {
 
 using namespace kit;
-using house::View;
+using level_kit::View;
 
 inline constexpr Rect window = level_kit::closeUpWindow;
 inline constexpr Point middle = window.centre();

@@ -75,7 +75,7 @@ Node lightMap() {
             glow(middle + Point{40, 0}, {420, 330}, "#343044"),
             glow({200, 360}, {560, 600}, "#b87c38", .8).screened(),
             glow(middle, {560, 400}, "#98784c", .95).screened(),
-            house::vignette(window, .75)};
+            level_kit::vignette(window, .75)};
 }
 
 Node pocket(double top) {
@@ -127,7 +127,7 @@ Symbol walletView() {
     const Folder wallet{walletArea,    walletScale,          things::walletCover(), inside(keepsakes(), -1),
                         inside({}, 1), things::walletEdges()};
     Symbol clip(shown);
-    clip.label("a1", 1).label("a2", open).label("a3", shown);
+    clip.label("a1", 1).label("a2", open).label("drawOut", open + 5).label("a3", shown);
     clip.add(view.backdrop({coat(), belongings()}));
 
     constexpr Key tucked{.x = 162, .y = -32, .scale = .48},

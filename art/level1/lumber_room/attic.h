@@ -1,16 +1,17 @@
 // The lumber room's floor plan, in centimetres, and what the room and its close-ups share.
 #pragma once
 
+#include "art/kit/sight.h"
 #include "art/level1/house/craft.h"
 #include "art/level1/house/decay.h"
-#include "art/level1/house/movement.h"
-#include "art/level1/house/sight.h"
 #include "art/level1/house/things.h"
 #include "art/level1/props.h"
+#include "art/level_kit/movement.h"
 
 namespace level1::art::attic {
 
 using namespace house;
+using namespace level_kit;
 
 inline constexpr Sight roomSight{{.vanishingPoint = {640, 330}, .focalLength = 675, .eyeHeight = 150}};
 

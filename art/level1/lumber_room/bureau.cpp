@@ -178,7 +178,7 @@ Symbol unlockingAndRollingUp(const View& view, const Sight& bureau) {
     const auto shutter = [&](double raised) { return view.sprite(rollShutter(bureau, raised)); };
 
     Symbol stages(rolledUp);
-    stages.label("a1", 1).label("a2", unlocked).label("a3", rolledUp);
+    stages.label("a1", 1).label("turn", 10).label("a2", unlocked).label("a3", rolledUp);
     stages.add(view.sprite(ledger(bureau))).frames(unlocked - 6, rolledUp - 1);
     stages.add("obj19", view.thing(ledger(bureau), bureau.onStage({-14, -deskHeight - 31, 28, 32}, 18)))
         .frame(rolledUp);

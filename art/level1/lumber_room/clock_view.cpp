@@ -97,7 +97,7 @@ Symbol clockCloseUp() {
     addShutters(stages, view);
     addCuckoo(stages, view);
     stages.touch(bayOnStage.inset(-30)).until(unbarred);
-    stages.add("hit", touchArea(bayOnStage)).frame(dialling);
+    addCoveredSpot(stages, dialling, bayOnStage);
 
     Random random("clock webs");
     const Node webs = cobweb(random).scaled(-2.3, 2.3).at(closeUp.point(1, 0));

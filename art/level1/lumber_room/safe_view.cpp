@@ -66,7 +66,7 @@ void addShutDoor(Symbol& stages, const View& view) {
         .key(1, {})
         .key(typing, {.y = -padOnStage.height});
     stages.touch(padOnStage).frame(1);
-    stages.add("hit", touchArea(padOnStage)).frame(typing);
+    addCoveredSpot(stages, typing, padOnStage);
 }
 
 void addSwing(Symbol& stages, const View& view) {

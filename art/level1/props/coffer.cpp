@@ -1,7 +1,7 @@
 // Laying a coffer's faces on their planes.
 #include "art/level1/props/coffer.h"
 
-#include "art/level1/house/movement.h"
+#include "art/level_kit/movement.h"
 
 #include <algorithm>
 
@@ -57,7 +57,9 @@ Node faced(const Facing& facing, Rect area, const Plane& surface, double scale, 
         return {};
     const bool recedesBothWays = std::abs(surface.xAxis.z * surface.yAxis.z) > 1e-6;
     const int strips = recedesBothWays ? 4 : 14;
-    const auto laid = [&](const Node& drawing) { return house::projected(drawing, area, surface, strips); };
+    const auto laid = [&](const Node& drawing) {
+        return level_kit::projected(drawing, area, surface, strips);
+    };
     const Filter texture =
         grain({.frequency = {facing.grain.x / scale, facing.grain.y / scale}, .strength = .2, .octaves = 2});
     const Filter casting = relief({.softness = .45 * scale, .depth = 3, .shine = .7});

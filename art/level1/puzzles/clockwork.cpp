@@ -9,6 +9,7 @@ namespace level1::art::puzzles {
 namespace {
 
 using namespace house;
+using namespace level_kit;
 using level_kit::Emblem;
 
 constexpr Colour rosewood = "#7f3f24", steel = "#bcb8b0", engraving = "#3a220e", lampLight = "#58f0b0";

@@ -4,14 +4,15 @@
 #include "art/level1/clues.h"
 #include "art/level1/house/craft.h"
 #include "art/level1/house/things.h"
-#include "art/level1/house/view.h"
 #include "art/level_kit/emblems.h"
+#include "art/level_kit/view.h"
 #include "levels/level1/answers.h"
 
 namespace level1::art::puzzles {
 namespace {
 
 using namespace house;
+using namespace level_kit;
 
 constexpr Colour gilt = "#dcab48", bluedSteel = "#3c4458", engraving = "#2c1a0e";
 constexpr Point middle{640, 392};

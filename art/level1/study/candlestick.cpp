@@ -181,6 +181,7 @@ Symbol closeUpOfCandlestick() {
     const Rect stick{foot.x - 130, 120, 260, 480};
     Symbol clip(readable);
     clip.label("a1", 1).label("a2", candleSet).label("a3", burning).label("a4", readable);
+    clip.label("strike", struck).label("note", noteShown).label("scorch", scorches + 6);
     clip.add(Picture({distance, rect(closeUp, plum).opacity(.35), lit(dimLight(), tableTop())}, closeUp))
         .until(burning - 1);
     clip.add(lit(dimLight(), candle))

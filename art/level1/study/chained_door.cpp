@@ -62,7 +62,7 @@ Symbol closeUpOfDoor() {
     const Node frame =
         doorFrame().filtered(castShadow({.offset = {1.5, 0}, .softness = 1.5})).at(camera.at(foot));
     Symbol clip(opened);
-    clip.label("a1", 1).label("a2", opened);
+    clip.label("a1", 1).label("turn", 3).label("swing", swings).label("a2", opened);
     clip.add(leaf(0)).until(swings - 1);
     clip.flipbook(swings, opened - 7, 10,
                   [&](double share) { return leaf(80 * smooth(.12 + .8 * share)).withDetail(.7); });

@@ -153,7 +153,7 @@ Symbol closeUpOfCupboard() {
     const Point keyhole = camera({opening.right() + lockOnDoor.x, -lockOnDoor.y, foot.z});
     const Node candle = candleOnShelf(camera, foot), scroll = scrollOnShelf(camera, foot);
     Symbol clip(opened);
-    clip.label("a1", 1).label("a2", opened);
+    clip.label("a1", 1).label("turn", 8).label("swing", swings).label("a2", opened);
     clip.add(view.sprite({candle, scroll})).frames(swings, opened - 1);
     clip.add(view.sprite(cupboardDoors(camera, foot, 0))).until(swings - 1);
     addKeyTurn(clip, view,

@@ -82,7 +82,7 @@ Symbol closeUpOfDrawer() {
                      glow({630, 460}, {440, 280}, "#78706c", .85).screened(), vignette(closeUp, .7),
                      glow({640, 630}, {330, 130}, "#585050", .8).screened()}};
     Symbol clip(opened);
-    clip.label("a1", 1).label("a2", opened);
+    clip.label("a1", 1).label("turn", 4).label("slide", slides).label("a2", opened);
     clip.add(view.sprite(deskDrawer(camera, foot, 0))).until(slides - 1);
     addKeyTurn(clip, view,
                {.key = prop(SilverKey),

@@ -131,6 +131,7 @@ Symbol closeUpOfSecret() {
     Symbol clip(givesKey);
     for (int stage = 1; int frame : {1, wantsBooks, wantsTiles, wantsWinding, wantsToggles, givesKey})
         clip.label("a" + std::to_string(stage++), frame);
+    clip.label("panels", 3);
     addClockwork(clip, view);
     addTiles(clip, view);
     addBooks(clip, view);

@@ -3,13 +3,14 @@
 
 #include "art/level1/house/craft.h"
 #include "art/level1/house/decay.h"
-#include "art/level1/house/movement.h"
 #include "art/level1/house/things.h"
 #include "art/level1/props.h"
+#include "art/level_kit/movement.h"
 
 namespace level1::art::study {
 
 using namespace house;
+using namespace level_kit;
 
 inline constexpr Room room{.camera = {.vanishingPoint = {640, 300}, .focalLength = 675, .eyeHeight = 150},
                            .halfWidth = 380,

@@ -15,7 +15,8 @@ using ui::Icon;
 constexpr Rect sheet{250, 76, 780, 548};
 constexpr Point honoursPlace{640, 262};
 constexpr double levelRow = 152, praiseRow = 362, resultRow = 434, buttonRow = 532, extrasRow = 680;
-constexpr double extrasPitch = 62;
+/// Each small button is at least 88 stage units either way, with a gap between neighbours.
+constexpr double extrasPitch = 66;
 constexpr int promotedGames = 12;
 constexpr Rect tile = centred(128, 128);
 
@@ -88,11 +89,11 @@ void addButtons(Symbol& panel) {
 
 /// A bare sign, which does not compete with the ways on.
 Symbol quietButton(Icon icon) {
-    return ui::button(ui::glyph(icon, "#e4cc98").scaled(.68), centred(extrasPitch, 64));
+    return ui::button(ui::glyph(icon, "#e4cc98").scaled(.8), centred(extrasPitch - 4, 62));
 }
 
 Node smokedTray(int buttons) {
-    const Path outline = ui::rounded(centred(buttons * extrasPitch + 12, 52), 26);
+    const Path outline = ui::rounded(centred(buttons * extrasPitch + 12, 64), 32);
     return {fill(outline, "#140c14").opacity(.82), line(outline, ui::gold, 1.2).opacity(.55)};
 }
 

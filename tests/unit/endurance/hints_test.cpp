@@ -14,7 +14,7 @@ using platform::SaveValue;
 TEST(Hints, LeadFromAFirstStartToTheEnd) {
     RecordedGame game;
     try {
-        HintFollower(game).finishLevel();
+        HintFollower(game, level1Plan).finishLevel();
         game.run("expect record.completed.Game1 = true");
     } catch (const std::exception& error) {
         FAIL() << error.what() << '\n' << game.transcript("hints");
@@ -31,7 +31,7 @@ std::string progressIn(const SaveValue& save) {
 
 /// Plays the walkthrough and, in each frame in which its save has changed, goes to the background and back.
 /// Gives the disk as it was each time.
-std::vector<MemoryDisk> disksOfTheWalkthrough() {
+std::vector<MemoryDisk> disksOfTheWalkthrough(const LevelPlan& plan) {
     RecordedGame walkthrough;
     std::vector<MemoryDisk> disks;
     std::string latest;
@@ -41,7 +41,7 @@ std::vector<MemoryDisk> disksOfTheWalkthrough() {
         if (!game.level() || !game.level()->inPlay() || progress == std::exchange(latest, progress))
             return;
         game.stage.announce(platform::Trigger::Deactivate);
-        EXPECT_EQ(progressIn(play::storedValue(game.storage, "File1to10.conf")["Game1"]), progress);
+        EXPECT_EQ(progressIn(play::storedValue(game.storage, plan.saveFile())[plan.saveKey()]), progress);
         disks.push_back(walkthrough.disk);
         game.stage.announce(platform::Trigger::Activate);
         for (const Clip& popUp : play::matches(game, "popupMc"))
@@ -50,7 +50,7 @@ std::vector<MemoryDisk> disksOfTheWalkthrough() {
                 game.stage.release(*point);
             }
     };
-    walkthrough.include("level1.play");
+    walkthrough.include(plan.walkthrough);
     return disks;
 }
 
@@ -58,13 +58,13 @@ constexpr int shards = 8;
 using Restarted = testing::TestWithParam<int>;
 
 TEST_P(Restarted, AfterAnyStepTheLevelCanBeFinished) {
-    const std::vector<MemoryDisk> disks = disksOfTheWalkthrough();
+    const std::vector<MemoryDisk> disks = disksOfTheWalkthrough(level1Plan);
     ASSERT_GT(disks.size(), 60u);
     for (std::size_t step = GetParam(); step < disks.size(); step += shards) {
         RecordedGame game(disks[step]);
-        const std::string save = toJson(play::storedValue(game.storage, "File1to10.conf"));
+        const std::string save = toJson(play::storedValue(game.storage, level1Plan.saveFile()));
         try {
-            HintFollower(game).finishLevel();
+            HintFollower(game, level1Plan).finishLevel();
         } catch (const std::exception& error) {
             FAIL() << error.what() << "\nfrom " << save << '\n'
                    << game.transcript("restart-" + std::to_string(step));

@@ -6,9 +6,6 @@
 namespace support {
 namespace {
 
-/// The walkthrough in pieces. The monkey takes over after each of them.
-const std::vector<std::string> pieces{"intro", "study",   "bedroom", "caskets", "bookcase",    "toggle_lock",
-                                      "note",  "cabinet", "grid",    "door",    "lumber_room", "lamp_dial"};
 constexpr int shards = 13, runsPerShard = 10, actionsPerRun = 770;
 
 /// Whatever the way there, each step has counted once and each item has been spent when the box is found.
@@ -28,12 +25,12 @@ TEST_P(Monkeys, BreakNothingAndLeaveALevelThatCanBeFinished) {
         RecordedGame game;
         game.player.afterLine = [&](const std::string&) { checkAccounts(game); };
         try {
-            for (const std::string& piece : std::span(pieces).first(GetParam()))
-                game.include("level1/" + piece + ".inc");
-            Monkey monkey(game, seed);
+            for (const std::string& piece : std::span(level1Plan.pieces).first(GetParam()))
+                game.include(piece);
+            Monkey monkey(game, level1Plan, seed);
             for (int action = 0; action < actionsPerRun; ++action)
                 monkey.act();
-            HintFollower(game).finishLevel();
+            HintFollower(game, level1Plan).finishLevel();
         } catch (const std::exception& error) {
             ADD_FAILURE() << "seed " << seed << ": " << error.what() << '\n'
                           << game.transcript("monkey-" + std::to_string(seed));

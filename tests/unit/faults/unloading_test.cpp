@@ -9,7 +9,7 @@ namespace {
 
 /// Mapped, or still open.
 bool isInProcess(const std::string& package) {
-    std::string traces = *platform::realFileSystem().read("/proc/self/maps");
+    std::string traces = *platform::realFileSystem().read("/proc/self/maps", platform::largestFile);
     for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd"))
         traces += read_symlink(descriptor);
     return traces.find("memfd:" + package) != traces.npos;

@@ -26,8 +26,13 @@ struct SettingsTest : testing::Test {
         folder.storage().replace(name, text);
         return folder.path();
     }
-    void overrideWith(const char* text) {
-        settings.overrideFromFile(written("user.toml", text) + "/user.toml");
+    /// What was ignored, one line each.
+    std::string overrideWith(const char* text) {
+        std::string ignored;
+        for (const std::string& message :
+             settings.overrideFromFile(written("user.toml", text) + "/user.toml"))
+            ignored += message + '\n';
+        return ignored;
     }
 
     static std::string errorOf(const std::function<void()>& attempt) try {
@@ -42,8 +47,8 @@ struct SettingsTest : testing::Test {
 };
 
 TEST_F(SettingsTest, LaterLayersOverrideEarlierOnes) {
-    settings.overrideFromFile(folder.path() + "/absent.toml");
-    overrideWith("coins = 7\nspeed = 2\nfullScreen = true\n[links]\nshop = 'mine'");
+    EXPECT_TRUE(settings.overrideFromFile(folder.path() + "/absent.toml").empty());
+    EXPECT_EQ(overrideWith("coins = 7\nspeed = 2\nfullScreen = true\n[links]\nshop = 'mine'"), "");
     settings.set("coins=0");
     settings.set(R"(stores=["b", "c"])");
     EXPECT_EQ(settings.integer("coins"), 0);
@@ -77,7 +82,26 @@ TEST_F(SettingsTest, AnErrorInAFileNamesItsLineAndKey) {
         {"coins = 1\nsrcUrl = http://x", "user.toml:2: srcUrl"},
     };
     for (const auto& entry : cases)
-        EXPECT_TRUE(says(errorOf([&] { overrideWith(entry.first); }), entry.second));
+        EXPECT_TRUE(says(overrideWith(entry.first), entry.second));
+}
+
+TEST_F(SettingsTest, WhatAFileGetsWrongKeepsItsDefaultAndTheRestIsTaken) {
+    const std::string ignored = overrideWith(R"(coins = 7
+speed = [fast
+fullScreen = yes
+[links]
+shop = 3
+news = "mine")");
+    EXPECT_TRUE(says(ignored, "user.toml:2: speed = [fast: ")) << ignored;
+    EXPECT_TRUE(says(ignored, "user.toml:3: fullScreen = yes: ")) << ignored;
+    EXPECT_TRUE(says(ignored, "user.toml:5: links.shop must be a text")) << ignored;
+    EXPECT_EQ(settings.integer("coins"), 7);
+    EXPECT_EQ(settings.number("speed"), 1.5);
+    EXPECT_FALSE(settings.flag("fullScreen"));
+    EXPECT_EQ(settings.text("links.shop"), "https://example.com/shop");
+    EXPECT_EQ(settings.text("links.news"), "mine");
+
+    EXPECT_TRUE(says(overrideWith("\xff = \"\n"), "user.toml:1: "));
 }
 
 TEST_F(SettingsTest, AnErrorOnTheCommandLineNamesItsArgument) {

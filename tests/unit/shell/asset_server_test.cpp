@@ -1,6 +1,7 @@
 // The whole game against a real asset server: downloads, the cache, and the remote configuration.
 #include "tests/support/asset_server.h"
 
+#include "shell/saves/record_keys.h"
 #include "tests/support/memory_disk.h"
 #include "tools/play/player.h"
 
@@ -95,6 +96,18 @@ TEST_F(Download, IsCheckedAgainInTheCacheAndHomeDeletesIt) {
     EXPECT_EQ(server.requestsFor(levelFile), 1);
 }
 
+TEST_F(Download, ThatIsBrokenInTheCacheIsFetchedAgainOnRetry) {
+    for (const std::string& broken : {std::string("not a package"), AssetServer::baked()}) {
+        storage.replace(levelFile, broken);
+        play("restart\ntap start_mc");
+        expectFailure();
+        EXPECT_FALSE(storage.exists(levelFile));
+        play("tap refresBtn");
+        expectLevel();
+    }
+    EXPECT_EQ(server.requestsFor(levelFile), 2);
+}
+
 TEST_F(Download, ThatStallsShowsItsProgressAndCanBeLeft) {
     server.serve(levelFile, {.body = server.withSignature(), .delivery = Delivery::Stalled});
     play(R"(tap start_mc
@@ -104,6 +117,21 @@ TEST_F(Download, ThatStallsShowsItsProgressAndCanBeLeft) {
             tap LHomebtn
             until shell at "selectionLevel")");
     EXPECT_FALSE(player.game().http.busy());
+}
+
+TEST_F(Download, ThatStopsOrTricklesFailsWithinItsDeadline) {
+    const struct {
+        Delivery delivery;
+        int stillLoadingMs, failedByMs;
+    } cases[] = {{Delivery::Stalled, 29'000, 33'000}, {Delivery::Trickle, 58'000, 64'000}};
+    for (const auto& [delivery, stillLoadingMs, failedByMs] : cases) {
+        server.serve(levelFile, {.body = server.withSignature(), .delivery = delivery});
+        play("restart\ntap start_mc\nwait " + std::to_string(stillLoadingMs));
+        play("expect refresBtn hidden\nexpect loadTxt shown");
+        play("wait " + std::to_string(failedByMs - stillLoadingMs));
+        play("expect refresBtn reachable\nexpect LHomebtn reachable\nexpect txtInfo1 shown");
+        EXPECT_FALSE(player.game().http.busy());
+    }
 }
 
 TEST_F(Download, NeverTakesThePlaceOfAShippedLevel) {
@@ -123,6 +151,17 @@ TEST_F(Remote, KeepsTheLevelCountUnlessANumberComes) {
         server.configure(elements);
         play("restart\nuntil shell at \"Title\"\nexpect record.swftotal = " + std::to_string(levels));
     }
+}
+
+TEST_F(Remote, TextsThatTheRecordKeepsAreCut) {
+    std::string huge;
+    while (huge.size() < 450'000)
+        huge += "Ã©"; // Two bytes a letter, so that a cut in the middle of one would show.
+    server.configure(R"(<cate2 id=")" + huge + R"("/><NewGame var1=")" + huge + R"(" available="YES"/>)");
+    play("until shell at \"Title\"\ntap newsbtn\nwait 600\nbackground");
+    const platform::SaveValue record = play::storedValue(storage, play::recordFile);
+    EXPECT_EQ(record["cate2"], huge.substr(0, shell::longestText));
+    EXPECT_LT(*storage.size(play::recordFile), 8'000u);
 }
 
 TEST_F(Remote, OffersAnUpdateAndThenItsReward) {

@@ -187,6 +187,45 @@ TEST_F(Cloud, ACopyThatIsNoRecordIsKeptAsideAndSavingGoesOn) {
     }
 }
 
+TEST_F(Cloud, ALostRecordIsRestoredFromTheCopyWhateverItsCount) {
+    playElsewhere(0, "seed lastEntryNo = 3");
+    std::string flipped = *folder.storage().read("tamsivorn.conf");
+    flipped[flipped.find("tcoin") + 4] ^= 1;
+    const std::pair<std::string, const char*> records[] = {{"torn", ".damaged"}, {flipped, ".damaged2"}};
+    for (bool started = false; const auto& [damaged, aside] : records) {
+        folder.storage().replace("tamsivorn.conf", damaged);
+        play(std::exchange(started, true) ? "restart" : "");
+        reachTitle();
+        play("expect record.TotalHintCount = 77\nexpect txtCoins text \"77\"\nexpect vTxt2 text \"3\"");
+        EXPECT_EQ(cloudCoins(), otherCoins);
+        EXPECT_EQ(folder.storage().read(std::string("tamsivorn.conf") + aside).valueOr(""), damaged);
+    }
+}
+
+TEST_F(Cloud, ACopyWhoseCountIsNoNumberIsLeftAlone) {
+    play("seed LevelOpenedArr = [1, 5]");
+    reachTitle();
+    for (const char* count : {R"("many")", "true", "[12]"}) {
+        SCOPED_TRACE(count);
+        const std::string copy =
+            fmt::format(R"({{"tcoin": 40, "LearderValue": {}, "TotalHintCount": 77}})", count);
+        account().replace(savedGameFile, copy);
+        play("restart");
+        reachTitle();
+        EXPECT_EQ(*account().read(savedGameFile), copy);
+        play("tap levelbtn\ntap L5\nuntil gameMc at \"main1\"\nwait 600");
+        completeLevel();
+        play("wait 1500\nexpect SYNC_POP hidden\nexpect record.TotalHintCount = 11");
+        EXPECT_EQ(*account().read(savedGameFile), copy);
+        EXPECT_FALSE(indicatorInSight());
+
+        // The save path is free again: a copy that is behind is written over at the next save.
+        account().replace(savedGameFile, R"({"tcoin": 40, "LearderValue": 1})");
+        play("tap Home_btn\nwait 600");
+        EXPECT_EQ(cloudCoins(), localCoins);
+    }
+}
+
 TEST_F(Cloud, EvenTheQuickestSaveShowsItsIndicator) {
     reachTitle();
     EXPECT_TRUE(indicatorInSight());

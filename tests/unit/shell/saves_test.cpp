@@ -3,6 +3,7 @@
 #include "shell/saves/group_saves.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/test_data.h"
+#include "tools/play/player.h"
 
 namespace shell {
 namespace {
@@ -76,12 +77,19 @@ TEST_F(Saves, AValueOutOfRangeTakesItsDefault) {
     }
 }
 
-TEST_F(Saves, ARecordWithoutItsMarkIsRestoredOnlyAtTheNextStart) {
-    write(recordFile, R"({"TotalHintCount": 7})");
-    Started first(storage);
-    EXPECT_EQ(first.record.TotalHintCount(), startingCoins);
-    first.record.MainStorage();
-    EXPECT_EQ(Started(storage).record.TotalHintCount(), 7);
+TEST_F(Saves, ARecordWithoutItsMarkIsKeptAsideAndNotRestored) {
+    // One flipped bit turns the mark into another key.
+    std::string bytes = *platform::encodeAmf3(json(R"({"tcoin": 40, "TotalHintCount": 7})"));
+    bytes[bytes.find("tcoin") + 4] ^= 1;
+    for (const std::string& stored : {bytes, *platform::encodeAmf3(json("{}"))}) {
+        storage.remove("tamsivorn.conf.damaged");
+        storage.replace(recordFile, stored);
+        Started first(storage);
+        EXPECT_TRUE(first.record.lostAtStart());
+        first.record.MainStorage();
+        EXPECT_EQ(*storage.read("tamsivorn.conf.damaged"), stored);
+        EXPECT_EQ(Started(storage).record.TotalHintCount(), startingCoins);
+    }
 }
 
 TEST_F(Saves, AnotherRecordLeavesWhatItLacksExceptMostDontAskChoices) {
@@ -131,6 +139,41 @@ TEST_F(Saves, UnreadableFilesAreSetAsideNeverWrittenOver) {
     EXPECT_EQ(read("File1to10.conf.damaged"), json("[1]"));
     EXPECT_FALSE(storage.exists("tamsivorn.conf.damaged2"));
     EXPECT_EQ(read(recordFile), json(R"({"data": {}, "tcoin": 40})"));
+}
+
+TEST_F(Saves, ADamagedGroupTakesItsLevelsFromTheRecordsCopy) {
+    write(recordFile, R"({"tcoin": 40, "Object1to10": {"Game1": {"puzzle1": 2}, "Game2": {"puzzle1": 3}}})");
+    const std::string cases[] = {"torn",
+                                 *platform::encodeAmf3(json(R"({"Game1": [1], "Game3": {"puzzle1": 4}})"))};
+    for (const std::string& damaged : cases) {
+        storage.remove("File1to10.conf.damaged");
+        storage.replace(firstGroupFile, damaged);
+        Started game(storage);
+        EXPECT_EQ(game.groups.CreateStoreFun(1), json(R"({"puzzle1": 2})"));
+        const bool torn = damaged == "torn";
+        EXPECT_EQ(game.groups.CreateStoreFun(2), json(torn ? R"({"puzzle1": 3})" : "{}"));
+        EXPECT_EQ(game.groups.CreateStoreFun(3), json(torn ? "{}" : R"({"puzzle1": 4})"));
+
+        game.record.MainStorage();
+        EXPECT_EQ(read(recordFile)["Object1to10"]["Game1"], json(R"({"puzzle1": 2})"));
+        game.groups.storeData1(4, json("{}"));
+        EXPECT_EQ(*storage.read("File1to10.conf.damaged"), damaged);
+        EXPECT_EQ(read(firstGroupFile)["Game1"], json(R"({"puzzle1": 2})"));
+    }
+}
+
+TEST_F(Saves, ALevelOfADamagedGroupResumesWhereItWas) {
+    write(recordFile, R"({"tcoin": 40, "Object1to10": {"Game1": {"saved": "saved", "puzzle27": 4, "task1": 1,
+                          "labelname": "main2", "invFrameHint": [7]}}})");
+    storage.replace(firstGroupFile, "torn");
+    play::Player(storage).run(R"(tap start_mc
+                                 until mcGamePlayUI shown
+                                 expect gameMc at "main2"
+                                 expect items = [7]
+                                 background
+                                 expect group.Game1.puzzle27 = 4
+                                 expect record.Object1to10.Game1.puzzle27 = 4)");
+    EXPECT_EQ(*storage.read("File1to10.conf.damaged"), "torn");
 }
 
 TEST_F(Saves, APowerCutAtAnyStepLeavesTheOldFileOrTheNew) {

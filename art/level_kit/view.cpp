@@ -1,7 +1,9 @@
 // Backdrops and sprites that share one light.
-#include "art/level1/house/view.h"
+#include "art/level_kit/view.h"
 
-namespace level1::art::house {
+namespace level_kit {
+
+using namespace kit;
 
 Node vignette(Rect area, double strength) {
     constexpr Colour night = "#080a18";
@@ -36,4 +38,8 @@ void addLockedSpot(Symbol& clip, int frame, Rect area, Point spot) {
     clip.holder("spark").at(spot).frame(frame).passive();
 }
 
-} // namespace level1::art::house
+void addCoveredSpot(Symbol& clip, int frame, Rect area) {
+    clip.add("hit", touchArea(area)).frame(frame);
+}
+
+} // namespace level_kit

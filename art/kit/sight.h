@@ -3,9 +3,7 @@
 
 #include "art/kit/kit.h"
 
-namespace level1::art::house {
-
-using namespace kit;
+namespace kit {
 
 /// A camera that may stand anywhere in the room.
 struct Sight {
@@ -56,4 +54,4 @@ constexpr Sight closeOn(Framing shot) {
     return {camera, {.x = -shot.subject.x - shot.aside, .z = shot.distance - shot.subject.z}};
 }
 
-} // namespace level1::art::house
+} // namespace kit

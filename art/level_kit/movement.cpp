@@ -1,10 +1,13 @@
 // Doors and lids that swing in perspective, and keys that turn in locks.
-#include "art/level1/house/movement.h"
+#include "art/level_kit/movement.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace level1::art::house {
+namespace level_kit {
+
+using namespace kit;
+
 namespace {
 
 Position operator+(Position from, Position offset) {
@@ -126,4 +129,4 @@ void addKeyTurn(Symbol& clip, const View& view, const KeyTurn& turn) {
     clip.add(posed(1, 90)).frames(turn.turned, turn.until);
 }
 
-} // namespace level1::art::house
+} // namespace level_kit

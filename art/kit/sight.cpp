@@ -1,7 +1,7 @@
 // Looking at a room from anywhere.
-#include "art/level1/house/sight.h"
+#include "art/kit/sight.h"
 
-namespace level1::art::house {
+namespace kit {
 
 Node Sight::faces(Box box, Colour colour) const {
     const Position near = place({box.left, box.bottom, box.front}),
@@ -18,4 +18,4 @@ Node standing(const Sight& sight, const Node& drawing, Position foot, double sha
     return Node{contactShadow(shadowRadius), drawing}.at(sight.at(foot));
 }
 
-} // namespace level1::art::house
+} // namespace kit
