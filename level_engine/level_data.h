@@ -24,6 +24,9 @@ struct Scene {
     std::vector<Rule> refresh{};
     /// The frame of `BGHintpath_mc` that lights the room's hotspots.
     int specialHint = 0;
+    /// The places that the special hint lights, in the order of its holders. Without them there is one for
+    /// each close-up, lit while its hotspot is there.
+    std::vector<GlowSlot> specialGlows{};
     /// How long a close-up takes to shrink away.
     double closingSeconds = .3;
 };
@@ -40,6 +43,8 @@ public:
 
     /// Lays the puzzle out on fresh art. What is started in `scope` ends when the player leaves.
     virtual void setUp(const platform::Clip& board, platform::Scope& scope) = 0;
+    /// For a puzzle solved in place: shows it solved, on coming back as on solving it.
+    virtual void showSolved(const platform::Clip& /*board*/, platform::Scope& /*scope*/) {}
     /// The reset or the close button was pressed: forgets what would otherwise outlast the art.
     virtual void reset() {}
 };
@@ -52,7 +57,7 @@ template <class Script> std::unique_ptr<PuzzleScript> scriptOf(Level& level) {
 struct FullScreenPuzzle {
     std::string_view label, board;
     std::unique_ptr<PuzzleScript> (*script)(Level&);
-    /// Becomes 1 when the puzzle is solved or skipped.
+    /// Takes `solvedValue` when the puzzle is solved or skipped.
     Variable variable;
     /// The scene that it returns to, and the close-up that then stands open, if any.
     std::string_view backFrame;
@@ -61,6 +66,27 @@ struct FullScreenPuzzle {
     int videoID1, zoomID;
     /// The page of the hint box that tells the goal.
     int goal;
+
+    int solvedValue = 1;
+    /// Stores `solvedValue` whatever the variable held, as where the puzzle is a stage of its close-up.
+    bool overwrites = false;
+    /// The item close-up that stands open on the return, in place of `closeUp`.
+    int itemCloseUp = 0;
+    /// The stage of that close-up whose animation then plays, since the puzzle has done it.
+    int playsFrom = 0;
+    /// Stays on show once solved, with neither skip nor solution, for the script's `showSolved`.
+    bool solvedInPlace = false;
+    /// Where the close button `butt` leads, if not where the back arrow does.
+    std::string_view closeFrame{};
+    /// Between a granted skip and the return.
+    double skipMilliseconds = 150;
+};
+
+/// A view that fills the screen and is neither a puzzle nor a cut scene: the interface makes way for it
+/// until a stage brings it back (`showsInterface`).
+struct FullScreenView {
+    std::string_view label;
+    SceneClip content;
 };
 
 struct ItemData {
@@ -96,6 +122,8 @@ struct HintData {
     std::span<const HintTarget> pointers{}, paths{};
     /// The ids of the texts on the pages of the hint box. The other pages are pictures.
     std::map<int, std::string_view> pageTexts{};
+    /// Followed each time that page of the hint box shows.
+    std::map<int, Script> onPage{};
 };
 
 struct TaskData {
@@ -156,6 +184,7 @@ struct LevelData {
     std::vector<Scene> scenes;
     std::vector<CutScene> cutScenes{};
     std::vector<FullScreenPuzzle> puzzles{};
+    std::vector<FullScreenView> views{};
     ItemData items;
     HintData hints{};
     TaskData tasks;

@@ -23,14 +23,24 @@ Point middleOf(const std::string& package, const HintTarget& target) {
     return middleOf(package, path.substr(0, viewEnd), path.substr(viewEnd + (path[viewEnd] == '.')));
 }
 
-void addSpecialHint(Symbol& layer, const std::string& package, const SpecialHint& special) {
-    int used = 0;
-    const Symbol scene = exported(package, special.scene);
+std::vector<std::string> slotTargets(const std::string& package, const SpecialHint& special,
+                                     const Symbol& scene) {
+    if (!special.slots.empty())
+        return {special.slots.begin(), special.slots.end()};
+    std::vector<std::string> hotspots;
     for (int number = 1; number <= closeUpCount(package); ++number)
-        if (const std::string hotspot = "mov" + std::to_string(number); scene.has(hotspot))
-            layer.holder("mcHintVis" + std::to_string(++used))
-                .at(scene.boundsOf(hotspot).centre())
-                .frame(special.frame);
+        if (std::string hotspot = "mov" + std::to_string(number); scene.has(hotspot))
+            hotspots.push_back(std::move(hotspot));
+    return hotspots;
+}
+
+void addSpecialHint(Symbol& layer, const std::string& package, const SpecialHint& special) {
+    const Symbol scene = exported(package, special.scene);
+    int used = 0;
+    for (const std::string& target : slotTargets(package, special, scene))
+        layer.holder("mcHintVis" + std::to_string(++used))
+            .at(scene.boundsOf(target).centre())
+            .frame(special.frame);
 }
 
 Symbol sceneGlows(const HintTargets& targets) {

@@ -6,10 +6,11 @@
 
 namespace level_kit {
 
-/// Lights the hotspots of all the close-ups of a scene.
+/// Lights the hotspots of all the close-ups of a scene, or the clips of the scene that `slots` names.
 struct SpecialHint {
     int frame;
     std::string scene;
+    std::span<const std::string_view> slots{};
 };
 
 struct HintTargets {

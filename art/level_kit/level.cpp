@@ -15,7 +15,7 @@ constexpr double taskPanelAway = 2000 / 1.5;
 
 Symbol labelledTimeline(const LevelArt& level) {
     std::vector<std::string> labels{"add", "empty", "start", "game"};
-    for (const auto* family : {&level.scenes, &level.cutScenes, &level.puzzles})
+    for (const auto* family : {&level.scenes, &level.views, &level.cutScenes, &level.puzzles})
         labels.insert(labels.end(), family->begin(), family->end());
     labels.insert(labels.end(), {"reset", "cong"});
 
@@ -75,6 +75,7 @@ Symbol levelTimeline(const LevelArt& level) {
 
     timeline.add(startPage(level)).frame(start);
     addViews(timeline, level, level.scenes);
+    addViews(timeline, level, level.views);
     addViews(timeline, level, level.puzzles);
     inPlay(timeline.add(controls(level)));
     for (const std::string& label : level.puzzles)

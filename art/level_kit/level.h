@@ -30,6 +30,7 @@ struct LevelArt {
     std::string package;
     std::vector<std::string> scenes{};    ///< "main1"...
     std::vector<std::string> cutScenes{}; ///< "zoom1"...; they cover the interface.
+    std::vector<std::string> views{};     ///< Full-screen views, under the interface, which code hides.
     std::vector<std::string> puzzles{};   ///< "zoom51"...
     /// "iner1" onwards; a number that the package does not export is left out.
     int itemCloseUps = 0;

@@ -27,52 +27,67 @@ StepAction openLock(DialLock lock);
 /// The faces of the close-up on show stand at this combination.
 Condition wheelsShow(std::span<const int> answer, std::string_view faces = "n");
 
-/// Buttons `n1`... that turn the faces `s1`... It opens by itself.
+/// Buttons that turn faces. It opens by itself.
 struct ButtonDials {
+    /// The families of the buttons and of the faces that they turn: "n" for `n1`...
+    std::string_view buttons, faces;
     std::span<const int> faceCounts;
     std::vector<int> start;
     std::span<const int> answer;
+    std::string_view pressSound;
+    /// Between the last turn and the opening.
+    double solvedMilliseconds = 0;
     std::string_view sound;
 };
 
 StepAction buttonDials(ButtonDials dials);
 
-/// Tiles `n1`..., with a frame for each face.
+/// Tiles with a frame for each face.
 struct SwapTiles {
     /// The child of the stage clip that holds them, if any.
     std::string_view board{};
+    /// "q" for `q1`...
+    std::string_view tiles;
     std::vector<int> start;
     std::span<const int> answer;
     TileSwap::Neighbours neighbours{};
     platform::Glow highlight;
     /// How long two tiles take to change places. With 0 they do so at once.
     double seconds = 0;
+    /// At each press, and as two tiles set off.
+    std::string_view pressSound, swapSound{};
+    /// Input stays off for this long once tiles have changed places, and then for `solvedMilliseconds` more
+    /// if they show the answer.
+    double restMilliseconds = 0, solvedMilliseconds = 0;
+    /// As it opens.
     std::string_view sound;
+    /// Input stays off until the clip reaches its next stage, where only the clip ignores presses.
+    bool holdsInputOpening = false;
 };
 
 StepAction swapTiles(SwapTiles tiles);
 
-/// Cells `q1`... and arrows `n1`...
+/// Cells, and the arrows that push the lines of them round.
 struct SlidingGrid {
     std::string_view board;
+    std::string_view cells, arrows;
     std::span<const int> start, answer;
     int columns, emptyCell;
+    std::string_view pressSound;
+    double slideSeconds, solvedMilliseconds = 0;
     std::string_view sound;
 };
 
 StepAction slidingGrid(SlidingGrid grid);
 
-/// Keys `q1` to `q10`, the last being 0, with `clr`, `entr` and the display `output`.
+/// Ten keys, the last being 0, with `clr`, `entr` and the display `output`.
 struct CodeLock {
-    std::string_view board, code;
+    std::string_view board, keys, code;
     /// The digit keys are dead until this holds.
     Condition clueKnown;
-    std::string_view sound;
+    std::string_view pressSound, sound;
 };
 
 StepAction codeLock(CodeLock lock);
-
-/// The moment between the last move of a puzzle and its opening.
-inline constexpr double solvedPauseMilliseconds = 120;
 
 } // namespace level_engine

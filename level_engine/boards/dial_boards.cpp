@@ -67,8 +67,8 @@ private:
 class ButtonDialsBoard {
 public:
     ButtonDialsBoard(Step& step, const ButtonDials& puzzle)
-        : step_(step), puzzle_(puzzle), buttons_(step.clip, "n", puzzle.answer.size()),
-          faces_(step.clip, "s", puzzle.answer.size()),
+        : step_(step), puzzle_(puzzle), buttons_(step.clip, puzzle.buttons, puzzle.answer.size()),
+          faces_(step.clip, puzzle.faces, puzzle.answer.size()),
           dials_({puzzle.faceCounts.begin(), puzzle.faceCounts.end()}) {
         dials_.set(puzzle.start);
         faces_.show(dials_.faces());
@@ -79,12 +79,12 @@ private:
     static constexpr platform::Glow lastPressed{.colour = 0xFFFFFF, .blur = 20, .strength = 5};
 
     void turn(int dial) {
-        step_.level.sounds.playsoundk("fix");
+        step_.level.sounds.playsoundk(puzzle_.pressSound);
         buttons_.highlight(dial, lastPressed);
         dials_.turn(dial);
         faces_.show(dials_.faces());
         if (dials_.show(puzzle_.answer))
-            step_.linger(solvedPauseMilliseconds, [this] { step_.finish(puzzle_.sound); });
+            step_.linger(puzzle_.solvedMilliseconds, [this] { step_.finish(puzzle_.sound); });
     }
 
     Step& step_;

@@ -10,8 +10,8 @@ namespace {
 class KeypadBoard {
 public:
     KeypadBoard(Step& step, const CodeLock& lock)
-        : step_(step), board_(step.part(lock.board)), keys_(board_, "q", keyCount),
-          keypad_(lock.code, displayLength) {
+        : step_(step), board_(step.part(lock.board)), keys_(board_, lock.keys, keyCount),
+          pressSound_(lock.pressSound), keypad_(lock.code, displayLength) {
         board_["output"].setText("");
         if (lock.clueKnown.holds(step.level))
             keys_.listen(step.scope, platform::Trigger::Click, [this](int key) {
@@ -35,7 +35,7 @@ private:
     static constexpr double pressedMilliseconds = 200;
 
     void respond(const platform::Clip& button) {
-        step_.level.sounds.playsoundk("click");
+        step_.level.sounds.playsoundk(pressSound_);
         blip(step_.scope, button, pressedMilliseconds);
         board_["output"].setText(keypad_.display());
     }
@@ -43,6 +43,7 @@ private:
     Step& step_;
     platform::Clip board_;
     Pieces keys_;
+    std::string_view pressSound_;
     Keypad keypad_;
 };
 

@@ -9,18 +9,15 @@ namespace {
 class SwapBoard {
 public:
     SwapBoard(Step& step, const SwapTiles& puzzle)
-        : step_(step), puzzle_(puzzle), tiles_(step.part(puzzle.board), "n", puzzle.start.size()),
+        : step_(step), puzzle_(puzzle), tiles_(step.part(puzzle.board), puzzle.tiles, puzzle.start.size()),
           swap_(puzzle.start, puzzle.neighbours) {
         tiles_.show(swap_.faces());
         tiles_.listen(step.scope, platform::Trigger::Press, [this](int tile) { press(tile); });
     }
 
 private:
-    /// After tiles have slid into place.
-    static constexpr double restMilliseconds = 200;
-
     void press(int tile) {
-        step_.level.sounds.playsoundk("fix");
+        step_.level.sounds.playsoundk(puzzle_.pressSound);
         // Brought to the front, so that its neighbours do not hide its highlight.
         tiles_[tile].parent().addChild(tiles_[tile]);
         const int first = swap_.selected();
@@ -28,6 +25,7 @@ private:
         tiles_.highlight(swap_.selected(), puzzle_.highlight);
         if (!swapped)
             return;
+        step_.level.sounds.playsoundk(puzzle_.swapSound);
         if (puzzle_.seconds == 0)
             return settle();
         step_.level.input.enablefalse();
@@ -36,12 +34,24 @@ private:
 
     void settle() {
         tiles_.show(swap_.faces());
-        const bool slid = puzzle_.seconds > 0;
-        if (swap_.show(puzzle_.answer))
-            step_.linger(slid ? restMilliseconds : solvedPauseMilliseconds,
-                         [this] { step_.open(puzzle_.sound); });
-        else if (slid)
-            step_.linger(restMilliseconds, [] {});
+        afterPause(puzzle_.restMilliseconds, [this] {
+            if (swap_.show(puzzle_.answer))
+                afterPause(puzzle_.solvedMilliseconds, [this] { opens(); });
+        });
+    }
+
+    void opens() {
+        if (puzzle_.holdsInputOpening)
+            step_.finish(puzzle_.sound);
+        else
+            step_.open(puzzle_.sound);
+    }
+
+    void afterPause(double milliseconds, const platform::Action& then) {
+        if (milliseconds > 0)
+            step_.linger(milliseconds, then);
+        else
+            then();
     }
 
     Step& step_;

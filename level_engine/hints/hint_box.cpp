@@ -18,13 +18,16 @@ void HintBox::show(int page) {
     const auto& texts = level_.data.hints.pageTexts;
     fillLanguageBox(mcHintContainer_["lang_box"], level_.stage.language(),
                     texts.contains(page) ? level_.host.domain().text(texts.at(page)) : "");
+    page_ = page;
+    if (const auto script = level_.data.hints.onPage.find(page); script != level_.data.hints.onPage.end())
+        script->second(level_);
 }
 
 void HintBox::hideHint() {
     level_.sounds.playsound("Mclosebtn");
     hide();
     mcHintContainer_.gotoAndStop(1);
-    level_.closeUps.earnClueMark();
+    level_.closeUps.earnClueMark(page_);
 }
 
 } // namespace level_engine

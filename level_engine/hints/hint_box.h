@@ -20,6 +20,8 @@ private:
     Level& level_;
     platform::Scope scope_;
     platform::Clip mcHintContainer_;
+    /// The page shown last.
+    int page_ = 0;
 };
 
 } // namespace level_engine

@@ -3,6 +3,8 @@
 
 #include "level_engine/level.h"
 
+#include <algorithm>
+
 namespace level_engine {
 
 using platform::Clip;
@@ -19,7 +21,7 @@ HintGlows::HintGlows(Level& level)
       hintGlow_(level.getClass("MHintani_mc1", "hintGlow")) {
     char letter = 'A';
     for (const Scene& scene : level.data.scenes)
-        while (specialGlows_.size() < scene.closeUps.size())
+        while (specialGlows_.size() < std::max(scene.closeUps.size(), scene.specialGlows.size()))
             specialGlows_.push_back(level.getClass("MHintani_mc3", std::string("hintGlow") + letter++));
     for (const Clip& layer : {sceneLayer_, pointerLayer_, backLayer_})
         layer.setInput(false);

@@ -19,7 +19,7 @@ public:
 
     /// On a hotspot of the room.
     void BGHintGlow(int frame);
-    /// The frame has a place for each close-up of the room, by rising number. On those that are `lit`.
+    /// The frame has a holder for each slot of the room's special hint. On those that are `lit`.
     void showSpecial(int frame, const std::vector<bool>& lit);
     /// On something to press.
     void DummyHandVis(HintFrame frame);

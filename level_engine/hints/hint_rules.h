@@ -4,6 +4,9 @@
 #include "level_engine/hints/hint_frame.h"
 #include "level_engine/rules.h"
 
+#include <map>
+#include <span>
+
 namespace level_engine {
 
 struct Hint {
@@ -72,5 +75,18 @@ private:
 inline HintRules otherwise(Hint hint) {
     return {always, hint};
 }
+
+/// A clip of the level timeline is on show, such as a hotspot whose close-up still holds something.
+Condition shown(std::string_view clip);
+
+/// One holder of a special hint, lit while its condition holds.
+struct GlowSlot {
+    Condition lit;
+};
+
+/// A slot for each clip that the art puts a holder on, lit while that clip is on show, or, for the slot of
+/// that number (from 1), while its own condition holds.
+std::vector<GlowSlot> glowSlots(std::span<const std::string_view> targets,
+                                const std::map<int, Condition>& conditions = {});
 
 } // namespace level_engine

@@ -77,9 +77,8 @@ void Hints::newBghintFun() {
     if (!scene || level_.closeUps.isOpen())
         return;
     level_.GlowVisFalseFun();
-    std::vector<bool> lit;
-    for (const CloseUp& closeUp : scene->closeUps)
-        lit.push_back(level_.gameMc.child("mov", closeUp.number).visible());
+    const std::vector<bool> lit = litSlots(*scene);
+    // With nothing left to light, there is nothing to sell.
     if (std::ranges::count(lit, true) == 0)
         return;
 
@@ -94,6 +93,16 @@ void Hints::newBghintFun() {
         show();
     else
         level_.host.deductnewHintPuzzleCoins(level_.whenGranted(show));
+}
+
+std::vector<bool> Hints::litSlots(const Scene& scene) const {
+    std::vector<bool> lit;
+    for (const GlowSlot& slot : scene.specialGlows)
+        lit.push_back(slot.lit.holds(level_));
+    if (scene.specialGlows.empty())
+        for (const CloseUp& closeUp : scene.closeUps)
+            lit.push_back(level_.gameMc.child("mov", closeUp.number).visible());
+    return lit;
 }
 
 } // namespace level_engine

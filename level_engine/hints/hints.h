@@ -24,6 +24,8 @@ private:
     platform::SaveValue arrShownHint() const;
     void showHint(const Hint& hint);
     void showHotspot(int glow);
+    /// Which holders of the room's special hint glow.
+    std::vector<bool> litSlots(const Scene& scene) const;
 
     Level& level_;
     /// The last hotspot glow that was asked for.

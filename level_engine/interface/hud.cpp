@@ -43,6 +43,12 @@ void Hud::showInterface(bool forPuzzle) {
         clip.setVisible(!forPuzzle);
 }
 
+void Hud::hideInterfaces() {
+    showInterface(false);
+    for (const Clip& clip : {mcGamePlayUI, level_.gameMc["mcContent"], level_.gameMc["_mcScrollbar"]})
+        clip.hide();
+}
+
 void Hud::updateCoins() {
     const std::string totalcount = std::to_string(level_.host.TotalHintCount());
     mcGamePlayUI["store.tCoin_txt"].setText(totalcount);

@@ -15,6 +15,8 @@ public:
     void showMainInterface() { showInterface(false); }
     /// It takes the place of the main interface and the inventory.
     void showPuzzleInterface() { showInterface(true); }
+    /// Both make way for a view that fills the screen.
+    void hideInterfaces();
     void updateCoins();
     /// The special hint works only in a room with nothing open.
     void dimSpecialHint(bool dimmed);

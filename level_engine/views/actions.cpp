@@ -178,4 +178,8 @@ StepAction narrates(std::string_view voiceLine, std::string_view button) {
     };
 }
 
+StepAction showsInterface() {
+    return evenWhenPast([](Step& step) { step.level.hud.showMainInterface(); });
+}
+
 } // namespace level_engine

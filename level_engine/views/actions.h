@@ -88,4 +88,9 @@ StepAction rolls();
 /// Speaks a line. The button appears when it has ended, and finishes the stage.
 StepAction narrates(std::string_view voiceLine, std::string_view button);
 
+// ---- Full-screen views
+
+/// Brings the main interface and the inventory back, as for the things that a view then offers.
+StepAction showsInterface();
+
 } // namespace level_engine

@@ -41,12 +41,12 @@ void CloseUps::paneltweenend() {
     showClueMark();
 }
 
-void CloseUps::showAtOnce(const CloseUp& closeUp) {
+void CloseUps::showAtOnce(const CloseUp& closeUp, int playingFrom) {
     putAway();
-    show(closeUp);
+    show(closeUp, playingFrom);
 }
 
-void CloseUps::show(const CloseUp& closeUp) {
+void CloseUps::show(const CloseUp& closeUp, int playingFrom) {
     level_.hud.dimSpecialHint(true);
     panell_.show();
     panell_.gotoAndStop(closeUp.number);
@@ -57,19 +57,19 @@ void CloseUps::show(const CloseUp& closeUp) {
     setFramed(true);
     if (content_ != previous) {
         const Clip stageClip = content_.find("mc" + std::to_string(closeUp.number));
-        stages_.start(stageClip ? stageClip : content_, closeUp.view);
+        stages_.start(stageClip ? stageClip : content_, closeUp.view, playingFrom);
     }
     showClueMark();
 }
 
-void CloseUps::showItem(const ItemCloseUp& closeUp) {
+void CloseUps::showItem(const ItemCloseUp& closeUp, int playingFrom) {
     putAway();
     level_.hud.dimSpecialHint(true);
     panell_.show();
     panell_.gotoAndStop("iner" + std::to_string(closeUp.number));
     scope_.onPress(panell_["closeBtn"], [this] { closeItem(); });
     content_ = panell_["mc"];
-    stages_.start(content_, closeUp.view);
+    stages_.start(content_, closeUp.view, playingFrom);
     showClueMark();
 }
 
@@ -124,13 +124,14 @@ void CloseUps::showClueMark() {
     const View* view = stages_.view();
     if (!view || !view->clueMark)
         return;
-    const auto& [flag, stage] = *view->clueMark;
+    const ClueMark& mark = *view->clueMark;
     const LevelState& state = level_.state;
-    content_.find(flag.name).setVisible(state[flag] >= 1 && state[view->variable] < stage && !moving_);
+    content_.find(mark.flag.name)
+        .setVisible(state[mark.flag] >= 1 && state[view->variable] < mark.stage && !moving_);
 }
 
-void CloseUps::earnClueMark() {
-    if (const View* view = stages_.view(); isOpen() && view && view->clueMark)
+void CloseUps::earnClueMark(int page) {
+    if (const View* view = stages_.view(); isOpen() && view && view->clueMark && view->clueMark->page == page)
         level_.state.raise(view->clueMark->flag, 1);
     showClueMark();
 }

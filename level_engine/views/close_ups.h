@@ -20,9 +20,9 @@ public:
 
     /// Grows a close-up out of its place in the room.
     void phitfun(const CloseUp& closeUp);
-    /// Shows one already open, as on coming back from a puzzle.
-    void showAtOnce(const CloseUp& closeUp);
-    void showItem(const ItemCloseUp& closeUp);
+    /// Shows one already open, as on coming back from a puzzle, which may have done the stage `playingFrom`.
+    void showAtOnce(const CloseUp& closeUp, int playingFrom = 0);
+    void showItem(const ItemCloseUp& closeUp, int playingFrom = 0);
 
     void closeAtOnce();
     /// Hides the overlay and leaves its clips as they stand, to be found so if it is opened again next.
@@ -34,12 +34,13 @@ public:
     void setFramed(bool framed);
     /// Shows the clue mark while it has been earned and its puzzle is unsolved.
     void showClueMark();
-    void earnClueMark();
+    /// That page of the hint box has been read and closed.
+    void earnClueMark(int page);
     /// Counted from 1.
     const platform::Clip& sparkle(int number) const { return sparkles_.at(number - 1); }
 
 private:
-    void show(const CloseUp& closeUp);
+    void show(const CloseUp& closeUp, int playingFrom = 0);
     void paneltweenend();
     /// Shrinks the close-up back into the room.
     void closezoom();

@@ -7,12 +7,6 @@ namespace level_engine {
 
 using platform::Clip;
 
-namespace {
-
-constexpr double skipPauseMilliseconds = 150;
-
-} // namespace
-
 PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
     for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
         scripts_[puzzle.label] = puzzle.script(level);
@@ -34,16 +28,28 @@ void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
     const Clip& buttons = level_.hud.puzzle_design;
     visit_.onPress(buttons["resetbtn"], [this] { resetbtfun(); });
     visit_.onPress(buttons["identy"], [this] { identyFun1(); });
-    visit_.onPress(buttons["downbtn"], [this] { goBack(); });
+    visit_.onPress(buttons["downbtn"], [this] { goBack(puzzle_->backFrame); });
     visit_.onPress(level_.gameMc["butt"], [this] {
         script().reset();
-        goBack();
+        goBack(puzzle_->closeFrame.empty() ? puzzle_->backFrame : puzzle_->closeFrame);
     });
     sellSkip(buttons["skipbtn"], puzzle.videoID1, visit_, [this] { funskip1Puzzle(); });
-    for (const char* name : {"videobtn", "solutionName"})
-        buttons[name].setVisible(level_.host.hasSolution(puzzle.videoID1));
     showPrices();
-    script().setUp(level_.gameMc[puzzle.board], visit_);
+    if (puzzle.solvedInPlace && level_.state[puzzle.variable] >= puzzle.solvedValue)
+        return showSolvedInPlace();
+    showSkipAndSolution(true);
+    script().setUp(board(), visit_);
+}
+
+void PuzzleFrame::showSkipAndSolution(bool shown) {
+    const Clip& buttons = level_.hud.puzzle_design;
+    buttons["skipbtn"].setVisible(shown);
+    for (const char* name : {"videobtn", "solutionName"})
+        buttons[name].setVisible(shown && level_.host.hasSolution(puzzle_->videoID1));
+}
+
+Clip PuzzleFrame::board() const {
+    return level_.gameMc[puzzle_->board];
 }
 
 void PuzzleFrame::leave() {
@@ -71,9 +77,9 @@ void PuzzleFrame::identyFun1() {
     level_.hintBox.show(puzzle_->goal);
 }
 
-void PuzzleFrame::goBack() {
+void PuzzleFrame::goBack(std::string_view label) {
     level_.sounds.playsound("Mclosebtn");
-    level_.gameMc.gotoAndStop(puzzle_->backFrame);
+    level_.gameMc.gotoAndStop(label);
 }
 
 void PuzzleFrame::solve(double pauseMilliseconds) {
@@ -83,18 +89,38 @@ void PuzzleFrame::solve(double pauseMilliseconds) {
 
 // What has been paid for is stored at once.
 void PuzzleFrame::funskip1Puzzle() {
-    level_.state.raise(puzzle_->variable, 1);
+    storeSolved();
     showPrices();
-    solve(skipPauseMilliseconds);
+    solve(puzzle_->skipMilliseconds);
+}
+
+void PuzzleFrame::storeSolved() {
+    const FullScreenPuzzle& puzzle = *puzzle_;
+    if (puzzle.overwrites)
+        level_.state.set(puzzle.variable, puzzle.solvedValue);
+    else
+        level_.state.raise(puzzle.variable, puzzle.solvedValue);
 }
 
 void PuzzleFrame::returnSolved() {
+    storeSolved();
+    if (puzzle_->solvedInPlace)
+        return showSolvedInPlace();
     const FullScreenPuzzle& puzzle = *puzzle_;
-    level_.state.raise(puzzle.variable, 1);
     level_.gameMc.gotoAndStop(puzzle.backFrame);
+    if (const ItemCloseUp* item =
+            findBy(level_.data.items.closeUps, &ItemCloseUp::number, puzzle.itemCloseUp))
+        return level_.closeUps.showItem(*item, puzzle.playsFrom);
     if (const Scene* scene = level_.scenes.current())
         if (const CloseUp* closeUp = findBy(scene->closeUps, &CloseUp::number, puzzle.closeUp))
-            level_.closeUps.showAtOnce(*closeUp);
+            level_.closeUps.showAtOnce(*closeUp, puzzle.playsFrom);
+}
+
+// Nothing is left to skip or to watch, and the board takes input again.
+void PuzzleFrame::showSolvedInPlace() {
+    showSkipAndSolution(false);
+    level_.input.enabletrue();
+    script().showSolved(board(), visit_);
 }
 
 void PuzzleFrame::sellSkip(const Clip& button, int videoID1, platform::Scope& scope,

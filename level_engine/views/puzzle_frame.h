@@ -10,7 +10,8 @@ public:
     /// From here on, moving the level timeline to a puzzle's label sets it up.
     explicit PuzzleFrame(Level& level);
 
-    /// For the puzzle's script: after a pause, stores it as solved and returns to the room.
+    /// For the puzzle's script: after a pause, stores it as solved and returns to the room, or shows it
+    /// solved where it is.
     void solve(double pauseMilliseconds);
     /// Ends whatever the puzzle on show has started.
     void leave();
@@ -34,8 +35,12 @@ private:
     void resetbtfun();
     /// Tells the puzzle's goal.
     void identyFun1();
-    void goBack();
+    void goBack(std::string_view label);
+    void storeSolved();
     void returnSolved();
+    void showSolvedInPlace();
+    void showSkipAndSolution(bool shown);
+    platform::Clip board() const;
 
     Level& level_;
     platform::Scope scope_;

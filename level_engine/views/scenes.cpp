@@ -23,6 +23,8 @@ Scenes::Scenes(Level& level) : level_(level), scope_(level.stage) {
                        [this, &scene, number = ++number] { enter(scene, number); });
     for (const CutScene& cutScene : level.data.cutScenes)
         scope_.onFrame(level.gameMc, cutScene.label, [this, &cutScene] { enter(cutScene); });
+    for (const FullScreenView& view : level.data.views)
+        scope_.onFrame(level.gameMc, view.label, [this, &view] { enter(view); });
     scope_.onPress(level.gameMc, [this](const platform::Event& press) { zoomFun(press.target.name()); });
 }
 
@@ -33,7 +35,8 @@ const Scene* Scenes::current() const {
 bool Scenes::isResumePoint(std::string_view label) const {
     const LevelData& data = level_.data;
     return findBy(data.scenes, &Scene::label, label) || findBy(data.cutScenes, &CutScene::label, label) ||
-           findBy(data.puzzles, &FullScreenPuzzle::label, label);
+           findBy(data.puzzles, &FullScreenPuzzle::label, label) ||
+           findBy(data.views, &FullScreenView::label, label);
 }
 
 // A way out is a clip named after the label that it leads to.
@@ -83,6 +86,15 @@ void Scenes::enter(const CutScene& cutScene) {
     level_.host.coversScreen(true);
     level_.sounds.enter(cutScene.label);
     startStages(cutScene.film);
+}
+
+// Its stages may bring the interface back, even as a resumed view passes through them.
+void Scenes::enter(const FullScreenView& view) {
+    arrive();
+    level_.closeUps.putAway();
+    level_.hud.hideInterfaces();
+    level_.sounds.gamesound(view.label);
+    startStages(view.content);
 }
 
 void Scenes::startStages(const SceneClip& sceneClip) {

@@ -15,7 +15,7 @@ public:
 
     /// Null in a cut scene or a puzzle.
     const Scene* current() const;
-    /// The rooms, cut scenes and full-screen puzzles: the labels at which a game can be resumed.
+    /// The rooms, cut scenes, full-screen views and puzzles: the labels at which a game can be resumed.
     bool isResumePoint(std::string_view label) const;
 
     /// What every room, cut scene and puzzle begins with.
@@ -27,6 +27,7 @@ public:
 private:
     void enter(const Scene& scene, int number);
     void enter(const CutScene& cutScene);
+    void enter(const FullScreenView& view);
     void startStages(const SceneClip& sceneClip);
     void followRefreshRules();
     /// Follows a way out.

@@ -60,13 +60,19 @@ void Step::pass() {
     clip.gotoAndStop(stageLabel(number + 1));
 }
 
+void Step::playThrough() {
+    level.input.enablefalse();
+    clip.play();
+}
+
 StagePlayer::StagePlayer(Level& level, platform::Action arrived)
     : level_(level), arrived_(std::move(arrived)), scope_(level.stage) {}
 
-void StagePlayer::start(const Clip& clip, const View& view) {
+void StagePlayer::start(const Clip& clip, const View& view, int playingFrom) {
     stop();
     clip_ = clip;
     view_ = &view;
+    playingFrom_ = playingFrom;
     for (int stage = 2; stage <= std::ssize(view.stages); ++stage)
         scope_.onFrame(clip, stageLabel(stage), [this, stage] { arriveAt(stage); });
     for (const Cue& cue : view.cues)
@@ -106,12 +112,17 @@ void StagePlayer::arriveAt(int stage) {
     dropStep();
     // An action may close the view or leave the scene, so the step is held here as well.
     const auto step = step_ = std::make_shared<Step>(level_, clip_, view_->variable, stage);
+    const bool playsThrough = stage == playingFrom_;
     const bool past = stage < std::ssize(view_->stages) && level_.state[view_->variable] >= stage;
+    if (playsThrough || !past)
+        playingFrom_ = 0;
     for (const StepAction& action : view_->stages[stage - 1])
         if (!past || action.evenWhenPast)
             action.run(*step);
 
-    if (past)
+    if (past && playsThrough)
+        step->playThrough();
+    else if (past)
         step->pass();
     else if (arrived_ && step == step_)
         arrived_();

@@ -41,6 +41,8 @@ public:
     bool finished() const { return finished_; }
     /// Shows the next stage without the animation.
     void pass();
+    /// Plays the animation to the next stage, with input off until it arrives, for a stage done elsewhere.
+    void playThrough();
 
 private:
     void store();
@@ -55,8 +57,9 @@ public:
     /// `arrived` runs after each stage has been armed.
     explicit StagePlayer(Level& level, platform::Action arrived = {});
 
-    /// The clip must stand at its first frame.
-    void start(const platform::Clip& clip, const View& view);
+    /// The clip must stand at its first frame. Stages that are done are passed, but the one numbered
+    /// `playingFrom` plays its animation.
+    void start(const platform::Clip& clip, const View& view, int playingFrom = 0);
     void stop();
     /// Arms the current stage afresh, unless the clip is on its way to the next.
     void rearm();
@@ -77,6 +80,7 @@ private:
     platform::Clip clip_;
     const View* view_ = nullptr;
     std::shared_ptr<Step> step_;
+    int playingFrom_ = 0;
 };
 
 } // namespace level_engine

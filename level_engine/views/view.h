@@ -39,6 +39,8 @@ struct ClueMark {
     Variable flag;
     /// The stage whose puzzle it answers.
     int stage;
+    /// The page of the hint box that earns it, once closed.
+    int page;
 };
 
 struct View {

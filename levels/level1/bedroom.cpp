@@ -44,17 +44,22 @@ const View chest{
                     {.answer = FinalArr14, .clueKnown = puzzle13 >= 1, .wrongMessage = WrongCombination})},
                {offers("obj14", Matchbox), offers("obj14a", StarBook, puzzle14a)}},
     .cues = {{"unlock", "slide"}},
-    .clueMark = {{cle1, 2}},
+    .clueMark = {{cle1, 2, ChestPage}},
 };
 
 const Condition noteRead = puzzle8 >= 3;
 
 const SlidingGrid grid{
     .board = "puz4",
+    .cells = "q",
+    .arrows = "n",
     .start = array5,
     .answer = final_array5,
     .columns = gridColumns,
     .emptyCell = emptyCell,
+    .pressSound = "fix",
+    .slideSeconds = .5,
+    .solvedMilliseconds = solvedPause,
     .sound = "door",
 };
 
@@ -64,7 +69,7 @@ const View cabinet{
                {fillsTheWindow, coveredUntil(noteRead, NeedsClue), slidingGrid(grid),
                 skippable(3, noteRead, grid.sound)},
                {offers("obj16", Wallet)}},
-    .clueMark = {{cle2, 2}},
+    .clueMark = {{cle2, 2, CabinetPage}},
 };
 
 const Condition chestEmptied = puzzle14 >= 3 && puzzle14a >= 1;

@@ -14,11 +14,14 @@ const View bag{ipuzzle5, {{tap("bag")}, {offers("iobj5", BlankNote)}}};
 
 const SwapTiles ringOfTiles{
     .board = "puz",
+    .tiles = "n",
     .start = {1, 2, 3, 4, 5},
     .answer = puz_final,
     .neighbours = {{2, 5}, {1, 3}, {2, 4}, {3, 5}, {1, 4}},
     .highlight = {.colour = 0x00FFFF, .blur = 20},
     .seconds = .5,
+    .pressSound = "fix",
+    .restMilliseconds = restAfterSliding,
     .sound = "cub",
 };
 
@@ -28,7 +31,7 @@ const View puzzleBox{
                {lockedSpot(SomethingMissing), accepts(IvoryButton, {.when = !inScene("main3")})},
                {coveredUntil(ipuzzle1 >= 1, NeedsClue), swapTiles(ringOfTiles)},
                {runs(useUp(Scroll)), offers("iobj2", SunBook)}},
-    .clueMark = {{cle5, 3}},
+    .clueMark = {{cle5, 3, PuzzleBoxPage}},
 };
 
 const Condition diaryRead = ipuzzle3 >= 1;
@@ -40,7 +43,7 @@ const View casket{
                 openLock({.answer = FinalArr15, .clueKnown = diaryRead, .wrongMessage = WrongCombination})},
                {runs(useUp(Diary)), offers("iobj4", SilverKey)}},
     .cues = {{"turn", "cub"}},
-    .clueMark = {{cle6, 2}},
+    .clueMark = {{cle6, 2, CasketPage}},
 };
 
 } // namespace

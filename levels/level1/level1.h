@@ -27,6 +27,9 @@ enum Message {
 
 enum Task { OpenLumberRoom = 1, FindBox };
 
+/// The moment between the last move of a puzzle and its opening, and the rest after tiles have slid.
+inline constexpr double solvedPause = 120, restAfterSliding = 200;
+
 /// The keys under which the hints of the two full-screen puzzles are paid for.
 inline constexpr int toggleHintKey = 20067, lampHintKey = 20068;
 

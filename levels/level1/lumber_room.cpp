@@ -20,8 +20,14 @@ const View steps{
     .stages = {stacks(LargeBox), stacks(MiddleBox), stacks(SmallBox), stacks(TinyBox), {theEnd()}},
 };
 
-const ButtonDials numerals{
-    .faceCounts = dialFaces, .start = {1, 2, 3, 4}, .answer = dialAnswer, .sound = "slide"};
+const ButtonDials numerals{.buttons = "n",
+                           .faces = "s",
+                           .faceCounts = dialFaces,
+                           .start = {1, 2, 3, 4},
+                           .answer = dialAnswer,
+                           .pressSound = "fix",
+                           .solvedMilliseconds = solvedPause,
+                           .sound = "slide"};
 
 const View cuckooClock{
     .variable = puzzle18,
@@ -29,7 +35,7 @@ const View cuckooClock{
                {tap("fix")},
                {coveredUntil(ipuzzle6 >= 2, NeedsClue), buttonDials(numerals)},
                {runs(useUp(Wallet)), offers("obj18", CopperKey)}},
-    .clueMark = {{cle3, 3}},
+    .clueMark = {{cle3, 3, ClockPage}},
 };
 
 const View bureau{
@@ -39,7 +45,12 @@ const View bureau{
 };
 
 const Condition ledgerRead = ipuzzle7 >= 1;
-const CodeLock keypad{.board = "puzz", .code = keypadCode, .clueKnown = ledgerRead, .sound = "slide"};
+const CodeLock keypad{.board = "puzz",
+                      .keys = "q",
+                      .code = keypadCode,
+                      .clueKnown = ledgerRead,
+                      .pressSound = "click",
+                      .sound = "slide"};
 
 // The safe's fourth stage is the way into the lamp dial.
 const View safe{
@@ -49,7 +60,7 @@ const View safe{
                {runs(useUp(Ledger)), tap("fix")},
                {opensWhen(puzzle52 >= 1, "slide")},
                {offers("obj20", AntiqueBox)}},
-    .clueMark = {{cle4, 2}},
+    .clueMark = {{cle4, 2, KeypadPage}},
 };
 
 const std::vector<Rule> refresh{

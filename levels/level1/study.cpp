@@ -34,9 +34,12 @@ const std::vector<Place> gapsOnTheShelf{
 };
 
 const SwapTiles pictureOfTheHouse{
+    .tiles = "n",
     .start = {1, 2, 3, 4, 5},
     .answer = bookcaseTiles,
     .highlight = {.colour = 0xFFF3C0, .blur = 20, .strength = 4},
+    .pressSound = "fix",
+    .solvedMilliseconds = solvedPause,
     .sound = "slide",
 };
 
@@ -50,7 +53,7 @@ const View bookcase{
                {opensWhen(puzzle51 >= 1, "slide")},
                {offers("obj6", IronKey)}},
     .cues = {{"panels", "slide"}},
-    .clueMark = {{cle7, 3}},
+    .clueMark = {{cle7, 3, BookcasePage}},
 };
 
 // Held over the flame, the blank note shows the pattern of the bedroom's cabinet.

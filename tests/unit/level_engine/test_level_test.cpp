@@ -19,8 +19,12 @@ struct TestLevel : testing::Test {
         storage.replace("File1to10.conf", *platform::encodeAmf3(support::json(save)));
         play::Player player{storage};
         player.forgivesMismatches = forgivesMismatches;
-        player.run("serve\nseed lastEntryNo = 5\ntap start_mc\nuntil mcGamePlayUI shown\n" + script);
+        player.run(settings + "serve\nseed lastEntryNo = 5\ntap start_mc\nuntil mcGamePlayUI shown\n" +
+                   script);
     }
+
+    /// Lines that set the game's settings, before it starts.
+    std::string settings;
 };
 
 // The level's test holds once its key is taken, but the bar waits for the first step.
@@ -58,6 +62,32 @@ TEST_F(TestLevel, APageWhoseVoiceCannotPlayShowsItsButtonsAtOnce) {
         expect save.panel3 = 1
         until gameMc at "cong")",
          true);
+}
+
+// The crate goes once the task is done, whether or not the panel has ticked it yet.
+TEST_F(TestLevel, ARuleReadsWhetherATaskIsDone) {
+    const struct {
+        int progress;
+        const char* crate;
+    } cases[] = {{0, "shown"}, {1, "hidden"}, {2, "hidden"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.progress);
+        play(fmt::format(R"("tasvar1": {})", each.progress),
+             fmt::format("expect gameMc at \"main1\"\nexpect mov6 {}", each.crate));
+    }
+}
+
+// The level starts beneath an advert, which cuts the voice of the page that opens with it.
+TEST_F(TestLevel, AVoiceCutByAnAdvertStillShowsThePageButtons) {
+    settings = "set videoads=between-levels\n";
+    play(R"("puzzle6": 1)", R"(
+        expect logged "INTERSTITIAL_AD-SUCCESS"
+        expect advertCard shown
+        until stxt at "1"
+        expect played "text1"
+        until advertCard hidden
+        expect stxt at "1"
+        expect nextbtn shown)");
 }
 
 } // namespace
