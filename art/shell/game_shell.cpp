@@ -85,7 +85,6 @@ void addScreens(Symbol& shell) {
     shell.add(titleScreen()).frame(Title);
     const TextStyle smallPrint{.size = 17, .colour = "#8fa4c0", .align = Align::Right, .shadow = true};
     shell.add("vTxt", Field{{1140, 688, 124, 26}, smallPrint}).from(Declaration).passive();
-    shell.add(loadingScreen()).frame(GamePage);
     shell.add(levelMapScreen()).frame(LevelMap);
     shell.add(titleOutOfFocus()).frame(Languages);
     shell.holder("Lmc").frame(Languages);
@@ -108,6 +107,8 @@ Symbol gameShell() {
         shell.label(label, frame);
     addScreens(shell);
     shell.holder("MC1");
+    // Above the level, which it uncovers by fading once it has arrived.
+    shell.add("loadingMc", loadingScreen()).frame(GamePage);
     shell.holder("hidepanel").from(GamePage);
     addDeveloperControls(shell);
     for (const Panel& panel : panels)

@@ -18,18 +18,6 @@ void turnsOver(Step& step) {
     });
 }
 
-// The grid takes up the whole window, and is left as it lies by a button of its own.
-void fillsTheWindow(Step& step) {
-    step.level.closeUps.setFramed(false);
-    step.onFinished = [&level = step.level] { level.closeUps.setFramed(true); };
-    step.scope.onPress(step.clip["ww"], [&level = step.level] {
-        level.sounds.playsound("Mclosebtn");
-        level.GlowVisFalseFun();
-        level.closeUps.hide();
-        level.scenes.updatecheckFun();
-    });
-}
-
 const View bedsideTable{puzzle10, {{offers("obj10", Diary)}}};
 const View windowSeat{puzzle11, {{offers("obj11", Casket)}}};
 const View quilt{puzzle12, {{tap("blanket")}, {offers("obj12", IvoryButton)}}};
@@ -66,8 +54,7 @@ const SlidingGrid grid{
 const View cabinet{
     .variable = puzzle16,
     .stages = {{tap("fix")},
-               {fillsTheWindow, coveredUntil(noteRead, NeedsClue), slidingGrid(grid),
-                skippable(3, noteRead, grid.sound)},
+               {coveredUntil(noteRead, NeedsClue), slidingGrid(grid), skippable(3, noteRead, grid.sound)},
                {offers("obj16", Wallet)}},
     .clueMark = {{cle2, 2, CabinetPage}},
 };

@@ -9,7 +9,7 @@ namespace shell {
 
 namespace {
 
-constexpr double slowLoadMs = 30'000, homeDelayMs = 500, secondMs = 1000;
+constexpr double slowLoadMs = 30'000, homeDelayMs = 500, secondMs = 1000, uncoverSeconds = .6;
 /// A download that brings nothing for this long, or less than the floor for a minute, will never end.
 constexpr std::size_t stallSeconds = 30, slowSeconds = 60, floorBytesPerSecond = 1024;
 constexpr int progressFrames = 100, animationEnd = 100;
@@ -24,19 +24,27 @@ LoadingScreen::LoadingScreen(Core& core, LevelCache& cache, HandOver& handOver,
     core.timeline.onLeave(Frame::GamePage, [this] { abandonLoad(); });
 }
 
+platform::Clip LoadingScreen::screen() const {
+    return core_.clip("loadingMc");
+}
+
+platform::Clip LoadingScreen::part(std::string_view name) const {
+    return screen()[name];
+}
+
 void LoadingScreen::enter() {
     level_ = core_.record.ssst();
     core_.record.lastEntryNo.put(level_);
     setFailed(false);
-    core_.clip("info").gotoAndStop(level_ % 2 == 0 ? 2 : 1);
+    part("info").gotoAndStop(level_ % 2 == 0 ? 2 : 1);
     core_.clip("hidepanel").hide();
     for (const char* name : {"LoaderBar3", "board", "LHomebtn"})
-        core_.clip(name).setVisible(!shipped());
+        part(name).setVisible(!shipped());
 
     platform::Scope& visit = core_.timeline.visit();
-    visit.onClick(core_.clip("LHomebtn"), [this] { LHomebtn_fun(); });
-    visit.onPress(core_.clip("refresBtn"), [this] { retry(); });
-    const platform::Clip animation = core_.clip("loadingAnim");
+    visit.onClick(part("LHomebtn"), [this] { LHomebtn_fun(); });
+    visit.onPress(part("refresBtn"), [this] { retry(); });
+    const platform::Clip animation = part("loadingAnim");
     visit.onFrame(animation, animationEnd, [this, animation] {
         animation.stop();
         if (shipped() && failed_)
@@ -54,7 +62,7 @@ void LoadingScreen::CheckFileValidate() {
 }
 
 void LoadingScreen::DownloadFile() {
-    attempt_.after(slowLoadMs, [this] { core_.clip("weak").show(); });
+    attempt_.after(slowLoadMs, [this] { part("weak").show(); });
     received_.assign(1, 0);
     attempt_.every(secondMs, [this] { watchDownload(); });
     downloadLoader_ = core_.host.http.get(
@@ -100,24 +108,27 @@ void LoadingScreen::handOver(const PackageOpener& opened) {
     } catch (const platform::PackageError& error) {
         return fail(error.what());
     }
-    // This screen stays beneath the level, so it must have nothing left to press or to move.
     abandonLoad();
     setFailed(false);
-    core_.clip("loadingAnim").stop();
+    part("loadingAnim").stop();
+    // It fades away over the level, so that no moment of plain black comes before the level's first picture.
+    const platform::Clip cover = screen();
+    cover.setInput(false);
+    core_.timeline.visit().tween(cover, uncoverSeconds, {.alpha = 0}, [cover] { cover.hide(); });
 }
 
 void LoadingScreen::showProgress(std::size_t loaded, std::size_t total) {
     const int frame = total ? int(std::min(loaded, total) * progressFrames / total) : 1;
     for (const char* name : progressClips)
-        core_.clip(name).gotoAndStop(std::max(frame, 1));
+        part(name).gotoAndStop(std::max(frame, 1));
 }
 
 void LoadingScreen::setFailed(bool failed) {
     failed_ = failed;
     for (const char* name : {"txtInfo1", "refresBtn", "LHomebtn"})
-        core_.clip(name).setVisible(failed);
-    core_.clip("loadTxt").setVisible(!failed && !shipped());
-    core_.clip("weak").hide();
+        part(name).setVisible(failed);
+    part("loadTxt").setVisible(!failed && !shipped());
+    part("weak").hide();
 }
 
 void LoadingScreen::fail(const std::string& reason) {
@@ -130,7 +141,7 @@ void LoadingScreen::fail(const std::string& reason) {
     // No connection would help with a level that this version of the game was to bring along.
     if (shipped() &&
         !core_.host.folderOfPackage(levelPackageName(level_)).exists(LevelCache::fileName(level_)))
-        core_.clip("txtInfo1").setText(core_.library.text("comingLevel"));
+        part("txtInfo1").setText(core_.library.text("comingLevel"));
 }
 
 void LoadingScreen::retry() {

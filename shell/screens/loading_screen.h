@@ -26,6 +26,9 @@ private:
     void LHomebtn_fun();
     void abandonLoad();
 
+    /// The screen lies above the level, which it uncovers once the level has arrived.
+    platform::Clip screen() const;
+    platform::Clip part(std::string_view name) const;
     bool shipped() const { return level_ <= offcount; }
     void showProgress(std::size_t loaded, std::size_t total);
     void setFailed(bool failed);

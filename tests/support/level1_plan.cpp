@@ -7,9 +7,9 @@
 namespace support {
 namespace {
 
-/// The grid goes back to its start when it is closed by the frame's button, which it has when opened again.
+/// The grid goes back to its start when it is closed.
 void pushGrid(RecordedGame& game) {
-    for (const char* button : {"ww", "mov16", "panell.but", "mov16"})
+    for (const char* button : {"panell.but", "mov16"})
         game.run(fmt::format("tap {}", button));
     game.include("level1/grid.inc");
 }

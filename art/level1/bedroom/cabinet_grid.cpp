@@ -9,7 +9,7 @@
 namespace level1::art::bedroom {
 namespace {
 
-constexpr Point centre{630, 394};
+constexpr Point centre{580, 394};
 constexpr double scale = 7, pitch = 62;
 constexpr Sight sight =
     closeOn({.subject = {}, .onStage = centre, .scale = scale, .above = 12, .distance = 210});
@@ -69,17 +69,25 @@ Node tile(int piece) {
             level_kit::emblem(sign, face(inlays[piece - 1])).scaled(.9)};
 }
 
+/// Each cell a square of veneer laid across its neighbours' grain, sunk a little into the board.
+Node cellWell(Random& random, int index) {
+    const bool across = (index % gridColumns + index / gridColumns) % 2 == 0;
+    const Rect square = cellArea.inset(1.5);
+    const Run run = across ? Run::Across : Run::Upright;
+    const Colour veneer = tone(walnut, across ? -.08 : -.3);
+    return Node{board(random, {}, square, veneer, run).filtered(pores(run)),
+                rect(square, linear({{0, black, .34}, {.45, black, 0}, {1, cream, .08}}, downwards)),
+                rectLine(square, black, 2).opacity(.45), rectLine(square.inset(1.5), gold, .8).opacity(.28)}
+        .at(cellCentre(index));
+}
+
 Node emptyBoard() {
     Random random("grid board");
     const Point first = cellCentre(0) + cellArea.point(0, 0);
     const Rect well{first.x, first.y, gridColumns * pitch, gridRows * pitch};
     Node squares, corners;
-    for (int index = 0; index < gridColumns * gridRows; ++index) {
-        const Colour veneer = tone(lacquer, index % 2 ? -.42 : -.2);
-        squares += Node{rect(cellArea, face(veneer)), rectLine(cellArea, gold, 1).opacity(.5),
-                        dot({}, 2, gold).opacity(.4)}
-                       .at(cellCentre(index));
-    }
+    for (int index = 0; index < gridColumns * gridRows; ++index)
+        squares += cellWell(random, index);
     for (int column : {-1, gridColumns})
         for (int row : {-1, gridRows})
             corners += leaf(gold)
@@ -88,7 +96,9 @@ Node emptyBoard() {
                            .at(cellCentre(column, row));
     return {
         board(random, {}, boardArea, tone(mahogany, .06), Run::Upright).filtered(pores(Run::Upright)),
-        squares, overhang({}, {well.x, well.y, well.width, 22}, .6),
+        rect(well, black).opacity(.7),
+        squares,
+        overhang({}, {well.x, well.y, well.width, 22}, .6),
         Node{rectLine(well.inset(-2.5), gold, 5, 2), corners}.filtered(relief({})).filtered(castShadow({})),
         overhang({}, {boardArea.x, boardArea.y, boardArea.width, 18})};
 }
@@ -135,7 +145,7 @@ void addBoard(Symbol& stages, const level_kit::View& view) {
 }
 
 void addDoors(Symbol& stages, const level_kit::View& view) {
-    constexpr double wideOpen = 142;
+    constexpr double wideOpen = 97;
     const auto doors = [&](double degrees) { return view.sprite(cabinetDoors(sight, degrees)); };
     stages.add(doors(0)).frame(1);
     stages.flipbook(2, inPlay - 1, 9, [&](double share) {
@@ -154,8 +164,7 @@ Symbol closeUp() {
     addDoors(stages, view);
     stages.touch(boardArea).frame(1);
     level_kit::addCoveredSpot(stages, inPlay, boardArea);
-    stages.add("ww", level_kit::leaveButton()).at(236, 630).frame(inPlay);
-    stages.add("skipbtn", level_kit::skipButton()).at(964, 636).frame(inPlay);
+    stages.add("skipbtn", level_kit::skipButton()).at(970, 640).frame(inPlay);
 
     const Drape bedCurtain{peacock, 4, {-70, 52, 90}, {50, 66, 90}, {160, 62, 90}};
     const Node distance{wallBehind(roomFrom(sight, cabinetCentre)),

@@ -1,44 +1,8 @@
-// The furnishings that only dress the study: mantelpiece, sconce, chandelier, globe, armchair and side table.
+// The furnishings that only dress the study: mantelpiece, sconce, chandelier, globe and side table.
 #include "art/level1/study/study.h"
 
 namespace level1::art::study {
 namespace {
-
-// ---- Armchair
-
-constexpr Colour hide = "#6e3430";
-
-/// Diamonds of plump leather, each hanging from a button.
-Node buttonedLeather() {
-    const Paint plump = radial({{0, tone(hide, .2)}, {.55, hide}, {1, tone(hide, -.6)}},
-                               {.centre = {.55, .38}, .radius = .65});
-    const Node diamond = fill("M0 0 Q5 4 6.5 11 Q5 18 0 22 Q-5 18 -6.5 11 Q-5 4 0 0Z", plump);
-    Node diamonds, buttons;
-    for (int row = 0; row < 7; ++row) {
-        for (double x : steps(-39, 26, 13)) {
-            const Point button{x + row % 2 * 6.5, -116.0 + row * 11};
-            diamonds += diamond.at(button);
-            if (row >= 2)
-                buttons += dot(button, 1, ink);
-        }
-    }
-    return {diamonds, buttons};
-}
-
-Node chairBack() {
-    const Path outline = "M-30 -40 L-35 -88 C-36 -104 -16 -102 0 -108 C16 -102 36 -104 35 -88 L30 -40Z";
-    const Node frame{line(outline, ink, 5.4), line(outline, tone(walnut, -.25), 4.4)};
-    const Node lamplitRim = line("M0 -110 C16 -104 38 -106 37 -88 L33 -56", "#ffc080", .8).opacity(.4);
-    return {Node{fill(outline, tone(hide, -.5)), buttonedLeather()}.clipped(outline), frame, lamplitRim};
-}
-
-Node chairArmAndLeg() {
-    return {
-        shape("M27 -17 V-48 C21 -62 36 -68 44 -61 C51 -54 44 -46 39 -44 V-17Z", ball(hide), .4),
-        line("M30 -19 V-49 C26 -60 37 -64 42 -58.5 C46 -53 40 -48 36 -46 V-19", brass, 1.1).dotted(2.3),
-        turned({{3, 0}, {2, 4}, {5, 14}, {3, 17}}, tube(walnut)).at(32, 0),
-    };
-}
 
 // ---- Chandelier
 
@@ -74,7 +38,7 @@ Node chinaVase() {
     };
 }
 
-// ---- On the floor
+// ---- On the desk
 
 Node globeSphere() {
     constexpr double radius = 27;
@@ -169,11 +133,9 @@ Node sideTable() {
 }
 
 Node foreground() {
-    const Node seat{rect({-31, -46, 62, 15}, tube(hide, downwards), 6), block({-36, -31, 72, 14}, hide)};
-    const Node armchair{contactShadow(40), chairBack(), seat, mirrored(chairArmAndLeg())};
+    // A table globe at the back of the desk, out from under the buttons and small beside what can be used.
     return {
-        standing(globe(), {.x = -238, .z = 268}, 26),
-        armchair.at(room.camera.at({.x = 196, .z = 222})),
+        globe().scaled(.5).at(room.camera.at({.x = -84, .y = deskHeight, .z = 352})),
         chandelier(),
     };
 }

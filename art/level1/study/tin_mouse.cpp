@@ -92,8 +92,8 @@ Node tinMouse() {
         glow({-8, -4}, {2.6, 1.6}, "#7a4020", .7),
         scuffs(random, {-10, -12, 22, 9}, {.count = 24, .length = 1.2, .width = .08}),
     };
-    const Node arborHole{dot({}, 1.7, metal()).stroked(ink, .1), dot({}, 1.05, ink),
-                         rect({-.4, -.4, .8, .8}, "#6a6c76")};
+    // Only a dark slot in the tin, with no bright ring: the key is not wound in here but used elsewhere.
+    const Node arborHole{dot({}, 1, tone(tin, -.5)), dot({}, .7, "#26242c")};
     const Node snout{dot({10, -5.8}, .85, ball("#2a1a1e")), dot({9.75, -6.1}, .2, white),
                      dot({15, -3.6}, .9, ball(pink)),
                      line("M13.4 -3.8 q-1 -3 -.4 -5 M13.4 -3.8 q1 -3 2.8 -4.2 M13.2 -3.4 q-1.4 2 -3.6 3 "
