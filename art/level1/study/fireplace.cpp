@@ -80,6 +80,22 @@ Node pilaster() {
     return {block({55, -112, 19, 112}, marble, .3), flutes, plinth, capital};
 }
 
+/// Grey veins wandering through the marble, each with a paler thread beside it.
+Node veins() {
+    Random random("marble veins");
+    Node all;
+    for (int vein = 0; vein < 16; ++vein) {
+        Point at = random.within({-76, -116, 152, 110});
+        Path course(at);
+        const double heading = random.between(-60, 60);
+        for (int bend = 0; bend < 6; ++bend)
+            course.lineTo(at = at + polar({7, 7}, heading + random.spread(35)));
+        all += line(course, tone(marble, -.55), random.between(.3, .8)).opacity(.7);
+        all += line(course, tone(marble, .35), .25).at(.5, .4).opacity(.5);
+    }
+    return all.filtered(blur(.15, .1));
+}
+
 Node chimneypiece() {
     const Node rim{line(mouth, tone(marble, -.55), 10), line(mouth, tone(marble, .2), 8.6),
                    line(mouth, tone(marble, -.3), 5.4), line(mouth, tone(marble, .3), 2.6),
@@ -89,6 +105,7 @@ Node chimneypiece() {
         shape(Rect{-74, -118, 148, 118}, face(marble), .3),
         rim.clipped(Rect{-60, -100, 120, 100}),
         mirrored(pilaster()),
+        veins().clipped(Rect{-76, -118, 152, 118}),
         embossed([](Colour colour) { return flourish(colour).scaled(.95).at(0, -104); }, tone(marble, .2),
                  .7),
         mantel,
