@@ -55,7 +55,7 @@ Node scentBottle(Colour glass, double girth) {
             body,
             rect({-14, -140, 28, 16}, metal(gold), 4),
             oval({0, -54}, {girth * .5, 24}, face(paper)).stroked(gold, 2.4),
-            leaf(tone(glass, -.5)).at(0, -54),
+            blossom(tone(glass, -.5)).scaled(.9).at(0, -54),
             spun({{5, 138}, {6, 148}, {22, 166}, {8, 190}, {0, 204}}, tone(glass, .3), 20),
             line(Path(Point{-girth * .7, -48}).curveTo({-girth * .75, -78}, {-girth * .35, -96}), white, 4)
                 .opacity(.6)};

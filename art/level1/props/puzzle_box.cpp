@@ -59,9 +59,8 @@ Node swapArrows() {
 Node sprigs() {
     Node inlay;
     for (double angle : steps(36, 359, 72))
-        inlay +=
-            Node{leaf(satinwood).scaled(.4).at(0, -17.6), flourish(satinwood).scaled(.17).at(0, -35)}.rotated(
-                angle);
+        inlay += Node{scallop(satinwood).scaled(.36).at(0, -14.6), flourish(satinwood).scaled(.17).at(0, -35)}
+                     .rotated(angle);
     return inlay;
 }
 

@@ -24,8 +24,10 @@ Node frieze(const Node& motif, double height, double stride, double tilt) {
 }
 
 Node decoration(double tilt) {
-    const Node spray{leaf(cobalt).scaled(.34), mirrored(curl(cobalt).scaled(.2).rotated(-68).at(.6, 8))};
-    Node blue{frieze(leaf(cobalt).scaled(.12, -.12), 44.4, 15, tilt), frieze(spray, 35, 60, tilt),
+    // Painted china: sprays of cobalt blossom on curling stems.
+    const Node spray{mirrored(curl(cobalt).scaled(.2).rotated(-68).at(.6, 8)), blossom(cobalt).scaled(.3),
+                     blossom(cobalt).scaled(.16).at(4.6, 5.4), blossom(cobalt).scaled(.16).at(-4.6, 5.4)};
+    Node blue{frieze(blossom(cobalt).scaled(.1), 44.4, 15, tilt), frieze(spray, 35, 60, tilt),
               frieze(spray.scaled(1, -1), 14, 60, tilt), frieze(dot({}, .7, cobalt), 24.5, 12, tilt)};
     for (double height : {47., 42., 26., 23., 6.})
         blue += line(band(height, tilt), cobalt, .55).squareEnded();

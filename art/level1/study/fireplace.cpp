@@ -39,7 +39,7 @@ Node brickwork(Random& random, const Plane& wall, double length) {
 Node fireback() {
     const Path plate = "M-25 0 V-42 H-19 C-17 -60 17 -60 19 -42 H25 V0Z";
     const auto casting = [&](Colour colour) {
-        return Node{line(plate, colour, 1.2).scaled(.92, .95), leaf(colour).scaled(.8).at(0, -41),
+        return Node{line(plate, colour, 1.2).scaled(.92, .95), rosette(colour).scaled(.8).at(0, -41),
                     flourish(colour).scaled(.42).at(0, -27)};
     };
     return {fill(plate, black).opacity(.6).scaled(1.04), shape(plate, face("#3d3638"), .3),
@@ -73,7 +73,7 @@ Node pilaster() {
     const Node capital{
         shape("M53 -116 H76 Q77 -103 72 -100 Q73 -93 64.5 -92 Q56 -93 57 -100 Q52 -103 53 -116Z",
               tube(marble), .4),
-        leaf(tone(marble, -.45)).scaled(.6).rotated(180).at(64.5, -103),
+        scallop(tone(marble, -.45)).scaled(.5).rotated(180).at(64.5, -102),
     };
     const Node plinth{block({53, -11, 23, 11}, marble, .3),
                       rect({53.6, -14, 21.8, 3}, tube(marble, downwards), 1.5)};
