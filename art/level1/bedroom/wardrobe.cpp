@@ -97,7 +97,7 @@ Node carcass(const Sight& sight) {
 /// Embroidery, which crowds together as the curtain gathers.
 Node sprigs(const Drape& cloth) {
     const Node sprig =
-        stamp({leaf(gold).scaled(.2), mirrored(curl(gold).scaled(.09).rotated(-40).at(.3, 3))});
+        stamp({blossom(gold).scaled(.16), mirrored(curl(gold).scaled(.09).rotated(-40).at(.3, 3))});
     Node rows;
     for (int row = 0; row < 10; ++row) {
         const double y = cloth.top.y + 15 + 14 * row;

@@ -71,9 +71,9 @@ Node bottle(Colour glass, double tall, double tilt) {
 Node willowPlate() {
     constexpr Colour cobalt = "#2c4a92";
     Node plate{glow({1, 1}, {13}, black, .8), dot({}, 10, ball("#c4ccd0")), ovalLine({}, {9.3}, cobalt, .5),
-               dot({}, 6.2, face("#b0b8c0")).stroked(cobalt, .3), leaf(cobalt).scaled(.3)};
+               dot({}, 6.2, face("#b0b8c0")).stroked(cobalt, .3), blossom(cobalt).scaled(.36)};
     for (double angle : steps(0, 330, 30))
-        plate += leaf(cobalt).scaled(.09).at(0, -7.7).rotated(angle);
+        plate += blossom(cobalt).scaled(.08).at(0, -7.7).rotated(angle);
     return plate.at(0, -10);
 }
 
