@@ -76,7 +76,7 @@ Node pivots() {
                     rect({-1.5, -.25, 3, .5}, tone(gold, -.6)).rotated(30)};
     const Node tab{fill("M-3.4 0 H3.4 Q3 3.6 0 4.4 Q-3 3.6 -3.4 0Z", metal(gold, downwards)),
                    dot({0, 2.2}, .7, tone(gold, -.5))};
-    return {raised({boss.at(mirrorArea.x - .6, 0), boss.at(mirrorArea.right() + .6, 0)}),
+    return {raised({boss.at(mirrorArea.x + 1.6, 0), boss.at(mirrorArea.right() - 1.6, 0)}),
             raised(tab.at(0, mirrorArea.bottom() - .4))};
 }
 
@@ -88,19 +88,6 @@ Node ajarEdge() {
             line(segment({sliver.x, sliver.y + .2}, {sliver.right(), sliver.y + .2}), light, .4)};
 }
 
-/// Breath on the glass by its foot, and the prints of the fingers that have tipped it by the tab.
-Node fingerprints(Random& random) {
-    Node marks{glow({0, 16}, {22, 6}, "#e8eef4", .35)};
-    for (Point print : {Point{-4.4, 17.6}, Point{-1.4, 18.8}, Point{2.6, 18.4}, Point{5.4, 16.8}}) {
-        const double turn = random.spread(25);
-        Node whorl{oval({}, {1.3, 1.7}, "#eef2f6")};
-        for (double ring : {1.1, .75, .4})
-            whorl += ovalLine({}, {ring, ring * 1.3}, "#5c6c84", .12);
-        marks += whorl.rotated(turn).at(print).opacity(.28);
-    }
-    return marks.filtered(blur(.15, .1));
-}
-
 Node mirrorGlass() {
     Random random("mirror");
     const Drape reflected{peacock, 4, {-24, -30, -10}, {6, -30, -23}, {24, -30, -20}, false};
@@ -108,11 +95,7 @@ Node mirrorGlass() {
                           glow({22, 4}, {11, 15}, "#ffd8a0", .7), flame().scaled(.24).at(22, 7),
                           rect({21.2, 7.4, 1.8, 14}, linen).opacity(.6)};
     const Node tarnish = rectLine(mirrorArea, "#2c2830", 8).opacity(.6).filtered(blur(2, .2));
-    Random prints = random.fork("prints");
-    const Node glass{rect(mirrorArea.inset(1), silvering(), 3),
-                     reflection.filtered(blur(.25, .1)),
-                     tarnish,
-                     fingerprints(prints),
+    const Node glass{rect(mirrorArea.inset(1), silvering(), 3), reflection.filtered(blur(.25, .1)), tarnish,
                      motes(random, mirrorArea, {.count = 260, .colour = ink, .radius = .16}),
                      rectLine(mirrorArea.inset(3.6), white, .2, 2).opacity(.4)};
     return {ajarEdge(), shape("M8 18 L13 23.4 L23 18Z", face(paper), .15),
@@ -140,7 +123,7 @@ Node shutter() {
 }
 
 /// How far a shutter swung open is foreshortened against the side of the case.
-constexpr double swungWidth = .14;
+constexpr double swungWidth = .1;
 
 /// The shutter on the side given, hung on its hinge at the edge of the opening.
 Node hungShutter(double side) {
