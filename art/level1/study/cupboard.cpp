@@ -189,7 +189,7 @@ Node cupboardCarcass(const Camera& camera, Position foot) {
     Node beading;
     for (double x : steps(-46, 46, 4))
         beading +=
-            embossed([](Colour colour) { return leaf(colour).scaled(.14); }, honeyOak, .16).at(x, -76.6);
+            embossed([](Colour colour) { return scallop(colour).scaled(.11); }, honeyOak, .16).at(x, -75.6);
     const Node stile{plank(random, {42, -80, 7, 80}, frame),
                      line("M44.3 -70 V-14 M46.7 -70 V-14", ink, .6).opacity(.5)};
     const Node front{
