@@ -18,7 +18,7 @@ constexpr Point tableMiddle{630, 612}, noteRest{812, 392};
 /// Frames of the three stages.
 constexpr int candleSet = 16, struck = 25, kindled = 58, burning = 96;
 constexpr int noteShown = 107, overFlame = 126, scorches = 140, browned = 176, readable = 200;
-/// At the end the eye follows the note up, so that it can be read held over the flame.
+/// The eye follows the note up as it is brought over the flame, so that it can be read there.
 constexpr double lookUp = 250;
 /// Half the note, as it lies unfolded.
 constexpr Point halfNote{250, 202};
@@ -141,9 +141,10 @@ void addFlame(Symbol& clip) {
         .key(kindled + 12, {.scale = 1.1, .rotation = 7})
         .key(kindled + 24, {.scale = .92, .rotation = -5});
     fire.key(burning, {});
+    fire.key(noteShown, {});
     for (int frame = overFlame, side = 1; frame < browned; frame += 8, side = -side)
-        fire.key(frame, {.scaleY = 1 + .1 * side, .rotation = 4. * side});
-    fire.key(browned, {});
+        fire.key(frame, {.y = lookUp, .scaleY = 1 + .1 * side, .rotation = 4. * side});
+    fire.key(browned, {.y = lookUp});
     fire.key(readable, {.y = lookUp, .scaleY = 1.15});
 }
 
@@ -215,7 +216,7 @@ Key aboveFlame() {
 }
 
 void addNote(Symbol& clip) {
-    constexpr Point held = wick - noteRest + Point{40, -92};
+    constexpr Point held = wick - noteRest + Point{40, lookUp - 92};
     const auto warming = [&](double across, double rotation) {
         return Key{.x = held.x + across, .y = held.y, .scaleX = .62, .scaleY = .33, .rotation = rotation};
     };
@@ -237,7 +238,7 @@ void addNote(Symbol& clip) {
     const Node wisp =
         line("M0 0 C-16 -22 18 -36 2 -60 S-6 -84 6 -100", "#d8d0c8", 7).opacity(.45).filtered(blur(4, 1));
     clip.add(wisp)
-        .at(wick + Point{10, -90})
+        .at(wick + Point{10, lookUp - 90})
         .frames(scorches + 4, browned)
         .key(scorches + 4, {.scale = .3, .alpha = 0})
         .key(scorches + 18, {.scale = .7})
@@ -265,8 +266,8 @@ Symbol closeUpOfCandlestick() {
         .from(kindled)
         .fadeIn(kindled, kindled + 22)
         .masked(closeUp)
-        .key(browned, {})
-        .key(readable, {.y = lookUp});
+        .key(noteShown, {})
+        .key(overFlame, {.y = lookUp});
 
     addMatch(clip);
     addFlame(clip);
