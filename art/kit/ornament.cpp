@@ -1,6 +1,8 @@
 // The outlines of the house's motifs.
 #include "art/kit/ornament.h"
 
+#include <cstdlib>
+
 namespace kit {
 
 Node curl(Colour colour) {
@@ -18,6 +20,34 @@ Node leaf(Colour colour) {
 
 Node flourish(Colour colour) {
     return {mirrored(curl(colour)), leaf(colour).scaled(.7)};
+}
+
+Node blossom(Colour colour) {
+    Node flower;
+    const Path petal = "M0 -1.6 C-4 -4 -4.6 -10.6 0 -11.6 C4.6 -10.6 4 -4 0 -1.6Z";
+    for (int turn = 0; turn < 5; ++turn)
+        flower += fill(petal, colour).rotated(72 * turn);
+    return {flower, dot({0, 0}, 2.2, colour), dot({0, 0}, 1.1, "#fff8e8").opacity(.5)};
+}
+
+Node rosette(Colour colour) {
+    Node petals;
+    const Path petal = "M0 -4 C-2.6 -6 -2.4 -11 0 -13 C2.4 -11 2.6 -6 0 -4Z";
+    for (int turn = 0; turn < 8; ++turn)
+        petals += fill(petal, colour).rotated(45 * turn);
+    for (int turn = 0; turn < 8; ++turn)
+        petals += fill(petal, colour).scaled(.55).rotated(45 * turn + 22.5);
+    return {petals, dot({0, 0}, 3.4, colour), ovalLine({0, 0}, {3.4}, "#000000", .4).opacity(.35)};
+}
+
+Node scallop(Colour colour) {
+    Node shell = fill("M-13 0 C-14 -12 -6 -22 0 -22 C6 -22 14 -12 13 0 L3 4 H-3Z", colour);
+    Path flutes;
+    for (int rib = -4; rib <= 4; ++rib)
+        flutes += Path(Point{0, 3}).lineTo(Point{rib * 3., -19 + std::abs(rib) * 1.6});
+    shell += line(flutes, "#000000", .6).opacity(.3);
+    shell += fill("M-4 3 H4 L5 6 H-5Z", colour);
+    return shell;
 }
 
 Node cornerMounts(Rect area, Colour colour, double scale) {

@@ -11,6 +11,12 @@ Node curl(Colour colour);
 Node leaf(Colour colour);
 /// A leaf between two curls, 94 units wide.
 Node flourish(Colour colour);
+/// Five round petals about a heart, 24 units across: painted china, glass, cloth.
+Node blossom(Colour colour);
+/// A ring of pointed petals about a boss, 26 units across: cast iron, stone, tooled leather.
+Node rosette(Colour colour);
+/// A fluted shell, 26 units wide and 22 tall, hinge down: carving and gilt.
+Node scallop(Colour colour);
 /// A mount in each corner of a rectangle.
 Node cornerMounts(Rect area, Colour colour, double scale);
 Node keyhole();

@@ -32,7 +32,7 @@ Node post() {
             column,
             block({-6, -79, 12, 65}, mahogany, .3),
             panel({-4, -62, 8, 42}, mahogany, .8),
-            raised(leaf(gold).scaled(.36).at(0, -70.5))};
+            raised(scallop(gold).scaled(.34).at(0, -69.5))};
 }
 
 Node headboard(Random& random, const Sight& sight) {

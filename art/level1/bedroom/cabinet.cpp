@@ -133,7 +133,7 @@ Node cabinetCase(const Sight& sight) {
     const Node crest{shape("M-37 0 C-20 0 -16 -12 0 -12 C16 -12 20 0 37 0Z", face(lacquer), .3),
                      raised(flourish(gold).scaled(.42).at(0, -4.6))};
     const Node apron{shape("M-36 0 Q-30 9 -20 4 Q-8 3 0 11 Q8 3 20 4 Q30 9 36 0Z", face(lacquer), .3),
-                     raised(leaf(gold).scaled(.3, -.3).at(0, 4.6))};
+                     raised(scallop(gold).scaled(.28, -.28).at(0, 4.2))};
     const Node frame{crest.at(0, outside.y - 3), apron.at(0, outside.bottom()), block(outside, lacquer, .2),
                      moulding({outside.x, outside.y - 3}, outside.width, {{1.6, 3}, {1.8, 1.4}}, lacquer),
                      raised(rectLine(outside.inset(2), gold, 1.1).dotted(1.5))};

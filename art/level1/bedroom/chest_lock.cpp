@@ -21,6 +21,29 @@ constexpr Rect slotOnStage{lockOnStage.x + lockSlot.x, lockOnStage.y + lockSlot.
 
 // The lid starts to move, and is heard, on frame 5.
 constexpr int locked = 4, opened = 28;
+/// As the lid rises the eye draws back, so that the whole lid is seen open above the chest.
+constexpr double drawnBack = .82;
+constexpr Point steady{630, 690};
+
+/// Draws a layer back with the eye while the lid opens, and keeps it there.
+void withTheEye(const Layer& layer, Point placed = {}) {
+    layer.pivot(steady - placed).key(locked, {}).key(opened, {.scale = drawnBack});
+}
+
+/// A drawing made as the eye sees it once drawn back. Until the lid moves it is shown enlarged, as near as
+/// the rest.
+void seenFromBack(const Layer& layer) {
+    layer.pivot(steady).key(locked, {.scale = 1 / drawnBack}).key(opened, {});
+}
+
+Node drawnBackFrom(const Node& drawing) {
+    return drawing.at(steady * -1).scaled(drawnBack).at(steady);
+}
+
+Rect drawnBackFrom(Rect area) {
+    const Point corner = steady + (area.point(0, 0) - steady) * drawnBack;
+    return {corner.x, corner.y, area.width * drawnBack, area.height * drawnBack};
+}
 
 Paint castBrass() {
     return linear({{0, "#dcb05a"}, {.5, "#a87a30"}, {1, "#7a5424"}}, {.4, 1});
@@ -56,46 +79,62 @@ void addLock(Symbol& stages, const level_kit::View& view) {
             .frame(locked);
     }
     stages.add(Node{unset, lockButton(false).at(lockButtonCentre)}.at(lockOnStage)).until(locked - 1);
-    stages.add(solvedWheels().at(lockOnStage)).from(locked + 1);
+    withTheEye(stages.add(solvedWheels().at(lockOnStage)).from(locked + 1));
     Symbol button = faces({lockButton(false), lockButton(true)});
     button.touch(Rect{-50, -60, 100, 120});
-    stages.add("lock1", button).at(lockOnStage + lockButtonCentre).from(locked);
+    withTheEye(stages.add("lock1", button).at(lockOnStage + lockButtonCentre).from(locked),
+               lockOnStage + lockButtonCentre);
     addCover(stages, view);
     level_kit::addCoveredSpot(stages, locked, slotOnStage.inset(-12));
 }
 
 void addLidAndContents(Symbol& stages, const level_kit::View& view) {
     constexpr Rect sweep{216, 84, 828, 300};
-    const auto lid = [&](double degrees, const Node& contents = {}) {
+    const auto shaded = [&](double degrees, const Node& contents = {}) {
         const Node gloom = chestGloom(sight, degrees);
-        const Node shaded = degrees < 70 ? Node{contents, gloom, chestLid(sight, degrees)}
-                                         : Node{chestLid(sight, degrees), contents, gloom};
-        return view.sprite(shaded, sweep);
+        return degrees < 70 ? Node{contents, gloom, chestLid(sight, degrees)}
+                            : Node{chestLid(sight, degrees), contents, gloom};
     };
-    stages.add(lid(0)).until(locked);
-    stages.flipbook(locked + 1, opened - 1, 10, [&](double share) {
-        return lid(openLid * level_kit::smooth(.1 + .8 * share), chestContents(sight)).withDetail(.8);
+    const auto fromBack = [&](double degrees, const Node& contents = {}) {
+        return view.sprite(drawnBackFrom(shaded(degrees, contents)), level_kit::closeUp);
+    };
+    stages.add(view.sprite(shaded(0), sweep)).until(locked);
+    constexpr int rise = opened - locked;
+    Symbol rising(rise);
+    rising.playing().stopAt(rise - 1);
+    rising.flipbook(1, rise - 1, 10, [&](double share) {
+        return fromBack(openLid * level_kit::smooth(.1 + .8 * share), chestContents(sight)).withDetail(.8);
     });
-    stages.add(lid(openLid)).frame(opened);
-    stages.add("obj14", view.thing(matchboxInChest(sight), {545, 240, 145, 120})).frame(opened);
-    stages.add("obj14a", view.thing(bookInChest(sight), {712, 220, 185, 145})).frame(opened);
+    seenFromBack(stages.add(rising).frames(locked + 1, opened - 1).masked(level_kit::closeUp).passive());
+    stages.add(fromBack(openLid)).frame(opened);
+    const auto pickUp = [&](const Node& thing, Rect touch) {
+        return view.thing(drawnBackFrom(thing), drawnBackFrom(touch));
+    };
+    stages.add("obj14", pickUp(matchboxInChest(sight), {545, 240, 145, 120})).frame(opened);
+    stages.add("obj14a", pickUp(bookInChest(sight), {712, 220, 185, 145})).frame(opened);
 }
 
 Symbol closeUp() {
-    const level_kit::View view = closeUpView(lighting);
     Symbol stages(opened);
     stages.label("a1", 1).label("a2", locked).label("unlock", locked + 1).label("a3", opened);
+    const level_kit::View view = closeUpView(lighting);
+    const Sight room = roomFrom(sight, chestFoot), bed = room.from(bedFoot);
+    const Node distance{wallBehind(room), rug(room),      bedHead(bed),
+                        quilt(bed, 0),    footboard(bed), postsAndCanopy(bed)};
+    // Drawn as the eye sees it once drawn back, so that it fills the window then; before, it is enlarged.
+    const Rect reach{steady.x - (steady.x - level_kit::closeUp.x) / drawnBack,
+                     steady.y - (steady.y - level_kit::closeUp.y) / drawnBack, level_kit::closeUp.width / drawnBack,
+                     level_kit::closeUp.height / drawnBack};
+    const Node behind{level_kit::outOfFocus(distance, plum, 3, reach), rect(reach, plum).opacity(.32)};
+    const Node chest{behind, glow({630, 330}, {620, 330}, plum, .9), chestShadow(sight), chestBody(sight)};
+    seenFromBack(
+        stages.add(view.backdrop(drawnBackFrom(chest), closeUpAir(lighting))).masked(level_kit::closeUp));
     addLidAndContents(stages, view);
     addLock(stages, view);
     stages.touch(Rect{245, 220, 770, 440}).frame(1);
 
-    const Sight room = roomFrom(sight, chestFoot), bed = room.from(bedFoot);
-    const Node distance{wallBehind(room), rug(room),      bedHead(bed),
-                        quilt(bed, 0),    footboard(bed), postsAndCanopy(bed)};
     Symbol panel;
-    panel.add(view.backdrop(
-        {setBack(distance), glow({630, 330}, {620, 330}, plum, .9), chestShadow(sight), chestBody(sight)},
-        closeUpAir(lighting)));
+    panel.addFill(level_kit::closeUp, plum);
     panel.add("mc14", stages);
     panel.add("cle1", level_kit::clueMark(wheelsClue())).at(296, 182).hidden();
     return panel;

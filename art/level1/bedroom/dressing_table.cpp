@@ -1,4 +1,4 @@
-// The dressing table, and its close-up (a13): two shutters slide aside from a mirror that turns on pivots.
+// The dressing table, and its close-up (a13): two shutters swing open on a mirror that turns on pivots.
 #include "art/level1/bedroom/plan.h"
 #include "art/level1/clues.h"
 #include "art/level1/house/things.h"
@@ -10,7 +10,8 @@ constexpr double halfWidth = 58, depth = 50, top = 76;
 /// The middle of the mirror. The case, the shutters and the mirror are drawn round it.
 constexpr Position pivot{.y = 110, .z = 30};
 constexpr Rect opening{-33, -24, 66, 48}, mirrorArea{-29, -20.5, 58, 41};
-constexpr double shutterTravel = 31;
+/// Where each shutter hangs, from the middle.
+constexpr double hingeX = 33.6;
 
 Paint silvering() {
     return linear({{0, "#9cb8cc"},
@@ -54,13 +55,10 @@ Node mirrorCase(Random& random, const Sight& sight) {
     for (double x : {-34., -11., 12.})
         woodwork += Node{panel({x, 27, 22, 6}, satinwood, .5, front), knob(.8).at(front.at({x + 11, 30}))};
     const Drape silk{"#5c2438", 16, {opening.y, -33, 33}, {0, -33, 33}, {opening.bottom(), -33, 33}, false};
-    const Node runner{shape(Rect{-64, -.6, 128, 1.2}, metal(gold, downwards), .15),
-                      mirrored(knob(1).at(64.5, 0))};
     const Node trunnion{rect({28, -.8, 5, 1.6}, metal(gold, downwards)),
                         rect({30, -2.4, 1.8, 4.8}, metal(gold, downwards), .6)};
     const Node fittings{drape(random.fork("silk"), silk).clipped(opening), overhang({}, {-33, -24, 66, 12}),
-                        mirrored(trunnion), runner.at(0, opening.y - .8),
-                        runner.at(0, opening.bottom() + .8)};
+                        mirrored(trunnion)};
     const Node shadow = contactShadow({38, 3.4}).at(sight.at({0, top, pivot.z}));
     return {shadow, lunette().at(centred.at({})), woodwork.filtered(pores()), fittings.at(centred.at({}))};
 }
@@ -71,13 +69,27 @@ Node giltFrame() {
         rectLine(mirrorArea.inset(1), tone(gold, -.5), .5, 3).dotted(1)};
 }
 
-/// Two gilt arrows chase each other round the glass, and a corner of paper shows from behind.
+/// The glass turns on a pin at each side: brass bosses hold it, a thumb tab at its foot tips it, and it sits
+/// a little ajar, so a sliver of its papered back and a thread of candlelight show along the top.
+Node pivots() {
+    const Node boss{dot({}, 2.6, ball(tone(gold, -.1))), ovalLine({}, {2.6, 2.6}, tone(gold, -.55), .3),
+                    rect({-1.5, -.25, 3, .5}, tone(gold, -.6)).rotated(30)};
+    const Node tab{fill("M-3.4 0 H3.4 Q3 3.6 0 4.4 Q-3 3.6 -3.4 0Z", metal(gold, downwards)),
+                   dot({0, 2.2}, .7, tone(gold, -.5))};
+    return {raised({boss.at(mirrorArea.x + 1.6, 0), boss.at(mirrorArea.right() - 1.6, 0)}),
+            raised(tab.at(0, mirrorArea.bottom() - .4))};
+}
+
+Node ajarEdge() {
+    const Rect sliver{mirrorArea.x + 3, mirrorArea.y - 1.7, mirrorArea.width - 6, 1.5};
+    const Paint light = linear({{0, "#ffd8a0", .1}, {.7, "#ffd8a0", .5}, {1, "#ffe8c0", 1}}, rightwards);
+    return {rect(sliver.inset(-.5), ink, .4).opacity(.85),
+            rect(sliver, linear({{0, "#b8a070"}, {1, "#5c4830"}}, downwards), .3),
+            line(segment({sliver.x, sliver.y + .2}, {sliver.right(), sliver.y + .2}), light, .4)};
+}
+
 Node mirrorGlass() {
     Random random("mirror");
-    const Path feathered =
-        "M-12.4 -1 C-12 -12 1 -16 8.4 -9.4 L10.8 -11.8 Q11 -6 13 -1.4 Q8 -4 3 -4.2 L5.6 -6.8 "
-        "C0 -12 -10 -11 -12.4 -1Z";
-    const Node arrow{fill(feathered, gold), curl(gold).scaled(.2).at(13, 1.4)};
     const Drape reflected{peacock, 4, {-24, -30, -10}, {6, -30, -23}, {24, -30, -20}, false};
     const Node reflection{drape(random.fork("reflection"), reflected).opacity(.45),
                           glow({22, 4}, {11, 15}, "#ffd8a0", .7), flame().scaled(.24).at(22, 7),
@@ -86,19 +98,20 @@ Node mirrorGlass() {
     const Node glass{rect(mirrorArea.inset(1), silvering(), 3), reflection.filtered(blur(.25, .1)), tarnish,
                      motes(random, mirrorArea, {.count = 260, .colour = ink, .radius = .16}),
                      rectLine(mirrorArea.inset(3.6), white, .2, 2).opacity(.4)};
-    return {shape("M8 18 L13 23.4 L23 18Z", face(paper), .15), glass.clipped(mirrorArea.inset(1.4)),
-            raised({arrow, arrow.rotated(180), dot({}, 1, gold)}), giltFrame()};
+    return {ajarEdge(), shape("M8 18 L13 23.4 L23 18Z", face(paper), .15),
+            glass.clipped(mirrorArea.inset(1.4)), giltFrame(), pivots()};
 }
 
 Node mirrorBack() {
     const Rect sheet = mirrorArea.inset(2.4);
     const Paint aged = radial({{.5, "#f0e0b8"}, {1, "#c0a068"}}, {.radius = .72});
-    return {rect(mirrorArea.inset(1), walnut, 3), rect(sheet, aged), wheelsClue().scaled(.124), giltFrame()};
+    return {rect(mirrorArea.inset(1), walnut, 3), rect(sheet, aged), wheelsClue().scaled(.124), giltFrame(),
+            pivots()};
 }
 
 /// The right-hand one, shut.
 Node shutter() {
-    const Rect leaf{0, opening.y - .4, 33.6, opening.height + .8};
+    const Rect leaf{0, opening.y - .4, hingeX, opening.height + .8};
     const Node painting{oval({}, {10, 16}, radial({{0, "#4c7478"}, {1, "#1c3440"}})),
                         posy(linen).scaled(.5).rotated(170).at(0, -7.5), posy(wine).scaled(.45).at(0, 9),
                         posy(blush).scaled(.66).at(0, 1)};
@@ -109,12 +122,21 @@ Node shutter() {
             Node{painting, raised(gilding)}.at(17.4, 0), pull};
 }
 
-Node shutterOnRunner(const Sight& sight, double side, double travel) {
-    return shutter()
-        .at(travel, 0)
-        .scaled(side, 1)
-        .filtered(castShadow({.offset = {-.4, .6}, .softness = .6}))
-        .at(sight.at(pivot));
+/// How far a shutter swung open is foreshortened against the side of the case.
+constexpr double swungWidth = .1;
+
+/// The shutter on the side given, hung on its hinge at the edge of the opening.
+Node hungShutter(double side) {
+    const Node hinges{rect({32.6, -18, 1.6, 6}, metal(gold), .4), rect({32.6, 12, 1.6, 6}, metal(gold), .4)};
+    return Node{shutter(), hinges}.scaled(side, 1).filtered(
+        castShadow({.offset = {-.4, .6}, .softness = .6}));
+}
+
+Node shutterOnHinge(const Sight& sight, double side, bool open) {
+    const Node leaf = hungShutter(side);
+    if (!open)
+        return leaf.at(sight.at(pivot));
+    return leaf.scaled(swungWidth, 1).at(side * hingeX * (1 - swungWidth), 0).at(sight.at(pivot));
 }
 
 Node scentBottle(Colour glass) {
@@ -180,6 +202,7 @@ Symbol closeUp() {
     constexpr Lighting lighting{
         .lamp = {1030, 380}, .lampStrength = .7, .moon = {200, 220}, .moonStrength = 1, .focus = {600, 430}};
     constexpr int parted = 24, last = parted + 1;
+    const double hinge = sight.scale(pivot.z) * hingeX;
     const level_kit::View view = closeUpView(lighting);
     const Picture glass = view.sprite(mirrorGlass().at(sight.at(pivot)));
     const Picture back = view.sprite(mirrorBack().at(sight.at(pivot)));
@@ -189,9 +212,10 @@ Symbol closeUp() {
     stages.add("t1", turningMirror(glass, back, sight.from(pivot).onStage(mirrorArea, 0))).frame(parted);
     stages.add(back).frame(last);
     for (double side : {-1, 1})
-        stages.add(view.sprite(shutterOnRunner(sight, side, 0)))
+        stages.add(view.sprite(shutterOnHinge(sight, side, false)))
+            .pivot(sight(pivot) + Point{side * hinge, 0})
             .key(1, {})
-            .key(parted, {.x = side * shutterTravel * sight.scale(pivot.z)});
+            .key(parted, {.scaleX = swungWidth});
     stages.touch(sight.from(pivot).onStage(opening, 0)).frame(1);
 
     const Point wick = sight(candleWick);
@@ -210,9 +234,8 @@ const Export a13("VRN_1", "a13", closeUp);
 } // namespace
 
 Node dressingTable(const Sight& sight, bool open) {
-    const double travel = open ? shutterTravel : 0;
-    return {furniture(sight), mirrorGlass().at(sight.at(pivot)), shutterOnRunner(sight, -1, travel),
-            shutterOnRunner(sight, 1, travel), toiletries(sight)};
+    return {furniture(sight), mirrorGlass().at(sight.at(pivot)), shutterOnHinge(sight, -1, open),
+            shutterOnHinge(sight, 1, open), toiletries(sight)};
 }
 
 } // namespace level1::art::bedroom

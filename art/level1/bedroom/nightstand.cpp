@@ -60,7 +60,7 @@ Node easel() {
              .9),
         curl(gold).scaled(.14).at(0, -9)};
     return {contactShadow({10, 2.2}).at(1, -1), line("M0 -19 L2 -3", tone(gold, -.5), .8),
-            raised({mirrored(half), leaf(gold).scaled(.3).at(0, -19)})};
+            raised({mirrored(half), scallop(gold).scaled(.28).at(0, -18)})};
 }
 
 Node spectacles(const Sight& sight) {

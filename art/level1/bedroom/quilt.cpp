@@ -13,6 +13,19 @@ constexpr Point corner{-79, 138};
 constexpr Point buttonSpot{-50, 125};
 constexpr Colour lining = "#d8b878", binding = "#8a3444";
 
+/// Quilting on the plain patches: an eight-point star sewn in running stitch.
+Node quiltedStar(Colour thread) {
+    Path star;
+    for (int point = 0; point < 8; ++point) {
+        const double inner = 45 * point + 22.5;
+        star += Path(polar({1.6}, inner - 45))
+                    .lineTo(polar({point % 2 ? 4.4 : 6}, inner - 22.5))
+                    .lineTo(polar({1.6}, inner));
+    }
+    return Node{line(star, thread, .3).dashed({.6, .45}), ovalLine({}, {1.6}, thread, .3).dashed({.5, .4})}
+        .scaled(1, -.8);
+}
+
 /// One padded diamond, plain or printed.
 Node patch(Random& random, const Plane& top, Point centre, int row) {
     constexpr Colour prints[] = {"#b0606a", "#d6c4a0", "#4c7884", "#d6c4a0", "#b88c4c", "#d6c4a0"};
@@ -20,8 +33,7 @@ Node patch(Random& random, const Plane& top, Point centre, int row) {
     const Path diamond = "M0 -11 Q6.4 -6.4 11 0 Q6.4 6.4 0 11 Q-6.4 6.4 -11 0 Q-6.4 -6.4 0 -11Z";
     const Paint padding =
         radial({{0, white, .2}, {.5, plum, 0}, {1, plum, .6}}, {.centre = {.42, .6}, .radius = .6});
-    const Node print =
-        row % 2 ? stamp(posy(blush)).scaled(.36, -.42) : Node{leaf(tone(colour, .35)).scaled(.36, -.4)};
+    const Node print = row % 2 ? stamp(posy(blush)).scaled(.36, -.42) : quiltedStar(tone(colour, .45));
     const Node stitches = line(diamond, tone(colour, .55), .2).dashed({.7, .6}).scaled(.84);
     return Node{fill(diamond, colour), print, stitches, fill(diamond, padding)}.at(top.at(centre));
 }

@@ -54,8 +54,8 @@ Node door(Random& random, const Sight& sight, double centre) {
     const Plane front = sight.front(0);
     const Rect leaf{centre - 10, bay.y, 20, bay.height};
     const Node cameo{oval({}, {5.6, 9}, ball("#2c4448")), posy(blush).scaled(.5).rotated(90).scaled(.8, 1)};
-    const Node mounts{ovalLine({}, {5.9, 9.3}, gold, .9), kit::leaf(gold).scaled(.36).at(0, -14),
-                      kit::leaf(gold).scaled(.36, -.36).at(0, 14)};
+    const Node mounts{ovalLine({}, {5.9, 9.3}, gold, .9), kit::scallop(gold).scaled(.3).at(0, -13),
+                      kit::scallop(gold).scaled(.3, -.3).at(0, 13)};
     const double lockSide = centre < 0 ? 8.7 : -8.7;
     return {shape(front(leaf), face(wood), 1.4), panel({leaf.x + 2.6, -197, 14.8, 60}, wood, 1, front),
             panel({leaf.x + 2.6, -131, 14.8, 82}, wood, 1, front),
@@ -97,7 +97,7 @@ Node carcass(const Sight& sight) {
 /// Embroidery, which crowds together as the curtain gathers.
 Node sprigs(const Drape& cloth) {
     const Node sprig =
-        stamp({leaf(gold).scaled(.2), mirrored(curl(gold).scaled(.09).rotated(-40).at(.3, 3))});
+        stamp({blossom(gold).scaled(.16), mirrored(curl(gold).scaled(.09).rotated(-40).at(.3, 3))});
     Node rows;
     for (int row = 0; row < 10; ++row) {
         const double y = cloth.top.y + 15 + 14 * row;

@@ -13,10 +13,14 @@ namespace {
 using namespace things;
 
 constexpr int facing = 16, open = 38;
-constexpr double boxScale = 5, range = 480, halfDepth = 27, height = 64, lidSwing = 102;
-constexpr Camera camera{.vanishingPoint = {650, -700}, .focalLength = boxScale * range, .eyeHeight = 270};
+// Small enough that its lid, opened, stays inside the window with the box standing on the table.
+constexpr double boxScale = 4.3, range = 480, halfDepth = 27, height = 64, lidSwing = 104;
+constexpr double eyeHeight = 270, baseLine = 660;
+constexpr Camera camera{.vanishingPoint = {650, baseLine - eyeHeight* boxScale},
+                        .focalLength = boxScale * range,
+                        .eyeHeight = eyeHeight};
 constexpr Stance squareOn{camera, {.z = range + halfDepth}};
-constexpr Point frontMiddle{650, -700 + (270 - height / 2) * boxScale};
+constexpr Point frontMiddle{650, baseLine - height / 2 * boxScale};
 constexpr Colour silk = "#9c2c48";
 
 // ---- The setting
@@ -51,7 +55,7 @@ Node scentBottle(Colour glass, double girth) {
             body,
             rect({-14, -140, 28, 16}, metal(gold), 4),
             oval({0, -54}, {girth * .5, 24}, face(paper)).stroked(gold, 2.4),
-            leaf(tone(glass, -.5)).at(0, -54),
+            blossom(tone(glass, -.5)).scaled(.9).at(0, -54),
             spun({{5, 138}, {6, 148}, {22, 166}, {8, 190}, {0, 204}}, tone(glass, .3), 20),
             line(Path(Point{-girth * .7, -48}).curveTo({-girth * .75, -78}, {-girth * .35, -96}), white, 4)
                 .opacity(.6)};
@@ -155,7 +159,8 @@ Symbol casketView() {
     addMovement(clip, view, facing, open, {380, window.y, 540, 320},
                 [](double share) { return lid(lidSwing * share); });
     clip.add(view.sprite(lid(lidSwing))).frame(open);
-    clip.add("iobj4", view.thing(key, {460, 255, 380, 130})).frame(open);
+    const Point keyAt = trayLevel()({0, 0});
+    clip.add("iobj4", view.thing(key, {keyAt.x - 190, keyAt.y - 65, 380, 130})).frame(open);
     addLock(clip, view);
     addClueMark(clip, "cle6", casketClue());
     return clip;

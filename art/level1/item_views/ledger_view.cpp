@@ -2,6 +2,7 @@
 #include "art/level1/clues.h"
 #include "art/level1/item_views/staging.h"
 #include "art/level1/item_views/trinkets.h"
+#include "levels/level1/answers.h"
 
 namespace level1::art::item_views {
 namespace {
@@ -72,12 +73,47 @@ Facing accounts() {
     return page(Ledger, true, {columns, line("M14 30 H27 M14 31 H27", clerksInk, .3)});
 }
 
+/// A line drawn freehand: it wavers, and the pen goes over it twice.
+Node penned(Random& random, const std::vector<Point>& course, double width) {
+    Node strokes;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<Point> wavering;
+        for (Point point : course)
+            wavering.push_back(point + Point{random.spread(1.6), random.spread(1.6)});
+        strokes += line(polyline(wavering), clerksInk, width * (pass ? .6 : 1)).opacity(pass ? .6 : .9);
+    }
+    return strokes;
+}
+
+/// The clerk's pen sketch of the keypad on the safe, hatched on its shaded side, and the code beneath it.
+Node inkedKeypad(Random& random) {
+    Node sketch{penned(random, {{-46, -134}, {46, -134}, {48, -2}, {-46, 0}, {-46, -134}}, 2.6),
+                penned(random, {{-34, -124}, {34, -124}, {34, -106}, {-34, -106}, {-34, -124}}, 1.6)};
+    for (double y : steps(-92, -14, 24))
+        for (double x : {-24., 0., 24.})
+            sketch +=
+                Node{ovalLine({x, y}, {8.4, 7.6}, clerksInk, 1.8).rotated(random.spread(8)),
+                     line(Path(Point{x + 3, y + 6.4}).curveTo({x + 8, y + 4}, {x + 8.4, y}), clerksInk, 1.2)};
+    Path hatching;
+    for (double y : steps(-128, -6, 7))
+        hatching += segment({47, y}, {54, y - 6});
+    sketch += line(hatching, clerksInk, .9).opacity(.7);
+    double x = -112;
+    for (const char digit : keypadCode) {
+        sketch +=
+            fill(lettering({digit}, 64, "Noto Serif Italic"), clerksInk).rotated(random.spread(4)).at(x, 76);
+        sketch += penned(random, {{x - 24, 90}, {x, 88}, {x + 24, 91}}, 1.6);
+        x += 75;
+    }
+    return sketch;
+}
+
 Facing answer() {
     Random random("ledger answer");
     return page(Ledger, false,
                 {ruling().opacity(.6), line("M-28 -36.6 H28", "#b0403a", .22),
                  line(things::handwriting(random, {-24, -27.4, 48, 0}, 5), clerksInk, .28),
-                 keypadClue().scaled(.146).at(0, 1),
+                 inkedKeypad(random).scaled(.146).at(0, 1),
                  line("M-27 23 Q0 21.4 27 23 M-22 25 Q0 23.6 24 25", "#a02c28", .5)});
 }
 

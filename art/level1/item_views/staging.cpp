@@ -12,9 +12,25 @@ Node underside(const Folder& folder) {
     return softShadow(Plane::oblique(folder.onRight())(folder.area), 11, .85).at(12, 18);
 }
 
+/// The depth of the leaves and the board under an open half, seen a little from the front as the closed
+/// item is: layers of page edges along its foot and its outer side.
+Node thickness(const Folder& folder, double outward) {
+    const Path outline = Plane::oblique(folder.onRight())(folder.area);
+    const Point shift = Point{outward, 2} * folder.scale;
+    constexpr Colour leaves = "#d8c49a";
+    Node edges{fill(outline, "#2a1c18").at(shift * 1.3)};
+    for (double layer : {1., .75, .5, .25})
+        edges += fill(outline, tone(leaves, -layer * .5)).stroked(tone(leaves, -.6), .6).at(shift * layer);
+    return edges;
+}
+
 Node rightHalf(const Folder& folder) {
     const Plane table = Plane::oblique(folder.onRight());
-    return {underside(folder), faced(folder.right, folder.area, table, folder.scale)};
+    return {underside(folder), thickness(folder, .9), faced(folder.right, folder.area, table, folder.scale)};
+}
+
+Node leftThickness(const Folder& folder) {
+    return thickness(folder, -.9).at(-folder.area.width * folder.scale, 0);
 }
 
 Node swungCover(const Folder& folder, double degrees) {
@@ -99,8 +115,27 @@ void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open
         addContents(squared + 1);
     addMovement(clip, view, squared, open, window.inset(10),
                 [&](double share) { return swungCover(folder, 180 * share); });
+    clip.add(view.sprite(leftThickness(folder))).from(open);
     clip.add(view.sprite(swungCover(folder, 180))).from(open);
 }
+
+namespace {
+
+/// The leaf dips into the gutter and rises before it lies flat, so its head and foot bow.
+Path curvedLeaf(Rect sheet) {
+    const double spine = sheet.x, outer = sheet.right(), rise = sheet.x + sheet.width * .22;
+    return Path(Point{spine, sheet.y + 2})
+        .curveTo({spine + 3, sheet.y - .6}, {rise - 4, sheet.y - 1.4}, {rise, sheet.y - 1.2})
+        .curveTo({rise + 12, sheet.y - .8}, {outer - 8, sheet.y - .2}, {outer, sheet.y})
+        .lineTo({outer, sheet.bottom()})
+        .curveTo({outer - 8, sheet.bottom() + .2}, {rise + 12, sheet.bottom() + .8},
+                 {rise, sheet.bottom() + 1.2})
+        .curveTo({rise - 4, sheet.bottom() + 1.4}, {spine + 3, sheet.bottom() + .6},
+                 {spine, sheet.bottom() - 2})
+        .close();
+}
+
+} // namespace
 
 Facing page(Item book, bool onLeft, const Node& writing) {
     constexpr Rect board = things::bookBoard;
@@ -111,13 +146,17 @@ Facing page(Item book, bool onLeft, const Node& writing) {
     for (double depth : {2.1, 1.4, .7})
         block += shape(Rect{sheet.x, sheet.y + depth / 4, sheet.width + depth, sheet.height},
                        tone(leaf, -depth / 8), .15);
-    block += rect(sheet, linear({{0, tone(leaf, -.6)},
-                                 {.04, tone(leaf, -.25)},
-                                 {.13, leaf},
-                                 {.3, tone(leaf, .4)},
-                                 {.9, leaf},
-                                 {1, tone(leaf, -.12)}},
-                                rightwards));
+    block += fill(curvedLeaf(sheet), linear({{0, tone(leaf, -.7)},
+                                             {.05, tone(leaf, -.3)},
+                                             {.16, tone(leaf, .1)},
+                                             {.32, tone(leaf, .4)},
+                                             {.8, leaf},
+                                             {1, tone(leaf, -.18)}},
+                                            rightwards));
+    for (double edge : {.5, 1.})
+        block += line(Path(Point{sheet.right() - edge, sheet.y + .5})
+                          .lineTo({sheet.right() - edge, sheet.bottom() - .5}),
+                      tone(leaf, -.4), .15);
     block += rectLine(sheet.inset(.8), foxing, 1.6).opacity(.12);
     for (int stain = 0; stain < 7; ++stain)
         block += glow(random.within(sheet.inset(6)), {2 + stain * .7}, foxing, .14);

@@ -118,7 +118,7 @@ Node card() {
 }
 
 Node cardPocket() {
-    return Node{pocket(pocketTop), leaf(tone(lining, -.4)).scaled(1.1).at(0, 18)}.filtered(
+    return Node{pocket(pocketTop), rosette(tone(lining, -.4)).scaled(1.05).at(0, 18)}.filtered(
         grain({.frequency = things::leatherGrain, .strength = .2, .octaves = 2}));
 }
 

@@ -84,7 +84,7 @@ void addCuckoo(Symbol& stages, const View& view) {
     const Node key = placed(hangingKey());
     bowing(stages.add(view.sprite(key)).frames(wakes, sung - 1));
     const Point grip = placed(keyInBeak);
-    stages.add("obj18", view.thing(key, {grip.x - 70, grip.y - 100, 130, 180})).frame(sung);
+    stages.add("obj18", view.thing(key, {grip.x - 140, grip.y - 50, 170, 120})).frame(sung);
     bowing(stages.add(view.sprite(placed(cuckoo()))).from(wakes).passive());
 }
 

@@ -99,10 +99,16 @@ Node apron(Random& random) {
 /// The left-hand shutter, hinged on x = 0.
 Node shutterFace(Rect area, bool outside) {
     Random random("clock shutter");
-    const Node ground{plank(random, area, outside ? shutterPaint : limewood),
-                      fieldedPanel(random, area.inset(2.4), outside ? shutterPaint : limewood, .8)};
-    if (!outside)
-        return ground;
+    const Colour paint = outside ? shutterPaint : tone(shutterPaint, .25);
+    const Node ground{plank(random, area, paint), fieldedPanel(random, area.inset(2.4), paint, .8)};
+    if (!outside) {
+        // Painted inside too, so that the open shutters still read as the same pair: a heart between leaves.
+        const Node heart = fill("M0 2.4 C-4 -.4 -2.6 -3.6 0 -1.8 C2.6 -3.6 4 -.4 0 2.4Z", face("#c84840"));
+        const Node sprig{line("M0 2.4 Q0 5 -3 6.4 M0 2.4 Q0 5 3 6.4", "#8aa860", .5),
+                         mirrored(fill("M3 6.4 C5 5.4 6.4 6 6.6 7.4 C5 8 3.6 7.6 3 6.4Z", "#8aa860"))};
+        return {ground, rectLine(area.inset(3.6), "#c84840", .35).opacity(.8),
+                Node{sprig, heart}.at(area.centre() - Point{0, 2})};
+    }
     const Node tulip{line("M0 5 V-1 M0 4 Q4 3 4.6 -.6 M0 4 Q-4 3 -4.6 -.6", "#a8c070", .7),
                      fill("M0 0 C-4 0 -3.4 -4 -3 -5.6 L-1.2 -3.8 L0 -6.2 L1.2 -3.8 L3 -5.6 C3.4 -4 4 0 0 0Z",
                           face("#d85848"))};
@@ -199,11 +205,12 @@ Node cuckoo() {
         .at(cuckooHatch);
 }
 
+/// Held by its bow in the bird's beak, the shaft dipping away to the left under its weight.
 Node hangingKey() {
-    const Node key = prop(CopperKey).scaled(.23).rotated(92).at(keyInBeak + Point{-1.6, -1});
-    const Node loop = line("M-8.6 -58.4 Q-10.4 -56 -8.8 -53 Q-7 -56 -8.6 -58.4", enamel, .4);
-    return {glow(keyInBeak + Point{-1.6, -1}, {12, 19}, ink, .9),
-            Node{loop, key}.filtered(castShadow({.offset = {.8, 1}, .softness = .5, .strength = .9}))};
+    constexpr double size = .18, droop = 158;
+    const Point bowToMiddle = polar({50 * size}, droop);
+    const Node key = prop(CopperKey).scaled(size).rotated(droop).at(keyInBeak + bowToMiddle);
+    return key.filtered(castShadow({.offset = {1.2, 1.6}, .softness = .6, .strength = .8}));
 }
 
 Node clockFromAfar(State state) {

@@ -7,7 +7,7 @@ namespace level1::art::attic {
 
 inline constexpr Rect dialBay{-38, -27, 76, 25};
 inline constexpr double dialRadius = 8.4;
-inline constexpr Point cuckooHatch{0, -51}, keyInBeak{-7.4, -43}, barPlace{0, -7.2};
+inline constexpr Point cuckooHatch{0, -51}, keyInBeak{-7.6, -59.4}, barPlace{0, -7.2};
 inline constexpr double shuttersOpen = 128;
 
 /// Dials are counted from 0.

@@ -36,7 +36,7 @@ Facing rimmed(Rect area, double lid, Colour colour, Colour metalwork) {
 Facing casketWall(Rect area) {
     Facing wall = rimmed(area, casketLid, casketLacquer, gold);
     for (double x : steps(3.5, area.right() - 4, 7))
-        wall.mounts += mirrored(leaf(gold).scaled(.27).at(x, area.y + 6));
+        wall.mounts += mirrored(scallop(gold).scaled(.2).at(x, area.y + 7));
     return wall;
 }
 

@@ -43,23 +43,24 @@ Node sunburst() {
     return rays;
 }
 
-/// The way that two neighbouring tiles may change places.
+/// The way that two neighbouring tiles may change places: in the groove between them two strands of inlay
+/// cross over, one running from each tile to the other's side.
 Node swapArrows() {
-    const Node head = fill("M0 -2.1 L3 0 L0 2.1Z", ivory);
-    Node arrows;
+    const Path under = "M-6.6 -2.2 C-2.4 -2.2 2.4 2.2 6.6 2.2",
+               over = "M-6.6 2.2 C-2.4 2.2 2.4 -2.2 6.6 -2.2";
+    const Node crossing{line(under, bogOak, 1.9), line(under, satinwood, 1), line(over, bogOak, 1.9),
+                        line(over, tone(satinwood, .2), 1), mirrored(dot({6.8, 0}, .9, tone(gold, -.2)))};
+    Node crossings;
     for (double angle : steps(36, 359, 72))
-        arrows += Node{mirrored(head.rotated(5).at(2, .2)), line("M-2.4 .2 Q0 -.1 2.4 .2", ivory, 1.2)}
-                      .at(0, -ringRadius)
-                      .rotated(angle);
-    return arrows;
+        crossings += crossing.at(0, -ringRadius).rotated(angle);
+    return crossings;
 }
 
 Node sprigs() {
     Node inlay;
     for (double angle : steps(36, 359, 72))
-        inlay +=
-            Node{leaf(satinwood).scaled(.4).at(0, -17.6), flourish(satinwood).scaled(.17).at(0, -35)}.rotated(
-                angle);
+        inlay += Node{scallop(satinwood).scaled(.36).at(0, -14.6), flourish(satinwood).scaled(.17).at(0, -35)}
+                     .rotated(angle);
     return inlay;
 }
 

@@ -1,6 +1,9 @@
 // Close-up a8: the candle is set and lit, and its heat browns the writing on the blank note.
+#include "art/level1/bedroom/signs.h"
 #include "art/level1/clues.h"
 #include "art/level1/study/study.h"
+#include "art/level_kit/emblems.h"
+#include "levels/level1/answers.h"
 
 #include <span>
 
@@ -15,6 +18,10 @@ constexpr Point tableMiddle{630, 612}, noteRest{812, 392};
 /// Frames of the three stages.
 constexpr int candleSet = 16, struck = 25, kindled = 58, burning = 96;
 constexpr int noteShown = 107, overFlame = 126, scorches = 140, browned = 176, readable = 200;
+/// The eye follows the note up as it is brought over the flame, so that it can be read there.
+constexpr double lookUp = 250;
+/// Half the note, as it lies unfolded.
+constexpr Point halfNote{250, 202};
 
 Node doily() {
     Node lace = dot({}, 12, "#e8dfc8");
@@ -134,9 +141,11 @@ void addFlame(Symbol& clip) {
         .key(kindled + 12, {.scale = 1.1, .rotation = 7})
         .key(kindled + 24, {.scale = .92, .rotation = -5});
     fire.key(burning, {});
+    fire.key(noteShown, {});
     for (int frame = overFlame, side = 1; frame < browned; frame += 8, side = -side)
-        fire.key(frame, {.scaleY = 1 + .1 * side, .rotation = 4. * side});
-    fire.key(readable, {});
+        fire.key(frame, {.y = lookUp, .scaleY = 1 + .1 * side, .rotation = 4. * side});
+    fire.key(browned, {.y = lookUp});
+    fire.key(readable, {.y = lookUp, .scaleY = 1.15});
 }
 
 Node blankNote() {
@@ -144,13 +153,70 @@ Node blankNote() {
         castShadow({.offset = {5, 7}, .softness = 6}));
 }
 
+/// A line ruled by hand: it wanders a little, and the ink runs thin in places.
+Node ruled(Random& random, Point from, Point to, Colour colour) {
+    Path course(from);
+    for (double share : steps(.25, 1, .25))
+        course.lineTo(between(from, to, share) + Point{random.spread(1.6), random.spread(1.6)});
+    return line(course, colour, random.between(1.6, 2.8)).opacity(random.between(.55, .95));
+}
+
+/// The grid that was written in something clear, brought out by the heat: every stroke browned unevenly,
+/// darkest where the flame came nearest.
 Node brownedWriting() {
-    return {glow({0, 0}, {250, 195}, "#d08c34", .4), glow({-150, 130}, {70, 50}, "#8a5018", .35),
-            gridClue().scaled(1.22)};
+    Random random("browned note");
+    constexpr double side = 44;
+    constexpr Rect board{-side * gridColumns / 2, -side * gridRows / 2, side * gridColumns, side * gridRows};
+    const auto brown = [&] { return mix("#5a2c0c", "#a8642a", random.between(0, 1)); };
+    Node ink;
+    for (int column = 0; column <= gridColumns; ++column)
+        ink += ruled(random, board.point(column / double(gridColumns), 0) + Point{0, -3},
+                     board.point(column / double(gridColumns), 1) + Point{0, 3}, brown());
+    for (int row = 0; row <= gridRows; ++row)
+        ink += ruled(random, board.point(0, row / double(gridRows)) + Point{-3, 0},
+                     board.point(1, row / double(gridRows)) + Point{3, 0}, brown());
+    for (int index = 0; index < gridColumns * gridRows; ++index)
+        if (const int piece = final_array5[index]; piece != emptyCell) {
+            const Point cell{board.x + (index % gridColumns + .5) * side,
+                             board.y + (index / gridColumns + .5) * side};
+            ink += level_kit::emblem(bedroom::gridSigns[piece - 1], brown())
+                       .scaled(random.between(.72, .84))
+                       .rotated(random.spread(7))
+                       .at(cell + Point{random.spread(2), random.spread(2)})
+                       .opacity(random.between(.7, 1));
+        }
+    const Node bleed = ink.opacity(.35).filtered(blur(2.4, .2));
+    return Node{glow({0, 0}, {250, 195}, "#d08c34", .4), glow({-150, 130}, {70, 50}, "#8a5018", .45),
+                glow({-120, 150}, {120, 60}, "#6a3410", .3), bleed,
+                ink.filtered(grain({.frequency = {.09}, .strength = .55, .octaves = 2}))}
+        .scaled(1.22);
+}
+
+/// Finger and thumb pinching a corner of the note, the hand out of the picture above. The fingers go behind
+/// the paper, the thumb over it.
+Node pinch(double side) {
+    constexpr Colour skin = "#d8a07c";
+    const Node thumb{
+        fill("M-10 -240 C-16 -120 -24 -6 -10 14 C-2 20 10 16 12 6 C16 -70 16 -160 14 -240Z", tube(skin)),
+        fill("M-6 8 C-2 12 6 12 8 4 C4 6 -2 6 -6 8Z", "#f0d0bc").opacity(.8)};
+    const Node fingers{
+        fill("M-26 -240 C-34 -140 -30 -60 -24 -38 H2 C4 -80 8 -160 4 -240Z", tube(tone(skin, -.3))),
+        fill("M10 -240 C8 -150 14 -70 18 -38 H40 C44 -90 40 -170 36 -240Z", tube(tone(skin, -.45)))};
+    return Node{fingers, thumb.filtered(castShadow({.offset = {3, 5}, .softness = 4}))}
+        .rotated(18)
+        .scaled(side, 1)
+        .at(side * (halfNote.x - 40), -halfNote.y + 34);
+}
+
+/// Held up over the candle, tipped back a little, once the eye has followed it up.
+Key aboveFlame() {
+    constexpr double scale = .72;
+    constexpr Point centre = wick + Point{120, lookUp - 82 - halfNote.y * scale} - noteRest;
+    return {.x = centre.x, .y = centre.y, .scale = scale, .scaleY = .96, .rotation = -2};
 }
 
 void addNote(Symbol& clip) {
-    constexpr Point held = wick - noteRest + Point{40, -92};
+    constexpr Point held = wick - noteRest + Point{40, lookUp - 92};
     const auto warming = [&](double across, double rotation) {
         return Key{.x = held.x + across, .y = held.y, .scaleX = .62, .scaleY = .33, .rotation = rotation};
     };
@@ -160,15 +226,19 @@ void addNote(Symbol& clip) {
                      {scorches, warming(-14, -5)},
                      {scorches + 18, warming(44, -1)},
                      {browned, warming(0, -4)},
-                     {readable, {.rotation = 2}}};
+                     {readable, aboveFlame()}};
     follow(clip.add(blankNote()).at(noteRest).from(burning + 1), course);
     for (Step& step : course)
         step.pose.alpha = step.frame <= scorches ? 0 : step.frame < browned ? .5 : 1;
     follow(clip.add(brownedWriting()).at(noteRest).from(scorches), course);
+    for (Step& step : course)
+        step.pose.alpha = step.frame <= noteShown ? 0 : 1;
+    for (double side : {-1, 1})
+        follow(clip.add(pinch(side)).at(noteRest).from(burning + 1).masked(closeUp).passive(), course);
     const Node wisp =
         line("M0 0 C-16 -22 18 -36 2 -60 S-6 -84 6 -100", "#d8d0c8", 7).opacity(.45).filtered(blur(4, 1));
     clip.add(wisp)
-        .at(wick + Point{10, -90})
+        .at(wick + Point{10, lookUp - 90})
         .frames(scorches + 4, browned)
         .key(scorches + 4, {.scale = .3, .alpha = 0})
         .key(scorches + 18, {.scale = .7})
@@ -189,11 +259,17 @@ Symbol closeUpOfCandlestick() {
         .key(2, {.y = -130, .alpha = 0})
         .key(7, {.y = -70, .ease = Ease::Linear})
         .key(candleSet - 2, {.ease = Ease::QuadIn});
-    clip.add(Picture({distance, rect(closeUp, plum).opacity(.35), glow(wick, {420, 380}, lampGlow, .3),
-                      lit(candlelight(), {tableTop(), candle}), dust({300, 110, 340, 300}, lampGlow)},
-                     closeUp))
+    const Rect reaching{closeUp.x, closeUp.y - lookUp, closeUp.width, closeUp.height + lookUp};
+    clip.add(Picture({roomBehind({790, 470}, 2.8, 7, reaching), rect(reaching, plum).opacity(.35),
+                      glow(wick, {420, 380}, lampGlow, .3), lit(candlelight(), {tableTop(), candle}),
+                      dust({300, 110, 340, 300}, lampGlow)},
+                     reaching))
         .from(kindled)
-        .fadeIn(kindled, kindled + 22);
+        .fadeIn(kindled, kindled + 22)
+        .masked(closeUp)
+        .key(noteShown, {})
+        .key(overFlame, {.y = lookUp});
+
     addMatch(clip);
     addFlame(clip);
     addNote(clip);

@@ -24,8 +24,10 @@ Node frieze(const Node& motif, double height, double stride, double tilt) {
 }
 
 Node decoration(double tilt) {
-    const Node spray{leaf(cobalt).scaled(.34), mirrored(curl(cobalt).scaled(.2).rotated(-68).at(.6, 8))};
-    Node blue{frieze(leaf(cobalt).scaled(.12, -.12), 44.4, 15, tilt), frieze(spray, 35, 60, tilt),
+    // Painted china: sprays of cobalt blossom on curling stems.
+    const Node spray{mirrored(curl(cobalt).scaled(.2).rotated(-68).at(.6, 8)), blossom(cobalt).scaled(.3),
+                     blossom(cobalt).scaled(.16).at(4.6, 5.4), blossom(cobalt).scaled(.16).at(-4.6, 5.4)};
+    Node blue{frieze(blossom(cobalt).scaled(.1), 44.4, 15, tilt), frieze(spray, 35, 60, tilt),
               frieze(spray.scaled(1, -1), 14, 60, tilt), frieze(dot({}, .7, cobalt), 24.5, 12, tilt)};
     for (double height : {47., 42., 26., 23., 6.})
         blue += line(band(height, tilt), cobalt, .55).squareEnded();
@@ -41,18 +43,32 @@ Node aboveRim(const Node& drawing, double tilt) {
     return drawing.clipped(polygon(outline));
 }
 
+/// Furled and standing on its tip: the silk swells from the rim and wraps tight up to the rib ends, where a
+/// strap holds it; above are the bare stick and a crook handle.
 Node furledUmbrella() {
+    constexpr double ribEnds = -21, swell = 4.8, waist = 1.3;
     Node silk;
-    for (double fold : {-4.4, 4.2, -2.2, 2., 0.}) {
-        const Path pleat = Path(Point{fold * .5 - 1.3, 0})
-                               .curveTo({fold * 1.3 - 2, -14}, {fold - .2, -25 + fold * fold * .12})
-                               .curveTo({fold * 1.3 + 2.4, -14}, {fold * .5 + 1.3, 0});
-        silk += {shape(pleat, tube("#26262c"), .12),
-                 dot({fold - .2, -25 + fold * fold * .12}, .36, ball(silver))};
+    for (double fold : {-1., 1., -.5, .5, 0.}) {
+        const double foot = fold * swell, top = fold * waist;
+        const Path pleat = Path(Point{foot - 2.2, 0})
+                               .curveTo({foot - 2, -8}, {top - 1.6, -14}, {top - .5, ribEnds})
+                               .lineTo({top + .5, ribEnds})
+                               .curveTo({top + 2.4, -14}, {foot + 2.6, -8}, {foot + 2.2, 0});
+        silk += shape(pleat, tube("#2a2a34"), .12);
+        silk += line(Path(Point{foot + 1.6, -1})
+                         .curveTo({foot + 1.4, -8}, {top + 1, -14}, {top + .3, ribEnds + 1}),
+                     "#5a5a6c", .18)
+                    .opacity(.6);
     }
-    return {rect({-.45, -30, .9, 10}, metal(iron)), silk, line("M-4.9 -11 Q0 -8 4.9 -12", "#1b1a22", 1.2),
-            dot({1.6, -9.8}, .6, ball(silver)),
-            lathed({{.8, 0}, {1.2, 1}, {.7, 2}, {1.5, 6}, {0, 7.4}}, "#2a2228", .2).at(0, -28)};
+    Node tips;
+    for (double x : {-1.1, -.4, .4, 1.1})
+        tips += line(segment({x, ribEnds + .6}, {x * .8, ribEnds - .8}), metal(silver), .36);
+    const Node strap{line("M-2.6 -14.4 Q0 -13.2 2.7 -14.8", "#16151c", 1.1),
+                     dot({1.4, -14.2}, .45, ball(silver))};
+    const Path crook = "M0 -29.6 V-34 C0 -38.4 6 -38.4 6 -34.4 V-33";
+    const Node handle{line(crook, "#2a1a12", 1.7), line(crook, "#7a4c30", .5).at(-.35, -.2).opacity(.7),
+                      rect({-.75, -30.4, 1.5, 1.2}, metal(silver), .3)};
+    return {rect({-.4, -30, .8, 10}, metal(iron)), silk, tips, strap, handle};
 }
 
 Symbol closeUpOfStand() {

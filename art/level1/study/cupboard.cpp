@@ -71,9 +71,9 @@ Node bottle(Colour glass, double tall, double tilt) {
 Node willowPlate() {
     constexpr Colour cobalt = "#2c4a92";
     Node plate{glow({1, 1}, {13}, black, .8), dot({}, 10, ball("#c4ccd0")), ovalLine({}, {9.3}, cobalt, .5),
-               dot({}, 6.2, face("#b0b8c0")).stroked(cobalt, .3), leaf(cobalt).scaled(.3)};
+               dot({}, 6.2, face("#b0b8c0")).stroked(cobalt, .3), blossom(cobalt).scaled(.36)};
     for (double angle : steps(0, 330, 30))
-        plate += leaf(cobalt).scaled(.09).at(0, -7.7).rotated(angle);
+        plate += blossom(cobalt).scaled(.08).at(0, -7.7).rotated(angle);
     return plate.at(0, -10);
 }
 
@@ -189,7 +189,7 @@ Node cupboardCarcass(const Camera& camera, Position foot) {
     Node beading;
     for (double x : steps(-46, 46, 4))
         beading +=
-            embossed([](Colour colour) { return leaf(colour).scaled(.14); }, honeyOak, .16).at(x, -76.6);
+            embossed([](Colour colour) { return scallop(colour).scaled(.11); }, honeyOak, .16).at(x, -75.6);
     const Node stile{plank(random, {42, -80, 7, 80}, frame),
                      line("M44.3 -70 V-14 M46.7 -70 V-14", ink, .6).opacity(.5)};
     const Node front{

@@ -8,51 +8,90 @@ namespace {
 
 constexpr Colour ember = "#ff6a1a", whiteHeat = "#ffd870", charcoal = "#1d1214";
 
-/// A lump that is dark on top and glows beneath. Heat runs from 0 to 1.
+/// A broken lump, dark and ashen on top, glowing beneath and in its cracks. Heat runs from 0 to 1.
 Node coal(Random& random, double heat) {
     std::vector<Point> corners;
-    for (double angle : steps(0, 300, 60))
-        corners.push_back(polar({1.9, 1.35}, angle + random.spread(22)) * random.between(.7, 1.2));
-    const Colour underside = mix("#7a1c0c", mix(ember, whiteHeat, heat * .6), heat);
-    const Paint skin = linear({{0, mix("#3c3032", "#6a2412", heat)}, {.5, charcoal}, {1, underside}});
-    return Node{fill(polygon(corners), skin),
-                line(polyline({corners[0], corners[1], corners[2], corners[3]}), underside, .16)}
-        .scaled(random.between(.6, 1.35));
+    for (double angle : steps(0, 320, 40))
+        corners.push_back(polar({1.9, 1.25}, angle + random.spread(14)) * random.between(.65, 1.25));
+    const Colour underside = mix("#7a1c0c", mix(ember, whiteHeat, heat * .7), heat);
+    const Paint skin = linear({{0, mix("#4a4040", "#6a2412", heat * .5)},
+                               {.3, charcoal},
+                               {.7, underside},
+                               {1, mix(underside, whiteHeat, .4)}});
+    const Point split = corners[1] * .2;
+    const Path crack = polyline({corners[5] * .7, split, corners[2] * .6});
+    return Node{
+        fill(polygon(corners), skin),
+        fill(polygon({corners[2], corners[3], corners[4], split}), "#5a5050").opacity(.35 * (1 - heat)),
+        line(crack, underside, .22).opacity(heat)}
+        .rotated(random.spread(30))
+        .scaled(random.between(1.1, 2));
 }
 
 /// Coals heaped round a bare patch of ash, from the back of the firebox to the front.
 Node bedOfCoals(Random& random, const Camera& camera, Position foot) {
     Node bed;
-    for (double depth : steps(-33, -4, .07)) {
+    for (double depth : steps(-33, -4, .24)) {
         const Point place{random.spread(34), -depth};
         const double fromKey = distance({}, {place.x / 14, (place.y - 18) / 9.5});
         const double fromHeart = distance({}, {place.x / 34, (place.y - 30) / 27});
         if (fromKey < 1 || fromHeart > random.between(.7, 1.05))
             continue;
-        const double heat = random.between(.45, 1) * (1 - .55 * fromHeart);
-        bed += Node{glow({0, .6}, {4, 2}, ember, heat), coal(random, heat)}.at(
+        const double heat = random.between(.6, 1) * (1 - .4 * fromHeart);
+        bed += Node{glow({0, .6}, {6, 3}, ember, heat), coal(random, heat)}.at(
             camera.at({foot.x + place.x, foot.y + .8, foot.z + place.y}));
     }
     return bed;
 }
 
+/// Ridged bark along a log, split here and there into plates.
+Node bark(Random& random, Rect trunk) {
+    Node ridges;
+    for (double y : steps(trunk.y + 1, trunk.bottom() - 1, 1.2)) {
+        Path ridge(Point{trunk.x + 1, y});
+        for (double x : steps(trunk.x + 4, trunk.right() - 1, 3))
+            ridge.lineTo({x, y + random.spread(.35)});
+        const double depth = 1 - std::abs(y) / 4;
+        ridges += line(ridge, "#120c0c", .25 + .2 * depth).opacity(.8);
+        ridges += line(ridge, "#6a5040", .12).at(0, -.3).opacity(.5 * depth);
+    }
+    for (int split = 0; split < int(trunk.width / 4); ++split) {
+        const double x = random.between(trunk.x + 2, trunk.right() - 3), y = random.between(-3, 2);
+        ridges += line(segment({x, y}, {x + random.spread(.5), y + random.between(.8, 1.6)}), "#0c0808", .3);
+    }
+    return ridges;
+}
+
+/// Where the wood has burnt through the bark: a few fissures glowing underneath.
+Node charring(Random& random, Rect trunk) {
+    Node glowing;
+    for (int fissure = 0; fissure < 3; ++fissure) {
+        const double x = random.between(trunk.x + 4, trunk.right() - 8), y = random.between(1, 2.8);
+        const Path crack = Path(Point{x, y}).curveTo({x + 2, y - .6}, {x + 4, y + .5}, {x + 6, y - .2});
+        glowing +=
+            Node{line(crack, ember, .7).opacity(.5).filtered(blur(.4, .1)), line(crack, whiteHeat, .2)};
+    }
+    return glowing;
+}
+
+/// The sawn end: pale wood ringed by its years, inside dark bark, charred where the fire licks it.
+Node endGrain(Random& random, Point end) {
+    Node grainRings{oval(end, {2.3, 3.8}, "#1a1210"),
+                    oval(end, {1.85, 3.2}, radial({{0, "#d8a878"}, {.7, "#a06a40"}, {1, "#5a3018"}}))};
+    for (double ring : {.4, .75, 1.1, 1.45})
+        grainRings += ovalLine(end + Point{random.spread(.08), 0}, {ring * .56, ring}, "#6a4024", .1);
+    grainRings += line(segment(end, end + Point{.9, -2.6}), "#2a1810", .16);
+    grainRings +=
+        ovalLine(end, {2.1, 3.6}, linear({{0, ember, 0}, {.6, ember, 0}, {1, whiteHeat}}, downwards), .5);
+    return grainRings;
+}
+
 Node log(Random& random, double length) {
     const Rect trunk{-length / 2, -3.8, length, 7.6};
-    Node wood = rect(trunk, linear({{0, "#4a3028"}, {.4, charcoal}, {.8, "#521a0e"}, {1, ember}}), 1.8);
-    for (double x : steps(trunk.x + 3, trunk.right() - 4, 2.6)) {
-        const Point start{x + random.spread(1), random.between(-2, 1)};
-        const Path crack =
-            polyline({start, start + Point{random.spread(.7), 1.3}, {x + random.spread(1), 3.3}});
-        wood += line(crack, ember, random.between(.12, .36)).opacity(random.between(.4, 1));
-    }
-    for (double y : {-2.2, -.4, 1.5})
-        wood += line(segment({trunk.x + 2, y}, {trunk.right() - 2, y + random.spread(.6)}),
-                     y > 0 ? ember : black, .2)
-                    .dashed({random.between(2, 6), 1.5, 1, 2});
-    const Point end{trunk.right() - 1, 0};
-    wood += oval(end, {2.2, 3.8}, radial({{0, whiteHeat}, {.4, "#c8400e"}, {1, charcoal}}));
-    wood += ovalLine(end, {1.2, 2.1}, charcoal, .2);
-    return wood;
+    const Paint round =
+        linear({{0, "#4e3a30"}, {.25, "#30221c"}, {.6, charcoal}, {.85, "#4a160c"}, {1, ember}}, downwards);
+    return {rect(trunk, round, 1.8), bark(random, trunk), charring(random, trunk),
+            endGrain(random, {trunk.right() - 1, 0})};
 }
 
 /// A flame sways one way and then the other as it rises.

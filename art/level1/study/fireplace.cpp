@@ -39,7 +39,7 @@ Node brickwork(Random& random, const Plane& wall, double length) {
 Node fireback() {
     const Path plate = "M-25 0 V-42 H-19 C-17 -60 17 -60 19 -42 H25 V0Z";
     const auto casting = [&](Colour colour) {
-        return Node{line(plate, colour, 1.2).scaled(.92, .95), leaf(colour).scaled(.8).at(0, -41),
+        return Node{line(plate, colour, 1.2).scaled(.92, .95), rosette(colour).scaled(.8).at(0, -41),
                     flourish(colour).scaled(.42).at(0, -27)};
     };
     return {fill(plate, black).opacity(.6).scaled(1.04), shape(plate, face("#3d3638"), .3),
@@ -73,11 +73,27 @@ Node pilaster() {
     const Node capital{
         shape("M53 -116 H76 Q77 -103 72 -100 Q73 -93 64.5 -92 Q56 -93 57 -100 Q52 -103 53 -116Z",
               tube(marble), .4),
-        leaf(tone(marble, -.45)).scaled(.6).rotated(180).at(64.5, -103),
+        scallop(tone(marble, -.45)).scaled(.5).rotated(180).at(64.5, -102),
     };
     const Node plinth{block({53, -11, 23, 11}, marble, .3),
                       rect({53.6, -14, 21.8, 3}, tube(marble, downwards), 1.5)};
     return {block({55, -112, 19, 112}, marble, .3), flutes, plinth, capital};
+}
+
+/// Grey veins wandering through the marble, each with a paler thread beside it.
+Node veins() {
+    Random random("marble veins");
+    Node all;
+    for (int vein = 0; vein < 16; ++vein) {
+        Point at = random.within({-76, -116, 152, 110});
+        Path course(at);
+        const double heading = random.between(-60, 60);
+        for (int bend = 0; bend < 6; ++bend)
+            course.lineTo(at = at + polar({7, 7}, heading + random.spread(35)));
+        all += line(course, tone(marble, -.55), random.between(.3, .8)).opacity(.7);
+        all += line(course, tone(marble, .35), .25).at(.5, .4).opacity(.5);
+    }
+    return all.filtered(blur(.15, .1));
 }
 
 Node chimneypiece() {
@@ -89,6 +105,7 @@ Node chimneypiece() {
         shape(Rect{-74, -118, 148, 118}, face(marble), .3),
         rim.clipped(Rect{-60, -100, 120, 100}),
         mirrored(pilaster()),
+        veins().clipped(Rect{-76, -118, 152, 118}),
         embossed([](Colour colour) { return flourish(colour).scaled(.95).at(0, -104); }, tone(marble, .2),
                  .7),
         mantel,

@@ -34,7 +34,7 @@ Node mantelClock() {
 Node chinaVase() {
     return {
         turned({{5, 0}, {3.5, 3}, {10, 13}, {9, 21}, {2.5, 25}, {5.5, 31}}, tube("#cfd9dc")),
-        leaf("#35508b").scaled(.55).at(0, -14),
+        blossom("#35508b").scaled(.5).at(0, -14),
     };
 }
 

@@ -182,9 +182,9 @@ Node lumberGlimpse() {
         .clipped(doorOpening);
 }
 
-Node roomBehind(Point middle, double zoom, double softness) {
+Node roomBehind(Point middle, double zoom, double softness, Rect area) {
     const Node enlarged = litRoom(without(nearPaint(), {"stand", "foreground"})).at(middle * -1).scaled(zoom);
-    return outOfFocus(enlarged.at(closeUp.centre()), "#1a1420", softness);
+    return outOfFocus(enlarged.at(closeUp.centre()), "#1a1420", softness, area);
 }
 
 } // namespace level1::art::study

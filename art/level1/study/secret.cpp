@@ -56,6 +56,31 @@ Symbol beckoningGlow() {
     return pulse;
 }
 
+/// The winding key as it stands in its socket, seen end-on: the wings of its bow face the eye and its shank
+/// runs away into the clockwork.
+Node windingKeyEndOn() {
+    const Path wing =
+        "M1.2 -1.3 C3 -4.6 7.2 -5.6 8.4 -2.6 C9.2 -.4 8.4 2.8 5.6 2.6 C3.6 2.4 2.2 1.6 1.2 1.3Z";
+    const Node wings{mirrored(shape(wing, metal(tone(brass, .15), downwards), .3)),
+                     mirrored(fill(wing, black).opacity(.5).scaled(.55).at(2.4, .2))};
+    const Node collar{dot({}, 2.2, ball(tone(brass, -.1))), ovalLine({}, {2.2}, tone(brass, -.6), .25),
+                      dot({-.5, -.6}, .6, tone(brass, .6)).opacity(.8)};
+    return Node{wings, collar}.scaled(1.5).filtered(
+        castShadow({.offset = {.6, 1.1}, .softness = .6, .strength = .85}));
+}
+
+/// Pushed home out of the eye's side, then wound two full turns round its own axis.
+void addWindingKey(Symbol& clip, const View& view) {
+    const int home = wound - 2, turned = wound + 18;
+    clip.add(view.sprite(onStage(windingKeyEndOn().at(socketPlace))))
+        .frames(wantsWinding + 1, givesKey)
+        .pivot(onStage(socketPlace))
+        .key(wantsWinding + 1, {.x = 40, .y = 50, .scale = 1.7, .rotation = -30, .alpha = 0})
+        .key(wantsWinding + 5, {.x = 16, .y = 20, .scale = 1.3, .rotation = -12})
+        .key(home, {.ease = Ease::QuadOut})
+        .key(turned, {.rotation = 720});
+}
+
 void addClockwork(Symbol& clip, const View& view) {
     for (const Gear& wheel : gears)
         clip.add(view.sprite(onStage(gear(wheel))))
@@ -74,14 +99,7 @@ void addClockwork(Symbol& clip, const View& view) {
     slideAway(clip.add(view.sprite(onStage(toggleShutter()))).from(wantsTiles + 1), togglePlate, {0, -1},
               wound + 8, wantsToggles - 3);
     addGleam(clip, togglePlate.centre(), {190, 130}, wantsToggles - 17);
-    addKeyTurn(clip, view,
-               {.key = prop(WindingKey),
-                .keyhole = onStage(socketPlace),
-                .scale = 1.7,
-                .appears = wantsWinding + 1,
-                .home = wound - 2,
-                .turned = wound + 18,
-                .until = givesKey});
+    addWindingKey(clip, view);
     const Rect round = onStage(Rect{socketPlace.x - 15, recess.y, 30, recess.height});
     clip.add("t1", touchArea(round)).frame(wantsWinding).passive();
     addLockedSpot(clip, wantsWinding, onStage(recess), onStage(socketPlace));
@@ -115,8 +133,15 @@ void addBooks(Symbol& clip, const View& view) {
         clip.add("r" + number, view.sprite(onStage(bookInGap(gap)))).frame(wantsBooks).hidden().passive();
         clip.holder("gap" + number).at(onStage(Point{gap.x, -18})).frame(wantsBooks);
     }
-    slideAway(clip.add(view.sprite(onStage(fullShelf()))).from(wantsBooks + 1), niche, {0, -1},
-              wantsToggles + 4, givesKey - 1);
+    // The false front parts beside the middle book and its halves slide away into the sides.
+    constexpr double parting = 4.5;
+    const Rect halves[] = {{niche.x, niche.y, parting - niche.x, niche.height},
+                           {parting, niche.y, niche.right() - parting, niche.height}};
+    for (int side = -1; const Rect& half : halves) {
+        slideAway(clip.add(view.sprite(onStage(fullShelf().clipped(half)))).from(wantsBooks + 1), half,
+                  {side, 0}, wantsToggles + 4, givesKey - 1);
+        side += 2;
+    }
     for (const Gap& gap : gaps)
         addGleam(clip, {gap.x, 2}, {80}, wantsBooks + 1);
     const Rect shelf = onStage(Rect{niche.x, niche.y, niche.width, niche.height + 10});

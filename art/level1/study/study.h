@@ -42,7 +42,7 @@ Node standing(const Node& drawing, Position foot, double shadowRadius);
 
 // room.cpp
 /// A piece of the room, enlarged to fill a close-up and out of focus.
-Node roomBehind(Point middle, double zoom, double softness);
+Node roomBehind(Point middle, double zoom, double softness, Rect area = closeUp);
 /// The lumber room through the open door, from the door's foot. It has its own light.
 Node lumberGlimpse();
 
