@@ -123,8 +123,8 @@ Symbol closeUp() {
                         quilt(bed, 0),    footboard(bed), postsAndCanopy(bed)};
     // Drawn as the eye sees it once drawn back, so that it fills the window then; before, it is enlarged.
     const Rect reach{steady.x - (steady.x - level_kit::closeUp.x) / drawnBack,
-                     steady.y - (steady.y - level_kit::closeUp.y) / drawnBack, level_kit::closeUp.width / drawnBack,
-                     level_kit::closeUp.height / drawnBack};
+                     steady.y - (steady.y - level_kit::closeUp.y) / drawnBack,
+                     level_kit::closeUp.width / drawnBack, level_kit::closeUp.height / drawnBack};
     const Node behind{level_kit::outOfFocus(distance, plum, 3, reach), rect(reach, plum).opacity(.32)};
     const Node chest{behind, glow({630, 330}, {620, 330}, plum, .9), chestShadow(sight), chestBody(sight)};
     seenFromBack(
