@@ -89,6 +89,8 @@ Rect boxOnStage();
 
 // light.cpp
 Node roomLight();
+/// The water-carrier stands clear of the walls, so it has its own light: warm above the shadow line.
+Node statueLight();
 Node air();
 
 } // namespace level2::art::court

@@ -1,6 +1,6 @@
 // The dry fountain: its basin with the rope rim, the plinth crusted with lime, and the bronze water-carrier
 // that turns on its drum.
-#include "art/level2/court/court.h"
+#include "art/level2/court/figure.h"
 
 namespace level2::art::court {
 namespace {
@@ -24,24 +24,40 @@ Path closed(std::vector<Point> points) {
     return polygon(points);
 }
 
-/// Lumps, drips and rings of hard lime over the plinth face, in stage units over an area.
+/// Hard lime laid down by years of spray: stacked ledges of crust, each with a scalloped lip where the water
+/// spilled over, pitted and stained rust and grey where it dried.
 Node crust(Random& random, Rect area, double share) {
-    Node lumps;
-    for (int i = 0; i < 46 * share; ++i) {
-        const Point at = random.within(area);
-        const double r = random.between(5, 16);
-        lumps += oval(at, {r, r * random.between(.3, .55)}, face(tone(lime, random.spread(.15))));
+    Node ledges;
+    const int rows = 7;
+    for (int row = 0; row < rows * share + .5; ++row) {
+        const double top = area.y - 4 + row * area.height / rows, depth = area.height / rows + 8;
+        std::vector<Point> lip{{area.x - 6, top}, {area.right() + 6, top}};
+        // The lower edge hangs in rounded lobes, like a curtain of stone.
+        for (double x = area.right() + 6; x > area.x - 6; x -= random.between(7, 13)) {
+            lip.push_back({x, top + depth * random.between(.6, 1)});
+            lip.push_back({x - 3, top + depth * random.between(.85, 1.25)});
+        }
+        const Colour colour = mix(lime, "#c8bc9c", random.between(0, .6));
+        const Path ledge = ragged(random, lip);
+        ledges +=
+            Node{fill(ledge, linear({{0, tone(colour, .15)}, {.5, colour}, {1, tone(colour, -.3)}})),
+                 line(segment({area.x - 4, top + 1.5}, {area.right() + 4, top + 1.5}), tone(colour, .35), 1.2)
+                     .opacity(.7)}
+                .filtered(castShadow({.offset = {1, 2.5}, .softness = 1.5, .strength = .55}));
     }
-    Node drips;
-    for (int i = 0; i < 16 * share; ++i) {
-        const double x = random.between(area.x + 4, area.right() - 4);
-        drips += line(segment({x, area.y + random.between(0, 40)},
-                              {x + random.spread(3), area.y + random.between(80, area.height)}),
-                      tube(tone(lime, -.05)), random.between(3, 7));
+    Node stains, pits;
+    for (int i = 0; i < 7; ++i) {
+        const double x = random.between(area.x, area.right());
+        stains +=
+            rect({x, area.y + random.between(0, 30), random.between(3, 8), random.between(30, area.height)},
+                 linear({{0, "#b0703c", .45}, {1, "#b0703c", 0}}))
+                .filtered(blur(1.5));
     }
-    return Node{drips, lumps}
-        .filtered(relief({.softness = 1.5, .depth = 1.5, .shine = .4}))
-        .filtered(grain({.frequency = {.15, .15}, .strength = .35, .octaves = 2}));
+    for (int i = 0; i < 60 * share; ++i)
+        pits += dot(random.within(area), random.between(.5, 1.3), "#6a6050");
+    return Node{ledges, stains, pits.opacity(.55)}
+        .filtered(relief({.softness = 1.2, .depth = 1.4, .shine = .25}))
+        .filtered(grain({.frequency = {.35, .3}, .strength = .4, .octaves = 2}));
 }
 
 Rect faceOnStage() {
@@ -63,40 +79,16 @@ Node socket(int index) {
             ovalLine(at, {19}, tone(lavenderStone, .3), 1.2)};
 }
 
-Path frontFigure() {
-    return "M-8 -128 C-18 -127 -22 -122 -23 -112 L-26 -88 C-27 -83 -23 -81 -21 -86 L-19 -104 L-18 -60 "
-           "L-10 -58 L-9 -5 L-15 0 L-2 0 L-2 -56 L2 -56 L2 0 L15 0 L9 -5 L10 -58 L18 -60 L17 -108 "
-           "C24 -114 34 -122 32 -136 L26 -138 C26 -130 14 -128 8 -128 Z";
-}
+/// Cast bronze: warm where the last light rakes it, green with patina in every hollow.
+const Material bronzeCast{.lit = "#f0a050",
+                          .body = "#66683e",
+                          .shade = "#202c26",
+                          .recess = "#6cc0a0",
+                          .lightLine = 138,
+                          .shine = .9};
 
-Path sideFigure() {
-    return "M-5 -128 C-12 -124 -13 -112 -11 -100 L-12 -60 L-7 -5 L-12 0 L4 0 L1 -5 L2 -58 L7 -60 L7 -102 "
-           "C12 -110 14 -132 12 -150 L6 -150 C6 -138 6 -130 4 -128 Z";
-}
-
-Node jar(double across, const Paint& paint) {
-    return Node{
-        fill("M-9 8 C-16 0 -15 -14 -4 -20 L-4 -25 L4 -25 L4 -20 C15 -14 16 0 9 8 C5 11 -5 11 -9 8 Z", paint),
-        line("M-9 -12 C-16 -14 -16 -4 -11 -2 M9 -12 C16 -14 16 -4 11 -2", paint, 2)}
-        .scaled(across, 1);
-}
-
-/// Warm where the last light catches the bronze, green with patina below.
-Paint patina() {
-    return linear({{0, "#d09858"}, {.14, "#8a6a40"}, {.45, "#4f7a68"}, {1, "#3a6050"}});
-}
-
-/// The bronze figure seen from a turn of some degrees: broad from the front, narrow in profile.
-Node bronzeFigure(double degrees) {
-    const bool facing = degrees < 45;
-    const double across = std::max(.55, facing ? cosine(degrees) : sine(degrees));
-    const Paint shadeSide = linear({{0, black, 0}, {.5, black, 0}, {1, black, .55}}, rightwards);
-    const Node figure{fill(facing ? frontFigure() : sideFigure(), patina()),
-                      fill(facing ? frontFigure() : sideFigure(), shadeSide),
-                      oval({facing ? 0.0 : 3.0, -140}, {facing ? 9.0 : 8.0, 11}, patina()),
-                      jar(facing ? 1.3 : 1.15, patina()).rotated(facing ? 30 : -4).at(facing ? 27 : 2, -146)};
-    return figure.filtered(relief({.softness = 2.4, .depth = 3, .shine = .8})).scaled(across, 1);
-}
+/// Where the figure faces before it turns: a three-quarter view towards the archway.
+constexpr double restingYaw = -34;
 
 } // namespace
 
@@ -183,10 +175,10 @@ Node plinthFace(Crust state) {
         return {stone, glow(field.point(.5, .9), {field.width * .5, 8}, "#4a3c58", .3)};
     const Node whole = crust(random, field, 1);
     if (state == Crust::Whole)
-        return {
-            stone,
-            rect(field, face(lime)).filtered(grain({.frequency = {.1, .1}, .strength = .4, .octaves = 2})),
-            whole.clipped(Path(field.inset(-6)))};
+        return {stone,
+                rect(field.inset(-3), face(tone(lime, -.2)))
+                    .filtered(grain({.frequency = {.3, .3}, .strength = .4, .octaves = 2})),
+                whole.clipped(Path(field.inset(-6)))};
     // Cracked: the crust has split into slabs; the lower ones have fallen into the basin.
     const Path left = polygon({field.point(0, 0), field.point(.55, 0), field.point(.45, .35),
                                field.point(.6, .55), field.point(.3, .7), field.point(0, .62)});
@@ -239,8 +231,8 @@ Node waterCarrier(double degrees) {
         drum += rect({at.x - r * .5 * open, at.y - h * .35, r * open, h * .7}, "#140e18", 2);
     }
     drum += rope({{drumFoot.x - r, drumFoot.y - h}, {drumFoot.x + r, drumFoot.y - h}}, 4, lavenderStone);
-    const Node figure = bronzeFigure(degrees);
-    return {drum, glow(top, {r * 1.1, r * .25}, black, .5), Node{figure}.scaled(scale * .8).at(top)};
+    const Node figure = waterCarrierFigure(restingYaw + degrees, bronzeCast);
+    return {drum, glow(top, {r * 1.1, r * .25}, black, .5), figure.scaled(scale * .7).at(top)};
 }
 
 Node selectorKey() {
@@ -255,15 +247,17 @@ Node silverMirror() {
 }
 
 Point brushOnStage() {
-    return around(basinRadius - rimWidth / 2, rimHeight, 318);
+    return around(basinRadius - rimWidth / 2, rimHeight + 2, 318);
 }
 
 Node wireBrush() {
-    return Node{rect({-22, -5, 38, 8}, tube("#8a5a2a", {0, 1}), 2),
-                line("M-20 3 L-20 7 M-16 3 L-16 7 M-12 3 L-12 7 M-8 3 L-8 7 M-4 3 L-4 7 M0 3 L0 7 M4 3 L4 7 "
-                     "M8 3 L8 7 M12 3 L12 7",
-                     "#9a9aa4", 1),
-                rect({16, -3, 14, 4}, tube("#6a4020", {0, 1}), 2)}
+    // A worn beech stock, its steel bristles splayed and bright.
+    return Node{line("M-21 3 L-22 9 M-17 3 L-17.5 9.5 M-13 3 L-13 9.5 M-9 3 L-8.5 9.5 M-5 3 L-5 9.5 "
+                     "M-1 3 L-0.5 9.5 M3 3 L3.5 9.5 M7 3 L8 9.5 M11 3 L12.5 9",
+                     linear({{0, "#8a8a94"}, {1, "#e8eaf4"}}), 1.1),
+                rect({-23, -5, 38, 8}, tube("#c08048", {0, 1}), 2),
+                line("M-20 -3 H12", "#f0c090", .8).opacity(.7),
+                rect({15, -3, 16, 4}, tube("#a86a38", {0, 1}), 2), ovalLine({28, -1}, {1.3}, "#3a2414", .8)}
         .rotated(-12)
         .filtered(castShadow({.offset = {1, 2}, .softness = 1.2, .strength = .7}));
 }

@@ -83,9 +83,9 @@ Symbol statueCourt() {
     room.add(Picture({sky(), lit(view.lightMap, farPaint())}, stage));
     room.add("mc21", almanac(view));
     room.add("mc17", plinth(view));
-    room.add("statue", statue(view));
+    room.add("statue", statue({statueLight(), stage}));
     room.add(view.sprite(basinFront())).passive();
-    room.add("obj16", view.thing(wireBrush().scaled(1.4).at(brushOnStage()), around(brushOnStage(), 96)));
+    room.add("obj16", view.thing(wireBrush().scaled(2.1).at(brushOnStage()), around(brushOnStage(), 96)));
     room.add("mc20", states(view, {projector(Projector::Bare), projector(Projector::Mirror),
                                    projector(Projector::Lens)}));
     room.add(view.sprite(foreground())).passive();

@@ -1,5 +1,5 @@
 // The court's walls, terrace and paving at dusk, the niches with their stone figures, the unlit lanterns.
-#include "art/level2/court/court.h"
+#include "art/level2/court/figure.h"
 
 namespace level2::art::court {
 namespace {
@@ -62,30 +62,16 @@ std::vector<Point> nicheCourse(double middle, double outset) {
     return course;
 }
 
-/// A robed stone figure, 160 cm tall, its foot at the origin and up negative; each holds a thing of water.
-Node figure(int pose, Colour colour) {
-    const char* robes[] = {
-        // With a pitcher on her hip.
-        "M-6 -132 C-16 -130 -20 -118 -22 -100 C-24 -70 -26 -30 -30 0 L30 0 C26 -30 22 -62 22 -96 "
-        "C24 -104 30 -106 32 -96 C34 -90 30 -84 26 -82 L22 -80 C20 -100 18 -124 6 -132 Z",
-        // Holding a shell up before her.
-        "M-6 -132 C-18 -128 -22 -110 -22 -90 C-22 -60 -26 -26 -28 0 L28 0 C26 -28 22 -60 22 -90 "
-        "C22 -100 14 -108 8 -104 L-6 -100 L-6 -106 C4 -110 10 -116 12 -120 C10 -126 4 -132 -6 -132 Z",
-        // Leaning on an oar.
-        "M-4 -132 C-16 -130 -22 -116 -22 -96 C-24 -64 -24 -30 -26 0 L26 0 C24 -32 22 -66 20 -96 "
-        "C20 -116 12 -130 -4 -132 Z M26 6 L30 -150 L34 -150 L30 6 Z M28 -150 C24 -162 30 -170 33 -168 "
-        "C38 -164 36 -154 34 -150 Z"};
-    const Node body = fill(Path(robes[pose % 3]), colour);
-    const Node head = oval({0, -144}, {10, 12}, colour);
-    Node folds;
-    for (double x : {-14.0, -6.0, 4.0, 12.0})
-        folds += line(Path(Point{x * .6, -90}).curveTo({x * .9, -50}, {x * 1.2, 0}), tone(colour, -.4), 1.2);
-    Node held;
-    if (pose % 3 == 0)
-        held = oval({30, -86}, {9, 11}, colour);
-    else if (pose % 3 == 1)
-        held = fill("M-4 -112 C0 -124 16 -124 18 -112 C12 -108 2 -108 -4 -112 Z", colour);
-    return Node{body, head, folds, held}.filtered(relief({.softness = 2, .depth = 3, .shine = .7}));
+/// Where the left wall's shadow crosses each niche's figure, in the figure's own centimetres.
+constexpr double nicheLightLine[] = {267, 169, 109};
+
+Material carvedStone(int index) {
+    return {.lit = "#f6c49a",
+            .body = "#b4a4c4",
+            .shade = "#4e4062",
+            .recess = "#3a3048",
+            .lightLine = nicheLightLine[index],
+            .shine = .35};
 }
 
 Node niche(Random& random, double middle, int pose) {
@@ -100,7 +86,9 @@ Node niche(Random& random, double middle, int pose) {
         // Shade in the hollow's head, where the arch shelters it.
         fill(nicheOutline(middle, 0), linear({{0, "#2a2038", .7}, {.35, "#2a2038", 0}})),
         glow(onBack(middle, sill + 4), {nicheWidth * .4, 6}, black, .5),
-        figure(pose, tone(lavenderStone, .25)).scaled(scale).at(camera({middle, sill, backWallZ + 30})),
+        robedFigure(pose, pose == 1 ? 0 : (pose == 0 ? 24 : -22), carvedStone(pose))
+            .scaled(scale)
+            .at(camera({middle, sill, backWallZ + 30})),
         rope(nicheCourse(middle, 4), 6.5, lavenderStone),
         block({onBack(middle - 58, sill).x, onBack(0, sill).y, 116 * .785, 12}, tone(lavenderStone, .05)),
         rect({keystone.x - 16, keystone.y - 14, 32, 26}, face(tone(lavenderStone, .08)), 2),
@@ -266,9 +254,10 @@ Node paving() {
     Node tiles;
     for (double z = 230; z < terraceZ - stepCount * stepDepth; z += 40)
         for (double x = -sideX; x < sideX; x += 40) {
+            // Every sixth row a border of darker, harder-fired tiles; some tiles cracked or sunk.
             const bool band = int((x + sideX) / 40) % 6 == 0;
             const Colour colour =
-                band ? tone("#8a7470", random.spread(.08))
+                band ? tone(mix(terracotta, "#7a3a28", .6), random.spread(.06))
                      : tone(mix(terracotta, "#a85a3c", random.between(0, 1)), random.spread(.12));
             tiles += shape(ground(Path(Rect{x + 1, z + 1, 38, 38})), face(colour), .4);
         }
@@ -322,13 +311,24 @@ Node clutter() {
 
 Node foreground() {
     Random random("court foreground");
-    // A big terracotta urn crops the lower left, its dry stalks against the dusk.
+    // A big terracotta urn crops the lower left; the grass in it died when the water stopped.
     Node stalks;
-    for (int i = 0; i < 14; ++i) {
-        const Point foot{random.between(30, 180), 576};
-        stalks += line(Path(foot).curveTo(foot + Point{random.spread(30), -80},
-                                          foot + Point{random.spread(70), -random.between(120, 200)}),
-                       mix("#8a6a40", "#5a4a30", random.between(0, 1)), random.between(2, 3.5));
+    for (int i = 0; i < 22; ++i) {
+        const Point foot{random.between(20, 190), 578};
+        const Point tip = foot + Point{random.spread(60) + (foot.x - 100) * .5, -random.between(110, 210)};
+        const Point bend = foot + Point{(tip.x - foot.x) * .2, (tip.y - foot.y) * .6};
+        const Point across = Point{-(tip.y - foot.y), tip.x - foot.x} * (1 / distance(foot, tip));
+        const double w = random.between(1.6, 3);
+        const Colour straw = mix("#d0a868", "#7a5a34", random.between(0, 1));
+        // A tapered blade, lit on the side towards the west.
+        stalks += fill(Path(foot + across * w)
+                           .curveTo(bend + across * w * .6, tip)
+                           .curveTo(bend - across * w * .6, foot - across * w),
+                       linear({{0, tone(straw, .3)}, {.5, straw}, {1, tone(straw, -.45)}}, rightwards));
+        if (i % 2 == 0) // the seed head, heavy and bent
+            stalks += oval({}, {2.6, 9}, linear({{0, "#f0d090"}, {1, "#8a6030"}}, rightwards))
+                          .rotated(random.spread(25))
+                          .at(tip);
     }
     const Paint body =
         radial({{0, tone(terracotta, .1)}, {.7, tone(terracotta, -.35)}, {1, tone(terracotta, -.7)}},
