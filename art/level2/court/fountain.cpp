@@ -28,7 +28,7 @@ Path closed(std::vector<Point> points) {
 /// spilled over, pitted and stained rust and grey where it dried.
 Node crust(Random& random, Rect area, double share) {
     Node ledges;
-    const int rows = 7;
+    const int rows = 5;
     for (int row = 0; row < rows * share + .5; ++row) {
         const double top = area.y - 4 + row * area.height / rows, depth = area.height / rows + 8;
         std::vector<Point> lip{{area.x - 6, top}, {area.right() + 6, top}};
@@ -37,13 +37,14 @@ Node crust(Random& random, Rect area, double share) {
             lip.push_back({x, top + depth * random.between(.6, 1)});
             lip.push_back({x - 3, top + depth * random.between(.85, 1.25)});
         }
-        const Colour colour = mix(lime, "#c8bc9c", random.between(0, .6));
+        const Colour colour =
+            mix(lime, "#bfb090", row % 2 == 0 ? random.between(0, .25) : random.between(.45, .7));
         const Path ledge = ragged(random, lip);
         ledges +=
             Node{fill(ledge, linear({{0, tone(colour, .15)}, {.5, colour}, {1, tone(colour, -.3)}})),
                  line(segment({area.x - 4, top + 1.5}, {area.right() + 4, top + 1.5}), tone(colour, .35), 1.2)
                      .opacity(.7)}
-                .filtered(castShadow({.offset = {1, 2.5}, .softness = 1.5, .strength = .55}));
+                .filtered(castShadow({.offset = {1, 4}, .softness = 2, .strength = .85}));
     }
     Node stains, pits;
     for (int i = 0; i < 7; ++i) {
@@ -56,8 +57,8 @@ Node crust(Random& random, Rect area, double share) {
     for (int i = 0; i < 60 * share; ++i)
         pits += dot(random.within(area), random.between(.5, 1.3), "#6a6050");
     return Node{ledges, stains, pits.opacity(.55)}
-        .filtered(relief({.softness = 1.2, .depth = 1.4, .shine = .25}))
-        .filtered(grain({.frequency = {.35, .3}, .strength = .4, .octaves = 2}));
+        .filtered(relief({.softness = 2, .depth = 2.5, .shine = .3}))
+        .filtered(grain({.frequency = {.3, .25}, .strength = .18, .octaves = 2}));
 }
 
 Rect faceOnStage() {
@@ -232,7 +233,7 @@ Node waterCarrier(double degrees) {
     }
     drum += rope({{drumFoot.x - r, drumFoot.y - h}, {drumFoot.x + r, drumFoot.y - h}}, 4, lavenderStone);
     const Node figure = waterCarrierFigure(restingYaw + degrees, bronzeCast);
-    return {drum, glow(top, {r * 1.1, r * .25}, black, .5), figure.scaled(scale * .7).at(top)};
+    return {drum, glow(top, {r * 1.1, r * .25}, black, .5), figure.scaled(scale * .8).at(top)};
 }
 
 Node selectorKey() {

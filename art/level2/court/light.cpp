@@ -26,14 +26,15 @@ Node sunOnWalls() {
     const Path right =
         polygon({camera({sideX, wallHeight + 20, 200}), camera({sideX, wallHeight + 20, backWallZ}),
                  camera({sideX, rightLine, backWallZ}), camera({sideX, rightLine, 200})});
-    return Node{fill(back, sunWarm), fill(right, tone(sunWarm, .12))}.filtered(blur(2.5)).screened();
+    return Node{fill(back, sunWarm), fill(right, tone(sunWarm, -.12))}.filtered(blur(2.5)).screened();
 }
 
 /// The water-carrier's head, shoulders and jar, thrown on the right wall by the low sun.
 Node carrierShadow() {
     const Plane wall = camera.side(sideX);
     const double drop = (sideX - basinMiddle.x) * sunSlope, top = plinthHeight + 28 + 128 - drop;
-    const double z = basinMiddle.z;
+    // The rays also run a little away from us, which carries the shadow deeper along the wall.
+    const double z = basinMiddle.z + 170;
     return Node{fill(wall(ring({z, -(top - 12)}, {7, 9})), skyShadow),
                 fill(wall(ring({z + 10, -(top - 22)}, {15, 7})), skyShadow),
                 fill(wall(Path(Rect{z - 20, -(top - 30), 40, 30})), skyShadow)}
@@ -53,14 +54,15 @@ Node eastShadow(Position middle, double radius, double reach, double strength) {
     for (double degrees = 270; degrees <= 450; degrees += 15)
         hull.push_back(camera(
             {middle.x + reach + radius * .7 * cosine(degrees), 0, middle.z + radius * .6 * sine(degrees)}));
-    return fill(polygon(hull), skyShadow).opacity(strength).filtered(blur(6));
+    return fill(polygon(hull), skyShadow).opacity(strength).filtered(blur(4));
 }
 
 Node shadowsOnPaving() {
     return {
-        eastShadow({basinMiddle.x, 0, basinMiddle.z}, basinRadius + 6, 170, .6),
-        eastShadow(projectorFoot, 20, 210, .7),
-        eastShadow({90, 0, 262}, 24, 60, .5), // the toppled jar
+        eastShadow({basinMiddle.x, 0, basinMiddle.z}, basinRadius + 6, 300, .85),
+        eastShadow(projectorFoot, 22, 300, .9),
+        eastShadow({-380, 0, 250}, 60, 160, .6), // the urn
+        eastShadow({90, 0, 262}, 24, 60, .5),    // the toppled jar
         // The foot of every wall, where the sky's light cannot reach.
         fill(polygon({camera({-sideX, 0, 230}), camera({-sideX, 0, terraceZ}),
                       camera({-sideX + 90, 0, terraceZ}), camera({-sideX + 90, 0, 230})}),
@@ -82,7 +84,8 @@ Node roomLight() {
         sunOnWalls(),
         carrierShadow(),
         glow(camera({sideX, 60, 500}), {120, 160}, "#7a5040", .5)
-            .screened(), // warm light bounced off the right wall
+            .screened(),                                       // warm light bounced off the right wall
+        glow(camera({120, 0, 420}), {420, 90}, "#625c98", .7), // the open sky over the paving
         shadowsOnPaving(),
         glow(archFoot + Point{-30, -90}, {140, 220}, "#a05a30", .8).screened(), // the workshop's lamp
         glow(archFoot + Point{-120, 10}, {200, 50}, "#804830", .6).screened(),

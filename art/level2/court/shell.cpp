@@ -4,7 +4,7 @@
 namespace level2::art::court {
 namespace {
 
-constexpr Colour joint = "#5a4a68", plaster = "#c87a58";
+constexpr Colour joint = "#5a4a68", plaster = "#b07a70";
 
 Point onBack(double x, double height) {
     return camera({x, height, backWallZ});
@@ -128,7 +128,7 @@ Node sidePlaster(Random& random, double x) {
         std::vector<Point> crack{at};
         for (int k = 0; k < 6; ++k)
             crack.push_back(at = at + Point{random.spread(12), -random.between(14, 30)});
-        face += line(wall(polyline(crack)), "#4a2a2a", 1.2);
+        face += line(wall(polyline(crack)), "#5a3a40", .8).opacity(.6);
     }
     // One patch where the plaster has fallen, with the brick courses behind it.
     const Point patch{random.between(560, 700), -random.between(200, 260)};
