@@ -1,0 +1,15 @@
+// The answers of level 2, as frame numbers. The locks will read them, and so does the art of every clue.
+#pragma once
+
+#include <array>
+
+namespace level2 {
+
+/// The five moon dials of the almanac box (a21), six phases each, from new to waning.
+inline constexpr int moonPhases = 6;
+inline constexpr std::array almanacDials{3, 6, 4, 2, 5};
+
+/// The beam head's nine mirror tiles (a31), row by row, as the projector in the court shows them (a20).
+inline constexpr std::array beamTiles{1, 4, 3, 2, 5, 6, 7, 8, 9};
+
+} // namespace level2

@@ -1,0 +1,110 @@
+// Dusk in the court: the sun is down behind the left wall, and its last rays rake in low from the west over
+// it. They warm the top of the back wall above the left wall's slanting shadow, the upper right wall and
+// the water-carrier's head and jar, which throws its shadow on the right wall. Below, everything lies in cool
+// lavender shade, with soft shadows cast eastwards by the bright western sky, and the workshop's lamp spills
+// through the archway.
+#include "art/level2/court/court.h"
+
+namespace level2::art::court {
+namespace {
+
+/// How far the sun's rays drop for each centimetre they travel east.
+constexpr double sunSlope = .25;
+
+double sunLineOnBack(double x) {
+    return wallHeight - (x + sideX) * sunSlope;
+}
+
+constexpr Colour sunWarm = "#d8884c", shadeCool = "#4c4880", skyShadow = "#161226";
+
+/// The sunlit upper parts of the back and right walls; the left wall's shadow edge is slightly soft.
+Node sunOnWalls() {
+    const double rightLine = sunLineOnBack(sideX);
+    const Path back =
+        polygon({camera({-sideX, wallHeight + 20, backWallZ}), camera({sideX, wallHeight + 20, backWallZ}),
+                 camera({sideX, rightLine, backWallZ})});
+    const Path right =
+        polygon({camera({sideX, wallHeight + 20, 200}), camera({sideX, wallHeight + 20, backWallZ}),
+                 camera({sideX, rightLine, backWallZ}), camera({sideX, rightLine, 200})});
+    return Node{fill(back, sunWarm), fill(right, tone(sunWarm, -.12))}.filtered(blur(2.5)).screened();
+}
+
+/// The water-carrier's head, shoulders and jar, thrown on the right wall by the low sun.
+Node carrierShadow() {
+    const Plane wall = camera.side(sideX);
+    const double drop = (sideX - basinMiddle.x) * sunSlope, top = plinthHeight + 28 + 128 - drop;
+    // The rays also run a little away from us, which carries the shadow deeper along the wall.
+    const double z = basinMiddle.z + 170;
+    return Node{fill(wall(ring({z, -(top - 12)}, {7, 9})), skyShadow),
+                fill(wall(ring({z + 10, -(top - 22)}, {15, 7})), skyShadow),
+                fill(wall(Path(Rect{z - 20, -(top - 30), 40, 30})), skyShadow)}
+        .clipped(polygon({camera({sideX, sunLineOnBack(sideX), 200}),
+                          camera({sideX, sunLineOnBack(sideX), backWallZ}),
+                          camera({sideX, wallHeight, backWallZ}), camera({sideX, wallHeight, 200})}))
+        .filtered(blur(1.6))
+        .opacity(.8);
+}
+
+/// A soft shadow on the paving, stretched east from a footprint by `reach` centimetres.
+Node eastShadow(Position middle, double radius, double reach, double strength) {
+    std::vector<Point> hull;
+    for (double degrees = 90; degrees <= 270; degrees += 15)
+        hull.push_back(
+            camera({middle.x + radius * cosine(degrees), 0, middle.z + radius * sine(degrees) * .8}));
+    for (double degrees = 270; degrees <= 450; degrees += 15)
+        hull.push_back(camera(
+            {middle.x + reach + radius * .7 * cosine(degrees), 0, middle.z + radius * .6 * sine(degrees)}));
+    return fill(polygon(hull), skyShadow).opacity(strength).filtered(blur(4));
+}
+
+Node shadowsOnPaving() {
+    return {
+        eastShadow({basinMiddle.x, 0, basinMiddle.z}, basinRadius + 6, 300, .85),
+        eastShadow(projectorFoot, 22, 300, .9),
+        eastShadow({-380, 0, 250}, 60, 160, .6), // the urn
+        eastShadow({90, 0, 262}, 24, 60, .5),    // the toppled jar
+        // The foot of every wall, where the sky's light cannot reach.
+        fill(polygon({camera({-sideX, 0, 230}), camera({-sideX, 0, terraceZ}),
+                      camera({-sideX + 90, 0, terraceZ}), camera({-sideX + 90, 0, 230})}),
+             skyShadow)
+            .opacity(.45)
+            .filtered(blur(14)),
+        glow(camera({0, 0, terraceZ - stepCount * stepDepth - 10}), {520, 14}, skyShadow, .5),
+    };
+}
+
+} // namespace
+
+Node roomLight() {
+    const Point archFoot = camera({sideX, 0, (archNear + archFar) / 2});
+    return {
+        rect(stage, "#2a2648"),
+        glow({640, 330}, {820, 420}, shadeCool, .95), // the sky's cool fill
+        glow({300, 200}, {420, 260}, "#6a5a8a", .6),  // the west sky's glow
+        sunOnWalls(),
+        carrierShadow(),
+        glow(camera({sideX, 60, 500}), {120, 160}, "#7a5040", .5)
+            .screened(),                                       // warm light bounced off the right wall
+        glow(camera({120, 0, 420}), {420, 90}, "#625c98", .7), // the open sky over the paving
+        shadowsOnPaving(),
+        glow(archFoot + Point{-30, -90}, {140, 220}, "#a05a30", .8).screened(), // the workshop's lamp
+        glow(archFoot + Point{-120, 10}, {200, 50}, "#804830", .6).screened(),
+        vignette(stage, .8),
+    };
+}
+
+Node statueLight() {
+    const double line = sunLineOnBack(basinMiddle.x) - 8;
+    const Point edge = camera({basinMiddle.x, line, basinMiddle.z});
+    return {rect(stage, "#3a3668"), glow(edge + Point{0, 140}, {200, 220}, "#6a64a0", .9),
+            fill(Path(Rect{0, 0, 1280, edge.y}), "#d8a070").filtered(blur(6)).screened()};
+}
+
+Node air() {
+    Random random("court air");
+    return {glow(camera({200, 300, backWallZ}), {520, 90}, "#f0a070", .12), // haze in the last rays
+            glow({640, 460}, {720, 120}, "#8a80c0", .1),                    // cool mist low over the paving
+            motes(random, {560, 120, 660, 200}, {.count = 46, .colour = "#ffd0a0", .radius = 1.2})};
+}
+
+} // namespace level2::art::court
