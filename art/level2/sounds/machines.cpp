@@ -22,7 +22,7 @@ Wave tapePrints() {
     const double beats[]{.35, .47, .56, .71, .8, .92, 1.1, 1.19, 1.31, 1.43};
     for (const double at : beats)
         taps.add(at, latch(1500, .018));
-    return mix({{0, .35, hum(75, running)},
+    return mix({{0, .2, hum(75, running)},
                 {0, .25, ratchet("rollers", 900, {{0, 20}, {.3, 60}}, running)},
                 {0, .9, taps.normalised()},
                 {.3, .3, paper("strip", {{0, 0}, {.3, .6}, {1.3, 1}, {1.7, 0}})},
