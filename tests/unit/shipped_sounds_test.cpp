@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,6 +31,17 @@ float peakOf(std::span<const float> samples) {
     return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
 }
 
+/// The shell's sounds and those of every level that ships, so that a new level is heard from its first bake.
+std::vector<std::string> packagesWithSounds() {
+    std::vector<std::string> names{"Shell", "CL_UI"};
+    for (const auto& entry : std::filesystem::directory_iterator(packagesFolder()))
+        if (const std::string file = entry.path().filename();
+            file.starts_with("VRN_") && file.ends_with(".zip"))
+            names.push_back(entry.path().stem());
+    std::ranges::sort(names);
+    return names;
+}
+
 void expectSeamlessLoop(std::span<const float> samples) {
     EXPECT_GE(samples.size(), 45 * samplesPerSecond);
     const auto ending = samples.last(samplesPerSecond / 10);
@@ -42,7 +54,9 @@ void expectSeamlessLoop(std::span<const float> samples) {
 }
 
 TEST(ShippedSounds, AreHeardWithoutClippingOrClicks) {
-    for (const std::string package : {"Shell", "CL_UI", "VRN_1"}) {
+    const std::vector<std::string> packages = packagesWithSounds();
+    ASSERT_TRUE(std::ranges::count(packages, "VRN_1"));
+    for (const std::string& package : packages) {
         const Library library = shipped(package);
         EXPECT_FALSE(library.sounds.empty()) << package;
         for (const auto& [name, sound] : library.sounds) {
