@@ -137,7 +137,7 @@ void addBooks(Symbol& clip, const View& view) {
     constexpr double parting = 4.5;
     const Rect halves[] = {{niche.x, niche.y, parting - niche.x, niche.height},
                            {parting, niche.y, niche.right() - parting, niche.height}};
-    for (int side = -1; const Rect& half : halves) {
+    for (double side = -1; const Rect& half : halves) {
         slideAway(clip.add(view.sprite(onStage(fullShelf().clipped(half)))).from(wantsBooks + 1), half,
                   {side, 0}, wantsToggles + 4, givesKey - 1);
         side += 2;
