@@ -5,7 +5,7 @@
 namespace level2::art::forecourt {
 namespace {
 
-constexpr Colour haze = "#f0d2a8", damStone = "#c4b09a", damShade = "#7a80a8";
+constexpr Colour haze = "#f0d2a8", damStone = "#b8aa9e", damShade = "#7a80a8";
 constexpr double crest = 96, damFoot = 350, damLeft = 380;
 
 Node heavens() {
@@ -67,7 +67,10 @@ Node lampRoom() {
                        linear({{0, "#fff0c0"}, {.5, "#f0a050"}, {1, "#8a5a50"}})),
                   line(segment({x, base.y - 44}, {x, base.y - 14}), "#2a2430", 1.4)};
     }
-    return {fill(Path(Rect{base.x - 36, base.y - 14, 72, 14}),
+    return {fill(Path(Rect{base.x - 28, base.y, 56, 150}),
+                 linear({{0, tone(damStone, .25)}, {.5, damStone}, {1, tone(damStone, -.35)}}, rightwards)),
+            fill(Path(Rect{base.x - 28, base.y + 30, 56, 120}), linear({{0, haze, 0}, {1, haze, .6}})),
+            fill(Path(Rect{base.x - 36, base.y - 14, 72, 14}),
                  linear({{0, tone(damStone, .2)}, {1, tone(damStone, -.3)}}, rightwards)),
             fill(Path(Rect{base.x - 32, base.y - 46, 64, 34}), "#3a3440"),
             panes,
@@ -93,7 +96,11 @@ Node valley() {
 
 Node distance() {
     Random random("dam");
-    return {heavens(), damFace(random), damCrest(), lampRoom(), valley()};
+    // Air between here and the dam cools and flattens it.
+    const Node air =
+        fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}}),
+             linear({{0, "#a8c0e0", .28}, {1, haze, .4}}));
+    return {heavens(), damFace(random), air, damCrest(), lampRoom(), valley()};
 }
 
 } // namespace level2::art::forecourt

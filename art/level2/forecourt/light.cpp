@@ -7,7 +7,7 @@ Node roomLight() {
     return {
         rect(stage, "#2c3454"),
         glow({640, 200}, {900, 420}, "#5a6a98", .9),             // the sky overhead
-        glow({60, 300}, {820, 560}, "#d09050", .95).screened(),  // the sun along the front
+        glow({60, 300}, {820, 560}, "#c08048", .85).screened(),  // the sun along the front
         glow({420, 600}, {620, 200}, "#b08850", .8).screened(),  // the sunny paving
         glow({800, 300}, {260, 260}, "#806048", .6).screened(),  // the far end of the front
         glow({1180, 470}, {200, 160}, "#906850", .7).screened(), // the parapet
