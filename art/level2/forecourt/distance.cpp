@@ -2,46 +2,96 @@
 // haze.
 #include "art/level2/forecourt/forecourt.h"
 
+#include <cmath>
+
 namespace level2::art::forecourt {
 namespace {
 
 constexpr Colour haze = "#f0d2a8", damStone = "#b8aa9e", damShade = "#7a80a8";
 constexpr double crest = 96, damFoot = 350, damLeft = 380;
 
-Node heavens() {
-    return {rect(stage, linear({{0, "#6e9ccc"}, {.28, sky}, {.46, "#e8d8b8"}, {.6, haze}})),
-            glow({-60, 120}, {620, 380}, "#fff0c0", .8),
-            line("M560 44 C760 30 980 52 1280 34", "#fff4e0", 5).opacity(.35).filtered(blur(3)),
-            line("M700 70 C880 60 1080 74 1280 62", "#fff4e0", 3).opacity(.3).filtered(blur(2))};
+/// A heap of fair-weather cloud, lit from the low sun on the left, its flat base in the valley's shade.
+Node cumulus(Random& random, Point base, double width, double strength) {
+    Node puffs;
+    const int count = int(width / 22) + 3;
+    for (int i = 0; i < count; ++i) {
+        const double share = (i + random.between(0, 1)) / count;
+        const double rise = std::sin(share * 3.14159) * width * .22;
+        const double radius = random.between(.1, .17) * width + rise * .35;
+        const Point centre = base + Point{(share - .5) * width, -rise * .6 - radius * .3};
+        puffs += dot(centre, radius,
+                     radial({{0, "#fffaf0"}, {.55, "#f8e6cc"}, {.85, "#d8c8cc"}, {1, "#b8b4c8"}},
+                            {.centre = {.3, .28}, .radius = .8}));
+    }
+    const Rect above{base.x - width, base.y - width, width * 2, width};
+    return Node{puffs.clipped(Path(above)),
+                fill(Path(Rect{base.x - width * .6, base.y - width * .08, width * 1.2, width * .08}),
+                     linear({{0, "#a8a0c0", 0}, {1, "#a8a0c0", .5}}))
+                    .clipped(Path(above))}
+        .filtered(blur(1.6, .2))
+        .opacity(strength);
 }
 
-/// The dam's downstream face: buttresses lit on their left, shade to their right, stains below the corbels.
+Node heavens() {
+    Random random("clouds");
+    return {
+        rect(stage, linear({{0, "#4a80c0"}, {.2, "#78a8d8"}, {.36, "#b8cce0"}, {.5, "#ecd8b8"}, {.6, haze}})),
+        glow({-100, 200}, {700, 360}, "#fff0c8", .65),
+        // High mare's tails catching the sun.
+        line("M560 44 C760 30 980 52 1280 34", "#fff4e0", 5).opacity(.3).filtered(blur(3)),
+        line("M700 70 C880 60 1080 74 1280 62", "#fff4e0", 3).opacity(.25).filtered(blur(2)),
+        cumulus(random, {1180, 88}, 220, .95), cumulus(random, {930, 74}, 130, .8),
+        cumulus(random, {760, 58}, 90, .6), cumulus(random, {1260, 40}, 110, .7)};
+}
+
+double crestAt(double x) {
+    return crest + 40 * (1280 - x) / (1280 - damLeft);
+}
+
+/// The dam's downstream face: coursed masonry, buttresses that stand out into the sun and throw their
+/// shade along it, lime stains below the corbels.
 Node damFace(Random& random) {
-    Node face{fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}}),
-                   linear({{0, damStone}, {.5, mix(damStone, "#a8a4b8", .5)}, {1, haze}})),
+    const Path wall = polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}});
+    Node face{fill(wall, linear({{0, tone(damStone, -.05)}, {.55, mix(damStone, "#a8a4b8", .5)}, {1, haze}})),
               // The face curves away into the valley: the left of it turns from the sun.
-              fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}}),
-                   linear({{0, damShade, .45}, {.5, damShade, .1}, {1, damShade, 0}}, rightwards))};
-    for (double y = crest + 30; y < damFoot; y += 14)
-        face += line(segment({damLeft, y + 40 * (1 - (y - crest) / (damFoot - crest)) * .2}, {1280, y}),
-                     "#9a8468", .6)
-                    .opacity(.5 * (1 - (y - crest) / (damFoot - crest)));
-    for (double x = damLeft + 40; x < 1280; x += 96) {
-        const double top = crest + 40 * (1280 - x) / (1280 - damLeft);
-        face += {fill(polygon({{x, top}, {x + 22, top}, {x + 30, damFoot}, {x - 4, damFoot}}),
-                      linear({{0, tone(damStone, .2)}, {1, mix(damStone, haze, .7)}})),
-                 fill(polygon({{x + 22, top}, {x + 40, top}, {x + 56, damFoot}, {x + 30, damFoot}}),
-                      linear({{0, damShade, .65}, {1, damShade, 0}}))};
+              fill(wall, linear({{0, damShade, .4}, {.5, damShade, .1}, {1, damShade, 0}}, rightwards)),
+              // The corbelled crest shades the top of the face.
+              fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, crest + 22}, {damLeft, crest + 60}}),
+                   linear({{0, damShade, .5}, {1, damShade, 0}}))};
+    Path courses;
+    for (double y = crest + 30; y < damFoot; y += 9)
+        courses += segment({damLeft, y + 40 * (1 - (y - crest) / (damFoot - crest)) * .2}, {1280, y});
+    face += line(courses, "#7a6a5c", .7).opacity(.35);
+    for (double x = damLeft + 40; x < 1280; x += 104) {
+        const double top = crestAt(x), wide = 26, foot = 14;
+        // Its shade falls right across the face, widening as the face leans back.
+        face += fill(polygon({{x + wide, top + 8},
+                              {x + wide + 30, top + 8},
+                              {x + wide + foot + 64, damFoot},
+                              {x + wide + foot, damFoot}}),
+                     linear({{0, damShade, .55}, {1, damShade, .15}}));
+        face += fill(polygon({{x - 8, top}, {x, top}, {x - foot + 4, damFoot}, {x - foot - 10, damFoot}}),
+                     linear({{0, "#f4dcb8"}, {1, mix("#f4dcb8", haze, .8)}}));
+        face +=
+            fill(polygon({{x, top}, {x + wide, top}, {x + wide + foot, damFoot}, {x - foot + 4, damFoot}}),
+                 linear({{0, tone(damStone, .05)},
+                         {.6, mix(damStone, "#b0a8b8", .4)},
+                         {1, mix(damStone, haze, .7)}}));
+        Path stones;
+        for (double y = top + 14; y < damFoot; y += 12)
+            stones += segment({x - 6, y}, {x + wide + 3, y});
+        face += line(stones, "#6a5a50", .6).opacity(.35);
         for (int i = 0; i < 3; ++i) {
-            const double sx = x + 44 + random.between(0, 40);
-            face += fill(Path(Rect{sx, top + 6, random.between(2, 5), random.between(40, 140)}),
-                         linear({{0, "#5a5048", .35}, {1, "#5a5048", 0}}));
+            const double sx = x + wide + 30 + random.between(0, 40);
+            face += fill(Path(Rect{sx, top + 10, random.between(2, 5), random.between(40, 140)}),
+                         linear({{0, "#4a4040", .35}, {1, "#4a4040", 0}}));
         }
     }
-    // The dry spillway, a pale scar down the face.
+    // The dry spillway, a pale scar down the face, with the dark lip of its sill.
     face += fill(polygon({{1150, crest + 6}, {1200, crest + 4}, {1230, damFoot}, {1130, damFoot}}),
-                 linear({{0, "#e8dcc4"}, {1, haze, 0}}));
-    return face;
+                 linear({{0, "#ece0c8"}, {1, haze, 0}}));
+    face += line(segment({1150, crest + 6}, {1200, crest + 4}), "#5a4a48", 2.4);
+    return Node{face}.filtered(grain({.frequency = {.3, .6}, .strength = .16, .octaves = 2}));
 }
 
 Node damCrest() {

@@ -276,10 +276,14 @@ Node innerDoor(double degrees) {
                    metal(castIron, downwards), 5);
     // The low sun reaches in at the bottom right.
     if (degrees < 1)
-        leaves += fill(frontFace(-archDepth + 1)(
-                           polygon({{right - 68, -2}, {right, -2}, {right, -96}, {right - 40, -80}})),
-                       linear({{0, "#ffc070", .55}, {1, "#ffc070", .2}}));
-    return Node{leaves, archRecess()}.clipped(archOpening());
+        leaves +=
+            fill(frontFace(-archDepth + 1)(polygon(
+                     {{right - 74, -2}, {right, -2}, {right, -100}, {right - 30, -90}, {right - 52, -60}})),
+                 linear({{0, "#ffc070", .5}, {1, "#ffc070", .15}}))
+                .filtered(blur(3, .15));
+    // The opening's edges crowd the light out of the passage.
+    return Node{leaves, archRecess(), line(archOpening(), black, 22).opacity(.45).filtered(blur(6, .1))}
+        .clipped(archOpening());
 }
 
 Node tommyBar() {

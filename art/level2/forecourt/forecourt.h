@@ -66,7 +66,7 @@ inline constexpr Rect gaugePlate{18, 112, 84, 46};
 
 // On the paving, in (along, out).
 inline constexpr Rect gratingArea{566, 226, 140, 84};
-inline constexpr Block trough{140, 292, 0, 66, 10, 84};
+inline constexpr Block trough{196, 304, 0, 62, 8, 70};
 inline constexpr Position barFoot{340, 0, 210};
 
 inline constexpr Colour limestone = "#ddbd86", rust = "#9a4a26", sage = "#8f9a6c", sky = "#8fb8dc";

@@ -2,6 +2,8 @@
 // arch.
 #include "art/level2/forecourt/forecourt.h"
 
+#include <cmath>
+
 namespace level2::art::forecourt {
 namespace {
 
@@ -12,9 +14,9 @@ Path onFront(Rect area, double out = 0) {
     return frontFace(out)(Path(Rect{area.x, -area.y - area.height, area.width, area.height}));
 }
 
-/// Dressed blocks, each its own shade, their sunny left and top arrises catching the light.
+/// Dressed blocks, each its own shade, their arrises bevelled by the raking sun, sunk joints in shadow.
 Node ashlar(Random random, double from, double to, double bottom, double top) {
-    Node blocks, arrises, chips;
+    Node blocks, chips, blooms;
     const Plane face = frontFace();
     for (int course = 0; bottom + course * courseHeight < top; ++course) {
         const double y = bottom + course * courseHeight, h = std::min(courseHeight, top - y);
@@ -22,25 +24,32 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
             const double w = random.between(62, 104), left = std::max(x, from), right = std::min(x + w, to);
             const double weather = random.between(0, 1);
             const Colour colour = tone(
-                mix(limestone, weather > .8 ? Colour("#b8a890") : Colour("#eccf98"), random.between(0, .7)),
-                random.spread(.1));
-            blocks += fill(onFront({left, y, right - left, h}), colour);
-            arrises +=
-                line(face(polyline({{left + 1, -y - 1}, {left + 1, -y - h + 1}, {right - 1, -y - h + 1}})),
-                     tone(colour, .45), 1);
-            if (random.between(0, 1) < .22) {
-                const Point corner{random.between(0, 1) < .5 ? left : right - 6,
-                                   -y - (random.between(0, 1) < .5 ? 1 : h - 5)};
-                chips += fill(face(polygon({corner, corner + Point{7, random.between(1, 4)},
-                                            corner + Point{random.between(1, 4), 6}})),
-                              tone(colour, -.25));
+                mix(limestone, weather > .85 ? Colour("#c0ae94") : Colour("#e6c894"), random.between(0, .5)),
+                random.spread(.06));
+            const Rect stone{left + 1.3, y + 1.3, right - left - 2.6, h - 2.6};
+            blocks += fill(onFront(stone), linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}, {.3, 1}));
+            if (random.chance(.35))
+                blooms += glow(face(stone.point(random.between(.2, .8), random.between(.3, .9))),
+                               {random.between(10, 26), random.between(6, 12)},
+                               random.chance(.5) ? Colour("#8a7050") : Colour("#f4e0b0"), .35);
+            if (random.chance(.3)) {
+                const Point corner{random.chance(.5) ? stone.x : stone.right() - 7,
+                                   -(random.chance(.5) ? stone.y + 6 : stone.bottom())};
+                chips += fill(face(ragged(random, {corner, corner + Point{8, random.between(1, 3)},
+                                                   corner + Point{random.between(2, 5), 7}})),
+                              tone(colour, -.3));
             }
             x += w;
         }
     }
+    const Node dressed = Node{blocks, blooms, chips}
+                             .filtered(relief({.softness = 1.1, .depth = 2.4, .shine = .25}))
+                             .filtered(grain({.frequency = {.45, .5}, .strength = .22, .octaves = 2}));
+    // The mortar is set back, so it lies in the shade of the block above and to its left.
     return {fill(onFront({from, bottom, to - from, top - bottom}), joint),
-            Node{blocks, chips}.filtered(grain({.frequency = {.07, .11}, .strength = .28, .octaves = 2})),
-            arrises};
+            fill(onFront({from, bottom, to - from, top - bottom}),
+                 linear({{0, "#2a2038", .2}, {1, "#2a2038", .45}})),
+            dressed.filtered(grain({.frequency = {.012, .03}, .strength = .18, .octaves = 2}))};
 }
 
 /// Water and lime have run down from the cornice and the sills; damp has crept up from the paving.
@@ -151,21 +160,37 @@ Path archOpening() {
 Node archRecess() {
     const double right = archway.right(), centre = archway.x + archway.width / 2, r = archway.width / 2;
     const Plane jamb = crossFace(right);
-    Node inside{fill(jamb(Path(Rect{-archDepth, -springLine, archDepth, springLine})),
-                     linear({{0, "#8a7460"}, {1, "#6a5848"}}, rightwards))};
-    // The barrel, in strips from the right springing round to the left.
+    Node stones{fill(jamb(Path(Rect{-archDepth, -springLine, archDepth, springLine})),
+                     linear({{0, "#6a5646"}, {1, "#8a7460"}}, rightwards))};
+    Path joints;
+    for (double h = courseHeight; h < springLine; h += courseHeight)
+        joints += jamb(segment({-archDepth, -h}, {0, -h}));
+    joints += jamb(segment({-archDepth * .45, -springLine}, {-archDepth * .45, 0}));
+    // The barrel, in strips from the right springing round to the left, darkening into the crown.
     for (double angle = 360; angle > 180; angle -= 10) {
         const Point p = Point{centre, -springLine} + polar({r}, angle);
         const Point q = Point{centre, -springLine} + polar({r}, angle - 10);
-        const double lightness = -.55 + (angle - 180) / 180 * .3;
-        inside += fill(polygon({seen(p.x, -p.y, 0), seen(q.x, -q.y, 0), seen(q.x, -q.y, -archDepth),
+        const double lightness =
+            -.35 - std::sin((angle - 180) / 180 * 3.14159) * .3 + (angle - 180) / 180 * .15;
+        stones += fill(polygon({seen(p.x, -p.y, 0), seen(q.x, -q.y, 0), seen(q.x, -q.y, -archDepth),
                                 seen(p.x, -p.y, -archDepth)}),
                        tone("#7a6656", lightness));
+        if (int(angle) % 20 == 0)
+            joints += segment(seen(p.x, -p.y, 0), seen(p.x, -p.y, -archDepth));
     }
-    // The sun gets in low on the right jamb.
-    inside += fill(
-        jamb(polygon({{-archDepth, -4}, {0, -4}, {0, -springLine + 20}, {-archDepth, -springLine + 96}})),
-        linear({{0, "#f0b868", .75}, {1, "#e09850", .55}}));
+    Node inside{Node{stones, line(joints, "#2a2030", 1.6).opacity(.6)}.filtered(
+                    grain({.frequency = {.4, .4}, .strength = .25, .octaves = 2})),
+                // Shade gathers deep in the reveal, where the jamb meets the door.
+                fill(jamb(Path(Rect{-archDepth, -springLine, 26, springLine})),
+                     linear({{0, "#1a1426", .6}, {1, "#1a1426", 0}}, rightwards))};
+    // The sun gets in low on the right jamb, under the shadow of the arch's left side.
+    inside += fill(jamb(polygon({{-archDepth + 6, -3},
+                                 {-2, -3},
+                                 {-2, -springLine + 10},
+                                 {-archDepth * .5, -springLine + 60},
+                                 {-archDepth + 6, -springLine + 104}})),
+                   linear({{0, "#ffc878", .8}, {1, "#e89850", .5}}))
+                  .filtered(blur(2.2, .1));
     return inside;
 }
 
@@ -193,6 +218,9 @@ Node gatehouse() {
         ashlar(random.fork("front"), 0, frontLength, 0, corniceHeight - 12),
         weathering(random.fork("stains")),
         quoins(random.fork("quoins")),
+        // The foot of the front darkens where it meets the paving.
+        fill(onFront({0, 0, frontLength, 70}),
+             linear({{0, shadowInk, 0}, {.7, shadowInk, .25}, {1, shadowInk, .5}})),
         solid({-10, frontLength + 2, 0, 34, 0, 7},
               {linear({{0, tone(limestone, -.1)}, {1, tone(limestone, -.4)}}), face(tone(limestone, -.2)),
                face(tone(limestone, .3))}),

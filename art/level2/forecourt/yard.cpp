@@ -38,49 +38,62 @@ Node dryTrough() {
     constexpr double wall = 9;
     const Block inner{t.left + wall, t.right - wall, 12, t.top, t.back + wall, t.front - wall};
     const Plane rim = yardLevel(t.top), floor = yardLevel(inner.bottom);
-    const Plane back = frontFace(inner.back);
+    const Plane back = frontFace(inner.back), front = frontFace(t.front + .5);
+    const Path well =
+        rim(Path(Rect{inner.left, inner.back, inner.right - inner.left, inner.front - inner.back}));
+    const Colour hewn = "#b89c74";
+    Random random("trough");
+    Node wear;
+    for (int i = 0; i < 7; ++i)
+        wear += fill(front(Path(Rect{random.between(t.left + 4, t.right - 10), -t.top + 3,
+                                     random.between(3, 7), random.between(20, 50)})),
+                     linear({{0, "#f0ecd8", .45}, {1, "#f0ecd8", 0}}));
     // The dry inside: the back wall in sun, the silt and dead leaves on the floor.
     return {
         shadowOf(t),
-        solid(t,
-              {linear({{0, "#c8b090"}, {.7, "#a08a6c"}, {1, "#5a5a3c"}}), face("#b89a74"), face("#d8c098")})
-            .filtered(grain({.frequency = {.09, .14}, .strength = .3})),
+        fill(yardLevel()(Path(Rect{t.left - 6, t.back - 4, t.right - t.left + 12, t.front - t.back + 10})),
+             black)
+            .opacity(.4)
+            .filtered(blur(3, .2)),
+        Node{solid(t, {linear({{0, tone(hewn, .15)}, {.6, hewn}, {1, "#4a4a34"}}), face(tone(hewn, -.25)),
+                       face(tone(hewn, .35))}),
+             wear,
+             // The old water line, a crust of lime and green.
+             line(front(segment({t.left + 3, -t.top + 16}, {t.right - 3, -t.top + 16})), "#5a6448", 2.5)
+                 .opacity(.6),
+             fill(front(Path(Rect{t.left, -18, t.right - t.left, 18})),
+                  linear({{0, "#3a4a24", 0}, {1, "#3a4a24", .7}}))}
+            .filtered(relief({.softness = 1.2, .depth = 2, .shine = .2}))
+            .filtered(grain({.frequency = {.3, .35}, .strength = .3, .octaves = 2})),
         Node{
-            fill(rim(Path(Rect{inner.left, inner.back, inner.right - inner.left, inner.front - inner.back})),
-                 "#5a5048"),
+            fill(well, "#4a4038"),
             fill(back(Path(Rect{inner.left, -t.top, inner.right - inner.left, t.top - inner.bottom})),
-                 linear({{0, tone(stone, .1)}, {.55, tone(stone, -.1)}, {.6, "#6a5a44"}, {1, "#4a4034"}})),
+                 linear({{0, tone(hewn, .1)}, {.55, tone(hewn, -.2)}, {.6, "#6a5a44"}, {1, "#3a3028"}})),
             fill(
                 floor(Path(Rect{inner.left, inner.back, inner.right - inner.left, inner.front - inner.back})),
-                "#7a6446"),
+                "#6a5640"),
+            fill(well, linear({{0, "#1a1420", .1}, {1, "#1a1420", .6}})),
         }
-            .clipped(
-                rim(Path(Rect{inner.left, inner.back, inner.right - inner.left, inner.front - inner.back}))),
-        // The old water line, and lime streaks down the front.
-        line(frontFace(t.front)(segment({t.left + 4, -t.top + 18}, {t.right - 4, -t.top + 18})), "#6a6a58", 2)
-            .opacity(.5),
-        fill(frontFace(t.front + .5)(Path(Rect{t.left + 40, -t.top + 4, 8, 50})),
-             linear({{0, "#f0f0e0", .5}, {1, "#f0f0e0", 0}})),
-        fill(frontFace(t.front + .5)(Path(Rect{t.left + 112, -t.top + 4, 6, 40})),
-             linear({{0, "#f0f0e0", .4}, {1, "#f0f0e0", 0}})),
-        fill(frontFace(t.front + .5)(Path(Rect{t.left, -16, t.right - t.left, 16})),
-             linear({{0, "#4a5a30", 0}, {1, "#4a5a30", .6}})),
+            .clipped(well),
+        line(well, "#2a2018", 1.2).opacity(.6),
         // The dry iron spout over it, and its rust on the stone.
-        fill(frontFace()(Path(Rect{222, -150, 8, 60})), linear({{0, rust, .5}, {1, rust, 0}})),
-        solid({218, 232, 146, 156, 0, 30}, {metal(castIron, downwards), face(castIron), face("#6a5a50")}),
+        fill(frontFace()(Path(Rect{252, -150, 8, 66})), linear({{0, rust, .55}, {1, rust, 0}}))
+            .filtered(blur(1.2, .2)),
+        solid({248, 262, 146, 156, 0, 30}, {metal(castIron, downwards), face(castIron), face("#6a5a50")}),
     };
 }
 
 Node bucket() {
-    const Point foot = seen(60, 0, 90);
-    const double s = camera.focalLength / yard(60, 0, 90).z;
+    const Point foot = seen(326, 0, 104);
+    const double s = camera.focalLength / yard(326, 0, 104).z;
     const Node pail{fill("M-15 -30 L15 -30 L12 0 L-12 0 Z", metal("#a0a4a0")),
                     oval({0, -30}, {15, 4}, "#3a3a3a"),
                     ovalLine({0, -30}, {15, 4}, "#c0c4c0", 1.2),
                     line("M-14 -30 Q0 -52 14 -30", "#5a5a5a", 1),
                     line("M-13 -14 L13 -14", "#7a7e7a", 1),
                     fill("M3 -24 L8 -22 L7 -16 Z", rust).opacity(.7)};
-    return {shadowOf({48, 72, 0, 30, 80, 100}, .5), pail.scaled(s).at(foot)};
+    return {shadowOf({314, 338, 0, 30, 94, 114}, .5), glow(foot, {18 * s, 4 * s}, black, .5),
+            pail.scaled(s).at(foot)};
 }
 
 Node broom() {
@@ -148,42 +161,118 @@ Node troughAndClutter() {
     return {parapet(random.fork("parapet")), leaves, dryTrough(), bucket(), broom()};
 }
 
+namespace {
+
+/// One tapering blade, curving over as it grows, dark at its root and catching the sun at its tip.
+Node blade(Point foot, double height, double lean, double width, Colour green) {
+    const Point tip = foot + Point{lean, -height};
+    const Point bend = foot + Point{lean * .25, -height * .6};
+    const Path outline = Path(foot + Point{-width, 0})
+                             .curveTo(bend + Point{-width * .6, 0}, tip)
+                             .curveTo(bend + Point{width * .6, 0}, foot + Point{width, 0})
+                             .close();
+    return fill(outline, linear({{0, tone(green, .35)}, {.6, green}, {1, tone(green, -.55)}}));
+}
+
+/// A flat rosette of broad leaves, pressed into a joint.
+Node rosette(Random& random, Point foot, double size, Colour green) {
+    Node leaves;
+    for (int i = 0; i < 7; ++i) {
+        const double angle = 180 + i * 180.0 / 6 + random.spread(12);
+        const Point end = foot + polar({size, size * .45}, angle);
+        leaves += fill(Path(foot)
+                           .curveTo(between(foot, end) + Point{0, -size * .18}, end)
+                           .curveTo(between(foot, end) + Point{0, size * .12}, foot)
+                           .close(),
+                       linear({{0, tone(green, .25)}, {1, tone(green, -.4)}}));
+    }
+    return leaves;
+}
+
+} // namespace
+
 Node weeds(Random random, Rect area, int count, double scale) {
     Node tufts;
     for (int i = 0; i < count; ++i) {
         const Point foot = random.within(area);
         const double height = random.between(8, 22) * scale * std::max(.5, (foot.y - 300) / 250);
-        Path blades;
-        for (int b = 0; b < 6; ++b) {
-            const double lean = random.spread(height * .6);
-            blades += Path(foot).curveTo(foot + Point{lean * .3, -height * .6}, foot + Point{lean, -height});
+        const Colour green = random.chance(.3) ? mix("#a08a48", "#c8a860", random.between(0, 1))
+                                               : mix("#4a6030", "#8a9450", random.between(0, 1));
+        tufts += glow(foot, {height * .5, height * .12}, black, .35);
+        if (random.chance(.25)) {
+            tufts += rosette(random, foot, height * .5, mix(green, "#5a7038", .5));
+            continue;
         }
-        const Colour green = mix("#5a6a34", "#a89450", random.between(0, .8));
-        tufts += line(blades, green, 1.3 * scale);
-        if (random.between(0, 1) < .3)
-            tufts += dot(foot + Point{random.spread(height * .4), -height}, 1.4 * scale, "#c8a860");
+        const int blades = random.whole(4, 9);
+        for (int b = 0; b < blades; ++b) {
+            const double h = height * random.between(.45, 1.1), lean = random.spread(h * .7);
+            tufts += blade(foot + Point{random.spread(height * .15), 0}, h, lean,
+                           random.between(.6, 1.3) * scale, tone(green, random.spread(.15)));
+        }
+        // A dry seed stalk above the tuft.
+        if (random.chance(.35)) {
+            const Point top = foot + Point{random.spread(height * .3), -height * random.between(1.2, 1.7)};
+            tufts += {line(Path(foot).curveTo(between(foot, top) + Point{2, 0}, top), "#b09858", .7 * scale),
+                      oval(top, {1.2 * scale, 3.2 * scale}, "#c8a860")};
+        }
+        if (random.chance(.15))
+            tufts += dot(foot + Point{random.spread(height * .4), -height * .8}, 1.6 * scale, "#f0c840");
     }
     return tufts;
 }
+
+namespace {
+
+/// A fallen length of the cornice, its carved wave face up to the eye, its broken end in the weeds.
+Node fallenCornice(Random& random) {
+    const Point frontTop{1112, 624}, frontFoot{1104, 704}, backTop{1152, 598}, backFoot{1148, 676};
+    const Point farTop{1290, 604}, farFoot{1290, 692}, farBack{1290, 580};
+    const Node body{
+        shape(ragged(random, {frontFoot, frontTop, backTop, backFoot}),
+              linear({{0, "#f0d098"}, {1, "#b89468"}}, rightwards), .6),
+        shape(ragged(random, {frontTop, backTop, farBack, farTop}),
+              linear({{0, "#f4d8a4"}, {1, "#c8a878"}}, rightwards), .6),
+        shape(polygon({frontFoot, frontTop, farTop, farFoot}),
+              linear({{0, "#c8a478"}, {.5, "#a88a66"}, {1, "#6a5a58"}}), .6),
+    };
+    const Plane carved =
+        Plane::oblique({{1, (farTop.y - frontTop.y) / (farTop.x - frontTop.x)}, {0, 1}, frontTop});
+    const Node waves = line(carved(waveScroll(8, 200, -46, 22)), "#8a6c4c", 6)
+                           .filtered(relief({.softness = 1.4, .depth = 3, .shine = .4}));
+    const Node moss = glow({1180, 690}, {80, 14}, "#4a5a30", .6);
+    return {
+        // Its shade on the paving, and the dark where it rests.
+        fill(polygon({frontFoot + Point{-6, 4}, {1290, 700}, {1290, 720}, {1120, 720}}), "#1c1a30")
+            .opacity(.55)
+            .filtered(blur(4, .2)),
+        Node{body, waves, moss, line(segment(frontTop, farTop), "#fff0c8", 1.2).opacity(.6)}.filtered(
+            grain({.frequency = {.25, .3}, .strength = .3, .octaves = 2})),
+        glow({1190, 700}, {110, 8}, black, .5),
+    };
+}
+
+} // namespace
 
 Node foreground() {
     Random random("foreground");
     // Weeds along the front's foot and in the joints.
     Node joints;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 46; ++i) {
         const double a = random.between(-40, parapetAlong), o = 56 * int(random.between(0, 8));
         const Point p = seen(a, 0, o);
-        joints += weeds(random.fork("tuft"), {p.x - 6, p.y - 2, 12, 4}, 1, 1);
+        joints += weeds(random.fork("tuft"), {p.x - 6, p.y - 2, 12, 4}, random.whole(1, 2), 1);
     }
-    const Point stoneAt{1130, 690};
-    return {
-        joints, weeds(random.fork("front"), {-20, 660, 1320, 70}, 50, 2.4),
-        // A fallen block of the cornice, waves and all, in the shade of the near corner.
-        shape("M1280 560 L1150 574 L1104 660 L1140 720 L1280 720 Z", linear({{0, "#6a5a4e"}, {1, "#3a3036"}}))
-            .filtered(grain({.frequency = {.08, .1}, .strength = .3, .octaves = 2})),
-        line(Path(Point{1150, 600}).curveTo({1190, 596}, {1200, 580}).curveTo({1220, 600}, {1280, 594}),
-             "#2a2228", 7),
-        weeds(random.fork("stone"), {stoneAt.x - 60, stoneAt.y - 20, 120, 30}, 8, 2.6)};
+    // Near clumps where the joints have opened widest; the nearest are out of focus.
+    Node near, nearest;
+    for (int i = 0; i < 11; ++i) {
+        const Point p{random.between(-10, 1080), random.between(640, 700)};
+        near += weeds(random.fork("clump"), {p.x - 24, p.y - 4, 48, 8}, random.whole(2, 5),
+                      random.between(1.6, 2.6));
+    }
+    for (double x : {60.0, 420.0, 1000.0})
+        nearest += weeds(random.fork("nearest"), {x - 40, 716, 80, 6}, 5, 3.6);
+    return {joints, fallenCornice(random), near, weeds(random.fork("stone"), {1090, 690, 80, 20}, 5, 2.4),
+            Node{nearest}.filtered(blur(2.5, .2))};
 }
 
 } // namespace level2::art::forecourt
