@@ -56,8 +56,10 @@ Node damFace(Random& random) {
               // The face curves away into the valley: the left of it turns from the sun.
               fill(wall, linear({{0, damShade, .4}, {.5, damShade, .1}, {1, damShade, 0}}, rightwards)),
               // The corbelled crest shades the top of the face.
-              fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, crest + 22}, {damLeft, crest + 60}}),
-                   linear({{0, damShade, .5}, {1, damShade, 0}}))};
+              fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, crest + 30}, {damLeft, crest + 70}}),
+                   linear({{0, damShade, .6}, {1, damShade, 0}})),
+              // The mass of it darkens towards the middle before the haze at its foot takes it.
+              fill(wall, linear({{0, damShade, 0}, {.45, damShade, .3}, {.8, damShade, 0}}))};
     Path courses;
     for (double y = crest + 30; y < damFoot; y += 9)
         courses += segment({damLeft, y + 40 * (1 - (y - crest) / (damFoot - crest)) * .2}, {1280, y});
@@ -71,7 +73,7 @@ Node damFace(Random& random) {
                               {x + wide + foot, damFoot}}),
                      linear({{0, damShade, .55}, {1, damShade, .15}}));
         face += fill(polygon({{x - 8, top}, {x, top}, {x - foot + 4, damFoot}, {x - foot - 10, damFoot}}),
-                     linear({{0, "#f4dcb8"}, {1, mix("#f4dcb8", haze, .8)}}));
+                     linear({{0, "#e4ccac"}, {1, mix("#e4ccac", haze, .8)}}));
         face +=
             fill(polygon({{x, top}, {x + wide, top}, {x + wide + foot, damFoot}, {x - foot + 4, damFoot}}),
                  linear({{0, tone(damStone, .05)},

@@ -55,7 +55,9 @@ Node wallShadow(Rect area, double out, double strength) {
                                            {x1 + dx, -(y0 - dy)},
                                            {x0 + dx, -(y0 - dy)},
                                            {x0, -y0}}));
-    return fill(hull, "#28284a").opacity(strength).filtered(blur(1.6, .1));
+    const Path rim = frontFace()(Path(Rect{x0 - 2, -y1 - 1, area.width + 5, area.height + 4}));
+    return {fill(hull, "#28284a").opacity(strength).filtered(blur(1.6, .1)),
+            fill(rim, "#1a1828").opacity(strength * .6).filtered(blur(2.4, .3))};
 }
 
 Node hatchMouth(bool open) {
@@ -125,11 +127,27 @@ Node switchCabinet(Cabinet state) {
                         1.4)};
     const Rect door{c.x + 6, c.y + 6, c.width - 12, c.height - 22};
     if (state == Cabinet::Shut) {
-        cabinet += {shape(onFront(door, cabinetDepth), linear({{0, "#7a9a86"}, {1, "#4e6a5a"}}), .8),
-                    fill(onFront({door.x + 4, door.y + 60, door.width - 8, 3}, cabinetDepth), "#3a4044"),
-                    fill(onFront({door.x, door.y, 20, door.height}, cabinetDepth),
-                         linear({{0, "#a85a30", .5}, {1, "#a85a30", 0}}, rightwards)),
-                    dot(front({door.right() - 8, -door.y - door.height / 2}), 2.6, ball("#2a2a2a"))};
+        const Rect leaf{door.x, -door.bottom(), door.width, door.height};
+        Path louvres;
+        for (double y = leaf.y + 8; y < leaf.y + 30; y += 5)
+            louvres += front(segment({leaf.x + 12, y}, {leaf.right() - 12, y}));
+        cabinet +=
+            {panel(leaf, "#6a8a78", 2.6, front), line(louvres, "#2a3432", 2).opacity(.7),
+             line(louvres, "#a0c0b0", .8).opacity(.5).at(0, 1.2),
+             // Flaking paint by the hinges, and the rust blooming through it.
+             fill(onFront({door.x, door.y, 20, door.height}, cabinetDepth),
+                  linear({{0, "#a85a30", .5}, {1, "#a85a30", 0}}, rightwards)),
+             glow(front({door.x + 30, -door.y - 14}), {14, 9}, rust, .6),
+             glow(front({door.right() - 14, -door.y - 40}), {8, 12}, rust, .45),
+             // The hinges on its left, the handle with its shadow on the right.
+             fill(onFront({door.x - 2, door.y + 12, 4, 12}, cabinetDepth + 1), metal(castIron, downwards)),
+             fill(onFront({door.x - 2, door.bottom() - 24, 4, 12}, cabinetDepth + 1),
+                  metal(castIron, downwards)),
+             dot(front({door.right() - 7, -door.y - door.height / 2 + 2}), 3.4, black).opacity(.4),
+             dot(front({door.right() - 8, -door.y - door.height / 2}), 3, ball("#3a3a3a")),
+             line(front(segment({door.right() - 8, -door.y - door.height / 2},
+                                {door.right() - 8, -door.y - door.height / 2 + 12})),
+                  tube("#4a4a4a"), 2.4)};
     } else {
         // Inside: the slate panel, the knife switch on its pivot, the fuse clips.
         const double angle = state == Cabinet::Switched ? 60 : -60;
@@ -170,7 +188,9 @@ Node plaque() {
         speckle +=
             dot(polar({random.between(0, 19), random.between(0, 25)}, random.between(0, 360)), .6, "#5a1010");
     const Node face{
+        oval({1.5, 2}, {p.width / 2, p.height / 2}, "#4a3010"),
         oval({0, 0}, {p.width / 2, p.height / 2}, metal(brass, downwards)),
+        ovalLine({0, 0}, {p.width / 2 - 1.5, p.height / 2 - 1.5}, tone(brass, .6), .8),
         oval({0, 0}, {p.width / 2 - 3, p.height / 2 - 3}, radial({{0, "#c0382c"}, {1, "#7a1a18"}})),
         speckle.opacity(.6),
         line(waveScroll(-14, 14, -14, 5), "#f0e0c0", 1.2),
@@ -197,7 +217,17 @@ Node officeDoor(double degrees) {
         {fill(leaf(Path(Rect{lock.x - d.x, -lock.bottom(), lock.width, lock.height})),
               metal(brass, downwards)),
          fill(leaf(Path(Rect{lock.x - d.x, -lock.bottom() + lock.height * .8, lock.width, 3})), "#5a3a10")};
-    // The lintel's shade falls across the head of the door.
+    // Strap hinges, their ends beaten to points, and rot creeping up from the sill.
+    for (double y : {-d.height + 34, -44.0})
+        door += fill(leaf(polygon({{d.width - 6, y}, {d.width + 2, y + 3}, {d.width - 6, y + 6}})),
+                     metal(castIron));
+    door += fill(leaf(Path(Rect{0, -20, d.width, 20})), linear({{0, "#2a2418", 0}, {1, "#2a2418", .55}}));
+    door += glow(leaf({20, -8}), {18, 8}, "#3a4a24", .5);
+    // The jamb and lintel on the sun's side throw their shade across the recessed leaf.
+    if (degrees < 1)
+        door += fill(leaf(polygon({{0, -d.height}, {18, -d.height + 12}, {18, 0}, {0, 0}})), "#20203a")
+                    .opacity(.5)
+                    .filtered(blur(1.5, .1));
     door +=
         fill(leaf(Path(Rect{0, -d.height, d.width, 26})), linear({{0, "#20203a", .6}, {1, "#20203a", 0}}));
     return door;
@@ -248,7 +278,12 @@ Node innerDoor(double degrees) {
         const Plane leaf = hungLeaf(fromLeft ? left : right, -archDepth, degrees, fromLeft);
         const Rect area{0, -springLine, half, springLine};
         Node iron{shape(leaf(Path(area)), linear({{0, "#56606a"}, {1, "#343a42"}}), .8),
-                  shape(leaf(Path(area.inset(9))), linear({{0, "#4a545e"}, {1, "#2c3238"}}), .5)};
+                  shape(leaf(Path(area.inset(9))), linear({{0, "#4a545e"}, {1, "#2c3238"}}), .5),
+                  line(leaf(Path(area.inset(9))), "#8a96a0", .8).opacity(.4).at(-.6, -.6)};
+        for (double x : {14.0, 38.0, 70.0, 92.0})
+            iron += fill(leaf(Path(Rect{x, -springLine + 14, 3 + x / 40, 80 + x})),
+                         linear({{0, rust, .5}, {1, rust, 0}}));
+        iron += fill(leaf(Path(Rect{0, -30, half, 30})), linear({{0, "#1a1418", 0}, {1, "#1a1418", .5}}));
         Node studs;
         for (double y = -springLine + 10; y < -4; y += 18)
             for (double x : {5.0, half - 5})

@@ -7,7 +7,7 @@
 namespace level2::art::forecourt {
 namespace {
 
-constexpr Colour joint = "#5a4030", shadowInk = "#2c2a48";
+constexpr Colour joint = "#8a7054", shadowInk = "#2c2a48";
 constexpr double courseHeight = 34;
 
 Path onFront(Rect area, double out = 0) {
@@ -26,7 +26,7 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
             const Colour colour = tone(
                 mix(limestone, weather > .85 ? Colour("#c0ae94") : Colour("#e6c894"), random.between(0, .5)),
                 random.spread(.06));
-            const Rect stone{left + 1.3, y + 1.3, right - left - 2.6, h - 2.6};
+            const Rect stone{left + .9, y + .9, right - left - 1.8, h - 1.8};
             blocks += fill(onFront(stone), linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}, {.3, 1}));
             if (random.chance(.35))
                 blooms += glow(face(stone.point(random.between(.2, .8), random.between(.3, .9))),
@@ -48,7 +48,7 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
     // The mortar is set back, so it lies in the shade of the block above and to its left.
     return {fill(onFront({from, bottom, to - from, top - bottom}), joint),
             fill(onFront({from, bottom, to - from, top - bottom}),
-                 linear({{0, "#2a2038", .2}, {1, "#2a2038", .45}})),
+                 linear({{0, "#2a2038", .1}, {1, "#2a2038", .3}})),
             dressed.filtered(grain({.frequency = {.012, .03}, .strength = .18, .octaves = 2}))};
 }
 

@@ -7,7 +7,7 @@
 namespace level2::art::forecourt {
 namespace {
 
-constexpr Colour slab = "#c8a878", sandJoint = "#7a6448";
+constexpr Colour slab = "#dcb884", sandJoint = "#7a6448";
 constexpr double parapetAlong = 1150, parapetHeight = 96;
 
 bool underGrating(Rect r) {
@@ -130,8 +130,13 @@ Node paving() {
             const Rect r{a, o, 84, 56};
             if (underGrating(r) || yard(r.x, 0, r.bottom()).z < 30)
                 continue;
-            const Colour colour = tone(mix(slab, "#a89478", random.between(0, 1)), random.spread(.1));
-            slabs += shape(ground(Path(r.inset(1.6))), face(colour), .4);
+            const Colour colour = tone(mix(slab, "#b89c78", random.between(0, .8)), random.spread(.08));
+            slabs += fill(ground(Path(r.inset(1.4))),
+                          linear({{0, tone(colour, .06)}, {1, tone(colour, -.08)}}, {.4, 1}));
+            if (random.chance(.4))
+                slabs += fill(ground(Path(r.inset(random.between(6, 18)))),
+                              radial({{0, random.chance(.5) ? Colour("#6a5a44") : Colour("#e8d0a0"), .3},
+                                      {1, "#6a5a44", 0}}));
             if (random.between(0, 1) < .2)
                 cracks += line(ground(polyline({r.point(random.between(.1, .9), 0), r.point(.5, .5),
                                                 r.point(1, random.between(.2, .8))})),
@@ -144,10 +149,13 @@ Node paving() {
         slabs += shape(ground(Path(r)), face(tone(slab, -.05)), .5);
     return {rect({0, 500, 1280, 220}, sandJoint),
             fill(ground(Path(Rect{-100, -20, parapetAlong + 100, 360})), sandJoint),
-            Node{slabs}.filtered(grain({.frequency = {.05, .09}, .strength = .25, .octaves = 2})), cracks,
+            Node{slabs}
+                .filtered(relief({.softness = 1, .depth = 1.6, .shine = .45}))
+                .filtered(grain({.frequency = {.35, .6}, .strength = .22, .octaves = 2})),
+            cracks,
             // Where the front meets the paving, a line of damp shade.
-            fill(ground(Path(Rect{-20, 0, frontLength, 14})),
-                 linear({{0, "#2a2840", .5}, {1, "#2a2840", 0}}, {0, 1}))};
+            fill(ground(Path(Rect{-20, 0, frontLength, 34})),
+                 linear({{0, "#2a2840", .6}, {.4, "#2a2840", .2}, {1, "#2a2840", 0}}, {0, 1}))};
 }
 
 Node troughAndClutter() {
