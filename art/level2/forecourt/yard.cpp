@@ -86,9 +86,9 @@ Node dryTrough() {
 Node bucket() {
     const Point foot = seen(326, 0, 104);
     const double s = camera.focalLength / yard(326, 0, 104).z;
-    const Node pail{fill("M-15 -30 L15 -30 L12 0 L-12 0 Z", metal("#a0a4a0")),
+    const Node pail{fill("M-15 -30 L15 -30 L12 0 L-12 0 Z", metal("#7e8480")),
                     oval({0, -30}, {15, 4}, "#3a3a3a"),
-                    ovalLine({0, -30}, {15, 4}, "#c0c4c0", 1.2),
+                    ovalLine({0, -30}, {15, 4}, "#a8aca8", 1.4),
                     line("M-14 -30 Q0 -52 14 -30", "#5a5a5a", 1),
                     line("M-13 -14 L13 -14", "#7a7e7a", 1),
                     fill("M3 -24 L8 -22 L7 -16 Z", rust).opacity(.7)};
@@ -104,6 +104,22 @@ Node broom() {
         line(segment(top, foot), tube("#8a6a40"), 3.2),
         fill(polygon({foot + Point{-9, 0}, foot + Point{9, 2}, foot + Point{6, -22}, foot + Point{-3, -22}}),
              "#b0904a")};
+}
+
+/// A coil of perished canvas hose left by the office door, flat on the paving.
+Node hose() {
+    const Plane ground = yardLevel(2);
+    Node coil{fill(ground(Path(Rect{1000, 24, 60, 50})), black).opacity(.3).filtered(blur(3, .2))};
+    for (int turn = 0; turn < 4; ++turn) {
+        const double r = 26 - turn * 5;
+        Path ring(ground({1030 + r, 50}));
+        for (double angle : steps(10, 360, 10))
+            ring.lineTo(ground(Point{1030, 50} + polar({r}, angle)));
+        coil += {line(ring, "#3a2a20", 5), line(ring, tube("#9a7a50", downwards), 3.6)};
+    }
+    coil += line(Path(ground({1056, 50})).curveTo(ground({1080, 70}), ground({1070, 110})),
+                 tube("#9a7a50", downwards), 3.6);
+    return coil;
 }
 
 /// The low wall where the yard ends over the valley, its top catching the sun.
@@ -147,12 +163,26 @@ Node paving() {
     for (Rect r : {Rect{g.x - 20, g.y - 16, g.width + 40, 16}, Rect{g.x - 20, g.bottom(), g.width + 40, 16},
                    Rect{g.x - 20, g.y, 20, g.height}, Rect{g.right(), g.y, 20, g.height}})
         slabs += shape(ground(Path(r)), face(tone(slab, -.05)), .5);
+    // The long shadow of the yard lamp that stands out of sight on the left, its lantern at the end.
+    std::vector<Point> side, other;
+    constexpr Position post{40, 0, 330};
+    constexpr double postHeight = 290;
+    for (double h : steps(0, postHeight, 10)) {
+        const Position at{post.x + h * 1.55, 0, post.z - h * .72};
+        side.push_back(seen(at.x - 7, 0, at.z - 9));
+        other.insert(other.begin(), seen(at.x + 7, 0, at.z + 9));
+    }
+    side.insert(side.end(), other.begin(), other.end());
+    const Position lantern{post.x + postHeight * 1.55, 0, post.z - postHeight * .72};
+    const Point lanternAt = seen(lantern.x, 0, lantern.z);
+    const Node postShadow =
+        Node{fill(polygon(side), "#2a2848"), oval(lanternAt, {22, 9}, "#2a2848")}.opacity(.42);
     return {rect({0, 500, 1280, 220}, sandJoint),
             fill(ground(Path(Rect{-100, -20, parapetAlong + 100, 360})), sandJoint),
             Node{slabs}
                 .filtered(relief({.softness = 1, .depth = 1.6, .shine = .45}))
                 .filtered(grain({.frequency = {.35, .6}, .strength = .22, .octaves = 2})),
-            cracks,
+            cracks, postShadow,
             // Where the front meets the paving, a line of damp shade.
             fill(ground(Path(Rect{-20, 0, frontLength, 34})),
                  linear({{0, "#2a2840", .6}, {.4, "#2a2840", .2}, {1, "#2a2840", 0}}, {0, 1}))};
@@ -166,7 +196,7 @@ Node troughAndClutter() {
         leaves += oval(seen(a, 0, o), {random.between(1.6, 3), 1.2},
                        mix("#b07a3a", "#7a5a30", random.between(0, 1)));
     }
-    return {parapet(random.fork("parapet")), leaves, dryTrough(), bucket(), broom()};
+    return {parapet(random.fork("parapet")), leaves, dryTrough(), bucket(), broom(), hose()};
 }
 
 namespace {
