@@ -64,8 +64,8 @@ Node damFace(Random& random) {
     for (double y = crest + 30; y < damFoot; y += 9)
         courses += segment({damLeft, y + 40 * (1 - (y - crest) / (damFoot - crest)) * .2}, {1280, y});
     face += line(courses, "#7a6a5c", .7).opacity(.35);
-    for (double x = damLeft + 40; x < 1280; x += 104) {
-        const double top = crestAt(x), wide = 26, foot = 14;
+    for (double x = damLeft + 60; x < 1280; x += 150) {
+        const double top = crestAt(x), wide = 40, foot = 20;
         // Its shade falls right across the face, widening as the face leans back.
         face += fill(polygon({{x + wide, top + 8},
                               {x + wide + 30, top + 8},

@@ -202,10 +202,13 @@ Node courtBeyond() {
     return {
         fill(frontFace(far)(Path(opening)),
              linear({{0, "#6a4a8a"}, {.5, "#c07a78"}, {.7, "#e8a070"}, {1, "#7a5a6a"}})),
-        fill(frontFace(far)(Path(Rect{archway.x + 40, -170, 80, 170})), "#4a3a52"),
+        // The statue court's far wall and a niche in it, lost in the dusk.
+        fill(frontFace(far)(Path(Rect{archway.x + 40, -170, 80, 170})),
+             linear({{0, "#5a4660"}, {1, "#3a2c40"}})),
         fill(frontFace(far)(
                  Path(Point{archway.x + 50, -170}).curveTo({archway.x + 80, -210}, {archway.x + 110, -170})),
-             "#4a3a52"),
+             "#5a4660"),
+        fill(frontFace(far)(Path(Rect{archway.x + 66, -120, 28, 70})), "#2a2030"),
         fill(frontFace(far)(Path(Rect{archway.x - 40, -60, archway.width + 80, 60})), "#3a2c40"),
         fill(floor(Path(Rect{archway.x, far, archway.width, -far - archDepth})),
              linear({{0, "#2a2030"}, {1, "#5a4a50"}}))};
