@@ -5,6 +5,11 @@
 
 namespace level2 {
 
+/// The office door: five dice faces, left to right.
+inline constexpr std::array<int, 5> officeDoorCode{5, 4, 6, 3, 2};
+/// The inner door: the water's height in each of its four gauge glasses, left to right.
+inline constexpr std::array<int, 4> innerDoorCode{5, 3, 4, 2};
+
 /// The five moon dials of the almanac box (a21), six phases each, from new to waning.
 inline constexpr int moonPhases = 6;
 inline constexpr std::array almanacDials{3, 6, 4, 2, 5};

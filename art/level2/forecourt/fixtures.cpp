@@ -1,199 +1,333 @@
 // The forecourt's fittings, in the states the player leaves them in.
 #include "art/level2/forecourt/forecourt.h"
-#include "art/level_kit/movement.h"
 
 namespace level2::art::forecourt {
 namespace {
 
-constexpr Colour castIron = "#3c3634", steel = "#6e7a80", enamel = "#1f3c6a", oakDoor = "#6a4426";
+constexpr Colour steel = "#5e7a6a", oakDoor = "#7a5030", darkness = "#120e16";
 
-const Camera& camera = roomSight.camera;
-
-/// Planks of a door, in centimetres of its leaf, with iron straps.
-Node plankedLeaf(Rect area, Colour wood, bool straps) {
-    Node planks;
-    for (double x = area.x; x < area.right() - 1; x += 18)
-        planks += block({x, area.y, std::min(18.0, area.right() - x), area.height}, wood, .4);
-    Node leaf{Node{planks}.filtered(uprightWood())};
-    if (straps)
-        for (double y : {area.y + 30, area.bottom() - 40})
-            leaf += rect({area.x, y, area.width, 7}, metal(castIron, downwards));
-    return leaf;
+Position offset(double a, double o) {
+    const Position from = yard(0, 0, 0), to = yard(a, 0, o);
+    return {to.x - from.x, 0, to.z - from.z};
 }
 
-Node ironLeaf(Rect area) {
-    Node rivets;
-    for (double y = area.y + 8; y < area.bottom(); y += 20)
-        for (double x : {area.x + 6, area.right() - 6})
-            rivets += dot({x, y}, 1.6, ball("#8a8078"));
-    return {rect(area, metal("#4c5660", downwards)),
-            rect(area.inset(10), linear({{0, "#56606a"}, {1, "#3a424a"}}), 2), rivets};
+Path onFront(Rect area, double out = 0) {
+    return frontFace(out)(Path(Rect{area.x, -area.y - area.height, area.width, area.height}));
 }
 
-Node bolts(Rect area, double radius) {
+/// Rust runs down the stone from under an iron fitting.
+Node rustRun(double a, double from, double width, double length) {
+    return fill(onFront({a, from - length, width, length}), linear({{0, rust, .55}, {1, rust, 0}}))
+        .filtered(blur(1.5, .2));
+}
+
+Node rivets(const Plane& surface, std::initializer_list<Point> at, double radius) {
     Node heads;
-    for (Point p : {area.point(0, 0), area.point(1, 0), area.point(0, 1), area.point(1, 1)})
-        heads += {dot(p, radius, ball("#6a5a4a")), dot(p + Point{.6, .8}, radius * .4, "#2a2220")};
+    for (Point p : at)
+        heads += {dot(surface(p + Point{.6, .8}), radius * 1.3, "#1a1410").opacity(.5),
+                  dot(surface(p), radius, ball("#8a7a68"))};
     return heads;
+}
+
+Node planks(const Plane& leaf, Rect area, Colour wood, Random& random) {
+    Node boards;
+    for (double x = area.x; x < area.right() - 1; x += 17) {
+        const Rect board{x, area.y, std::min(17.0, area.right() - x), area.height};
+        boards += shape(leaf(Path(board)), face(tone(wood, random.spread(.08))), .5);
+    }
+    return Node{boards}.filtered(uprightWood());
 }
 
 } // namespace
 
+Plane hungLeaf(double a, double out, double degrees, bool fromLeft) {
+    const double side = fromLeft ? 1 : -1;
+    return camera.plane(yard(a, 0, out), offset(side * cosine(degrees), -sine(degrees)), {0, -1, 0});
+}
+
+Node wallShadow(Rect area, double out, double strength) {
+    const Position fall = shadowOnFront(0, 0, out);
+    const double dx = fall.x, dy = -fall.y;
+    const double x0 = area.x, x1 = area.right(), y0 = area.y, y1 = area.bottom();
+    const Path hull = frontFace()(polygon({{x0, -y1},
+                                           {x1, -y1},
+                                           {x1 + dx, -(y1 - dy)},
+                                           {x1 + dx, -(y0 - dy)},
+                                           {x0 + dx, -(y0 - dy)},
+                                           {x0, -y0}}));
+    const Path rim = frontFace()(Path(Rect{x0 - 2, -y1 - 1, area.width + 5, area.height + 4}));
+    return {fill(hull, "#28284a").opacity(strength).filtered(blur(1.6, .1)),
+            fill(rim, "#1a1828").opacity(strength * .6).filtered(blur(2.4, .3))};
+}
+
 Node hatchMouth(bool open) {
-    const Plane ground = camera.level(0);
+    const Plane ground = yardLevel();
     const Rect g = gratingArea;
-    Node mouth{shape(ground(Path(g)), face("#15121a"), .8),
-               shape(ground(Path(Rect{g.x, g.bottom() - 8, g.width, 8})), face("#2a2430"))};
+    Node mouth{shape(ground(Path(g)), face("#3a3030"), .8), fill(ground(Path(g.inset(5))), darkness),
+               fill(ground(Path(Rect{g.x + 5, g.bottom() - 22, g.width - 10, 17})),
+                    linear({{0, "#3a3040"}, {1, darkness}}, {0, -1}))};
     if (open) {
-        // The ladder's rails come up out of the dark.
-        for (double x : {g.x + 38, g.right() - 38})
-            mouth +=
-                line(segment(ground(Point{x, g.bottom() - 6}), ground(Point{x, g.y + 18}) + Point{0, 14}),
-                     tube("#8a5a34"), 5);
-        mouth += line(segment(ground(Point{g.x + 38, g.y + 40}), ground(Point{g.right() - 38, g.y + 40})),
-                      tube("#7a4a2a"), 3.5);
+        // The ladder's rails come up out of the dark and hook over the far rim.
+        for (double a : {g.x + 40, g.right() - 40})
+            mouth += line(segment(seen(a, -60, g.y + 40), seen(a, 6, g.y + 8)), tube("#7a4a2a"), 4.5);
+        for (double depth : {-8, -30, -52})
+            mouth += line(segment(seen(g.x + 40, depth, g.y + 14 + depth * -.3),
+                                  seen(g.right() - 40, depth, g.y + 14 + depth * -.3)),
+                          tube("#6a3e24"), 3);
     }
     return mouth;
 }
 
 Node grating(Grating state) {
-    const Plane ground = camera.level(0);
     const Rect g = gratingArea;
-    // Lying back on the paving, beside its mouth, once levered up.
-    const Rect lying{g.right() + 6, g.y - 4, g.width, g.height};
+    // Levered up, it lies on its back on the paving to the right of its mouth.
+    const Rect lying{g.right() + 24, g.y + 10, g.width, g.height};
     const Rect where = state == Grating::Shut ? g : lying;
-    Path bars;
-    for (double x = where.x + 11; x < where.right() - 5; x += 11)
-        bars += segment(ground(Point{x, where.y + 4}), ground(Point{x, where.bottom() - 4}));
-    Path waves;
-    for (double x = where.x + 6; x < where.right() - 10; x += 22)
-        waves += Path(ground(Point{x, where.y + where.height * .5}))
-                     .curveTo(ground(Point{x + 8, where.y + where.height * .2}),
-                              ground(Point{x + 16, where.y + where.height * .5}));
-    Node drawn{shape(ground(Path(where)), face(rust), 1.2),
-               shape(ground(Path(Rect{where.x + 5, where.y + 5, where.width - 10, where.height - 10})),
-                     face("#1a1418")),
-               line(bars, metal(rust, downwards), 3.2), line(waves, tone(rust, .2), 2.2)};
-    if (state == Grating::Shut)
-        return Node{hatchMouth(false), drawn.filtered(relief({.softness = 1, .depth = 1.5}))};
-    return Node{hatchMouth(true), contactShadow(Radii{110, 14}).at(ground(Point{lying.x + 66, lying.y + 20})),
-                drawn.filtered(relief({.softness = 1, .depth = 1.5}))};
+    const Plane top = yardLevel(state == Grating::Shut ? 0 : 3);
+    Path bars, waves;
+    for (double a = where.x + 12; a < where.right() - 6; a += 12)
+        bars += segment(top({a, where.y + 6}), top({a, where.bottom() - 6}));
+    for (double a = where.x + 8; a < where.right() - 16; a += 24)
+        waves +=
+            top(Path(Point{a, where.y + where.height * .55})
+                    .curveTo({a + 6, where.y + where.height * .2}, {a + 14, where.y + where.height * .3})
+                    .curveTo({a + 18, where.y + where.height * .5}, {a + 24, where.y + where.height * .55}));
+    Node drawn{fill(top(Path(where)), "#5a2a18"),
+               fill(top(Path(where.inset(6))), state == Grating::Shut ? Paint(darkness) : Paint("#6a5444")),
+               line(bars, metal(rust, downwards), 3), line(waves, tone(rust, .25), 2.2),
+               line(top(Path(where)), tone(rust, .35), 1.4)};
+    Node result{hatchMouth(state != Grating::Shut)};
+    if (state != Grating::Shut)
+        result +=
+            fill(yardLevel()(Path(Rect{lying.x + 20, lying.y - 10, lying.width, lying.height})), "#201830")
+                .opacity(.45)
+                .filtered(blur(3, .2));
+    result += drawn.filtered(relief({.softness = .8, .depth = 1.4}));
+    // Rust has bled from the frame into the slabs round it.
+    result += fill(yardLevel()(Path(Rect{g.x - 10, g.y - 8, g.width + 20, g.height + 16})),
+                   radial({{.8, rust, 0}, {.95, rust, .25}, {1, rust, 0}}))
+                  .opacity(.7);
+    return result;
 }
 
 Node switchCabinet(Cabinet state) {
-    const Rect box = onWall(cabinetArea);
-    const Rect inner = box.inset(6);
-    const Point pivot = inner.point(.5, .62);
-    const double leverAngle = state == Cabinet::Switched ? 150 : 30;
-    const Point handle = pivot + polar({34}, -leverAngle);
-    const Node lamp = dot(box.point(.5, .16) - Point{0, 0}, 5,
-                          state == Cabinet::Switched ? Paint(ball("#ff4a30")) : Paint(ball("#5a2020")));
-    const Node inside{rect(inner, "#2a3036"),
-                      rect({inner.x + 14, inner.y + 22, inner.width - 28, 50}, "#c8c0a8", 3),
-                      line(segment(pivot, handle), metal("#b0b4b8"), 6), dot(handle, 7, ball("#2a1a14")),
-                      dot(pivot, 5, ball("#888888"))};
-    Node cabinet{rect(box, metal(steel, downwards), 2).filtered(castShadow({.softness = 3})), lamp};
-    if (state == Cabinet::Shut)
-        return {cabinet, rect(inner, linear({{0, "#8a969c"}, {1, "#5a666c"}}, rightwards), 2),
-                dot(inner.point(.9, .5), 3, ball("#222222"))};
-    // The door stands open towards the eye, foreshortened on its hinge.
-    const Path door = polygon({inner.point(0, 0), inner.point(0, 1), inner.point(0, 1) + Point{-42, 10},
-                               inner.point(0, 0) + Point{-42, -10}});
-    return {cabinet, inside, shape(door, face("#6a767c"))};
+    const Rect c = cabinetArea;
+    const Plane front = frontFace(cabinetDepth);
+    const Node body = solid({c.x, c.right(), c.y, c.bottom(), 0, cabinetDepth},
+                            {linear({{0, tone(steel, .2)}, {1, tone(steel, -.25)}}), face(tone(steel, -.3)),
+                             face(tone(steel, .35))});
+    const bool lit = state == Cabinet::Switched;
+    const Point lampAt = front({c.x + c.width / 2, -c.bottom() + 8});
+    Node cabinet{wallShadow(c, cabinetDepth, .6), rustRun(c.x + 10, c.y, c.width - 20, 70), body,
+                 rivets(front,
+                        {{c.x + 5, -c.y - 5},
+                         {c.right() - 5, -c.y - 5},
+                         {c.x + 5, -c.bottom() + 5},
+                         {c.right() - 5, -c.bottom() + 5}},
+                        1.4)};
+    const Rect door{c.x + 6, c.y + 6, c.width - 12, c.height - 22};
+    if (state == Cabinet::Shut) {
+        const Rect leaf{door.x, -door.bottom(), door.width, door.height};
+        Path louvres;
+        for (double y = leaf.y + 8; y < leaf.y + 30; y += 5)
+            louvres += front(segment({leaf.x + 12, y}, {leaf.right() - 12, y}));
+        cabinet +=
+            {panel(leaf, "#6a8a78", 2.6, front), line(louvres, "#2a3432", 2).opacity(.7),
+             line(louvres, "#a0c0b0", .8).opacity(.5).at(0, 1.2),
+             // Flaking paint by the hinges, and the rust blooming through it.
+             fill(onFront({door.x, door.y, 20, door.height}, cabinetDepth),
+                  linear({{0, "#a85a30", .5}, {1, "#a85a30", 0}}, rightwards)),
+             glow(front({door.x + 30, -door.y - 14}), {14, 9}, rust, .6),
+             glow(front({door.right() - 14, -door.y - 40}), {8, 12}, rust, .45),
+             // The hinges on its left, the handle with its shadow on the right.
+             fill(onFront({door.x - 2, door.y + 12, 4, 12}, cabinetDepth + 1), metal(castIron, downwards)),
+             fill(onFront({door.x - 2, door.bottom() - 24, 4, 12}, cabinetDepth + 1),
+                  metal(castIron, downwards)),
+             dot(front({door.right() - 7, -door.y - door.height / 2 + 2}), 3.4, black).opacity(.4),
+             dot(front({door.right() - 8, -door.y - door.height / 2}), 3, ball("#3a3a3a")),
+             line(front(segment({door.right() - 8, -door.y - door.height / 2},
+                                {door.right() - 8, -door.y - door.height / 2 + 12})),
+                  tube("#4a4a4a"), 2.4)};
+    } else {
+        // Inside: the slate panel, the knife switch on its pivot, the fuse clips.
+        const double angle = state == Cabinet::Switched ? 60 : -60;
+        const Point pivot{door.x + door.width / 2, -door.y - door.height * .42};
+        const Point handle = pivot + polar({30}, angle - 90);
+        cabinet += {fill(onFront(door, cabinetDepth - 2), "#20262a"),
+                    shape(onFront(door.inset(6), cabinetDepth - 2), face("#4a5258"), .5),
+                    line(segment(front(pivot), front(handle)), metal("#c0c4c8"), 4.5),
+                    line(segment(front(handle), front(handle + polar({9}, angle))), "#2a1810", 6),
+                    dot(front(pivot), 3.2, ball("#a0a0a0"))};
+        for (double x : {-14.0, 14.0})
+            cabinet += fill(onFront({pivot.x + x - 4, door.y + 10, 8, 14}, cabinetDepth - 2), metal(brass));
+        // The door stands wide, swung out towards the eye on its left hinge.
+        const Plane leaf = hungLeaf(door.x, cabinetDepth, -115, true);
+        cabinet += shape(leaf(Path(Rect{0, -door.bottom(), door.width, door.height})),
+                         linear({{0, "#5a666c"}, {1, "#3e484e"}}), .8);
+    }
+    // A rain hood over it, its paint chipped back to rust.
+    cabinet += solid({c.x - 4, c.right() + 4, c.bottom(), c.bottom() + 6, 0, cabinetDepth + 6},
+                     {face(tone(steel, .1)), face(steel), face(tone(steel, .4))});
+    Random chips("cabinet chips");
+    for (int i = 0; i < 14; ++i)
+        cabinet +=
+            dot(front({chips.between(c.x + 3, c.right() - 3), -chips.between(c.y + 3, c.bottom() - 3)}),
+                chips.between(.8, 2.2), rust)
+                .opacity(.8);
+    cabinet += {dot(lampAt, 4.2, ball(lit ? Colour("#ff5a30") : Colour("#5a1c18"))),
+                lit ? glow(lampAt, {16}, "#ff6030", .7) : Node{}};
+    return cabinet;
 }
 
-Node plaque(bool filtered) {
-    const Rect area = onWall(plaqueArea);
-    const Point window = area.point(.5, .42);
-    return {oval(area.centre() + Point{2, 3}, {area.width / 2, area.height / 2}, "#000000")
-                .opacity(.35)
-                .filtered(blur(3)),
-            oval(area.centre(), {area.width / 2, area.height / 2}, metal(brass, downwards)),
-            oval(area.centre(), {area.width / 2 - 4, area.height / 2 - 4},
-                 radial({{0, "#b02a24"}, {1, "#7a1a18"}})),
-            oval(window, {13}, filtered ? Paint(radial({{0, "#ff6a50"}, {1, "#a01818"}})) : Paint("#140c0c")),
-            ovalLine(window, {13}, metal(brass), 2.4),
-            line(segment(area.point(.2, .78), area.point(.8, .78)), cream, 2).opacity(.7)};
+Node plaque() {
+    const Rect p = plaqueArea;
+    const Placement at = frontFace(1.5).at({p.x + p.width / 2, -p.y - p.height / 2});
+    Random random("plaque speckle");
+    Node speckle;
+    for (int i = 0; i < 60; ++i)
+        speckle +=
+            dot(polar({random.between(0, 19), random.between(0, 25)}, random.between(0, 360)), .6, "#5a1010");
+    const Node face{
+        oval({1.5, 2}, {p.width / 2, p.height / 2}, "#4a3010"),
+        oval({0, 0}, {p.width / 2, p.height / 2}, metal(brass, downwards)),
+        ovalLine({0, 0}, {p.width / 2 - 1.5, p.height / 2 - 1.5}, tone(brass, .6), .8),
+        oval({0, 0}, {p.width / 2 - 3, p.height / 2 - 3}, radial({{0, "#c0382c"}, {1, "#7a1a18"}})),
+        speckle.opacity(.6),
+        line(waveScroll(-14, 14, -14, 5), "#f0e0c0", 1.2),
+        dot({0, -6}, 7.5, darkness),
+        ovalLine({0, -6}, {7.5}, metal(brass), 1.6)};
+    return {wallShadow({p.x + 6, p.y + 6, p.width - 12, p.height - 12}, 1.5, .5), face.at(at)};
 }
 
 Node officeDoor(double degrees) {
-    const Rect leafArea{0, -officeDoorway.height, officeDoorway.width, officeDoorway.height};
-    const Leaf leaf{.area = leafArea,
-                    .thickness = 5,
-                    .outside = plankedLeaf(leafArea, oakDoor, true),
-                    .inside = plankedLeaf(leafArea, tone(oakDoor, -.4), false),
-                    .edge = tone(oakDoor, -.2)};
-    const Rect opening = onWall(officeDoorway);
-    return {rect(opening.inset(-6), face(tone(limestone, -.15))), rect(opening, "#120e16"),
-            swungDoor(camera, leaf, {officeDoorway.x, 0, wallZ + 6}, -degrees),
-            // The lock's brass rain flap.
-            rect(onWall(officeLockArea), metal(brass, downwards), 2)};
+    Random random("office door");
+    const Rect d = officeDoorway;
+    const Plane leaf = hungLeaf(d.x, -8, degrees, true);
+    const Rect area{0, -d.height, d.width, d.height};
+    Node door{fill(onFront(d, 0), darkness),
+              // The reveal on the far side, in the sun's reach.
+              fill(crossFace(d.right())(Path(Rect{-12, -d.height, 12, d.height})), "#9a7e5e"),
+              planks(leaf, area, oakDoor, random)};
+    for (double y : {-d.height + 34, -44.0})
+        door += {fill(leaf(Path(Rect{0, y, d.width - 6, 6})), metal(castIron, downwards)),
+                 rivets(leaf, {{8, y + 3}, {30, y + 3}, {52, y + 3}}, 1.2)};
+    // The brass rain flap over the dial lock.
+    const Rect lock = officeLockArea;
+    door +=
+        {fill(leaf(Path(Rect{lock.x - d.x, -lock.bottom(), lock.width, lock.height})),
+              metal(brass, downwards)),
+         fill(leaf(Path(Rect{lock.x - d.x, -lock.bottom() + lock.height * .8, lock.width, 3})), "#5a3a10")};
+    // Strap hinges, their ends beaten to points, and rot creeping up from the sill.
+    for (double y : {-d.height + 34, -44.0})
+        door += fill(leaf(polygon({{d.width - 6, y}, {d.width + 2, y + 3}, {d.width - 6, y + 6}})),
+                     metal(castIron));
+    door += fill(leaf(Path(Rect{0, -20, d.width, 20})), linear({{0, "#2a2418", 0}, {1, "#2a2418", .55}}));
+    door += glow(leaf({20, -8}), {18, 8}, "#3a4a24", .5);
+    // The jamb and lintel on the sun's side throw their shade across the recessed leaf.
+    if (degrees < 1)
+        door += fill(leaf(polygon({{0, -d.height}, {18, -d.height + 12}, {18, 0}, {0, 0}})), "#20203a")
+                    .opacity(.5)
+                    .filtered(blur(1.5, .1));
+    door +=
+        fill(leaf(Path(Rect{0, -d.height, d.width, 26})), linear({{0, "#20203a", .6}, {1, "#20203a", 0}}));
+    return door;
 }
 
 Node junctionBox(Junction state) {
-    const Rect box = onWall(junctionArea);
-    Node body{rect(box, metal(castIron, downwards), 3)};
-    if (state == Junction::Bolted)
-        return {body, rect(box.inset(4), linear({{0, "#5a5250"}, {1, "#2e2a28"}}), 2),
-                bolts(box.inset(8), 3.4)};
-    const Rect inside = box.inset(5);
-    Node open{body, rect(inside, "#1a1614")};
-    // Shards of the burst gauge glass, glinting.
+    const Rect j = junctionArea;
+    const Plane front = frontFace(junctionDepth);
+    Node box{wallShadow(j, junctionDepth, .6), rustRun(j.x + 4, j.y, j.width - 8, 24),
+             solid({j.x, j.right(), j.y, j.bottom(), 0, junctionDepth},
+                   {linear({{0, "#5a5250"}, {1, "#2e2a28"}}), face("#3a3432"), face("#6a605a")}),
+             // The conduit that leads up to the cabinet.
+             solid({cabinetArea.x + 12, cabinetArea.x + 18, j.bottom(), cabinetArea.y, 0, 6},
+                   {metal(castIron, rightwards), face(castIron), face(castIron)})};
+    const Rect inside = j;
+    if (state == Junction::Bolted) {
+        box += rivets(front,
+                      {{j.x + 6, -j.bottom() + 6},
+                       {j.right() - 6, -j.bottom() + 6},
+                       {j.x + 6, -j.y - 6},
+                       {j.right() - 6, -j.y - 6}},
+                      2.4);
+        box += fill(onFront({j.x + 10, j.y + 18, j.width - 20, 16}, junctionDepth), "#4a4240")
+                   .filtered(relief({.depth = 1}));
+        return box;
+    }
+    box += fill(onFront(inside.inset(5), junctionDepth), "#1a1614");
     Random random("shards");
-    for (int i = 0; i < 9; ++i) {
-        const Point p = random.within(inside.inset(6));
-        open += shape(polygon({p, p + Point{random.spread(6), -random.between(3, 8)},
-                               p + Point{random.between(3, 7), 0}}),
-                      face("#c8e0e8"), .3);
+    for (int i = 0; i < 10; ++i) {
+        const Point p{random.between(j.x + 8, j.right() - 8), -random.between(j.y + 6, j.y + 22)};
+        box += fill(front(polygon({p, p + Point{random.spread(4), -random.between(2, 5)},
+                                   p + Point{random.between(2, 5), 0}})),
+                    "#d0e8f0");
     }
     if (state == Junction::Open)
-        open += rect({inside.x + 18, inside.y + 14, 26, 10}, tube("#f0ece0", downwards), 4);
-    // The cover hangs down from its lower hinge.
-    open += shape(polygon({box.point(0, 1), box.point(1, 1), box.point(1.04, 1) + Point{0, 22},
-                           box.point(-.04, 1) + Point{0, 22}}),
-                  face("#4a4240"));
-    return open;
-}
-
-/// The brass plate of the four gauges, in centimetres of the leaf.
-Node gauges() {
-    Node plate{rect(gaugePlate, metal(brass, downwards), 1.5)};
-    for (int i = 0; i < 4; ++i) {
-        const Rect glass{gaugePlate.x + 8 + i * 19, gaugePlate.y + 7, 11, gaugePlate.height - 14};
-        plate += {rect(glass, "#1c2a30", 2),
-                  rect({glass.x, glass.y + glass.height * .55, glass.width, glass.height * .45},
-                       linear({{0, "#6ab0c8"}, {1, "#2a6078"}}), 1.5),
-                  rectLine(glass, metal("#7a5a28"), 1.2, 2)};
-    }
-    return plate;
+        box += fill(onFront({j.x + 20, j.y + 24, 20, 7}, junctionDepth - 2), tube("#f0ece0", downwards));
+    // The cover hangs down on its lower hinge.
+    box += shape(frontFace(junctionDepth + 4)(Path(Rect{j.x, -j.y, j.width, j.height - 10})),
+                 linear({{0, "#4a4240"}, {1, "#2a2422"}}), .8);
+    return box;
 }
 
 Node innerDoor(double degrees) {
-    const double z = wallZ + archDepth, half = archway.width / 2;
-    // The court beyond, at dusk: violet sky over the statue niches.
-    const Point low = camera({-half, 0, z}), high = camera({half, springLine, z});
-    const Rect opening{low.x, high.y, high.x - low.x, low.y - high.y};
-    Node leaves{rect(opening, linear({{0, "#7a5a98"}, {.55, "#d09078"}, {.8, "#8a6a70"}, {1, "#4a3a48"}})),
-                fill(Path(Rect{opening.x + opening.width * .38, opening.y + opening.height * .3,
-                               opening.width * .24, opening.height * .7}),
-                     "#3a2c3c")};
-    for (double side : {-1.0, 1.0}) {
-        const Rect area =
-            side < 0 ? Rect{0, -springLine, half, springLine} : Rect{-half, -springLine, half, springLine};
-        const Node outside = side < 0 ? Node{ironLeaf(area), gauges()} : ironLeaf(area);
-        const Leaf leaf{
-            .area = area, .thickness = 6, .outside = outside, .inside = ironLeaf(area), .edge = "#2a2e34"};
-        leaves += swungDoor(camera, leaf, {side * half, 0, z}, -degrees);
+    Random random("inner door");
+    const double left = archway.x, right = archway.right(), half = archway.width / 2;
+    Node leaves{courtBeyond()};
+    for (bool fromLeft : {true, false}) {
+        const Plane leaf = hungLeaf(fromLeft ? left : right, -archDepth, degrees, fromLeft);
+        const Rect area{0, -springLine, half, springLine};
+        Node iron{shape(leaf(Path(area)), linear({{0, "#56606a"}, {1, "#343a42"}}), .8),
+                  shape(leaf(Path(area.inset(9))), linear({{0, "#4a545e"}, {1, "#2c3238"}}), .5),
+                  line(leaf(Path(area.inset(9))), "#8a96a0", .8).opacity(.4).at(-.6, -.6)};
+        for (double x : {14.0, 38.0, 70.0, 92.0})
+            iron += fill(leaf(Path(Rect{x, -springLine + 14, 3 + x / 40, 80 + x})),
+                         linear({{0, rust, .5}, {1, rust, 0}}));
+        iron += fill(leaf(Path(Rect{0, -30, half, 30})), linear({{0, "#1a1418", 0}, {1, "#1a1418", .5}}));
+        Node studs;
+        for (double y = -springLine + 10; y < -4; y += 18)
+            for (double x : {5.0, half - 5})
+                studs += dot(leaf({x, y}), 1.4, ball("#8a8078"));
+        leaves += {iron, studs};
+        if (fromLeft) {
+            const Rect g = gaugePlate;
+            leaves +=
+                shape(leaf(Path(Rect{g.x, -g.bottom(), g.width, g.height})), metal(brass, downwards), .6);
+            for (int i = 0; i < 4; ++i) {
+                const Rect glass{g.x + 8 + i * 19, -g.bottom() + 7, 11, g.height - 14};
+                leaves += {fill(leaf(Path(glass)), "#1c2a30"),
+                           fill(leaf(Path(Rect{glass.x, glass.y + glass.height * .5, glass.width,
+                                               glass.height * .5})),
+                                "#3a7a90")};
+            }
+        }
     }
-    return leaves;
+    // The fanlight's grille scrolls over the dark of the passage.
+    leaves +=
+        line(frontFace(-archDepth + 4)(waveScroll(left, right, springLine + 8, 26)), metal(castIron), 3.2);
+    leaves += line(frontFace(-archDepth + 4)(waveScroll(left + 20, right, springLine + 50, 20)),
+                   metal(castIron), 2.6);
+    leaves += line(frontFace(-archDepth + 4)(segment({left, -springLine}, {right, -springLine})),
+                   metal(castIron, downwards), 5);
+    // The low sun reaches in at the bottom right.
+    if (degrees < 1)
+        leaves +=
+            fill(frontFace(-archDepth + 1)(polygon(
+                     {{right - 74, -2}, {right, -2}, {right, -100}, {right - 30, -90}, {right - 52, -60}})),
+                 linear({{0, "#ffc070", .5}, {1, "#ffc070", .15}}))
+                .filtered(blur(3, .15));
+    // The opening's edges crowd the light out of the passage.
+    return Node{leaves, archRecess(), line(archOpening(), black, 22).opacity(.45).filtered(blur(6, .1))}
+        .clipped(archOpening());
 }
 
 Node tommyBar() {
-    const Plane ground = camera.level(0);
-    const Point from = ground(Point{barFoot.x - 50, barFoot.z + 10}),
-                to = ground(Point{barFoot.x + 60, barFoot.z - 8});
-    return {line(segment(from + Point{3, 5}, to + Point{3, 5}), "#000000", 9).opacity(.3).filtered(blur(2.5)),
-            line(segment(from, to), tube("#6a3a22", {.3, -1}), 8), dot(to, 5.5, ball("#5a3020"))};
+    const Position from{barFoot.x - 52, 2, barFoot.z + 14}, to{barFoot.x + 58, 2, barFoot.z - 6};
+    const Point a = seen(from.x, from.y, from.z), b = seen(to.x, to.y, to.z);
+    return {
+        line(segment(shadowOnGround(from), shadowOnGround(to)), "#201828", 7).opacity(.45).filtered(blur(2)),
+        line(segment(a, b), tube("#6a3a22", {.2, -1}), 6.5),
+        line(segment(b, b + (b - a) * .06 + Point{0, -3}), tube("#7a4a2a", {.2, -1}), 7)};
 }
 
 } // namespace level2::art::forecourt

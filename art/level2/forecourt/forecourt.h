@@ -1,10 +1,9 @@
-// The forecourt of the waterworks (main1): its plan in centimetres, its light, and the fittings that the room
-// and its close-ups share. The wall faces the eye; fittings are drawn on it in (x, -height) from its foot
-// line.
+// The forecourt of the waterworks (main1): the yard in centimetres, its light, and the fittings that the room
+// and its close-ups share. The gatehouse front runs away from the eye to the right; everything on the yard is
+// placed by how far along that front it is, how high, and how far out from it towards the eye.
 #pragma once
 
 #include "art/kit/kit.h"
-#include "art/kit/sight.h"
 #include "art/level_kit/view.h"
 
 namespace level2::art::forecourt {
@@ -12,60 +11,95 @@ namespace level2::art::forecourt {
 using namespace kit;
 using namespace level_kit;
 
-inline constexpr Sight roomSight{{.vanishingPoint = {640, 318}, .focalLength = 675, .eyeHeight = 150}};
-inline constexpr double wallZ = 600, wallHeight = 330, gableHeight = 388;
+inline constexpr Camera camera{.vanishingPoint = {520, 330}, .focalLength = 660, .eyeHeight = 160};
 
-// On the wall, in (x, -height).
-inline constexpr Rect archway{-112, -300, 224, 300};
-inline constexpr double archDepth = 46;
-inline constexpr Rect officeDoorway{296, -232, 108, 232};
-inline constexpr Rect cabinetArea{-350, -196, 92, 112};
-inline constexpr Rect plaqueArea{206, -196, 62, 74};
-inline constexpr Rect junctionArea{150, -86, 74, 64};
-/// On the left leaf of the inner door, from its hinge.
-inline constexpr Rect gaugePlate{20, -150, 84, 42};
-inline constexpr double springLine = 188;
-inline constexpr Rect officeLockArea{372, -130, 22, 34};
+/// The front turns away from the eye by this many degrees.
+inline constexpr double slant = 22;
+/// The foot of the front's left end, off the left of the picture.
+inline constexpr Position frontCorner{-560, 0, 470};
+inline constexpr double frontLength = 1100, wallHeight = 400, corniceHeight = 372;
 
-// On the paving, in (x, z).
-inline constexpr Rect gratingArea{-30, 318, 132, 70};
-inline constexpr Position troughFoot{-318, 0, 470};
-inline constexpr Position barFoot{-196, 0, 300};
+/// A place in the yard: along the front, height, and out from its face towards the eye.
+Position yard(double along, double height, double out = 0);
+Point seen(double along, double height, double out = 0);
+/// The front's face, or a face parallel to it, drawn in (along, -height).
+Plane frontFace(double out = 0);
+/// The paving or a level above it, drawn in (along, out).
+Plane yardLevel(double height = 0);
+/// A face across the front, drawn in (out, -height).
+Plane crossFace(double along);
 
-inline constexpr Colour limestone = "#d8b77e", rust = "#9a4a26", sage = "#8f9a6c", sky = "#8fb8dc";
-inline constexpr Colour sunGlow = "#ffc870", shade = "#4a5a80";
+/// A leaf hung on a hinge at a place on the front, turned in by degrees (out when negative), drawn in
+/// (across, -height). A leaf hung from the left runs to the right of its hinge.
+Plane hungLeaf(double along, double out, double degrees, bool fromLeft);
+/// The sun's shadow on the front of something that stands out from it over an area.
+Node wallShadow(Rect area, double out, double strength);
+/// The running wave, the forecourt's own ornament, along a baseline in (along, -height).
+Path waveScroll(double from, double to, double baseline, double height);
 
-/// Where an area of the wall lands on the stage.
-inline constexpr double wallScale = 675.0 / wallZ;
-inline constexpr Point wallFoot{640, 318 + 150 * wallScale};
-constexpr Rect onWall(Rect area) {
-    return {wallFoot.x + area.x * wallScale, wallFoot.y + area.y * wallScale, area.width * wallScale,
-            area.height * wallScale};
-}
-constexpr Point onWall(Point point) {
-    return wallFoot + point * wallScale;
-}
+/// A block in yard measures.
+struct Block {
+    double left, right, bottom, top, back, front;
+};
+struct BlockPaint {
+    Paint front, ends, top;
+};
+/// The faces of a block that the eye sees.
+Node solid(Block block, const BlockPaint& paint, double edge = .6);
+
+/// Where the low sun throws the shadow of a yard place (along, height, out): on the paving, or on the front.
+Point shadowOnGround(Position point);
+Position shadowOnFront(double along, double height, double out);
+
+// On the front, in (along, height).
+inline constexpr Rect archway{520, 0, 220, 300};
+inline constexpr double archDepth = 72, springLine = 190;
+inline constexpr Rect officeDoorway{850, 0, 104, 230};
+inline constexpr Rect cabinetArea{392, 112, 80, 112};
+inline constexpr double cabinetDepth = 24;
+inline constexpr Rect plaqueArea{784, 118, 46, 58};
+inline constexpr Rect junctionArea{318, 24, 58, 50};
+inline constexpr double junctionDepth = 16;
+inline constexpr Rect officeLockArea{924, 100, 18, 30};
+/// On the left leaf of the inner door, from its hinge, in (across, height).
+inline constexpr Rect gaugePlate{18, 112, 84, 46};
+
+// On the paving, in (along, out).
+inline constexpr Rect gratingArea{566, 226, 140, 84};
+inline constexpr Block trough{196, 304, 0, 62, 8, 70};
+inline constexpr Position barFoot{340, 0, 210};
+
+inline constexpr Colour limestone = "#ddbd86", rust = "#9a4a26", sage = "#8f9a6c", sky = "#8fb8dc";
+inline constexpr Colour sunGlow = "#ffc870", shade = "#46507a", castIron = "#3c3634";
 
 // light.cpp
 Node roomLight();
 Node air();
 
-// facade.cpp: the painted room, back to front
-Node skyAndDam();
-Node facade();
+// distance.cpp: the sky, the dam and its lamp room, the valley
+Node distance();
+
+// gatehouse.cpp
+Node gatehouse();
+Path archOpening();
+/// The arch's right jamb and soffit, which stand before the inner door.
+Node archRecess();
+/// The passage behind the inner door: the court at dusk.
+Node courtBeyond();
+
+// yard.cpp
 Node paving();
-Node trough();
-Node weeds(Random random, Rect area, int count);
+Node troughAndClutter();
+Node weeds(Random random, Rect area, int count, double scale = 1);
 Node foreground();
 
-// The fittings, each as the room shows it in a state. They are drawn in stage units.
+// The fittings, each as the room shows it in a state, drawn on the stage.
 enum class Grating { Shut, Open, Emptied };
 Node grating(Grating state);
-/// A side of the grating's frame, on the paving: the mouth that it covers.
 Node hatchMouth(bool open);
 enum class Cabinet { Shut, Open, Switched };
 Node switchCabinet(Cabinet state);
-Node plaque(bool filtered);
+Node plaque();
 Node officeDoor(double degrees);
 enum class Junction { Bolted, Open, Emptied };
 Node junctionBox(Junction state);

@@ -1,29 +1,30 @@
-// The forecourt's light: the late sun low from the left, the sky's cool fill, the shade of the archway.
+// The forecourt's light: the late sun low from the left, the sky's cool fill, the shade deep in the arch.
 #include "art/level2/forecourt/forecourt.h"
 
 namespace level2::art::forecourt {
 
 Node roomLight() {
     return {
-        rect(stage, "#2a3048"),
-        glow({640, 300}, {900, 520}, "#5a6890", .9),               // sky fill
-        glow({160, 260}, {760, 520}, "#c08848", .95).screened(),   // the sun, from the left
-        glow({420, 560}, {620, 220}, "#a07848", .8).screened(),    // warm paving
-        glow({1100, 380}, {380, 380}, "#4a5a84", .6),              // the right end falls into shade
-        glow(onWall(archway).centre(), {150, 200}, "#1a1a30", .8), // the archway's recess
-        glow({1040, 420}, {120, 200}, "#806040", .6).screened(),   // the office door
-        vignette(stage, .7),
+        rect(stage, "#2c3454"),
+        glow({640, 200}, {900, 420}, "#5a6a98", .9),             // the sky overhead
+        glow({60, 300}, {820, 560}, "#c08048", .85).screened(),  // the sun along the front
+        glow({520, 600}, {760, 200}, "#b88a50", .75).screened(), // the sunny paving
+        glow({800, 300}, {260, 260}, "#806048", .6).screened(),  // the far end of the front
+        glow({1180, 470}, {200, 160}, "#906850", .7).screened(), // the parapet
+        vignette(stage, .55),
     };
 }
 
 Node air() {
     Random random("forecourt air");
-    return {glow({60, 120}, {520, 360}, sunGlow, .22),
-            motes(random, {0, 160, 700, 420}, {.count = 70, .colour = "#ffe2a8", .radius = 1.4}),
-            // Long low rays from the sun, as separate streaks.
-            line("M-40 150 L700 470", "#ffd890", 22).opacity(.06).filtered(blur(9)),
-            line("M-40 230 L620 560", "#ffd890", 14).opacity(.05).filtered(blur(7)),
-            line("M-40 60 L820 380", "#ffe0a0", 30).opacity(.05).filtered(blur(12))};
+    Node rays;
+    for (double y : {40, 130, 250, 330})
+        rays +=
+            line(segment({-40, y}, {900, y + 260}), "#ffd890", 18 + y * .05).opacity(.05).filtered(blur(10));
+    return {glow({0, 160}, {460, 320}, sunGlow, .08),
+            motes(random, {0, 180, 720, 380}, {.count = 80, .colour = "#ffe2a8", .radius = 1.3}), rays,
+            // The valley's haze drifts across the foot of the dam.
+            glow({1100, 420}, {300, 50}, "#f8dcb0", .35)};
 }
 
 } // namespace level2::art::forecourt
