@@ -22,11 +22,9 @@ int main(int argc, char** argv) {
     using namespace bench;
     // Waiting for the screen's refresh is no work.
     setenv("SDL_RENDER_VSYNC", "0", 1);
-    const std::pair<std::string_view, void (*)()> measurements[] = {{"start", measureStart},
-                                                                    {"walkthrough", measureWalkthrough},
-                                                                    {"still", measureStillScene},
-                                                                    {"reloads", measureReloads},
-                                                                    {"runner", measureRunner}};
+    const std::pair<std::string_view, void (*)()> measurements[] = {
+        {"start", measureStart},         {"walkthrough", measureWalkthrough}, {"still", measureStillScene},
+        {"idle", measureRealStillScene}, {"reloads", measureReloads},         {"runner", measureRunner}};
     const std::vector<std::string_view> chosen(argv + 1, argv + argc);
     try {
         if (chosen == std::vector<std::string_view>{"--start-and-report"}) {
@@ -35,7 +33,8 @@ int main(int argc, char** argv) {
         }
         for (std::string_view name : chosen)
             if (std::ranges::count(measurements, name, [](const auto& each) { return each.first; }) == 0)
-                throw std::runtime_error("usage: bench [start] [walkthrough] [still] [reloads] [runner]");
+                throw std::runtime_error(
+                    "usage: bench [start] [walkthrough] [still] [idle] [reloads] [runner]");
         fmt::print("| figure | measured | target |\n|---|---|---|\n");
         for (const auto& [name, measure] : measurements)
             if (chosen.empty() || std::ranges::count(chosen, name))
