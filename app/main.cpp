@@ -3,6 +3,7 @@
 #include "shell/game_shell.h"
 
 #include <CLI/CLI.hpp>
+#include <future>
 
 namespace {
 
@@ -18,14 +19,17 @@ Settings settingsWith(const std::vector<std::string>& assignments) {
 
 int play(const Settings& settings, const std::string& storageFolder, bool tellFirstFrame) {
     Stage stage;
-    Window window(stage, settings);
     Audio audio(stage, openAudioDevice());
     Storage storage(storageFolder);
     Http http;
     DesktopSystem system;
     Host host{stage, audio, storage, http, settings, system};
 
-    const shell::GameShell shell(host);
+    // The shell reads its packages while the window opens, which touches nothing of the game.
+    auto opening =
+        std::async(std::launch::async, [&] { return std::make_unique<const shell::GameShell>(host); });
+    Window window(stage, settings);
+    const auto shell = opening.get();
     while (!window.closed() && !system.exitCode()) {
         http.poll();
         if (window.frame(http.busy()) && std::exchange(tellFirstFrame, false))

@@ -100,15 +100,22 @@ struct Window::Surface {
     explicit Surface(const Settings& settings)
         : window(made(openWindow(settings), SDL_DestroyWindow)),
           screen(screenFor(*window, video.graphicsCard)),
-          canvas(std::size_t(settings.integer("pictureMemory")) << 20) {
+          canvas(std::size_t(settings.integer("pictureMemory")) << 20) {}
+
+    /// What the first frame need not wait for.
+    void finish() {
+        if (std::exchange(finished, true))
+            return;
         setIcon(*window, readPng(packagesFolder() + "/tamsivorn.png"));
+        hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     }
 
     Video video;
     Owned<SDL_Window> window;
-    Owned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
+    Owned<SDL_Cursor> hand{nullptr, SDL_FreeCursor};
     std::unique_ptr<Screen> screen;
     Canvas canvas;
+    bool finished = false;
 };
 
 Window::Window(Stage& stage, const Settings& settings)
@@ -159,6 +166,7 @@ bool Window::present(const DisplayList& list) {
     if (changed.empty())
         return false;
     surface_->screen->show(surface_->canvas.bitmap(), changed);
+    surface_->finish();
     return true;
 }
 
