@@ -41,11 +41,16 @@ std::pair<int, int> reach(double begin, double end, int sourceSize, int targetSi
     return {std::clamp(first, 0, targetSize), std::clamp(last, 0, targetSize)};
 }
 
-void stretchRow(const Bitmap& from, const std::vector<Tap>& columns, Tap row, std::uint32_t* to) {
-    const std::uint32_t *top = from.row(row.first), *bottom = from.row(row.second);
+/// Blends the two rows of the picture first, over the columns that the taps reach, and then across.
+void stretchRow(const Bitmap& from, const std::vector<Tap>& columns, Tap row,
+                std::vector<std::uint32_t>& blend, std::uint32_t* to) {
+    const int first = columns.front().first, last = columns.back().second;
+    const std::uint32_t *top = from.row(row.first) + first, *bottom = from.row(row.second) + first;
+    blend.resize(std::size_t(last - first + 1));
+    for (std::size_t x = 0; x < blend.size(); ++x)
+        blend[x] = mixed(top[x], bottom[x], row.weight);
     for (const Tap& column : columns)
-        *to++ = mixed(mixed(top[column.first], top[column.second], column.weight),
-                      mixed(bottom[column.first], bottom[column.second], column.weight), row.weight);
+        *to++ = mixed(blend[column.first - first], blend[column.second - first], column.weight);
 }
 
 } // namespace
@@ -67,12 +72,13 @@ void stretch(const Bitmap& from, Rect part, PixelView to) {
 
     const int rows = int(std::ceil(pixelsInABand / width));
     inParallel(std::size_t((height + rows - 1) / rows), [&](std::size_t band) {
+        std::vector<std::uint32_t> blend;
         for (int y = top + int(band) * rows; y < std::min(top + height, top + (int(band) + 1) * rows); ++y) {
             std::uint32_t* target = to.pixels + std::ptrdiff_t(y) * to.pitch + left;
             if (same)
                 std::memcpy(target, from.row(y) + left, std::size_t(width) * 4);
             else
-                stretchRow(from, columns, tapFor(y, from.height, to.height), target);
+                stretchRow(from, columns, tapFor(y, from.height, to.height), blend, target);
         }
     });
 }
