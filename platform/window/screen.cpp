@@ -14,12 +14,14 @@ SDL_Rect pixelsOf(Rect area) {
 
 class WindowPixels final : public Screen {
 public:
-    explicit WindowPixels(SDL_Window& window) : window_(window) {}
+    /// Readies the window's pixels while the rest of the game starts, so that the first frame need not.
+    explicit WindowPixels(SDL_Window& window) : window_(window) {
+        SDL_Surface& surface = pixels();
+        SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+    }
 
     void show(const Bitmap& canvas, Rect changed) override {
-        SDL_Surface* surface = SDL_GetWindowSurface(&window_);
-        if (!surface)
-            throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_Surface* surface = &pixels();
         const Rect area = shownPart(changed, canvas, surface->w, surface->h);
         if (area.empty())
             return;
@@ -35,6 +37,14 @@ public:
     }
 
 private:
+    /// They are made anew when the window's size changes.
+    SDL_Surface& pixels() {
+        SDL_Surface* surface = SDL_GetWindowSurface(&window_);
+        if (!surface)
+            throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        return *surface;
+    }
+
     /// A screen of another depth takes the stretched pixels through a bitmap of the window's size.
     void convertInto(SDL_Surface& surface, const Bitmap& canvas, Rect area) {
         staged_.resize(std::size_t(surface.w) * surface.h);
