@@ -1,4 +1,5 @@
 // bench: measures the game's speed and memory in a real window, and prints the figures beside their targets.
+#include "tests/window/desktop.h"
 #include "tools/bench/bench.h"
 
 #include <algorithm>
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
         {"idle", measureRealStillScene}, {"reloads", measureReloads},         {"runner", measureRunner}};
     const std::vector<std::string_view> chosen(argv + 1, argv + argc);
     try {
+        // A screen of its own, with room for the largest window, unless one is given.
+        std::optional<window_test::Desktop> screen;
+        if (!getenv("DISPLAY")) {
+            screen.emplace("2624x1504x24");
+            putenv(const_cast<char*>(screen->variable().c_str()));
+        }
         if (chosen == std::vector<std::string_view>{"--start-and-report"}) {
             startAndReport();
             return EXIT_SUCCESS;

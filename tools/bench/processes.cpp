@@ -124,7 +124,7 @@ void startAndReport() {
     report("first frame");
     while (!game.player.holds("start_mc reachable")) {
         game.player.game().http.poll();
-        game.window.frame();
+        game.window.frame(game.player.game().http.busy());
     }
     report("title");
 }
