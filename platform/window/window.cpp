@@ -58,9 +58,9 @@ struct Video {
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-    /// Without a display, SDL falls back on a driver that shows nothing.
     const bool graphicsCard = hasGraphicsCard();
 
+    /// Without a display, SDL falls back on a driver that shows nothing.
     static bool unseen() {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
