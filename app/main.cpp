@@ -3,6 +3,7 @@
 #include "shell/game_shell.h"
 
 #include <CLI/CLI.hpp>
+#include <future>
 
 namespace {
 
@@ -26,19 +27,23 @@ Settings settingsWith(const std::vector<std::string>& assignments) {
     return settings;
 }
 
-int play(const Settings& settings, const std::string& storageFolder) {
+int play(const Settings& settings, const std::string& storageFolder, bool tellFirstFrame) {
     Stage stage;
-    Window window(stage, settings);
     Audio audio(stage, openAudioDevice());
     Storage storage(storageFolder);
     Http http;
     DesktopSystem system;
     Host host{stage, audio, storage, http, settings, system};
 
-    const shell::GameShell shell(host);
+    // The shell reads its packages while the window opens, which touches nothing of the game.
+    auto opening =
+        std::async(std::launch::async, [&] { return std::make_unique<const shell::GameShell>(host); });
+    Window window(stage, settings);
+    const auto shell = opening.get();
     while (!window.closed() && !system.exitCode()) {
         http.poll();
-        window.frame();
+        if (window.frame(http.busy()) && std::exchange(tellFirstFrame, false))
+            std::cout << "first frame" << std::endl;
     }
     // Closing the window saves as leaving for the background does.
     if (window.closed())
@@ -51,6 +56,7 @@ int play(const Settings& settings, const std::string& storageFolder) {
 int main(int argc, char** argv) {
     std::string storageFolder = userDataFolder();
     std::vector<std::string> assignments;
+    bool tellFirstFrame = false;
     CLI::App app("Tamsivorn, a point-and-click escape adventure.");
     app.add_option("--storage", storageFolder, "Where the saves are kept")
         ->type_name("DIR")
@@ -58,10 +64,12 @@ int main(int argc, char** argv) {
     app.add_option("--set", assignments, "Override a setting of " + dataFolder() + "/defaults.toml")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
+    // For the benchmark, which times the start.
+    app.add_flag("--tell-first-frame", tellFirstFrame)->group("");
     app.set_version_flag("--version", "Tamsivorn " + std::string(applicationVersion));
     CLI11_PARSE(app, argc, argv);
     try {
-        return play(settingsWith(assignments), storageFolder);
+        return play(settingsWith(assignments), storageFolder, tellFirstFrame);
     } catch (const std::exception& error) {
         std::cerr << "tamsivorn: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -5,6 +5,7 @@
 #include "platform/languages.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -78,6 +79,37 @@ void destroyLeftovers(StageState& state) {
         const auto leftover = std::move(state.leftovers.front());
         state.leftovers.pop_front();
     }
+}
+
+bool shown(const StageState& state, const Node& node) {
+    for (const Node* at = &node; at->visible; at = at->parent)
+        if (at == state.root.get())
+            return true;
+        else if (!at->parent)
+            return false;
+    return false;
+}
+
+/// Whether a clip of this symbol, or one that its frames place, has a script that may run as it plays.
+bool mayScript(const StageState& state, const Library& library, const Symbol& symbol, int depth = 0) {
+    if (state.symbolScripts.contains(symbol.name) || depth > 8)
+        return true;
+    return std::ranges::any_of(symbol.layers, [&](const Layer& layer) {
+        return layer.symbol >= 0 && mayScript(state, library, library.symbols[layer.symbol], depth + 1);
+    });
+}
+
+/// A clip that plays unseen and runs no script changes nothing on the screen until something shows it,
+/// and its frames are caught up on whenever time next passes.
+bool matters(const StageState& state, const Node& node) {
+    return shown(state, node) || !node.scripts.empty() ||
+           (node.symbol && node.library && mayScript(state, *node.library, *node.symbol));
+}
+
+double nextPassOf(const StageState& state, const Node& node) {
+    const bool fast = node.symbol && node.symbol->framesPerSecond > 30;
+    const std::int64_t pass = state.passes + 1 + (!fast && (state.passes + 1) % 2 != 0);
+    return double(pass) * passInterval;
 }
 
 } // namespace
@@ -162,6 +194,17 @@ void Stage::advance(double milliseconds) {
     for (const auto& done : state.tweens.update(end + rounding))
         state.turn([&] { done->run({}); });
     announce(Trigger::Tick);
+}
+
+double Stage::untilDue() const {
+    const StageState& state = *state_;
+    if (!state.tweens.empty() || !state.offloaded.empty() || state.drag.node)
+        return 0;
+    double due = state.timers.empty() ? INFINITY : state.timers.begin()->first;
+    for (const auto& held : state.awake)
+        if (const auto node = held.lock(); node && matters(state, *node))
+            due = std::min(due, nextPassOf(state, *node));
+    return std::max(0., due - state.now);
 }
 
 void Stage::awaitOffloaded() {

@@ -32,6 +32,9 @@ public:
 
     /// Lets time pass: timers, timeline frames, tweens, then Trigger::Tick.
     void advance(double milliseconds);
+    /// Milliseconds until something is due that may change what the stage shows: a timer, a tween, a frame
+    /// script or a clip that plays where it is seen. Infinite while nothing is.
+    double untilDue() const;
     /// Waits for the work on other threads, so that a virtual clock does not outrun it.
     void awaitOffloaded();
     void press(Point point);

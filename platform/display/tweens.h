@@ -14,6 +14,7 @@ public:
     void stop(const Clip& clip);
     /// Moves every clip, and returns the callbacks of the tweens that have ended, oldest first.
     std::vector<std::shared_ptr<Callback>> update(double now);
+    bool empty() const { return running_.empty(); }
 
 private:
     /// One for each member of Pose.

@@ -6,21 +6,23 @@
 #include "platform/render/canvas.h"
 #include "platform/render/png.h"
 #include "platform/settings.h"
+#include "platform/window/owned.h"
+#include "platform/window/screen.h"
 
-#include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <malloc.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-template <class Object> using Owned = std::unique_ptr<Object, void (*)(Object*)>;
-
 /// Milliseconds between frames, and how long a picture stays still before the slower pace begins.
 constexpr std::uint64_t livelyPace = 16, restingPace = 33, restAfter = 600;
 /// After a stall the game goes on from where it was instead of racing to catch up.
 constexpr std::uint64_t longestStep = 250;
+/// Even a still scene looks for the end of the game now and then.
+constexpr double longestSleep = 1000;
 
 /// Pictures come and go by the megabyte, on several threads, and fresh pages cost more than decoding does.
 void reuseFreedMemory() {
@@ -29,12 +31,14 @@ void reuseFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 }
 
-/// Without a graphics card, SDL's own stretching is far lighter than an imitation of one.
-void chooseRenderer() {
-    for (const char* card : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"})
-        if (access(card, F_OK) == 0)
-            return;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+bool hasGraphicsCard() {
+    return std::ranges::any_of(std::initializer_list{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [](const char* card) { return access(card, F_OK) == 0; });
+}
+
+/// Without a graphics card, the processor's own stretching is far lighter than an imitation of one.
+void chooseRenderer(bool graphicsCard) {
+    if (!graphicsCard && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -49,10 +53,12 @@ struct Video {
         const HushedErrors hushed;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || unseen())
             throw std::runtime_error("there is no display to open a window on");
-        chooseRenderer();
+        chooseRenderer(graphicsCard);
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    const bool graphicsCard = hasGraphicsCard();
 
     /// Without a display, SDL falls back on a driver that shows nothing.
     static bool unseen() {
@@ -61,19 +67,16 @@ struct Video {
     }
 };
 
-template <class Object> Owned<Object> made(Object* object, void (*destroy)(Object*)) {
-    if (!object)
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    return {object, destroy};
-}
-
-/// Takes most of the screen, in the stage's proportions.
-SDL_Window* openWindow(bool fullScreen) {
+/// Takes most of the screen, or the width asked for, in the stage's proportions.
+SDL_Window* openWindow(const Settings& settings) {
     SDL_Rect screen{0, 0, 1600, 900};
     SDL_GetDisplayUsableBounds(0, &screen);
-    const double scale = std::min({1., .85 * screen.w / stageArea.width, .85 * screen.h / stageArea.height});
-    const Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const double asked = double(settings.integer("windowWidth")) / stageArea.width;
+    const double scale =
+        asked > 0 ? asked
+                  : std::min({1., .85 * screen.w / stageArea.width, .85 * screen.h / stageArea.height});
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.flag("fullScreen") ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     return SDL_CreateWindow("Tamsivorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             int(stageArea.width * scale), int(stageArea.height * scale), flags);
 }
@@ -95,44 +98,59 @@ bool showsHand(const Clip& clip) {
 
 struct Window::Surface {
     explicit Surface(const Settings& settings)
-        : window(made(openWindow(settings.flag("fullScreen")), SDL_DestroyWindow)),
-          renderer(
-              made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer)),
-          texture(
-              made(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     int(stageArea.width), int(stageArea.height)),
-                   SDL_DestroyTexture)),
-          canvas(std::size_t(settings.integer("pictureMemory")) << 20) {
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        : window(made(openWindow(settings), SDL_DestroyWindow)),
+          screen(screenFor(*window, video.graphicsCard)),
+          canvas(std::size_t(settings.integer("pictureMemory")) << 20) {}
+
+    /// What the first frame need not wait for.
+    void finish() {
+        if (std::exchange(finished, true))
+            return;
         setIcon(*window, readPng(packagesFolder() + "/tamsivorn.png"));
+        hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     }
 
     Video video;
     Owned<SDL_Window> window;
-    Owned<SDL_Renderer> renderer;
-    Owned<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
-    Owned<SDL_Texture> texture;
+    Owned<SDL_Cursor> hand{nullptr, SDL_FreeCursor};
+    std::unique_ptr<Screen> screen;
     Canvas canvas;
+    bool finished = false;
 };
 
 Window::Window(Stage& stage, const Settings& settings)
     : stage_(stage), surface_(std::make_unique<Surface>(settings)) {}
 Window::~Window() = default;
 
-bool Window::frame() {
-    const std::uint64_t due = lastFrame_ + (lastFrame_ - lastChange_ < restAfter ? livelyPace : restingPace);
-    if (const std::uint64_t now = SDL_GetTicks64(); now < due)
-        SDL_Delay(Uint32(due - now));
+bool Window::frame(bool waiting) {
+    const std::uint64_t planned = awaitFrame(waiting ? 0 : stage_.untilDue());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
 
     const std::uint64_t now = SDL_GetTicks64();
-    stage_.advance(double(lastFrame_ ? std::min(now - lastFrame_, longestStep) : 0));
+    stage_.advance(double(lastFrame_ ? std::min(now - lastFrame_, planned + longestStep) : 0));
     lastFrame_ = now;
     const bool drawn = active_ && draw();
     if (drawn)
         lastChange_ = now;
     return drawn;
+}
+
+/// Sleeps until the pace allows the next frame and the stage has something due, or the player does something.
+/// Returns the milliseconds after the last frame that were planned.
+std::uint64_t Window::awaitFrame(double untilDue) {
+    if (!lastFrame_)
+        return 0;
+    const std::uint64_t pace = lastFrame_ - lastChange_ < restAfter ? livelyPace : restingPace;
+    std::uint64_t due =
+        lastFrame_ + std::max(pace, std::uint64_t(std::ceil(std::min(untilDue, longestSleep))));
+    SDL_Event event;
+    for (std::uint64_t now = SDL_GetTicks64(); now < due; now = SDL_GetTicks64())
+        if (SDL_WaitEventTimeout(&event, int(due - now))) {
+            handle(event);
+            due = std::min(due, std::max(lastFrame_ + pace, now));
+        }
+    return due - lastFrame_;
 }
 
 bool Window::draw() {
@@ -147,11 +165,8 @@ bool Window::present(const DisplayList& list) {
         changed = stageArea;
     if (changed.empty())
         return false;
-    const Bitmap& canvas = surface_->canvas.bitmap();
-    const SDL_Rect part{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
-    SDL_UpdateTexture(surface_->texture.get(), &part, canvas.row(part.y) + part.x, canvas.width * 4);
-    SDL_RenderCopy(surface_->renderer.get(), surface_->texture.get(), nullptr, nullptr);
-    SDL_RenderPresent(surface_->renderer.get());
+    surface_->screen->show(surface_->canvas.bitmap(), changed);
+    surface_->finish();
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     ~Window();
 
     /// Waits for the next frame's time, delivers input, advances the stage and draws it. Returns as draw().
-    bool frame();
+    /// While work outside the stage is under way, such as a download, the next frame is never far.
+    bool frame(bool waiting = false);
     /// Draws the stage if it has changed since it was last drawn. Returns whether it had.
     bool draw();
     /// The same for a list of the caller's.
@@ -28,6 +29,7 @@ public:
 private:
     struct Surface;
 
+    std::uint64_t awaitFrame(double untilDue);
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void handlePointer(const SDL_Event& event);

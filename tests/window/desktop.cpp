@@ -8,8 +8,8 @@
 namespace window_test {
 
 // The game opens a window of about half the stage's size on this screen.
-Desktop::Desktop()
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1130x636x24", "-nolisten", "tcp", "-noreset"},
+Desktop::Desktop(const std::string& screen)
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
               folder_.path() + "/output") {
     // Once it is ready, the server prints the number that it took, perhaps after some complaints.
     waitFor("Xvfb", [this] {

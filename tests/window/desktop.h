@@ -13,7 +13,8 @@ namespace window_test {
 
 class Desktop {
 public:
-    Desktop();
+    /// The screen is given as Xvfb takes it.
+    explicit Desktop(const std::string& screen = "1130x636x24");
 
     /// "DISPLAY=:N", for the programs that are to run here.
     const std::string& variable() const { return variable_; }

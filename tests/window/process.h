@@ -19,6 +19,7 @@ public:
     Process(const Process&) = delete;
     ~Process();
 
+    int id() const { return id_; }
     void signal(int number);
     bool running();
     /// Waits for the end. Death by a signal counts as 128 and its number.

@@ -7,11 +7,25 @@
 
 namespace bench {
 
-/// The game as a script plays it, but in a real window.
+/// The sizes of window at which the figures that grow with it are taken.
+inline constexpr int windowWidths[] = {1280, 1920, 2560};
+
+inline std::string sizeOf(int width) {
+    return std::to_string(width) + "×" + std::to_string(width * 9 / 16);
+}
+
+/// The game as a script plays it, but in a real window, of most of the screen or of this width.
 struct WindowedGame {
+    explicit WindowedGame(int width = 0) : window(player.game().stage, withWidth(player.settings(), width)) {}
+
+    static platform::Settings& withWidth(platform::Settings& settings, int width) {
+        settings.set("windowWidth=" + std::to_string(width));
+        return settings;
+    }
+
     support::TemporaryFolder folder;
     play::Player player{folder.storage()};
-    platform::Window window{player.game().stage, player.settings()};
+    platform::Window window;
 };
 
 template <class Work> double millisecondsOf(Work work) {
@@ -27,6 +41,7 @@ void startAndReport();
 void measureStart();
 void measureWalkthrough();
 void measureStillScene();
+void measureRealStillScene();
 void measureReloads();
 void measureRunner();
 

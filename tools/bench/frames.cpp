@@ -42,6 +42,8 @@ struct FrameLog {
         work.push_back(own + millisecondsOf([&] { list = displayListOf(running.stage.root()); }));
         bool drawn = false;
         const double whole = own + millisecondsOf([&] { drawn = game.window.draw(); });
+        if (drawn)
+            animated.push_back(whole);
         sinceLine = std::max(sinceLine, whole);
         slowest.emplace(whole - own, list);
         if (slowest.size() > busyCandidates)
@@ -52,6 +54,8 @@ struct FrameLog {
     }
 
     std::vector<double> work;
+    /// Each frame that changed the picture, the game's own work included.
+    std::vector<double> animated;
     double sinceLine = 0;
     /// The longest frame of each line of the script.
     std::multimap<double, std::string, std::greater<>> longest;
@@ -67,7 +71,8 @@ void enterLevel1(play::Player& player) {
 } // namespace
 
 void measureWalkthrough() {
-    WindowedGame game;
+    constexpr int width = 2560;
+    WindowedGame game(width);
     FrameLog log;
     game.player.afterFrame = [&] { log.record(game); };
     game.player.afterLine = [&](const std::string& line) {
@@ -85,6 +90,10 @@ void measureWalkthrough() {
     printRow("the busiest view, drawn",
              fmt::format("{:.1f} ms, {:.1f} times one picture's {:.1f} ms", busiest, busiest / plain, plain),
              "4 times");
+    printRow(fmt::format("a frame that changes the picture, {}", sizeOf(width)),
+             fmt::format("{:.1f} ms at the median, {:.1f} ms at the 99th percentile",
+                         percentile(log.animated, .5), percentile(log.animated, .99)),
+             "16.7 ms, 33 ms");
     const auto& [longest, line] = *log.longest.begin();
     printRow("longest frame of the walkthrough", fmt::format("{:.0f} ms, in `{}`", longest, line), "50 ms");
     printRow("peak memory of the walkthrough", fmt::format("{:.0f} MiB", peak), "250 MiB");
@@ -94,22 +103,37 @@ void measureWalkthrough() {
 
 void measureStillScene() {
     constexpr double seconds = 6;
-    WindowedGame game;
-    enterLevel1(game.player);
-    const auto idle = [&](double milliseconds) {
-        int drawn = 0;
-        for (const double end = game.player.game().stage.now() + milliseconds;
-             game.player.game().stage.now() < end;)
-            drawn += game.window.frame();
-        return drawn;
-    };
-    idle(3000);
-    const std::clock_t before = std::clock();
-    const int drawn = idle(seconds * 1000);
-    const double load = double(std::clock() - before) / CLOCKS_PER_SEC / seconds;
-    printRow("a still scene",
-             fmt::format("{:.1f} frames a second, {:.1f} % of a core", drawn / seconds, load * 100),
-             "2 frames, 3 %");
+    std::vector<double> medians;
+    for (const int width : windowWidths) {
+        WindowedGame game(width);
+        enterLevel1(game.player);
+        platform::Stage& stage = game.player.game().stage;
+        // As the game's own loop does, until the scene has settled.
+        const auto idle = [&](double milliseconds) {
+            int woken = 0, drawn = 0;
+            for (const double end = stage.now() + milliseconds; stage.now() < end; ++woken)
+                drawn += game.window.frame();
+            return std::pair(woken, drawn);
+        };
+        idle(3000);
+        const auto [woken, drawn] = idle(seconds * 1000);
+        // The clock on the screen changes every second.
+        std::vector<double> redraws;
+        while (redraws.size() < 9) {
+            stage.advance(1000);
+            bool changed = false;
+            const double time = millisecondsOf([&] { changed = game.window.draw(); });
+            if (changed)
+                redraws.push_back(time);
+        }
+        medians.push_back(percentile(redraws, .5));
+        printRow(fmt::format("a still scene, {}", sizeOf(width)),
+                 fmt::format("redrawn in {:.2f} ms, {:.1f} frames and {:.1f} wake-ups a second",
+                             medians.back(), drawn / seconds, woken / seconds),
+                 "5 wake-ups");
+    }
+    printRow("a still scene's redraw, largest window against smallest",
+             fmt::format("{:.2f} times", medians.back() / medians.front()), "2 times");
 }
 
 void measureReloads() {

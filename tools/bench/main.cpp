@@ -1,4 +1,5 @@
 // bench: measures the game's speed and memory in a real window, and prints the figures beside their targets.
+#include "tests/window/desktop.h"
 #include "tools/bench/bench.h"
 
 #include <algorithm>
@@ -22,20 +23,25 @@ int main(int argc, char** argv) {
     using namespace bench;
     // Waiting for the screen's refresh is no work.
     setenv("SDL_RENDER_VSYNC", "0", 1);
-    const std::pair<std::string_view, void (*)()> measurements[] = {{"start", measureStart},
-                                                                    {"walkthrough", measureWalkthrough},
-                                                                    {"still", measureStillScene},
-                                                                    {"reloads", measureReloads},
-                                                                    {"runner", measureRunner}};
+    const std::pair<std::string_view, void (*)()> measurements[] = {
+        {"start", measureStart},         {"walkthrough", measureWalkthrough}, {"still", measureStillScene},
+        {"idle", measureRealStillScene}, {"reloads", measureReloads},         {"runner", measureRunner}};
     const std::vector<std::string_view> chosen(argv + 1, argv + argc);
     try {
+        // A screen of its own, with room for the largest window, unless one is given.
+        std::optional<window_test::Desktop> screen;
+        if (!getenv("DISPLAY")) {
+            screen.emplace("2624x1504x24");
+            putenv(const_cast<char*>(screen->variable().c_str()));
+        }
         if (chosen == std::vector<std::string_view>{"--start-and-report"}) {
             startAndReport();
             return EXIT_SUCCESS;
         }
         for (std::string_view name : chosen)
             if (std::ranges::count(measurements, name, [](const auto& each) { return each.first; }) == 0)
-                throw std::runtime_error("usage: bench [start] [walkthrough] [still] [reloads] [runner]");
+                throw std::runtime_error(
+                    "usage: bench [start] [walkthrough] [still] [idle] [reloads] [runner]");
         fmt::print("| figure | measured | target |\n|---|---|---|\n");
         for (const auto& [name, measure] : measurements)
             if (chosen.empty() || std::ranges::count(chosen, name))

@@ -4,6 +4,7 @@
 #include "platform/render/canvas.h"
 #include "tests/unit/platform/sample_library.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +168,35 @@ TEST_F(Display, CaptionsFollowTheLanguageAndTextsShrinkToFit) {
                           "so they are wrapped and then made smaller.");
     EXPECT_GT(shelf["note"].textHeight(), line);
     EXPECT_LE(shelf["note"].textHeight(), 200);
+}
+
+// The window sleeps for as long as this says, so it must see everything that may change the picture.
+TEST_F(Display, TellsHowLongNothingWillChange) {
+    constexpr double oneFrame = 1000. / 30;
+    const Clip door = show("Door"), shelf = show("Shelf");
+    frames(1);
+    EXPECT_EQ(stage.untilDue(), INFINITY);
+    scope.after(1000, [] {});
+    EXPECT_DOUBLE_EQ(stage.untilDue(), 1000);
+
+    door.play();
+    EXPECT_LE(stage.untilDue(), oneFrame) << "a clip plays where it is seen";
+    door.hide();
+    EXPECT_DOUBLE_EQ(stage.untilDue(), 1000) << "a clip plays unseen and runs no script";
+    scope.onFrame(door, 9, note("nine "));
+    EXPECT_LE(stage.untilDue(), oneFrame) << "a script may show something";
+    scope.tween(shelf, .5, {.x = 100});
+    EXPECT_EQ(stage.untilDue(), 0) << "a tween moves at every frame";
+
+    // A sleep is caught up on in one go.
+    stage.advance(16 * oneFrame);
+    EXPECT_EQ(heard(), "nine ");
+    EXPECT_EQ(shelf.x(), 100);
+    door.stop();
+    frames(1);
+    EXPECT_NEAR(stage.untilDue(), 1000 - 17 * oneFrame, 1e-6);
+    stage.advance(stage.untilDue());
+    EXPECT_EQ(stage.untilDue(), INFINITY) << "the timer has fired";
 }
 
 TEST_F(Display, ThePictureChangesOnlyWithWhatIsVisible) {
