@@ -10,10 +10,10 @@ Node tommyBar() {
     const Node blade =
         slab("M26 -4.6 C34 -6 40 -7.6 48 -7 L50 -4 L50 4 L48 7 C40 7.6 34 6 26 4.6Z", "#5e5058", 1.6);
     return {
-        rod(-48, 30, 0, 4.8, "#5e5058"),
+        rod(-48, 30, 0, 5.6, "#5e5058"),
         blade,
         line("M44 -6 L46.6 -1 L46.6 3", tone("#5e5058", .5), .8).opacity(.7),
-        oval({-48, 0}, {2, 4.8}, ball("#4a3a3c")),
+        oval({-48, 0}, {2.2, 5.6}, ball("#4a3a3c")),
         rust(random, {-46, -4, 90, 8}, 16, 2.6),
         scuffs(random, {-40, -3, 70, 3}, {.count = 10, .length = 4, .width = .3}),
     };

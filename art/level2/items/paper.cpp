@@ -146,25 +146,28 @@ Node printedStrip() {
 
 Node almanacCard() {
     Random random("almanac card");
-    constexpr Colour card = "#3a4a78";
-    const Plane top = lyingFlat(-4);
-    // Folded once and lifting open a little: the lower leaf flat, the upper one raised at its free edge.
-    const Plane raised = Plane::oblique({.xAxis = {.9, -.28}, .yAxis = {.3, .4}, .origin = {0, -10}});
-    const Path lower = top(Path(Rect{-34, -4, 68, 30}));
-    const Path upper = raised(Path(Rect{-34, -30, 68, 30}));
+    constexpr Colour card = "#34467a", gilt = "#e8c878";
+    const Plane top = lyingFlat(-6);
+    // Folded once: two leaves of card show at the near edges, the fold runs down the left.
+    const Node leaves{
+        shape(edgeBelow({34, -28}, {34, 28}, 7), face(tone(card, -.4))),
+        shape(edgeBelow({-34, 28}, {34, 28}, 7), face(tone(card, -.3))),
+        line(segment(top(Point{-34, 28}) + Point{0, 3.4}, top(Point{34, 28}) + Point{0, 3.4}), "#e8d8b0",
+             1.2),
+        line(segment(top(Point{34, -28}) + Point{0, 3.4}, top(Point{34, 28}) + Point{0, 3.4}), "#d8c8a0", 1)};
     Node stars;
-    for (int star = 0; star < 9; ++star)
-        stars += dot(raised(random.within({-28, -26, 56, 22})), random.between(.6, 1.2), "#f0dca0");
-    return {fill(lower, face(tone(card, -.25))),
-            fill(top(Path(Rect{-34, -4, 68, 3})), "#1a2240").opacity(.6),
-            shape(edgeBelow({-34, 26}, {34, 26}, 3), face("#d8c89a")).at(0, -4),
-            fill(upper, linear({{0, tone(card, .2)}, {1, card}}, {1, 1}))
+    for (int star = 0; star < 11; ++star)
+        stars += dot(top(random.within({-26, -22, 52, 44})), random.between(.6, 1.3), gilt);
+    return {leaves,
+            fill(top(Path(Rect{-34, -28, 68, 56})), linear({{0, tone(card, .25)}, {1, card}}, {1, 1}))
                 .filtered(grain({.frequency = {.6}, .strength = .25})),
-            line(raised(Path("M-31 -27 L31 -27 L31 -3 L-31 -3Z")), "#d8b060", .9),
-            fill("M4 -11 A11 11 0 1 0 4 11 A8 8 0 1 1 4 -11Z", "#f0d890").at(raised.at({0, -15})),
+            line(top(Path("M-30 -24 L30 -24 L30 24 L-30 24Z")), gilt, 1),
+            line(top(Path("M-34 -28 L-34 28")), tone(card, .5), 1.6),
+            fill("M5 -13 C-4 -13 -10 -6 -10 0 C-10 7 -4 13 5 13 C-1 10 -4 5 -4 0 C-4 -5 -1 -10 5 -13Z", gilt)
+                .at(top.at({2, 0})),
             stars,
-            line(segment(top(Point{-34, -4}), top(Point{34, -4})), "#e8d8b0", 1.4),
-            glow(raised(Point{-12, -20}), {20, 6}, white, .25)};
+            scuffs(random, {-28, -20, 56, 34}, {.count = 8, .length = 4, .width = .4}).opacity(.5),
+            glow(top(Point{-14, -14}), {22, 8}, white, .22)};
 }
 
 } // namespace level2::art::items
