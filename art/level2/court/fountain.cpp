@@ -1,6 +1,7 @@
 // The dry fountain: its basin with the rope rim, the plinth crusted with lime, and the bronze water-carrier
 // that turns on its drum.
 #include "art/level2/court/figure.h"
+#include "art/level2/items/items.h"
 
 namespace level2::art::court {
 namespace {
@@ -236,15 +237,13 @@ Node waterCarrier(double degrees) {
     return {drum, glow(top, {r * 1.1, r * .25}, black, .5), figure.scaled(scale * .8).at(top)};
 }
 
+// The key, the mirror and the brush are the inventory's own drawings, at the size the court shows them.
 Node selectorKey() {
-    return Node{line("M-10 0 H8", metal(brass, downwards), 3), rect({6, -2.5, 5, 5}, metal(brass)),
-                ovalLine({-12, 0}, {4}, metal(brass), 2)};
+    return items::selectorKey().scaled(.28);
 }
 
 Node silverMirror() {
-    return {dot({}, 8, metal("#c8ccd8", downwards)),
-            dot({-1, -1}, 6, radial({{0, "#f4f0ff"}, {1, "#8a8ca8"}})),
-            rect({-2, -11, 4, 4}, metal("#8a8a8a"))};
+    return items::silverMirror().scaled(.24);
 }
 
 Point brushOnStage() {
@@ -252,15 +251,8 @@ Point brushOnStage() {
 }
 
 Node wireBrush() {
-    // A worn beech stock, its steel bristles splayed and bright.
-    return Node{line("M-21 3 L-22 9 M-17 3 L-17.5 9.5 M-13 3 L-13 9.5 M-9 3 L-8.5 9.5 M-5 3 L-5 9.5 "
-                     "M-1 3 L-0.5 9.5 M3 3 L3.5 9.5 M7 3 L8 9.5 M11 3 L12.5 9",
-                     linear({{0, "#8a8a94"}, {1, "#e8eaf4"}}), 1.1),
-                rect({-23, -5, 38, 8}, tube("#c08048", {0, 1}), 2),
-                line("M-20 -3 H12", "#f0c090", .8).opacity(.7),
-                rect({15, -3, 16, 4}, tube("#a86a38", {0, 1}), 2), ovalLine({28, -1}, {1.3}, "#3a2414", .8)}
-        .rotated(-12)
-        .filtered(castShadow({.offset = {1, 2}, .softness = 1.2, .strength = .7}));
+    return items::wireBrush().scaled(.54).rotated(-12).filtered(
+        castShadow({.offset = {1, 2}, .softness = 1.2, .strength = .7}));
 }
 
 } // namespace level2::art::court

@@ -1,0 +1,43 @@
+// The shading and wear that level 2's items share.
+#pragma once
+
+#include "art/level2/items/items.h"
+
+namespace level2::art::items {
+
+using namespace kit;
+
+inline constexpr Colour wroughtIron = "#55525a", rustRed = "#9a4a26", steel = "#9aa0aa";
+inline constexpr Colour brassy = "#c9973c", bronzeCast = "#9a7040", hickory = "#b07a44";
+
+/// A flat outline given body: its side drops under it by `depth`, as the three-quarter view shows it.
+Node slab(const Path& outline, Colour colour, double depth, double softness = 1);
+/// A round bar lying level between two x, lit from above.
+Node rod(double from, double to, double y, double radius, Colour colour);
+/// A round thing lying flat, seen from above at an angle: its top and the band of its side.
+Node disc(Point centre, Radii top, double thickness, const Paint& side, const Paint& face);
+/// Spots of rust, pitted at their middles.
+Node rust(Random& random, Rect area, int count, double size = 3);
+/// Dark bloom on brass, greenish in the hollows.
+Node tarnish(Random& random, Rect area, int count, double size = 4);
+/// A small bright catch of the light.
+Node glint(Point at, double size);
+
+// The items that no room places by name.
+Node clawHammer();
+Node maul();
+Node crowbar();
+Node lockingPin();
+Node crossKey();
+Node penknife();
+Node brassKey();
+Node kitchenMatch();
+Node watchScrewdriver();
+Node oilcloth();
+Node printedStrip();
+Node almanacCard();
+Node oilCan();
+Node valveTube();
+Node redFilter();
+
+} // namespace level2::art::items
