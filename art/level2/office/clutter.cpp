@@ -1,0 +1,78 @@
+// What the keeper left about the office: box files on a shelf, the clock, his coat on its peg and his chair.
+#include "art/level2/office/office.h"
+
+namespace level2::art::office {
+namespace {
+
+constexpr Colour fileColours[] = {"#5a2a24", "#2e4a5a", "#6a5a34", "#3a4a2e", "#5a4630"};
+
+Node shelf() {
+    Random random("office shelf");
+    const Plane wall = backPlane();
+    constexpr double left = 10, right = 150, height = 196;
+    Node things{
+        camera.recedingFaces({left, right, height - 3, height, backWall - 26, backWall}, pine),
+        shape(camera.front(backWall - 26)(Path(Rect{left, -height, right - left, 3})), face(pine), .6)};
+    for (double x : {left + 12, right - 12})
+        things +=
+            shape(wall(polygon({{x - 1.5, -height + 3}, {x + 1.5, -height + 3}, {x + 1.5, -height + 24}})),
+                  face(castIron), .5);
+    double x = left + 4;
+    for (int index = 0; x < right - 16; ++index) {
+        const double width = random.between(8, 11), tall = random.between(28, 33);
+        const double lean = index == 9 ? 8 : 0;
+        const Colour colour = tone(random.pick(fileColours), random.between(-.15, .1));
+        const Placement foot = camera.at({x, height, backWall - 14});
+        things += Node{fill(polygon({{0, 0}, {width, 0}, {width + lean, -tall}, {lean, -tall}}), face(colour))
+                           .stroked(ink, .4),
+                       rect({lean * .6 + 2, -tall * .7, width - 4, 5}, "#e0d4b0"),
+                       dot({lean * .3 + width / 2, -tall * .3}, 1.2, "#1a1410")}
+                      .at(foot);
+        x += width + .4;
+    }
+    return things;
+}
+
+Node clock() {
+    const Placement at = backPlane().at({88, -250});
+    Node face{dot({1.5, 2}, 17, black).opacity(.4), dot({}, 17, metal(pine)), dot({}, 14, "#e8e0c8"),
+              ovalLine({}, {14}, "#8a7a5a", .5)};
+    for (double angle : steps(0, 330, 30))
+        face += line(segment(polar({11.5}, angle), polar({13}, angle)), ink, angle == 0 ? 1.2 : .6);
+    face += line(segment({}, polar({8}, -140)), ink, 1.2);
+    face += line(segment({}, polar({11}, -30)), ink, .7);
+    face += dot({}, 1, brass);
+    return face.at(at);
+}
+
+Node coat() {
+    const Plane wall = leftWall();
+    const Path hanging = "M520 -176 C512 -172 508 -160 507 -140 L502 -70 C508 -66 530 -64 544 -68 L540 -140 "
+                         "C539 -160 534 -172 528 -176Z";
+    return {line(wall(segment({524, -180}, {524, -174})), metal(brass), 2.4),
+            fill(wall(hanging), linear({{0, "#3a342c"}, {1, "#1e1a16"}}, rightwards)).stroked(ink, .8),
+            line(wall(Path("M524 -174 C520 -150 518 -110 516 -70")), "#141210", 1.4).opacity(.8),
+            fill(wall(Path("M516 -176 C520 -182 528 -182 532 -176 L528 -168 L520 -168Z")), "#4a4238")};
+}
+
+} // namespace
+
+Node wallThings() {
+    return {shelf(), clock(), coat()};
+}
+
+Node chair() {
+    // Pushed back from the desk, its back to the eye.
+    const Node frame{
+        contactShadow({26, 5}),
+        line(Path("M-18 0 L-16 -46 M18 0 L16 -46 M-12 -4 L-11 -44 M12 -4 L11 -44"), tube("#4a2c18"), 2.6),
+        line(Path("M-17 -20 H17"), tube("#4a2c18"), 1.8),
+        fill(Path("M-21 -44 H21 L19 -49 H-19Z"), face("#6a4228")).stroked(ink, .6),
+        fill(Path("M-20 -72 C-10 -78 10 -78 20 -72 V-66 C10 -72 -10 -72 -20 -66Z"), face("#5e3a22"))
+            .stroked(ink, .6),
+        line(Path("M-17 -49 V-68 M-8 -49 V-72 M0 -49 V-73 M8 -49 V-72 M17 -49 V-68"), tube("#5a361e"), 1.8),
+    };
+    return frame.at(camera.at({-20, 0, 392}));
+}
+
+} // namespace level2::art::office
