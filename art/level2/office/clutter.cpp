@@ -62,7 +62,7 @@ Node wallThings() {
 }
 
 Node chair() {
-    // Pushed back from the desk, its back to the eye.
+    // Pushed back from the desk and turned aside, out of the keeper's way to the strongbox.
     const Node frame{
         contactShadow({26, 5}),
         line(Path("M-18 0 L-16 -46 M18 0 L16 -46 M-12 -4 L-11 -44 M12 -4 L11 -44"), tube("#4a2c18"), 2.6),
@@ -72,7 +72,7 @@ Node chair() {
             .stroked(ink, .6),
         line(Path("M-17 -49 V-68 M-8 -49 V-72 M0 -49 V-73 M8 -49 V-72 M17 -49 V-68"), tube("#5a361e"), 1.8),
     };
-    return frame.at(camera.at({-20, 0, 392}));
+    return frame.scaled(.92, 1).at(camera.at({-122, 0, 404}));
 }
 
 } // namespace level2::art::office

@@ -90,7 +90,7 @@ Node basket() {
     for (double y : steps(-30, -4, 5))
         wicker += line(segment({-17, y}, {17, y}), "#c0a060", .4).opacity(.5);
     wicker += {dot({-6, -36}, 6, ball("#e0d8c0")), dot({5, -37}, 5, ball("#d8ceb0"))};
-    return Node{contactShadow({20, 5}), wicker}.at(camera.at({-150, 0, 500}));
+    return Node{contactShadow({20, 5}), wicker}.at(camera.at({-170, 0, 512}));
 }
 
 } // namespace

@@ -41,8 +41,9 @@ Node darkLight() {
         glow({640, 60}, {700, 140}, "#04060e", .8),  // the ceiling lost in the dark
         glow({170, 360}, {120, 240}, "#2a3250", .8), // off the lit door
         glow({900, 520}, {300, 90}, "#2a3048", .8),  // off the lit floor
-        fill(sunSlice(5), "#ffd8a0").filtered(blur(1.6, .05)).screened(),
-        fill(sunSlice(14), "#806040").opacity(.5).filtered(blur(6, .1)).screened(),
+        fill(sunSlice(6), "#fff0d0").filtered(blur(2.2, .05)).screened(),
+        fill(sunSlice(20), "#a08060").opacity(.55).filtered(blur(9, .1)).screened(),
+        fill(sunSlice(48), "#504030").opacity(.5).filtered(blur(18, .1)).screened(),
         glow(fuseHolderMiddle(), {26, 30}, "#ffe0a8", 1).screened(),
         glow(fuseHolderMiddle(), {60, 60}, "#806040", .6).screened(),
         vignette(stage, .8),
@@ -64,7 +65,7 @@ Node lampLitLight() {
         glow({170, 380}, {80, 190}, "#3a3440", .7).screened(),  // the door
         fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened(),
         // The shade hides the ceiling from the bulb.
-        glow({620, 40}, {600, 120}, "#080a14", .7),
+        glow({620, 30}, {700, 110}, "#0c0a10", .5),
         vignette(stage, .75),
     };
 }

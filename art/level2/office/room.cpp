@@ -113,7 +113,7 @@ Symbol fuseSpot() {
 void addHotspots(Symbol& scene) {
     const Rect printerCase = spotOf(
         {printer.left, printer.right, printer.bottom, printer.top - 4, printer.front, printer.back}, 100);
-    const Rect drum{printerCase.x + 40, printerCase.y - 70, printerCase.width - 40, 70};
+    const Rect drum{printerCase.x + 40, printerCase.y - 70, printerCase.width - 52, 70};
     const Rect spots[] = {
         spotOf({tubeFoot.x - 4, tubeFoot.x + 42, tubeFoot.y, tubeFoot.y + 8, tubeFoot.z - 4, tubeFoot.z + 4}),
         spotOf(onLeftWallBox(fuseHolderArea)),
@@ -145,7 +145,7 @@ Symbol office() {
     scene.add("mc10", fuseSpot());
     addHotspots(scene);
 
-    const Rect door = spotOf({-halfWidth, -halfWidth + 1, 0, doorHeight, doorNear, doorFar});
+    const Rect door = spotOf({-halfWidth, -halfWidth + 1, 0, doorHeight - 20, doorNear, doorFar});
     Symbol way = touchArea(door);
     way.add(wayOut(Direction::Left)).at(door.centre());
     scene.add("main1", way);
