@@ -55,7 +55,50 @@ Node coat() {
             fill(wall(Path("M516 -176 C520 -182 528 -182 532 -176 L528 -168 L520 -168Z")), "#4a4238")};
 }
 
+/// The coir mat inside the door, trodden bare in the middle.
+Node doormat() {
+    const Plane ground = camera.level(.5);
+    const Rect mat{-halfWidth + 4, 410, 52, 70};
+    Random random("office doormat");
+    Node coir{fill(ground(Path(mat)), face("#8a6a3a")).stroked(ink, .6),
+              fill(ground(ring(mat.centre(), {18, 22})), "#6a5030").opacity(.6).filtered(blur(4, .3))};
+    for (int index = 0; index < 60; ++index) {
+        const Point p = random.within(mat.inset(2));
+        coir += line(ground(segment(p, p + Point{random.spread(2), 2})), "#b89a60", .6).opacity(.6);
+    }
+    return coir;
+}
+
+/// Old prints dropped by the printer's stand, and the cable to the wall.
+Node floorLitter() {
+    const Plane ground = camera.level(.3);
+    const Node curl{fill(Path("M0 0 C-6 -2 -8 -8 -3 -10 C2 -11 4 -6 0 -5 C-2 -4.6 -3 -6 -2 -7"), "#efe6cc")
+                        .stroked("#8a7a5a", .4),
+                    fill(Path("M0 0 L24 3 L23 6 L-1 3Z"), "#e8dec0").stroked("#8a7a5a", .4)};
+    return {
+        curl.scaled(1.6).at(ground(Point{96, 452})), curl.scaled(-1.3, 1.3).at(ground(Point{40, 418})),
+        line(ground(polyline({{150, 480}, {160, 470}, {210, 468}, {250, 500}, {268, 528}})), "#141210", 2.2),
+        fill(camera.front(backWall)(Path(Rect{262, -34, 10, 12})), face("#3a2a20")).stroked(ink, .5)};
+}
+
+/// A black desk telephone, its cord coiled down the desk's side.
+Node telephone() {
+    const Node set{
+        contactShadow({14, 3}), fill(Path("M-12 0 C-12 -6 -8 -9 0 -9 C8 -9 12 -6 12 0Z"), tube("#1e1e22")),
+        fill(Path("M-14 -9 C-14 -13 -10 -14 -8 -13 H8 C10 -14 14 -13 14 -9 L11 -8 H-11Z"), tube("#26262a")),
+        dot({0, -4}, 3.4, metal("#b0b0a8")), dot({0, -4}, 1.4, "#1e1e22")};
+    return set.at(camera.at({-70, desk.top, 496}));
+}
+
 } // namespace
+
+Node floorThings() {
+    return {doormat(), floorLitter()};
+}
+
+Node deskThings() {
+    return telephone();
+}
 
 Node wallThings() {
     return {shelf(), clock(), coat()};

@@ -66,6 +66,8 @@ Node lampLitLight() {
         fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened(),
         // The shade hides the ceiling from the bulb.
         glow({620, 30}, {700, 110}, "#0c0a10", .5),
+        glow(camera({lampShade.x, ceiling, lampShade.z}), {110, 30}, "#806040", .7)
+            .screened(), // out of the shade's top
         vignette(stage, .75),
     };
 }

@@ -69,6 +69,8 @@ Node charts();
 /// The shelf of box files over the printer, the clock and the coat by the door.
 Node wallThings();
 Node chair();
+Node floorThings();
+Node deskThings();
 
 // furniture.cpp
 Node deskAndChair();

@@ -34,8 +34,9 @@ Box onBackWall(Rect area) {
 
 /// Everything that never changes, lit or not, back to front.
 Node fixedPaint(bool fitted) {
-    return {shell(),       shutters(),          doorway(),     charts(), wallThings(), fuseHolder(fitted),
-            lampFitting(), printerStandDrawn(), deskAndChair()};
+    return {shell(),      floorThings(),      shutters(),    doorway(),           charts(),
+            wallThings(), fuseHolder(fitted), lampFitting(), printerStandDrawn(), deskAndChair(),
+            deskThings()};
 }
 
 /// The changeable things as the player first finds them.

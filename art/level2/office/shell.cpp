@@ -108,7 +108,10 @@ Node ceilingFace() {
     plaster +=
         line(top(polyline({{-240, 380}, {-200, 420}, {-210, 470}, {-150, 520}})), "#6a5a40", .8).opacity(.4);
     // The ceiling rose that the lamp hangs from.
-    plaster += fill(top(ring({lampShade.x, lampShade.z}, {14, 14})), tone(distemper, .2)).stroked(ink, .5);
+    plaster += fill(top(ring({lampShade.x, lampShade.z}, {14, 14})), tone(distemper, .1)).stroked(ink, .5);
+    // Soot from years of the lamp, in a ring round the rose.
+    plaster +=
+        fill(top(ring({lampShade.x, lampShade.z}, {60, 40})), "#3a3020").opacity(.35).filtered(blur(10, .3));
     return plaster;
 }
 
