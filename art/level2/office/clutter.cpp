@@ -76,7 +76,7 @@ Node floorLitter() {
                         .stroked("#8a7a5a", .4),
                     fill(Path("M0 0 L24 3 L23 6 L-1 3Z"), "#e8dec0").stroked("#8a7a5a", .4)};
     return {
-        curl.scaled(1.6).at(ground(Point{96, 452})), curl.scaled(-1.3, 1.3).at(ground(Point{40, 418})),
+        curl.scaled(1.1).at(ground(Point{104, 462})),
         line(ground(polyline({{150, 480}, {160, 470}, {210, 468}, {250, 500}, {268, 528}})), "#141210", 2.2),
         fill(camera.front(backWall)(Path(Rect{262, -34, 10, 12})), face("#3a2a20")).stroked(ink, .5)};
 }

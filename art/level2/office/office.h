@@ -90,6 +90,12 @@ Node drumUnderGlass(double glass, bool running, bool set);
 /// The print, fed out of the mouth from 0 to 1.
 Node printedStrip(double fed);
 
+// room.cpp
+/// A piece of the room round a stage point, enlarged to fill a close-up and out of focus, lit or dark.
+Node roomBehind(Point middle, double zoom, double softness, bool lampLit = true);
+/// Specks in the air of a close-up.
+Node dust(Rect area, Colour colour, int count = 24);
+
 // light.cpp
 Node darkLight();
 Node lampLitLight();

@@ -156,4 +156,17 @@ Symbol office() {
 const Export main2("VRN_2", "main2", office);
 
 } // namespace
+
+Node roomBehind(Point middle, double zoom, double softness, bool lampLit) {
+    const Node paint{fixedPaint(!lampLit), firstFound()};
+    const Node room = lampLit ? Node{lit(lampLitLight(), paint), lampGlow()}
+                              : Node{lit(darkLight(), paint), daylightBlade(1)};
+    return outOfFocus(room.at(middle * -1).scaled(zoom).at(closeUp.centre()), "#141820", softness);
+}
+
+Node dust(Rect area, Colour colour, int count) {
+    Random random("office close-up dust" + colour.hex());
+    return motes(random, area, {.count = count, .colour = tone(colour, .6), .radius = 1.8});
+}
+
 } // namespace level2::art::office
