@@ -62,6 +62,8 @@ Node weatherSign(int sign, Colour colour);
 Node weatherLogSheet();
 
 // shell.cpp
+/// The stepped zig-zag stencilled below the picture rail, on a wall drawn in (along, -height).
+Node stencilFrieze(const Plane& surface, double start, double end);
 Node shell();
 Node shutters();
 Node doorway();

@@ -137,6 +137,10 @@ Node corners() {
 
 } // namespace
 
+Node stencilFrieze(const Plane& surface, double start, double end) {
+    return zigzag({surface, start, end}, 242);
+}
+
 Point onLeftWall(double z, double height) {
     return camera({-halfWidth, height, z});
 }
