@@ -90,7 +90,40 @@ Node telephone() {
     return set.at(camera.at({-70, desk.top, 496}));
 }
 
+/// A photograph of the dam in better days, the water pouring over its spillway, in a black frame.
+Node damPhotograph() {
+    const Placement at = backPlane().at({-100, -214});
+    Node photo{rect({-2, -2, 44, 34}, metal("#1a1614", downwards)), rect({2, 2, 36, 26}, "#e8dcc0"),
+               rect({5, 5, 30, 20}, linear({{0, "#c8b898"}, {1, "#8a7a60"}}))};
+    // Hills, the dam across the valley and the white fall of water below it.
+    photo += fill(Path("M5 16 C12 10 18 13 22 11 C28 9 32 12 35 10 V25 H5Z"), "#6a5a44");
+    photo += fill(Path("M12 15 H28 L27 19 H13Z"), "#4a3e30");
+    photo += fill(Path("M18 19 H22 L24 25 H16Z"), "#f0e8d8");
+    photo += fill(Path("M5 22 C14 21 26 23 35 22 V25 H5Z"), "#5a4a38");
+    return photo.at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
+}
+
+/// A crate of spare tape rolls at the front, cut by the frame.
+Node tapeCrate() {
+    const Box b{-300, -214, 0, 42, 262, 304};
+    Random random("tape crate");
+    Node crate{camera.recedingFaces(b, "#5a4228")};
+    for (double y : {0., 14., 28.})
+        crate += shape(camera.front(b.front)(Path(Rect{b.left, -y - 13.5, b.right - b.left, 13})),
+                       face(tone("#6a4e30", random.between(-.2, .05))), .9);
+    for (int index = 0; index < 4; ++index)
+        crate +=
+            Node{rect({-9, -5, 18, 4}, kit::tube("#cfc6aa", rightwards)), oval({0, -1}, {9, 2.4}, "#bfb69a"),
+                 oval({0, -5}, {9, 2.4}, "#e8e0c8").stroked(ink, .4), oval({0, -5}, {2.6, .8}, "#5a4028")}
+                .at(camera.at({-286.0 + index * 17, b.top, 280}));
+    return crate.filtered(lyingWood());
+}
+
 } // namespace
+
+Node foreground() {
+    return tapeCrate();
+}
 
 Node floorThings() {
     return {doormat(), floorLitter()};
@@ -101,7 +134,7 @@ Node deskThings() {
 }
 
 Node wallThings() {
-    return {shelf(), clock(), coat()};
+    return {shelf(), clock(), coat(), damPhotograph()};
 }
 
 Node chair() {

@@ -63,6 +63,8 @@ Node lampLitLight() {
         glow({320, 280}, {120, 110}, "#604838", .8).screened(), // the charts
         glow({940, 340}, {70, 130}, "#4a3c34", .7).screened(),  // the locker
         glow({170, 380}, {80, 190}, "#3a3440", .7).screened(),  // the door
+        // The chair's shadow, thrown away from the lamp.
+        fill(camera.level(0)(ring({-150, 395}, {26, 12})), "#000000").opacity(.5).filtered(blur(6, .3)),
         fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened(),
         // The shade hides the ceiling from the bulb.
         glow({620, 30}, {700, 110}, "#0c0a10", .5),

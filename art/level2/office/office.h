@@ -72,6 +72,8 @@ Node charts();
 Node wallThings();
 Node chair();
 Node floorThings();
+/// What stands nearest the eye, cut by the frame.
+Node foreground();
 Node deskThings();
 
 // furniture.cpp

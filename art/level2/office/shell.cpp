@@ -91,6 +91,13 @@ Node floor() {
     }
     for (double x = -halfWidth + 92; x < halfWidth; x += 92)
         sheet += line(ground(segment({x, 240}, {x, backWall})), "#3a1210", 1).opacity(.7);
+    // The inlaid border a hand's width from the walls.
+    const Path border = ground(polyline({{-halfWidth + 18, 240},
+                                         {-halfWidth + 18, backWall - 18},
+                                         {halfWidth - 18, backWall - 18},
+                                         {halfWidth - 18, 240}}));
+    sheet += line(border, "#2a1410", 5).opacity(.7);
+    sheet += line(border, "#b08a50", 1.4).opacity(.45);
     // The keeper's path from the door to the desk has worn the sheet pale.
     sheet +=
         fill(ground(ring({-140, 430}, {120, 40})), tone(oxblood, .35)).opacity(.55).filtered(blur(14, .3));
@@ -126,6 +133,27 @@ Node conduit() {
     return pipe;
 }
 
+/// A riveted steel joist across the ceiling, and the cracks in the plaster beside it.
+Node joist() {
+    constexpr double z = 362, width = 12, depth = 14;
+    const Node beam =
+        camera.recedingFaces({-halfWidth, halfWidth, ceiling - depth, ceiling, z, z + width}, "#5a5c58");
+    Node steel{beam, shape(camera.front(z)(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, depth})),
+                           metal("#6a6c66", downwards), .8)};
+    for (double x : steps(-290, 290, 14))
+        steel += dot(camera({x, ceiling - 4, z}), 1.3, ball("#8a8a80"));
+    Random random("ceiling cracks");
+    for (int index = 0; index < 3; ++index) {
+        const double x = random.between(-240, 200);
+        steel +=
+            line(camera.level(ceiling)(polyline(
+                     {{x, z + width}, {x + random.spread(20), z + 50}, {x + random.spread(30), z + 90}})),
+                 "#2a2418", .9)
+                .opacity(.6);
+    }
+    return steel;
+}
+
 Node corners() {
     const Point backCorners[] = {camera({-halfWidth, 0, backWall}), camera({-halfWidth, ceiling, backWall}),
                                  camera({halfWidth, ceiling, backWall}), camera({halfWidth, 0, backWall})};
@@ -158,8 +186,12 @@ Node shell() {
         flaking(random, backPlane(), {-262, -96, 18, 14}),
         dampStreaks(random, backPlane(), -280, 280),
     };
-    return Node{walls.filtered(grain({.frequency = {.1, .06}, .strength = .14, .octaves = 2})), ceilingFace(),
-                floor(), conduit(), corners()};
+    return Node{walls.filtered(grain({.frequency = {.1, .06}, .strength = .14, .octaves = 2})),
+                ceilingFace(),
+                floor(),
+                joist(),
+                conduit(),
+                corners()};
 }
 
 Node shutters() {
