@@ -85,6 +85,8 @@ enum class Box13 { Covered, Uncovered, Open };
 Node strongboxDrawn(Box13 state, bool logbook);
 Node lockerDrawn();
 Node documentTube();
+/// The little steel locker key, level, its bow on the left, 100 long.
+Node lockerKey();
 /// The printer's cast stand, which never changes.
 Node printerStandDrawn();
 /// Its case: the spool cover lifts from 0 to 1, the tape is threaded, the motor switch is thrown.
