@@ -51,8 +51,8 @@ Node weatherLogSheet() {
             sheet += weatherSign(signOf(random, row, column), pencil).scaled(.55).at(20.5 + column * 9, y);
     }
     const double ringY = top + (ringedRow + .5) * rowHeight;
-    sheet += ovalLine({34, ringY}, {31, 4.6}, redPencil, .7).opacity(.9);
-    sheet += ovalLine({34.4, ringY + .3}, {30.2, 4.2}, redPencil, .4).opacity(.7);
+    sheet += ovalLine({33, ringY}, {28.5, 4.4}, redPencil, .7).opacity(.9);
+    sheet += ovalLine({33.4, ringY + .3}, {27.8, 4}, redPencil, .4).opacity(.7);
     sheet += {drawingPin({3, 3}, "#b03028"), drawingPin({width - 3, 3}, "#b03028"),
               drawingPin({3, height - 4}, "#3060a0")};
     return sheet;
