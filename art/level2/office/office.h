@@ -87,6 +87,8 @@ Node lockerDrawn();
 Node documentTube();
 /// The little steel locker key, level, its bow on the left, 100 long.
 Node lockerKey();
+/// The keeper's logbook lying in the open strongbox, seen in its close-up.
+Node logbook();
 /// The printer's cast stand, which never changes.
 Node printerStandDrawn();
 /// Its case: the spool cover lifts from 0 to 1, the tape is threaded, the motor switch is thrown.
