@@ -97,6 +97,8 @@ Node printerCase(double cover, bool tape, bool switched);
 Node drumUnderGlass(double glass, bool running, bool set);
 /// The print, fed out of the mouth from 0 to 1.
 Node printedStrip(double fed);
+/// The drum under its glass as the printer's close-up sees it.
+Node drumUnderGlassNear(double glass, bool running);
 
 // room.cpp
 /// A piece of the room round a stage point, enlarged to fill a close-up and out of focus, lit or dark.
