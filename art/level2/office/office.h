@@ -103,6 +103,8 @@ Node drumUnderGlassNear(double glass, bool running);
 // room.cpp
 /// A piece of the room round a stage point, enlarged to fill a close-up and out of focus, lit or dark.
 Node roomBehind(Point middle, double zoom, double softness, bool lampLit = true);
+/// A drawing round the origin, lit as it would be at a place, for a clip that stands there.
+Picture litInPlace(const View& view, const Node& drawing, Point place);
 /// Specks in the air of a close-up.
 Node dust(Rect area, Colour colour, int count = 24);
 

@@ -164,6 +164,10 @@ Node roomBehind(Point middle, double zoom, double softness, bool lampLit) {
     return outOfFocus(room.at(middle * -1).scaled(zoom).at(closeUp.centre()), "#141820", softness);
 }
 
+Picture litInPlace(const View& view, const Node& drawing, Point place) {
+    return Picture(lit(view.lightMap, drawing.at(place)).at(place * -1)).withDetail(1.3);
+}
+
 Node dust(Rect area, Colour colour, int count) {
     Random random("office close-up dust" + colour.hex());
     return motes(random, area, {.count = count, .colour = tone(colour, .6), .radius = 1.8});

@@ -133,11 +133,6 @@ Node lightMap() {
             rect({170, 84, 920, 140}, linear({{0, black, .6}, {1, black, 0}})), vignette(closeUp, .75)};
 }
 
-/// Lit where it stands, then moved back to the origin, so that a clip can be placed there.
-Picture litInPlace(const View& view, const Node& drawing, Point place) {
-    return Picture(lit(view.lightMap, drawing.at(place)).at(place * -1)).withDetail(1.3);
-}
-
 Symbol dialClip(const View& view, int index) {
     std::vector<Picture> frames;
     for (int sign = 1; sign <= level2::weatherSignCount; ++sign)
