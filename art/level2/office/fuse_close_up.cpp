@@ -8,11 +8,11 @@ namespace {
 
 // Looking up at the wall from below and to the right of the door, in centimetres of the wall: x along it,
 // heights as in the room.
-constexpr Camera near{.vanishingPoint = {660, 760}, .focalLength = 1150, .eyeHeight = 196};
+constexpr Camera near{.vanishingPoint = {700, 790}, .focalLength = 980, .eyeHeight = 190};
 constexpr double wallZ = 120;
-constexpr Rect board{-16, -262, 32, 44}; ///< The wooden pattress, in (x, -height).
-constexpr Rect base{-11, -254, 22, 28};  ///< The porcelain base on it.
-constexpr Rect carrier{0, -250, 16, 20}; ///< On its hinge at the base's left edge, from the hinge.
+constexpr Rect board{-16, -264, 32, 40}; ///< The wooden pattress, in (x, -height).
+constexpr Rect base{-11, -258, 22, 28};  ///< The porcelain base on it.
+constexpr Rect carrier{0, -254, 16, 20}; ///< On its hinge at the base's left edge, from the hinge.
 constexpr double hingeX = -8;
 constexpr double wideOpen = 118;
 constexpr int fuseArrives = 2, fuseHome = 12, shuts = 22, blinks = 23, lit = 40;
@@ -33,7 +33,9 @@ Node wallBehind() {
     // The architrave over the door, and the conduit up to the ceiling.
     paint +=
         fill(surface(Path(Rect{-46, -222, 92, 9})), linear({{0, "#8a5a34"}, {1, "#3a2414"}})).stroked(ink, 1);
-    paint += fill(surface(Path(Rect{-40, -213, 80, 20})), face("#4c5a44")).stroked(ink, 1);
+    paint += line(surface(segment({-46, -222}, {46, -222})), "#8a8478", 2.4).opacity(.7); // dust on its top
+    paint += fill(surface(Path(Rect{-40, -213, 80, 30})), face("#4c5a44")).stroked(ink, 1);
+    paint += panel({-32, -204, 64, 30}, "#46543e", 3, surface);
     paint += line(surface(segment({0, -262}, {0, -300})), tube("#7a7a70"), 11);
     for (double y : {-270., -290.})
         paint += fill(surface(Path(Rect{-3, y, 6, 3})), metal("#5a5a52", downwards));
@@ -58,17 +60,42 @@ Node fuse() {
 }
 
 Node baseDrawn() {
-    const Plane surface = wall();
-    Node fixed{fill(surface(Path(board)), face("#5a3a24")).stroked(ink, 1.2)};
-    for (Point screw : {Point{-13, -259}, Point{13, -259}, Point{-13, -221}, Point{13, -221}})
-        fixed += {dot(surface(screw), 5, metal("#8a8a80")),
-                  line(surface(segment(screw + Point{-1, 0}, screw + Point{1, 0})), ink, 1.4)};
-    fixed += fill(surface(Path(base)), face(porcelain)).stroked(ink, 1);
-    fixed += fill(surface(Path(Rect{base.x + 2, base.y + 2, base.width - 4, base.height - 4})), "#2a2420");
-    // The fixed contacts at the back of the base, and the wires to them.
-    for (double x : {-6., 6.})
-        fixed += fill(surface(Path(Rect{x - 1.5, -246, 3, 12})), metal(tone(brass, -.3), downwards));
-    fixed += line(surface(Path("M-6 -254 C-6 -258 0 -258 0 -262")), "#6a2a20", 6);
+    Random random("fuse base");
+    const Plane boardFace = near.front(wallZ - 2), baseFace = near.front(wallZ - 6);
+    const Point corner = boardFace(Point{board.x, board.y}),
+                opposite = boardFace(Point{board.right(), board.bottom()});
+    Node fixed{
+        near.recedingFaces({board.x, board.right(), -board.bottom(), -board.y, wallZ - 2, wallZ}, "#4a2e1c"),
+        fill(boardFace(Path(board)), face("#5a3a24")).stroked(ink, 1.2),
+        scuffs(random, {corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y},
+               {.count = 24, .length = 10, .width = .6})};
+    for (Point screw : {Point{-13, -261}, Point{13, -261}, Point{-13, -227}, Point{13, -227}})
+        fixed += {dot(boardFace(screw), 4.4, metal("#8a8a80")),
+                  line(boardFace(segment(screw + Point{-1, .4}, screw + Point{1, -.4})), ink, 1.2)};
+    // The porcelain base stands off the board, glazed, with a chip out of one corner.
+    fixed += near.recedingFaces({base.x, base.right(), -base.bottom(), -base.y, wallZ - 6, wallZ - 2},
+                                tone(porcelain, -.2));
+    fixed +=
+        fill(baseFace(Path(base)), linear({{0, white}, {.3, porcelain}, {1, tone(porcelain, -.3)}}, {.6, 1}))
+            .stroked(ink, 1);
+    fixed += fill(baseFace(polygon({{base.right() - 3, base.bottom()},
+                                    {base.right(), base.bottom() - 3},
+                                    {base.right(), base.bottom()}})),
+                  "#8a7a60");
+    fixed += line(baseFace(segment({base.x + 1.5, base.y + 1}, {base.right() - 3, base.y + 1})), white, 1.2)
+                 .opacity(.8);
+    fixed +=
+        fill(baseFace(Path(Rect{base.x + 2.5, base.y + 2.5, base.width - 5, base.height - 5})), "#1e1a16");
+    // The fixed contacts at the back of the recess, their terminal screws, and the cloth-covered wires.
+    for (double x : {-6., 6.}) {
+        fixed +=
+            fill(near.front(wallZ - 3)(Path(Rect{x - 1.5, -250, 3, 12})), metal(tone(brass, -.3), downwards));
+        fixed += dot(baseFace(Point{x, -255.5}), 4, metal(brass));
+    }
+    fixed += line(boardFace(Path("M-6 -255 C-8 -259 -2 -261 -2 -266")), "#3a2a20", 9);
+    fixed += line(boardFace(Path("M-6 -255 C-8 -259 -2 -261 -2 -266")), "#8a3a28", 6).dashed({3, 2});
+    fixed += line(boardFace(Path("M6 -255 C8 -259 2 -261 2 -266")), "#3a2a20", 9);
+    fixed += line(boardFace(Path("M6 -255 C8 -259 2 -261 2 -266")), "#3a3a30", 6).dashed({3, 2});
     return fixed;
 }
 
@@ -85,11 +112,11 @@ Leaf carrierLeaf(bool withFuse) {
 }
 
 Node carrierAt(double degrees, bool withFuse) {
-    return swungDoor(near, carrierLeaf(withFuse), {hingeX, 0, wallZ - 1}, degrees);
+    return swungDoor(near, carrierLeaf(withFuse), {hingeX, 0, wallZ - 7}, degrees);
 }
 
 Node darkMap() {
-    const Point holder = near({0, 237, wallZ});
+    const Point holder = near({0, 241, wallZ});
     return {rect(stage, "#0c1022"), glow({640, 400}, {600, 380}, "#1a2038", .9),
             // The blade climbs from the door below and lights the holder's middle.
             fill(polygon({{holder.x - 40, 700},
@@ -110,7 +137,7 @@ Node litMap() {
 
 Node fuseFlying(double share) {
     // From the hand below and to the right, into the open carrier's clips.
-    const Point start = near({16, 214, wallZ - 40}), home = near({hingeX + 1, 240, wallZ - 14});
+    const Point start = near({16, 214, wallZ - 40}), home = near({hingeX + 1, 244, wallZ - 14});
     const double scale = near.focalLength / (wallZ - 14) * (1.5 - .5 * smooth(share));
     return Node{glow({0, 8}, {9, 3}, black, .5), fuse()}
         .rotated(70 * (1 - share))
@@ -154,7 +181,7 @@ Symbol stages(const View& dark, const View& bright) {
     clip.add(Picture(Node{lampSpill(), dust({600, 140, 420, 420}, lampLight, 20)}, closeUp))
         .from(blinks + 9)
         .passive();
-    addLockedSpot(clip, 1, spot, near({hingeX + 4, 240, wallZ - 10}));
+    addLockedSpot(clip, 1, spot, near({hingeX + 4, 244, wallZ - 10}));
     return clip;
 }
 
