@@ -9,7 +9,7 @@
 namespace level2::art::office {
 namespace {
 
-constexpr Camera near{.vanishingPoint = {640, -72}, .focalLength = 900, .eyeHeight = 175};
+constexpr Camera near{.vanishingPoint = {640, -190}, .focalLength = 1060, .eyeHeight = 175};
 constexpr double axleZ = 80, axleHeight = 133, radius = 6, pitch = 11.2, segmentWidth = 10.4;
 // The drum comes round, clicking at frames 4, 7, 10 and 13, and stops at the start order.
 constexpr int comesRound = 15, glassUp = 25, setting = 26, locked = 27;
@@ -45,7 +45,12 @@ Node segment(int bands, double rolled = 0) {
                       "#3a2a10", .55 + .35 * squeeze);
     }
     face += Node{waves}.clipped(Path(Rect{-w / 2, -h / 2, w, h}));
-    face += rectLine({-w / 2, -h / 2, w, h}, "#2a1a08", .25);
+    // The grooves between segments curve round the drum, and its top catches the lamp.
+    for (double x : {-w / 2, w / 2})
+        face += line(Path(Point{x, -h / 2}).curveTo({x + (x < 0 ? .9 : -.9), 0}, {x, h / 2}), "#1a1004", .5);
+    face += line(kit::segment({-w / 2 + .6, -h / 2 + 2.2}, {w / 2 - .6, -h / 2 + 2.2}), "#fff0c0", .5)
+                .opacity(.6);
+    face += rect({-w / 2, h / 2 - 2.5, w, 2.5}, linear({{0, black, 0}, {1, black, .55}}));
     return face.scaled(scale());
 }
 
