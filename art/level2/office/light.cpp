@@ -34,23 +34,24 @@ Point fuseHolderMiddle() {
 
 } // namespace
 
-Node darkLight() {
+Node darkLight(bool sunOnFloor) {
     return {
         rect(stage, "#0e1224"),
         glow({640, 420}, {640, 360}, "#1e2640", .9), // what little bounces round the room
         glow({640, 60}, {700, 140}, "#04060e", .8),  // the ceiling lost in the dark
         glow({170, 360}, {120, 240}, "#2a3250", .8), // off the lit door
         glow({900, 520}, {300, 90}, "#2a3048", .8),  // off the lit floor
-        fill(sunSlice(6), "#fff0d0").filtered(blur(2.2, .05)).screened(),
-        fill(sunSlice(20), "#a08060").opacity(.55).filtered(blur(9, .1)).screened(),
-        fill(sunSlice(48), "#504030").opacity(.5).filtered(blur(18, .1)).screened(),
+        sunOnFloor ? Node{fill(sunSlice(6), "#fff0d0").filtered(blur(2.2, .05)).screened(),
+                          fill(sunSlice(20), "#a08060").opacity(.55).filtered(blur(9, .1)).screened(),
+                          fill(sunSlice(48), "#504030").opacity(.5).filtered(blur(18, .1)).screened()}
+                   : Node{},
         glow(fuseHolderMiddle(), {26, 30}, "#ffe0a8", 1).screened(),
         glow(fuseHolderMiddle(), {60, 60}, "#806040", .6).screened(),
         vignette(stage, .8),
     };
 }
 
-Node lampLitLight() {
+Node lampLitLight(bool sunOnFloor) {
     const Point shade = camera(lampShade);
     return {
         rect(stage, "#1c2030"),
@@ -65,9 +66,9 @@ Node lampLitLight() {
         glow({170, 380}, {80, 190}, "#3a3440", .7).screened(),  // the door
         // The chair's shadow, thrown away from the lamp.
         fill(camera.level(0)(ring({-150, 395}, {26, 12})), "#000000").opacity(.5).filtered(blur(6, .3)),
-        fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened(),
+        sunOnFloor ? fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened() : Node{},
         // The shade hides the ceiling from the bulb.
-        glow({620, 30}, {700, 110}, "#0c0a10", .5),
+        glow({620, 40}, {760, 150}, "#120a06", .75),
         glow(camera({lampShade.x, ceiling, lampShade.z}), {110, 30}, "#806040", .7)
             .screened(), // out of the shade's top
         vignette(stage, .75),

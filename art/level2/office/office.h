@@ -109,8 +109,9 @@ Picture litInPlace(const View& view, const Node& drawing, Point place);
 Node dust(Rect area, Colour colour, int count = 24);
 
 // light.cpp
-Node darkLight();
-Node lampLitLight();
+/// Without the sun on the floor, for what stands before the sheet of sunlight.
+Node darkLight(bool sunOnFloor = true);
+Node lampLitLight(bool sunOnFloor = true);
 /// Unlit, over the paint: the crack in the shutters and the blade it throws.
 Node daylightBlade(double strength);
 Node lampGlow();

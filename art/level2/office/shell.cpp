@@ -42,7 +42,7 @@ Node zigzag(const WallRun& wall, double base) {
 Node wallFace(const WallRun& wall) {
     return {
         fill(band(wall, 0, ceiling), face(bottle)),
-        fill(band(wall, 262, ceiling), distemper),
+        fill(band(wall, 262, ceiling), tone(distemper, -.3)),
         fill(band(wall, 0, 100), dadoGreen),
         fill(band(wall, 0, 16), linear({{0, "#3a2418"}, {1, "#24160e"}})),
         fill(band(wall, 15, 16.5), tone(railBrown, .4)),
@@ -160,7 +160,7 @@ Node corners() {
     Path edges = polyline({backCorners[0], backCorners[1], backCorners[2], backCorners[3], backCorners[0]});
     edges += segment(camera({-halfWidth, 0, 240}), backCorners[0]);
     edges += segment(camera({halfWidth, 0, 240}), backCorners[3]);
-    return line(edges, black, 30).opacity(.5).filtered(blur(12, .1));
+    return line(edges, black, 16).opacity(.45).filtered(blur(7, .1));
 }
 
 } // namespace
