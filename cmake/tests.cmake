@@ -38,3 +38,9 @@ foreach(script ${scripts})
     add_test(NAME ${script} COMMAND play ${PROJECT_SOURCE_DIR}/tests/${script})
     set_tests_properties(${script} PROPERTIES FAIL_REGULAR_EXPRESSION "small: ")
 endforeach()
+
+# The contract between level art that ships nowhere yet and the code that will look for its names.
+sources_in(art_test_sources tests/art)
+add_executable(art_tests ${art_test_sources})
+target_link_libraries(art_tests PRIVATE art kit platform PkgConfig::BAKING flite flite_cmu_us_rms GTest::gtest_main)
+gtest_discover_tests(art_tests DISCOVERY_MODE PRE_TEST)

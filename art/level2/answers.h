@@ -10,6 +10,13 @@ inline constexpr std::array<int, 5> officeDoorCode{5, 4, 6, 3, 2};
 /// The inner door: the water's height in each of its four gauge glasses, left to right.
 inline constexpr std::array<int, 4> innerDoorCode{5, 3, 4, 2};
 
+/// The strongbox under the office desk: weather signs 1 sun, 2 cloud, 3 rain, 4 wind, 5 snow, 6 lightning.
+inline constexpr std::array<int, 5> strongboxCode{6, 2, 4, 3, 5};
+inline constexpr int weatherSignCount = 6;
+
+/// The printer's setting drum: the segment with this many wave bands stands at each place, left to right.
+inline constexpr std::array<int, 4> drumOrder{3, 4, 1, 2};
+
 /// The five moon dials of the almanac box (a21), six phases each, from new to waning.
 inline constexpr int moonPhases = 6;
 inline constexpr std::array almanacDials{3, 6, 4, 2, 5};

@@ -1,0 +1,154 @@
+// What the keeper left about the office: box files on a shelf, the clock, his coat on its peg and his chair.
+#include "art/level2/office/office.h"
+
+namespace level2::art::office {
+namespace {
+
+constexpr Colour fileColours[] = {"#5a2a24", "#2e4a5a", "#6a5a34", "#3a4a2e", "#5a4630"};
+
+Node shelf() {
+    Random random("office shelf");
+    const Plane wall = backPlane();
+    constexpr double left = 10, right = 150, height = 196;
+    Node things{
+        camera.recedingFaces({left, right, height - 3, height, backWall - 26, backWall}, pine),
+        shape(camera.front(backWall - 26)(Path(Rect{left, -height, right - left, 3})), face(pine), .6)};
+    for (double x : {left + 12, right - 12})
+        things +=
+            shape(wall(polygon({{x - 1.5, -height + 3}, {x + 1.5, -height + 3}, {x + 1.5, -height + 24}})),
+                  face(castIron), .5);
+    double x = left + 4;
+    for (int index = 0; x < right - 16; ++index) {
+        const double width = random.between(8, 11), tall = random.between(28, 33);
+        const double lean = index == 9 ? 8 : 0;
+        const Colour colour = tone(random.pick(fileColours), random.between(-.15, .1));
+        const Placement foot = camera.at({x, height, backWall - 14});
+        things += Node{fill(polygon({{0, 0}, {width, 0}, {width + lean, -tall}, {lean, -tall}}), face(colour))
+                           .stroked(ink, .4),
+                       rect({lean * .6 + 2, -tall * .7, width - 4, 5}, "#e0d4b0"),
+                       dot({lean * .3 + width / 2, -tall * .3}, 1.2, "#1a1410")}
+                      .at(foot);
+        x += width + .4;
+    }
+    return things;
+}
+
+Node clock() {
+    const Placement at = backPlane().at({88, -250});
+    Node face{dot({1.5, 2}, 17, black).opacity(.4), dot({}, 17, metal(pine)), dot({}, 14, "#e8e0c8"),
+              ovalLine({}, {14}, "#8a7a5a", .5)};
+    for (double angle : steps(0, 330, 30))
+        face += line(segment(polar({11.5}, angle), polar({13}, angle)), ink, angle == 0 ? 1.2 : .6);
+    face += line(segment({}, polar({8}, -140)), ink, 1.2);
+    face += line(segment({}, polar({11}, -30)), ink, .7);
+    face += dot({}, 1, brass);
+    return face.at(at);
+}
+
+Node coat() {
+    const Plane wall = leftWall();
+    const Path hanging = "M520 -176 C512 -172 508 -160 507 -140 L502 -70 C508 -66 530 -64 544 -68 L540 -140 "
+                         "C539 -160 534 -172 528 -176Z";
+    return {line(wall(segment({524, -180}, {524, -174})), metal(brass), 2.4),
+            fill(wall(hanging), linear({{0, "#3a342c"}, {1, "#1e1a16"}}, rightwards)).stroked(ink, .8),
+            line(wall(Path("M524 -174 C520 -150 518 -110 516 -70")), "#141210", 1.4).opacity(.8),
+            fill(wall(Path("M516 -176 C520 -182 528 -182 532 -176 L528 -168 L520 -168Z")), "#4a4238")};
+}
+
+/// The coir mat inside the door, trodden bare in the middle.
+Node doormat() {
+    const Plane ground = camera.level(.5);
+    const Rect mat{-halfWidth + 4, 410, 52, 70};
+    Random random("office doormat");
+    Node coir{fill(ground(Path(mat)), face("#8a6a3a")).stroked(ink, .6),
+              fill(ground(ring(mat.centre(), {18, 22})), "#6a5030").opacity(.6).filtered(blur(4, .3))};
+    for (int index = 0; index < 60; ++index) {
+        const Point p = random.within(mat.inset(2));
+        coir += line(ground(segment(p, p + Point{random.spread(2), 2})), "#b89a60", .6).opacity(.6);
+    }
+    return coir;
+}
+
+/// Old prints dropped by the printer's stand, and the cable to the wall.
+Node floorLitter() {
+    const Plane ground = camera.level(.3);
+    const Node curl{fill(Path("M0 0 C-6 -2 -8 -8 -3 -10 C2 -11 4 -6 0 -5 C-2 -4.6 -3 -6 -2 -7"), "#efe6cc")
+                        .stroked("#8a7a5a", .4),
+                    fill(Path("M0 0 L24 3 L23 6 L-1 3Z"), "#e8dec0").stroked("#8a7a5a", .4)};
+    return {
+        curl.scaled(1.1).at(ground(Point{104, 462})),
+        line(ground(polyline({{150, 480}, {160, 470}, {210, 468}, {250, 500}, {268, 528}})), "#141210", 2.2),
+        fill(camera.front(backWall)(Path(Rect{262, -34, 10, 12})), face("#3a2a20")).stroked(ink, .5)};
+}
+
+/// A black desk telephone, its cord coiled down the desk's side.
+Node telephone() {
+    const Node set{
+        contactShadow({14, 3}), fill(Path("M-12 0 C-12 -6 -8 -9 0 -9 C8 -9 12 -6 12 0Z"), tube("#1e1e22")),
+        fill(Path("M-14 -9 C-14 -13 -10 -14 -8 -13 H8 C10 -14 14 -13 14 -9 L11 -8 H-11Z"), tube("#26262a")),
+        dot({0, -4}, 3.4, metal("#b0b0a8")), dot({0, -4}, 1.4, "#1e1e22")};
+    return set.at(camera.at({-70, desk.top, 496}));
+}
+
+/// A photograph of the dam in better days, the water pouring over its spillway, in a black frame.
+Node damPhotograph() {
+    const Placement at = backPlane().at({-100, -214});
+    Node photo{rect({-2, -2, 44, 34}, metal("#1a1614", downwards)), rect({2, 2, 36, 26}, "#e8dcc0"),
+               rect({5, 5, 30, 20}, linear({{0, "#c8b898"}, {1, "#8a7a60"}}))};
+    // Hills, the dam across the valley and the white fall of water below it.
+    photo += fill(Path("M5 16 C12 10 18 13 22 11 C28 9 32 12 35 10 V25 H5Z"), "#6a5a44");
+    photo += fill(Path("M12 15 H28 L27 19 H13Z"), "#4a3e30");
+    photo += fill(Path("M18 19 H22 L24 25 H16Z"), "#f0e8d8");
+    photo += fill(Path("M5 22 C14 21 26 23 35 22 V25 H5Z"), "#5a4a38");
+    return photo.at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
+}
+
+/// A crate of spare tape rolls at the front, cut by the frame.
+Node tapeCrate() {
+    const Box b{-300, -214, 0, 42, 262, 304};
+    Random random("tape crate");
+    Node crate{camera.recedingFaces(b, "#5a4228")};
+    for (double y : {0., 14., 28.})
+        crate += shape(camera.front(b.front)(Path(Rect{b.left, -y - 13.5, b.right - b.left, 13})),
+                       face(tone("#6a4e30", random.between(-.2, .05))), .9);
+    for (int index = 0; index < 4; ++index)
+        crate +=
+            Node{rect({-9, -5, 18, 4}, kit::tube("#cfc6aa", rightwards)), oval({0, -1}, {9, 2.4}, "#bfb69a"),
+                 oval({0, -5}, {9, 2.4}, "#e8e0c8").stroked(ink, .4), oval({0, -5}, {2.6, .8}, "#5a4028")}
+                .at(camera.at({-286.0 + index * 17, b.top, 280}));
+    return crate.filtered(lyingWood());
+}
+
+} // namespace
+
+Node foreground() {
+    return tapeCrate();
+}
+
+Node floorThings() {
+    return {doormat(), floorLitter()};
+}
+
+Node deskThings() {
+    return telephone();
+}
+
+Node wallThings() {
+    return {shelf(), clock(), coat(), damPhotograph()};
+}
+
+Node chair() {
+    // Pushed back from the desk and turned aside, out of the keeper's way to the strongbox.
+    const Node frame{
+        contactShadow({26, 5}),
+        line(Path("M-18 0 L-16 -46 M18 0 L16 -46 M-12 -4 L-11 -44 M12 -4 L11 -44"), tube("#4a2c18"), 2.6),
+        line(Path("M-17 -20 H17"), tube("#4a2c18"), 1.8),
+        fill(Path("M-21 -44 H21 L19 -49 H-19Z"), face("#6a4228")).stroked(ink, .6),
+        fill(Path("M-20 -72 C-10 -78 10 -78 20 -72 V-66 C10 -72 -10 -72 -20 -66Z"), face("#5e3a22"))
+            .stroked(ink, .6),
+        line(Path("M-17 -49 V-68 M-8 -49 V-72 M0 -49 V-73 M8 -49 V-72 M17 -49 V-68"), tube("#5a361e"), 1.8),
+    };
+    return frame.scaled(.92, 1).at(camera.at({-122, 0, 404}));
+}
+
+} // namespace level2::art::office

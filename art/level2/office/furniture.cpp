@@ -1,0 +1,245 @@
+// The keeper's furniture: the desk and the lamp over it, the fuse holder, the locker, the strongbox, the
+// document tube and the clutter by the window. Each is drawn where it stands, through the room's camera.
+#include "art/level2/office/office.h"
+#include "art/level_kit/movement.h"
+
+namespace level2::art::office {
+namespace {
+
+constexpr Colour varnish = "#7a4e2c", leather = "#2f5040", porcelain = "#e8e2d2";
+
+/// A box's front, drawn in (x, -height) at its front, with its receding faces.
+Node solid(Box box, const Paint& front, Colour sides) {
+    const Plane face = camera.front(box.front);
+    return {
+        camera.recedingFaces(box, sides),
+        shape(face(Path(Rect{box.left, -box.top, box.right - box.left, box.top - box.bottom})), front, .9)};
+}
+
+Path onFront(double z, Rect area) {
+    return camera.front(z)(Path(area));
+}
+
+Node drawerFront(double z, Rect area, Random& random) {
+    const Point pull = camera({area.centre().x, -area.centre().y, z});
+    return {
+        shape(onFront(z, area), face(tone(varnish, random.between(-.1, .08))), .8),
+        line(onFront(z, area.inset(1.5)), tone(varnish, .35), .6).opacity(.5),
+        fill(camera.front(z)(Path(Rect{area.centre().x - 5, area.centre().y - 1.2, 10, 2.6})), metal(brass)),
+        dot(pull + Point{0, 2}, 1.2, black).opacity(.5)};
+}
+
+Node deskBody() {
+    Random random("office desk");
+    const double z = desk.front;
+    Node body{
+        // The knee hole: its back panel and floor in shadow.
+        fill(camera.front(desk.back - 4)(Path(Rect{-40, -66, 58, 66})), "#2a1a10"),
+        camera.recedingFaces({-40, -38, 0, 66, z, desk.back - 4}, "#4a3020"),
+        camera.recedingFaces({16, 18, 0, 66, z, desk.back - 4}, "#4a3020"),
+        solid({desk.left, -40, 0, 66, z, desk.back}, face(varnish), varnish),
+        solid({18, desk.right, 0, 66, z, desk.back}, face(varnish), varnish),
+        solid({-40, 18, 58, 66, z, desk.back}, face(varnish), varnish),
+        // The top overhangs, with a worn front edge.
+        solid({desk.left - 3, desk.right + 3, 66, desk.top, z - 3, desk.back},
+              linear({{0, tone(varnish, .3)}, {1, tone(varnish, -.3)}}), tone(varnish, .1)),
+    };
+    for (double top : {60., 40., 20.}) {
+        body += drawerFront(z, {desk.left + 4, -top, 52, 17}, random);
+        body += drawerFront(z, {22, -top, 54, 17}, random);
+    }
+    body += drawerFront(z, {-36, -64, 50, 5}, random);
+    return body.filtered(uprightWood());
+}
+
+/// What lies on the desk: the blotter, ledgers, the ink, a mug, loose papers.
+Node deskTop() {
+    Random random("office desk top");
+    const Plane top = camera.level(desk.top + .2);
+    Node things{
+        fill(top(Path(Rect{-60, 478, 70, 44})), face(leather)).stroked(ink, .6),
+        fill(top(Path(Rect{-58, 480, 66, 40})), "#d8cda8").opacity(.35),
+        fill(top(polygon({{-86, 500}, {-62, 496}, {-58, 520}, {-84, 526}})), "#e4d6a8").stroked(ink, .4),
+        fill(top(polygon({{14, 492}, {40, 488}, {44, 512}, {18, 516}})), "#ddd0a0").stroked(ink, .4),
+    };
+    // Ledgers stacked at the back, and a pencil.
+    for (int index = 0; index < 3; ++index) {
+        const Box ledger{-96.0 + index * .8,
+                         -66.0 + index * .8,
+                         desk.top + index * 4.2,
+                         desk.top + (index + 1) * 4.2,
+                         510,
+                         536};
+        things += solid(ledger, face(tone("#5a2a24", index * .12)), "#e0d0a0");
+    }
+    things += line(top(segment({-20, 486}, {4, 492})), tube("#c89a30"), 2.2);
+    // The ink bottle and the mug.
+    things += Node{contactShadow(6), fill(Path("M-5 0 V-7 H-2 V-10 H2 V-7 H5 V0Z"), tube("#1e2a3a"))}.at(
+        camera.at({-10, desk.top, 520}));
+    things += Node{contactShadow(7), fill(Path("M-6 0 V-11 H6 V0Z"), tube("#d0d6d0")),
+                   ovalLine({8, -6}, {3, 4}, "#b0b6b0", 1.6), oval({0, -11}, {6, 1.6}, "#3a2010")}
+                  .at(camera.at({70, desk.top, 520}));
+    return things;
+}
+
+Node basket() {
+    Node wicker{fill(Path("M-15 0 L-18 -34 H18 L15 0Z"), tube("#9a7a44")),
+                oval({0, -34}, {18, 3.5}, "#2a1e12")};
+    for (double x : steps(-16, 16, 4))
+        wicker += line(segment({x * .84, -1}, {x, -33}), "#5a4020", .5).opacity(.6);
+    for (double y : steps(-30, -4, 5))
+        wicker += line(segment({-17, y}, {17, y}), "#c0a060", .4).opacity(.5);
+    wicker += {dot({-6, -36}, 6, ball("#e0d8c0")), dot({5, -37}, 5, ball("#d8ceb0"))};
+    return Node{contactShadow({20, 5}), wicker}.at(camera.at({-170, 0, 512}));
+}
+
+} // namespace
+
+Node deskAndChair() {
+    return {contactShadow({100, 14}).at(camera.at({-10, 0, desk.front + 10})), deskBody(), deskTop(),
+            basket()};
+}
+
+Node lampFitting() {
+    const Point rose = camera({lampShade.x, ceiling, lampShade.z});
+    const Placement rim = camera.at(lampShade);
+    const Node shade{
+        fill(Path("M-26 0 C-22 -8 -10 -17 -6 -19 H6 C10 -17 22 -8 26 0Z"), linear({{0, tone(lampGreen, .5)},
+                                                                                   {.3, lampGreen},
+                                                                                   {.7, tone(lampGreen, -.4)},
+                                                                                   {1, tone(lampGreen, -.7)}},
+                                                                                  rightwards))
+            .stroked(ink, .5),
+        line(Path("M-20 -6 C-14 -12 -6 -16 -4 -17"), "#b8e0b0", 1.2).opacity(.5),
+        fill(Path("M-4 -19 V-25 H4 V-19Z"), metal(brass)),
+        oval({0, 0}, {26, 3.6}, "#e8e0c8"),
+        ovalLine({0, 0}, {26, 3.6}, tone(lampGreen, -.6), .8),
+    };
+    return {line(segment(rose, camera({lampShade.x, lampShade.y + 33, lampShade.z})), "#1a1410", 1.4),
+            shade.scaled(1.3).at(rim)};
+}
+
+Node fuseHolder(bool fitted) {
+    const Plane wall = leftWall();
+    const Rect a = fuseHolderArea;
+    const double middle = a.x + a.width / 2;
+    Node holder{
+        // The conduit up to the ceiling, clipped to the wall.
+        line(wall(segment({middle, -a.y - a.height}, {middle, -ceiling})), tube("#6a6a62"), 3),
+        fill(wall(Path(Rect{a.x, -a.y - a.height, a.width, a.height})), face("#5a3a24")).stroked(ink, .7),
+        fill(wall(Path(Rect{a.x + 3, -a.y - a.height + 3, a.width - 6, a.height - 6})), face(porcelain))
+            .stroked(ink, .6),
+    };
+    if (fitted)
+        holder += {fill(wall(Path(Rect{a.x + 6, -a.y - a.height + 6, a.width - 12, a.height - 12})),
+                        face(tone(porcelain, .3)))
+                       .stroked(ink, .5),
+                   dot(wall(Point{middle, -a.y - a.height / 2}), 1.6, metal(brass))};
+    else
+        holder +=
+            {fill(wall(Path(Rect{a.x + 7, -a.y - a.height + 7, a.width - 14, a.height - 14})), "#1a1410"),
+             fill(wall(Path(Rect{a.x + 8, -a.y - a.height + 8, 3, a.height - 16})), metal(brass)),
+             fill(wall(Path(Rect{a.right() - 11, -a.y - a.height + 8, 3, a.height - 16})), metal(brass))};
+    return holder;
+}
+
+Node lockerDrawn() {
+    Random random("office locker");
+    const Box b = locker;
+    const Plane front = camera.front(b.front);
+    Node body{contactShadow({50, 6}).at(camera.at({(b.left + b.right) / 2, 0, b.front + 6})),
+              camera.recedingFaces(b, tone(steel, -.2)),
+              shape(front(Path(Rect{b.left, -b.top, b.right - b.left, b.top})), face(steel), .9),
+              shape(front(Path(Rect{b.left + 4, -b.top + 6, b.right - b.left - 8, b.top - 12})),
+                    linear({{0, tone(steel, .15)}, {1, tone(steel, -.2)}}, rightwards), .6)};
+    for (double y = -b.top + 14; y < -b.top + 40; y += 5)
+        body += fill(front(Path(Rect{b.left + 24, y, 34, 2})), "#20262a");
+    // Rivets down both edges, each weeping rust.
+    for (double y = -b.top + 10; y < -8; y += 16)
+        for (double x : {b.left + 2.2, b.right - 2.2}) {
+            const Point p = camera({x, -y, b.front});
+            body += line(segment(p, p + Point{random.spread(.5), random.between(4, 14)}), "#8a4a22", 1.4)
+                        .opacity(.45);
+            body += dot(p, 1.3, ball("#a0a8a4"));
+        }
+    body += fill(front(Path(Rect{b.right - 16, -104, 5, 24})), metal("#b0b8b4", downwards)).stroked(ink, .5);
+    body += fill(front(Path(Rect{b.right - 15, -76, 3, 5})), ink);
+    body += fill(front(Path(Rect{b.left + 28, -140, 24, 8})), "#d8ccaa").stroked(brass, .6);
+    body += glow(camera({b.left + 30, 60, b.front}), {10, 14}, "#30363a", .6); // a dent
+    return body;
+}
+
+Node strongboxDrawn(Box13 state, bool logbook) {
+    const Box b = strongbox;
+    const Plane front = camera.front(b.front);
+    const double width = b.right - b.left, height = b.top;
+    Node dials;
+    for (int index = 0; index < 5; ++index)
+        dials += dot(camera({b.left + 9 + index * 10, 26, b.front}), 3, metal("#c8c0a8"));
+    Node outside{fill(Rect{0, -height, width, height}, face("#5a6068")).stroked(ink, .6),
+                 rectLine({3, -height + 3, width - 6, height - 6}, "#3a4048", 1)};
+    for (double x : {2.5, width - 2.5})
+        for (double y : {-height + 3, -3.})
+            outside += dot({x, y}, .9, ball("#9aa0a8"));
+    const Node inside{fill(Rect{0, -height, width, height}, "#3a4048"),
+                      rectLine({2, -height + 2, width - 4, height - 4}, "#2a3038", 1.5)};
+    Node box{contactShadow({34, 4}).at(camera.at({(b.left + b.right) / 2, 0, b.front + 4})),
+             camera.recedingFaces(b, "#4a5058")};
+    if (state == Box13::Open) {
+        box += fill(front(Path(Rect{b.left + 2, -height + 2, width - 4, height - 4})), "#141418");
+        if (logbook)
+            box +=
+                solid({b.left + 10, b.right - 12, 2, 9, b.front + 8, b.back - 4}, face("#2a4a6a"), "#e8dcb0");
+        box += swungDoor(camera,
+                         {.area = {0, -height, width, height},
+                          .thickness = 6,
+                          .outside = outside,
+                          .inside = inside,
+                          .edge = "#4a5058"},
+                         {b.left, 0, b.front}, 100);
+        return box;
+    }
+    box += outside.at(front.at({b.left, 0}));
+    box += dials;
+    box += fill(front(Path(Rect{b.right - 10, -16, 3, 8})), metal("#b0b0a8"));
+    if (state == Box13::Covered)
+        box +=
+            fill(front(Path(Rect{b.left + 4, -32, width - 8, 12})), linear({{0, "#6a7078"}, {1, "#4a5058"}}))
+                .stroked(ink, .5);
+    else
+        box += fill(front(Path(Rect{b.left + 4, -34, width - 8, 2.5})), "#7a8088").stroked(ink, .4);
+    return box;
+}
+
+Node documentTube() {
+    const Node tube{fill(Path("M0 -3.4 H40 V3.4 H0Z"), kit::tube("#b89868", downwards)),
+                    oval({40, 0}, {1.4, 3.4}, "#8a6a40"),
+                    oval({0, 0}, {1.4, 3.4}, "#c8a878"),
+                    fill(Path("M-1.5 -3 C-3 -2 -3.4 2 -1.6 3.2 C.4 3.8 1.4 -3.6 -1.5 -3Z"), ball("#b02a20")),
+                    line(segment({12, -3.2}, {12, 3.2}), "#8a6a40", .6),
+                    line(segment({28, -3.2}, {28, 3.2}), "#8a6a40", .6)};
+    return Node{contactShadow({22, 2}).at(20, 3.4), tube.at(0, -3.4)}.rotated(-6).at(camera.at(tubeFoot));
+}
+
+Node filingCabinet() {
+    // The low cupboard at the front by the window, with the keeper's kettle and spare tape.
+    const Box b{196, 300, 0, 88, 292, 352};
+    Random random("office cupboard");
+    const Colour wood = tone(pine, -.45);
+    Node cupboard{
+        camera.recedingFaces(b, wood),
+        shape(camera.front(b.front)(Path(Rect{b.left, -b.top, b.right - b.left, b.top})), face(wood), 1)};
+    cupboard += drawerFront(b.front, {b.left + 6, -86, 80, 20}, random);
+    cupboard += drawerFront(b.front, {b.left + 6, -60, 80, 52}, random);
+    cupboard +=
+        Node{contactShadow(12), turned({{11, 0}, {12, 8}, {10, 16}, {5, 19}, {2, 22}}, metal("#9aa2a0")),
+             line(Path("M-9 -14 C-14 -22 -4 -30 6 -24"), "#2a2a2a", 1.6)}
+            .at(camera.at({236, b.top, 322}));
+    for (int index = 0; index < 3; ++index)
+        cupboard += Node{oval({0, -2 - index * 3.2}, {9, 3}, "#e8e0c8").stroked(ink, .5),
+                         dot({0, -2 - index * 3.2}, 2, "#6a5030")}
+                        .at(camera.at({268, b.top, 330}));
+    return cupboard.filtered(uprightWood());
+}
+
+} // namespace level2::art::office

@@ -1,0 +1,127 @@
+// The office's two lights. Dark: only the low sun through the crack in the shutters, as a thin sheet that
+// crosses the floor and climbs the door to the fuse holder. Lit: the green-shaded lamp over the desk, whose
+// light falls in a warm pool and leaves the ceiling and the corners dim.
+#include "art/level2/office/office.h"
+
+namespace level2::art::office {
+namespace {
+
+/// Where the sheet of sunlight meets the floor, at a point across the room.
+Position onFloor(double x) {
+    return {x, 0, crackZ + (halfWidth - x) * sunDrift};
+}
+
+/// The slice of floor and the stripe up the door that the sheet lights, in stage units.
+Path sunSlice(double width) {
+    const Plane ground = camera.level(0), wall = leftWall();
+    const Position near = onFloor(halfWidth), far = onFloor(-halfWidth);
+    Path slice = ground(polygon({{near.x, near.z - width * .3},
+                                 {far.x, far.z - width},
+                                 {far.x, far.z + width},
+                                 {near.x, near.z + width * .3}}));
+    const double top = lintel - 2 * halfWidth * sunDrop;
+    slice += wall(polygon({{stripeZ - width * .8, 0},
+                           {stripeZ - width * .6, -top},
+                           {stripeZ + width * .6, -top},
+                           {stripeZ + width * .8, 0}}));
+    return slice;
+}
+
+Point fuseHolderMiddle() {
+    return onLeftWall(fuseHolderArea.x + fuseHolderArea.width / 2,
+                      fuseHolderArea.y + fuseHolderArea.height / 2);
+}
+
+} // namespace
+
+Node darkLight(bool sunOnFloor) {
+    return {
+        rect(stage, "#0e1224"),
+        glow({640, 420}, {640, 360}, "#1e2640", .9), // what little bounces round the room
+        glow({640, 60}, {700, 140}, "#04060e", .8),  // the ceiling lost in the dark
+        glow({170, 360}, {120, 240}, "#2a3250", .8), // off the lit door
+        glow({900, 520}, {300, 90}, "#2a3048", .8),  // off the lit floor
+        sunOnFloor ? Node{fill(sunSlice(6), "#fff0d0").filtered(blur(2.2, .05)).screened(),
+                          fill(sunSlice(20), "#a08060").opacity(.55).filtered(blur(9, .1)).screened(),
+                          fill(sunSlice(48), "#504030").opacity(.5).filtered(blur(18, .1)).screened()}
+                   : Node{},
+        glow(fuseHolderMiddle(), {26, 30}, "#ffe0a8", 1).screened(),
+        glow(fuseHolderMiddle(), {60, 60}, "#806040", .6).screened(),
+        vignette(stage, .8),
+    };
+}
+
+Node lampLitLight(bool sunOnFloor) {
+    const Point shade = camera(lampShade);
+    return {
+        rect(stage, "#1c2030"),
+        glow({640, 360}, {760, 440}, "#2e3448", .9),
+        // The pool under the shade: the desk, the floor before it, the foot of the wall.
+        glow(shade + Point{0, 150}, {420, 240}, "#b07840", .95).screened(),
+        glow(shade + Point{0, 130}, {220, 110}, "#d09858", .9).screened(),
+        glow(shade + Point{0, 250}, {380, 120}, "#805030", .8).screened(),
+        glow({900, 400}, {130, 170}, "#705038", .8).screened(), // the printer, on the pool's edge
+        glow({320, 280}, {120, 110}, "#604838", .8).screened(), // the charts
+        glow({940, 340}, {70, 130}, "#4a3c34", .7).screened(),  // the locker
+        glow({170, 380}, {80, 190}, "#3a3440", .7).screened(),  // the door
+        // The chair's shadow, thrown away from the lamp.
+        fill(camera.level(0)(ring({-150, 395}, {26, 12})), "#000000").opacity(.5).filtered(blur(6, .3)),
+        sunOnFloor ? fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened() : Node{},
+        // The shade hides the ceiling from the bulb.
+        glow({620, 40}, {760, 150}, "#120a06", .75),
+        glow(camera({lampShade.x, ceiling, lampShade.z}), {110, 30}, "#806040", .7)
+            .screened(), // out of the shade's top
+        vignette(stage, .75),
+    };
+}
+
+Node daylightBlade(double strength) {
+    const Point crackTop = camera({halfWidth, lintel, crackZ}), crackFoot = camera({halfWidth, 4, crackZ});
+    Node blade{line(segment(crackTop, crackFoot), "#fff4d8", 1.6).opacity(strength),
+               line(segment(crackTop, crackFoot), daylight, 6).opacity(.35 * strength).filtered(blur(3, .2))};
+    // The thin gaps between the shutter boards leak a little too.
+    for (double z : {windowNear + 11.25, windowNear + 33.75, windowFar - 11.25})
+        blade += line(segment(camera({halfWidth, lintel - 4, z}), camera({halfWidth, 10, z})), daylight, .6)
+                     .opacity(.3 * strength);
+    return blade;
+}
+
+Node lampGlow() {
+    const Placement rim = camera.at(lampShade);
+    const Node under{oval({0, 0}, {25, 3.4}, "#fff4d0"), oval({0, .6}, {7, 3}, white),
+                     glow({0, 2}, {40, 14}, lampLight, .6)};
+    // A faint cone of light in the air below the shade.
+    const Point shade = camera(lampShade);
+    const Node cone = fill(polygon({shade + Point{-44, 0}, shade + Point{44, 0}, shade + Point{150, 170},
+                                    shade + Point{-150, 170}}),
+                           linear({{0, lampLight, .16}, {1, lampLight, 0}}))
+                          .filtered(blur(8, .2));
+    return {cone, under.scaled(1.3).at(rim), glow(shade + Point{0, 20}, {160, 90}, lampLight, .18),
+            glow(camera({lampShade.x, desk.top, 500}), {180, 40}, lampLight, .12)};
+}
+
+Node darkAir() {
+    Random random("office dark air");
+    Node specks;
+    // Dust drifting in the sheet of sun, thickest near the crack.
+    for (double x : steps(-280, 280, 40)) {
+        const Position at = onFloor(x);
+        const Point low = camera({at.x, 10, at.z}),
+                    high = camera({at.x, lintel - (halfWidth - x) * sunDrop, at.z});
+        specks += motes(random, {low.x - 10, high.y, 20, low.y - high.y},
+                        {.count = x > 100 ? 9 : 4, .colour = "#ffe8c0", .radius = 1.1});
+    }
+    const Point fuse = fuseHolderMiddle();
+    return {specks, glow(fuse, {22, 20}, "#ffe8b0", .35),
+            glow(camera({halfWidth, 130, crackZ}), {26, 150}, daylight, .12)};
+}
+
+Node litAir() {
+    Random random("office lit air");
+    const Point shade = camera(lampShade);
+    return {motes(random, {shade.x - 140, shade.y + 10, 280, 150},
+                  {.count = 30, .colour = "#ffdca0", .radius = 1.3}),
+            glow(shade + Point{0, 60}, {150, 70}, lampLight, .07)};
+}
+
+} // namespace level2::art::office

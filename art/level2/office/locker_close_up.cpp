@@ -1,0 +1,172 @@
+// Close-up a11: the riveted locker beside the window. The little steel key turns in its lock and the door
+// swings wide on a crank handle on its hook and a roll of paper tape on the shelf.
+#include "art/level2/office/office.h"
+#include "art/level_kit/movement.h"
+
+namespace level2::art::office {
+namespace {
+
+constexpr Camera near{.vanishingPoint = {610, 300}, .focalLength = 700, .eyeHeight = 128};
+constexpr double front = 160, depth = 30, width = 82, tall = 186;
+constexpr Position hinge{-width / 2, 0, front};
+/// On the door, from its hinge, in (x, -height).
+constexpr Point keyholeOnDoor{width - 12, -96};
+constexpr int keyAppears = 2, keyHome = 6, keyTurned = 12, swingFrom = 14, opened = 32;
+constexpr double wideOpen = 104;
+
+Node doorOutside() {
+    Random random("locker door");
+    Node door{rect({0, -tall, width, tall},
+                   linear({{0, tone(steel, .2)}, {.6, steel}, {1, tone(steel, -.25)}}, rightwards)),
+              rectLine({4, -tall + 6, width - 8, tall - 12}, tone(steel, -.35), 1.2)};
+    for (double y = -tall + 16; y < -tall + 46; y += 6)
+        door += {rect({22, y, 38, 2.6}, "#1e2426"),
+                 line(segment({22, y + 2.8}, {60, y + 2.8}), tone(steel, .5), .5)};
+    for (double y = -tall + 8; y < -6; y += 15)
+        for (double x : {2.4, width - 2.4}) {
+            door += line(segment({x, y}, {x + random.spread(.6), y + random.between(4, 12)}), "#8a4a22", 1.4)
+                        .opacity(.5);
+            door += {dot({x, y}, 1.2, ball("#a8b0ac")), dot({x + .3, y + .4}, .5, "#4a5050")};
+        }
+    // The handle, the keyhole, the blank card holder and a child's drawing of a fish tucked behind it.
+    door +=
+        {rect({width - 16, -112, 5, 26}, metal("#b8c0bc", downwards), 1),
+         rect({width - 14.6, -98.6, 2.4, 5}, ink, .6),
+         fill(Path("M28 -142 L54 -146 L56 -128 L30 -124Z"), "#f0e8d0").stroked("#8a8070", .3),
+         line(Path("M34 -134 C40 -140 46 -140 50 -135 C46 -130 40 -130 34 -134 L31 -138 M31 -130 L34 -134"),
+              "#3060a0", .6),
+         rect({26, -132, 30, 8}, "#d8ccaa"),
+         rectLine({26, -132, 30, 8}, brass, .7)};
+    door += glow({30, -70}, {10, 14}, "#2a3034", .6); // a dent where something heavy swung into it
+    door += scuffs(random, {4, -tall + 4, width - 8, tall - 8}, {.count = 50, .length = 6, .width = .25});
+    return door;
+}
+
+Node doorInside() {
+    return {rect({0, -tall, width, tall}, linear({{0, tone(steel, -.1)}, {1, tone(steel, -.4)}}, rightwards)),
+            rectLine({6, -tall + 10, width - 12, tall - 20}, tone(steel, -.5), 1)};
+}
+
+Leaf doorLeaf() {
+    return {{0, -tall, width, tall}, 2.4, doorOutside(), doorInside(), tone(steel, -.3)};
+}
+
+Node carcass() {
+    const Box b{-width / 2, width / 2, 0, tall, front, front + depth};
+    const Plane back = near.front(front + depth);
+    Node box{near.recedingFaces(b, tone(steel, -.2)),
+             fill(near.front(front)(Path(Rect{-width / 2, -tall, width, tall})), "#101416"),
+             fill(back(Path(Rect{-width / 2 + 2, -tall, width - 4, tall})), "#2a3234"),
+             near.recedingFaces({-width / 2 + 2, width / 2 - 2, 148, 150, front, front + depth}, "#5a6462"),
+             fill(near.front(front)(Path(Rect{-width / 2 + 2, -150, width - 4, 2})), face("#6a7472"))};
+    // An oil tin and a folded rag beside the tape, and a sketch of the printer's threading pinned inside.
+    box += Node{contactShadow(7), rect({-6, -14, 12, 14}, metal("#8a3020", rightwards), 1),
+                rect({-2, -18, 4, 4}, metal(brass))}
+               .at(near.at({-26, 150, front + 18}));
+    box += fill(back(Path(Rect{12, -122, 22, 28})), "#e4d8b8").opacity(.85);
+    box += line(
+        back(Path("M15 -114 C21 -120 27 -112 31 -116 M15 -106 L29 -106 M17 -100 C21 -98 27 -102 29 -98")),
+        "#3a3040", .8);
+    // The side walls inside, in shadow.
+    box += fill(near.side(-width / 2 + 2)(Path(Rect{front, -tall, depth, tall})), "#1a2022");
+    box += fill(near.side(width / 2 - 2)(Path(Rect{front, -tall, depth, tall})), "#222a2c");
+    for (double y = -tall + 20; y < -10; y += 20)
+        box += dot(back(Point{0, y}), 1.4, "#0a0c0e");
+    return box;
+}
+
+Node crankHandle() {
+    // On its hook: the square socket, the bent iron arm and the wooden grip.
+    return {line(Path("M0 0 V26 H22 V36"), metal("#4a4440", rightwards), 4.4),
+            rect({-3.4, -6, 6.8, 8}, metal("#5a5450", downwards), 1),
+            rect({18.6, 34, 7, 20}, kit::tube("#8a5a30", rightwards), 3),
+            line(segment({-3, -8}, {3, -8}), "#2a2420", 1.2)};
+}
+
+Node tapeRoll() {
+    return {contactShadow({14, 2.6}), rect({-13, -10, 26, 10}, kit::tube("#e8e0c8", rightwards)),
+            oval({0, -10}, {13, 3.6}, "#f4ecd8"), oval({0, -10}, {4.4, 1.3}, "#6a5030"),
+            ovalLine({0, -10}, {9, 2.6}, "#d0c8b0", .5)};
+}
+
+Node gloves() {
+    return {contactShadow({16, 3}),
+            fill(Path("M-16 0 C-16 -6 -6 -8 2 -7 C8 -9 14 -6 16 -2 L14 0Z"), face("#6a5034")),
+            line(Path("M-10 -4 C-4 -6 4 -6 10 -3"), "#3a2a18", .6)};
+}
+
+Node locker(double degrees) {
+    const Node key = keyInLock(lockerKey(), 1, 90)
+                         .scaled(.5)
+                         .at(near({hinge.x + keyholeOnDoor.x, -keyholeOnDoor.y, front}));
+    Node drawn{carcass(), gloves().at(near.at({-14, 0, front + 14})),
+               swungDoor(near, doorLeaf(), hinge, degrees)};
+    if (degrees < 60)
+        drawn += key;
+    return drawn;
+}
+
+Point keyhole() {
+    return near({hinge.x + keyholeOnDoor.x - 1.2, -keyholeOnDoor.y - 3, front});
+}
+
+Node lightMap() {
+    return {rect(stage, "#1c2030"),
+            glow({300, 180}, {640, 560}, "#c08850", .95).screened(),
+            glow({560, 420}, {340, 300}, "#906040", .8).screened(),
+            glow({1000, 360}, {200, 360}, "#10141c", .7),
+            line(segment({1030, 120}, {1030, 690}), "#ffd8a0", 8).filtered(blur(6, .2)).screened(),
+            vignette(closeUp, .75)};
+}
+
+Symbol stages(const View& view) {
+    Symbol clip(opened);
+    clip.label("a1", 1).label("a2", opened);
+    clip.add(view.sprite(locker(0))).until(swingFrom - 1);
+    addKeyTurn(clip, view,
+               {.key = lockerKey(),
+                .keyhole = keyhole(),
+                .scale = 1.5,
+                .appears = keyAppears,
+                .home = keyHome,
+                .turned = keyTurned,
+                .until = swingFrom - 1});
+    clip.flipbook(swingFrom, opened - 1, 9,
+                  [&](double share) { return view.sprite(locker(wideOpen * smooth(share))); });
+    clip.add(view.sprite(locker(wideOpen))).frame(opened);
+    addLockedSpot(clip, 1, {keyhole().x - 60, keyhole().y - 60, 120, 120}, keyhole());
+    clip.add(
+            "obj11",
+            view.thing(crankHandle().scaled(near.focalLength / (front + 10)).at(near({-14, 118, front + 10})),
+                       {470, 300, 160, 240}))
+        .frame(opened);
+    clip.add("obj11a", view.thing(tapeRoll().at(near.at({8, 150, front + 14})), {610, 150, 170, 120}))
+        .frame(opened);
+    return clip;
+}
+
+} // namespace
+
+Node lockerKey() {
+    // Lying level, its bow on the left, 100 long: a flat steel key with a round bow.
+    return {ovalLine({14, 0}, {12}, metal("#b8c0c4", downwards), 6),
+            line(segment({26, 0}, {96, 0}), metal("#a8b0b4", downwards), 6),
+            fill(Path("M78 0 H96 V12 H90 V8 H84 V12 H78Z"), metal("#a0a8ac", downwards)),
+            line(segment({30, -1.6}, {94, -1.6}), white, .8).opacity(.6)};
+}
+
+namespace {
+
+Symbol closeUpOfLocker() {
+    const View view{lightMap()};
+    Symbol panel;
+    panel.add(Picture({roomBehind({930, 330}, 3.4, 7), rect(closeUp, "#0a0c14").opacity(.3)}, closeUp));
+    panel.add("mc11", stages(view));
+    panel.add(Picture(dust({260, 120, 500, 420}, lampLight), closeUp)).passive();
+    return panel;
+}
+
+const Export a11("VRN_2", "a11", closeUpOfLocker);
+
+} // namespace
+} // namespace level2::art::office

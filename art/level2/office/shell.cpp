@@ -1,0 +1,260 @@
+// The office's walls, floor and ceiling, the shuttered window, the door out to the forecourt and the charts.
+#include "art/level2/office/office.h"
+
+namespace level2::art::office {
+namespace {
+
+constexpr Colour distemper = "#d2c7a0", dadoGreen = "#2c4c3a", railBrown = "#5a3a24", ochre = "#caa456";
+
+/// A wall's bands from the floor up, on a plane drawn in (along, -height).
+struct WallRun {
+    Plane surface;
+    double start, end;
+};
+
+Path band(const WallRun& wall, double bottom, double top) {
+    return wall.surface(Path(Rect{wall.start, -top, wall.end - wall.start, top - bottom}));
+}
+
+/// The stepped zig-zag stencilled below the picture rail: a band that climbs and falls in steps.
+Node zigzag(const WallRun& wall, double base) {
+    constexpr double step = 2.2, rise = 2, steps = 4, thick = 1.8;
+    std::vector<Point> upper, lower;
+    double along = wall.start, height = 0;
+    for (int index = 0; along < wall.end; ++index) {
+        const bool climbing = int(index / steps) % 2 == 0;
+        upper.push_back({along, -(base + height)});
+        along += step;
+        upper.push_back({along, -(base + height)});
+        height += climbing ? rise : -rise;
+    }
+    for (auto it = upper.rbegin(); it != upper.rend(); ++it)
+        lower.push_back({it->x, it->y + thick});
+    std::vector<Point> outline = upper;
+    outline.insert(outline.end(), lower.begin(), lower.end());
+    return {
+        fill(wall.surface(polygon(outline)), ochre).opacity(.85),
+        fill(band(wall, base - 4.5, base - 3.5), oxblood).opacity(.8),
+        fill(band(wall, base + 11.5, base + 12.5), oxblood).opacity(.8),
+    };
+}
+
+Node wallFace(const WallRun& wall) {
+    return {
+        fill(band(wall, 0, ceiling), face(bottle)),
+        fill(band(wall, 262, ceiling), tone(distemper, -.3)),
+        fill(band(wall, 0, 100), dadoGreen),
+        fill(band(wall, 0, 16), linear({{0, "#3a2418"}, {1, "#24160e"}})),
+        fill(band(wall, 15, 16.5), tone(railBrown, .4)),
+        fill(band(wall, 98, 104),
+             linear({{0, tone(railBrown, .45)}, {.4, railBrown}, {1, tone(railBrown, -.6)}})),
+        fill(band(wall, 262, 267), linear({{0, tone(railBrown, .4)}, {1, tone(railBrown, -.5)}})),
+        fill(band(wall, 312, ceiling), linear({{0, tone(distemper, -.3)}, {1, tone(distemper, .2)}})),
+        zigzag(wall, 242),
+    };
+}
+
+/// Paint flaked off to the plaster, and plaster to the brick, where damp came in.
+Node flaking(Random& random, const Plane& surface, Rect area) {
+    const Path outer =
+        ragged(random, {area.point(0, 0), area.point(1, .1), area.point(.9, 1), area.point(.1, .9)});
+    const Rect inner = area.inset(area.width * .25);
+    const Path bare =
+        ragged(random, {inner.point(0, 0), inner.point(1, .2), inner.point(.8, 1), inner.point(0, .8)});
+    return {fill(surface(outer), "#c9bb92").stroked(tone(bottle, -.6), .6),
+            fill(surface(bare), "#9a5a40").opacity(.8)};
+}
+
+Node dampStreaks(Random& random, const Plane& surface, double from, double to) {
+    Node streaks;
+    for (int index = 0; index < 7; ++index) {
+        const double x = random.between(from, to), length = random.between(40, 140);
+        streaks += line(surface(segment({x, -318}, {x + random.spread(3), -318 + length})), "#4a3a20",
+                        random.between(4, 10))
+                       .opacity(.16)
+                       .filtered(blur(3));
+    }
+    return streaks;
+}
+
+Node floor() {
+    const Plane ground = camera.level(0);
+    Random random("office linoleum");
+    Node sheet = fill(ground(Path(Rect{-halfWidth, 240, 2 * halfWidth, backWall - 240})), face(oxblood));
+    // Marbling streaks that run along the sheet, and its seams.
+    for (int index = 0; index < 46; ++index) {
+        const double x = random.between(-halfWidth, halfWidth), z = random.between(240, backWall);
+        const double length = random.between(20, 70);
+        sheet += line(ground(segment({x, z}, {x + random.spread(6), z + length})),
+                      index % 3 ? tone(oxblood, .25) : tone(oxblood, -.4), random.between(.6, 1.6))
+                     .opacity(.5);
+    }
+    for (double x = -halfWidth + 92; x < halfWidth; x += 92)
+        sheet += line(ground(segment({x, 240}, {x, backWall})), "#3a1210", 1).opacity(.7);
+    // The inlaid border a hand's width from the walls.
+    const Path border = ground(polyline({{-halfWidth + 18, 240},
+                                         {-halfWidth + 18, backWall - 18},
+                                         {halfWidth - 18, backWall - 18},
+                                         {halfWidth - 18, 240}}));
+    sheet += line(border, "#2a1410", 5).opacity(.7);
+    sheet += line(border, "#b08a50", 1.4).opacity(.45);
+    // The keeper's path from the door to the desk has worn the sheet pale.
+    sheet +=
+        fill(ground(ring({-140, 430}, {120, 40})), tone(oxblood, .35)).opacity(.55).filtered(blur(14, .3));
+    sheet += fill(ground(ring({10, 440}, {60, 26})), tone(oxblood, .3)).opacity(.5).filtered(blur(10, .3));
+    sheet += scuffs(random, {300, 560, 600, 140}, {.count = 40, .length = 22, .width = .8});
+    return sheet;
+}
+
+Node ceilingFace() {
+    const Plane top = camera.level(ceiling);
+    Random random("office ceiling");
+    Node plaster{
+        fill(top(Path(Rect{-halfWidth, nearest - 200, 2 * halfWidth, backWall - nearest + 200})), distemper)};
+    plaster += fill(top(ring({-160, 420}, {70, 40})), "#8a7040").opacity(.25).filtered(blur(8, .3));
+    plaster +=
+        line(top(polyline({{-240, 380}, {-200, 420}, {-210, 470}, {-150, 520}})), "#6a5a40", .8).opacity(.4);
+    // The ceiling rose that the lamp hangs from.
+    plaster += fill(top(ring({lampShade.x, lampShade.z}, {14, 14})), tone(distemper, .1)).stroked(ink, .5);
+    // Soot from years of the lamp, in a ring round the rose.
+    plaster +=
+        fill(top(ring({lampShade.x, lampShade.z}, {60, 40})), "#3a3020").opacity(.35).filtered(blur(10, .3));
+    return plaster;
+}
+
+/// The cable from the fuse holder runs in its conduit along the ceiling to the lamp.
+Node conduit() {
+    const double z = fuseHolderArea.x + fuseHolderArea.width / 2, y = ceiling - 3;
+    const Path run = polyline(
+        {camera({-halfWidth, y, z}), camera({lampShade.x, y, z}), camera({lampShade.x, y, lampShade.z})});
+    Node pipe{line(run, "#1a1a16", 4.2), line(run, tube("#7a7a70"), 3)};
+    for (double x : steps(-260, -20, 60))
+        pipe += dot(camera({x, y, z}), 2.2, ball("#5a5a52"));
+    return pipe;
+}
+
+/// A riveted steel joist across the ceiling, and the cracks in the plaster beside it.
+Node joist() {
+    constexpr double z = 362, width = 12, depth = 14;
+    const Node beam =
+        camera.recedingFaces({-halfWidth, halfWidth, ceiling - depth, ceiling, z, z + width}, "#5a5c58");
+    Node steel{beam, shape(camera.front(z)(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, depth})),
+                           metal("#6a6c66", downwards), .8)};
+    for (double x : steps(-290, 290, 14))
+        steel += dot(camera({x, ceiling - 4, z}), 1.3, ball("#8a8a80"));
+    Random random("ceiling cracks");
+    for (int index = 0; index < 3; ++index) {
+        const double x = random.between(-240, 200);
+        steel +=
+            line(camera.level(ceiling)(polyline(
+                     {{x, z + width}, {x + random.spread(20), z + 50}, {x + random.spread(30), z + 90}})),
+                 "#2a2418", .9)
+                .opacity(.6);
+    }
+    return steel;
+}
+
+Node corners() {
+    const Point backCorners[] = {camera({-halfWidth, 0, backWall}), camera({-halfWidth, ceiling, backWall}),
+                                 camera({halfWidth, ceiling, backWall}), camera({halfWidth, 0, backWall})};
+    Path edges = polyline({backCorners[0], backCorners[1], backCorners[2], backCorners[3], backCorners[0]});
+    edges += segment(camera({-halfWidth, 0, 240}), backCorners[0]);
+    edges += segment(camera({halfWidth, 0, 240}), backCorners[3]);
+    return line(edges, black, 16).opacity(.45).filtered(blur(7, .1));
+}
+
+} // namespace
+
+Node stencilFrieze(const Plane& surface, double start, double end) {
+    return zigzag({surface, start, end}, 242);
+}
+
+Point onLeftWall(double z, double height) {
+    return camera({-halfWidth, height, z});
+}
+
+Node shell() {
+    Random random("office walls");
+    const WallRun back{backPlane(), -halfWidth, halfWidth};
+    const WallRun left{leftWall(), nearest - 100, backWall};
+    const WallRun right{rightWall(), nearest - 100, backWall};
+    Node walls{
+        rect(stage, "#20281e"),
+        wallFace(back),
+        wallFace(left),
+        wallFace(right),
+        flaking(random, backPlane(), {-262, -96, 18, 14}),
+        dampStreaks(random, backPlane(), -280, 280),
+    };
+    return Node{walls.filtered(grain({.frequency = {.1, .06}, .strength = .14, .octaves = 2})),
+                ceilingFace(),
+                floor(),
+                joist(),
+                conduit(),
+                corners()};
+}
+
+Node shutters() {
+    const Plane wall = rightWall();
+    constexpr double sill = 4, height = lintel - sill;
+    Random random("office shutters");
+    Node window{
+        // The reveal, deep in the thick wall, and the threshold stone.
+        fill(wall(Path(Rect{windowNear - 10, -lintel - 10, windowFar - windowNear + 20, height + 14})),
+             face("#1e2018")),
+        fill(camera.level(0)(Path(Rect{halfWidth - 14, windowNear - 6, 14, windowFar - windowNear + 12})),
+             "#8a8070"),
+    };
+    // Two leaves of boards, each with a rail and a brace, meeting at the crack.
+    for (double z = windowNear; z < windowFar - 1; z += 11.25) {
+        const Colour plank = tone("#6f7d6a", random.between(-.22, .08));
+        window += fill(wall(Path(Rect{z + .3, -lintel, 10.6, height})), face(plank)).stroked(ink, .8);
+        window +=
+            line(wall(segment({z + 2, -lintel + 4}, {z + 2, -sill - 4})), tone(plank, .4), .8).opacity(.5);
+    }
+    for (double h : {sill + 30, 130., lintel - 30})
+        for (auto [from, to] : {std::pair{windowNear, crackZ - .6}, std::pair{crackZ + .6, windowFar}})
+            window += fill(wall(Path(Rect{from, -h - 6, to - from, 12})), face("#5e6a58")).stroked(ink, .8);
+    window += line(wall(segment({windowNear + 4, -sill - 34}, {crackZ - 4, -124})), face("#56624f"), 5);
+    window += line(wall(segment({crackZ + 4, -sill - 34}, {windowFar - 4, -124})), face("#56624f"), 5);
+    // The iron bar across both leaves, in its staples, and the hasp.
+    window +=
+        line(wall(segment({windowNear - 4, -170}, {windowFar + 4, -170})), metal("#4a3a30", downwards), 5);
+    for (double z : {windowNear + 6, windowFar - 6})
+        window += dot(wall(Point{z, -170}), 3, ball("#5a4a3a"));
+    // Flakes off the shutter paint, down to the grey wood.
+    for (int index = 0; index < 14; ++index) {
+        const Point p{random.between(windowNear + 3, windowFar - 6), -random.between(sill + 6, lintel - 8)};
+        window += fill(wall(Path(Rect{p.x, p.y, random.between(2, 5), random.between(2, 9)})), "#8a7a60")
+                      .opacity(.8);
+    }
+    window += line(wall(segment({crackZ, -lintel}, {crackZ, -sill})), "#0a0806", 1.6);
+    return window;
+}
+
+Node doorway() {
+    const Plane wall = leftWall();
+    const double width = doorFar - doorNear;
+    Node door{
+        fill(wall(Path(Rect{doorNear - 9, -doorHeight - 9, width + 18, doorHeight + 9})), face(railBrown))
+            .stroked(ink, 1),
+        fill(wall(Path(Rect{doorNear, -doorHeight, width, doorHeight})), face("#4c5a44")).stroked(ink, 1),
+    };
+    for (Rect field :
+         {Rect{doorNear + 10, -doorHeight + 12, width - 20, 80}, Rect{doorNear + 10, -112, width - 20, 94}}) {
+        door += fill(wall(Path(field)), face("#3e4a38")).stroked(ink, .8);
+        door +=
+            line(wall(segment({field.x + 1, field.y + 1}, {field.x + 1, field.bottom() - 1})), "#8a9a7a", 1)
+                .opacity(.6);
+    }
+    // Worn bare round the knob, where the keeper's hand went.
+    const Point knob = onLeftWall(doorFar - 9, 100);
+    door += glow(knob, {14, 22}, "#7a5a3a", .8);
+    door += dot(knob + Point{1, 1.5}, 6, black).opacity(.5);
+    door += dot(knob, 5.5, ball(brass));
+    door += fill(wall(Path(Rect{doorFar - 11, -88, 3, 6})), ink);
+    door += fill(wall(Path(Rect{doorNear, -3, width, 3})), "#20140c");
+    return door;
+}
+
+} // namespace level2::art::office
