@@ -13,4 +13,20 @@ Symbol shiftedForRightToLeft(const Symbol& content, double shift) {
     return group;
 }
 
+Symbol inReadingOrder(const Symbol& leftToRight, const Symbol& rightToLeft) {
+    Symbol group = languageFramed(Symbol());
+    for (const platform::LanguageInfo& language : platform::languages)
+        group.add(language.rightToLeft ? rightToLeft : leftToRight)
+            .frame(platform::languageNumber(language.key));
+    return group;
+}
+
+Symbol pageArrow(bool forward, Point leftToRightPlace, Point rightToLeftPlace,
+                 const std::function<Symbol(bool pointsRight)>& button) {
+    Symbol leftToRight, rightToLeft;
+    leftToRight.add(button(forward)).at(leftToRightPlace);
+    rightToLeft.add(button(!forward)).at(rightToLeftPlace);
+    return inReadingOrder(leftToRight, rightToLeft);
+}
+
 } // namespace ui

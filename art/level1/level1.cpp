@@ -48,7 +48,7 @@ kit::Symbol root() {
         .emblem = AntiqueBox,
         .startPainting = studyPainting(),
         // Enlarged until the lantern and the clock hang on either side of the panel.
-        .endPainting = lumberRoomPainting().at(-592, -300).scaled(2.1).at(kit::stage.centre()),
+        .endPainting = lumberRoomPainting(true).at(-592, -300).scaled(2.1).at(kit::stage.centre()),
     });
 }
 

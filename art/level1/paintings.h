@@ -1,4 +1,4 @@
-// Whole rooms as the player first finds them, each one drawing that fills the stage.
+// Whole rooms as the player first finds them, or leaves them, each one drawing that fills the stage.
 #pragma once
 
 #include "art/kit/kit.h"
@@ -6,6 +6,7 @@
 namespace level1::art {
 
 kit::Node studyPainting();
-kit::Node lumberRoomPainting();
+/// Left, the boxes stand stacked under the clock and every door hangs open on what was taken.
+kit::Node lumberRoomPainting(bool asLeft = false);
 
 } // namespace level1::art

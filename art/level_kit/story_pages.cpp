@@ -1,5 +1,6 @@
 // `stxt`: the pages of a level's story, over a darkened room. Code writes both texts of each page.
 #include "art/interface/interface.h"
+#include "art/interface/reading_order.h"
 #include "art/level_kit/parts.h"
 
 namespace level_kit {
@@ -34,16 +35,18 @@ Symbol pageTexts(int pages) {
     return box;
 }
 
-/// A bead for each page, the one on show lit.
-Node pageBeads(int pages, int page) {
+/// A bead for each page, the one on show lit; the first stands where the reader begins.
+Symbol pageBeads(int pages, int page, double direction) {
     Node beads;
-    const double left = card.centre().x - (pages - 1) * dotPitch / 2;
+    const double first = card.centre().x - direction * (pages - 1) * dotPitch / 2;
     for (int each = 1; each <= pages; ++each) {
-        const Point at{left + (each - 1) * dotPitch, dotsY};
+        const Point at{first + direction * (each - 1) * dotPitch, dotsY};
         beads += each == page ? Node{glow(at, {16}, "#ffd890", .55), dot(at, 7, ball(ui::gold))}
                               : dot(at, 5, ui::fadedInk);
     }
-    return beads;
+    Symbol row;
+    row.add(beads);
+    return row;
 }
 
 Symbol skipButton() {
@@ -70,10 +73,14 @@ Symbol storyPages(int pages) {
     panel.add(ui::cornerOrnaments(card.inset(26), 1.2));
     panel.add(crest());
     for (int page = 1; page <= pages; ++page)
-        panel.add(pageBeads(pages, page)).frame(page);
+        panel.add(ui::inReadingOrder(pageBeads(pages, page, 1), pageBeads(pages, page, -1))).frame(page);
     panel.add("lang_box", pageTexts(pages));
-    panel.add("prevbtn", ui::roundButton(ui::Icon::Left)).at(card.x + 150, buttonsY);
-    panel.add("nextbtn", ui::roundButton(ui::Icon::Right)).at(card.right() - 150, buttonsY);
+    const Point left{card.x + 150, buttonsY}, right{card.right() - 150, buttonsY};
+    const auto arrow = [](bool pointsRight) {
+        return ui::roundButton(pointsRight ? ui::Icon::Right : ui::Icon::Left);
+    };
+    panel.add("prevbtn", ui::pageArrow(false, left, right, arrow));
+    panel.add("nextbtn", ui::pageArrow(true, right, left, arrow));
     panel.add("skipbtn", skipButton()).at(card.centre().x, buttonsY);
     panel.add("closetextbtn", ui::closeButton()).at(ui::closeCorner(card));
     return panel;

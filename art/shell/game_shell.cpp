@@ -111,6 +111,8 @@ Symbol gameShell() {
     shell.add("loadingMc", loadingScreen()).frame(GamePage);
     shell.holder("hidepanel").from(GamePage);
     addDeveloperControls(shell);
+    // Beneath every pop-up, whose veil dims them with the rest.
+    shell.add(statusSigns()).from(Analytics).passive();
     for (const Panel& panel : panels)
         addPanel(shell, panel);
     for (const char* holder : paidHelpHolders)
@@ -119,7 +121,6 @@ Symbol gameShell() {
     shell.holder("GL").from(Preloader).passive();
     for (const Panel& alert : alerts)
         addPanel(shell, alert);
-    shell.add(statusSigns()).from(Analytics).passive();
     return shell;
 }
 

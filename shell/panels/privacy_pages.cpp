@@ -1,13 +1,15 @@
 // Opening, paging and closing the privacy pop-up.
 #include "shell/panels/privacy_pages.h"
 
+#include "platform/languages.h"
+
 namespace shell {
 
 using platform::Clip;
 
 namespace {
 
-constexpr double firstPageX = 112, secondPageX = firstPageX - 607, slideSeconds = .5;
+constexpr double firstPageX = 112, pageWidth = 607, slideSeconds = .5;
 
 } // namespace
 
@@ -23,7 +25,10 @@ void PrivacyPages::ShowPrivacyPop() {
     nxt.show();
     prev.hide();
     privacy.show();
-    whileOpen_.onClick(nxt, [this, nxt, prev] { slide(secondPageX, nxt, prev); });
+    // A reader from right to left finds the second page on the left, and slides it in from there.
+    const bool rightToLeft = platform::languageInfo(core_.record.Language()).rightToLeft;
+    const double secondPageX = firstPageX + (rightToLeft ? pageWidth : -pageWidth);
+    whileOpen_.onClick(nxt, [this, nxt, prev, secondPageX] { slide(secondPageX, nxt, prev); });
     whileOpen_.onClick(prev, [this, nxt, prev] { slide(firstPageX, prev, nxt); });
     whileOpen_.onClick(privacy["cls"], [this] { ClsPopup(); });
     whileOpen_.onClick(privacy["mc.ct"],

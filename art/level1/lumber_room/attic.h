@@ -118,6 +118,8 @@ Symbol boxSteps(const View& view);
 
 // The pieces that open, as the room shows them.
 enum class State { Shut, Ajar, Open, Emptied };
+/// The four boxes as the player stacks them into steps below the clock.
+Node stackedBoxes();
 Node clockFromAfar(State state);
 Node bureauFromAfar(State state);
 Node safeFromAfar(State state);

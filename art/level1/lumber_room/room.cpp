@@ -64,13 +64,17 @@ const Export main3("VRN_1", "main3", lumberRoom);
 } // namespace
 } // namespace level1::art::attic
 
-kit::Node level1::art::lumberRoomPainting() {
+kit::Node level1::art::lumberRoomPainting(bool asLeft) {
     using namespace attic;
     const View view{roomLight(), stage};
+    const State doors = asLeft ? State::Emptied : State::Shut;
     Node pieces;
-    for (const Stored& stored : storedBoxes)
-        pieces += boxAtBench(roomSight, stored);
-    pieces += {clockFromAfar(State::Shut), bureauFromAfar(State::Shut), safeFromAfar(State::Shut),
-               litter(roomSight), foreground()};
+    if (!asLeft)
+        for (const Stored& stored : storedBoxes)
+            pieces += boxAtBench(roomSight, stored);
+    pieces += {clockFromAfar(doors), bureauFromAfar(doors)};
+    if (asLeft)
+        pieces += stackedBoxes();
+    pieces += {safeFromAfar(doors), litter(roomSight), foreground()};
     return {backdrop(view).drawing, lit(view.lightMap, pieces), moonbeams()};
 }

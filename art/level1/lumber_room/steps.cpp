@@ -73,6 +73,13 @@ void addDrop(Symbol& steps, const View& view, Item box, int first) {
 
 } // namespace
 
+Node stackedBoxes() {
+    Node stack;
+    for (Item box : order)
+        stack += storedBox(roomSight, box, baseOf(box));
+    return stack;
+}
+
 Symbol boxSteps(const View& view) {
     constexpr int finished = 1 + 4 * stageFrames;
     const auto frameOf = [](int stage) { return 1 + stage * stageFrames; };

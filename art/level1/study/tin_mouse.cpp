@@ -24,9 +24,11 @@ Node printedFur(Random& random) {
     return line(hairs, "#3c3a48", .07).opacity(.6);
 }
 
+/// Pressed tin with a rolled rim, its inside painted pink.
 Node ear() {
-    return {oval({}, {2.3, 2.8}, face(tone(tin, -.15))).stroked(ink, .1),
-            oval({.25, .2}, {1.55, 2.05}, ball(pink))};
+    return {oval({}, {2.3, 2.8}, metal(tin, {.6, 1})).stroked(ink, .1),
+            oval({.25, .2}, {1.55, 2.05}, ball(pink)),
+            ovalLine({}, {2.05, 2.55}, "#eef0f4", .22).opacity(.6)};
 }
 
 Node springTail() {
@@ -78,37 +80,58 @@ Symbol closeUpOfMouse() {
 
 const Export a7("VRN_1", "a7", closeUpOfMouse);
 
+/// A pressed-in dent: a shaded hollow with a bright lip on the side away from the light.
+Node dent(Point at, Radii size, double angle) {
+    return Node{oval({-.25, -.2}, size, tone(tin, -.7)).opacity(.8).filtered(blur(.3, .2)),
+                oval({.3, .25}, {size.x * .75, size.y * .65}, white).opacity(.6).filtered(blur(.25, .2))}
+        .rotated(angle)
+        .at(at);
+}
+
+/// Two pressed halves of tin plate, crimped along the spine, painted grey and worn bright at the edges.
+Node tinPlate(Random& random, const Path& body) {
+    const Path saddle = "M-10.4 -6 C-9 -11.4 -3 -13.4 2 -12.4 C6 -11.4 9 -9 11 -7 C5 -8.4 -3 -8.6 -10.4 -6Z";
+    const Path seam = "M-11.4 -4 C-10 -11 -3.6 -13.2 1 -12.6 C6 -12 10.4 -8.4 14.6 -4.4";
+    return {fill(body, metal(tin, {.3, 1})), fill(saddle, tone(tin, -.35)).opacity(.75), printedFur(random),
+            // Where the paint has rubbed through, the bare tin shines.
+            scuffs(random, {-11, -12, 24, 10}, {.count = 40, .length = .9, .width = .12}),
+            line(body, "#e8ecf2", .9).opacity(.35).filtered(blur(.5, .1)).clipped(body),
+            // The core of the shadow runs under the belly, where the tin turns away from the light.
+            glow({1.5, -3.2}, {14, 2.6}, "#1c1a26", .8), line(seam, tone(tin, -.7), .8),
+            line(seam, "#f4f6fa", .6).dashed({.22, .3}).opacity(.9).at(.16, .2),
+            glow({-3, -9.6}, {7, 1.3}, white, .75),
+            line("M-9.4 -7.6 C-7.6 -11 -3.4 -12.2 .4 -11.6", white, .35).opacity(.85),
+            glow({9, -4.4}, {3, 1.2}, white, .35), dent({-5.6, -4.6}, {1.5, .9}, -15),
+            dent({3.4, -9.4}, {1.1, .7}, 25), dent({8.4, -3.6}, {.9, .6}, 0),
+            // The lower rim is rolled over the base plate, and reflects the rug.
+            line("M-10.8 -2.8 L13.4 -3", "#8a4a52", .9).opacity(.45), glow({1, -2}, {13, 1.1}, black, .55)};
+}
+
 } // namespace
 
 Node tinMouse() {
     Random random("tin mouse");
     const Path body = "M-11 -2 C-13.6 -8 -8 -13.4 -1.6 -13 C5 -12.6 10 -8 15 -4.2 Q15.4 -2.6 13 -2.2Z";
-    const Node paintwork{
-        fill(body, ball(tin)),
-        printedFur(random),
-        glow({1, -2}, {15, 3.6}, paper, .8),
-        line("M-10 -8 C-8 -11.6 -3 -12.6 1 -11.6", white, .5).opacity(.7),
-        line("M5.6 -12 Q3 -7 5 -2", ink, .12).opacity(.7),
-        glow({-8, -4}, {2.6, 1.6}, "#7a4020", .7),
-        scuffs(random, {-10, -12, 22, 9}, {.count = 24, .length = 1.2, .width = .08}),
-    };
     // Only a dark slot in the tin, with no bright ring: the key is not wound in here but used elsewhere.
     const Node arborHole{dot({}, 1, tone(tin, -.5)), dot({}, .7, "#26242c")};
-    const Node snout{dot({10, -5.8}, .85, ball("#2a1a1e")), dot({9.75, -6.1}, .2, white),
+    const Node snout{dot({10, -5.8}, .95, ball("#1a1014")), dot({9.7, -6.15}, .28, white),
                      dot({15, -3.6}, .9, ball(pink)),
                      line("M13.4 -3.8 q-1 -3 -.4 -5 M13.4 -3.8 q1 -3 2.8 -4.2 M13.2 -3.4 q-1.4 2 -3.6 3 "
                           "M13.2 -3.4 q.2 2.2 -.6 4",
-                          white, .08)};
-    return {springTail(),
-            ear().rotated(18).at(7.6, -11.4),
-            paintwork.clipped(body),
-            line(body, ink, .14),
-            line("M-11 -2 L13 -2.2", tone(tin, -.4), .5),
-            ear().rotated(-12).at(4.6, -11),
-            arborHole.at(-2.6, -7),
-            snout,
-            wheel().at(-6.6, -1.8),
-            wheel().scaled(.8).at(6.4, -1.4)};
+                          "#d8dce4", .07)};
+    const Node basePlate{rect({-10.6, -2.6, 24, 1.4}, metal(tone(tin, -.3), {0, 1}), .4),
+                         line("M-10.6 -1.2 L13.4 -1.2", ink, .15)};
+    return {
+        springTail(),
+        ear().rotated(18).at(7.6, -11.4),
+        basePlate,
+        tinPlate(random, body).clipped(body).filtered(relief({.softness = .9, .depth = 1.4, .shine = .7})),
+        line(body, ink, .14),
+        ear().rotated(-12).at(4.6, -11),
+        arborHole.at(-2.6, -7),
+        snout,
+        wheel().at(-6.6, -1.8),
+        wheel().scaled(.8).at(6.4, -1.4)};
 }
 
 } // namespace level1::art::study

@@ -1,5 +1,6 @@
 // The six panels that sell help. Frame 1 of each asks to confirm the price; frame 2 says that coins are
 // short.
+#include "art/interface/reading_order.h"
 #include "art/ui_library/paid_help/page.h"
 #include "art/ui_library/paid_help/still_lifes.h"
 #include "ui_library/prices.h"
@@ -37,10 +38,18 @@ Symbol priceText(int coins) {
     return languageFramed(price);
 }
 
-/// The words can be pressed as well as the box.
+/// The words can be pressed as well as the box, which stands before them in the reader's order.
 Symbol dontAskBox() {
-    Symbol box = faces({ui::checkBoxFace(false), ui::checkBoxFace(true)});
-    box.add(Caption{"dontAskAgain", {36, -34, 262, 68}, ui::bodyText(25, Align::Left)});
+    constexpr double wordsWidth = 262, boxToWords = 36, mirroredBox = wordsWidth + boxToWords - 32;
+    Symbol box(2);
+    for (int ticked = 0; ticked < 2; ++ticked) {
+        Symbol face;
+        face.add(ui::checkBoxFace(ticked == 1));
+        box.add(ui::shiftedForRightToLeft(face, mirroredBox)).frame(ticked + 1);
+    }
+    Symbol words;
+    words.add(Caption{"dontAskAgain", {boxToWords, -34, wordsWidth, 68}, ui::bodyText(25, Align::Start)});
+    box.add(ui::shiftedForRightToLeft(words, -boxToWords - 32));
     box.touch({-32, -36, 330, 72});
     return box;
 }
