@@ -26,24 +26,55 @@ Node quiltedStar(Colour thread) {
         .scaled(1, -.8);
 }
 
-/// One padded diamond, plain or printed.
-Node patch(Random& random, const Plane& top, Point centre, int row) {
+/// Where the quilt lies, unrolled: across the mattress in (x, z), and on past its side edge, down the side.
+struct Surface {
+    Plane top, flank;
+    /// x of the mattress's side edge; patches beyond it hang down the side.
+    double edge;
+    bool onFlank;
+
+    Point operator()(Point spread) const {
+        return onFlank ? flank({spread.y, edge - spread.x}) : top(spread);
+    }
+    Placement at(Point spread) const {
+        const Point landing = (*this)(spread);
+        return {.xAxis = (*this)(spread + rightwards) - landing,
+                .yAxis = (*this)(spread + downwards) - landing,
+                .origin = landing};
+    }
+    /// A curved diamond, each of its curves pulled into perspective point by point.
+    Path diamond(Point centre, double half) const {
+        const auto corner = [&](double x, double z) { return (*this)(centre + Point{x, z}); };
+        const double bow = half * .58;
+        return Path(corner(0, -half))
+            .curveTo(corner(bow, -bow), corner(half, 0))
+            .curveTo(corner(bow, bow), corner(0, half))
+            .curveTo(corner(-bow, bow), corner(-half, 0))
+            .curveTo(corner(-bow, -bow), corner(0, -half))
+            .close();
+    }
+};
+
+/// One padded diamond, plain or printed, puffed up between its seams.
+Node patch(const Surface& surface, Point centre, int row) {
+    Random random("patch " + std::to_string(row) + " " + std::to_string(int(centre.x)));
     constexpr Colour prints[] = {"#b0606a", "#d6c4a0", "#4c7884", "#d6c4a0", "#b88c4c", "#d6c4a0"};
     const Colour colour = tone(prints[row % 6], random.between(-.16, .06));
-    const Path diamond = "M0 -11 Q6.4 -6.4 11 0 Q6.4 6.4 0 11 Q-6.4 6.4 -11 0 Q-6.4 -6.4 0 -11Z";
-    const Paint padding =
-        radial({{0, white, .2}, {.5, plum, 0}, {1, plum, .6}}, {.centre = {.42, .6}, .radius = .6});
+    const Path outline = surface.diamond(centre, 11);
+    const Paint padding = radial({{0, white, .22}, {.45, plum, 0}, {.85, plum, .35}, {1, plum, .65}},
+                                 {.centre = {.42, .4}, .radius = .62});
     const Node print = row % 2 ? stamp(posy(blush)).scaled(.36, -.42) : quiltedStar(tone(colour, .45));
-    const Node stitches = line(diamond, tone(colour, .55), .2).dashed({.7, .6}).scaled(.84);
-    return Node{fill(diamond, colour), print, stitches, fill(diamond, padding)}.at(top.at(centre));
+    const Node stitches = line(surface.diamond(centre, 9.3), tone(colour, .55), .22).dashed({.7, .6});
+    return Node{fill(outline, colour), print.at(surface.at(centre)), stitches, fill(outline, padding),
+                line(outline, plum, .35).opacity(.35)};
 }
 
-Node patchwork(const Plane& top) {
-    Random random("patchwork");
+Node patchwork(const Surface& surface, double last) {
     Node patches;
     for (int row = 0; row < 14; ++row)
-        for (double x : steps(-88 + row % 2 * 11, 88, 22))
-            patches += patch(random, top, {x, corner.y + 2 - row * 11}, row);
+        for (double x : steps(-110 + row % 2 * 11, 88, 22))
+            if (surface.onFlank ? x < surface.edge + 11 : x > surface.edge - 11)
+                patches += patch(surface, {x, last - row * 11}, row);
     return patches;
 }
 
@@ -53,7 +84,7 @@ struct Fold {
     Position tip;
 
     explicit Fold(double turned) {
-        const double along = std::lerp(24, 80, turned), down = std::lerp(21, 48, turned);
+        const double along = std::lerp(3, 80, turned), down = std::lerp(2.6, 48, turned);
         const double reach = 1.8 * along * down / (along * along + down * down);
         onHead = corner + Point{along, 0};
         onSide = corner - Point{0, down};
@@ -148,23 +179,56 @@ const Export a12("VRN_1", "a12", closeUp);
 
 } // namespace
 
+/// Where the quilt rolls over the mattress's side and hangs down it, its hem swinging a little.
+Node sideDrop(const Surface& surface, const Fold& fold, double unit) {
+    const double head = fold.onSide.y - 3;
+    Path hem(Point{head, 0});
+    hem.lineTo({head - 3, 24});
+    for (double z : steps(head - 6, -2, 6))
+        hem.curveTo({z + 3, 25.5 + 1.6 * sine(40 * z)}, {z, 24 + sine(40 * z + 90)});
+    const Path outline = surface.flank(Path(hem).lineTo({-2, 0}).close());
+    const Paint rollingOver = linear({{0, white, .16}, {.08, plum, 0}, {.5, plum, .3}, {1, plum, .55}});
+    const Node spread{fill(outline, binding), patchwork(surface, corner.y + 2), fill(outline, rollingOver)};
+    return {spread.clipped(outline),
+            line(outline, plum, 3 * unit).opacity(.4).filtered(blur(1.2 * unit, .1))};
+}
+
+/// The top is turned down over itself under the pillows, showing its lining, with a soft roll.
+Node turnDown(const Plane& top, const Fold& fold, double unit) {
+    const double from = std::max(corner.x + 1, fold.onHead.x), roll = corner.y + 3, hem = corner.y - 7;
+    Path near(Point{from, hem});
+    for (double x : steps(from + 8, -corner.x, 8))
+        near.curveTo({x - 4, hem - .9 + .8 * sine(11 * x)}, {x, hem + .5 * sine(11 * x)});
+    const Path band = top(Path(near).lineTo({-corner.x, roll}).lineTo({from, roll}).close());
+    const Colour reverse = mix(lining, "#e8dcc8", .6);
+    const Paint satin =
+        linear({{0, tone(reverse, -.35)}, {.3, tone(reverse, .2)}, {.6, reverse}, {1, tone(reverse, -.45)}});
+    const Node lip{fill(band, satin), line(top(near), tone(binding, -.3), 3 * unit),
+                   line(top(near), binding, 2 * unit).at(0, -.3 * unit),
+                   line(top(near), tone(binding, .5), .2 * unit).dashed({unit, unit})};
+    return lip.filtered(castShadow({.offset = {0, 1.6 * unit}, .softness = 1.6 * unit, .strength = .5}));
+}
+
 Node quilt(const Sight& sight, double turned) {
     const Plane top = sight.level(mattressTop);
     const Fold fold(turned);
     const double unit = sight.scale(corner.y);
-    const Point farCorner{-corner.x, corner.y};
-    std::vector<Point> waves{fold.onHead};
-    for (double x : steps(corner.x, farCorner.x, 2))
-        if (x > fold.onHead.x)
-            waves.push_back({x, corner.y + .9 * sine(7 * x)});
-    const Path headHem = polyline(waves);
-    const Path outline =
-        top(Path(headHem).lineTo({farCorner.x, 0}).lineTo({corner.x, 0}).lineTo(fold.onSide).close());
-    const Node roundedEdges = line(outline, plum, 9 * unit).opacity(.5).filtered(blur(2.5 * unit, .1));
-    const Node spread = Node{fill(outline, binding), patchwork(top), roundedEdges}.clipped(outline);
-    return {line(outline, plum, 4 * unit).opacity(.5).filtered(blur(1.4 * unit, .1)), spread,
-            line(top(headHem), tone(binding, -.3), 3 * unit),
-            line(top(headHem), binding, 2 * unit).at(0, -.3 * unit), flap(sight, fold)};
+    const Surface onTop{top, sight.plane({.x = corner.x, .y = mattressTop}, {.z = 1}, {.y = -1}), corner.x,
+                        false};
+    Surface down = onTop;
+    down.onFlank = true;
+    const Path outline = top(Path(Point{fold.onHead.x, corner.y + 3})
+                                 .lineTo({-corner.x, corner.y + 3})
+                                 .lineTo({-corner.x, 0})
+                                 .lineTo({corner.x, 0})
+                                 .lineTo(fold.onSide)
+                                 .close());
+    const Node roundedEdges = line(outline, plum, 9 * unit).opacity(.4).filtered(blur(2.5 * unit, .1));
+    const Node spread =
+        Node{fill(outline, binding), patchwork(onTop, corner.y + 2), roundedEdges}.clipped(outline);
+    return {sideDrop(down, fold, unit),
+            line(outline, plum, 4 * unit).opacity(.4).filtered(blur(1.4 * unit, .1)), spread,
+            turnDown(top, fold, unit), turned > .05 ? flap(sight, fold) : Node{}};
 }
 
 } // namespace level1::art::bedroom

@@ -80,20 +80,45 @@ Node pilaster() {
     return {block({55, -112, 19, 112}, marble, .3), flutes, plinth, capital};
 }
 
-/// Grey veins wandering through the marble, each with a paler thread beside it.
+/// A vein wanders on from `at`, in short smooth bends.
+Path vein(Random& random, Point at, double heading, int bends) {
+    Path course(at);
+    for (int bend = 0; bend < bends; ++bend) {
+        const Point bow = at + polar({3, 3}, heading + random.spread(50));
+        heading += random.spread(28);
+        course.curveTo(bow, at = bow + polar({3.5, 3.5}, heading));
+    }
+    return course;
+}
+
+/// Soft grey veins with branches through the marble: a haze, a darker thread and a pale one beside it.
 Node veins() {
     Random random("marble veins");
-    Node all;
-    for (int vein = 0; vein < 16; ++vein) {
-        Point at = random.within({-76, -116, 152, 110});
-        Path course(at);
-        const double heading = random.between(-60, 60);
-        for (int bend = 0; bend < 6; ++bend)
-            course.lineTo(at = at + polar({7, 7}, heading + random.spread(35)));
-        all += line(course, tone(marble, -.55), random.between(.3, .8)).opacity(.7);
-        all += line(course, tone(marble, .35), .25).at(.5, .4).opacity(.5);
+    Node haze, threads;
+    const auto draw = [&](const Path& course, double weight) {
+        haze += line(course, tone(marble, -.4), 3 * weight).opacity(.3);
+        threads += line(course, tone(marble, -.42), .45 * weight).opacity(.5);
+        threads += line(course, tone(marble, .4), .3 * weight).at(.45, .35).opacity(.5);
+    };
+    for (int main = 0; main < 22; ++main) {
+        const Point start =
+            main < 8 ? Point{(main % 2 ? 1 : -1) * random.between(48, 62), random.between(-115, -30)}
+                     : random.within({-76, -116, 152, 110});
+        const double heading = random.between(45, 135) + (random.chance(.5) ? 180 : 0);
+        draw(vein(random, start, heading, 5), random.between(.6, 1));
+        for (int branch = 0; branch < 2; ++branch) {
+            const Point fork = start + polar({random.between(4, 16), random.between(4, 16)}, heading);
+            draw(vein(random, fork, heading + random.spread(70), 3), random.between(.3, .5));
+        }
     }
-    return all.filtered(blur(.15, .1));
+    return Node{haze.filtered(blur(1.2, .2)), threads.filtered(blur(.18, .1))};
+}
+
+/// The polish on the jambs, warm where the fire shines on it.
+Node sheen() {
+    return mirrored({glow({52, -34}, {10, 40}, "#ffa060", .3), glow({64.5, -60}, {3, 40}, white, .18),
+                     line("M52.5 -8 V-66", white, .8).opacity(.12).filtered(blur(.6, .2))})
+        .screened();
 }
 
 Node chimneypiece() {
@@ -106,6 +131,7 @@ Node chimneypiece() {
         rim.clipped(Rect{-60, -100, 120, 100}),
         mirrored(pilaster()),
         veins().clipped(Rect{-76, -118, 152, 118}),
+        sheen(),
         embossed([](Colour colour) { return flourish(colour).scaled(.95).at(0, -104); }, tone(marble, .2),
                  .7),
         mantel,
