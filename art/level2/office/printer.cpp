@@ -8,10 +8,6 @@ namespace {
 
 constexpr Colour enamel = "#34503f", trim = "#b08a3c", tapePaper = "#efe6cc";
 
-Path onFace(double z, Rect area) {
-    return camera.front(z)(Path(area));
-}
-
 /// A segment of the drum: a brass band carrying one to four wave bands.
 Node segmentFace(Rect area, int bands) {
     Node face = fill(Path(area), metal(trim, downwards));
