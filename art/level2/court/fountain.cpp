@@ -5,7 +5,7 @@
 namespace level2::art::court {
 namespace {
 
-constexpr Colour lime = "#e4e0d4", rimStone = "#b4a6c0";
+constexpr Colour lime = "#e4e0d4", rimStone = "#b2a6ac";
 constexpr double plinthFront = basinMiddle.z - plinthHalf;
 constexpr double drumBottom = plinthHeight + 6;
 
@@ -112,7 +112,7 @@ Node basinBack() {
     return {
         contactShadow(Radii{basinRadius * 1.75, 26}).at(around(0, 0, 0) + Point{0, 20}),
         fill(closed(arc(basinRadius, rimHeight, 0, 360, 8)), face(rimStone)),
-        fill(innerTop, linear({{0, "#6a5a78"}, {1, "#3a3048"}})),
+        fill(innerTop, linear({{0, "#6e6270"}, {1, "#3c3440"}})),
         Node{fill(closed(arc(inner, 8, 0, 360, 8)), radial({{0, "#9a8a8a"}, {1, "#6a5a60"}})),
              // The old water's tide lines on the far wall.
              line(polyline(arc(inner, 30, 190, 350, 8)), "#d8d0c8", 2).opacity(.5), cracks, leaves}

@@ -15,7 +15,8 @@ double sunLineOnBack(double x) {
     return wallHeight - (x + sideX) * sunSlope;
 }
 
-constexpr Colour sunWarm = "#d8884c", shadeCool = "#4c4880", skyShadow = "#161226";
+// The key is warm and strong; the sky's fill is cool but grey, so stone keeps its own colour in shade.
+constexpr Colour sunWarm = "#f09850", shadeCool = "#5e6274", skyShadow = "#141620";
 
 /// The sunlit upper parts of the back and right walls; the left wall's shadow edge is slightly soft.
 Node sunOnWalls() {
@@ -57,10 +58,22 @@ Node eastShadow(Position middle, double radius, double reach, double strength) {
     return fill(polygon(hull), skyShadow).opacity(strength).filtered(blur(4));
 }
 
+/// The sunlit right wall and the top of the back wall throw a little of the sun back down into the shade.
+Node warmBounce() {
+    return Node{
+        glow(camera({sideX - 40, 0, 520}), {170, 70}, "#8a5a40", .7),  // paving by the right wall
+        glow(camera({sideX - 10, 90, 560}), {70, 150}, "#7a5040", .6), // foot of the right wall
+        glow(camera({200, terraceHeight, terraceZ}), {320, 40}, "#6a4a3a",
+             .5),                                                      // terrace under the bright wall
+        glow(camera({-60, 230, backWallZ}), {420, 70}, "#5a4036", .5), // back wall below the line
+    }
+        .screened();
+}
+
 Node shadowsOnPaving() {
     return {
-        eastShadow({basinMiddle.x, 0, basinMiddle.z}, basinRadius + 6, 300, .85),
-        eastShadow(projectorFoot, 22, 300, .9),
+        eastShadow({basinMiddle.x, 0, basinMiddle.z}, basinRadius + 6, 300, .9),
+        eastShadow(projectorFoot, 22, 300, .92),
         eastShadow({-380, 0, 250}, 60, 160, .6), // the urn
         eastShadow({90, 0, 262}, 24, 60, .5),    // the toppled jar
         // The foot of every wall, where the sky's light cannot reach.
@@ -78,14 +91,14 @@ Node shadowsOnPaving() {
 Node roomLight() {
     const Point archFoot = camera({sideX, 0, (archNear + archFar) / 2});
     return {
-        rect(stage, "#2a2648"),
+        rect(stage, "#2a2c36"),
         glow({640, 330}, {820, 420}, shadeCool, .95), // the sky's cool fill
-        glow({300, 200}, {420, 260}, "#6a5a8a", .6),  // the west sky's glow
+        glow({300, 200}, {420, 260}, "#6c6670", .6),  // the west sky's glow
         sunOnWalls(),
         carrierShadow(),
-        glow(camera({sideX, 60, 500}), {120, 160}, "#7a5040", .5)
-            .screened(),                                       // warm light bounced off the right wall
-        glow(camera({120, 0, 420}), {420, 90}, "#625c98", .7), // the open sky over the paving
+        glow(camera({0, 0, 420}), {560, 110}, "#8a7c7c",
+             .8), // the open sky over the paving, warm from the west
+        warmBounce(),
         shadowsOnPaving(),
         glow(archFoot + Point{-30, -90}, {140, 220}, "#a05a30", .8).screened(), // the workshop's lamp
         glow(archFoot + Point{-120, 10}, {200, 50}, "#804830", .6).screened(),
@@ -96,7 +109,7 @@ Node roomLight() {
 Node statueLight() {
     const double line = sunLineOnBack(basinMiddle.x) - 8;
     const Point edge = camera({basinMiddle.x, line, basinMiddle.z});
-    return {rect(stage, "#3a3668"), glow(edge + Point{0, 140}, {200, 220}, "#6a64a0", .9),
+    return {rect(stage, "#34363e"), glow(edge + Point{0, 140}, {200, 220}, "#6c6e7a", .9),
             fill(Path(Rect{0, 0, 1280, edge.y}), "#d8a070").filtered(blur(6)).screened()};
 }
 

@@ -4,7 +4,7 @@
 namespace level2::art::court {
 namespace {
 
-constexpr Colour joint = "#5a4a68", plaster = "#b07a70";
+constexpr Colour joint = "#584c5c", plaster = "#b07a70";
 
 Point onBack(double x, double height) {
     return camera({x, height, backWallZ});
@@ -67,8 +67,8 @@ constexpr double nicheLightLine[] = {267, 169, 109};
 
 Material carvedStone(int index) {
     return {.lit = "#f6c49a",
-            .body = "#b4a4c4",
-            .shade = "#4e4062",
+            .body = "#b2a6b2",
+            .shade = "#4c4452",
             .recess = "#3a3048",
             .lightLine = nicheLightLine[index],
             .shine = .35};
@@ -77,7 +77,7 @@ Material carvedStone(int index) {
 Node niche(Random& random, double middle, int pose) {
     const double sill = terraceHeight + nicheSill;
     const double scale = 675 / (backWallZ + 30);
-    const Paint hollow = linear({{0, "#5a4a70"}, {.5, "#7a6a8a"}, {1, "#4a3c5a"}}, rightwards);
+    const Paint hollow = linear({{0, "#5c5262"}, {.5, "#7a6e7c"}, {1, "#4a4050"}}, rightwards);
     const Point keystone = onBack(middle, sill + nicheHeight + 14);
     const Creature carved = creatures[random.whole(0, 4)];
     return {
@@ -207,7 +207,7 @@ Node sky() {
     return {
         rect(
             stage,
-            linear({{0, "#2e2450"}, {.08, "#5a3a70"}, {.16, "#a05a78"}, {.24, "#e88a60"}, {.34, "#f8b070"}})),
+            linear({{0, "#2a2848"}, {.08, "#4e3c68"}, {.16, "#a05a78"}, {.24, "#e88a60"}, {.34, "#f8b070"}})),
         motes(random, {280, 0, 500, 50}, {.count = 14, .colour = "#f0e8ff", .radius = .9}),
         clouds.filtered(blur(3)),
         // The dam's crest far off above the wall, and the lamp room on it.
