@@ -79,6 +79,7 @@ public:
             part += crease(sections, fold);
         part += streaks(body, left.front().y, left.back().y, left.back().x, right.back().x);
         part += edges(left, right);
+        part += contour(body);
         add(0, finish(part));
     }
 
@@ -109,7 +110,7 @@ public:
         for (const Joint& j : joints)
             top = std::max(top, j.at.y), bottom = std::min(bottom, j.at.y);
         add(depth, finish({fill(shape, sideLit(m_, {std::abs(across.x) + .2, across.y})),
-                           fill(shape, heightWash(m_, top, bottom)), edges(left, right)}));
+                           fill(shape, heightWash(m_, top, bottom)), edges(left, right), contour(shape)}));
     }
 
     void head(Position centre, Radii size, bool veiled) {
@@ -142,17 +143,48 @@ public:
                                               m_.lightLine}))
                     .clipped(crown);
         if (!veiled)
-            for (double y : {-.75, -.45, -.15})
-                part += line(segment(at + Point{-half * .7, size.y * y}, at + Point{half * .7, size.y * y}),
-                             tone(m_.shade, .2), 1.8)
-                            .dotted(2.4)
-                            .clipped(crown)
-                            .opacity(.6);
+            part += curls(at, half, size, hairline);
         else
             part += fill(polygon({back + Point{0, -size.y}, back + Point{half * .6, size.y * 1.9},
                                   at + Point{0, size.y * 1.9}, at + Point{0, 0}}),
                          sideLit(m_));
+        if (facing > -.2)
+            part += nose(centre, size);
+        part += ear(centre, size);
         add(turn_.depth(centre), finish(part));
+    }
+
+    /// Short cast curls over the crown, breaking the skull's outline.
+    Node curls(Point at, double half, Radii size, double hairline) const {
+        Node hair;
+        for (double v = -1; v <= hairline / size.y; v += .28)
+            for (double u = -1; u <= 1.01; u += .3) {
+                if (u * u + v * v > 1.05)
+                    continue;
+                const Point c = at + Point{u * half * .98, v * size.y * .98};
+                hair += dot(c, 2.3,
+                            radial({{0, tone(m_.lit, -.1)}, {.5, m_.body}, {1, m_.shade}},
+                                   {.centre = {.3, .3}, .radius = .8}));
+            }
+        return hair;
+    }
+
+    /// The nose stands off the face, so it shows on the outline once the head turns.
+    Node nose(Position c, Radii size) const {
+        const Point root = turn_.flat({c.x, c.y + size.y * .25, c.z - size.x * .92});
+        const Point tip = turn_.flat({c.x, c.y - size.y * .12, c.z - size.x - 2.4});
+        const Point base = turn_.flat({c.x, c.y - size.y * .2, c.z - size.x * .9});
+        return {fill(polygon({root, tip, base}), sideLit(m_)), line(segment(tip, base), m_.recess, .9)};
+    }
+
+    Node ear(Position c, Radii size) const {
+        const double side = turn_.depth({1, 0, 0}) < 0 ? 1 : -1;
+        const Position p{c.x + side * size.x * .92, c.y, c.z + 1};
+        if (turn_.depth({side, 0, 0}) > -.15)
+            return {};
+        return Node{oval(turn_.flat(p), {1.6, 3.2}, m_.shade),
+                    ovalLine(turn_.flat(p), {1.6, 3.2}, m_.lit, .6)}
+            .opacity(.9);
     }
 
     /// Something held or carried: drawn flat, laid along the screen line between two points.
@@ -222,13 +254,13 @@ private:
         std::vector<Point> run;
         const auto flush = [&] {
             if (run.size() > 1) {
-                marks += line(smoothLine(run), mix(m_.shade, m_.recess, .45), fold.width * 1.4)
-                             .opacity(.8)
-                             .filtered(blur(.5));
+                marks += line(smoothLine(run), mix(m_.shade, m_.recess, .35), fold.width * 2.6)
+                             .opacity(.5)
+                             .filtered(blur(1.3));
                 std::vector<Point> ridge;
                 for (Point p : run)
                     ridge.push_back(p + Point{-fold.width * .9, -.3});
-                marks += line(smoothLine(ridge), m_.lit, fold.width * .7).opacity(.35).filtered(blur(.4));
+                marks += line(smoothLine(ridge), m_.lit, fold.width * 2).opacity(.3).filtered(blur(1.1));
             }
             run.clear();
         };
@@ -255,7 +287,7 @@ private:
                 line(segment({x, y}, {x + random_.spread(1), y + (bottom - top) * random_.between(.3, .7)}),
                      m_.recess, random_.between(1, 2.4));
         }
-        return runs.opacity(.35).filtered(blur(.7)).clipped(outline);
+        return runs.opacity(.6).filtered(blur(.9)).clipped(outline);
     }
 
     /// Verdigris run into the shaded edge; the last light along the lit one.
@@ -268,6 +300,9 @@ private:
         return {line(smoothLine(shaded), m_.recess, 2.2).opacity(.55).filtered(blur(.8)),
                 line(smoothLine(litEdge), tone(m_.lit, .3), 1.1).opacity(.75)};
     }
+
+    /// The dark line where one cast part turns away in front of another.
+    Node contour(const Path& outline) const { return line(outline, tone(m_.shade, -.55), .9).opacity(.85); }
 
     Node finish(const Node& part) const {
         return part.filtered(relief({.softness = 1.6, .depth = 2.2, .shine = m_.shine}));
@@ -284,8 +319,8 @@ private:
 // ---- The water-carrier: a young man in a short wrap, a jar on his right shoulder, left hand on his hip.
 
 const std::vector<Section> carrierTorso{
-    {90, 0, 0, 15, 10},      {103, 0, 0, 12.8, 9},  {116, 0, -.5, 16, 10.4}, {129, 0, -1, 20, 11.6},
-    {139, 0, 0, 23.5, 11.4}, {145, 0, .5, 19, 9.5}, {150, 0, 1, 7, 6.5}};
+    {90, 0, 0, 15, 10},      {103, 0, 0, 12.8, 9}, {116, 0, -.5, 16, 10.4}, {129, 0, -1, 20, 11.6},
+    {139, 0, 0, 23.5, 11.4}, {144, 0, .5, 22, 10}, {148, 0, .8, 15, 8},     {151, 0, 1, 6.5, 6}};
 const std::vector<Section> carrierWrap{{56, 0, -1.5, 21, 15.5},
                                        {66, 0, -1, 19.5, 14},
                                        {80, 0, 0, 17, 12},
@@ -329,18 +364,20 @@ Node amphora(const Material& m) {
 Node waterCarrierFigure(double yaw, const Material& m) {
     Sculptor s({yaw}, m);
     // Legs: the left one takes the weight, the right knee eases forward.
-    s.limb({{{-8.5, 92, 0}, 9.6},
-            {{-9, 72, -1}, 9},
-            {{-9.5, 51, -2}, 6.2},
-            {{-10, 37, -.5}, 7.4},
-            {{-10.5, 9, 1}, 3.9}});
-    s.limb({{{8.5, 92, 0}, 9.6},
-            {{10, 72, -3}, 8.8},
-            {{11.5, 52, -7}, 6},
-            {{13, 37, -4}, 7},
-            {{14.5, 9, 2}, 3.8}});
-    s.limb({{{-10, 5, 3}, 3.4}, {{-10.5, 3, -6}, 3.4}, {{-11, 2.4, -15}, 2.8}});
-    s.limb({{{14, 5, 4}, 3.3}, {{15.5, 3, -5}, 3.3}, {{17, 2.4, -14}, 2.7}});
+    s.limb({{{-8, 94, 0}, 11.5},
+            {{-9, 76, -1}, 10.6},
+            {{-9.5, 54, -2}, 7},
+            {{-9.5, 42, -1}, 8.4},
+            {{-9.5, 24, 0}, 6},
+            {{-9.5, 8, 1}, 4.2}});
+    s.limb({{{8.5, 94, 0}, 11.2},
+            {{11, 74, -5}, 10},
+            {{13, 54, -10}, 6.8},
+            {{15, 42, -7}, 8},
+            {{18, 24, 0}, 5.6},
+            {{20, 10, 6}, 4}});
+    s.limb({{{-9.5, 6, 3}, 4}, {{-10, 3, -6}, 3.8}, {{-10.5, 2.4, -16}, 3}});
+    s.limb({{{20, 7, 7}, 3.8}, {{22, 4, -1}, 3.5}, {{24, 3, -10}, 2.8}});
     s.loft(carrierWrap, wrapFolds());
     s.loft(carrierTorso, carrierMuscles());
     // The cloth across the chest from the left shoulder to the right hip.

@@ -82,14 +82,14 @@ Node socket(int index) {
 
 /// Cast bronze: warm where the last light rakes it, green with patina in every hollow.
 const Material bronzeCast{.lit = "#f0a050",
-                          .body = "#66683e",
-                          .shade = "#202c26",
-                          .recess = "#6cc0a0",
+                          .body = "#5e6a46",
+                          .shade = "#1c302a",
+                          .recess = "#78cca8",
                           .lightLine = 138,
                           .shine = .9};
 
 /// Where the figure faces before it turns: a three-quarter view towards the archway.
-constexpr double restingYaw = -34;
+constexpr double restingYaw = -45;
 
 } // namespace
 

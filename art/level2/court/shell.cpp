@@ -117,9 +117,44 @@ Node coping() {
         rect({left.x, left.y + 2, right.x - left.x, 10}, linear({{0, "#2a2038", .5}, {1, "#2a2038", 0}}))};
 }
 
+/// Old lime plaster is never one colour: patched, sun-bleached and darkened in blotches, streaked from the
+/// coping, and in places fallen to show the stone courses it covers.
+Node weatheredPlaster(Random& random, const Plane& wall) {
+    Node blotches, streaks, stone;
+    for (int i = 0; i < 26; ++i) {
+        const Point at{random.between(300, backWallZ), -random.between(20, wallHeight - 10)};
+        const double w = random.between(30, 110), h = random.between(20, 70);
+        const Path patch = ragged(random, {at, at + Point{w, random.spread(8)}, at + Point{w * .9, h},
+                                           at + Point{random.spread(10), h * .8}});
+        blotches += fill(wall(patch), tone(plaster, random.spread(.16))).opacity(.7);
+        if (random.chance(.35))
+            blotches += line(wall(patch), tone(plaster, .3), .8).opacity(.5);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double z = random.between(310, backWallZ - 10), length = random.between(50, 200);
+        streaks += fill(wall(Path(Rect{z, -wallHeight + 8, random.between(3, 9), length})),
+                        linear({{0, "#4a3036", .45}, {1, "#4a3036", 0}}, downwards));
+    }
+    // Bare ashlar where a long strip of plaster has come away near the foot.
+    const double from = random.between(330, 420);
+    for (double y = 40; y < 150; y += 26)
+        for (double z = from + (int(y / 26) % 2) * 20; z < from + 150; z += random.between(38, 56)) {
+            const Colour c = tone(mix(lavenderStone, "#b09a90", random.between(0, 1)), random.spread(.1));
+            stone += shape(wall(Path(Rect{z, -y - 24, random.between(34, 50), 24})), face(c), .5);
+        }
+    const Path bare = ragged(
+        random,
+        {{from - 6, -36}, {from + 150, -40}, {from + 140, -150}, {from + 60, -170}, {from - 10, -140}});
+    return {Node{blotches}.filtered(blur(1.5)), streaks.filtered(blur(2)), Node{stone}.clipped(wall(bare)),
+            line(wall(bare), tone(plaster, .35), 1.6)
+                .opacity(.7)
+                .filtered(castShadow({.offset = {2, 3}, .softness = 1.5, .strength = .6}))};
+}
+
 Node sidePlaster(Random& random, double x) {
     const Plane wall = camera.side(x);
     Node face{shape(wall(Path(Rect{300, -wallHeight, backWallZ - 300, wallHeight})), plaster, 0)};
+    face += weatheredPlaster(random, wall);
     // Rising damp along the foot, and cracks running up from it.
     face += fill(wall(Path(Rect{300, -110, backWallZ - 300, 110})),
                  linear({{0, "#6a3a40", 0}, {.7, "#6a3a40", .35}, {1, "#4a2a38", .5}}));
