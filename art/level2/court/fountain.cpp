@@ -88,9 +88,6 @@ const Material bronzeCast{.lit = "#f0a050",
                           .lightLine = 138,
                           .shine = .9};
 
-/// Where the figure faces before it turns: a three-quarter view towards the archway.
-constexpr double restingYaw = -45;
-
 } // namespace
 
 Node basinBack() {
@@ -137,12 +134,39 @@ Node basinFront() {
         const Point at = around(basinRadius, rimHeight * .45, degrees);
         const double scale = 675 / (basinMiddle.z + basinRadius * sine(degrees)) * .55;
         carvings +=
-            creatureRelief(creatures[i], tone(rimStone, .05), scale * .9 * std::abs(sine(degrees)) + .3)
+            creatureRelief(creatures[i], tone(rimStone, .22), scale * .9 * std::abs(sine(degrees)) + .3)
+                .filtered(castShadow({.offset = {1.5, 2.5}, .softness = 1.2, .strength = .75}))
                 .at(at);
     }
+    // The rim is laid in curved blocks; their joints and a few chipped arrises break up the long face.
+    Node joints;
+    for (double degrees = 186; degrees < 360; degrees += 22) {
+        joints += line(segment(around(basinRadius + .5, rimHeight - 4, degrees),
+                               around(basinRadius + .5, 4, degrees)),
+                       "#3a3440", 1.2)
+                      .opacity(.7);
+        if (random.chance(.5))
+            joints += fill(polygon({around(basinRadius + 1, rimHeight - 5, degrees - 3),
+                                    around(basinRadius + 1, rimHeight - 5, degrees + 4),
+                                    around(basinRadius + 1, rimHeight - 14, degrees + 1)}),
+                           tone(rimStone, .3))
+                          .opacity(.8);
+    }
+    // Where the spray ran over, a pale lime tide band and darker damp below it.
+    const Node tide{
+        fill(closed(wall), linear({{0, "#e8e2d4", 0},
+                                   {.35, "#e8e2d4", .3},
+                                   {.5, "#e8e2d4", 0},
+                                   {.75, "#3a3038", 0},
+                                   {1, "#3a3038", .5}},
+                                  downwards)),
+        // The west sky warms the left of the rim; the right turns away into shade.
+        fill(closed(wall),
+             linear({{0, "#e0a070", .35}, {.4, "#e0a070", 0}, {.7, "#20202c", 0}, {1, "#20202c", .45}}))};
     return {
-        Node{fill(closed(wall), linear({{0, tone(rimStone, -.05)}, {1, tone(rimStone, -.35)}})), carvings}
-            .filtered(grain({.frequency = {.06, .1}, .strength = .25, .octaves = 2})),
+        Node{fill(closed(wall), linear({{0, tone(rimStone, .05)}, {1, tone(rimStone, -.3)}}, downwards)),
+             tide, carvings, joints}
+            .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 3})),
         fill(closed(top), face(tone(rimStone, .1))),
         rope(arc(basinRadius + 1, rimHeight - 2, 180, 360), 10, rimStone),
         rope(arc(basinRadius + 1, 4, 180, 360), 7, tone(rimStone, -.1)),

@@ -3,7 +3,8 @@
 // the water-carrier's head and jar, which throws its shadow on the right wall. Below, everything lies in cool
 // lavender shade, with soft shadows cast eastwards by the bright western sky, and the workshop's lamp spills
 // through the archway.
-#include "art/level2/court/court.h"
+#include "art/kit/document.h"
+#include "art/level2/court/figure.h"
 
 namespace level2::art::court {
 namespace {
@@ -30,20 +31,24 @@ Node sunOnWalls() {
     return Node{fill(back, sunWarm), fill(right, tone(sunWarm, -.12))}.filtered(blur(2.5)).screened();
 }
 
-/// The water-carrier's head, shoulders and jar, thrown on the right wall by the low sun.
+/// The water-carrier's own outline, thrown on the right wall by the low sun: the sun sees it side-on, so
+/// its shadow is its profile, the jar and the raised arm clear above the shoulder.
 Node carrierShadow() {
     const Plane wall = camera.side(sideX);
-    const double drop = (sideX - basinMiddle.x) * sunSlope, top = plinthHeight + 28 + 128 - drop;
+    const double run = sideX - basinMiddle.x, foot = plinthHeight + 28 - run * sunSlope;
     // The rays also run a little away from us, which carries the shadow deeper along the wall.
-    const double z = basinMiddle.z + 170;
-    return Node{fill(wall(ring({z, -(top - 12)}, {7, 9})), skyShadow),
-                fill(wall(ring({z + 10, -(top - 22)}, {15, 7})), skyShadow),
-                fill(wall(Path(Rect{z - 20, -(top - 30), 40, 30})), skyShadow)}
+    const Point onWall{basinMiddle.z + 170, -foot};
+    const Filter flat = defineFilter(R"(<feColorMatrix in="SourceAlpha" values="0 0 0 0 .08  0 0 0 0 .09  )"
+                                     R"(0 0 0 0 .13  0 0 0 1 0"/><feGaussianBlur stdDeviation="1.2"/>)");
+    const Node profile =
+        waterCarrierFigure(restingYaw + 90, {.lit = black, .body = black, .shade = black, .recess = black});
+    return profile.filtered(flat)
+        .scaled(.8)
+        .at(wall.at(onWall))
         .clipped(polygon({camera({sideX, sunLineOnBack(sideX), 200}),
                           camera({sideX, sunLineOnBack(sideX), backWallZ}),
                           camera({sideX, wallHeight, backWallZ}), camera({sideX, wallHeight, 200})}))
-        .filtered(blur(1.6))
-        .opacity(.8);
+        .opacity(.85);
 }
 
 /// A soft shadow on the paving, stretched east from a footprint by `reach` centimetres.
@@ -91,18 +96,18 @@ Node shadowsOnPaving() {
 Node roomLight() {
     const Point archFoot = camera({sideX, 0, (archNear + archFar) / 2});
     return {
-        rect(stage, "#2a2c36"),
-        glow({640, 330}, {820, 420}, shadeCool, .95), // the sky's cool fill
-        glow({300, 200}, {420, 260}, "#6c6670", .6),  // the west sky's glow
-        sunOnWalls(),
-        carrierShadow(),
+        rect(stage, "#2a2c36"), glow({640, 330}, {820, 420}, shadeCool, .95), // the sky's cool fill
+        glow({300, 200}, {420, 260}, "#6c6670", .6),                          // the west sky's glow
+        sunOnWalls(), carrierShadow(),
         glow(camera({0, 0, 420}), {560, 110}, "#8a7c7c",
              .8), // the open sky over the paving, warm from the west
-        warmBounce(),
-        shadowsOnPaving(),
+        warmBounce(), shadowsOnPaving(),
         glow(archFoot + Point{-30, -90}, {140, 220}, "#a05a30", .8).screened(), // the workshop's lamp
-        glow(archFoot + Point{-120, 10}, {200, 50}, "#804830", .6).screened(),
-        vignette(stage, .8),
+        glow(archFoot + Point{-120, 10}, {200, 50}, "#804830", .6).screened(), vignette(stage, .8),
+        // Just enough of the west sky on the near things to keep them out of the vignette.
+        glow({110, 650}, {190, 110}, "#6a5448", .7).screened(), // the urn
+        glow(camera({basinMiddle.x - 60, 20, basinMiddle.z - basinRadius}), {230, 50}, "#4a4448", .6)
+            .screened(), // the basin's rim
     };
 }
 

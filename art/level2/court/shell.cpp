@@ -366,17 +366,23 @@ Node foreground() {
                           .at(tip);
     }
     const Paint body =
-        radial({{0, tone(terracotta, .1)}, {.7, tone(terracotta, -.35)}, {1, tone(terracotta, -.7)}},
-               {.centre = {.35, .3}, .radius = .75});
-    return {glow({150, 716}, {260, 30}, black, .8),
-            stalks,
-            fill("M-40 720 C-60 660 -30 600 10 580 L200 580 C250 610 270 670 250 720 Z", body)
-                .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 2})),
-            fill("M-10 584 C-10 560 210 560 212 584 C212 596 -10 596 -10 584 Z",
-                 tube(tone(terracotta, .05), {0, 1})),
-            oval({101, 572}, {104, 10}, "#2a1410"),
-            rope({{-14, 598}, {40, 604}, {100, 606}, {160, 604}, {218, 598}}, 10, terracotta),
-            creatureRelief(Creature::Carp, tone(terracotta, -.1), 1.8).at(110, 650)};
+        radial({{0, tone(terracotta, .3)}, {.6, tone(terracotta, -.05)}, {1, tone(terracotta, -.45)}},
+               {.centre = {.35, .3}, .radius = .8});
+    const Path urn = "M-40 720 C-60 660 -30 600 10 580 L200 580 C250 610 270 670 250 720 Z";
+    return {
+        glow({150, 716}, {260, 30}, black, .8),
+        stalks,
+        Node{fill(urn, body),
+             // Salt bloom where water once soaked through the clay, and a chipped shoulder.
+             fill(urn, linear({{0, "#e8d8c0", 0}, {.55, "#e8d8c0", .25}, {.8, "#e8d8c0", 0}}, downwards)),
+             fill("M150 584 L176 584 L168 600 L154 596 Z", "#7a3a26"),
+             line(urn, "#f0a070", 3).opacity(.5).clipped(Path(Rect{-60, 560, 120, 170})).filtered(blur(2))}
+            .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 2})),
+        fill("M-10 584 C-10 560 210 560 212 584 C212 596 -10 596 -10 584 Z",
+             tube(tone(terracotta, .05), {0, 1})),
+        oval({101, 572}, {104, 10}, "#2a1410"),
+        rope({{-14, 598}, {40, 604}, {100, 606}, {160, 604}, {218, 598}}, 10, terracotta),
+        creatureRelief(Creature::Carp, tone(terracotta, -.1), 1.8).at(110, 650)};
 }
 
 } // namespace level2::art::court
