@@ -359,6 +359,36 @@ Node amphora(const Material& m) {
     };
 }
 
+/// The niche figures' attributes, lying along +x from where they are held, with an ink edge so that they
+/// read against the robe.
+Node pitcher(const Material& m) {
+    // Upright in the hand: its foot at the origin, its mouth at +x, so it lies on its side until turned.
+    const Path body =
+        "M0 -6 C4 -14 18 -16 28 -10 C32 -7 34 -5 36 -5 L42 -8 L44 -4 L44 4 L42 8 L36 5 C34 5 32 7 "
+        "28 10 C18 16 4 14 0 6 Z";
+    return {fill(body, linear({{0, m.recess}, {.3, m.shade}, {.7, m.body}, {1, m.lit}}, downwards)),
+            line("M30 -9 C32 -20 12 -22 10 -13", tone(m.shade, -.3), 2.6),
+            line("M8 -12 C9 -4 9 4 8 12", m.recess, 1).opacity(.8), line(body, tone(m.shade, -.55), .9)};
+}
+
+Node shell(const Material& m) {
+    // A scallop held up in both hands: its hinge at the origin side, its fan of ribs spreading.
+    const Path fan = "M0 2 C-2 -8 4 -18 15 -19 C26 -18 32 -8 30 2 C22 6 8 6 0 2 Z";
+    Node ribs;
+    for (double x = 3; x < 28; x += 4)
+        ribs += line(segment({15, 4}, {x, -15 + std::abs(x - 15) * .3}), m.shade, .9).opacity(.8);
+    return {fill(fan, linear({{0, m.lit}, {.5, m.body}, {1, m.shade}})), ribs,
+            fill("M10 2 L20 2 L18 7 L12 7 Z", m.body), line(fan, tone(m.shade, -.55), .9)};
+}
+
+Node oar(const Material& m) {
+    const Path blade = "M150 -3 C162 -9 184 -9 190 0 C184 9 162 9 150 3 Z";
+    return {rect({0, -2.2, 150, 4.4}, linear({{0, m.lit}, {.5, m.body}, {1, m.shade}}, downwards)),
+            fill(blade, linear({{0, m.lit}, {.5, m.body}, {1, m.shade}}, downwards)),
+            line("M152 0 H186", m.recess, .9), line(blade, tone(m.shade, -.55), .9),
+            line("M0 -2.2 H150 M0 2.2 H150", tone(m.shade, -.55), .7)};
+}
+
 } // namespace
 
 Node waterCarrierFigure(double yaw, const Material& m) {
@@ -424,24 +454,15 @@ Node robedFigure(int pose, double yaw, const Material& m) {
     switch (pose % 3) {
     case 0: // a pitcher on the hip
         s.limb({{{18, 138, 0}, 6}, {{22, 118, -1}, 5}, {{24, 100, -4}, 4}, {{22, 92, -8}, 3.4}});
-        s.held({24, 76, -8}, {24, 104, -8},
-               Node{fill("M0 -10 C6 -12 16 -10 20 -6 L28 -4 L28 4 L20 6 C16 10 6 12 0 10 Z",
-                         sideLit(m, downwards))},
-               28);
+        s.held({24, 62, -12}, {24, 106, -12}, pitcher(m), 44);
         break;
     case 1: // a shell raised before her
         s.limb({{{-18, 138, 0}, 6}, {{-22, 122, -6}, 5}, {{-16, 118, -16}, 4}, {{-6, 124, -20}, 3.4}});
-        s.held({-10, 124, -21}, {8, 126, -21},
-               Node{fill("M0 0 C2 -10 16 -10 18 0 C12 4 6 4 0 0 Z", sideLit(m, downwards)),
-                    line("M5 -5 L9 1 M9 -7 L9 1 M13 -5 L9 1", m.recess, .8)},
-               18);
+        s.held({-16, 122, -22}, {14, 126, -22}, shell(m), 30);
         break;
     default: // leaning on an oar
         s.limb({{{18, 138, 0}, 6}, {{24, 122, -2}, 5}, {{26, 108, -8}, 4}, {{26, 104, -10}, 3.4}});
-        s.held({27, -2, -10}, {27, 176, -10},
-               Node{rect({0, -2, 150, 4}, sideLit(m, downwards)),
-                    fill("M150 -2 C160 -8 176 -7 178 0 C176 7 160 8 150 2 Z", sideLit(m, downwards))},
-               178);
+        s.held({27, -2, -10}, {27, 190, -10}, oar(m), 190);
         break;
     }
     return s.done();

@@ -61,6 +61,22 @@ Node crust(Random& random, Rect area, double share) {
         .filtered(grain({.frequency = {.3, .25}, .strength = .18, .octaves = 2}));
 }
 
+Path crustOutline(Random& random, Rect field) {
+    std::vector<Point> edge;
+    for (double t = 0; t < 1; t += .08)
+        edge.push_back(field.point(t, 0) + Point{0, -random.between(2, 9)});
+    for (double t = 0; t < 1; t += .1)
+        edge.push_back(field.point(1, t) + Point{random.between(2, 8), 0});
+    for (double t = 1; t > 0; t -= .06) {
+        const double drip = random.chance(.3) ? random.between(8, 22) : random.between(1, 5);
+        edge.push_back(field.point(t, 1) + Point{0, drip});
+        edge.push_back(field.point(t - .03, 1) + Point{0, random.between(0, 3)});
+    }
+    for (double t = 1; t > 0; t -= .1)
+        edge.push_back(field.point(0, t) + Point{-random.between(2, 8), 0});
+    return ragged(random, edge);
+}
+
 Rect faceOnStage() {
     const Point a = camera({basinMiddle.x - plinthHalf, plinthHeight, plinthFront});
     const Point b = camera({basinMiddle.x + plinthHalf, 0, plinthFront});
@@ -199,11 +215,14 @@ Node plinthFace(Crust state) {
     if (state == Crust::Clean)
         return {stone, glow(field.point(.5, .9), {field.width * .5, 8}, "#4a3c58", .3)};
     const Node whole = crust(random, field, 1);
-    if (state == Crust::Whole)
+    if (state == Crust::Whole) {
+        // The lime has no straight edge: it bulges over the face's corners and hangs in drips below.
+        const Path lump = crustOutline(random, field);
         return {stone,
-                rect(field.inset(-3), face(tone(lime, -.2)))
+                fill(lump, face(tone(lime, -.2)))
                     .filtered(grain({.frequency = {.3, .3}, .strength = .4, .octaves = 2})),
-                whole.clipped(Path(field.inset(-6)))};
+                whole.clipped(lump), line(lump, "#6a6252", 1).opacity(.6)};
+    }
     // Cracked: the crust has split into slabs; the lower ones have fallen into the basin.
     const Path left = polygon({field.point(0, 0), field.point(.55, 0), field.point(.45, .35),
                                field.point(.6, .55), field.point(.3, .7), field.point(0, .62)});

@@ -67,8 +67,8 @@ constexpr double nicheLightLine[] = {267, 169, 109};
 
 Material carvedStone(int index) {
     return {.lit = "#f6c49a",
-            .body = "#b2a6b2",
-            .shade = "#4c4452",
+            .body = "#beb2b8",
+            .shade = "#463e4c",
             .recess = "#3a3048",
             .lightLine = nicheLightLine[index],
             .shine = .35};
@@ -77,7 +77,7 @@ Material carvedStone(int index) {
 Node niche(Random& random, double middle, int pose) {
     const double sill = terraceHeight + nicheSill;
     const double scale = 675 / (backWallZ + 30);
-    const Paint hollow = linear({{0, "#5c5262"}, {.5, "#7a6e7c"}, {1, "#4a4050"}}, rightwards);
+    const Paint hollow = linear({{0, "#463e4c"}, {.5, "#5e5462"}, {1, "#3a3240"}}, rightwards);
     const Point keystone = onBack(middle, sill + nicheHeight + 14);
     const Creature carved = creatures[random.whole(0, 4)];
     return {
@@ -87,7 +87,7 @@ Node niche(Random& random, double middle, int pose) {
         fill(nicheOutline(middle, 0), linear({{0, "#2a2038", .7}, {.35, "#2a2038", 0}})),
         glow(onBack(middle, sill + 4), {nicheWidth * .4, 6}, black, .5),
         robedFigure(pose, pose == 1 ? 0 : (pose == 0 ? 24 : -22), carvedStone(pose))
-            .scaled(scale)
+            .scaled(scale * 1.18)
             .at(camera({middle, sill, backWallZ + 30})),
         rope(nicheCourse(middle, 4), 6.5, lavenderStone),
         block({onBack(middle - 58, sill).x, onBack(0, sill).y, 116 * .785, 12}, tone(lavenderStone, .05)),
