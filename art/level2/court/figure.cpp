@@ -287,7 +287,7 @@ private:
                 line(segment({x, y}, {x + random_.spread(1), y + (bottom - top) * random_.between(.3, .7)}),
                      m_.recess, random_.between(1, 2.4));
         }
-        return runs.opacity(.6).filtered(blur(.9)).clipped(outline);
+        return runs.opacity(.45).filtered(blur(1.4)).clipped(outline);
     }
 
     /// Verdigris run into the shaded edge; the last light along the lit one.

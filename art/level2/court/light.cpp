@@ -118,11 +118,29 @@ Node statueLight() {
             fill(Path(Rect{0, 0, 1280, edge.y}), "#d8a070").filtered(blur(6)).screened()};
 }
 
+/// Shafts of the last sun in the dusty air, slanting down from over the west wall at the rays' own slope.
+Node sunShafts(Random& random) {
+    const Point from = camera({-sideX, wallHeight, backWallZ}),
+                to = camera({sideX, sunLineOnBack(sideX), backWallZ});
+    const Point along = (to - from) * (1 / distance(from, to)), across{-along.y, along.x};
+    Node shafts;
+    for (int i = 0; i < 6; ++i) {
+        const Point start = from + across * random.between(-160, 140) + along * random.between(-200, 0);
+        const double width = random.between(18, 60), length = random.between(700, 1100);
+        const Point end = start + along * length;
+        shafts += fill(
+            polygon({start, end, end + across * width, start + across * width}),
+            linear({{0, "#ffc890", 0}, {.3, "#ffc890", random.between(.5, 1)}, {1, "#ffc890", 0}}, along));
+    }
+    return shafts.filtered(blur(7)).opacity(.38).screened();
+}
+
 Node air() {
     Random random("court air");
-    return {glow(camera({200, 300, backWallZ}), {520, 90}, "#f0a070", .12), // haze in the last rays
-            glow({640, 460}, {720, 120}, "#8a80c0", .1),                    // cool mist low over the paving
-            motes(random, {560, 120, 660, 200}, {.count = 46, .colour = "#ffd0a0", .radius = 1.2})};
+    return {sunShafts(random),
+            glow(camera({200, 300, backWallZ}), {520, 90}, "#f0a070", .2), // haze in the last rays
+            glow({640, 460}, {720, 120}, "#8a80c0", .1),                   // cool mist low over the paving
+            motes(random, {420, 80, 800, 260}, {.count = 90, .colour = "#ffd0a0", .radius = 1.2})};
 }
 
 } // namespace level2::art::court

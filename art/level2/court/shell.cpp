@@ -294,7 +294,21 @@ Node paving() {
             const Colour colour =
                 band ? tone(mix(terracotta, "#7a3a28", .6), random.spread(.06))
                      : tone(mix(terracotta, "#a85a3c", random.between(0, 1)), random.spread(.12));
-            tiles += shape(ground(Path(Rect{x + 1, z + 1, 38, 38})), face(colour), .4);
+            const Path tile = ground(Path(Rect{x + 1, z + 1, 38, 38}));
+            if (random.chance(.05)) {
+                // Sunk: it sits low, its far edge in shadow and its near lip catching the sky.
+                tiles += shape(tile, face(tone(colour, -.25)), .4);
+                tiles += line(ground(segment({x + 2, z + 38}, {x + 38, z + 38})), "#1a1010", 2.2).opacity(.8);
+                tiles +=
+                    line(ground(segment({x + 2, z + 2}, {x + 38, z + 2})), tone(colour, .4), 1).opacity(.7);
+                continue;
+            }
+            tiles += shape(tile, face(colour), .4);
+            if (random.chance(.12)) {
+                const Point a{x + random.between(2, 36), z + 1}, b{x + random.between(2, 36), z + 39};
+                const Point bend = between(a, b) + Point{random.spread(8), random.spread(6)};
+                tiles += line(ground(polyline({a, bend, b})), "#2a1410", 1).opacity(.8);
+            }
         }
     Node litter;
     for (int i = 0; i < 40; ++i) {
