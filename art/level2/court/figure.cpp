@@ -83,13 +83,15 @@ public:
         add(0, finish(part));
     }
 
-    void limb(const std::vector<Joint>& joints) {
+    /// `behind` pushes a part back past everything else, as legs are inside a wrap or robe.
+    void limb(const std::vector<Joint>& joints, double behind = 0) {
         std::vector<Point> at;
         double depth = 0;
         for (const Joint& j : joints) {
             at.push_back(turn_.flat(j.at));
             depth += turn_.depth(j.at) / double(joints.size());
         }
+        depth += behind;
         std::vector<Point> left, right;
         for (std::size_t i = 0; i < at.size(); ++i) {
             const Point along = unit(at[std::min(i + 1, at.size() - 1)] - at[i == 0 ? 0 : i - 1]);
@@ -125,14 +127,16 @@ public:
         // The brow's shade, the nose and the chin, on the side the face looks to.
         const Point brow = between(at, front, .75) + Point{0, -size.y * .1};
         if (facing > -.3) {
-            part += line(segment(brow + Point{-half * .45, 0}, brow + Point{half * .45, 0}), m_.recess, 1.6)
-                        .opacity(.7);
+            part += line(segment(brow + Point{-half * .28, 0}, brow + Point{half * .28, 0}), m_.shade, 1.4)
+                        .opacity(.5)
+                        .filtered(blur(.4));
             part += line(segment(brow + Point{0, 1}, brow + Point{(front.x - at.x) * .25, size.y * .45}),
                          m_.lit, 1.6)
                         .opacity(.7);
             part += line(segment(between(at, front, .7) + Point{-2, size.y * .62},
                                  between(at, front, .7) + Point{2, size.y * .62}),
-                         m_.recess, 1.2);
+                         m_.shade, 1)
+                        .opacity(.6);
         }
         // Hair, or a veil, over the crown and the back of the head.
         const double hairline = veiled ? size.y * .05 : -size.y * .25;
@@ -174,7 +178,7 @@ public:
         const Point root = turn_.flat({c.x, c.y + size.y * .25, c.z - size.x * .92});
         const Point tip = turn_.flat({c.x, c.y - size.y * .12, c.z - size.x - 2.4});
         const Point base = turn_.flat({c.x, c.y - size.y * .2, c.z - size.x * .9});
-        return {fill(polygon({root, tip, base}), sideLit(m_)), line(segment(tip, base), m_.recess, .9)};
+        return {fill(polygon({root, tip, base}), sideLit(m_)), line(segment(tip, base), m_.shade, .7)};
     }
 
     Node ear(Position c, Radii size) const {
@@ -354,7 +358,8 @@ Node amphora(const Material& m) {
     return {
         fill(body, linear({{0, m.lit}, {.3, m.body}, {.75, m.shade}, {1, m.recess}})),
         line("M30 -9 C34 -17 42 -14 40 -6 M30 9 C34 17 42 14 40 6", m.body, 2.4),
-        line("M8 -12.5 C9 -4 9 4 8 12.5 M26 -11.5 C27 -4 27 4 26 11.5", m.recess, 1.1).opacity(.8),
+        line("M8 -12.5 C9 -4 9 4 8 12.5 M26 -11.5 C27 -4 27 4 26 11.5", mix(m.shade, m.recess, .3), 1.1)
+            .opacity(.6),
         line("M4 -9 C14 -14 24 -13 34 -7", tone(m.lit, .3), 1.2).opacity(.8),
     };
 }
@@ -393,21 +398,24 @@ Node oar(const Material& m) {
 
 Node waterCarrierFigure(double yaw, const Material& m) {
     Sculptor s({yaw}, m);
+    constexpr double inside = 500;
     // Legs: the left one takes the weight, the right knee eases forward.
     s.limb({{{-8, 94, 0}, 11.5},
             {{-9, 76, -1}, 10.6},
             {{-9.5, 54, -2}, 7},
             {{-9.5, 42, -1}, 8.4},
             {{-9.5, 24, 0}, 6},
-            {{-9.5, 8, 1}, 4.2}});
+            {{-9.5, 8, 1}, 4.2}},
+           inside);
     s.limb({{{8.5, 94, 0}, 11.2},
             {{11, 74, -5}, 10},
             {{13, 54, -10}, 6.8},
             {{15, 42, -7}, 8},
             {{18, 24, 0}, 5.6},
-            {{20, 10, 6}, 4}});
-    s.limb({{{-9.5, 6, 3}, 4}, {{-10, 3, -6}, 3.8}, {{-10.5, 2.4, -16}, 3}});
-    s.limb({{{20, 7, 7}, 3.8}, {{22, 4, -1}, 3.5}, {{24, 3, -10}, 2.8}});
+            {{20, 10, 6}, 4}},
+           inside);
+    s.limb({{{-9.5, 6, 3}, 4}, {{-10, 3, -6}, 3.8}, {{-10.5, 2.4, -16}, 3}}, inside);
+    s.limb({{{20, 7, 7}, 3.8}, {{22, 4, -1}, 3.5}, {{24, 3, -10}, 2.8}}, inside);
     s.loft(carrierWrap, wrapFolds());
     s.loft(carrierTorso, carrierMuscles());
     // The cloth across the chest from the left shoulder to the right hip.
