@@ -178,7 +178,7 @@ Node basinFront() {
                                   downwards)),
         // The west sky warms the left of the rim; the right turns away into shade.
         fill(closed(wall),
-             linear({{0, "#e0a070", .35}, {.4, "#e0a070", 0}, {.7, "#20202c", 0}, {1, "#20202c", .45}}))};
+             linear({{0, "#e0a070", .35}, {.4, "#e0a070", 0}, {.55, "#20202c", 0}, {1, "#20202c", .7}}))};
     return {
         Node{fill(closed(wall), linear({{0, tone(rimStone, .05)}, {1, tone(rimStone, -.3)}}, downwards)),
              tide, carvings, joints}

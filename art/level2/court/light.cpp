@@ -53,11 +53,11 @@ Node carrierShadow() {
 
 /// A soft shadow on the paving, stretched east from a footprint by `reach` centimetres.
 Node eastShadow(Position middle, double radius, double reach, double strength) {
+    // From the footprint's east side, so the thing itself is not darkened by its own shadow.
     std::vector<Point> hull;
-    for (double degrees = 90; degrees <= 270; degrees += 15)
-        hull.push_back(
-            camera({middle.x + radius * cosine(degrees), 0, middle.z + radius * sine(degrees) * .8}));
-    for (double degrees = 270; degrees <= 450; degrees += 15)
+    for (double degrees = 90; degrees >= -90; degrees -= 15)
+        hull.push_back(camera({middle.x + radius * cosine(degrees), 0, middle.z + radius * sine(degrees)}));
+    for (double degrees = -90; degrees <= 90; degrees += 15)
         hull.push_back(camera(
             {middle.x + reach + radius * .7 * cosine(degrees), 0, middle.z + radius * .6 * sine(degrees)}));
     return fill(polygon(hull), skyShadow).opacity(strength).filtered(blur(4));
@@ -106,7 +106,7 @@ Node roomLight() {
         glow(archFoot + Point{-120, 10}, {200, 50}, "#804830", .6).screened(), vignette(stage, .8),
         // Just enough of the west sky on the near things to keep them out of the vignette.
         glow({110, 650}, {190, 110}, "#6a5448", .7).screened(), // the urn
-        glow(camera({basinMiddle.x - 60, 20, basinMiddle.z - basinRadius}), {230, 50}, "#4a4448", .6)
+        glow(camera({basinMiddle.x - 60, 20, basinMiddle.z - basinRadius}), {230, 50}, "#4a4448", .25)
             .screened(), // the basin's rim
     };
 }
