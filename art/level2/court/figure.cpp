@@ -149,13 +149,28 @@ public:
         if (!veiled)
             part += curls(at, half, size, hairline);
         else
-            part += fill(polygon({back + Point{0, -size.y}, back + Point{half * .6, size.y * 1.9},
-                                  at + Point{0, size.y * 1.9}, at + Point{0, 0}}),
-                         sideLit(m_));
+            veil(at, half, size, turn_.depth(centre));
         if (facing > -.2)
             part += nose(centre, size);
         part += ear(centre, size);
         add(turn_.depth(centre), finish(part));
+    }
+
+    /// A veil from the crown down over the shoulders, behind the face, widening as it falls.
+    void veil(Point at, double half, Radii size, double depth) {
+        const Path cloth =
+            rounded({at + Point{0, -size.y * 1.2}, at + Point{half * 1.35, -size.y * .2},
+                     at + Point{half * 1.9, size.y * 2.2}, at + Point{0, size.y * 2.6},
+                     at + Point{-half * 1.9, size.y * 2.2}, at + Point{-half * 1.35, -size.y * .2}});
+        Node folds;
+        for (double u : {-1.3, -.7, .7, 1.3})
+            folds += line(segment(at + Point{u * half * .8, size.y * .2},
+                                  at + Point{u * half * 1.3, size.y * 2.2}),
+                          m_.shade, 1.4)
+                         .opacity(.5)
+                         .filtered(blur(.6));
+        add(depth + 4,
+            finish({fill(cloth, sideLit(m_)), fill(cloth, heightWash(m_, 180, 130)), folds, contour(cloth)}));
     }
 
     /// Short cast curls over the crown, breaking the skull's outline.
@@ -442,7 +457,7 @@ Node waterCarrierFigure(double yaw, const Material& m) {
 
 Node robedFigure(int pose, double yaw, const Material& m) {
     Sculptor s({yaw}, m);
-    const std::vector<Section> robe{{0, 0, -1, 22, 16},    {30, 0, -1, 19, 14},   {70, 0, 0, 16.5, 11.5},
+    const std::vector<Section> robe{{0, 0, -1, 25, 17},    {30, 0, -1, 20, 14},   {70, 0, 0, 16.5, 11.5},
                                     {100, 0, 0, 14, 10},   {120, 0, 0, 16, 10.5}, {136, 0, 0, 17.5, 10},
                                     {142, 0, .5, 14, 8.5}, {147, 0, 1, 6, 5.5}};
     std::vector<Fold> folds;
@@ -452,6 +467,8 @@ Node robedFigure(int pose, double yaw, const Material& m) {
     folds.push_back({-140, 118, 138, 30, .9});
     folds.push_back({-40, 118, 138, -30, .9});
     s.loft(robe, folds);
+    // A mantle drawn across the breast from one shoulder to the other hip breaks the robe's long column.
+    s.band(robe, {-150, 136, 0}, {-30, 92, 0}, 10);
     s.head({0, 158, -1}, {7.6, 10}, true);
     const double side = pose == 1 ? 1 : -1;
     // The arm that holds nothing hangs in the robe's folds.
