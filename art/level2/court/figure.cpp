@@ -79,16 +79,19 @@ public:
             part += crease(sections, fold);
         part += streaks(body, left.front().y, left.back().y, left.back().x, right.back().x);
         part += edges(left, right);
+        part += contour(body);
         add(0, finish(part));
     }
 
-    void limb(const std::vector<Joint>& joints) {
+    /// `behind` pushes a part back past everything else, as legs are inside a wrap or robe.
+    void limb(const std::vector<Joint>& joints, double behind = 0) {
         std::vector<Point> at;
         double depth = 0;
         for (const Joint& j : joints) {
             at.push_back(turn_.flat(j.at));
             depth += turn_.depth(j.at) / double(joints.size());
         }
+        depth += behind;
         std::vector<Point> left, right;
         for (std::size_t i = 0; i < at.size(); ++i) {
             const Point along = unit(at[std::min(i + 1, at.size() - 1)] - at[i == 0 ? 0 : i - 1]);
@@ -109,7 +112,7 @@ public:
         for (const Joint& j : joints)
             top = std::max(top, j.at.y), bottom = std::min(bottom, j.at.y);
         add(depth, finish({fill(shape, sideLit(m_, {std::abs(across.x) + .2, across.y})),
-                           fill(shape, heightWash(m_, top, bottom)), edges(left, right)}));
+                           fill(shape, heightWash(m_, top, bottom)), edges(left, right), contour(shape)}));
     }
 
     void head(Position centre, Radii size, bool veiled) {
@@ -124,14 +127,16 @@ public:
         // The brow's shade, the nose and the chin, on the side the face looks to.
         const Point brow = between(at, front, .75) + Point{0, -size.y * .1};
         if (facing > -.3) {
-            part += line(segment(brow + Point{-half * .45, 0}, brow + Point{half * .45, 0}), m_.recess, 1.6)
-                        .opacity(.7);
+            part += line(segment(brow + Point{-half * .28, 0}, brow + Point{half * .28, 0}), m_.shade, 1.4)
+                        .opacity(.5)
+                        .filtered(blur(.4));
             part += line(segment(brow + Point{0, 1}, brow + Point{(front.x - at.x) * .25, size.y * .45}),
                          m_.lit, 1.6)
                         .opacity(.7);
             part += line(segment(between(at, front, .7) + Point{-2, size.y * .62},
                                  between(at, front, .7) + Point{2, size.y * .62}),
-                         m_.recess, 1.2);
+                         m_.shade, 1)
+                        .opacity(.6);
         }
         // Hair, or a veil, over the crown and the back of the head.
         const double hairline = veiled ? size.y * .05 : -size.y * .25;
@@ -142,17 +147,63 @@ public:
                                               m_.lightLine}))
                     .clipped(crown);
         if (!veiled)
-            for (double y : {-.75, -.45, -.15})
-                part += line(segment(at + Point{-half * .7, size.y * y}, at + Point{half * .7, size.y * y}),
-                             tone(m_.shade, .2), 1.8)
-                            .dotted(2.4)
-                            .clipped(crown)
-                            .opacity(.6);
+            part += curls(at, half, size, hairline);
         else
-            part += fill(polygon({back + Point{0, -size.y}, back + Point{half * .6, size.y * 1.9},
-                                  at + Point{0, size.y * 1.9}, at + Point{0, 0}}),
-                         sideLit(m_));
+            veil(at, half, size, turn_.depth(centre));
+        if (facing > -.2)
+            part += nose(centre, size);
+        part += ear(centre, size);
         add(turn_.depth(centre), finish(part));
+    }
+
+    /// A veil from the crown down over the shoulders, behind the face, widening as it falls.
+    void veil(Point at, double half, Radii size, double depth) {
+        const Path cloth =
+            rounded({at + Point{0, -size.y * 1.2}, at + Point{half * 1.35, -size.y * .2},
+                     at + Point{half * 1.9, size.y * 2.2}, at + Point{0, size.y * 2.6},
+                     at + Point{-half * 1.9, size.y * 2.2}, at + Point{-half * 1.35, -size.y * .2}});
+        Node folds;
+        for (double u : {-1.3, -.7, .7, 1.3})
+            folds += line(segment(at + Point{u * half * .8, size.y * .2},
+                                  at + Point{u * half * 1.3, size.y * 2.2}),
+                          m_.shade, 1.4)
+                         .opacity(.5)
+                         .filtered(blur(.6));
+        add(depth + 4,
+            finish({fill(cloth, sideLit(m_)), fill(cloth, heightWash(m_, 180, 130)), folds, contour(cloth)}));
+    }
+
+    /// Short cast curls over the crown, breaking the skull's outline.
+    Node curls(Point at, double half, Radii size, double hairline) const {
+        Node hair;
+        for (double v = -1; v <= hairline / size.y; v += .28)
+            for (double u = -1; u <= 1.01; u += .3) {
+                if (u * u + v * v > 1.05)
+                    continue;
+                const Point c = at + Point{u * half * .98, v * size.y * .98};
+                hair += dot(c, 2.3,
+                            radial({{0, tone(m_.lit, -.1)}, {.5, m_.body}, {1, m_.shade}},
+                                   {.centre = {.3, .3}, .radius = .8}));
+            }
+        return hair;
+    }
+
+    /// The nose stands off the face, so it shows on the outline once the head turns.
+    Node nose(Position c, Radii size) const {
+        const Point root = turn_.flat({c.x, c.y + size.y * .25, c.z - size.x * .92});
+        const Point tip = turn_.flat({c.x, c.y - size.y * .12, c.z - size.x - 2.4});
+        const Point base = turn_.flat({c.x, c.y - size.y * .2, c.z - size.x * .9});
+        return {fill(polygon({root, tip, base}), sideLit(m_)), line(segment(tip, base), m_.shade, .7)};
+    }
+
+    Node ear(Position c, Radii size) const {
+        const double side = turn_.depth({1, 0, 0}) < 0 ? 1 : -1;
+        const Position p{c.x + side * size.x * .92, c.y, c.z + 1};
+        if (turn_.depth({side, 0, 0}) > -.15)
+            return {};
+        return Node{oval(turn_.flat(p), {1.6, 3.2}, m_.shade),
+                    ovalLine(turn_.flat(p), {1.6, 3.2}, m_.lit, .6)}
+            .opacity(.9);
     }
 
     /// Something held or carried: drawn flat, laid along the screen line between two points.
@@ -222,13 +273,13 @@ private:
         std::vector<Point> run;
         const auto flush = [&] {
             if (run.size() > 1) {
-                marks += line(smoothLine(run), mix(m_.shade, m_.recess, .45), fold.width * 1.4)
-                             .opacity(.8)
-                             .filtered(blur(.5));
+                marks += line(smoothLine(run), mix(m_.shade, m_.recess, .35), fold.width * 2.6)
+                             .opacity(.5)
+                             .filtered(blur(1.3));
                 std::vector<Point> ridge;
                 for (Point p : run)
                     ridge.push_back(p + Point{-fold.width * .9, -.3});
-                marks += line(smoothLine(ridge), m_.lit, fold.width * .7).opacity(.35).filtered(blur(.4));
+                marks += line(smoothLine(ridge), m_.lit, fold.width * 2).opacity(.3).filtered(blur(1.1));
             }
             run.clear();
         };
@@ -255,7 +306,7 @@ private:
                 line(segment({x, y}, {x + random_.spread(1), y + (bottom - top) * random_.between(.3, .7)}),
                      m_.recess, random_.between(1, 2.4));
         }
-        return runs.opacity(.35).filtered(blur(.7)).clipped(outline);
+        return runs.opacity(.45).filtered(blur(1.4)).clipped(outline);
     }
 
     /// Verdigris run into the shaded edge; the last light along the lit one.
@@ -268,6 +319,9 @@ private:
         return {line(smoothLine(shaded), m_.recess, 2.2).opacity(.55).filtered(blur(.8)),
                 line(smoothLine(litEdge), tone(m_.lit, .3), 1.1).opacity(.75)};
     }
+
+    /// The dark line where one cast part turns away in front of another.
+    Node contour(const Path& outline) const { return line(outline, tone(m_.shade, -.55), .9).opacity(.85); }
 
     Node finish(const Node& part) const {
         return part.filtered(relief({.softness = 1.6, .depth = 2.2, .shine = m_.shine}));
@@ -284,8 +338,8 @@ private:
 // ---- The water-carrier: a young man in a short wrap, a jar on his right shoulder, left hand on his hip.
 
 const std::vector<Section> carrierTorso{
-    {90, 0, 0, 15, 10},      {103, 0, 0, 12.8, 9},  {116, 0, -.5, 16, 10.4}, {129, 0, -1, 20, 11.6},
-    {139, 0, 0, 23.5, 11.4}, {145, 0, .5, 19, 9.5}, {150, 0, 1, 7, 6.5}};
+    {90, 0, 0, 15, 10},      {103, 0, 0, 12.8, 9}, {116, 0, -.5, 16, 10.4}, {129, 0, -1, 20, 11.6},
+    {139, 0, 0, 23.5, 11.4}, {144, 0, .5, 22, 10}, {148, 0, .8, 15, 8},     {151, 0, 1, 6.5, 6}};
 const std::vector<Section> carrierWrap{{56, 0, -1.5, 21, 15.5},
                                        {66, 0, -1, 19.5, 14},
                                        {80, 0, 0, 17, 12},
@@ -319,28 +373,64 @@ Node amphora(const Material& m) {
     return {
         fill(body, linear({{0, m.lit}, {.3, m.body}, {.75, m.shade}, {1, m.recess}})),
         line("M30 -9 C34 -17 42 -14 40 -6 M30 9 C34 17 42 14 40 6", m.body, 2.4),
-        line("M8 -12.5 C9 -4 9 4 8 12.5 M26 -11.5 C27 -4 27 4 26 11.5", m.recess, 1.1).opacity(.8),
+        line("M8 -12.5 C9 -4 9 4 8 12.5 M26 -11.5 C27 -4 27 4 26 11.5", mix(m.shade, m.recess, .3), 1.1)
+            .opacity(.6),
         line("M4 -9 C14 -14 24 -13 34 -7", tone(m.lit, .3), 1.2).opacity(.8),
     };
+}
+
+/// The niche figures' attributes, lying along +x from where they are held, with an ink edge so that they
+/// read against the robe.
+Node pitcher(const Material& m) {
+    // Upright in the hand: its foot at the origin, its mouth at +x, so it lies on its side until turned.
+    const Path body =
+        "M0 -6 C4 -14 18 -16 28 -10 C32 -7 34 -5 36 -5 L42 -8 L44 -4 L44 4 L42 8 L36 5 C34 5 32 7 "
+        "28 10 C18 16 4 14 0 6 Z";
+    return {fill(body, linear({{0, m.recess}, {.3, m.shade}, {.7, m.body}, {1, m.lit}}, downwards)),
+            line("M30 -9 C32 -20 12 -22 10 -13", tone(m.shade, -.3), 2.6),
+            line("M8 -12 C9 -4 9 4 8 12", m.recess, 1).opacity(.8), line(body, tone(m.shade, -.55), .9)};
+}
+
+Node shell(const Material& m) {
+    // A scallop held up in both hands: its hinge at the origin side, its fan of ribs spreading.
+    const Path fan = "M0 2 C-2 -8 4 -18 15 -19 C26 -18 32 -8 30 2 C22 6 8 6 0 2 Z";
+    Node ribs;
+    for (double x = 3; x < 28; x += 4)
+        ribs += line(segment({15, 4}, {x, -15 + std::abs(x - 15) * .3}), m.shade, .9).opacity(.8);
+    return {fill(fan, linear({{0, m.lit}, {.5, m.body}, {1, m.shade}})), ribs,
+            fill("M10 2 L20 2 L18 7 L12 7 Z", m.body), line(fan, tone(m.shade, -.55), .9)};
+}
+
+Node oar(const Material& m) {
+    const Path blade = "M150 -3 C162 -9 184 -9 190 0 C184 9 162 9 150 3 Z";
+    return {rect({0, -2.2, 150, 4.4}, linear({{0, m.lit}, {.5, m.body}, {1, m.shade}}, downwards)),
+            fill(blade, linear({{0, m.lit}, {.5, m.body}, {1, m.shade}}, downwards)),
+            line("M152 0 H186", m.recess, .9), line(blade, tone(m.shade, -.55), .9),
+            line("M0 -2.2 H150 M0 2.2 H150", tone(m.shade, -.55), .7)};
 }
 
 } // namespace
 
 Node waterCarrierFigure(double yaw, const Material& m) {
     Sculptor s({yaw}, m);
+    constexpr double inside = 500;
     // Legs: the left one takes the weight, the right knee eases forward.
-    s.limb({{{-8.5, 92, 0}, 9.6},
-            {{-9, 72, -1}, 9},
-            {{-9.5, 51, -2}, 6.2},
-            {{-10, 37, -.5}, 7.4},
-            {{-10.5, 9, 1}, 3.9}});
-    s.limb({{{8.5, 92, 0}, 9.6},
-            {{10, 72, -3}, 8.8},
-            {{11.5, 52, -7}, 6},
-            {{13, 37, -4}, 7},
-            {{14.5, 9, 2}, 3.8}});
-    s.limb({{{-10, 5, 3}, 3.4}, {{-10.5, 3, -6}, 3.4}, {{-11, 2.4, -15}, 2.8}});
-    s.limb({{{14, 5, 4}, 3.3}, {{15.5, 3, -5}, 3.3}, {{17, 2.4, -14}, 2.7}});
+    s.limb({{{-8, 94, 0}, 11.5},
+            {{-9, 76, -1}, 10.6},
+            {{-9.5, 54, -2}, 7},
+            {{-9.5, 42, -1}, 8.4},
+            {{-9.5, 24, 0}, 6},
+            {{-9.5, 8, 1}, 4.2}},
+           inside);
+    s.limb({{{8.5, 94, 0}, 11.2},
+            {{11, 74, -5}, 10},
+            {{13, 54, -10}, 6.8},
+            {{15, 42, -7}, 8},
+            {{18, 24, 0}, 5.6},
+            {{20, 10, 6}, 4}},
+           inside);
+    s.limb({{{-9.5, 6, 3}, 4}, {{-10, 3, -6}, 3.8}, {{-10.5, 2.4, -16}, 3}}, inside);
+    s.limb({{{20, 7, 7}, 3.8}, {{22, 4, -1}, 3.5}, {{24, 3, -10}, 2.8}}, inside);
     s.loft(carrierWrap, wrapFolds());
     s.loft(carrierTorso, carrierMuscles());
     // The cloth across the chest from the left shoulder to the right hip.
@@ -367,7 +457,7 @@ Node waterCarrierFigure(double yaw, const Material& m) {
 
 Node robedFigure(int pose, double yaw, const Material& m) {
     Sculptor s({yaw}, m);
-    const std::vector<Section> robe{{0, 0, -1, 22, 16},    {30, 0, -1, 19, 14},   {70, 0, 0, 16.5, 11.5},
+    const std::vector<Section> robe{{0, 0, -1, 25, 17},    {30, 0, -1, 20, 14},   {70, 0, 0, 16.5, 11.5},
                                     {100, 0, 0, 14, 10},   {120, 0, 0, 16, 10.5}, {136, 0, 0, 17.5, 10},
                                     {142, 0, .5, 14, 8.5}, {147, 0, 1, 6, 5.5}};
     std::vector<Fold> folds;
@@ -377,6 +467,8 @@ Node robedFigure(int pose, double yaw, const Material& m) {
     folds.push_back({-140, 118, 138, 30, .9});
     folds.push_back({-40, 118, 138, -30, .9});
     s.loft(robe, folds);
+    // A mantle drawn across the breast from one shoulder to the other hip breaks the robe's long column.
+    s.band(robe, {-150, 136, 0}, {-30, 92, 0}, 10);
     s.head({0, 158, -1}, {7.6, 10}, true);
     const double side = pose == 1 ? 1 : -1;
     // The arm that holds nothing hangs in the robe's folds.
@@ -387,24 +479,15 @@ Node robedFigure(int pose, double yaw, const Material& m) {
     switch (pose % 3) {
     case 0: // a pitcher on the hip
         s.limb({{{18, 138, 0}, 6}, {{22, 118, -1}, 5}, {{24, 100, -4}, 4}, {{22, 92, -8}, 3.4}});
-        s.held({24, 76, -8}, {24, 104, -8},
-               Node{fill("M0 -10 C6 -12 16 -10 20 -6 L28 -4 L28 4 L20 6 C16 10 6 12 0 10 Z",
-                         sideLit(m, downwards))},
-               28);
+        s.held({24, 62, -12}, {24, 106, -12}, pitcher(m), 44);
         break;
     case 1: // a shell raised before her
         s.limb({{{-18, 138, 0}, 6}, {{-22, 122, -6}, 5}, {{-16, 118, -16}, 4}, {{-6, 124, -20}, 3.4}});
-        s.held({-10, 124, -21}, {8, 126, -21},
-               Node{fill("M0 0 C2 -10 16 -10 18 0 C12 4 6 4 0 0 Z", sideLit(m, downwards)),
-                    line("M5 -5 L9 1 M9 -7 L9 1 M13 -5 L9 1", m.recess, .8)},
-               18);
+        s.held({-16, 122, -22}, {14, 126, -22}, shell(m), 30);
         break;
     default: // leaning on an oar
         s.limb({{{18, 138, 0}, 6}, {{24, 122, -2}, 5}, {{26, 108, -8}, 4}, {{26, 104, -10}, 3.4}});
-        s.held({27, -2, -10}, {27, 176, -10},
-               Node{rect({0, -2, 150, 4}, sideLit(m, downwards)),
-                    fill("M150 -2 C160 -8 176 -7 178 0 C176 7 160 8 150 2 Z", sideLit(m, downwards))},
-               178);
+        s.held({27, -2, -10}, {27, 190, -10}, oar(m), 190);
         break;
     }
     return s.done();

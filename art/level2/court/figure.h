@@ -28,6 +28,9 @@ struct Joint {
     double radius;
 };
 
+/// Where the water-carrier faces before it turns: a three-quarter view towards the archway.
+inline constexpr double restingYaw = -45;
+
 /// Drawn round its foot, up negative, about 180 tall, turned by `yaw` degrees from facing us.
 Node waterCarrierFigure(double yaw, const Material& material);
 /// Poses 0 to 2: a pitcher on the hip, a shell held up, an oar leant on. About 160 tall.

@@ -6,7 +6,7 @@
 namespace level2::art::court {
 namespace {
 
-constexpr Colour lime = "#e4e0d4", rimStone = "#b4a6c0";
+constexpr Colour lime = "#e4e0d4", rimStone = "#b2a6ac";
 constexpr double plinthFront = basinMiddle.z - plinthHalf;
 constexpr double drumBottom = plinthHeight + 6;
 
@@ -62,6 +62,22 @@ Node crust(Random& random, Rect area, double share) {
         .filtered(grain({.frequency = {.3, .25}, .strength = .18, .octaves = 2}));
 }
 
+Path crustOutline(Random& random, Rect field) {
+    std::vector<Point> edge;
+    for (double t = 0; t < 1; t += .08)
+        edge.push_back(field.point(t, 0) + Point{0, -random.between(2, 9)});
+    for (double t = 0; t < 1; t += .1)
+        edge.push_back(field.point(1, t) + Point{random.between(2, 8), 0});
+    for (double t = 1; t > 0; t -= .06) {
+        const double drip = random.chance(.3) ? random.between(8, 22) : random.between(1, 5);
+        edge.push_back(field.point(t, 1) + Point{0, drip});
+        edge.push_back(field.point(t - .03, 1) + Point{0, random.between(0, 3)});
+    }
+    for (double t = 1; t > 0; t -= .1)
+        edge.push_back(field.point(0, t) + Point{-random.between(2, 8), 0});
+    return ragged(random, edge);
+}
+
 Rect faceOnStage() {
     const Point a = camera({basinMiddle.x - plinthHalf, plinthHeight, plinthFront});
     const Point b = camera({basinMiddle.x + plinthHalf, 0, plinthFront});
@@ -83,14 +99,11 @@ Node socket(int index) {
 
 /// Cast bronze: warm where the last light rakes it, green with patina in every hollow.
 const Material bronzeCast{.lit = "#f0a050",
-                          .body = "#66683e",
-                          .shade = "#202c26",
-                          .recess = "#6cc0a0",
+                          .body = "#5e6a46",
+                          .shade = "#1c302a",
+                          .recess = "#78cca8",
                           .lightLine = 138,
                           .shine = .9};
-
-/// Where the figure faces before it turns: a three-quarter view towards the archway.
-constexpr double restingYaw = -34;
 
 } // namespace
 
@@ -113,7 +126,7 @@ Node basinBack() {
     return {
         contactShadow(Radii{basinRadius * 1.75, 26}).at(around(0, 0, 0) + Point{0, 20}),
         fill(closed(arc(basinRadius, rimHeight, 0, 360, 8)), face(rimStone)),
-        fill(innerTop, linear({{0, "#6a5a78"}, {1, "#3a3048"}})),
+        fill(innerTop, linear({{0, "#6e6270"}, {1, "#3c3440"}})),
         Node{fill(closed(arc(inner, 8, 0, 360, 8)), radial({{0, "#9a8a8a"}, {1, "#6a5a60"}})),
              // The old water's tide lines on the far wall.
              line(polyline(arc(inner, 30, 190, 350, 8)), "#d8d0c8", 2).opacity(.5), cracks, leaves}
@@ -138,12 +151,39 @@ Node basinFront() {
         const Point at = around(basinRadius, rimHeight * .45, degrees);
         const double scale = 675 / (basinMiddle.z + basinRadius * sine(degrees)) * .55;
         carvings +=
-            creatureRelief(creatures[i], tone(rimStone, .05), scale * .9 * std::abs(sine(degrees)) + .3)
+            creatureRelief(creatures[i], tone(rimStone, .22), scale * .9 * std::abs(sine(degrees)) + .3)
+                .filtered(castShadow({.offset = {1.5, 2.5}, .softness = 1.2, .strength = .75}))
                 .at(at);
     }
+    // The rim is laid in curved blocks; their joints and a few chipped arrises break up the long face.
+    Node joints;
+    for (double degrees = 186; degrees < 360; degrees += 22) {
+        joints += line(segment(around(basinRadius + .5, rimHeight - 4, degrees),
+                               around(basinRadius + .5, 4, degrees)),
+                       "#3a3440", 1.2)
+                      .opacity(.7);
+        if (random.chance(.5))
+            joints += fill(polygon({around(basinRadius + 1, rimHeight - 5, degrees - 3),
+                                    around(basinRadius + 1, rimHeight - 5, degrees + 4),
+                                    around(basinRadius + 1, rimHeight - 14, degrees + 1)}),
+                           tone(rimStone, .3))
+                          .opacity(.8);
+    }
+    // Where the spray ran over, a pale lime tide band and darker damp below it.
+    const Node tide{
+        fill(closed(wall), linear({{0, "#e8e2d4", 0},
+                                   {.35, "#e8e2d4", .3},
+                                   {.5, "#e8e2d4", 0},
+                                   {.75, "#3a3038", 0},
+                                   {1, "#3a3038", .5}},
+                                  downwards)),
+        // The west sky warms the left of the rim; the right turns away into shade.
+        fill(closed(wall),
+             linear({{0, "#e0a070", .35}, {.4, "#e0a070", 0}, {.55, "#20202c", 0}, {1, "#20202c", .7}}))};
     return {
-        Node{fill(closed(wall), linear({{0, tone(rimStone, -.05)}, {1, tone(rimStone, -.35)}})), carvings}
-            .filtered(grain({.frequency = {.06, .1}, .strength = .25, .octaves = 2})),
+        Node{fill(closed(wall), linear({{0, tone(rimStone, .05)}, {1, tone(rimStone, -.3)}}, downwards)),
+             tide, carvings, joints}
+            .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 3})),
         fill(closed(top), face(tone(rimStone, .1))),
         rope(arc(basinRadius + 1, rimHeight - 2, 180, 360), 10, rimStone),
         rope(arc(basinRadius + 1, 4, 180, 360), 7, tone(rimStone, -.1)),
@@ -176,11 +216,14 @@ Node plinthFace(Crust state) {
     if (state == Crust::Clean)
         return {stone, glow(field.point(.5, .9), {field.width * .5, 8}, "#4a3c58", .3)};
     const Node whole = crust(random, field, 1);
-    if (state == Crust::Whole)
+    if (state == Crust::Whole) {
+        // The lime has no straight edge: it bulges over the face's corners and hangs in drips below.
+        const Path lump = crustOutline(random, field);
         return {stone,
-                rect(field.inset(-3), face(tone(lime, -.2)))
+                fill(lump, face(tone(lime, -.2)))
                     .filtered(grain({.frequency = {.3, .3}, .strength = .4, .octaves = 2})),
-                whole.clipped(Path(field.inset(-6)))};
+                whole.clipped(lump), line(lump, "#6a6252", 1).opacity(.6)};
+    }
     // Cracked: the crust has split into slabs; the lower ones have fallen into the basin.
     const Path left = polygon({field.point(0, 0), field.point(.55, 0), field.point(.45, .35),
                                field.point(.6, .55), field.point(.3, .7), field.point(0, .62)});

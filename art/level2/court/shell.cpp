@@ -4,7 +4,7 @@
 namespace level2::art::court {
 namespace {
 
-constexpr Colour joint = "#5a4a68", plaster = "#b07a70";
+constexpr Colour joint = "#584c5c", plaster = "#b07a70";
 
 Point onBack(double x, double height) {
     return camera({x, height, backWallZ});
@@ -67,8 +67,8 @@ constexpr double nicheLightLine[] = {267, 169, 109};
 
 Material carvedStone(int index) {
     return {.lit = "#f6c49a",
-            .body = "#b4a4c4",
-            .shade = "#4e4062",
+            .body = "#beb2b8",
+            .shade = "#463e4c",
             .recess = "#3a3048",
             .lightLine = nicheLightLine[index],
             .shine = .35};
@@ -77,7 +77,7 @@ Material carvedStone(int index) {
 Node niche(Random& random, double middle, int pose) {
     const double sill = terraceHeight + nicheSill;
     const double scale = 675 / (backWallZ + 30);
-    const Paint hollow = linear({{0, "#5a4a70"}, {.5, "#7a6a8a"}, {1, "#4a3c5a"}}, rightwards);
+    const Paint hollow = linear({{0, "#463e4c"}, {.5, "#5e5462"}, {1, "#3a3240"}}, rightwards);
     const Point keystone = onBack(middle, sill + nicheHeight + 14);
     const Creature carved = creatures[random.whole(0, 4)];
     return {
@@ -87,7 +87,7 @@ Node niche(Random& random, double middle, int pose) {
         fill(nicheOutline(middle, 0), linear({{0, "#2a2038", .7}, {.35, "#2a2038", 0}})),
         glow(onBack(middle, sill + 4), {nicheWidth * .4, 6}, black, .5),
         robedFigure(pose, pose == 1 ? 0 : (pose == 0 ? 24 : -22), carvedStone(pose))
-            .scaled(scale)
+            .scaled(scale * 1.18)
             .at(camera({middle, sill, backWallZ + 30})),
         rope(nicheCourse(middle, 4), 6.5, lavenderStone),
         block({onBack(middle - 58, sill).x, onBack(0, sill).y, 116 * .785, 12}, tone(lavenderStone, .05)),
@@ -117,9 +117,44 @@ Node coping() {
         rect({left.x, left.y + 2, right.x - left.x, 10}, linear({{0, "#2a2038", .5}, {1, "#2a2038", 0}}))};
 }
 
+/// Old lime plaster is never one colour: patched, sun-bleached and darkened in blotches, streaked from the
+/// coping, and in places fallen to show the stone courses it covers.
+Node weatheredPlaster(Random& random, const Plane& wall) {
+    Node blotches, streaks, stone;
+    for (int i = 0; i < 26; ++i) {
+        const Point at{random.between(300, backWallZ), -random.between(20, wallHeight - 10)};
+        const double w = random.between(30, 110), h = random.between(20, 70);
+        const Path patch = ragged(random, {at, at + Point{w, random.spread(8)}, at + Point{w * .9, h},
+                                           at + Point{random.spread(10), h * .8}});
+        blotches += fill(wall(patch), tone(plaster, random.spread(.16))).opacity(.7);
+        if (random.chance(.35))
+            blotches += line(wall(patch), tone(plaster, .3), .8).opacity(.5);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double z = random.between(310, backWallZ - 10), length = random.between(50, 200);
+        streaks += fill(wall(Path(Rect{z, -wallHeight + 8, random.between(3, 9), length})),
+                        linear({{0, "#4a3036", .45}, {1, "#4a3036", 0}}, downwards));
+    }
+    // Bare ashlar where a long strip of plaster has come away near the foot.
+    const double from = random.between(330, 420);
+    for (double y = 40; y < 150; y += 26)
+        for (double z = from + (int(y / 26) % 2) * 20; z < from + 150; z += random.between(38, 56)) {
+            const Colour c = tone(mix(lavenderStone, "#b09a90", random.between(0, 1)), random.spread(.1));
+            stone += shape(wall(Path(Rect{z, -y - 24, random.between(34, 50), 24})), face(c), .5);
+        }
+    const Path bare = ragged(
+        random,
+        {{from - 6, -36}, {from + 150, -40}, {from + 140, -150}, {from + 60, -170}, {from - 10, -140}});
+    return {Node{blotches}.filtered(blur(1.5)), streaks.filtered(blur(2)), Node{stone}.clipped(wall(bare)),
+            line(wall(bare), tone(plaster, .35), 1.6)
+                .opacity(.7)
+                .filtered(castShadow({.offset = {2, 3}, .softness = 1.5, .strength = .6}))};
+}
+
 Node sidePlaster(Random& random, double x) {
     const Plane wall = camera.side(x);
     Node face{shape(wall(Path(Rect{300, -wallHeight, backWallZ - 300, wallHeight})), plaster, 0)};
+    face += weatheredPlaster(random, wall);
     // Rising damp along the foot, and cracks running up from it.
     face += fill(wall(Path(Rect{300, -110, backWallZ - 300, 110})),
                  linear({{0, "#6a3a40", 0}, {.7, "#6a3a40", .35}, {1, "#4a2a38", .5}}));
@@ -207,7 +242,7 @@ Node sky() {
     return {
         rect(
             stage,
-            linear({{0, "#2e2450"}, {.08, "#5a3a70"}, {.16, "#a05a78"}, {.24, "#e88a60"}, {.34, "#f8b070"}})),
+            linear({{0, "#2a2848"}, {.08, "#4e3c68"}, {.16, "#a05a78"}, {.24, "#e88a60"}, {.34, "#f8b070"}})),
         motes(random, {280, 0, 500, 50}, {.count = 14, .colour = "#f0e8ff", .radius = .9}),
         clouds.filtered(blur(3)),
         // The dam's crest far off above the wall, and the lamp room on it.
@@ -259,7 +294,21 @@ Node paving() {
             const Colour colour =
                 band ? tone(mix(terracotta, "#7a3a28", .6), random.spread(.06))
                      : tone(mix(terracotta, "#a85a3c", random.between(0, 1)), random.spread(.12));
-            tiles += shape(ground(Path(Rect{x + 1, z + 1, 38, 38})), face(colour), .4);
+            const Path tile = ground(Path(Rect{x + 1, z + 1, 38, 38}));
+            if (random.chance(.05)) {
+                // Sunk: it sits low, its far edge in shadow and its near lip catching the sky.
+                tiles += shape(tile, face(tone(colour, -.25)), .4);
+                tiles += line(ground(segment({x + 2, z + 38}, {x + 38, z + 38})), "#1a1010", 2.2).opacity(.8);
+                tiles +=
+                    line(ground(segment({x + 2, z + 2}, {x + 38, z + 2})), tone(colour, .4), 1).opacity(.7);
+                continue;
+            }
+            tiles += shape(tile, face(colour), .4);
+            if (random.chance(.12)) {
+                const Point a{x + random.between(2, 36), z + 1}, b{x + random.between(2, 36), z + 39};
+                const Point bend = between(a, b) + Point{random.spread(8), random.spread(6)};
+                tiles += line(ground(polyline({a, bend, b})), "#2a1410", 1).opacity(.8);
+            }
         }
     Node litter;
     for (int i = 0; i < 40; ++i) {
@@ -331,17 +380,23 @@ Node foreground() {
                           .at(tip);
     }
     const Paint body =
-        radial({{0, tone(terracotta, .1)}, {.7, tone(terracotta, -.35)}, {1, tone(terracotta, -.7)}},
-               {.centre = {.35, .3}, .radius = .75});
-    return {glow({150, 716}, {260, 30}, black, .8),
-            stalks,
-            fill("M-40 720 C-60 660 -30 600 10 580 L200 580 C250 610 270 670 250 720 Z", body)
-                .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 2})),
-            fill("M-10 584 C-10 560 210 560 212 584 C212 596 -10 596 -10 584 Z",
-                 tube(tone(terracotta, .05), {0, 1})),
-            oval({101, 572}, {104, 10}, "#2a1410"),
-            rope({{-14, 598}, {40, 604}, {100, 606}, {160, 604}, {218, 598}}, 10, terracotta),
-            creatureRelief(Creature::Carp, tone(terracotta, -.1), 1.8).at(110, 650)};
+        radial({{0, tone(terracotta, .3)}, {.6, tone(terracotta, -.05)}, {1, tone(terracotta, -.45)}},
+               {.centre = {.35, .3}, .radius = .8});
+    const Path urn = "M-40 720 C-60 660 -30 600 10 580 L200 580 C250 610 270 670 250 720 Z";
+    return {
+        glow({150, 716}, {260, 30}, black, .8),
+        stalks,
+        Node{fill(urn, body),
+             // Salt bloom where water once soaked through the clay, and a chipped shoulder.
+             fill(urn, linear({{0, "#e8d8c0", 0}, {.55, "#e8d8c0", .25}, {.8, "#e8d8c0", 0}}, downwards)),
+             fill("M150 584 L176 584 L168 600 L154 596 Z", "#7a3a26"),
+             line(urn, "#f0a070", 3).opacity(.5).clipped(Path(Rect{-60, 560, 120, 170})).filtered(blur(2))}
+            .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 2})),
+        fill("M-10 584 C-10 560 210 560 212 584 C212 596 -10 596 -10 584 Z",
+             tube(tone(terracotta, .05), {0, 1})),
+        oval({101, 572}, {104, 10}, "#2a1410"),
+        rope({{-14, 598}, {40, 604}, {100, 606}, {160, 604}, {218, 598}}, 10, terracotta),
+        creatureRelief(Creature::Carp, tone(terracotta, -.1), 1.8).at(110, 650)};
 }
 
 } // namespace level2::art::court
