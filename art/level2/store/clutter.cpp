@@ -26,7 +26,59 @@ Node broom() {
                 fill(Path("M-6 0 L6 0 L12 24 L-12 24 Z"), "#b89a60").at(0, -24)};
 }
 
+Node bucket() {
+    return Node{contactShadow(Radii{20, 4}), turned({{12, 0}, {13, 10}, {15, 26}}, metal(coldGrey)),
+                ovalLine({0, -26}, {15, 3}, metal("#a0a8ae"), 1.2), oval({0, -26}, {14, 2.6}, "#1e2424"),
+                line(Path("M-15 -25 C-14 -44 14 -44 15 -25"), "#3a3e42", 1)};
+}
+
+/// A sack of something gone hard with the damp, slumped against the wall.
+Node sack() {
+    return Node{contactShadow(Radii{34, 5}),
+                shape(Path("M-28 0 C-32 -20 -24 -44 -14 -50 L-6 -58 L4 -56 L10 -48 C24 -40 32 -18 28 0 Z"),
+                      linear({{0, "#b09a70"}, {1, "#6a5a3a"}}, rightwards), .6),
+                line(Path("M-10 -50 C-4 -46 4 -46 10 -48"), "#4a3a24", 1.4),
+                line(Path("M-20 -10 C-10 -24 6 -30 20 -18"), "#7a6a4a", .6).opacity(.6)}
+        .filtered(grain({.frequency = {.5, .5}, .strength = .25, .octaves = 1}));
+}
+
+Node ropeCoil() {
+    Node coil;
+    for (int i = 0; i < 5; ++i)
+        coil += ovalLine({0, -2.0 - i * 1.6}, {16.0 - i * .6, 5.0 - i * .2}, tube("#a08a5a", downwards), 2.2);
+    return Node{contactShadow(Radii{18, 4}), coil};
+}
+
+/// A toy boat the keeper never finished: a hull with its mast, the sail still to sew.
+Node toyBoat() {
+    return Node{contactShadow(Radii{20, 2}),
+                shape(Path("M-20 -8 L20 -8 C16 -1 10 0 0 0 C-10 0 -16 -1 -20 -8 Z"),
+                      linear({{0, tallow}, {1, "#8a6a30"}}), .6),
+                line(segment({0, -8}, {0, -38}), tube("#8a6a40"), 1.6),
+                shape(Path("M1 -36 L15 -12 L1 -12 Z"), face("#e8dcc0"), .4).opacity(.9)};
+}
+
+/// Turned wheels for the toys, threaded on a string from a nail in the end wall.
+Node wheelString() {
+    Node string{line(Path("M0 0 C-10 20 -10 40 -4 60"), "#c8b890", .6), dot({0, 0}, 1.4, "#3a3a3a")};
+    for (int i = 0; i < 5; ++i) {
+        const Point at{-7.0 - (i % 2) * 1.5, 18.0 + i * 9};
+        string += Node{dot(at, 5.2, ball(tallow)), dot(at, 1.6, "#3a2a18")};
+    }
+    return string;
+}
+
 } // namespace
+
+Node foreground() {
+    const Colour wood = "#5a3e26";
+    Node barrel{turned({{26, 0}, {31, 30}, {32, 44}, {30, 70}, {27, 82}}, tube(wood))};
+    for (const double y : {8.0, 22.0, 58.0, 74.0})
+        barrel += line(segment({-32, -y}, {32, -y}), metal("#2a2a2e"), 2.6);
+    for (double x = -24; x <= 24; x += 9)
+        barrel += line(segment({x, 0}, {x * 1.1, -82}), "#2a1a10", .5).opacity(.6);
+    return Node{contactShadow(Radii{40, 8}), barrel}.at(camera.at({-212, 0, 238}));
+}
 
 Node clutter() {
     Random random("store clutter");
@@ -38,6 +90,11 @@ Node clutter() {
         onShelf(jar("#5a6a5a", 26), 80, 0),
     };
     things += broom().at(camera.at({halfWidth - 24, 0, 330}));
+    things += sack().at(camera.at({95, 0, 428}));
+    things += bucket().at(camera.at({-172, 0, 410}));
+    things += toyBoat().at(camera.at({50, shelfBoards[2], shelfFront + 14}));
+    things += wheelString().at(camera({160, 190, backWallZ}));
+    things += ropeCoil().at(camera.at({-80, 0, 410}));
     // Dead leaves and a sprig of grass fallen through the grating, round the ladder's feet.
     for (int i = 0; i < 26; ++i) {
         const Position at{hatch.x + random.spread(70), 0, hatch.z + random.spread(50)};

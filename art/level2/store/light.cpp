@@ -29,8 +29,8 @@ Node roomLight() {
         glow(camera({0, 120, backWallZ}), {300, 170}, "#4a6258", .6),
         // Warm light thrown up from the patch on the floor.
         glow(patch + Point{0, -60}, {360, 220}, "#a0845a", .75).screened(),
-        fill(onFloor(patchLeft, patchRight, patchNear, patchFar), "#fff0c0").filtered(blur(7)).screened(),
-        glow(patch, {190, 50}, "#e8c890", .8).screened(),
+        fill(onFloor(patchLeft, patchRight, patchNear, patchFar), "#d8c498").filtered(blur(7)).screened(),
+        glow(patch, {190, 50}, "#c8ac78", .7).screened(),
         // The shaft itself lights what stands in it.
         fill(polygon({camera({mouthLeft, 300, mouthNear}), camera({mouthRight, 300, mouthFar}),
                       camera({patchRight, 0, patchFar}), camera({patchLeft, 0, patchNear})}),
@@ -39,6 +39,8 @@ Node roomLight() {
             .screened(),
         // The dark under the shelves and round the vault's crown.
         glow(camera({0, 20, backWallZ - 20}), {300, 50}, "#0a1010", .7),
+        // The crown beyond the shaft's reach.
+        rect(stage, linear({{0, "#000000", .55}, {.35, "#000000", 0}})),
         vignette(stage, .9),
     };
 }
@@ -63,6 +65,12 @@ Node shaft() {
                       camera({mouthRight, 300, mouthFar}), camera({mouthLeft, 300, mouthFar})}),
              linear({{0, "#fff6d8"}, {1, "#f0c880"}})),
         glow(camera({hatch.x, 300, hatch.z}), {150, 60}, daylight, .6),
+        // The iron frame of the mouth, and grass hanging over its lip.
+        line(polygon({camera({mouthLeft, 300, mouthNear}), camera({mouthRight, 300, mouthNear}),
+                      camera({mouthRight, 300, mouthFar}), camera({mouthLeft, 300, mouthFar})}),
+             "#2a2a2e", 7),
+        line(Path("M0 0 C2 10 -2 18 1 30 M6 0 C9 12 5 20 8 26 M-6 0 C-8 8 -5 16 -9 22"), "#6a8a3a", 1.6)
+            .at(camera({mouthLeft + 12, 300, mouthNear})),
     };
     return {sky, Node{streaks}.screened(),
             motes(random, {camera({mouthLeft, 260, mouthNear}).x, 40, 300, 420},

@@ -26,8 +26,11 @@ void addContent(Symbol& clip, const View& view, const std::string& name, const N
 Symbol cashBoxClip(const View& view) {
     Symbol clip = opening(view, {cashBox(0, -1), cashBox(0, .5), cashBox(0, 1), cashBox(.12, 1),
                                  cashBox(.4, 1), cashBox(.7, 1), cashBox(.92, 1), cashBox(1, 1)});
-    const Position in{boxFoot.x, 13, boxFoot.z + 13};
-    addContent(clip, view, "oc1", inside(4, in, .62), around(camera(in), 100));
+    // The tin sits down in the box, below the rim of its front.
+    const Position in{boxFoot.x, 10, boxFoot.z + 14};
+    const double rim = camera({0, 15, boxFoot.z}).y;
+    const Node tin = inside(4, in, .5).clipped(Path(Rect{0, 0, stage.width, rim}));
+    addContent(clip, view, "oc1", tin, around(camera(in), 100));
     return clip;
 }
 
@@ -54,7 +57,7 @@ template <class Draw> Symbol toyClip(const View& view, Draw draw, Rect tap) {
 Symbol fishClip(const View& view) {
     const Point middle = camera({fishFoot.x, fishFoot.y + 10, fishFoot.z});
     Symbol clip = toyClip(view, tinFish, around(middle, 120, 100));
-    const Position mouth{fishFoot.x - 26, fishFoot.y + 4, fishFoot.z};
+    const Position mouth{fishFoot.x - 30, fishFoot.y + 8, fishFoot.z};
     addContent(clip, view, "oc3", inside(6, mouth, .3, 20), around(camera(mouth), 96));
     return clip;
 }
@@ -62,7 +65,7 @@ Symbol fishClip(const View& view) {
 Symbol matchboxClip(const View& view) {
     const Point middle = camera({matchboxFoot.x + 6, matchboxFoot.y + 5, matchboxFoot.z});
     Symbol clip = toyClip(view, matchbox, around(middle, 110, 96));
-    const Position in{matchboxFoot.x + 24, matchboxFoot.y + 9, matchboxFoot.z + 9};
+    const Position in{matchboxFoot.x + 28, matchboxFoot.y + 10, matchboxFoot.z + 10};
     addContent(clip, view, "oc4", inside(7, in, .42, 45), around(camera(in), 96));
     return clip;
 }
@@ -88,6 +91,7 @@ Symbol hiddenStore() {
     room.add("box", cashBoxClip(view));
     room.add("stone", plasterClip(view));
     room.add(view.sprite(ladder())).passive();
+    room.add(view.sprite(foreground())).passive();
     room.add(shaft()).passive();
     room.add(air()).passive();
     room.add("main1", wayOut(Direction::Up)).at(camera({hatch.x, 200, hatch.z}));

@@ -1,6 +1,6 @@
 // The store's brickwork: the barrel vault, its end wall with the chevron courses, the herringbone floor, the
 // ladder down from the grating and the keeper's shelves.
-#include "art/level2/store/store.h"
+#include "art/level2/store/solid.h"
 
 namespace level2::art::store {
 namespace {
@@ -12,8 +12,8 @@ Path quad(Position a, Position b, Position c, Position d) {
 /// Brick, sometimes overgrown with moss or whitened by salts, more so where the damp climbs.
 Colour brickColour(Random& random, double wetness) {
     Colour colour = tone(mix(brick, "#b8644a", random.between(0, 1)), random.spread(.12));
-    if (random.chance(.1 + .5 * wetness))
-        colour = mix(colour, moss, random.between(.3, .8) * (.3 + wetness));
+    if (random.chance(.05 + .6 * wetness))
+        colour = mix(colour, moss, random.between(.3, .7) * (.2 + wetness));
     if (random.chance(.06))
         colour = mix(colour, "#d8d0c0", .35);
     return colour;
@@ -22,15 +22,17 @@ Colour brickColour(Random& random, double wetness) {
 /// Courses running the length of the vault, each brick its own shade.
 Node vaultBricks(Random random) {
     Node bricks;
-    constexpr double course = 2.7;
+    constexpr double course = 2.1;
     int row = 0;
     for (double degrees = 0; degrees < 180; degrees += course, ++row) {
-        const double wetness = std::max(0.0, 1 - std::min(degrees, 180 - degrees) / 40);
-        for (double z = backWallZ - (row % 2) * 12; z > nearZ - 30; z -= 24) {
-            const double near = std::max(z - 24, nearZ - 30);
+        const double low = std::max(0.0, 1 - std::min(degrees, 180 - degrees) / 40);
+        for (double z = backWallZ - (row % 2) * 11; z > nearZ - 30; z -= 22) {
+            const double near = std::max(z - 22, nearZ - 30);
+            // Moss grows in broad patches where the seep runs, not brick by brick.
+            const double seep = .5 + .5 * sine(degrees * 5 + z * .9) * cosine(z * 1.7 - degrees * 2);
             bricks += shape(quad(onVault(degrees, z), onVault(degrees + course, z),
                                  onVault(degrees + course, near), onVault(degrees, near)),
-                            face(brickColour(random, wetness)), .5);
+                            face(brickColour(random, std::min(1.0, low * .8 + seep * seep * .35))), .5);
         }
     }
     return Node{Node{rect(stage, mortar)}, bricks}.filtered(
@@ -150,22 +152,26 @@ Node floor() {
         }
     Node surface{Node{bricks}.filtered(grain({.frequency = {.06, .1}, .strength = .25, .octaves = 2}))};
     // A puddle where the crown drips, holding a sliver of the shaft.
-    surface += fill(ground(ring({150, 390}, {40, 16})), linear({{0, "#2a3a38", .7}, {1, "#3e5a52", .6}}));
-    surface += line(ground(ring({150, 390}, {40, 16})), "#9ab8a8", 1).opacity(.35);
+    surface += fill(ground(ring({150, 400}, {36, 14})), linear({{0, "#3a4a44", .45}, {1, "#6a8a7a", .35}}));
+    surface += fill(ground(ring({140, 398}, {14, 3})), "#e8f0d8").opacity(.35).filtered(blur(1.5));
     return surface.clipped(Path(stage));
 }
 
 Node ladder() {
-    const Colour wood = "#6a4a30";
+    const Colour wood = "#7a5634";
     Node ladder;
-    for (const double x : {hatch.x - 22, hatch.x + 22})
-        ladder += line(segment(camera({x, 0, hatch.z + 6}), camera({x, 320, hatch.z - 14})), tube(wood), 9);
-    for (double y = 26; y < 300; y += 30) {
-        const double z = hatch.z + 6 - y * 20 / 320;
-        ladder += line(segment(camera({hatch.x - 22, y, z}), camera({hatch.x + 22, y, z})),
-                       tube(tone(wood, -.1), downwards), 6);
+    constexpr double lean = 20, top = 320;
+    const auto railAt = [&](double y) { return hatch.z + 6 - y * lean / top; };
+    for (const double x : {hatch.x - 24, hatch.x + 24}) {
+        // Each rail in short lengths so that it leans back towards the mouth.
+        for (double y = 0; y < top; y += 40)
+            ladder += draw(cuboid({x - 3, x + 3, y, y + 40, railAt(y + 20) - 3, railAt(y + 20) + 3}, wood));
     }
-    return ladder.filtered(castShadow({.offset = {10, 4}, .softness = 5, .strength = .45}));
+    for (double y = 28; y < top - 10; y += 30) {
+        const double z = railAt(y);
+        ladder += draw(cuboid({hatch.x - 21, hatch.x + 21, y - 2, y + 2, z - 2, z + 2}, tone(wood, -.05)));
+    }
+    return ladder.filtered(castShadow({.offset = {14, 5}, .softness = 6, .strength = .4}));
 }
 
 Node shelves() {

@@ -11,7 +11,7 @@ namespace level2::art::store {
 using namespace kit;
 using namespace level_kit;
 
-inline constexpr Camera camera{.vanishingPoint = {640, 300}, .focalLength = 620, .eyeHeight = 135};
+inline constexpr Camera camera{.vanishingPoint = {640, 320}, .focalLength = 700, .eyeHeight = 135};
 
 /// The vault springs from low side walls and closes in a half circle.
 inline constexpr double halfWidth = 210, springing = 95, backWallZ = 440, nearZ = 150;
@@ -22,17 +22,17 @@ inline constexpr Position sunPatch{50, 0, 370};
 inline constexpr double shelfLeft = -115, shelfRight = 115, shelfFront = 405;
 inline constexpr double shelfBoards[] = {55, 110, 165};
 
-inline constexpr Position crateFoot{-150, 0, 285};
+inline constexpr Position crateFoot{-150, 0, 300};
 inline constexpr Position crateSize{64, 44, 46};
-inline constexpr Position boxFoot{-40, 0, 245};
-inline constexpr Position stoneFoot{150, 0, 265};
+inline constexpr Position boxFoot{-40, 0, 268};
+inline constexpr Position stoneFoot{140, 0, 285};
 inline constexpr Position lorryFoot{45, 0, 345};
 inline constexpr Position fishFoot{-55, shelfBoards[2], shelfFront + 12};
 inline constexpr Position hammerFoot{40, shelfBoards[1], shelfFront + 10};
 inline constexpr Position matchboxFoot{-50, shelfBoards[0], shelfFront + 12};
 
 inline constexpr Colour brick = "#9a4a36", moss = "#5e7a48", coldGrey = "#7c858c", tallow = "#e8c872";
-inline constexpr Colour mortar = "#8a8478", daylight = "#ffe2a0", damp = "#5a8a74";
+inline constexpr Colour mortar = "#5e5a52", daylight = "#ffe2a0", damp = "#5a8a74";
 
 /// A point on the vault's curve at a depth: 0 degrees is the right springing, 180 the left.
 Position onVault(double degrees, double z);
@@ -46,6 +46,8 @@ Node shelves();
 /// The keeper's leavings: jars, tins, a broom, rags and weeds that have come down with the rain.
 Node clutter();
 Node crate();
+/// A barrel at the left edge, nearest the eye.
+Node foreground();
 
 // things.cpp: each opening thing drawn part of the way open, 0 shut and 1 open
 Node cashBox(double open, double keyTurn);

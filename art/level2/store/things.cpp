@@ -6,7 +6,7 @@
 namespace level2::art::store {
 namespace {
 
-constexpr Colour enamel = "#3e5a44", plaster = "#c4c6bc", toyRed = "#b04a30", tyre = "#3a2a20";
+constexpr Colour enamel = "#3e5a44", plaster = "#bcb6a8", toyRed = "#b04a30", tyre = "#3a2a20";
 
 Point onStage(Position at) {
     return camera(at);
@@ -31,6 +31,25 @@ Node cashBoxFront(Box body) {
         dot(onStage({body.right - 7, 11, body.front}), 1.6, "#b0a898"),
         dot(onStage({body.left + 12, 13, body.front}), 1.2, "#8a5a3a"),
     };
+}
+
+/// Knocks and crumbs along the block's edges, where it was cast roughly and banged about.
+Node plasterChips() {
+    Random random("plaster chips");
+    Node chips;
+    for (int i = 0; i < 9; ++i) {
+        const double x = stoneFoot.x + random.between(-22, 22),
+                     y = random.chance(.5) ? 34 : random.between(2, 30);
+        const Point at = onStage({x, y, stoneFoot.z});
+        const double size = random.between(3, 8);
+        chips += shape(ragged(random, {at, at + Point{size, 1}, at + Point{size * .6, size * .8}}),
+                       face("#8a8478"), .3);
+    }
+    chips += line(
+        polyline({onStage({stoneFoot.x - 23, 26, stoneFoot.z}), onStage({stoneFoot.x - 12, 22, stoneFoot.z}),
+                  onStage({stoneFoot.x - 4, 24, stoneFoot.z})}),
+        "#6a665c", .8);
+    return chips;
 }
 
 Node plasterCrack(Point from, double length) {
@@ -119,12 +138,12 @@ Node cashBox(double open, double keyTurn) {
 }
 
 Node plasterBlock(double split, double hammerRaise) {
-    const double halfWidth = 23, height = 34, depth = 38, gap = 9 * split;
+    const double halfWidth = 23, height = 34, depth = 38, gap = 6 * split;
     const Box left{
         stoneFoot.x - halfWidth - gap, stoneFoot.x - gap, 0, height, stoneFoot.z, stoneFoot.z + depth};
     const Box right{stoneFoot.x + gap,  stoneFoot.x + halfWidth + gap, 0, height, stoneFoot.z,
                     stoneFoot.z + depth};
-    const double fall = 24 * split;
+    const double fall = 17 * split;
     Node block{contactShadow(Radii{70, 10}).at(onStage(stoneFoot))};
     if (split > 0) {
         // The mould the knife lay in, now open to the light.
@@ -137,6 +156,7 @@ Node plasterBlock(double split, double hammerRaise) {
         // The horn butt of something set in the plaster, and the stains of the damp.
         block += fill(ring(onStage({stoneFoot.x + 6, height, stoneFoot.z + 14}), {6, 3}), "#5a3a24");
         block += glow(onStage({stoneFoot.x - 10, 6, stoneFoot.z}), {30, 12}, "#6a7a5a", .5);
+        block += plasterChips();
     }
     if (split > 0 && split < .5)
         block += plasterCrack(onStage({stoneFoot.x, height, stoneFoot.z}), 70);
@@ -158,11 +178,11 @@ Node tinFish(double open) {
         jaw.at(15, 6).rotated(-34 * open).at(-15, -6),
         windingKey(open).at(6, -12).scaled(1),
     };
-    return Node{contactShadow(Radii{24, 3}), fish}.at(camera.at(fishFoot));
+    return Node{contactShadow(Radii{24, 3}), fish}.scaled(1.25).at(camera.at(fishFoot));
 }
 
 Node matchbox(double open) {
-    const double width = 30, height = 9, depth = 18, out = 20 * open;
+    const double width = 36, height = 10, depth = 20, out = 24 * open;
     const Box sleeve{matchboxFoot.x - width / 2, matchboxFoot.x + width / 2, 0, height, matchboxFoot.z,
                      matchboxFoot.z + depth};
     const Position base{0, matchboxFoot.y, 0};
@@ -226,7 +246,7 @@ Node clothOnCrate() {
 
 Node hammerOnShelf() {
     return Node{contactShadow(Radii{40, 4}).at(onStage({hammerFoot.x + 6, hammerFoot.y, hammerFoot.z})),
-                items::item(10).rotated(45).scaled(.62).at(onStage(hammerFoot) + Point{0, -12})};
+                items::item(10).rotated(45).scaled(.8).at(onStage(hammerFoot) + Point{0, -12})};
 }
 
 Node inside(int item, Position at, double size, double degrees) {
