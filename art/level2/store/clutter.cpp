@@ -1,6 +1,6 @@
 // What the keeper left about his store: jars and tins on the shelves, a broom, rags, and the weeds and
 // leaves that the rain has washed down through the grating.
-#include "art/level2/store/store.h"
+#include "art/level2/store/solid.h"
 
 namespace level2::art::store {
 namespace {
@@ -23,7 +23,7 @@ Node onShelf(const Node& thing, double x, int board, double z = shelfFront + 14)
 
 Node broom() {
     return Node{line(segment({0, 0}, {-30, -150}), tube("#8a6a40"), 3),
-                fill(Path("M-6 0 L6 0 L12 24 L-12 24 Z"), "#b89a60").at(0, -24)};
+                fill(Path("M-6 0 L6 0 L12 24 L-12 24 Z"), "#2e2416").at(0, -24)};
 }
 
 Node bucket() {
@@ -32,14 +32,16 @@ Node bucket() {
                 line(Path("M-15 -25 C-14 -44 14 -44 15 -25"), "#3a3e42", 1)};
 }
 
-/// A sack of something gone hard with the damp, slumped against the wall.
-Node sack() {
-    return Node{contactShadow(Radii{34, 5}),
-                shape(Path("M-28 0 C-32 -20 -24 -44 -14 -50 L-6 -58 L4 -56 L10 -48 C24 -40 32 -18 28 0 Z"),
-                      linear({{0, "#b09a70"}, {1, "#6a5a3a"}}, rightwards), .6),
-                line(Path("M-10 -50 C-4 -46 4 -46 10 -48"), "#4a3a24", 1.4),
-                line(Path("M-20 -10 C-10 -24 6 -30 20 -18"), "#7a6a4a", .6).opacity(.6)}
-        .filtered(grain({.frequency = {.5, .5}, .strength = .25, .octaves = 1}));
+/// Spare bricks stacked under the shelves, for mending the vault.
+Node brickStack() {
+    Random random("spare bricks");
+    Node stack;
+    for (int layer = 0; layer < 4; ++layer)
+        for (int i = 0; i < 3 - layer % 2; ++i) {
+            const double x = 62 + i * 24 + (layer % 2) * 12 + random.spread(1.5), y = layer * 7.5;
+            stack += draw(cuboid({x, x + 23, y, y + 7.2, 392, 403}, tone(brick, random.spread(.12))));
+        }
+    return stack;
 }
 
 Node ropeCoil() {
@@ -90,8 +92,17 @@ Node clutter() {
         onShelf(jar("#5a6a5a", 26), 80, 0),
     };
     things += broom().at(camera.at({halfWidth - 24, 0, 330}));
-    things += sack().at(camera.at({95, 0, 428}));
+    things += brickStack();
     things += bucket().at(camera.at({-172, 0, 410}));
+    // An iron tie rod across the vault, rusting at its anchor plates.
+    const Point rodLeft = camera({-halfWidth, springing + 30, 380}),
+                rodRight = camera({halfWidth, springing + 30, 380});
+    things += line(segment(rodLeft, rodRight), "#2e2628", 4);
+    things += line(segment(rodLeft + Point{0, -1.5}, rodRight + Point{0, -1.5}), "#6a5a58", 1);
+    for (const Point end : {rodLeft, rodRight})
+        things += rect({end.x - 8, end.y - 12, 16, 24}, metal("#6a3a2a", downwards), 2);
+    things += line(polyline({camera({-30, springing + 30, 380}), camera({-30, springing + 20, 380})}),
+                   "#3a3034", 1.5);
     things += toyBoat().at(camera.at({50, shelfBoards[2], shelfFront + 14}));
     things += wheelString().at(camera({160, 190, backWallZ}));
     things += ropeCoil().at(camera.at({-80, 0, 410}));
@@ -107,8 +118,14 @@ Node clutter() {
         const Point corner = camera({side * halfWidth, springing + 40, backWallZ});
         Path web;
         for (int k = 1; k < 5; ++k)
-            web += segment(corner, corner + Point{-side * 60, -k * 12.0});
-        things += line(web, "#d8dcd0", .5).opacity(.35);
+            web += segment(corner, corner + Point{-side * 90, -k * 22.0});
+        for (int ring = 1; ring < 4; ++ring) {
+            std::vector<Point> thread;
+            for (int k = 1; k < 5; ++k)
+                thread.push_back(corner + Point{-side * 90, -k * 22.0} * (ring / 4.0));
+            web += polyline(thread);
+        }
+        things += line(web, "#d8dcd0", .6).opacity(.4);
     }
     return things;
 }

@@ -24,11 +24,11 @@ Node roomLight() {
         rect(stage, "#202c2c"),
         glow({640, 330}, {560, 300}, "#3a4a48", .9),
         // The green that the wet brick gives back, strongest low on the walls.
-        glow(camera({-halfWidth, 60, 300}), {260, 260}, damp, .7),
-        glow(camera({halfWidth, 60, 300}), {260, 260}, damp, .6),
+        glow(camera({-halfWidth, 60, 300}), {300, 280}, damp, .85),
+        glow(camera({halfWidth, 60, 300}), {300, 280}, damp, .8),
         glow(camera({0, 120, backWallZ}), {300, 170}, "#4a6258", .6),
         // Warm light thrown up from the patch on the floor.
-        glow(patch + Point{0, -60}, {360, 220}, "#a0845a", .75).screened(),
+        glow(patch + Point{0, -40}, {280, 150}, "#a0845a", .6).screened(),
         fill(onFloor(patchLeft, patchRight, patchNear, patchFar), "#d8c498").filtered(blur(7)).screened(),
         glow(patch, {190, 50}, "#c8ac78", .7).screened(),
         // The shaft itself lights what stands in it.

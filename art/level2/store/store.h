@@ -32,7 +32,7 @@ inline constexpr Position hammerFoot{40, shelfBoards[1], shelfFront + 10};
 inline constexpr Position matchboxFoot{-50, shelfBoards[0], shelfFront + 12};
 
 inline constexpr Colour brick = "#9a4a36", moss = "#5e7a48", coldGrey = "#7c858c", tallow = "#e8c872";
-inline constexpr Colour mortar = "#5e5a52", daylight = "#ffe2a0", damp = "#5a8a74";
+inline constexpr Colour mortar = "#5e5a52", daylight = "#ffe2a0", damp = "#4a9a7c";
 
 /// A point on the vault's curve at a depth: 0 degrees is the right springing, 180 the left.
 Position onVault(double degrees, double z);

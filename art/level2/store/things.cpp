@@ -137,22 +137,50 @@ Node cashBox(double open, double keyTurn) {
     return box;
 }
 
+namespace {
+
+/// A rough cast block in outline, front face, from x = 0 at its middle: chamfered where it was knocked about,
+/// and the line along which it splits.
+struct Cast {
+    std::vector<Point> whole, left, right;
+};
+
+Cast castOutline(double half, double height) {
+    const Point a{1, 0}, b{-2, height * .35}, c{2, height * .6}, d{-1.5, height};
+    return {{{-half, 0},
+             {half, 0},
+             {half, height - 5},
+             {half - 4, height},
+             {3, height + 1.2},
+             {-half + 6, height},
+             {-half, height - 3}},
+            {{-half, 0}, a, b, c, d, {-half + 6, height}, {-half, height - 3}},
+            {a, {half, 0}, {half, height - 5}, {half - 4, height}, d, c, b}};
+}
+
+Solid castSolid(const std::vector<Point>& outline, double shift, double depth, Colour colour) {
+    Face section;
+    for (const Point& p : outline)
+        section.push_back({stoneFoot.x + p.x + shift, p.y, stoneFoot.z});
+    return prism(section, {0, 0, depth}, colour);
+}
+
+} // namespace
+
 Node plasterBlock(double split, double hammerRaise) {
-    const double halfWidth = 23, height = 34, depth = 38, gap = 6 * split;
-    const Box left{
-        stoneFoot.x - halfWidth - gap, stoneFoot.x - gap, 0, height, stoneFoot.z, stoneFoot.z + depth};
-    const Box right{stoneFoot.x + gap,  stoneFoot.x + halfWidth + gap, 0, height, stoneFoot.z,
-                    stoneFoot.z + depth};
-    const double fall = 17 * split;
+    const double half = 23, height = 34, depth = 38, gap = 6 * split, fall = 17 * split;
+    const Cast cast = castOutline(half, height);
     Node block{contactShadow(Radii{70, 10}).at(onStage(stoneFoot))};
     if (split > 0) {
         // The mould the knife lay in, now open to the light.
         block += fill(ring(onStage({stoneFoot.x, 2, stoneFoot.z + depth / 2}), {26 * split, 6}), "#3a3a34")
                      .opacity(.6);
-        block += draw(turnedSolid(cuboid(left, plaster), {left.left, 0, 0}, 'z', fall));
-        block += draw(turnedSolid(cuboid(right, tone(plaster, -.03)), {right.right, 0, 0}, 'z', -fall));
+        block += draw(turnedSolid(castSolid(cast.left, -gap, depth, plaster),
+                                  {stoneFoot.x - half - gap, 0, 0}, 'z', fall));
+        block += draw(turnedSolid(castSolid(cast.right, gap, depth, tone(plaster, -.03)),
+                                  {stoneFoot.x + half + gap, 0, 0}, 'z', -fall));
     } else {
-        block += draw(cuboid({left.left, right.right, 0, height, stoneFoot.z, stoneFoot.z + depth}, plaster));
+        block += draw(castSolid(cast.whole, 0, depth, plaster));
         // The horn butt of something set in the plaster, and the stains of the damp.
         block += fill(ring(onStage({stoneFoot.x + 6, height, stoneFoot.z + 14}), {6, 3}), "#5a3a24");
         block += glow(onStage({stoneFoot.x - 10, 6, stoneFoot.z}), {30, 12}, "#6a7a5a", .5);
@@ -246,7 +274,7 @@ Node clothOnCrate() {
 
 Node hammerOnShelf() {
     return Node{contactShadow(Radii{40, 4}).at(onStage({hammerFoot.x + 6, hammerFoot.y, hammerFoot.z})),
-                items::item(10).rotated(45).scaled(.8).at(onStage(hammerFoot) + Point{0, -12})};
+                items::item(10).rotated(45).scaled(.8).at(onStage(hammerFoot) + Point{0, -18})};
 }
 
 Node inside(int item, Position at, double size, double degrees) {
