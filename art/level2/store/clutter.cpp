@@ -73,10 +73,14 @@ Node wheelString() {
 } // namespace
 
 Node foreground() {
-    const Colour wood = "#5a3e26";
+    const Colour wood = "#7a5636";
     Node barrel{turned({{26, 0}, {31, 30}, {32, 44}, {30, 70}, {27, 82}}, tube(wood))};
-    for (const double y : {8.0, 22.0, 58.0, 74.0})
-        barrel += line(segment({-32, -y}, {32, -y}), metal("#2a2a2e"), 2.6);
+    for (const double y : {8.0, 22.0, 58.0, 74.0}) {
+        const double half = y < 40 ? 26 + y * .17 : 32 - (y - 44) * .13;
+        barrel += line(segment({-half, -y}, {half, -y}), "#2a2a2e", 2.6);
+        // The green off the wall catches the hoops' far edge.
+        barrel += line(segment({half * .4, -y - 1}, {half * .95, -y - 1}), "#8ab8a0", .8).opacity(.6);
+    }
     for (double x = -24; x <= 24; x += 9)
         barrel += line(segment({x, 0}, {x * 1.1, -82}), "#2a1a10", .5).opacity(.6);
     return Node{contactShadow(Radii{40, 8}), barrel}.at(camera.at({-212, 0, 238}));

@@ -6,7 +6,7 @@
 namespace level2::art::store {
 namespace {
 
-constexpr Colour enamel = "#3e5a44", plaster = "#bcb6a8", toyRed = "#b04a30", tyre = "#3a2a20";
+constexpr Colour enamel = "#3e5a44", plaster = "#d0c4ae", toyRed = "#b04a30", tyre = "#3a2a20";
 
 Point onStage(Position at) {
     return camera(at);
@@ -168,7 +168,7 @@ Solid castSolid(const std::vector<Point>& outline, double shift, double depth, C
 } // namespace
 
 Node plasterBlock(double split, double hammerRaise) {
-    const double half = 23, height = 34, depth = 38, gap = 6 * split, fall = 17 * split;
+    const double half = 23, height = 34, depth = 38, gap = 3 * split, fall = 88 * split;
     const Cast cast = castOutline(half, height);
     Node block{contactShadow(Radii{70, 10}).at(onStage(stoneFoot))};
     if (split > 0) {
