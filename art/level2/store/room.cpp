@@ -65,7 +65,7 @@ Symbol fishClip(const View& view) {
 Symbol matchboxClip(const View& view) {
     const Point middle = camera({matchboxFoot.x + 6, matchboxFoot.y + 5, matchboxFoot.z});
     Symbol clip = toyClip(view, matchbox, around(middle, 110, 96));
-    const Position in{matchboxFoot.x + 28, matchboxFoot.y + 10, matchboxFoot.z + 10};
+    const Position in{matchboxFoot.x + 33, matchboxFoot.y + 12, matchboxFoot.z + 11};
     addContent(clip, view, "oc4", inside(7, in, .42, 45), around(camera(in), 96));
     return clip;
 }

@@ -201,16 +201,17 @@ Node tinFish(double open) {
     const Node fish{
         // The stand it rolls on.
         rect({-10, -2, 20, 2}, metal(coldGrey, downwards), .5),
-        fill(Path("M-22 -9 L-15 -7 L-15 -5 L-22 -5 Z"), "#2a1a10"),
         fishBody(),
-        jaw.at(15, 6).rotated(-34 * open).at(-15, -6),
+        // The dark of its mouth, behind the jaw.
+        fill(Path("M-22.5 -9 L-15 -6 L-15.5 -4 L-22.5 -6 Z"), "#2a1208").opacity(open > 0 ? 1 : 0),
+        jaw.at(15, 6).rotated(-50 * open).at(-15, -6),
         windingKey(open).at(6, -12).scaled(1),
     };
     return Node{contactShadow(Radii{24, 3}), fish}.scaled(1.25).at(camera.at(fishFoot));
 }
 
 Node matchbox(double open) {
-    const double width = 36, height = 10, depth = 20, out = 24 * open;
+    const double width = 42, height = 12, depth = 22, out = 28 * open;
     const Box sleeve{matchboxFoot.x - width / 2, matchboxFoot.x + width / 2, 0, height, matchboxFoot.z,
                      matchboxFoot.z + depth};
     const Position base{0, matchboxFoot.y, 0};
@@ -231,7 +232,7 @@ Node matchbox(double open) {
             box += dot(onStage({drawer.right - 3, top, z}), 1.6, ball(toyRed));
     }
     box += draw(cuboid(lifted(sleeve), tallow));
-    box += onFront(matchLabel(), {matchboxFoot.x, base.y, sleeve.front});
+    box += onFront(matchLabel().scaled(1.25), {matchboxFoot.x, base.y, sleeve.front});
     // The striking strip along the sleeve's end.
     box += fill(polygon({onStage({sleeve.right, base.y + 1, sleeve.front}),
                          onStage({sleeve.right, base.y + height - 1, sleeve.front}),
