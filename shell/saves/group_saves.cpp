@@ -33,7 +33,10 @@ void GroupSaves::load() {
 
 void GroupSaves::rescue(Group& group, int first) {
     const SaveValue copy = record_.sharedobj3()[group.recordKey];
-    const bool unreadable = group.file.damaged();
+    // The game makes a group's file empty before any of its levels is played; once the record's copy holds
+    // a save of the group, an empty file is one whose write a power cut tore.
+    const bool unreadable =
+        group.file.damaged() || (group.file.blank() && copy.isObject() && copy.size() > 0);
     for (int level = first; level < first + levelsInGroup; ++level) {
         const std::string key = levelKey(level);
         const SaveValue save = group.saves[key];

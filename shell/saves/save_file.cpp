@@ -6,10 +6,12 @@
 namespace shell {
 
 std::optional<platform::SaveValue> SaveFile::read() {
+    blank_ = false;
     if (!storage_.exists(name_))
         return {};
     if (const auto bytes = storage_.read(name_)) {
-        if (bytes->empty())
+        blank_ = bytes->empty();
+        if (blank_)
             return {};
         if (const auto value = platform::decodeAmf3(*bytes); value && value->isObject())
             return *value;

@@ -14,6 +14,9 @@ public:
 
     /// Nothing when the file is missing, empty or unreadable.
     std::optional<platform::SaveValue> read();
+    /// The last read found a file of no bytes: one that the game made empty, or a write that a power cut
+    /// tore.
+    bool blank() const { return blank_; }
     /// What was read will not do either: it is kept aside, as an unreadable file is.
     void setAside() { unreadable_ = true; }
     /// What the last read found could not be used, and has not yet been written over.
@@ -31,6 +34,7 @@ private:
     std::string written_;
     /// What we could not read may still be rescued, so it is never written over.
     bool unreadable_ = false;
+    bool blank_ = false;
 };
 
 } // namespace shell

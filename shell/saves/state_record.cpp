@@ -39,8 +39,9 @@ bool StateRecord::load() {
     for (RecordKey* key : data_.keys)
         key->reset();
     const std::optional<SaveValue> stored = file_.read();
-    // Even one damaged letter in the mark: the rest may be just as wrong, so it is kept as it was.
-    if (stored && !isRecord(*stored))
+    // Even one damaged letter in the mark: the rest may be just as wrong, so it is kept as it was. The game
+    // never writes an empty record, so one of no bytes was torn and the cloud copy may still hold it.
+    if ((stored && !isRecord(*stored)) || file_.blank())
         file_.setAside();
     lostAtStart_ = file_.damaged();
     loaded_ = true;

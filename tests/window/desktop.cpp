@@ -1,6 +1,7 @@
 // Xvfb for the screen, xdotool for the hands and Xlib for the eyes.
 #include "tests/window/desktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -50,6 +51,19 @@ platform::Bitmap Desktop::picture() const {
     std::copy_n(pixels, bitmap.pixels.size(), bitmap.pixels.begin());
     XDestroyImage(image);
     return bitmap;
+}
+
+bool Desktop::showsMessage() const {
+    Display* display = display_.get();
+    Atom kind = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* value = nullptr;
+    XGetWindowProperty(display, window().id, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), 0, 1, False,
+                       XA_ATOM, &kind, &format, &count, &left, &value);
+    const std::unique_ptr<unsigned char, decltype(&XFree)> owned(value, XFree);
+    return count == 1 &&
+           *reinterpret_cast<Atom*>(value) == XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
 }
 
 void Desktop::xdotool(std::vector<std::string> arguments) const {

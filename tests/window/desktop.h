@@ -21,6 +21,9 @@ public:
     /// What the window shows; empty while there is none.
     platform::Bitmap picture() const;
 
+    /// A message window, rather than the game's own, is in front.
+    bool showsMessage() const;
+
     void click(platform::Point onStage) const;
     void pressKey(const std::string& key) const;
     /// Sends what a window manager sends for its close button.

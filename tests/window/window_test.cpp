@@ -61,17 +61,34 @@ TEST_F(Window, StartsOnTheDefaultsOfWhatItsSettingsGetWrong) {
     home.storage()
         .subfolder("tamsivorn")
         .replace("settings.toml", "startingCoins = 7\nfullScreen = yes\npictureMemory = -1\n");
-    Process game({desktop.variable(), "DBUS_SESSION_BUS_ADDRESS=disabled:", "SDL_VIDEODRIVER=x11",
-                  "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + home.path(), tamsivorn(), "--storage",
-                  folder.path()},
-                 home.path() + "/output");
-    waitFor("the record", [&] { return saves.exists("tamsivorn.conf"); });
-    EXPECT_TRUE(game.running());
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.exitCode(), 0);
-    const std::string output = *home.storage().read("output");
-    EXPECT_TRUE(support::says(output, "settings.toml:2: fullScreen = yes: ")) << output;
-    EXPECT_TRUE(support::says(output, "settings.toml:3: pictureMemory must be")) << output;
+    // Started from a menu, with no terminal to read, the player is told in a window and the game waits.
+    const struct {
+        std::vector<std::string> start;
+        bool fromMenu;
+    } starts[] = {{{"TERM=dumb"}, false}, {{"-u", "TERM", "XDG_CURRENT_DESKTOP=test"}, true}};
+    for (const auto& [start, fromMenu] : starts) {
+        SCOPED_TRACE(fromMenu ? "from a menu" : "from a terminal");
+        saves.remove("tamsivorn.conf");
+        std::vector<std::string> command = start;
+        command.insert(command.end(),
+                       {desktop.variable(), "DBUS_SESSION_BUS_ADDRESS=disabled:", "SDL_VIDEODRIVER=x11",
+                        "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + home.path(), tamsivorn(), "--storage",
+                        folder.path()});
+        Process game(command, home.path() + "/output");
+        if (fromMenu) {
+            waitFor("the message", [&] { return desktop.showsMessage(); });
+            EXPECT_FALSE(saves.exists("tamsivorn.conf"));
+            desktop.pressKey("Return");
+        }
+        waitFor("the record", [&] { return saves.exists("tamsivorn.conf"); });
+        EXPECT_FALSE(desktop.showsMessage());
+        EXPECT_TRUE(game.running());
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitCode(), 0);
+        const std::string output = *home.storage().read("output");
+        EXPECT_TRUE(support::says(output, "settings.toml:2: fullScreen = yes: ")) << output;
+        EXPECT_TRUE(support::says(output, "settings.toml:3: pictureMemory must be")) << output;
+    }
 }
 
 TEST(NoDisplay, GivesOneLineAndAFailure) {

@@ -191,7 +191,8 @@ TEST_F(Cloud, ALostRecordIsRestoredFromTheCopyWhateverItsCount) {
     playElsewhere(0, "seed lastEntryNo = 3");
     std::string flipped = *folder.storage().read("tamsivorn.conf");
     flipped[flipped.find("tcoin") + 4] ^= 1;
-    const std::pair<std::string, const char*> records[] = {{"torn", ".damaged"}, {flipped, ".damaged2"}};
+    const std::pair<std::string, const char*> records[] = {
+        {"torn", ".damaged"}, {flipped, ".damaged2"}, {"", ".damaged3"}};
     for (bool started = false; const auto& [damaged, aside] : records) {
         folder.storage().replace("tamsivorn.conf", damaged);
         play(std::exchange(started, true) ? "restart" : "");

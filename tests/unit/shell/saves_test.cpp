@@ -81,7 +81,8 @@ TEST_F(Saves, ARecordWithoutItsMarkIsKeptAsideAndNotRestored) {
     // One flipped bit turns the mark into another key.
     std::string bytes = *platform::encodeAmf3(json(R"({"tcoin": 40, "TotalHintCount": 7})"));
     bytes[bytes.find("tcoin") + 4] ^= 1;
-    for (const std::string& stored : {bytes, *platform::encodeAmf3(json("{}"))}) {
+    // An empty file is a record whose write a power cut tore.
+    for (const std::string& stored : {bytes, *platform::encodeAmf3(json("{}")), std::string()}) {
         storage.remove("tamsivorn.conf.damaged");
         storage.replace(recordFile, stored);
         Started first(storage);
@@ -143,14 +144,17 @@ TEST_F(Saves, UnreadableFilesAreSetAsideNeverWrittenOver) {
 
 TEST_F(Saves, ADamagedGroupTakesItsLevelsFromTheRecordsCopy) {
     write(recordFile, R"({"tcoin": 40, "Object1to10": {"Game1": {"puzzle1": 2}, "Game2": {"puzzle1": 3}}})");
-    const std::string cases[] = {"torn",
-                                 *platform::encodeAmf3(json(R"({"Game1": [1], "Game3": {"puzzle1": 4}})"))};
-    for (const std::string& damaged : cases) {
+    const struct {
+        std::string damaged;
+        bool torn;
+    } cases[] = {{"torn", true},
+                 {"", true},
+                 {*platform::encodeAmf3(json(R"({"Game1": [1], "Game3": {"puzzle1": 4}})")), false}};
+    for (const auto& [damaged, torn] : cases) {
         storage.remove("File1to10.conf.damaged");
         storage.replace(firstGroupFile, damaged);
         Started game(storage);
         EXPECT_EQ(game.groups.CreateStoreFun(1), json(R"({"puzzle1": 2})"));
-        const bool torn = damaged == "torn";
         EXPECT_EQ(game.groups.CreateStoreFun(2), json(torn ? R"({"puzzle1": 3})" : "{}"));
         EXPECT_EQ(game.groups.CreateStoreFun(3), json(torn ? "{}" : R"({"puzzle1": 4})"));
 
@@ -160,6 +164,22 @@ TEST_F(Saves, ADamagedGroupTakesItsLevelsFromTheRecordsCopy) {
         EXPECT_EQ(*storage.read("File1to10.conf.damaged"), damaged);
         EXPECT_EQ(read(firstGroupFile)["Game1"], json(R"({"puzzle1": 2})"));
     }
+}
+
+TEST_F(Saves, TheEmptyGroupFilesOfAFirstRunAreNotDamaged) {
+    Started(storage).record.MainStorage();
+    Started second(storage);
+    EXPECT_FALSE(second.record.lostAtStart());
+    second.record.LevelOpenedArr.append(11);
+    for (int level : {1, 11})
+        second.groups.storeData1(level, json(R"({"puzzle1": 1})"));
+    second.record.MainStorage();
+    Started third(storage);
+    EXPECT_EQ(third.groups.CreateStoreFun(11), json(R"({"puzzle1": 1})"));
+    third.groups.storeData1(21, json("{}"));
+    EXPECT_EQ(*storage.list(),
+              (std::vector<std::string>{"File11to20.conf", "File1to10.conf", "File21to30.conf",
+                                        "File31to40.conf", "File41to50.conf", recordFile}));
 }
 
 TEST_F(Saves, ALevelOfADamagedGroupResumesWhereItWas) {
