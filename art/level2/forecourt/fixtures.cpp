@@ -81,7 +81,7 @@ Node hatchMouth(bool open) {
 Node grating(Grating state) {
     const Rect g = gratingArea;
     // Levered up, it lies on its back on the paving to the right of its mouth.
-    const Rect lying{g.right() + 24, g.y + 10, g.width, g.height};
+    const Rect lying{g.right() + 24, g.y, g.width, g.height};
     const Rect where = state == Grating::Shut ? g : lying;
     const Plane top = yardLevel(state == Grating::Shut ? 0 : 3);
     Path bars, waves;
