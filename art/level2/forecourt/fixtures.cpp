@@ -150,7 +150,7 @@ Node switchCabinet(Cabinet state) {
                   tube("#4a4a4a"), 2.4)};
     } else {
         // Inside: the slate panel, the knife switch on its pivot, the fuse clips.
-        const double angle = state == Cabinet::Switched ? 60 : -60;
+        const double angle = state == Cabinet::Switched ? 168 : -14;
         const Point pivot{door.x + door.width / 2, -door.y - door.height * .42};
         const Point handle = pivot + polar({30}, angle - 90);
         cabinet += {fill(onFront(door, cabinetDepth - 2), "#20262a"),
