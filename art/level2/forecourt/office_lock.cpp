@@ -106,6 +106,14 @@ Node dial(int face) {
 
 // ---- The plate, the flap and the button
 
+/// The running wave cast in the brass: raised, it throws a shadow down and right; sunk, its lip does.
+Node castWave(const Path& wave, bool raised) {
+    const double side = raised ? 1 : -1;
+    return {line(wave, "#2a1a08", .95).opacity(.55).at(.16 * side, .22 * side),
+            line(wave, metal(tone(brass, raised ? .2 : -.3), {.3, 1}), .72)
+                .filtered(relief({.softness = .2, .depth = .4, .shine = .8}))};
+}
+
 Path plateOutline() {
     return "M-27 -17 L-24 -20 H24 L27 -17 V17 L24 20 H-24 L-27 17Z";
 }
@@ -136,8 +144,7 @@ Node plate() {
         line(plateOutline(), "#3a2408", hair * 1.6),
         scuffs(random, {-25, -18, 50, 36}, {.count = 90, .length = 1.4, .width = .06}),
         line(Path("M-24.5 -17.5 H24.5 M-24.5 17.5 H24.5"), "#5a3a10", .18).dotted(.9),
-        line(waveScroll(-22, 22, -19, 2.2), tone(brass, -.45), .35),
-        line(waveScroll(-22, 22, -19, 2.2), tone(brass, .6), .14).at(-.08, -.12),
+        castWave(waveScroll(-21.5, 22, -19.2, 2.2), false),
         fill(Path(Rect{-25, 2, 50, 14}), radial({{0, tarnish, .35}, {1, tarnish, 0}})),
         Node{stains}.filtered(blur(.25, .1)),
         windows,
@@ -156,15 +163,11 @@ Node flap(bool inside, Random& random) {
             rect(f, linear({{0, tone(tarnish, -.35)}, {.7, tone(brass, -.35)}, {1, tone(brass, -.1)}}), .4),
             rectLine(f.inset(.4), tone(brass, .2), .2, .4),
             // The wave stamped into the outside shows here as a ridge.
-            line(waveScroll(-21, 21, -10.5, 2.4), tone(brass, -.05), .38),
-            line(waveScroll(-21, 21, -10.5, 2.4), "#2a1a08", .16).at(.12, .16),
-            rect({-23, 1, 46, 1.4}, "#2a2020", .3),
+            castWave(waveScroll(-21, 21, -10.8, 3), false), rect({-23, 1, 46, 1.4}, "#2a2020", .3),
             scuffs(random, f.inset(1), {.count = 30, .length = 2, .width = .08}),
             fill(Path(Rect{-25, 9, 50, 4}), linear({{0, verdigris, 0}, {1, verdigris, .35}}))};
     return {rect(f, metal(brass, {.2, 1}), .4).filtered(relief({.softness = .4, .depth = .7, .shine = .9})),
-            rectLine(f.inset(1.3), "#5a3a10", .16, .3),
-            line(waveScroll(-21, 21, -10.5, 2.4), tone(brass, -.5), .42),
-            line(waveScroll(-21, 21, -10.5, 2.4), tone(brass, .7), .16).at(-.1, -.15),
+            rectLine(f.inset(1.3), "#5a3a10", .16, .3), castWave(waveScroll(-21, 21, -10.8, 3), true),
             // The lifting tab, rubbed bright by thumbs.
             rect({-3.5, flapDrop - .4, 7, 2.2}, metal(tone(brass, .3), {0, 1}), .6),
             scuffs(random, f.inset(1.5), {.count = 40, .length = 1.6, .width = .07}),
@@ -270,7 +273,7 @@ Node leaf(double degrees, double zoom) {
         const Colour wood = tone(doorWood, random.spread(.1));
         boards +=
             {fill(surface(Path(board)), linear({{0, tone(wood, .12)}, {1, tone(wood, -.12)}}, {1, .2})),
-             figure(random, board.inset(1.2), 14, surface).opacity(.3),
+             figure(random, board.inset(1.2), 22, surface).opacity(.5),
              line(surface(Path(segment(board.point(0, 0), board.point(0, 1)))), "#1a0e08", 2.4 * px),
              line(surface(Path(segment(board.point(0, 0) + Point{.5, 0}, board.point(0, 1) + Point{.5, 0}))),
                   "#b08050", 1 * px)
@@ -338,7 +341,7 @@ Node reveal() {
 Node surroundings(const Shot& shot) {
     return {roomBehind(shot, 2.2),
             enlarged(Node{fill(crossFace(d.right())(Path(Rect{-12, -d.height, 12, d.height})),
-                               linear({{0, "#c0a078"}, {1, "#8a6a50"}}, {1, 0})),
+                               linear({{0, "#e8c890"}, {1, "#a88460"}}, {1, 0})),
                           reveal()},
                      shot)};
 }

@@ -85,6 +85,9 @@ Node doorInside(const Plane& leaf) {
             // A bracing rib, and the catch's tongue.
             fill(leaf(Path(Rect{4, r.y + r.height / 2 - 2, r.width - 8, 4})), metal("#5a6466", downwards)),
             fill(leaf(Path(Rect{r.width - 6, r.y + r.height / 2 - 3, 6, 6})), metal(brass)),
+            // Rust weeps from the louvres' backs and round the catch.
+            fill(leaf(Path(Rect{8, r.y + 8, r.width - 16, 34})), linear({{0, rust, .35}, {1, rust, 0}})),
+            glow(leaf({r.width - 6, r.y + r.height / 2}), {5, 8}, rust, .5),
             line(leaf(Path(r)), "#141818", .5)};
 }
 
@@ -136,7 +139,7 @@ Node inside(double lever, bool lit) {
     Node fittings;
     // The lower jaws that the blades close into, and the upper rest.
     for (double s : {-1, 1}) {
-        const Point jaw = pivot + polar({34}, leverOn - 90) + polar({2.6}, leverOn) * s;
+        const Point jaw = pivot + polar({25}, leverOn - 90) + polar({4.4}, leverOn) * s;
         fittings += fill(slate(Path(Rect{jaw.x - 1.6, jaw.y - 3, 3.2, 6})), metal(brass, downwards));
     }
     // Two cartridge fuses in their clips, and the bus bars to them.
@@ -158,7 +161,7 @@ Node inside(double lever, bool lit) {
              "#d0d0d0", .25)
             .opacity(.5);
     return Node{fill(onBody(d), "#121618"), shape(onBody(d.inset(4), 4), face(slateGrey), .5),
-                Node{speckle}.opacity(.6), fittings, cobweb, knifeSwitch(angle),
+                Node{speckle}.opacity(.3), fittings, cobweb, knifeSwitch(angle),
                 // Out of the sun's reach inside, but for what the open door lets in from the left.
                 fill(onBody(d, 4), linear({{0, "#080a10", .1}, {1, "#080a10", .55}}, rightwards)),
                 lit ? glow(slate({pivot.x, pivot.y - 30}), {30, 20}, "#ff6a40", .12) : Node{}}
