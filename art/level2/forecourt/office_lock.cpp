@@ -356,16 +356,35 @@ Symbol flapSwinging(const View& view, const Shot& shot) {
     return swing;
 }
 
-void addDials(Symbol& stages, const View& view, const Shot& shot) {
-    for (int i = 0; i < 5; ++i) {
-        std::vector<Picture> faces;
-        for (int face = 1; face <= 6; ++face)
-            faces.push_back(view.sprite(enlarged(onPlate(dial(face).at(dialAt(i))), shot)));
-        Symbol dialSymbol = kit::faces(faces);
-        const Point middle = enlarged(leafAt(0)(plateOnLeaf + dialAt(i)), shot);
-        dialSymbol.touch(Rect{middle.x - 50, middle.y - 60, 100, 120});
-        stages.add("n" + std::to_string(i + 1), dialSymbol).frame(2);
+/// A dial to press: each face after the first rolls up into its window from below.
+Symbol dialToPress(int index, const View& view, const Shot& shot) {
+    const auto seenAt = [&](Point onPlate) {
+        return enlarged(leafAt(0)(plateOnLeaf + dialAt(index) + onPlate), shot);
+    };
+    const Point top = seenAt(window.point(0, 0)), foot = seenAt(window.point(1, 1));
+    const Rect slot{std::min(top.x, foot.x), std::min(top.y, foot.y), std::abs(foot.x - top.x),
+                    std::abs(foot.y - top.y)};
+    Symbol dialSymbol(6);
+    for (int face = 1; face <= 6; ++face) {
+        const Picture picture = view.sprite(enlarged(onPlate(dial(face).at(dialAt(index))), shot));
+        if (face == 1) {
+            dialSymbol.add(picture).frame(1);
+            continue;
+        }
+        constexpr int rollFrames = 4;
+        Symbol roll(rollFrames);
+        roll.playing().stopAt(rollFrames);
+        roll.add(picture).key(1, {.y = slot.height * .45}).key(rollFrames, {.ease = Ease::QuadOut});
+        dialSymbol.add(roll).frame(face).masked(slot).passive();
     }
+    const Point middle = slot.centre();
+    dialSymbol.touch(Rect{middle.x - 50, middle.y - 60, 100, 120});
+    return dialSymbol;
+}
+
+void addDials(Symbol& stages, const View& view, const Shot& shot) {
+    for (int i = 0; i < 5; ++i)
+        stages.add("n" + std::to_string(i + 1), dialToPress(i, view, shot)).frame(2);
     const Point b = enlarged(leafAt(0)(plateOnLeaf + buttonAt), shot);
     Symbol knob = kit::faces({view.sprite(enlarged(onPlate(button(false)), shot)),
                               view.sprite(enlarged(onPlate(button(true)), shot))});
