@@ -11,7 +11,7 @@ namespace {
 
 // The rod is heard as the bar's end slides home (10), the crash as the grating lands (40).
 constexpr int slid = 10, levered = 22, withdrawn = 30, landed = 40, open = 52;
-constexpr double leverLift = 24, over = 180, shaftDepth = 170;
+constexpr double leverLift = 7, over = 180, shaftDepth = 170;
 constexpr Rect g = gratingArea;
 /// It turns over about a line just right of its frame, and lands there on its back.
 constexpr double pivot = g.right() + 12;
@@ -210,7 +210,8 @@ Node barBetween(Position tip, Position grip) {
 /// Slides in under the left rim, levers it up, and is drawn out again.
 Node barAt(double slide, double lever, double away) {
     const double under = g.x + 8 - (1 - slide) * 36 - away * 70;
-    const Position tip{under, 1 + lever * 8, g.y + 44};
+    // The flat end rides up with the rim it has got under.
+    const Position tip{under, 1 + (pivot - g.x) * sine(leverLift * lever), g.y + 44};
     const Position grip{under - 80, 46 - lever * 34, g.y + 66 + away * 40};
     return barBetween(tip, grip);
 }
