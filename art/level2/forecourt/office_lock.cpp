@@ -286,8 +286,8 @@ Node leaf(double degrees, double zoom) {
         straps += {fill(strap, metal(castIron, downwards)), line(strap, "#100c0c", 1.4 * px),
                    fill(surface(Path(Rect{30, y + 6, 50, 14})), linear({{0, rust, .5}, {1, rust, 0}}))};
         for (double x : steps(8, d.width - 10, 14.5))
-            straps += {dot(surface({x + .3, y + 3.4}), 14 * px, "#0a0808"),
-                       dot(surface({x, y + 3}), 12 * px, ball("#8a7a68"))};
+            straps += {dot(surface({x + .3, y + 3.4}), .7, "#0a0808"),
+                       dot(surface({x, y + 3}), .6, ball("#8a7a68"))};
     }
     // The weather has greyed the wood low down, and the sun's side is bleached.
     const Node weather{
