@@ -81,7 +81,7 @@ Node hatchMouth(bool open) {
 Node grating(Grating state) {
     const Rect g = gratingArea;
     // Levered up, it lies on its back on the paving to the right of its mouth.
-    const Rect lying{g.right() + 24, g.y + 10, g.width, g.height};
+    const Rect lying{g.right() + 24, g.y, g.width, g.height};
     const Rect where = state == Grating::Shut ? g : lying;
     const Plane top = yardLevel(state == Grating::Shut ? 0 : 3);
     Path bars, waves;
@@ -150,7 +150,7 @@ Node switchCabinet(Cabinet state) {
                   tube("#4a4a4a"), 2.4)};
     } else {
         // Inside: the slate panel, the knife switch on its pivot, the fuse clips.
-        const double angle = state == Cabinet::Switched ? 60 : -60;
+        const double angle = state == Cabinet::Switched ? 168 : -14;
         const Point pivot{door.x + door.width / 2, -door.y - door.height * .42};
         const Point handle = pivot + polar({30}, angle - 90);
         cabinet += {fill(onFront(door, cabinetDepth - 2), "#20262a"),
@@ -211,12 +211,16 @@ Node officeDoor(double degrees) {
     for (double y : {-d.height + 34, -44.0})
         door += {fill(leaf(Path(Rect{0, y, d.width - 6, 6})), metal(castIron, downwards)),
                  rivets(leaf, {{8, y + 3}, {30, y + 3}, {52, y + 3}}, 1.2)};
-    // The brass rain flap over the dial lock.
+    // The brass lock plate: the rain flap over its dials, the button below.
     const Rect lock = officeLockArea;
-    door +=
-        {fill(leaf(Path(Rect{lock.x - d.x, -lock.bottom(), lock.width, lock.height})),
-              metal(brass, downwards)),
-         fill(leaf(Path(Rect{lock.x - d.x, -lock.bottom() + lock.height * .8, lock.width, 3})), "#5a3a10")};
+    const auto onLeaf = [&](double across, double height, double width, double tall) {
+        return leaf(Path(Rect{lock.x - d.x + across, -lock.y - height - tall, width, tall}));
+    };
+    door += {fill(onLeaf(2.6, -1.7, lock.width, lock.height), "#1a1424").opacity(.5),
+             fill(onLeaf(0, 0, lock.width, lock.height), metal(brass, downwards)),
+             fill(onLeaf(2, 19.5, lock.width - 4, 13), metal(tone(brass, .2), downwards)),
+             fill(onLeaf(2, 19, lock.width - 4, 1.2), "#5a3a10"),
+             fill(leaf(Path(Rect{lock.x - d.x + 22, -lock.y - 15, 10, 10})), "#7a2a18")};
     // Strap hinges, their ends beaten to points, and rot creeping up from the sill.
     for (double y : {-d.height + 34, -44.0})
         door += fill(leaf(polygon({{d.width - 6, y}, {d.width + 2, y + 3}, {d.width - 6, y + 6}})),

@@ -60,7 +60,8 @@ inline constexpr double cabinetDepth = 24;
 inline constexpr Rect plaqueArea{784, 118, 46, 58};
 inline constexpr Rect junctionArea{318, 24, 58, 50};
 inline constexpr double junctionDepth = 16;
-inline constexpr Rect officeLockArea{924, 100, 18, 30};
+/// The office door's lock plate: five dials under a rain flap, the button below them.
+inline constexpr Rect officeLockArea{893, 92, 54, 40};
 /// On the left leaf of the inner door, from its hinge, in (across, height).
 inline constexpr Rect gaugePlate{18, 112, 84, 46};
 
@@ -105,5 +106,19 @@ enum class Junction { Bolted, Open, Emptied };
 Node junctionBox(Junction state);
 Node innerDoor(double degrees);
 Node tommyBar();
+
+// close_up.cpp: a close-up looks at a fitting from where the room's eye stands, through a longer lens.
+struct Shot {
+    /// The room's point that lands in the window's middle, and how much larger than the room it is seen.
+    Point middle;
+    double zoom;
+};
+Node enlarged(const Node& drawing, const Shot& shot);
+Point enlarged(Point point, const Shot& shot);
+Rect enlarged(Rect area, const Shot& shot);
+/// The room's light, and the sun's warmth across the window from the left.
+View closeUpView(const Shot& shot);
+/// The room about the fitting, softened.
+Node roomBehind(const Shot& shot, double softness);
 
 } // namespace level2::art::forecourt

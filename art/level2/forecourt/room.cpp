@@ -92,7 +92,8 @@ void addHotspots(Symbol& room) {
     for (int number = 1; Rect area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));
     room.add("main6", touchArea(grateArea));
-    const Rect office = onFront(officeDoorway);
+    // Above the lock plate, so that the arrow leaves it in sight.
+    const Rect office = onFront({officeDoorway.x, 150, officeDoorway.width, 70});
     room.add("main2", wayOut(Direction::Up)).at(office.centre());
     const Rect arch = onFront({archway.x, 0, archway.width, springLine}, -archDepth);
     room.add("main3", wayOut(Direction::Up)).at(arch.centre());
