@@ -135,11 +135,19 @@ Symbol walletView() {
     Symbol loneCard;
     loneCard.add(loose(view, card(), middle - Point{40, 0}));
     addUnfolding(clip, view, wallet, open, [&](int firstSeen) {
-        clip.add(loneCard).at(middle).frames(firstSeen, drawnOut).key(open, tucked).key(drawnOut, clear);
+        clip.add(loneCard)
+            .at(middle)
+            .frames(firstSeen, drawnOut)
+            .key(open, slanted(tucked, middle))
+            .key(drawnOut, slanted(clear, middle));
         clip.add(view.sprite(cardPocket().at(wallet.onRight()))).from(firstSeen);
     });
-    clip.add(loneCard).at(middle).from(drawnOut + 1).key(drawnOut, clear).key(shown, {.rotation = -2});
-    clip.touch({middle.x + 20, middle.y - 150, 284, 170}).frame(open);
+    clip.add(loneCard)
+        .at(middle)
+        .from(drawnOut + 1)
+        .key(drawnOut, slanted(clear, middle))
+        .key(shown, {.rotation = -2});
+    clip.touch(slanted(Rect{middle.x + 20, middle.y - 150, 284, 170})).frame(open);
     return clip;
 }
 
