@@ -123,10 +123,10 @@ Symbol ledgerView() {
     Symbol clip(open);
     clip.label("a1", 1).label("a2", open);
     clip.add(view.backdrop({desk(random), clutter(random)}));
-    addUnfolding(
-        clip, view,
-        {things::bookBoard, 5.2, things::cover(Ledger), accounts(), answer(), things::bookEdges(Ledger)},
-        open);
+    addUnfolding(clip, view,
+                 {things::bookBoard, 5.2, things::cover(Ledger), accounts(), answer(),
+                  things::bookEdges(Ledger), ribbon(Ledger)},
+                 open);
     return clip;
 }
 

@@ -136,21 +136,29 @@ void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open
     const Point shut = middle + Point{-8, -14}, opening = slanted(right.centre());
     const auto turned = [](const Node& part) { return part.at(slant()); };
     // Lit where it lies shut, it slides aside as a whole and keeps its turn.
-    const auto addSliding = [&](const Node& part) {
+    const auto addSliding = [&](const Node& part, int last) {
         return clip.add(loose(view, turned(part).at(opening * -1), shut))
             .at(opening)
-            .until(squared)
+            .until(last)
             .key(1, {.x = shut.x - opening.x, .y = shut.y - opening.y})
             .key(squared, {});
     };
-    addSliding({underside(folder).at(16, 28), folder.edges.at(folder.squareRight())});
-    addSliding(swungCover(folder, 0));
+    // The whole block of leaves stays beneath the cover until the cover has lifted off it.
+    const int lifted = squared + (open - squared) / 3;
+    addSliding({underside(folder).at(16, 28), folder.edges.at(folder.squareRight())}, lifted)
+        .key(squared + 1, {})
+        .key(lifted, {.alpha = 0});
+    addSliding(swungCover(folder, 0), squared);
     std::vector<Point> shutArea = slanted(right);
     for (Point& corner : shutArea)
         corner = corner + shut - opening;
     clip.touch(shutArea).frame(1);
 
     clip.add(view.sprite(turned(rightHalf(folder)))).from(squared + 1);
+    // The ribbon that showed at the foot of the shut book comes to lie down the gutter.
+    clip.add(view.sprite(turned(lying(folder.ribbon, .6).at(folder.squareRight()))))
+        .from(squared + 1)
+        .fadeIn(squared + 1, lifted);
     if (addContents)
         addContents(squared + 1);
     addMovement(clip, view, squared, open, window.inset(10),
@@ -176,6 +184,25 @@ Path curvedLeaf(Rect sheet) {
 }
 
 } // namespace
+
+Node ribbon(Item book) {
+    constexpr Rect board = things::bookBoard;
+    const double top = board.y + 1.5, foot = board.bottom() + 10, spine = board.x + 3.4, width = 3.2;
+    const Path strip =
+        Path(Point{spine, top})
+            .lineTo({spine + width, top})
+            .curveTo({spine + width + 1, -10}, {spine + width - .6, 24}, {spine + width + 1.4, foot})
+            .lineTo({spine + 2.2, foot - 2})
+            .lineTo({spine + .6, foot})
+            .curveTo({spine - .8, 24}, {spine + 1, -10}, {spine, top})
+            .close();
+    const Colour satin = things::markerOf(book);
+    return {shape(strip, tube(tone(satin, -.15)), .2),
+            line(Path(Point{spine + 1.2, top + 4})
+                     .curveTo({spine + 2, -10}, {spine + 1, 24}, {spine + 2, foot - 6}),
+                 tone(satin, .5), .5)
+                .opacity(.5)};
+}
 
 Facing page(Item book, bool onLeft, const Node& writing) {
     constexpr Rect board = things::bookBoard;

@@ -45,7 +45,8 @@ struct Folder {
     Rect area;
     double scale;
     Facing cover, left, right;
-    Node edges; ///< What shows beneath the cover while it is shut.
+    Node edges;  ///< What shows beneath the cover while it is shut.
+    Node ribbon; ///< What lies on the right half once it is open, in the folder's units.
 
     /// From the folder's own units to the stage, once it lies open and turned about the middle of the window.
     Placement onRight() const;
@@ -57,6 +58,9 @@ struct Folder {
 /// `addContents` lays things on its right half, beneath the cover.
 void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open,
                   const std::function<void(int firstSeen)>& addContents = {});
+
+/// The place-keeping ribbon of an open book: down the gutter of its right page and out at the foot.
+Node ribbon(Item book);
 
 /// One side of an open book, with the board that shows round its pages.
 Facing page(Item book, bool onLeft, const Node& writing);
