@@ -19,7 +19,7 @@ Node underside(const Folder& folder) {
 Node thickness(const Folder& folder, double outward) {
     const Path outline = Plane::oblique(folder.squareRight())(folder.area);
     const Point shift = Point{outward, 2} * folder.scale;
-    constexpr Colour leaves = "#d8c49a";
+    const Colour leaves = folder.leaves;
     Node edges{fill(outline, "#2a1c18").at(shift * 1.3)};
     for (double layer : {1., .75, .5, .25})
         edges += fill(outline, tone(leaves, -layer * .5)).stroked(tone(leaves, -.6), .6).at(shift * layer);

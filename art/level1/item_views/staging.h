@@ -45,8 +45,9 @@ struct Folder {
     Rect area;
     double scale;
     Facing cover, left, right;
-    Node edges;  ///< What shows beneath the cover while it is shut.
-    Node ribbon; ///< What lies on the right half once it is open, in the folder's units.
+    Node edges;                ///< What shows beneath the cover while it is shut.
+    Node ribbon{};             ///< What lies on the right half once it is open, in the folder's units.
+    Colour leaves = "#d8c49a"; ///< The edges that show along the foot and the outer side of each open half.
 
     /// From the folder's own units to the stage, once it lies open and turned about the middle of the window.
     Placement onRight() const;

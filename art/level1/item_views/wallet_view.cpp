@@ -124,8 +124,13 @@ Node cardPocket() {
 
 Symbol walletView() {
     const View view{lightMap()};
-    const Folder wallet{walletArea,    walletScale,          things::walletCover(), inside(keepsakes(), -1),
-                        inside({}, 1), things::walletEdges()};
+    const Folder wallet{.area = walletArea,
+                        .scale = walletScale,
+                        .cover = things::walletCover(),
+                        .left = inside(keepsakes(), -1),
+                        .right = inside({}, 1),
+                        .edges = things::walletEdges(),
+                        .leaves = tone(things::walletLeather, -.25)};
     Symbol clip(shown);
     clip.label("a1", 1).label("a2", open).label("drawOut", open + 5).label("a3", shown);
     clip.add(view.backdrop({coat(), belongings()}));
