@@ -187,7 +187,7 @@ Path curvedLeaf(Rect sheet) {
 
 Node ribbon(Item book) {
     constexpr Rect board = things::bookBoard;
-    const double top = board.y + 1.5, foot = board.bottom() + 10, spine = board.x + 3.4, width = 3.2;
+    const double top = board.y + 1.5, foot = board.bottom() + 10, spine = board.x + 1.4, width = 2.9;
     const Path strip =
         Path(Point{spine, top})
             .lineTo({spine + width, top})
