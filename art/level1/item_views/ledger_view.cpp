@@ -135,7 +135,7 @@ Node inkedCode(Random& random) {
     for (const char digit : keypadCode) {
         code +=
             fill(lettering({digit}, 64, "Noto Serif Italic"), clerksInk).rotated(random.spread(4)).at(x, 86);
-        code += penned(random, {{x - 24, 100}, {x, 98}, {x + 24, 101}}, 1.6);
+        code += penned(random, {{x - 24, 114}, {x, 112}, {x + 24, 115}}, 1.6);
         x += 75;
     }
     return code;

@@ -197,7 +197,7 @@ Node ribbon(Item book) {
             .curveTo({spine - .8, 24}, {spine + 1, -10}, {spine, top})
             .close();
     const Colour satin = things::markerOf(book);
-    return {shape(strip, tube(tone(satin, -.15)), .2),
+    return {shape(strip, tube(tone(satin, -.3)), .2),
             line(Path(Point{spine + 1.2, top + 4})
                      .curveTo({spine + 2, -10}, {spine + 1, 24}, {spine + 2, foot - 6}),
                  tone(satin, .5), .5)
