@@ -82,7 +82,8 @@ Symbol diaryView() {
     clip.label("a1", 1).label("a2", open);
     clip.add(view.backdrop(bed()));
     addUnfolding(clip, view,
-                 {things::bookBoard, 5.2, things::cover(Diary), entry(), answer(), things::bookEdges(Diary)},
+                 {things::bookBoard, 5.2, things::cover(Diary), entry(), answer(), things::bookEdges(Diary),
+                  ribbon(Diary)},
                  open);
     return clip;
 }

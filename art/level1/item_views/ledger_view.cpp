@@ -85,7 +85,7 @@ Node penned(Random& random, const std::vector<Point>& course, double width) {
     return strokes;
 }
 
-/// The clerk's pen sketch of the keypad on the safe, hatched on its shaded side, and the code beneath it.
+/// The keypad as the clerk drew it: round keys under a window, hatched on its shaded side.
 Node inkedKeypad(Random& random) {
     Node sketch{penned(random, {{-46, -134}, {46, -134}, {48, -2}, {-46, 0}, {-46, -134}}, 2.6),
                 penned(random, {{-34, -124}, {34, -124}, {34, -106}, {-34, -106}, {-34, -124}}, 1.6)};
@@ -97,15 +97,48 @@ Node inkedKeypad(Random& random) {
     Path hatching;
     for (double y : steps(-128, -6, 7))
         hatching += segment({47, y}, {54, y - 6});
-    sketch += line(hatching, clerksInk, .9).opacity(.7);
+    return {sketch, line(hatching, clerksInk, .9).opacity(.7)};
+}
+
+/// The safe that the keypad sits in, so that the sketch reads as a strongbox and not as a reckoner.
+Node inkedSafe(Random& random) {
+    constexpr double left = -90, right = 90, top = -162, foot = 16;
+    Node safe{penned(random, {{left, top}, {right, top}, {right + 2, foot}, {left, foot}, {left, top}}, 3),
+              penned(random,
+                     {{left + 12, top + 12},
+                      {right - 12, top + 12},
+                      {right - 12, foot - 12},
+                      {left + 12, foot - 12},
+                      {left + 12, top + 12}},
+                     1.4)};
+    for (double y : {top + 34, foot - 46})
+        safe += penned(random,
+                       {{left - 5, y}, {left - 5, y + 16}, {left + 3, y + 16}, {left + 3, y}, {left - 5, y}},
+                       1.6);
+    for (double x : {left + 8, right - 24})
+        safe += penned(random, {{x, foot}, {x, foot + 9}, {x + 16, foot + 9}, {x + 16, foot}}, 2);
+    safe += ovalLine({right - 32, -80}, {9}, clerksInk, 2).opacity(.9);
+    safe += penned(random, {{right - 32, -80}, {right - 30, -52}}, 2.4);
+    Path shade;
+    for (double y : steps(top + 6, foot - 4, 9))
+        shade += segment({right + 3, y}, {right + 10, y - 7});
+    for (double x : steps(left + 4, right, 11))
+        shade += segment({x, foot + 12}, {x + 7, foot + 5});
+    safe += line(shade, clerksInk, .9).opacity(.6);
+    return {safe, inkedKeypad(random).scaled(.74).at(-14, -30)};
+}
+
+/// The code beneath the sketch, each figure underlined twice by a hurried pen.
+Node inkedCode(Random& random) {
+    Node code;
     double x = -112;
     for (const char digit : keypadCode) {
-        sketch +=
-            fill(lettering({digit}, 64, "Noto Serif Italic"), clerksInk).rotated(random.spread(4)).at(x, 76);
-        sketch += penned(random, {{x - 24, 90}, {x, 88}, {x + 24, 91}}, 1.6);
+        code +=
+            fill(lettering({digit}, 64, "Noto Serif Italic"), clerksInk).rotated(random.spread(4)).at(x, 86);
+        code += penned(random, {{x - 24, 114}, {x, 112}, {x + 24, 115}}, 1.6);
         x += 75;
     }
-    return sketch;
+    return code;
 }
 
 Facing answer() {
@@ -113,7 +146,7 @@ Facing answer() {
     return page(Ledger, false,
                 {ruling().opacity(.6), line("M-28 -36.6 H28", "#b0403a", .22),
                  line(things::handwriting(random, {-24, -27.4, 48, 0}, 5), clerksInk, .28),
-                 inkedKeypad(random).scaled(.146).at(0, 1),
+                 Node{inkedSafe(random), inkedCode(random)}.scaled(.146).at(0, 1),
                  line("M-27 23 Q0 21.4 27 23 M-22 25 Q0 23.6 24 25", "#a02c28", .5)});
 }
 
@@ -123,10 +156,10 @@ Symbol ledgerView() {
     Symbol clip(open);
     clip.label("a1", 1).label("a2", open);
     clip.add(view.backdrop({desk(random), clutter(random)}));
-    addUnfolding(
-        clip, view,
-        {things::bookBoard, 5.2, things::cover(Ledger), accounts(), answer(), things::bookEdges(Ledger)},
-        open);
+    addUnfolding(clip, view,
+                 {things::bookBoard, 5.2, things::cover(Ledger), accounts(), answer(),
+                  things::bookEdges(Ledger), ribbon(Ledger)},
+                 open);
     return clip;
 }
 

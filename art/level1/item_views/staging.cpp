@@ -4,20 +4,22 @@
 #include "art/level_kit/widgets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace level1::art::item_views {
 namespace {
 
 Node underside(const Folder& folder) {
-    return softShadow(Plane::oblique(folder.onRight())(folder.area), 11, .85).at(12, 18);
+    return softShadow(Plane::oblique(folder.squareRight())(folder.area), 11, .85).at(12, 18);
 }
 
 /// The depth of the leaves and the board under an open half, seen a little from the front as the closed
 /// item is: layers of page edges along its foot and its outer side.
 Node thickness(const Folder& folder, double outward) {
-    const Path outline = Plane::oblique(folder.onRight())(folder.area);
+    const Path outline = Plane::oblique(folder.squareRight())(folder.area);
     const Point shift = Point{outward, 2} * folder.scale;
-    constexpr Colour leaves = "#d8c49a";
+    const Colour leaves = folder.leaves;
     Node edges{fill(outline, "#2a1c18").at(shift * 1.3)};
     for (double layer : {1., .75, .5, .25})
         edges += fill(outline, tone(leaves, -layer * .5)).stroked(tone(leaves, -.6), .6).at(shift * layer);
@@ -25,7 +27,7 @@ Node thickness(const Folder& folder, double outward) {
 }
 
 Node rightHalf(const Folder& folder) {
-    const Plane table = Plane::oblique(folder.onRight());
+    const Plane table = Plane::oblique(folder.squareRight());
     return {underside(folder), thickness(folder, .9), faced(folder.right, folder.area, table, folder.scale)};
 }
 
@@ -89,34 +91,80 @@ Node shadowOf(const Coffer& coffer, const Stance& stance) {
     return {thrown.opacity(.5).filtered(blur(16, .4)), softShadow(base, 5, .9).at(0, 3)};
 }
 
-Placement Folder::onRight() const {
+Placement slant() {
+    constexpr double degrees = -8, scale = .9;
+    const Point across = Point{cosine(degrees), sine(degrees)} * scale, down{-across.y, across.x};
+    return {across, down, middle - across * middle.x - down * middle.y};
+}
+
+Point slanted(Point point) {
+    return Plane::oblique(slant())(point);
+}
+
+Key slanted(Key pose, Point place) {
+    const Point moved = slanted(place + Point{pose.x, pose.y}) - place;
+    const Point across = slant().xAxis;
+    pose.x = moved.x;
+    pose.y = moved.y;
+    pose.scale *= distance({}, across);
+    pose.rotation += std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+    return pose;
+}
+
+std::vector<Point> slanted(Rect area) {
+    std::vector<Point> corners;
+    for (Point corner : {area.point(0, 0), area.point(1, 0), area.point(1, 1), area.point(0, 1)})
+        corners.push_back(slanted(corner));
+    return corners;
+}
+
+Placement Folder::squareRight() const {
     return {{scale, 0}, {0, scale}, middle - area.point(0, .5) * scale};
+}
+
+Placement Folder::onRight() const {
+    const Placement square = squareRight(), turn = slant();
+    const auto linear = [&](Point axis) { return turn.xAxis * axis.x + turn.yAxis * axis.y; };
+    return {linear(square.xAxis), linear(square.yAxis), slanted(square.origin)};
 }
 
 void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open,
                   const std::function<void(int firstSeen)>& addContents) {
     constexpr int squared = 7;
     const Point size{folder.area.width * folder.scale, folder.area.height * folder.scale};
-    const Point place = middle + Point{size.x / 2, 0};
-    const auto addSliding = [&](const Node& part) {
-        return clip.add(loose(view, part.at(place * -1), middle))
-            .at(place)
-            .until(squared)
-            .key(1, {.x = -size.x / 2 - 8, .y = -14, .scale = .9, .rotation = -8});
+    const Rect right{middle.x, middle.y - size.y / 2, size.x, size.y};
+    const Point shut = middle + Point{-8, -14}, opening = slanted(right.centre());
+    const auto turned = [](const Node& part) { return part.at(slant()); };
+    // Lit where it lies shut, it slides aside as a whole and keeps its turn.
+    const auto addSliding = [&](const Node& part, int last) {
+        return clip.add(loose(view, turned(part).at(opening * -1), shut))
+            .at(opening)
+            .until(last)
+            .key(1, {.x = shut.x - opening.x, .y = shut.y - opening.y})
+            .key(squared, {});
     };
-    // Its edges pass out of sight as the eye comes to stand right above it.
-    addSliding({underside(folder).at(16, 28), folder.edges.at(folder.onRight())})
-        .key(squared, {.x = -10, .y = -20, .scale = .9, .alpha = 0});
-    addSliding(swungCover(folder, 0)).key(squared, {});
-    clip.touch({middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y}).frame(1);
+    // The whole block of leaves stays beneath the cover until the cover has lifted off it.
+    const int lifted = squared + (open - squared) / 3;
+    addSliding({underside(folder).at(16, 28), folder.edges.at(folder.squareRight())}, lifted)
+        .key(squared + 1, {})
+        .key(lifted, {.alpha = 0});
+    addSliding(swungCover(folder, 0), squared);
+    std::vector<Point> shutArea = slanted(right);
+    for (Point& corner : shutArea)
+        corner = corner + shut - opening;
+    clip.touch(shutArea).frame(1);
 
-    clip.add(view.sprite(rightHalf(folder))).from(squared + 1);
+    clip.add(view.sprite(turned(rightHalf(folder)))).from(squared + 1);
+    // The ribbon that showed at the foot of the shut book comes to lie down the gutter.
+    clip.add(view.sprite(turned(lying(folder.ribbon, .6).at(folder.squareRight()))))
+        .from(squared + 1)
+        .fadeIn(squared + 1, lifted);
     if (addContents)
         addContents(squared + 1);
     addMovement(clip, view, squared, open, window.inset(10),
-                [&](double share) { return swungCover(folder, 180 * share); });
-    clip.add(view.sprite(leftThickness(folder))).from(open);
-    clip.add(view.sprite(swungCover(folder, 180))).from(open);
+                [&](double share) { return turned(swungCover(folder, 180 * share)); });
+    clip.add(view.sprite(turned(leftThickness(folder)))).from(open);
+    clip.add(view.sprite(turned(swungCover(folder, 180)))).from(open);
 }
 
 namespace {
@@ -136,6 +184,25 @@ Path curvedLeaf(Rect sheet) {
 }
 
 } // namespace
+
+Node ribbon(Item book) {
+    constexpr Rect board = things::bookBoard;
+    const double top = board.y + 1.5, foot = board.bottom() + 10, spine = board.x + 1.4, width = 2.9;
+    const Path strip =
+        Path(Point{spine, top})
+            .lineTo({spine + width, top})
+            .curveTo({spine + width + 1, -10}, {spine + width - .6, 24}, {spine + width + 1.4, foot})
+            .lineTo({spine + 2.2, foot - 2})
+            .lineTo({spine + .6, foot})
+            .curveTo({spine - .8, 24}, {spine + 1, -10}, {spine, top})
+            .close();
+    const Colour satin = things::markerOf(book);
+    return {shape(strip, tube(tone(satin, -.3)), .2),
+            line(Path(Point{spine + 1.2, top + 4})
+                     .curveTo({spine + 2, -10}, {spine + 1, 24}, {spine + 2, foot - 6}),
+                 tone(satin, .5), .5)
+                .opacity(.5)};
+}
 
 Facing page(Item book, bool onLeft, const Node& writing) {
     constexpr Rect board = things::bookBoard;

@@ -32,21 +32,36 @@ Node softShadow(const Path& outline, double softness, double strength);
 /// The shadow round a coffer's base and the one it throws to the right.
 Node shadowOf(const Coffer& coffer, const Stance& stance);
 
+/// Shut or open, a book or a wallet lies turned as the player first finds it, so the eye never moves:
+/// this turns a drawing that lies square about the middle of the window.
+Placement slant();
+/// A point, a key or a touch area of something that lies square, once it lies turned.
+Point slanted(Point point);
+Key slanted(Key pose, Point place);
+std::vector<Point> slanted(Rect area);
+
 /// A book or a wallet seen from above. All three drawings fill `area`, which is hinged on its left.
 struct Folder {
     Rect area;
     double scale;
     Facing cover, left, right;
-    Node edges; ///< What shows beneath the cover while it is shut.
+    Node edges;                ///< What shows beneath the cover while it is shut.
+    Node ribbon{};             ///< What lies on the right half once it is open, in the folder's units.
+    Colour leaves = "#d8c49a"; ///< The edges that show along the foot and the outer side of each open half.
 
-    /// From the folder's own units to the stage, once it lies open about the middle of the window.
+    /// From the folder's own units to the stage, once it lies open and turned about the middle of the window.
     Placement onRight() const;
+    /// The same, as if it lay square.
+    Placement squareRight() const;
 };
 
-/// It lies askew at frame 1, where it can be tapped, slides aside and lies open from frame `open` on.
+/// It lies turned at frame 1, where it can be tapped, slides aside and lies open from frame `open` on.
 /// `addContents` lays things on its right half, beneath the cover.
 void addUnfolding(Symbol& clip, const View& view, const Folder& folder, int open,
                   const std::function<void(int firstSeen)>& addContents = {});
+
+/// The place-keeping ribbon of an open book: down the gutter of its right page and out at the foot.
+Node ribbon(Item book);
 
 /// One side of an open book, with the board that shows round its pages.
 Facing page(Item book, bool onLeft, const Node& writing);

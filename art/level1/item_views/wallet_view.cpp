@@ -124,8 +124,13 @@ Node cardPocket() {
 
 Symbol walletView() {
     const View view{lightMap()};
-    const Folder wallet{walletArea,    walletScale,          things::walletCover(), inside(keepsakes(), -1),
-                        inside({}, 1), things::walletEdges()};
+    const Folder wallet{.area = walletArea,
+                        .scale = walletScale,
+                        .cover = things::walletCover(),
+                        .left = inside(keepsakes(), -1),
+                        .right = inside({}, 1),
+                        .edges = things::walletEdges(),
+                        .leaves = tone(things::walletLeather, -.25)};
     Symbol clip(shown);
     clip.label("a1", 1).label("a2", open).label("drawOut", open + 5).label("a3", shown);
     clip.add(view.backdrop({coat(), belongings()}));
@@ -135,11 +140,19 @@ Symbol walletView() {
     Symbol loneCard;
     loneCard.add(loose(view, card(), middle - Point{40, 0}));
     addUnfolding(clip, view, wallet, open, [&](int firstSeen) {
-        clip.add(loneCard).at(middle).frames(firstSeen, drawnOut).key(open, tucked).key(drawnOut, clear);
+        clip.add(loneCard)
+            .at(middle)
+            .frames(firstSeen, drawnOut)
+            .key(open, slanted(tucked, middle))
+            .key(drawnOut, slanted(clear, middle));
         clip.add(view.sprite(cardPocket().at(wallet.onRight()))).from(firstSeen);
     });
-    clip.add(loneCard).at(middle).from(drawnOut + 1).key(drawnOut, clear).key(shown, {.rotation = -2});
-    clip.touch({middle.x + 20, middle.y - 150, 284, 170}).frame(open);
+    clip.add(loneCard)
+        .at(middle)
+        .from(drawnOut + 1)
+        .key(drawnOut, slanted(clear, middle))
+        .key(shown, {.rotation = -2});
+    clip.touch(slanted(Rect{middle.x + 20, middle.y - 150, 284, 170})).frame(open);
     return clip;
 }
 

@@ -119,10 +119,14 @@ Facing cover(Item book) {
     return board;
 }
 
+Colour markerOf(Item book) {
+    return book == Diary ? "#e58aa0" : brass;
+}
+
 Node bookEdges(Item book) {
     const Node backBoard =
         shape("M-35 38 Q-37 49 -29 50 H39 V-41 L32 -45Z", face(tone(bindingOf(book), -.4)), .4);
-    const Node marker = shape("M-12 44 h6 v10 l-3 -3 l-3 3Z", face(book == Diary ? "#e58aa0" : brass), .3);
+    const Node marker = shape("M-12 44 h6 v10 l-3 -3 l-3 3Z", face(markerOf(book)), .3);
     return {backBoard, pageEdges(), line("M-32 42.4 H33.4 V-46", ink, 1.2).opacity(.35), marker};
 }
 

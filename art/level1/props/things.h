@@ -37,6 +37,8 @@ kit::Node copperKey();
 
 inline constexpr kit::Rect bookBoard{-35, -48, 68, 90};
 kit::Colour bindingOf(Item book);
+/// The ribbon that keeps the place in a diary or a ledger.
+kit::Colour markerOf(Item book);
 /// Fills `bookBoard`, hinged on the left.
 Facing cover(Item book);
 kit::Node bookEdges(Item book);
