@@ -160,8 +160,13 @@ Picture street() {
                       footway(random)};
     return {Node{nightSky({190, 96}, 50), lit(streetLight(), houses), lane.glowing, litWindows(),
                  cobbles(random.fork("road"), kerb + 10, 6, "#1c2440", "#3c486c"),
+                 // The shop window lights the pavement before it and shines again in the wet road.
+                 glow({685, 572}, {230, 36}, lamplight, .9).screened(),
+                 glow({690, 640}, {170, 70}, lamplight, .5).screened(),
                  wetGleam(random, {690, kerb + 12}, {130, 130}, lamplight),
+                 wetGleam(random, {690, kerb + 14}, {150, 120}, "#ffe0a0"),
                  wetGleam(random, {streetLamp.x, kerb + 12}, {44, 130}, lamplight),
+                 wetGleam(random, {streetLamp.x, kerb + 12}, {30, 150}, "#ffe0a0"),
                  lampPost().at(streetLamp.x, kerb - 6), halo(streetLamp, 190, 1.2),
                  parkedVan().scaled(.98).at(250, 664), mist(random, {0, 570, 1280, 50}, 12, .13),
                  vignette(stage, .75)},
