@@ -116,6 +116,19 @@ Node tinPlate(Random& random, const Path& body) {
         line("M-10.8 -2.8 L13.4 -3", "#8a4a52", .9).opacity(.45), glow({1, -2}, {13, 1.1}, black, .55)};
 }
 
+/// Chips where hands and the floor have worn through the enamel: the nose, the rim, the back and round the
+/// arbor.
+Node wornEdges(Random& random) {
+    constexpr Rect worn[] = {
+        {10.6, -6, 4, 3}, {-10.6, -4.2, 24, 1.4}, {-9, -12.6, 16, 1.6}, {-4.2, -8.6, 3.2, 3.2}};
+    Node chips;
+    for (const Rect& strip : worn)
+        for (int chip = 0; chip < int(strip.width * strip.height * .22) + 2; ++chip)
+            chips += oval(random.within(strip), {random.between(.15, .5), random.between(.06, .16)}, bareTin)
+                         .opacity(random.between(.35, .75));
+    return chips;
+}
+
 /// Tin shines hard, not softly like a painted ball: a sharp window on the back and a crisp line where
 /// the reflected floor meets the reflected room along the flank.
 Node hardShine(const Path& body) {
@@ -159,6 +172,7 @@ Node tinMouse() {
         basePlate,
         tinPlate(random, body).clipped(body).filtered(relief({.softness = .9, .depth = 1.4, .shine = .7})),
         line(body, ink, .14),
+        wornEdges(random).clipped(body),
         hardShine(body),
         crimpedSeam(),
         ear().rotated(-12).at(4.6, -11),
