@@ -94,8 +94,14 @@ Node stones(Random& random) {
                      "#3a4058"),
                 fill(road.outline(), linear({{0, "#343c5c"}, {1, "#161c34"}}, {0, -1}))};
     Path courses;
-    for (double depth = 16; depth < farEnd; depth *= 1.16)
+    Path joints;
+    for (double depth = 16, row = 0; depth < farEnd; depth *= 1.16, ++row) {
         courses += segment(onLane(leftWall + 46, 0, depth), onLane(rightWall - 46, 0, depth));
+        // Setts laid in staggered rows, their joints running on towards the far end.
+        for (double across = leftWall + 58 + int(row) % 2 * 13; across < rightWall - 50; across += 26)
+            joints += segment(onLane(across, 0, depth), onLane(across, 0, depth * 1.16));
+    }
+    paving += line(joints, ink, 1).opacity(.35);
     paving += line(courses, ink, 1.4).opacity(.5);
     for (double across : {leftWall + 46, rightWall - 46})
         paving += line(segment(onLane(across, 0, 0), onLane(across, 0, farEnd)), "#8c8c94", 3).opacity(.6);
