@@ -26,15 +26,23 @@ Node quiltedStar(Colour thread) {
         .scaled(1, -.8);
 }
 
-/// Where the quilt lies, unrolled: across the mattress in (x, z), and on past its side edge, down the side.
+/// Where the quilt lies, unrolled: across the mattress in (x, z), and on past its side edge or its foot (z
+/// 0), down the side or the foot.
 struct Surface {
-    Plane top, flank;
+    Plane top, flank, foot;
     /// x of the mattress's side edge; patches beyond it hang down the side.
     double edge;
-    bool onFlank;
+    enum Part { onTop, downSide, downFoot } part;
 
     Point operator()(Point spread) const {
-        return onFlank ? flank({spread.y, edge - spread.x}) : top(spread);
+        if (part == downSide)
+            return flank({spread.y, edge - spread.x});
+        return part == downFoot ? foot({spread.x, -spread.y}) : top(spread);
+    }
+    bool covers(Point patch) const {
+        if (part == downSide)
+            return patch.x < edge + 11;
+        return patch.x > edge - 11 && (part == downFoot ? patch.y < 11 : patch.y > -11);
     }
     Placement at(Point spread) const {
         const Point landing = (*this)(spread);
@@ -71,9 +79,9 @@ Node patch(const Surface& surface, Point centre, int row) {
 
 Node patchwork(const Surface& surface, double last) {
     Node patches;
-    for (int row = 0; row < 14; ++row)
+    for (int row = 0; row < 16; ++row)
         for (double x : steps(-110 + row % 2 * 11, 88, 22))
-            if (surface.onFlank ? x < surface.edge + 11 : x > surface.edge - 11)
+            if (surface.covers({x, last - row * 11}))
                 patches += patch(surface, {x, last - row * 11}, row);
     return patches;
 }
@@ -135,12 +143,14 @@ Node button(const Sight& sight) {
 }
 
 Symbol closeUp() {
-    constexpr Sight sight = closeOn({.subject = {-40, mattressTop, 110},
-                                     .onStage = {570, 470},
-                                     .scale = 7,
-                                     .aside = 12,
-                                     .above = 112,
-                                     .distance = 150});
+    // Low and off the lamp side of the foot, so that the rows shrink towards the pillows and the quilt is
+    // seen to hang down the side.
+    constexpr Sight sight = closeOn({.subject = {-40, mattressTop, 100},
+                                     .onStage = {640, 340},
+                                     .scale = 5.6,
+                                     .aside = -70,
+                                     .above = 48,
+                                     .distance = 240});
     constexpr Lighting lighting{.lamp = {230, 200},
                                 .lampStrength = .7,
                                 .moon = {1060, 330},
@@ -165,7 +175,7 @@ Symbol closeUp() {
         return moment(level_kit::smooth(.14 + .76 * share), button(sight)).withDetail(.7);
     });
     stages.add(moment(1)).frame(drawnBack);
-    stages.touch(Rect{250, 300, 640, 340}).frame(1);
+    stages.touch(Rect{330, 250, 600, 330}).frame(1);
     const Point spot = sight.level(mattressTop)(buttonSpot);
     stages.add("obj12", view.thing(button(sight), {spot.x - 55, spot.y - 55, 110, 100})).frame(drawnBack);
 
@@ -193,6 +203,21 @@ Node sideDrop(const Surface& surface, const Fold& fold, double unit) {
             line(outline, plum, 3 * unit).opacity(.4).filtered(blur(1.2 * unit, .1))};
 }
 
+/// Where the quilt rolls over the foot of the mattress and hangs a hand's breadth down it.
+Node footDrop(const Surface& surface, double unit) {
+    Path hem(Point{corner.x, 0});
+    hem.lineTo({corner.x, 14});
+    for (double x : steps(corner.x + 6, -corner.x, 6))
+        hem.curveTo({x - 3, 15.2 + 1.2 * sine(37 * x)}, {x, 14 + .8 * sine(37 * x + 90)});
+    const Path outline = surface.foot(Path(hem).lineTo({-corner.x, 0}).close());
+    // It turns away from the lamp, darker as it falls, with a soft light along the rolled edge.
+    const Paint rollingOver = linear({{0, white, .3}, {.12, white, 0}, {.3, plum, .25}, {1, plum, .7}});
+    const Node spread{fill(outline, binding), patchwork(surface, corner.y + 2), fill(outline, rollingOver)};
+    const Path edge = surface.foot(segment({corner.x, .6}, {-corner.x, .6}));
+    return {spread.clipped(outline), line(edge, white, 2.4 * unit).opacity(.3).filtered(blur(1.4 * unit, .2)),
+            line(outline, plum, 3 * unit).opacity(.4).filtered(blur(1.2 * unit, .1))};
+}
+
 /// The top is turned down over itself under the pillows, showing its lining, with a soft roll.
 Node turnDown(const Plane& top, const Fold& fold, double unit) {
     const double from = std::max(corner.x + 1, fold.onHead.x), roll = corner.y + 3, hem = corner.y - 7;
@@ -213,10 +238,11 @@ Node quilt(const Sight& sight, double turned) {
     const Plane top = sight.level(mattressTop);
     const Fold fold(turned);
     const double unit = sight.scale(corner.y);
-    const Surface onTop{top, sight.plane({.x = corner.x, .y = mattressTop}, {.z = 1}, {.y = -1}), corner.x,
-                        false};
-    Surface down = onTop;
-    down.onFlank = true;
+    const Surface onTop{top, sight.plane({.x = corner.x, .y = mattressTop}, {.z = 1}, {.y = -1}),
+                        sight.plane({.y = mattressTop}, {.x = 1}, {.y = -1}), corner.x, Surface::onTop};
+    Surface down = onTop, overFoot = onTop;
+    down.part = Surface::downSide;
+    overFoot.part = Surface::downFoot;
     const Path outline = top(Path(Point{fold.onHead.x, corner.y + 3})
                                  .lineTo({-corner.x, corner.y + 3})
                                  .lineTo({-corner.x, 0})
@@ -227,8 +253,11 @@ Node quilt(const Sight& sight, double turned) {
     const Node spread =
         Node{fill(outline, binding), patchwork(onTop, corner.y + 2), roundedEdges}.clipped(outline);
     return {sideDrop(down, fold, unit),
-            line(outline, plum, 4 * unit).opacity(.4).filtered(blur(1.4 * unit, .1)), spread,
-            turnDown(top, fold, unit), turned > .05 ? flap(sight, fold) : Node{}};
+            footDrop(overFoot, sight.scale(0)),
+            line(outline, plum, 4 * unit).opacity(.4).filtered(blur(1.4 * unit, .1)),
+            spread,
+            turnDown(top, fold, unit),
+            turned > .05 ? flap(sight, fold) : Node{}};
 }
 
 } // namespace level1::art::bedroom

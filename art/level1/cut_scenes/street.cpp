@@ -1,5 +1,6 @@
 // Home: the restorer carries the box from the van to the workshop door.
 #include "art/level1/cut_scenes/cast.h"
+#include "art/level1/cut_scenes/lane.h"
 #include "art/level1/cut_scenes/paving.h"
 #include "art/level1/cut_scenes/shots.h"
 #include "art/level1/house/decay.h"
@@ -149,21 +150,24 @@ Node streetLight() {
 
 Picture street() {
     Random random("street");
-    const Node houses{brickHouse(random, {-30, 250, 290, 310}, "#9a8878"),
-                      brickHouse(random, {250, 216, 280, 344}, "#a05c48"),
+    const Lane lane = laneIntoTown(random);
+    const Node houses{lane.built,
+                      brickHouse(random, {-236, 230, 296, 330}, "#9a8878"),
                       brickHouse(random, {976, 190, 330, 370}, "#96604c"),
                       rect({486, 200, 540, 360}, ink).opacity(.6).filtered(blur(14, .2)),
                       timberedStorey(random),
                       shopFront(random),
                       footway(random)};
-    const Node post{
-        turned({{13, 0}, {11, 34}, {6, 44}, {4, 150}, {7, 156}, {3.4, 162}, {3, 238}}, tube("#1c2034")),
-        line("M-22 -222 H22", nightfall, 3), lantern().scaled(1.6).at(0, -236)};
-    return {Node{nightSky({190, 96}, 50), lit(streetLight(), houses), litWindows(),
+    return {Node{nightSky({190, 96}, 50), lit(streetLight(), houses), lane.glowing, litWindows(),
                  cobbles(random.fork("road"), kerb + 10, 6, "#1c2440", "#3c486c"),
+                 // The shop window lights the pavement before it and shines again in the wet road.
+                 glow({685, 572}, {230, 36}, lamplight, .9).screened(),
+                 glow({690, 640}, {170, 70}, lamplight, .5).screened(),
                  wetGleam(random, {690, kerb + 12}, {130, 130}, lamplight),
+                 wetGleam(random, {690, kerb + 14}, {150, 120}, "#ffe0a0"),
                  wetGleam(random, {streetLamp.x, kerb + 12}, {44, 130}, lamplight),
-                 post.at(streetLamp.x, kerb - 6), halo(streetLamp, 190, 1.2),
+                 wetGleam(random, {streetLamp.x, kerb + 12}, {30, 150}, "#ffe0a0"),
+                 lampPost().at(streetLamp.x, kerb - 6), halo(streetLamp, 190, 1.2),
                  parkedVan().scaled(.98).at(250, 664), mist(random, {0, 570, 1280, 50}, 12, .13),
                  vignette(stage, .75)},
             stage};

@@ -1,6 +1,10 @@
 // Small things found all over the house.
 #include "art/level1/house/things.h"
 
+#include "art/kit/document.h"
+
+#include <fmt/format.h>
+
 namespace level1::art::house {
 namespace {
 
@@ -9,25 +13,36 @@ Node spineBands(Book book) {
     Node bands;
     for (double share : {.93, .8, .56, .32, .1}) {
         const double y = -book.height * share;
-        bands += rect({.1, y - .45, book.thickness - .2, 1.1}, tube(brass)).opacity(.75);
+        bands += rect({.1, y - .45, book.thickness - .2, 1.1}, tube(tone(brass, -.35))).opacity(.5);
         bands += rect({0, y - .25, book.thickness, .7}, tube(tone(book.colour, -.2)));
     }
     return bands;
 }
 
 Node titleLabel(Random& random, Book book) {
-    constexpr Colour colours[] = {"#241618", "#5a1c20", "#23382e", "#a8905c"};
+    // Dark, dull and without marks: a shelf of old titles, not a row of clues.
+    constexpr Colour colours[] = {"#241618", "#3e1c1e", "#23302a", "#4a4030"};
     const Rect label{book.thickness * .14, -book.height * .76, book.thickness * .72, book.height * .16};
-    Node title = rect(label, random.pick(colours)).opacity(.85);
-    for (double down : {.3, .52, .74}) {
+    Node title = rect(label, random.pick(colours)).opacity(.6);
+    for (double down : {.35, .65}) {
         const double margin = random.between(.12, .3);
-        title += line(segment(label.point(margin, down), label.point(1 - margin, down)), tone(brass, .4), .3)
-                     .dashed({.3, .4, .1, .4});
+        title +=
+            line(segment(label.point(margin, down), label.point(1 - margin, down)), tone(brass, -.45), .25)
+                .opacity(.5);
     }
     return title;
 }
 
 } // namespace
+
+Filter hushed(double strength) {
+    const double slope = 1 - .5 * strength, floor = .04 * strength;
+    const std::string line = fmt::format(R"(type="linear" slope="{:g}" intercept="{:g}")", slope, floor);
+    return defineFilter(fmt::format(R"(<feColorMatrix type="saturate" values="{0:g}"/><feComponentTransfer>
+        <feFuncR {1}/><feFuncG {1}/><feFuncB {1}/></feComponentTransfer>)",
+                                    1 - .7 * strength, line),
+                        .02);
+}
 
 Colour bookColour(Random& random) {
     constexpr Colour bindings[] = {"#62282a", "#39452f", "#33343f", "#70492a",
@@ -41,8 +56,6 @@ Node bookSpine(Random& random, Book book) {
                spineBands(book)};
     if (random.chance(.8))
         spine += titleLabel(random, book);
-    for (double share : {.44, .21})
-        spine += leaf(tone(brass, .2)).opacity(.6).scaled(thickness * .02).at(thickness / 2, -height * share);
     spine += scuffs(random, {1, -height, thickness - 2, height}, {.count = 6, .length = 1, .width = .2});
     return spine;
 }

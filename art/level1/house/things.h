@@ -9,6 +9,10 @@ using namespace kit;
 
 Colour bookColour(Random& random);
 
+/// Greys a thing that only dresses a room and flattens its contrast, so that it stays quieter than what can
+/// be used.
+Filter hushed(double strength = .6);
+
 struct Book {
     double thickness, height;
     Colour colour;

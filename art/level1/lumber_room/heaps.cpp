@@ -26,8 +26,9 @@ Node chestOfDrawers(Random& random, const Sight& piece) {
             Node{front, moulding({-48, -106}, 96, {{3, 3}, {2, 1}}, paint)}.at(piece.at({}))};
 }
 
+// The rolled carpets are patterned like a code, so they are kept dull: nothing here is one.
 Node leftHeap(Random& random, const Sight& sight) {
-    return {standing(sight, rolledCarpet(190, wine).rotated(9), {-352, 0, 505}, 12),
+    return {standing(sight, rolledCarpet(190, wine).filtered(hushed(.8)).rotated(9), {-352, 0, 505}, 12),
             chestOfDrawers(random, sight.from({-250, 0, 484})),
             Node{hatBox({21, 24}, "#8c6880"), hatBox({16, 18}, "#5c7c84").at(3, -24)}.at(
                 sight.at({-274, 106, 496})),
@@ -36,7 +37,7 @@ Node leftHeap(Random& random, const Sight& sight) {
 }
 
 Node middleHeap(Random& random, const Sight& sight) {
-    return {standing(sight, rolledCarpet(165, "#a8683c").rotated(5), {38, 0, 506}, 10),
+    return {standing(sight, rolledCarpet(165, "#a8683c").filtered(hushed(.8)).rotated(5), {38, 0, 506}, 10),
             standing(sight, framedPicture({42, 34}, seascape()).rotated(-2), {8, 0, 500}, 40),
             standing(sight, bookPile(random, 7), {-22, 0, 470}, 14)};
 }

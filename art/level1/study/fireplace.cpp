@@ -202,12 +202,10 @@ Node portrait() {
     const Paint varnish =
         radial({{.4, "#2a1a08", .05}, {1, "#1a0f08", .65}}, {.centre = {.5, .42}, .radius = .68});
     const Node drape = fill("M40 -52 H8 C14 -30 26 -16 36 -8 L40 20Z", tube("#6e2a2a"));
-    const Node painting{rect(canvas, backdrop),
-                        drape,
-                        rect({-40, 32, 80, 20}, face("#6e2a2a")),
-                        blackCat().at(-1, 2),
-                        prop(AntiqueBox).scaled(.26).at(21, 32),
-                        rect(canvas, varnish)};
+    const Node painting{
+        rect(canvas, backdrop), drape, rect({-40, 32, 80, 20}, face("#6e2a2a")), blackCat().at(-1, 2),
+        // Sunk into the varnish: a painted box, not one to look for.
+        prop(AntiqueBox).scaled(.26).at(21, 32).filtered(hushed(1.2)).opacity(.6), rect(canvas, varnish)};
     return Node{painting, giltFrame()}
         .filtered(castShadow({.offset = {3, 5}, .softness = 3}))
         .rotated(-2.5)

@@ -28,7 +28,9 @@ Node mantelClock() {
     const Node hourMarks = ovalLine({0, 0}, {6.3}, ink, 1).dashed({.5, 2.8}).squareEnded();
     const Node hands = line("M-3 -3 L0 0 L4 -4.5", ink, .8);
     const Node dial{dot({0, 0}, 9.5, metal()), dot({0, 0}, 7.8, "#f4e8c8"), hourMarks, hands};
-    return {shape("M-23 0 V-4 C-12 -5 -15 -27 0 -27 C15 -27 12 -5 23 -4 V0Z", face(walnut)), dial.at(0, -15)};
+    return Node{shape("M-23 0 V-4 C-12 -5 -15 -27 0 -27 C15 -27 12 -5 23 -4 V0Z", face(walnut)),
+                dial.at(0, -15)}
+        .filtered(hushed(1));
 }
 
 Node chinaVase() {
@@ -73,12 +75,13 @@ Node globe() {
     const Node column = turned({{1, 16}, {6, 21}, {3, 28}, {8, 38}, {3, 52}, {6, 56}, {2, 61}}, tube(walnut));
     const Node hoop{ovalLine({0, 0}, {30.5}, brass, 2.6), line("M0 -27 v-8 M0 27 v7", brass, 3)};
     const Node degrees = ovalLine({0, 0}, {30.5}, ink, 1.2).dashed({.2, 1.6}).squareEnded().opacity(.6);
-    return {
+    return Node{
         mirrored({line(leg, ink, 6), line(leg, walnut, 4.4)}),
         column,
         Node{globeSphere(), hoop.filtered(relief({.softness = .7, .depth = 2})), degrees}.rotated(20).at(0,
                                                                                                          -91),
-    };
+    }
+        .filtered(hushed(.85));
 }
 
 Node fallenPages() {

@@ -33,7 +33,8 @@ Node spyglass() {
                      draw(.6, 10, 2, tube("#4a2a22", downwards)),
                      draw(10.6, 3, 2.3, polish),
                      oval({13.7, 0}, {.8, 2.3}, ball("#6a9ac8")).stroked(tone(brass, -.3), .3)};
-    return {glow({1, 0}, {19, 2.6}, black, .9), contactShadow({12, .9}), tubes.rotated(-2.5).at(0, -1.7)};
+    return {glow({1, 0}, {19, 2.6}, black, .9), contactShadow({12, .9}),
+            tubes.rotated(-2.5).at(0, -1.7).filtered(hushed(1))};
 }
 
 Node ivyOnSill() {
