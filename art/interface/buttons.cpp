@@ -109,11 +109,12 @@ Symbol plaqueButton(const Plaque& plaque) {
     Symbol face;
     face.add(plaqueFace(plaque.width, plaque.height, plaque.colour));
     if (plaque.icon) {
-        const double room = plaque.height * .62;
+        // A clear gap between the icon and the words, so that a long label does not run into it.
+        const double room = plaque.height * .62, gap = 6;
         face.add(carved(*plaque.icon).scaled(room / 54))
-            .at(plaque.caption.empty() ? 0 : words.x + room / 2 + 2, 0);
-        words.x += room;
-        words.width -= room;
+            .at(plaque.caption.empty() ? 0 : words.x + room / 2 - 2, 0);
+        words.x += room + gap - 2;
+        words.width -= room + gap - 2;
     }
     if (!plaque.caption.empty())
         face.add(plaque.captionName, Caption{plaque.caption, words, labelText(plaque.height * .42)});

@@ -147,7 +147,7 @@ Symbol puzzleInterface() {
         hud.add(name, price ? paidButton(icon, ui::amber, radius, price)
                             : ui::roundButton(icon, ui::peacock, radius))
             .at(place);
-        hud.add(caption + std::string("Name"), buttonName(caption, 120))
+        hud.add(caption + std::string("Name"), buttonName(caption, 108))
             .at(place + Point{0, price ? 73. : 54.})
             .passive();
     }

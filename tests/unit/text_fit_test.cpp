@@ -64,6 +64,10 @@ struct TextFits : testing::TestWithParam<std::string_view> {
             problems.insert(name + " is too long for its box of " + std::to_string(int(slot.box->box.width)) +
                             'x' + std::to_string(int(slot.box->box.height)) + " (size " +
                             std::to_string(int(fit.size * slot.scale)) + "): " + text);
+        // A label among others of its size that shrinks further than this looks like a mistake beside them.
+        if (fit.size < slot.box->style.size * .75)
+            problems.insert(name + " shrinks from " + std::to_string(int(slot.box->style.size)) + " to " +
+                            std::to_string(int(fit.size)) + " in its box: " + text);
     }
 
     void tryString(const Slot& slot, const Library& owner, const std::string& id) {

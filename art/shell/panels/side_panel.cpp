@@ -39,11 +39,11 @@ void addCloseButton(Symbol& panel) {
 }
 
 Caption barWords(const std::string& id) {
-    return {id, {barPicture.right() + 8, bar.y + 8, 192, bar.height - 16}, ui::labelText(21)};
+    return {id, {barPicture.right() + 8, bar.y + 8, 172, bar.height - 16}, ui::labelText(21)};
 }
 
 void addBarButton(Symbol& into, const std::string& name, const std::string& id, Colour colour) {
-    constexpr double width = 126;
+    constexpr double width = 146;
     into.add(name, ui::plaqueButton({.caption = id, .colour = colour, .width = width, .height = 54}))
         .at(bar.right() - width / 2 - 10, 0);
 }

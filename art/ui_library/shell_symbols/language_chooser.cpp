@@ -24,7 +24,7 @@ Node tile(Colour colour, double rim) {
 
 Symbol languageButton(const platform::LanguageInfo& language) {
     Symbol button = faces({tile("#54321f", 1.6), tile(ui::green, 4)});
-    button.add(Field{.box = centred(buttonWidth - 20, buttonHeight - 14),
+    button.add(Field{.box = centred(buttonWidth - 20, buttonHeight - 8),
                      .style = ui::labelText(25),
                      .text = std::string(language.ownName),
                      .language = std::string(language.key)});
