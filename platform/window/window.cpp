@@ -102,7 +102,7 @@ struct Window::Surface {
           screen(screenFor(*window, video.graphicsCard)),
           canvas(std::size_t(settings.integer("pictureMemory")) << 20) {}
 
-    /// What the first frame need not wait for.
+    /// What the first frame need not wait for: done once it is on the screen and has been told.
     void finish() {
         if (std::exchange(finished, true))
             return;
@@ -123,6 +123,8 @@ Window::Window(Stage& stage, const Settings& settings)
 Window::~Window() = default;
 
 bool Window::frame(bool waiting) {
+    if (lastChange_)
+        surface_->finish();
     const std::uint64_t planned = awaitFrame(waiting ? 0 : stage_.untilDue());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
@@ -166,7 +168,6 @@ bool Window::present(const DisplayList& list) {
     if (changed.empty())
         return false;
     surface_->screen->show(surface_->canvas.bitmap(), changed);
-    surface_->finish();
     return true;
 }
 
