@@ -6,11 +6,22 @@
 
 namespace platform {
 
-#define TAMSIVORN_CURL_FUNCTIONS(X)                                                                          \
-    X(global_init)                                                                                           \
-    X(easy_init)                                                                                             \
-    X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(multi_init) X(multi_cleanup)           \
-        X(multi_add_handle) X(multi_remove_handle) X(multi_info_read) X(multi_poll) X(multi_perform)
+// clang-format off
+#define TAMSIVORN_CURL_FUNCTIONS(X) \
+    X(global_init) \
+    X(easy_init) \
+    X(easy_cleanup) \
+    X(easy_setopt) \
+    X(easy_getinfo) \
+    X(easy_strerror) \
+    X(multi_init) \
+    X(multi_cleanup) \
+    X(multi_add_handle) \
+    X(multi_remove_handle) \
+    X(multi_info_read) \
+    X(multi_poll) \
+    X(multi_perform)
+// clang-format on
 
 struct CurlLibrary {
 #define TAMSIVORN_CURL_POINTER(name) decltype(&curl_##name) name;
