@@ -9,7 +9,9 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 vorbisfile pangocairo libwebp libpng libzip libsodium libcurl pugixml tomlplusplus)
+    sdl2 vorbisfile pangocairo libwebp libpng libsodium pugixml tomlplusplus)
+# Only their headers: the game loads them when it first needs them.
+pkg_check_modules(ON_DEMAND REQUIRED IMPORTED_TARGET libcurl libzip)
 pkg_check_modules(BAKING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libwebp tomlplusplus sndfile fluidsynth)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(TESTING REQUIRED IMPORTED_TARGET cpp-httplib sndfile)

@@ -35,7 +35,12 @@ Rect differenceOf(const DisplayList& before, const DisplayList& after) {
 
 Canvas::Canvas(std::size_t pictureBytes)
     : bitmap_(int(stageArea.width), int(stageArea.height)), cache_(pictureBytes) {
-    std::ranges::fill(bitmap_.pixels, 0xff000000);
+    // On all cores, which also wakes them before the first frame is painted.
+    const int rows = int(std::ceil(pixelsInABand / bitmap_.width));
+    inParallel(std::size_t((bitmap_.height + rows - 1) / rows), [&](std::size_t band) {
+        const int top = int(band) * rows;
+        std::fill(bitmap_.row(top), bitmap_.row(std::min(top + rows, bitmap_.height)), 0xff000000);
+    });
 }
 
 void Canvas::prepare(const Images& images) {

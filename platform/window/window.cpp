@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -90,6 +91,10 @@ void setIcon(SDL_Window& window, Bitmap icon) {
         SDL_SetWindowIcon(&window, surface.get());
 }
 
+std::unique_ptr<Canvas> makeCanvas(std::int64_t pictureMegabytes) {
+    return std::make_unique<Canvas>(std::size_t(pictureMegabytes) << 20);
+}
+
 bool showsHand(const Clip& clip) {
     return clip && (clip.node()->buttonMode || showsHand(clip.parent()));
 }
@@ -98,11 +103,11 @@ bool showsHand(const Clip& clip) {
 
 struct Window::Surface {
     explicit Surface(const Settings& settings)
-        : window(made(openWindow(settings), SDL_DestroyWindow)),
-          screen(screenFor(*window, video.graphicsCard)),
-          canvas(std::size_t(settings.integer("pictureMemory")) << 20) {}
+        : blankCanvas(std::async(std::launch::async, makeCanvas, settings.integer("pictureMemory"))),
+          window(made(openWindow(settings), SDL_DestroyWindow)),
+          screen(screenFor(*window, video.graphicsCard)), canvas(blankCanvas.get()) {}
 
-    /// What the first frame need not wait for.
+    /// What the first frame need not wait for: done once it is on the screen and has been told.
     void finish() {
         if (std::exchange(finished, true))
             return;
@@ -110,11 +115,13 @@ struct Window::Surface {
         hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     }
 
+    /// The stage's pixels are laid out while the display is reached, which takes far longer.
+    std::future<std::unique_ptr<Canvas>> blankCanvas;
     Video video;
     Owned<SDL_Window> window;
     Owned<SDL_Cursor> hand{nullptr, SDL_FreeCursor};
     std::unique_ptr<Screen> screen;
-    Canvas canvas;
+    std::unique_ptr<Canvas> canvas;
     bool finished = false;
 };
 
@@ -123,6 +130,8 @@ Window::Window(Stage& stage, const Settings& settings)
 Window::~Window() = default;
 
 bool Window::frame(bool waiting) {
+    if (lastChange_)
+        surface_->finish();
     const std::uint64_t planned = awaitFrame(waiting ? 0 : stage_.untilDue());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
@@ -155,18 +164,17 @@ std::uint64_t Window::awaitFrame(double untilDue) {
 
 bool Window::draw() {
     const bool changed = present(displayListOf(stage_.root()));
-    surface_->canvas.prepare(upcomingPictures(stage_.root()));
+    surface_->canvas->prepare(upcomingPictures(stage_.root()));
     return changed;
 }
 
 bool Window::present(const DisplayList& list) {
-    Rect changed = surface_->canvas.paint(list);
+    Rect changed = surface_->canvas->paint(list);
     if (std::exchange(stale_, false))
         changed = stageArea;
     if (changed.empty())
         return false;
-    surface_->screen->show(surface_->canvas.bitmap(), changed);
-    surface_->finish();
+    surface_->screen->show(surface_->canvas->bitmap(), changed);
     return true;
 }
 
