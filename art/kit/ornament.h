@@ -11,6 +11,10 @@ Node curl(Colour colour);
 Node leaf(Colour colour);
 /// A leaf between two curls, 94 units wide.
 Node flourish(Colour colour);
+/// A fan of five pointed lobes on a cup, 25 units tall like the leaf: carved wood, brass and gilt.
+Node palmette(Colour colour);
+/// A palmette between two curls, 94 units wide.
+Node acanthusScroll(Colour colour);
 /// Five round petals about a heart, 24 units across: painted china, glass, cloth.
 Node blossom(Colour colour);
 /// A ring of pointed petals about a boss, 26 units across: cast iron, stone, tooled leather.

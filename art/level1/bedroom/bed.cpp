@@ -40,7 +40,8 @@ Node headboard(Random& random, const Sight& sight) {
                          "C52 -128 56 -122 72 -122 V-60Z";
     const Placement place = sight.at({.z = length - 4});
     const Node carving{line(outline, tone(mahogany, .15), 4), line(outline, gold, .8).scaled(.92, .95),
-                       flourish(gold).scaled(.7).at(0, -128), flourish(gold).scaled(.55).at(0, -156)};
+                       acanthusScroll(gold).scaled(.7).at(0, -128),
+                       acanthusScroll(gold).scaled(.55).at(0, -156)};
     const Node wood{fill(outline, face(mahogany)),
                     figuring(random, {}, {-72, -156, 144, 96}).clipped(outline)};
     return Node{wood, raised(carving, .5)}.filtered(castShadow({.softness = 3})).at(place);
@@ -71,7 +72,7 @@ Node pillows(const Sight& sight) {
         cushion({30, 16}, tone(linen, -.08), posy(tone(blush, .2), tone(sage, .25)).scaled(.6), true);
     return {pillow.rotated(-3).at(sight.at({-36, mattressTop + 16, 166})),
             pillow.scaled(-1, 1).rotated(4).at(sight.at({37, mattressTop + 16, 166})),
-            cushion({13, 11}, "#a04458", Node{flourish(gold), flourish(gold).rotated(90)}.scaled(.18))
+            cushion({13, 11}, "#a04458", blossom(gold).scaled(.5))
                 .rotated(8)
                 .at(sight.at({6, mattressTop + 10, 152}))};
 }
@@ -99,7 +100,7 @@ Node valance() {
 Node cornice() {
     const Path crest = "M-44 0 C-30 -2 -26 -8 -18 -12 Q0 -24 18 -12 C26 -8 30 -2 44 0Z";
     const Node finial = spun({{0, 0}, {4, 0}, {1.4, 3}, {6, 8}, {3, 13}, {1, 15}, {0, 21}}, gold, 16);
-    const Node top{shape(crest, face(mahogany)), raised(flourish(gold).scaled(.62).at(0, -7)),
+    const Node top{shape(crest, face(mahogany)), raised(acanthusScroll(gold).scaled(.62).at(0, -7)),
                    mirrored(finial.at(80, 0))};
     return Node{top, moulding({-82, 0}, 164, {{3, 6}, {3, 3.5}, {6, 1}, {2, 2}}, mahogany),
                 line("M-80 9 H80", gold, 1.8).dotted(3.6)}
@@ -134,7 +135,7 @@ Node footboard(const Sight& sight) {
         panels += panel({x, -61, 42, 37}, mahogany, 1.6, front);
     Node carving;
     for (double x : {-45, 0, 45})
-        carving += flourish(tone(mahogany, .3)).scaled(.32).at(x, -51);
+        carving += acanthusScroll(tone(mahogany, .3)).scaled(.32).at(x, -51);
     const Node rail = moulding({-halfWidth, -mattressTop - 2}, 2 * halfWidth, {{3, 0}, {2, 0}}, mahogany);
     return {panels, figuring(random, front, whole),
             fill(front(whole), linear({{0, plum, .25}, {1, plum, .7}})),

@@ -39,9 +39,10 @@ Node miniature() {
     const Path profile =
         "M-3.2 5 Q-2.6 2.8 -.8 2.2 V1.2 Q-2 1.2 -2 0 L-2.6 -.5 L-2 -1.5 Q-2 -4 .4 -3.9 "
         "Q1.6 -3.8 1.9 -3 A1.2 1.2 0 1 1 2.1 -1 Q1.8 .2 1 .8 V2 Q2.8 2.8 3.2 5 Q0 7.4 -3.2 5Z";
-    const Node portrait{oval({}, {5, 6.6}, ball(linen)), fill(profile, ink),
-                        raised({ovalLine({}, {5.2, 6.8}, gold, 1.1), flourish(gold).scaled(.09).at(0, -8),
-                                line("M-2 6.6 L-3.6 8.6 M2 6.6 L3.6 8.6", gold, .7)})};
+    const Node portrait{
+        oval({}, {5, 6.6}, ball(linen)), fill(profile, ink),
+        raised({ovalLine({}, {5.2, 6.8}, gold, 1.1), acanthusScroll(gold).scaled(.09).at(0, -8),
+                line("M-2 6.6 L-3.6 8.6 M2 6.6 L3.6 8.6", gold, .7)})};
     return {contactShadow(5), portrait.at(0, -9)};
 }
 
@@ -49,7 +50,7 @@ Node keepsakes(const Sight& sight) {
     const double bottom = -cabinetOpening.bottom();
     const Profile flask = {{2, 0}, {3.4, 2.4}, {2.6, 6}, {.7, 8}, {.7, 10}, {1.3, 10.4}};
     const Node budVase{contactShadow(3), line("M0 -10 Q-1 -16 1.4 -21", tone(sage, -.2), .45),
-                       leaf(sage).scaled(.16).rotated(-55).at(-1.8, -15.6),
+                       palmette(sage).scaled(.16).rotated(-55).at(-1.8, -15.6),
                        rose(blush).scaled(.62).at(1.6, -22), house::lathed(flask, "#3c7868", .08)};
     return {roseJar().at(sight.at({18, bottom, 9})), loveLetters().at(sight.at({-14, bottom, 8})),
             budVase.at(sight.at({-22, shelfHeight, 12})), miniature().at(sight.at({23, shelfHeight, 12}))};
@@ -81,9 +82,9 @@ Node interior(const Sight& sight) {
 Node doorPainting() {
     Node stems;
     for (double way : {-1, 1})
-        stems +=
-            Node{mirrored(curl(gold).scaled(.36).rotated(-62).at(0, -12)), leaf(gold).scaled(.36).at(0, -22)}
-                .scaled(1, way);
+        stems += Node{mirrored(curl(gold).scaled(.36).rotated(-62).at(0, -12)),
+                      palmette(gold).scaled(.36).at(0, -22)}
+                     .scaled(1, way);
     const Paint pearl = linear({{0, "#f8f0dc"}, {.35, "#e0c0cc"}, {.6, "#b0d8d4"}, {1, "#e8d8b0"}}, {1, 1});
     const Node veins = mirrored(
         line("M1 -4 Q10 -14 20 -15 M1 -2 Q12 -4 19 -6 M2 2 Q10 6 14 14 M2 4 Q6 10 8 16 M1 -9 Q2 -18 7 -21",
@@ -131,7 +132,7 @@ level_kit::Leaf door(double side) {
 
 Node cabinetCase(const Sight& sight) {
     const Node crest{shape("M-37 0 C-20 0 -16 -12 0 -12 C16 -12 20 0 37 0Z", face(lacquer), .3),
-                     raised(flourish(gold).scaled(.42).at(0, -4.6))};
+                     raised(acanthusScroll(gold).scaled(.42).at(0, -4.6))};
     const Node apron{shape("M-36 0 Q-30 9 -20 4 Q-8 3 0 11 Q8 3 20 4 Q30 9 36 0Z", face(lacquer), .3),
                      raised(scallop(gold).scaled(.28, -.28).at(0, 4.2))};
     const Node frame{crest.at(0, outside.y - 3), apron.at(0, outside.bottom()), block(outside, lacquer, .2),

@@ -90,7 +90,7 @@ Node emptyBoard() {
         squares += cellWell(random, index);
     for (int column : {-1, gridColumns})
         for (int row : {-1, gridRows})
-            corners += leaf(gold)
+            corners += palmette(gold)
                            .scaled(1.7)
                            .rotated((column < 0 ? -1 : 1) * (row < 0 ? 45 : 135))
                            .at(cellCentre(column, row));

@@ -46,7 +46,7 @@ Node front(Random& random, const Sight& sight) {
                         tone(camphor, random.between(-.2, 0)));
     const Node fittings{moulding({-halfWidth, -8}, 2 * halfWidth, {{1.4, .6}, {2.4, 1.4}}, camphor),
                         mirrored(frontStrap()),
-                        raised(flourish(tone(camphor, .3)).scaled(.6, .36).at(0, -12.4), .3)};
+                        raised(acanthusScroll(tone(camphor, .3)).scaled(.6, .36).at(0, -12.4), .3)};
     return {planks.filtered(pores()), fittings.at(sight.at({}))};
 }
 

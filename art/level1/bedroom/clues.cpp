@@ -27,7 +27,7 @@ Node chestSketch() {
 Node wheelsClue() {
     constexpr double pitch = 65;
     Node clue{chestSketch().at(0, -84), mirrored(curl(sepia).scaled(2).at(80, -72)),
-              flourish(sepia).scaled(1.8).at(0, 104)};
+              acanthusScroll(sepia).scaled(1.8).at(0, 104)};
     double x = -2.5 * pitch;
     for (int frame : FinalArr14) {
         clue += rectLine({x - 30, -24, 60, 92}, sepia, 2.6, 8);
@@ -41,7 +41,7 @@ Node gridClue() {
     constexpr double side = 44;
     constexpr Rect board{-side * gridColumns / 2, -side * gridRows / 2, side * gridColumns, side * gridRows};
     Node clue{rectLine(board.inset(-5), sepia, 3, 4),
-              mirrored(flourish(sepia).scaled(1.9).rotated(90).at(board.right() + 34, 0))};
+              mirrored(acanthusScroll(sepia).scaled(1.9).rotated(90).at(board.right() + 34, 0))};
     for (int index = 0; index < gridColumns * gridRows; ++index) {
         const Rect cell{board.x + index % gridColumns * side, board.y + index / gridColumns * side, side,
                         side};

@@ -44,7 +44,7 @@ Node table(Random& random, const Sight& sight) {
 Node lunette() {
     const Path arch = "M-33 -28 V-36 C-33 -76 33 -76 33 -36 V-28Z";
     return {fill(arch, silvering()), raised(line(arch, tone(satinwood, .1), 4), .4),
-            raised({line(arch, gold, .9).scaled(.92, .97), flourish(gold).scaled(.55).at(0, -71)})};
+            raised({line(arch, gold, .9).scaled(.92, .97), acanthusScroll(gold).scaled(.55).at(0, -71)})};
 }
 
 Node mirrorCase(Random& random, const Sight& sight) {

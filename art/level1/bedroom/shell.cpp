@@ -110,7 +110,7 @@ Node rug(const Sight& room) {
     for (double angle : steps(0, 359, 12))
         weaving += bunch.scaled(1.05, -.95).at(floor.at(centre + polar(inset(20), angle)));
     for (double angle : steps(0, 359, 15))
-        weaving += flourish("#7c7c70").scaled(.34, -.5).at(floor.at(centre + polar(inset(56), angle)));
+        weaving += blossom("#7c7c70").scaled(.7, .5).at(floor.at(centre + polar(inset(56), angle)));
     weaving += field(0, "#4a3c38").opacity(.25);
     return weaving.filtered(grain({.frequency = {.4, .9}, .strength = .35, .octaves = 1}));
 }

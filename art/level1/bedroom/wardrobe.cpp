@@ -78,12 +78,12 @@ Node carcass(const Sight& sight) {
     const Plane front = sight.front(0);
     const Node pediment{shape("M-58 0 C-36 0 -30 -22 0 -22 C30 -22 36 0 58 0Z", face(wood)),
                         line("M-59 -1 C-36 -1 -30 -23 0 -23 C30 -23 36 -1 59 -1", tone(wood, .2), 3),
-                        raised(flourish(gold).scaled(.62).at(0, -9))};
+                        raised(acanthusScroll(gold).scaled(.62).at(0, -9))};
     const Node foot = spun({{0, 0}, {4, 0}, {7.5, 5}, {4, 10}}, wood, 16);
     const Node trim{pediment.at(0, -height - 4),
                     moulding({-halfWidth, -height - 4}, 2 * halfWidth, {{3, 5}, {4, 3}, {2, 1}}, wood),
                     moulding({-55, -205.6}, 110, {{1.6, 1}, {1, 0}}, wood),
-                    raised(flourish(gold).scaled(.4).at(0, -210)),
+                    raised(acanthusScroll(gold).scaled(.4).at(0, -210)),
                     moulding({-halfWidth, -14}, 2 * halfWidth, {{2, 1}, {4, 3}}, wood),
                     mirrored(foot.at(49, 0)),
                     mirrored(knob(2).at(26, -28))};

@@ -54,7 +54,7 @@ Node consoleTable(Random& random) {
     return {contactShadow(48),
             mirrored(leg.at(40, 0)),
             plank(random, {-45, -77, 90, 13}, mahogany),
-            flourish(brass).scaled(.42).at(0, -69),
+            acanthusScroll(brass).scaled(.42).at(0, -69),
             moulding({-45, -tableHeight}, 90, {{4, 5}}, mahogany),
             candelabrum().at(0, -tableHeight)};
 }
@@ -64,7 +64,7 @@ Node likeness(double size) {
     const Path profile =
         "M-15 27 Q-14 16 -5 13 L-4 6 Q-10 2 -10 -6 Q-17 -8 -15 -15 Q-11 -20 -6 -16 Q4 -21 9 -11 L9.5 -6 "
         "L12.5 -1 L10 0 L10 3 L8.5 7 L3.5 8 L4 14 Q13 19 13 27Z";
-    const Node frame{ovalLine({}, {25, 33}, brass, 6), flourish(brass).scaled(.42).at(0, -37)};
+    const Node frame{ovalLine({}, {25, 33}, brass, 6), acanthusScroll(brass).scaled(.42).at(0, -37)};
     return Node{oval({}, {24, 32}, ball("#cdb88c")), fill(profile, ink),
                 frame.filtered(relief({.softness = 1}))}
         .filtered(castShadow({}))

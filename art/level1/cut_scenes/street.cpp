@@ -96,13 +96,13 @@ Node shopFront(Random& random) {
         front += panel({x, 522, 80, 32}, shopPaint);
     for (double x : {522, 820, 950})
         front += Node{block({x, 366, 28, 194}, shopPaint), panel({x + 5, 384, 18, 130}, shopPaint, 2),
-                      leaf(gilt).scaled(.5).at(x + 14, 376)};
+                      palmette(gilt).scaled(.5).at(x + 14, 376)};
     const Node sign{line("M0 0 H-92 M0 30 Q-20 4 -60 0 M-74 0 v14 M-26 0 v14", ink, 3.4),
                     oval({-50, 50}, {36, 40}, face(wine)).stroked(gilt, 3),
                     chairOutline(gilt).scaled(.62).at(-50, 78)};
     return {front,
             block({514, 338, 472, 28}, tone(shopPaint, -.3)),
-            flourish(gilt).scaled(1.5, .8).at(750, 354),
+            acanthusScroll(gilt).scaled(1.5, .8).at(750, 354),
             mirrored(curl(gilt).scaled(1.6, .8).at(96, 0)).at(750, 354),
             moulding({506, 330}, 488, {{5, 8}, {5, 2}}, timber),
             moulding(shopWindow.point(0, 1), shopWindow.width, {{7, 8}}, shopPaint),

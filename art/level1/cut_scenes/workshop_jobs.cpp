@@ -28,7 +28,7 @@ Node trailingCloth() {
 Node giltFrame(Rect area, Colour colour) {
     const Node carving{rectLine(area, tone(colour, .2), 1.7).dotted(2.2),
                        cornerMounts(area.inset(-5), tone(colour, .2), .36),
-                       flourish(tone(colour, .2)).scaled(.42).at(area.point(.5, 0) - Point{0, 4})};
+                       acanthusScroll(tone(colour, .2)).scaled(.42).at(area.point(.5, 0) - Point{0, 4})};
     return {rectLine(area, ink, 9), rectLine(area, sheen(colour), 8.2), rectLine(area, tone(colour, -.6), 4),
             rectLine(area.inset(4), ink, .6), carving.filtered(relief({.softness = .5}))};
 }
@@ -45,7 +45,7 @@ Node seascape(Rect canvas) {
 } // namespace
 
 Node upholsteredChair(Colour cover) {
-    return {oval({0, -76}, {17, 14}, face(cover)), flourish(tone(cover, .4)).scaled(.28).at(0, -75),
+    return {oval({0, -76}, {17, 14}, face(cover)), acanthusScroll(tone(cover, .4)).scaled(.28).at(0, -75),
             chairOutline(tone(cherry, -.1)).filtered(relief({.softness = .8, .depth = 2, .shine = .4})),
             shape("M-24 -44 Q-24 -54 0 -54 Q24 -54 24 -44Z", face(cover), .3),
             line("M-22 -44 H22", brass, 1.3).dotted(2.6)};
@@ -62,7 +62,7 @@ Node chestOfDrawers(Random& random, const Camera& camera) {
     front += Node{trailingCloth().at(-22, -60).filtered(castShadow({.offset = {1, 1}, .softness = 1})),
                   moulding({-48, -95}, 96, {{4, 3}}, cherry),
                   lathed({{6, 0}, {13, 14}, {11, 24}, {4, 31}, {7, 38}}, "#a8bcc4", .08, tube).at(18, -96),
-                  leaf("#2c4888").scaled(.55).at(18, -112)};
+                  palmette("#2c4888").scaled(.55).at(18, -112)};
     const Rect flank{carcass.front + 5, -86, 40, 72};
     return {camera.recedingFaces(carcass, cherry),
             panel(flank, tone(cherry, -.25), 2, camera.side(carcass.left)),

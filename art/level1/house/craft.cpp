@@ -95,7 +95,7 @@ Node escutcheon(Colour colour) {
         "M0 -9 C1 -7 2.6 -7.4 3 -5.6 C5.6 -5 5.4 -2.4 4.2 -1 C5.6 1 5.4 4 3.2 5.4 C3 7.4 1 7.4 0 9.6 "
         "C-1 7.4 -3 7.4 -3.2 5.4 C-5.4 4 -5.6 1 -4.2 -1 C-5.4 -2.4 -5.6 -5 -3 -5.6 C-2.6 -7.4 -1 -7 0 -9Z";
     const auto scrolls = [](Colour shade) {
-        return Node{leaf(shade).scaled(.15).at(0, -5.4), leaf(shade).scaled(.13, -.13).at(0, 6.2),
+        return Node{palmette(shade).scaled(.15).at(0, -5.4), palmette(shade).scaled(.13, -.13).at(0, 6.2),
                     ovalLine({0, .4}, {2.7, 3.6}, shade, .45)};
     };
     return {

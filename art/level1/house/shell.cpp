@@ -26,8 +26,24 @@ Node floorboard(Random& random, const Plane& floor, Rect board, Colour colour) {
 
 } // namespace
 
+/// A split pomegranate showing its seeds, on a stem between two leaves, in an ogee of scrolling leafage.
 Node damask(Colour colour) {
-    return {leaf(colour), mirrored(curl(colour).scaled(.55).rotated(-58).at(1, 17))};
+    const Path fruit =
+        "M0 -6 C5 -6.4 8 -2 7.4 3 C6.8 7.6 3 9.4 0 9.4 C-3 9.4 -6.8 7.6 -7.4 3 C-8 -2 -5 -6.4 0 -6Z";
+    const Path crown = "M-2.6 -5.6 L-4.2 -10.4 L-1.4 -7.8 L0 -11.6 L1.4 -7.8 L4.2 -10.4 L2.6 -5.6Z";
+    const Path split = "M0 -3.4 C3.4 -2 4.4 2 3.6 5 C2.6 7 -2.6 7 -3.6 5 C-4.4 2 -3.4 -2 0 -3.4Z";
+    Node seeds;
+    for (Point seed : {Point{0, -1}, {-1.8, 1.4}, {1.8, 1.4}, {0, 2.6}, {-1.6, 4.4}, {1.6, 4.4}, {0, 5.6}})
+        seeds += dot(seed, .75, colour);
+    const Node half{
+        fill("M0.6 9.4 C1.4 12 1 15 -.4 17.4 L.4 17.4 C2 15 2.4 12 1.4 9.4Z", colour),
+        fill("M1 12.6 C4 10 9 10.4 12 13.6 C9 16.4 4 16 1 12.6Z", colour),
+        line("M0 -14 C5 -13 12 -9 13.6 -1 C15 6 11 12 14.6 17 M13.6 -1 C16.6 -3 18 -6 16.4 -8.6 "
+             "C15 -10.4 12.8 -9 13.8 -7.4",
+             colour, 1.1),
+    };
+    return {fill(fruit, colour), fill(crown, colour), fill(split, tone(colour, -.45)), seeds.opacity(.9),
+            mirrored(half)};
 }
 
 Node wallpaper(const Wall& wall, Colour ground, const Node& motif) {

@@ -89,21 +89,6 @@ Node unlitCandle(double height) {
     return {shape(wax, tube("#f0e2bd"), .3), Node{drips, wick}.at(0, -height)};
 }
 
-Path handwriting(Random& random, Point pen) {
-    Path script(pen);
-    for (int strokes = random.whole(24, 31); strokes > 0; --strokes) {
-        if (random.chance(.85)) {
-            const Point loop = pen + random.within({-.2, -.7, .8, 2});
-            pen.x += .45;
-            script.curveTo(loop, pen);
-        } else {
-            pen.x += .7;
-            script.moveTo(pen);
-        }
-    }
-    return script;
-}
-
 Node writtenSheet(Random& random) {
     const Path outline = "M-11 -14 L2 -14 L3 -13 L4 -14 L10 -14 L10.5 10 L7 14 L-11 14Z";
     Node sheet{
@@ -111,9 +96,7 @@ Node writtenSheet(Random& random) {
         shape(outline, face(paper), .12),
         line("M-11 0 h21", oak, .12),
     };
-    for (double y : steps(-8, 8, 1.6))
-        sheet += line(handwriting(random, {-6.5, y}), "#4a3320", .12).scaled(1.25);
-    return sheet;
+    return {sheet, line(handwriting(random, {-8, -10, 16, 20}, 2), "#4a3320", .15)};
 }
 
 Node screw(Random& random, Colour colour) {

@@ -30,8 +30,8 @@ Node rowOfBooks(Random& random, Span span);
 
 Node unlitCandle(double height);
 
-/// One line of loops, with gaps for words, about 13 long.
-Path handwriting(Random& random, Point pen);
+/// Lines of a joined hand that nobody can read, `leading` apart.
+Path handwriting(Random& random, Rect area, double leading);
 /// A letter of 21 by 28 round the origin, with its shadow.
 Node writtenSheet(Random& random);
 

@@ -73,7 +73,7 @@ Facing answer() {
                 {line(things::handwriting(random, {-24, -34, 49, 5}, 5), "#3c2c50", .3),
                  casketClue().scaled(.146).at(0, 0),
                  line(things::handwriting(random, {-24, 28, 49, 0}, 5), "#3c2c50", .3),
-                 flourish("#3c2c50").scaled(.24).at(0, 35)});
+                 acanthusScroll("#3c2c50").scaled(.24).at(0, 35)});
 }
 
 Symbol diaryView() {

@@ -33,7 +33,8 @@ Node bill(Random& random, Colour colour) {
         shape(
             "M-80 -115 H80 V108 l-10 7 l-12 -6 l-14 6 l-18 -5 l-16 5 l-20 -6 l-22 6 l-20 -5 l-16 5 l-12 -4Z",
             face(colour)),
-        flourish(clerksInk).at(0, -92), line("M-66 -72 H66 M34 -72 V84 M-66 84 H66", wine, 1).opacity(.6),
+        acanthusScroll(clerksInk).at(0, -92),
+        line("M-66 -72 H66 M34 -72 V84 M-66 84 H66", wine, 1).opacity(.6),
         line(things::handwriting(random, {-64, -50, 92, 120}, 17), clerksInk, .9),
         stampMark.opacity(.5).at(40, 60)};
 }

@@ -69,7 +69,7 @@ Node chamberstick() {
 Node sealingWax() {
     const Node stick{rect({-70, -11, 132, 22}, "#b8262a", 4), oval({64, 0}, {17, 14}, "#b8262a")};
     return {stick.filtered(relief({.softness = 3, .depth = 7})), glow({68, 2}, {14}, ink, .6),
-            flourish(gold).scaled(.8).at(-10, 0)};
+            acanthusScroll(gold).scaled(.8).at(-10, 0)};
 }
 
 Node petal() {

@@ -104,7 +104,7 @@ Node keepsakes() {
                       line("M-7 -8 V8", ink, .5).dotted(1.4), line("M-4 -4.6 H10 M-4 -2 H6", wine, .8),
                       dot({-10, -4}, 1.1, ink)};
     return {banknote.rotated(-4).at(0, -23), pocket(pocketTop), ticket.rotated(7).at(-8, 11), pocket(12),
-            flourish(tone(lining, -.4)).scaled(.42).at(0, 30)};
+            acanthusScroll(tone(lining, -.4)).scaled(.42).at(0, 30)};
 }
 
 /// 580 by 400 units, as large as it is shown in the end.

@@ -125,8 +125,8 @@ Node inlay(const Sight& bureau, double lowest) {
     constexpr double length = 56;
     const Node design = stamp({rectLine({-38, -17, 76, 34}, boxwood, .5, 3),
                                cornerMounts({-36.6, -15.6, 73.2, 31.2}, boxwood, .2),
-                               oval({}, {9, 10.6}, "#345850").stroked(boxwood, .8), leaf(boxwood).scaled(.56),
-                               mirrored(curl(boxwood).scaled(.5).at(10, 1))});
+                               oval({}, {9, 10.6}, "#345850").stroked(boxwood, .8),
+                               palmette(boxwood).scaled(.56), mirrored(curl(boxwood).scaled(.5).at(10, 1))});
     Node strips;
     for (double y : steps(-18, 16, 2)) {
         const double share = lowest + .44 - y / length;

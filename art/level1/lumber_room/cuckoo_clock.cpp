@@ -90,7 +90,7 @@ Node weights() {
 
 Node apron(Random& random) {
     const Node scroll =
-        embossed([](Colour colour) { return flourish(colour).scaled(.42, .26); }, tone(gilt, -.1), .2);
+        embossed([](Colour colour) { return acanthusScroll(colour).scaled(.42, .26); }, tone(gilt, -.1), .2);
     return {shape("M-40 2 Q-32 8 -24 4 Q-12 12 0 9 Q12 12 24 4 Q32 8 40 2Z", face(carving), .25),
             scroll.at(0, 5.6), plank(random, {-45, -.4, 90, 2.8}, tone(carving, .15)),
             plank(random, {-44, -31.4, 88, 2.4}, tone(carving, .15))};

@@ -72,7 +72,8 @@ Node keypadCover() {
     using level_kit::Emblem;
     const auto device = [](Colour colour) {
         Node signs{level_kit::emblem(Emblem::Eye, colour).scaled(.3), ovalLine({}, {9}, colour, .5),
-                   flourish(colour).scaled(.28).at(0, -21.4), flourish(colour).scaled(.28, -.28).at(0, 21.4)};
+                   acanthusScroll(colour).scaled(.28).at(0, -21.4),
+                   acanthusScroll(colour).scaled(.28, -.28).at(0, 21.4)};
         for (double angle : steps(0, 359, 45))
             signs +=
                 level_kit::emblem(Emblem::Moon, colour).scaled(.095).rotated(90).at(0, -12.8).rotated(angle);

@@ -123,7 +123,7 @@ Node safeBody(const Sight& safe) {
                        bookSpine(random, {4, 25, "#3c5478"}).rotated(-90).at(11, -5)};
     const Node jug{line("M5 -18 C14 -20 13 -8 6 -6", "#c8d0d8", 1.6),
                    lathed({{4, 0}, {8, 7}, {6.4, 13}, {3.4, 17}, {5, 22}}, "#c8d0d8", .15, tube),
-                   leaf("#385c98").scaled(.32).at(0, -8)};
+                   palmette("#385c98").scaled(.32).at(0, -8)};
     return {shadowUnder(safe.from({.y = -safeMiddle.y}), front.width, depth),
             safe.faces({front.x, front.right(), -front.bottom(), top, 0, depth}, tone(enamel, -.1)),
             standing(safe, ledgers, {-18, top, 24}, 15),
@@ -136,7 +136,7 @@ Node safeDoorFace() {
     const auto gilding = [](Colour colour) {
         return Node{rectLine(safeDoorArea.inset(2), colour, .5, 2),
                     cornerMounts(safeDoorArea.inset(3.4), colour, .3),
-                    flourish(colour).scaled(.4).rotated(90).at(29, 0)};
+                    acanthusScroll(colour).scaled(.4).rotated(90).at(29, 0)};
     };
     return {enamelled(safeDoorArea, enamel), embossed(gilding, gilt, .12), keypadBed(),
             glow(wheelPlace + Point{.8, 1.4}, {11}, black, .8)};

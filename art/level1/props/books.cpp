@@ -141,7 +141,7 @@ namespace level1::art {
 Node spine(Item book) {
     using namespace things;
     const Colour leather = bindingOf(book);
-    Node gilding{emblem(book).scaled(.82).at(0, -11), leaf(gold).scaled(.42).at(0, 23)};
+    Node gilding{emblem(book).scaled(.82).at(0, -11), palmette(gold).scaled(.42).at(0, 23)};
     Node tooling;
     for (double y : {-43, -30, 8, 38}) {
         gilding += rect({-12, y - 1, 24, 2}, gold, 1);

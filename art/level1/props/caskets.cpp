@@ -46,8 +46,8 @@ Facing casketFront(Rect area, const std::array<int, 4>& wheelFrames) {
         fill("M-35 -3.4 H35 Q35 0 39 0 V8 Q44 12.6 39 17 V25 Q35 25 35 28.4 H-35 Q-35 25 -39 25 V17 "
              "Q-44 12.6 -39 8 V0 Q-35 0 -35 -3.4Z",
              tone(gold, -.12));
-    front.mounts +=
-        mirrored({flourish(gold).scaled(.36).rotated(90).at(45, 10), curl(gold).scaled(.72).at(9, -11.6)});
+    front.mounts += mirrored(
+        {acanthusScroll(gold).scaled(.36).rotated(90).at(45, 10), curl(gold).scaled(.72).at(9, -11.6)});
     front.details += rect({-32.6, -1.2, 65.2, 27.6}, "#120a08", 1);
     front.details += mirrored(fill("M34.4 12.6 L39 10.2 V15Z", groove));
     for (int wheel = 1; const int frame : wheelFrames)

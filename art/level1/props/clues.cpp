@@ -59,7 +59,7 @@ std::string roman(int number) {
 
 Node dialsClue() {
     constexpr double pitch = 100;
-    Node clue{flourish(sepia).scaled(2.4).at(0, -102), line("M-170 108 H164", redInk, 2.4),
+    Node clue{acanthusScroll(sepia).scaled(2.4).at(0, -102), line("M-170 108 H164", redInk, 2.4),
               onwards().scaled(1.4).at(166, 108)};
     for (int place = 1; const int number : dialAnswer) {
         clue += Node{dialSketch(number), pips(place).at(0, 66)}.at((place - 2.5) * pitch, 8);
@@ -86,7 +86,7 @@ Node ringClue() {
     constexpr double radius = 88, tile = 39;
     Node clue{rectLine({-137, -137, 274, 274}, sepia, 2.8, 3),
               cornerMounts({-133, -133, 266, 266}, sepia, .9),
-              mirrored(flourish(sepia).scaled(2).rotated(90).at(168, 0))};
+              mirrored(acanthusScroll(sepia).scaled(2).rotated(90).at(168, 0))};
     Node ring;
     for (int place = 1; const int picture : puz_final) {
         ring += line("M-10 0 Q0 -1.4 10 0", sepia, 2.6).at(0, -radius).rotated(72 * place - 36);

@@ -59,7 +59,8 @@ Node swapArrows() {
 Node sprigs() {
     Node inlay;
     for (double angle : steps(36, 359, 72))
-        inlay += Node{scallop(satinwood).scaled(.36).at(0, -14.6), flourish(satinwood).scaled(.17).at(0, -35)}
+        inlay += Node{scallop(satinwood).scaled(.36).at(0, -14.6),
+                      acanthusScroll(satinwood).scaled(.17).at(0, -35)}
                      .rotated(angle);
     return inlay;
 }
@@ -134,7 +135,7 @@ Coffer barePuzzleBox() {
     box.front = door(box.frontArea());
     box.side = {banded(box.sideArea(), tumblingBlocks())};
     box.top = {banded(box.topArea(), {sunburst(), oval({0, 0}, {30, 14}, bogOak)}),
-               {ovalLine({0, 0}, {30, 14}, gold, 1), flourish(gold).scaled(.55, .8)}};
+               {ovalLine({0, 0}, {30, 14}, gold, 1), acanthusScroll(gold).scaled(.55, .8)}};
     return box;
 }
 

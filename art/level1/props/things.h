@@ -1,6 +1,7 @@
 // The drawings behind prop() and icon(), and the parts of them that the item close-ups take apart.
 #pragma once
 
+#include "art/level1/house/things.h"
 #include "art/level1/props/coffer.h"
 #include "art/level_kit/emblems.h"
 #include "levels/level1/items.h"
@@ -60,8 +61,7 @@ kit::Node scrollRibbon();
 kit::Node scroll();
 kit::Node writtenPaper();
 kit::Node blankNote();
-/// Lines of a hand that nobody can read, `leading` apart.
-kit::Path handwriting(kit::Random& random, kit::Rect area, double leading);
+using house::handwriting;
 
 // ---- Cloth and leather
 

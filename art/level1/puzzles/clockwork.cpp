@@ -57,8 +57,9 @@ Node woodwork() {
               rectLine(recess.inset(-5), tone(brass, .1), 10),
               rectLine(recess.inset(-7), tone(brass, .6), 2)};
     for (double x : {440, 840})
-        wood += embossed([](Colour colour) { return flourish(colour).scaled(2.6); }, tone(rosewood, .3), 2)
-                    .at(x, 50);
+        wood +=
+            embossed([](Colour colour) { return acanthusScroll(colour).scaled(2.6); }, tone(rosewood, .3), 2)
+                .at(x, 50);
     const Node medal{
         glow({4, 6}, {60}, black, .8), dot({}, 42, face(tone(brass, .35))).stroked(tone(brass, -.6), 2),
         ovalLine({}, {36}, tone(brass, -.35), 2.4).dotted(5), level_kit::engraved(Emblem::Moon).scaled(1.2)};
@@ -97,8 +98,8 @@ Node sliderPlate() {
                                 {.7, 1});
     const auto chasing = [](Colour colour) {
         return Node{rectLine(plate.inset(12), colour, 2, 8),
-                    flourish(colour).scaled(2.6, 1.7).at(plate.point(.535, .085)),
-                    flourish(colour).scaled(2.6, -1.7).at(plate.point(.535, .915))};
+                    acanthusScroll(colour).scaled(2.6, 1.7).at(plate.point(.535, .085)),
+                    acanthusScroll(colour).scaled(2.6, -1.7).at(plate.point(.535, .915))};
     };
     Node metalwork{
         rect(plate, polish, 14).filtered(grain({.frequency = {.01, .8}, .strength = .16, .octaves = 2})),

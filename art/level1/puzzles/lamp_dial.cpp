@@ -53,11 +53,11 @@ Node plate() {
     const auto scrolls = [](Colour colour) {
         return Node{rectLine(lampDoorArea.inset(16), colour, 4),
                     cornerMounts(lampDoorArea.inset(30), colour, 2.3),
-                    flourish(colour).scaled(3.4).at(0, -322),
-                    flourish(colour).scaled(4.4, -4.4).at(0, 420),
-                    mirrored(flourish(colour).scaled(2.6).at(190, -470)),
-                    mirrored({flourish(colour).scaled(1.6).at(402, -246),
-                              flourish(colour).scaled(1.6, -1.6).at(402, 246)})};
+                    acanthusScroll(colour).scaled(3.4).at(0, -322),
+                    acanthusScroll(colour).scaled(4.4, -4.4).at(0, 420),
+                    mirrored(acanthusScroll(colour).scaled(2.6).at(190, -470)),
+                    mirrored({acanthusScroll(colour).scaled(1.6).at(402, -246),
+                              acanthusScroll(colour).scaled(1.6, -1.6).at(402, 246)})};
     };
     steel += embossed(scrolls, "#d89840", 1.8);
     steel += line(lampDoorArea, black, 26).opacity(.45);

@@ -42,7 +42,7 @@ Node carcass(Random& random) {
         plank(random, {-halfWidth, -264, 2 * halfWidth, 19}, walnut),
         moulding({-halfWidth, -276}, 2 * halfWidth, {{4, 7}, {5, 4}, {3, 2}}, walnut),
         moulding({-halfWidth, -80}, 2 * halfWidth, {{4, 3}, {2, 1}}, walnut),
-        embossed([](Colour colour) { return flourish(colour).scaled(.75).at(0, -254); }, brass, .5),
+        embossed([](Colour colour) { return acanthusScroll(colour).scaled(.75).at(0, -254); }, brass, .5),
     };
 }
 

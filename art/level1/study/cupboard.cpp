@@ -19,7 +19,7 @@ Node tracery(Colour colour) {
         colour, .95);
     for (double angle : steps(0, 270, 90))
         carving += ovalLine(Point{0, -11.4} + polar({2.2}, angle), {1.9}, colour, .7);
-    carving += mirrored(leaf(colour).scaled(.24, .4).at(4.75, 11));
+    carving += mirrored(palmette(colour).scaled(.24, .4).at(4.75, 11));
     return carving;
 }
 

@@ -56,7 +56,7 @@ Node doorFrame() {
     const Node pediment{
         shape("M-56 -242 Q0 -280 56 -242Z", face(walnut)),
         moulding({-56, -242}, 112, {{4, 7}, {5, 4}, {5, 1}}, walnut),
-        embossed([](Colour colour) { return flourish(colour).scaled(.75).at(0, -250); }, brass, .5),
+        embossed([](Colour colour) { return acanthusScroll(colour).scaled(.75).at(0, -250); }, brass, .5),
     };
     return {mirrored(jamb(random)), plank(random, {-56, -229, 112, 11}, tone(walnut, -.1)), pediment,
             mirrored(staplePlate(random))};

@@ -49,7 +49,7 @@ Node puzzleBox(double pulled) {
 Node oddments(double pulled) {
     const Plane bed = camera.plane({0, 57, foot.z - pulled}, {.x = 1}, {.z = 1});
     const Node wax{rect({-.9, -5, 1.8, 10}, tube("#701820"), .2), oval({0, -5}, {1.2, .9}, ball("#501018")),
-                   leaf(brass).scaled(.05, .1)};
+                   palmette(brass).scaled(.05, .1)};
     const Node pen{rect({-.5, -6, 1, 13}, burnished("#3a3038"), .5), rect({-.55, -4, 1.1, .7}, metal()),
                    fill("M-.55 -6 L0 -9 L.55 -6Z", brass)};
     Random random("drawer papers");

@@ -40,7 +40,7 @@ Node fireback() {
     const Path plate = "M-25 0 V-42 H-19 C-17 -60 17 -60 19 -42 H25 V0Z";
     const auto casting = [&](Colour colour) {
         return Node{line(plate, colour, 1.2).scaled(.92, .95), rosette(colour).scaled(.8).at(0, -41),
-                    flourish(colour).scaled(.42).at(0, -27)};
+                    acanthusScroll(colour).scaled(.42).at(0, -27)};
     };
     return {fill(plate, black).opacity(.6).scaled(1.04), shape(plate, face("#3d3638"), .3),
             embossed(casting, "#51474a", .35)};
@@ -132,8 +132,8 @@ Node chimneypiece() {
         mirrored(pilaster()),
         veins().clipped(Rect{-76, -118, 152, 118}),
         sheen(),
-        embossed([](Colour colour) { return flourish(colour).scaled(.95).at(0, -104); }, tone(marble, .2),
-                 .7),
+        embossed([](Colour colour) { return acanthusScroll(colour).scaled(.95).at(0, -104); },
+                 tone(marble, .2), .7),
         mantel,
         line("M30 -115 l3 7 l-3 5 l5 9", ink, .6),
         glow({0, -90}, {46, 26}, ink, .55),
@@ -178,7 +178,7 @@ Node giltFrame() {
         rectLine(canvas.inset(3.5), brass, 2),
         rectLine(canvas.inset(-1), brass, 2.6).dotted(3.7),
         cornerMounts(canvas.inset(-8), brass, .6),
-        flourish(brass).scaled(.8).at(0, -62),
+        acanthusScroll(brass).scaled(.8).at(0, -62),
     };
     return {rectLine(canvas.inset(-1), tone(brass, -.45), 11),
             gilding.filtered(relief({.softness = .8, .depth = 2}))};

@@ -93,7 +93,7 @@ Node fallenPages() {
 }
 
 Node sconceBracket() {
-    const Node bracket{leaf(brass).scaled(.8, 1.5).at(0, 40), line("M0 46 V14", brass, 3.5),
+    const Node bracket{palmette(brass).scaled(.8, 1.5).at(0, 40), line("M0 46 V14", brass, 3.5),
                        oval({0, 15}, {9, 3}, brass)};
     return bracket.filtered(relief({.softness = 1, .depth = 2})).filtered(castShadow({})).at(sconceGlobe);
 }

@@ -74,7 +74,7 @@ Node bookEasel() {
         const Node half{line("M0 -30 C3 -24 9 -12 10 -2 q.4 2 2.6 1.4 M0 -15 H7.2", colour, .9),
                         curl(colour).scaled(.2).rotated(-62).at(.3, -15.5),
                         curl(colour).scaled(.2).rotated(52).at(.3, -14.5)};
-        return Node{mirrored(half), leaf(colour).scaled(.24).at(0, -31)};
+        return Node{mirrored(half), palmette(colour).scaled(.24).at(0, -31)};
     };
     return {glow({0, -1}, {20, 3}, black, .6),
             mirrored(contactShadow(2.2).at(11.4, 0)),

@@ -17,64 +17,95 @@ Node rugFringe(Random& random, const Plane& floor) {
     return line(floor(threads), paper, 1).opacity(.6);
 }
 
+/// A lozenge whose edges climb in `steps` square knots, as a weaver builds a diagonal.
+Path steppedLozenge(Point centre, Point half, int steps) {
+    const Point step{half.x / steps, half.y / steps};
+    std::vector<Point> climb; // from the top point to the right one
+    for (int index = 0; index < steps; ++index) {
+        climb.push_back({index * step.x, (index - steps) * step.y});
+        climb.push_back({(index + 1) * step.x, (index - steps) * step.y});
+    }
+    std::vector<Point> points;
+    for (Point flip : {Point{1, 1}, Point{1, -1}, Point{-1, -1}, Point{-1, 1}}) {
+        const bool backwards = flip.x * flip.y < 0;
+        for (std::size_t index = 0; index < climb.size(); ++index) {
+            const Point corner = climb[backwards ? climb.size() - 1 - index : index];
+            points.push_back(centre + Point{corner.x * flip.x, corner.y * flip.y});
+        }
+    }
+    return polygon(points);
+}
+
+/// An eight-pointed star of two squares, the knot at the heart of each small medallion.
+Node knotStar(const Plane& floor, Point centre, double radius, Colour colour, Colour heart) {
+    const auto square = [&](double turn) {
+        std::vector<Point> corners;
+        for (double angle : steps(turn, turn + 271, 90))
+            corners.push_back(centre + polar({radius, radius}, angle));
+        return polygon(corners);
+    };
+    return {fill(floor(square(0)), colour), fill(floor(square(45)), colour),
+            fill(floor(steppedLozenge(centre, {radius * .5, radius * .5}, 2)), heart),
+            fill(floor(steppedLozenge(centre, {radius * .18, radius * .18}, 1)), colour)};
+}
+
 Node rugBorder(const Plane& floor) {
     Node border{
         fill(floor(rugArea), "#5c2229"),           fill(floor(rugArea.inset(3)), rugGold),
         fill(floor(rugArea.inset(5)), "#2c3850"),  fill(floor(rugArea.inset(21)), rugGold),
         fill(floor(rugArea.inset(23)), "#4c1c24"),
     };
-    const Node motif = stamp(flourish(rugGold).scaled(.4, .6));
+    // A running chain of hooked lozenges, joined by a knotted cord.
     const Rect track = rugArea.inset(13);
-    for (double x : steps(track.x + 12, track.right(), 40))
+    std::vector<Point> stations;
+    for (double x : steps(track.x + 8, track.right() - 4, 16))
         for (double z : {track.y, track.bottom()})
-            border += motif.at(floor.at({x, z}));
-    for (double x : {track.x, track.right()})
-        for (double z : steps(track.y + 25, track.bottom() - 10, 38))
-            border += motif.rotated(90).at(floor.at({x, z}));
+            stations.push_back({x, z});
+    for (double z : steps(track.y + 16, track.bottom() - 8, 16))
+        for (double x : {track.x, track.right()})
+            stations.push_back({x, z});
+    border += line(floor(Path(track.point(0, 0))
+                             .lineTo(track.point(1, 0))
+                             .lineTo(track.point(1, 1))
+                             .lineTo(track.point(0, 1))
+                             .close()),
+                   "#9a5040", 1.4);
+    for (Point station : stations)
+        border += {fill(floor(steppedLozenge(station, {6, 6}, 3)), rugGold),
+                   fill(floor(steppedLozenge(station, {3.6, 3.6}, 2)), "#8a3030"),
+                   fill(floor(steppedLozenge(station, {1.2, 1.2}, 1)), rugGold)};
     return border;
 }
 
-Node rosette(Colour petal, Colour heart) {
-    Node petals = dot({}, .7, heart);
-    for (double angle : steps(0, 300, 60))
-        petals += oval({1.6, 0}, {.9, .6}, petal).rotated(angle);
-    return petals;
-}
-
+/// A lattice of stepped diagonals, a small knotted star in each diamond.
 Node rugField(const Plane& floor) {
-    const Node sprig = stamp({leaf("#a9704a").scaled(.4, -.36), rosette("#b8935a", "#2c3850").at(11, 0),
-                              mirrored(curl("#3c1820").scaled(.15).rotated(-38).at(1, -4)),
-                              mirrored(curl("#3c1820").scaled(.15).rotated(142).at(10, 3))});
-    Node field = fill(floor(rugArea.inset(26)), "#7a282c");
-    for (double x : steps(rugArea.x + 15, rugArea.right() - 30, 22))
-        for (int row = 0; row < 8; ++row)
-            field += sprig.at(floor.at({x + row % 2 * 11, rugArea.y + 35 + row * 13}));
-    return field.clipped(floor(rugArea.inset(26)));
-}
-
-Path scallopedOval(double scale) {
-    std::vector<Point> points;
-    for (double angle : steps(0, 359, 1.5))
-        points.push_back(rugArea.centre() + polar({74, 40}, angle) * scale * (1 + .1 * cosine(12 * angle)));
-    return polygon(points);
+    const Rect area = rugArea.inset(26);
+    Node field = fill(floor(area), "#7a282c");
+    for (double x : steps(area.x + 11, area.right() + 11, 22))
+        for (double z : steps(area.y + 13, area.bottom() + 13, 26)) {
+            field +=
+                line(floor(polygon({{x, z - 13}, {x + 11, z}, {x, z + 13}, {x - 11, z}})), "#3a1418", 2.2);
+            field += knotStar(floor, {x, z}, 4.2, rugGold, "#2c3850");
+            field += fill(floor(steppedLozenge({x + 11, z + 13}, {3, 3}, 2)), "#b86a48");
+        }
+    return field.clipped(floor(area));
 }
 
 Node rugMedallion(const Plane& floor) {
-    Node medallion{
-        fill(floor(scallopedOval(1)), "#8d7050"),   fill(floor(scallopedOval(.98)), "#40181c"),
-        fill(floor(scallopedOval(.95)), "#8d7050"), fill(floor(scallopedOval(.93)), "#2e3340"),
-        fill(floor(scallopedOval(.55)), "#6a503c"), fill(floor(scallopedOval(.51)), "#40181c"),
+    const Point centre = rugArea.centre();
+    const auto lozenge = [&](double scale) {
+        return floor(steppedLozenge(centre, Point{86, 52} * scale, 8));
     };
+    Node medallion{
+        fill(lozenge(1), "#8d7050"),   fill(lozenge(.96), "#40181c"), fill(lozenge(.92), "#8d7050"),
+        fill(lozenge(.88), "#2e3340"), fill(lozenge(.5), "#6a503c"),  fill(lozenge(.45), "#40181c"),
+    };
+    // Hooks off the outer points, and a ring of knots about the heart.
+    for (Point tip : {Point{86, 0}, {-86, 0}, {0, 52}, {0, -52}})
+        medallion += fill(floor(steppedLozenge(centre + tip * 1.08, {7, 7}, 2)), "#8d7050");
     for (double angle : steps(0, 330, 30))
-        medallion += leaf("#8d7050")
-                         .scaled(.42)
-                         .rotated(angle + 90)
-                         .at(floor.at(rugArea.centre() + polar({51, 27.5}, angle)));
-    for (double angle : steps(0, 355, 10))
-        medallion +=
-            rosette("#9a5040", rugGold)
-                .scaled(.8)
-                .at(floor.at(rugArea.centre() + polar({63, 34}, angle) * (1 + .1 * cosine(12 * angle))));
+        medallion += knotStar(floor, centre + polar({60, 34}, angle), 4, "#9a5040", rugGold);
+    medallion += knotStar(floor, centre, 14, rugGold, "#5c2229");
     return medallion;
 }
 

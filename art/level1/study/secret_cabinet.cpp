@@ -79,8 +79,9 @@ Node buttonedVelvet() {
 Node markedRail(Random& random) {
     Node rail = plank(random, {bay.x, niche.bottom(), bay.width, 10.6}, rosewood);
     for (double x : {-16.5, 16.5})
-        rail += embossed([](Colour colour) { return flourish(colour).scaled(.2); }, tone(rosewood, .3), .16)
-                    .at(x, 2.4);
+        rail +=
+            embossed([](Colour colour) { return acanthusScroll(colour).scaled(.2); }, tone(rosewood, .3), .16)
+                .at(x, 2.4);
     for (const Gap& gap : gaps) {
         const Node medal{dot({.3, .5}, 5.3, black).opacity(.6),
                          dot({}, 5.1, sheen(tone(brass, .2))).stroked(tone(brass, -.6), .25),
@@ -138,7 +139,7 @@ Node bookInGap(const Gap& gap) {
 Node tileShutter() {
     Random random("tile shutter");
     return {fieldedPanel(random, recess, rosewood, 1.1), rect(recess, linear({{0, ink, .6}, {.2, ink, 0}})),
-            castInBrass(flourish(gilt).scaled(.72)).at(recess.centre())};
+            castInBrass(acanthusScroll(gilt).scaled(.72)).at(recess.centre())};
 }
 
 Node keyOnVelvet() {

@@ -89,7 +89,7 @@ Node stairway() {
     const Node architrave{line(archway, ink, 15), line(archway, walnut, 13),
                           line(archway, tone(walnut, .3), 8), line(archway, tone(walnut, -.35), 5.5)};
     const Node keystone{shape("M-6 -232 L-9 -252 H9 L6 -232Z", face(tone(walnut, .1))),
-                        leaf(brass).scaled(.5).at(0, -242)};
+                        palmette(brass).scaled(.5).at(0, -242)};
     return Node{architrave.clipped(Rect{-60, -260, 120, 260}), flight.clipped(archway), keystone}.at(
         room.camera.at(archFoot));
 }
