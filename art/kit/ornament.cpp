@@ -27,7 +27,7 @@ Node palmette(Colour colour) {
     const Path lobe =
         "M0 -15 C1 -13 3 -9 2.4 -5 C2 -2.4 1 -1 0 0 C-1 -1 -2 -2.4 -2.4 -5 C-3 -9 -1 -13 0 -15Z";
     Node fan;
-    for (const auto [turn, size] : {std::pair{-58., .62}, {58., .62}, {-30., .84}, {30., .84}, {0., 1.}})
+    for (const auto& [turn, size] : {std::pair{-58., .62}, {58., .62}, {-30., .84}, {30., .84}, {0., 1.}})
         fan += fill(lobe, colour).scaled(size).rotated(turn).at(0, 2.4);
     const Node cup =
         fill("M-5.6 2.6 C-3 5.4 3 5.4 5.6 2.6 C5 5.6 2.4 6.6 1.2 7.4 L0 12 L-1.2 7.4 C-2.4 6.6 -5 5.6 "
