@@ -1,0 +1,65 @@
+// Moonlight from the upper left, through the glazing: the mullions throw long bars of shadow across the
+// floor plates towards the right, and everything away from the glass sinks into deep blue.
+#include "art/level2/lamp_room/lamp_room.h"
+
+namespace level2::art::lamp_room {
+namespace {
+
+/// How far the moon's light travels across the floor for each centimetre it falls, and which way.
+constexpr Point moonDrift{1.3, -.55};
+
+/// A pane's patch of moonlight on the floor, thrown from the left-hand glazing between two depths.
+Path paneOnFloor(double near, double far) {
+    const Plane ground = camera.level(0);
+    const auto thrown = [](double z, double height) {
+        return Point{-sideX + height * moonDrift.x, z + height * moonDrift.y};
+    };
+    return ground(
+        polygon({thrown(near, sillHeight), thrown(far, sillHeight), thrown(far, 300), thrown(near, 300)}));
+}
+
+Node moonPatches() {
+    Node patches;
+    for (double z = 160; z < glassZ; z += mullionStep)
+        patches += fill(paneOnFloor(z + 8, z + mullionStep - 8), "#9ab0e8");
+    return patches.filtered(blur(3)).opacity(.75).screened();
+}
+
+/// The pedestal's and the wheel's shadows, thrown away from the moon across the plates.
+Node castShadows() {
+    const Plane ground = camera.level(0);
+    const auto shadow = [&](Position foot, double radius, double height) {
+        const Point base{foot.x, foot.z};
+        const Point tip = base + Point{height * moonDrift.x, height * moonDrift.y};
+        return fill(ground(polygon({base + Point{0, -radius}, tip + Point{0, -radius * .8},
+                                    tip + Point{0, radius * .8}, base + Point{0, radius}})),
+                    "#05081a");
+    };
+    return Node{shadow(pedestalFoot, pedestalRadius, pedestalHeight + 90), shadow(shaftFoot, 20, wheelHeight),
+                shadow(crateFoot, crateHalf, crateHeight)}
+        .filtered(blur(6))
+        .opacity(.8);
+}
+
+} // namespace
+
+Node moonLight() {
+    return {
+        rect(stage, "#141c3a"),
+        glow({420, 300}, {620, 360}, "#3a4c88", .9), // the open glazing's cool fill
+        glow({200, 250}, {260, 320}, "#6a80c0", .8), // next to the left-hand glass
+        moonPatches(),
+        castShadows(),
+        glow({1150, 380}, {200, 340}, "#0a0e20", .8), // the iron wall, away from the glass
+        glow({640, 40}, {700, 90}, "#0a0e22", .7),    // the roof
+        vignette(stage, .85),
+    };
+}
+
+Node air() {
+    Random random("lamp room air");
+    return {glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
+            motes(random, {150, 220, 600, 330}, {.count = 70, .colour = "#c8d8ff", .radius = 1})};
+}
+
+} // namespace level2::art::lamp_room

@@ -1,0 +1,207 @@
+// The lantern's glazing and the night valley below it, the copper roof, the riveted floor plates with their
+// cast rings, and the iron wall over the stair.
+#include "art/level2/lamp_room/lamp_room.h"
+
+namespace level2::art::lamp_room {
+namespace {
+
+constexpr double horizonY = 300;
+
+Point onGlass(double x, double height) {
+    return camera({x, height, glassZ});
+}
+
+Point onLeft(double z, double height) {
+    return camera({-sideX, height, z});
+}
+
+/// Far hills against the moonlit sky, layered paler with distance.
+Node hills(Random& random, double base, double reach, Colour colour) {
+    std::vector<Point> ridge{{-10, horizonY + 20}};
+    for (double x = -10; x <= 1290; x += 40)
+        ridge.push_back({x, base - random.between(0, reach)});
+    ridge.push_back({1290, horizonY + 20});
+    return fill(polygon(ridge), colour);
+}
+
+/// The dry river bed winding away below the dam, its cracked clay catching the moon.
+Node riverBed() {
+    const Path bed(
+        "M380 420 C460 380 560 360 620 340 C700 318 820 312 900 304 L930 305 C850 314 720 326 660 344 "
+        "C590 366 520 392 470 430Z");
+    Random random("lamp room clay");
+    Node cracks;
+    for (int i = 0; i < 40; ++i) {
+        const Point at{random.between(440, 880), random.between(306, 410)};
+        cracks += line(segment(at, at + Point{random.spread(10), random.spread(3)}), "#2a3448", .6);
+    }
+    return Node{fill(bed, linear({{0, "#9aa6b8"}, {1, "#56627a"}}, {-1, 1})), cracks.clipped(bed),
+                // A boat on its side in the dry bed.
+                fill(Path("M548 372 q10 6 26 0 l-4 -5 q-8 3 -18 0z"), "#2c2a30")};
+}
+
+/// The sluice house far down the valley, where the beam must point.
+Node sluiceHouse() {
+    const Point at = camera({860, 60, 2600});
+    return Node{fill(Path("M-12 0 V-14 L0 -22 L12 -14 V0Z"), "#283044"),
+                fill(Path("M-4 0 V-7 H4 V0Z"), "#141a28")}
+        .at(at);
+}
+
+Node sky() {
+    Random random("lamp room stars");
+    return {rect(stage, linear({{0, "#060a1c"}, {.55, "#17265a"}, {1, "#3a4c80"}})),
+            motes(random, {0, 0, 1280, 280}, {.count = 160, .colour = "#dce6ff", .radius = .9}),
+            glow({300, 120}, {170, 140}, "#8aa0e0", .55),
+            dot({300, 120}, 24, radial({{0, "#ffffff"}, {.8, "#e6eeff"}, {1, "#b8c8f0"}})),
+            glow({290, 114}, {8, 6}, "#c0c8e0", .4),
+            glow({310, 128}, {6, 5}, "#c0c8e0", .35)};
+}
+
+/// Iron mullions and the copper glazing bars between the panes, with the odd cracked or greened pane.
+Node frames() {
+    Node bars, panes;
+    Random random("lamp room panes");
+    for (double x = -sideX; x <= sideX + 1; x += mullionStep) {
+        bars += line(segment(onGlass(x, sillHeight), onGlass(x, roomHeight)), tube("#2a2c38"), 9);
+        bars += line(segment(onGlass(x + 3, sillHeight), onGlass(x + 3, roomHeight)), copper, 1.4);
+    }
+    for (double z = 160; z < glassZ; z += mullionStep) {
+        const Point low = onLeft(z, sillHeight), high = onLeft(z, roomHeight);
+        bars += line(segment(low, high), tube("#2a2c38"), 16 * 640 / z);
+        bars += line(segment(low + Point{3, 0}, high + Point{3, 0}), copper, 1.6);
+    }
+    for (double y : {sillHeight, 230.0, roomHeight}) {
+        bars += line(segment(onGlass(-sideX, y), onGlass(sideX, y)), "#2a2c38", 7);
+        bars += line(segment(onLeft(glassZ, y), onLeft(100, y)), "#2a2c38", 14);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double x = -sideX + mullionStep * random.whole(0, 7);
+        const double y = random.chance(.5) ? sillHeight : 230;
+        const Point a = onGlass(x, y), b = onGlass(x + mullionStep, y + 150);
+        panes += rect({a.x, b.y, b.x - a.x, a.y - b.y}, glassGreen).opacity(.12);
+    }
+    const Point crack = onGlass(-110, 180);
+    panes += line(polyline({crack, crack + Point{14, -20}, crack + Point{9, -44}, crack + Point{26, -60}}),
+                  "#c8e0f0", .8);
+    panes += line(polyline({crack, crack + Point{-18, 8}, crack + Point{-26, 30}}), "#c8e0f0", .7);
+    return Node{panes, bars};
+}
+
+/// The iron upstand under the glass, plated and riveted, streaked with rust from the glazing bars.
+Node sill() {
+    Random random("lamp room sill");
+    Node plates;
+    const Point a = onGlass(-sideX, sillHeight), b = onGlass(sideX, 0);
+    plates += rect({a.x, a.y, b.x - a.x, b.y - a.y}, face(plateIron));
+    plates +=
+        fill(polygon({onLeft(glassZ, sillHeight), onLeft(glassZ, 0), onLeft(60, 0), onLeft(60, sillHeight)}),
+             linear({{0, "#3a404c"}, {1, plateIron}}, rightwards));
+    for (double x = -sideX; x < sideX; x += mullionStep) {
+        plates += line(segment(onGlass(x, 0), onGlass(x, sillHeight)), "#2a2e38", 1.2);
+        for (double y : {10.0, 70.0})
+            plates += dot(onGlass(x + 8, y), 1.4, ball("#6a707c"));
+        plates += fill(polygon({onGlass(x + 2, sillHeight), onGlass(x + 6, sillHeight),
+                                onGlass(x + 4 + random.spread(3), sillHeight - random.between(30, 70))}),
+                       "#7a4a2a")
+                      .opacity(.6);
+    }
+    for (double z = 100; z < glassZ; z += mullionStep)
+        plates += line(segment(onLeft(z, 0), onLeft(z, sillHeight)), "#2a2e38", 1.5);
+    return Node{plates}.filtered(grain({.frequency = {.08, .05}, .strength = .3, .octaves = 2}));
+}
+
+} // namespace
+
+Node valley() {
+    Random random("lamp room hills");
+    return {sky(),
+            hills(random, horizonY - 10, 50, "#2c3a66"),
+            hills(random, horizonY + 6, 26, "#1c2848"),
+            rect({0, horizonY, 1280, 200}, linear({{0, "#243258"}, {1, "#0e1428"}})),
+            riverBed(),
+            sluiceHouse()};
+}
+
+Node glazing() {
+    return {frames(), sill()};
+}
+
+/// The copper roof of the lantern, its ribs meeting over the beam, greened where the rain gets in.
+Node ceiling() {
+    const Point a = onGlass(-sideX, roomHeight), b = onGlass(sideX, roomHeight);
+    const Path roof =
+        polygon({{0, 0}, {1280, 0}, {1280, camera({sideX, roomHeight, 90}).y}, b, a, onLeft(90, roomHeight)});
+    Node ribs;
+    for (double x = -sideX; x <= sideX + 1; x += mullionStep)
+        ribs +=
+            line(segment(onGlass(x, roomHeight), camera({x * .3, roomHeight + 10, 200})), tube("#5a3424"), 5);
+    return Node{fill(roof, linear({{0, "#6a3a24"}, {.7, copper}, {1, "#8a5030"}})), ribs,
+                glow({480, 40}, {200, 40}, "#4a8a70", .5), glow({900, 70}, {160, 30}, "#4a8a70", .4)}
+        .filtered(grain({.frequency = {.04, .12}, .strength = .25, .octaves = 2}));
+}
+
+/// Cast iron plates, each with the lens's rings raised on it, riveted at the corners and worn bright where
+/// the keeper walked round the beam.
+Node floorPlates() {
+    const Plane ground = camera.level(0);
+    Random random("lamp room plates");
+    Node plates, rings, wear;
+    constexpr double size = 96;
+    for (double z = 60; z < glassZ; z += size)
+        for (double x = -sideX; x < sideX; x += size) {
+            const Colour colour = tone(plateIron, random.spread(.12));
+            plates += fill(ground(Path(Rect{x + 1, z + 1, size - 2, size - 2})), face(colour))
+                          .stroked("#1c1e26", .8);
+            const Point middle{x + size / 2, z + size / 2};
+            for (double r : {12.0, 24.0, 36.0})
+                rings += line(ground(ring(middle, {r})), tone(colour, .25), .9);
+            for (Point corner : {Point{x + 6, z + 6}, Point{x + size - 6, z + 6}, Point{x + 6, z + size - 6},
+                                 Point{x + size - 6, z + size - 6}})
+                rings += dot(camera({corner.x, 0, corner.y}), 1.3, "#7a808c");
+            if (random.chance(.3))
+                wear += fill(ground(ring(middle + Point{random.spread(20), random.spread(20)},
+                                         {random.between(14, 34)})),
+                             "#6a3a22")
+                            .opacity(.45);
+        }
+    const Node path =
+        fill(ground(ring({pedestalFoot.x, pedestalFoot.z}, {150, 110})), "#8a90a0").opacity(.25);
+    return Node{Node{plates, path}.filtered(grain({.frequency = {.05, .08}, .strength = .35, .octaves = 3})),
+                rings, wear.filtered(blur(3))};
+}
+
+/// The right-hand wall: riveted iron sheets, bolted ribs, a rusted seam.
+Node ironWall() {
+    const Plane wall = camera.side(sideX);
+    Node sheets;
+    for (double z = 60; z < glassZ; z += 130) {
+        sheets +=
+            fill(wall(Path(Rect{z, -roomHeight, 130, roomHeight})), face(tone("#3e4656", (int(z) % 3) * .04)))
+                .stroked("#1a1c24", 1);
+        for (double y = 20; y < roomHeight; y += 40)
+            sheets += dot(camera({sideX, y, z + 6}), 1.6 * 640 / (z + 200), ball("#6a707c"));
+        sheets += fill(wall(polygon({{z + 4, -200}, {z + 10, -200}, {z + 7, -20}})), "#6a3a22").opacity(.5);
+    }
+    return Node{sheets}.filtered(grain({.frequency = {.1, .03}, .strength = .3, .octaves = 2}));
+}
+
+/// The head of the iron stair from the workshop, with its handrail, in the near right corner.
+Node stairWell() {
+    const Plane ground = camera.level(0);
+    const Path hole = ground(Path(Rect{250, 40, 170, 110}));
+    Node steps;
+    for (int i = 1; i <= 4; ++i) {
+        const double y = -22.0 * i, z = 40 + 110 - 26.0 * i;
+        steps += fill(polygon({camera({262, y, z}), camera({418, y, z}), camera({418, y, z - 20}),
+                               camera({262, y, z - 20})}),
+                      face(tone("#2a3040", -.1 * i)));
+    }
+    Node rail;
+    for (double z : {45.0, 95.0, 145.0})
+        rail += line(segment(camera({250, 0, z}), camera({250, 95, z})), tube("#2a2e3a"), 4);
+    rail += line(segment(camera({250, 95, 40}), camera({250, 95, 150})), tube(copper), 5);
+    return Node{fill(hole, "#05070e"), steps.clipped(hole), rail};
+}
+
+} // namespace level2::art::lamp_room
