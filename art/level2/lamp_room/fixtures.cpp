@@ -75,7 +75,7 @@ Node yoke() {
     Node arms;
     for (double side : {-1.0, 1.0}) {
         const Position foot = plus(top, {side * 36, 0, 0}), pivot = plus(headMiddle(), {side * 46, 0, 0});
-        arms += line(segment(camera(foot), camera(pivot)), tube("#2e3442"), 9);
+        arms += bar(camera(foot), camera(pivot), 9, "#4a5468");
         arms += dot(camera(pivot), 6, ball("#c88a5a"));
     }
     return arms;
@@ -83,20 +83,34 @@ Node yoke() {
 
 } // namespace
 
+Node bar(Point from, Point to, double width, Colour colour) {
+    const Point along = (to - from) * (1 / distance(from, to)),
+                across = Point{-along.y, along.x} * (width / 2);
+    return fill(polygon({from + across, to + across, to - across, from - across}),
+                linear({{0, tone(colour, .35)}, {.35, colour}, {1, tone(colour, -.55)}}, across * -1));
+}
+
 Point onStage(Position place) {
     return camera(place);
 }
 
 /// A cast iron column on a stepped plinth, a copper band at the top and the bottom.
 Node pedestal() {
-    const Node column = spun({{pedestalRadius + 8, 0},
-                              {pedestalRadius + 8, 10},
-                              {pedestalRadius, 16},
-                              {pedestalRadius - 6, 96},
-                              {pedestalRadius + 2, 104},
+    const Node column = spun({{pedestalRadius + 10, 0},
+                              {pedestalRadius + 10, 12},
+                              {pedestalRadius, 18},
+                              {pedestalRadius - 4, 98},
+                              {pedestalRadius + 4, 104},
                               {pedestalRadius + 4, pedestalHeight}},
-                             "#3c4658");
-    return Node{contactShadow({70, 10}), column}.at(camera.at(pedestalFoot));
+                             "#46506a", 12);
+    // The turntable on top, its rim cast with the lens's rings.
+    const Plane top = camera.level(pedestalHeight);
+    const Point middle{pedestalFoot.x, pedestalFoot.z};
+    Node table{fill(top(ring(middle, {pedestalRadius + 4})), metal(copper)).stroked(ink, .6)};
+    for (double r : {14.0, 26.0, 38.0, 50.0})
+        table += line(top(ring(middle, {r})), "#e0a070", .9);
+    return Node{contactShadow({70, 10}).at(camera.at(pedestalFoot)), column.at(camera.at(pedestalFoot)),
+                table};
 }
 
 /// The cupboard let into the pedestal's front, shut.
@@ -134,18 +148,21 @@ Node sluiceWheel() {
     const Point hub = camera({shaftFoot.x, wheelHeight, shaftFoot.z});
     Node wheel;
     wheel += contactShadow({90, 14}).at(camera.at(shaftFoot));
-    wheel += fill(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {26})), face("#2e3440"));
-    wheel += line(segment(camera(shaftFoot), hub), tube("#3a4252"), 16);
+    wheel += fill(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {40})), face("#5a6478")).stroked(ink, .8);
+    wheel += line(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {30})), copper, 2);
+    wheel += bar(camera(shaftFoot), hub, 24, "#6a7488");
+    wheel += line(segment(camera(shaftFoot) + Point{-6, 0}, hub + Point{-6, 0}), "#c8d4f0", 2).opacity(.6);
     for (double t = 0; t < 360; t += 60)
-        wheel += line(segment(hub, top(polar({wheelRadius}, t) + Point{shaftFoot.x, shaftFoot.z})),
-                      tube("#4a5262"), 5);
-    wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius})), tube("#5a6272", downwards), 9);
+        wheel += bar(hub, top(polar({wheelRadius}, t) + Point{shaftFoot.x, shaftFoot.z}), 8, "#7a8496");
+    wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius})), tube("#9aa4b8", downwards), 16);
+    wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius - 5})), "#3a4050", 2);
     wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius})), "#7a4a2a", 2).opacity(.5);
     wheel += dot(hub, 12, ball(copper));
     // The chain from a spoke down to an eye in the floor.
     const Point spoke = top(polar({wheelRadius - 6}, 150) + Point{shaftFoot.x, shaftFoot.z});
     const Point eye = camera({shaftFoot.x - 100, 0, shaftFoot.z - 50});
-    wheel += line(segment(spoke, eye), "#8a8a90", 4).dashed({6, 3});
+    wheel += line(segment(spoke, eye), "#c0c4cc", 6).dashed({7, 3});
+    wheel += line(segment(spoke, eye), "#3a3c44", 2).dashed({7, 3});
     wheel += ovalLine(eye, {6, 3}, "#8a8a90", 2.4);
     return wheel;
 }
@@ -162,11 +179,11 @@ Node crate(int stage) {
     Node box{contactShadow({60, 10}).at(camera.at({foot.x, 0, foot.z - crateHalf / 2})),
              camera.recedingFaces({foot.x - crateHalf, foot.x + crateHalf, 0, crateHeight, foot.z - crateHalf,
                                    foot.z + crateHalf},
-                                  "#8a6a40")};
+                                  "#5a4c40")};
     Node boards;
     for (int i = 0; i < 3; ++i)
         boards += block({front.x, front.y + front.height * i / 3, front.width, front.height / 3 - 1},
-                        "#9a7848", .6);
+                        "#6a5a48", .6);
     box += Node{boards}.filtered(lyingWood());
     box += line(segment(front.point(.05, .05), front.point(.95, .95)), "#6a4a2a", 4); // the brace
     if (stage == 1) {

@@ -19,8 +19,8 @@ inline constexpr double mullionStep = 108;
 
 inline constexpr Position pedestalFoot{-70, 0, 440};
 inline constexpr double pedestalRadius = 52, pedestalHeight = 118;
-inline constexpr double headRadius = 40, headLength = 92;
-inline constexpr Position shaftFoot{255, 0, 400};
+inline constexpr double headRadius = 34, headLength = 84;
+inline constexpr Position shaftFoot{190, 0, 500};
 inline constexpr double wheelHeight = 104, wheelRadius = 74;
 inline constexpr Position crateFoot{-150, 0, 330};
 inline constexpr double crateHalf = 38, crateHeight = 42;
@@ -41,8 +41,12 @@ Node ceiling();
 Node floorPlates();
 Node ironWall();
 Node stairWell();
+/// What the keeper left: a coil of rope, a bucket, glass fallen from the cracked pane.
+Node clutter();
 
 // fixtures.cpp
+/// A round bar between two stage points, shaded across its width.
+Node bar(Point from, Point to, double width, Colour colour);
 Node pedestal();
 Node cupboardDoor();
 /// The signal beam's head on its yoke, turned to a yaw in degrees (0 looks out over the valley).
@@ -61,6 +65,8 @@ Point onStage(Position place);
 
 // light.cpp
 Node moonLight();
+/// Unlit, over the glass: the panes' own sheen.
+Node glassSheen();
 Node air();
 
 } // namespace level2::art::lamp_room

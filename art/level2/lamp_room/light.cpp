@@ -41,6 +41,19 @@ Node castShadows() {
         .opacity(.8);
 }
 
+/// Shafts of moonlight slanting down through the left-hand glazing.
+Node moonShafts() {
+    Node shafts;
+    for (double z = 180; z < glassZ; z += mullionStep) {
+        const Point high = camera({-sideX, 300, z}),
+                    low = camera({-sideX + 220 * moonDrift.x, 80, z - 220 * .55});
+        const Point width = camera({-sideX, 300, z + mullionStep - 16}) - high;
+        shafts += fill(polygon({high, high + width, low + width * 1.3, low}),
+                       linear({{0, "#b8c8ff", .5}, {1, "#b8c8ff", 0}}, low - high));
+    }
+    return shafts.filtered(blur(6)).opacity(.35).screened();
+}
+
 } // namespace
 
 Node moonLight() {
@@ -50,15 +63,28 @@ Node moonLight() {
         glow({200, 250}, {260, 320}, "#6a80c0", .8), // next to the left-hand glass
         moonPatches(),
         castShadows(),
-        glow({1150, 380}, {200, 340}, "#0a0e20", .8), // the iron wall, away from the glass
-        glow({640, 40}, {700, 90}, "#0a0e22", .7),    // the roof
+        glow({1150, 380}, {200, 340}, "#0a0e20", .5), // the iron wall, away from the glass
+        glow(camera({shaftFoot.x, wheelHeight, shaftFoot.z}), {180, 120}, "#5a6ca8", .6)
+            .screened(),                                                     // the wheel
+        glow(camera({sideX, 135, 600}), {60, 70}, "#4a5a98", .6).screened(), // the tool box
+        glow({640, 40}, {700, 90}, "#0a0e22", .7),                           // the roof
         vignette(stage, .85),
     };
 }
 
+Node glassSheen() {
+    Node sheen;
+    for (double x : {-330.0, -120.0, 180.0}) {
+        const Point a = camera({x, 360, glassZ}), b = camera({x + 60, 360, glassZ});
+        sheen += fill(polygon({a, b, b + Point{-90, 180}, a + Point{-90, 180}}),
+                      linear({{0, "#ffffff", 0}, {.5, "#d0e0ff", .5}, {1, "#ffffff", 0}}, rightwards));
+    }
+    return sheen.filtered(blur(5)).opacity(.12).screened();
+}
+
 Node air() {
     Random random("lamp room air");
-    return {glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
+    return {moonShafts(), glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
             motes(random, {150, 220, 600, 330}, {.count = 70, .colour = "#c8d8ff", .radius = 1})};
 }
 

@@ -11,7 +11,8 @@ Rect around(Point middle, Radii least = {110}) {
 }
 
 Node backdropPaint() {
-    return {glazing(), ceiling(), ironWall(), floorPlates(), stairWell(), pedestal(), sluiceWheel()};
+    return {glazing(),   ceiling(), ironWall(), floorPlates(),
+            stairWell(), clutter(), pedestal(), sluiceWheel()};
 }
 
 /// One labelled frame for each stage, each with its own layers.
@@ -74,7 +75,7 @@ Point crowbarMiddle() {
 Symbol lampRoom() {
     const View view{moonLight(), stage};
     Symbol room;
-    room.add(Picture({valley(), lit(view.lightMap, backdropPaint())}, stage));
+    room.add(Picture({valley(), glassSheen(), lit(view.lightMap, backdropPaint())}, stage));
     room.add("obj28", view.thing(crowbar().at(crowbarMiddle()), around(crowbarMiddle(), {96, 140})));
     room.add("mc33", housingClip(view));
     room.add("mc30", stages({{view.sprite(cupboardDoor())}}));
@@ -95,8 +96,9 @@ Symbol lampRoom() {
     };
     for (int number = 28; const Rect& area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));
-    Symbol way = touchArea({1040, 560, 190, 130});
-    way.add(wayOut(Direction::Down)).at({1135, 640});
+    const Point stair = onStage({175, 0, 335});
+    Symbol way = touchArea(around(stair, {200, 120}));
+    way.add(wayOut(Direction::Down)).at(stair);
     room.add("main4", way);
     return room;
 }

@@ -33,9 +33,9 @@ Node riverBed() {
     Node cracks;
     for (int i = 0; i < 40; ++i) {
         const Point at{random.between(440, 880), random.between(306, 410)};
-        cracks += line(segment(at, at + Point{random.spread(10), random.spread(3)}), "#2a3448", .6);
+        cracks += line(segment(at, at + Point{random.spread(10), random.spread(3)}), "#8a98b8", .6);
     }
-    return Node{fill(bed, linear({{0, "#9aa6b8"}, {1, "#56627a"}}, {-1, 1})), cracks.clipped(bed),
+    return Node{fill(bed, linear({{0, "#5a6682"}, {1, "#323c56"}}, {-1, 1})), cracks.clipped(bed),
                 // A boat on its side in the dry bed.
                 fill(Path("M548 372 q10 6 26 0 l-4 -5 q-8 3 -18 0z"), "#2c2a30")};
 }
@@ -63,12 +63,12 @@ Node frames() {
     Node bars, panes;
     Random random("lamp room panes");
     for (double x = -sideX; x <= sideX + 1; x += mullionStep) {
-        bars += line(segment(onGlass(x, sillHeight), onGlass(x, roomHeight)), tube("#2a2c38"), 9);
+        bars += bar(onGlass(x, sillHeight), onGlass(x, roomHeight), 9, "#3a3e4c");
         bars += line(segment(onGlass(x + 3, sillHeight), onGlass(x + 3, roomHeight)), copper, 1.4);
     }
     for (double z = 160; z < glassZ; z += mullionStep) {
         const Point low = onLeft(z, sillHeight), high = onLeft(z, roomHeight);
-        bars += line(segment(low, high), tube("#2a2c38"), 16 * 640 / z);
+        bars += bar(low, high, 16 * 640 / z, "#3a3e4c");
         bars += line(segment(low + Point{3, 0}, high + Point{3, 0}), copper, 1.6);
     }
     for (double y : {sillHeight, 230.0, roomHeight}) {
@@ -132,13 +132,23 @@ Node ceiling() {
     const Point a = onGlass(-sideX, roomHeight), b = onGlass(sideX, roomHeight);
     const Path roof =
         polygon({{0, 0}, {1280, 0}, {1280, camera({sideX, roomHeight, 90}).y}, b, a, onLeft(90, roomHeight)});
-    Node ribs;
-    for (double x = -sideX; x <= sideX + 1; x += mullionStep)
-        ribs +=
-            line(segment(onGlass(x, roomHeight), camera({x * .3, roomHeight + 10, 200})), tube("#5a3424"), 5);
-    return Node{fill(roof, linear({{0, "#6a3a24"}, {.7, copper}, {1, "#8a5030"}})), ribs,
-                glow({480, 40}, {200, 40}, "#4a8a70", .5), glow({900, 70}, {160, 30}, "#4a8a70", .4)}
-        .filtered(grain({.frequency = {.04, .12}, .strength = .25, .octaves = 2}));
+    const Point crown{560, -260};
+    Node ribs, patina;
+    Random random("lamp room roof");
+    for (double x = -sideX; x <= sideX + 1; x += mullionStep / 2) {
+        const Point foot = onGlass(x, roomHeight);
+        ribs += bar(foot, between(foot, crown, .9), 6, "#7a4a30");
+        patina += fill(polygon({foot + Point{4, 0}, foot + Point{random.between(10, 18), 0},
+                                between(foot, crown, random.between(.3, .6))}),
+                       "#4a9a80")
+                      .opacity(.35);
+    }
+    for (double z = 150; z < glassZ; z += mullionStep)
+        ribs += bar(onLeft(z, roomHeight), between(onLeft(z, roomHeight), crown, .9), 8, "#7a4a30");
+    return Node{fill(roof, linear({{0, "#3a2016"}, {.8, "#8a4a2a"}, {1, "#a05a34"}})),
+                patina.filtered(blur(3)), ribs}
+        .clipped(roof)
+        .filtered(grain({.frequency = {.02, .2}, .strength = .2, .octaves = 2}));
 }
 
 /// Cast iron plates, each with the lens's rings raised on it, riveted at the corners and worn bright where
@@ -188,20 +198,43 @@ Node ironWall() {
 
 /// The head of the iron stair from the workshop, with its handrail, in the near right corner.
 Node stairWell() {
-    const Plane ground = camera.level(0);
-    const Path hole = ground(Path(Rect{250, 40, 170, 110}));
+    constexpr double left = 90, right = 260, near = 290, far = 380;
+    const Path hole = camera.level(0)(Path(Rect{left, near, right - left, far - near}));
     Node steps;
-    for (int i = 1; i <= 4; ++i) {
-        const double y = -22.0 * i, z = 40 + 110 - 26.0 * i;
-        steps += fill(polygon({camera({262, y, z}), camera({418, y, z}), camera({418, y, z - 20}),
-                               camera({262, y, z - 20})}),
-                      face(tone("#2a3040", -.1 * i)));
+    for (int i = 1; i <= 5; ++i) {
+        const double y = -20.0 * i, z = far - 22.0 * i;
+        steps += fill(polygon({camera({left, y, z}), camera({right, y, z}), camera({right, y, z - 22}),
+                               camera({left, y, z - 22})}),
+                      face(tone("#3a4258", -.12 * i)));
+        steps += line(segment(camera({left, y, z}), camera({right, y, z})), "#8a94aa", 1.2);
     }
     Node rail;
-    for (double z : {45.0, 95.0, 145.0})
-        rail += line(segment(camera({250, 0, z}), camera({250, 95, z})), tube("#2a2e3a"), 4);
-    rail += line(segment(camera({250, 95, 40}), camera({250, 95, 150})), tube(copper), 5);
-    return Node{fill(hole, "#05070e"), steps.clipped(hole), rail};
+    for (double z : {near + 10, (near + far) / 2, far})
+        rail += bar(camera({left, 0, z}), camera({left, 95, z}), 6, "#5a6478");
+    rail += bar(camera({left, 95, near - 10}), camera({left, 95, far}), 7, copper);
+    return Node{fill(hole, "#04060c"), steps.clipped(hole), line(hole, "#7a8498", 1.5), rail};
+}
+
+Node clutter() {
+    Random random("lamp room clutter");
+    const Plane ground = camera.level(0);
+    Node rope;
+    for (int i = 0; i < 6; ++i)
+        rope +=
+            line(ground(ring({-300 + random.spread(3), 420 + random.spread(3)}, {30 - i * 2.5, 22 - i * 2})),
+                 tube("#a08a5a"), 4);
+    rope += line(camera.level(0)(Path("M-270 420 C-230 400 -200 430 -180 410")), "#a08a5a", 4);
+    Node shards;
+    for (int i = 0; i < 14; ++i) {
+        const Point at = camera({-110 + random.spread(50), 0, glassZ - 20 - random.between(0, 50)});
+        shards += fill(polygon({at, at + Point{random.between(3, 8), random.spread(2)},
+                                at + Point{random.between(0, 4), -random.between(1, 3)}}),
+                       "#a8d0d0");
+    }
+    const Node bucket{contactShadow({20, 5}), fill(Path("M-16 0 L-19 -30 H19 L16 0Z"), tube("#5a6270")),
+                      ovalLine({0, -30}, {19, 4}, "#8a94a4", 1.5),
+                      line(Path("M-19 -30 C-14 -52 14 -52 19 -30"), "#2a2e38", 1.2)};
+    return Node{rope, shards, bucket.at(camera.at({-250, 0, 610}))};
 }
 
 } // namespace level2::art::lamp_room
