@@ -102,7 +102,7 @@ Node pedestal() {
                               {pedestalRadius - 4, 98},
                               {pedestalRadius + 4, 104},
                               {pedestalRadius + 4, pedestalHeight}},
-                             "#46506a", 12);
+                             "#46506a", 6);
     // The turntable on top, its rim cast with the lens's rings.
     const Plane top = camera.level(pedestalHeight);
     const Point middle{pedestalFoot.x, pedestalFoot.z};

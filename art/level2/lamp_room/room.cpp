@@ -27,7 +27,7 @@ Symbol stages(const std::vector<std::vector<Picture>>& frames) {
 }
 
 Point crateTop() {
-    return onStage({crateFoot.x, crateHalf, crateFoot.z});
+    return onStage({crateFoot.x, crateHeight, crateFoot.z});
 }
 
 Point boxMiddle() {
@@ -87,7 +87,7 @@ Symbol lampRoom() {
     const Point cupboard = onStage({pedestalFoot.x, 55, pedestalFoot.z - pedestalRadius});
     const Rect hotspots[] = {
         around(crowbarMiddle(), {100, 150}),
-        around(crateTop() + Point{0, 20}, {130, 100}),
+        around(onStage({crateFoot.x, crateHeight * .6, crateFoot.z - crateHalf}), {210, 150}),
         around(cupboard, {96, 100}),
         around(headOnStage(), {150, 120}),
         around(boxMiddle(), {96, 96}),

@@ -63,12 +63,12 @@ Node frames() {
     Node bars, panes;
     Random random("lamp room panes");
     for (double x = -sideX; x <= sideX + 1; x += mullionStep) {
-        bars += bar(onGlass(x, sillHeight), onGlass(x, roomHeight), 9, "#3a3e4c");
+        bars += bar(onGlass(x, sillHeight), onGlass(x, roomHeight), 9, "#1e2029");
         bars += line(segment(onGlass(x + 3, sillHeight), onGlass(x + 3, roomHeight)), copper, 1.4);
     }
     for (double z = 160; z < glassZ; z += mullionStep) {
         const Point low = onLeft(z, sillHeight), high = onLeft(z, roomHeight);
-        bars += bar(low, high, 16 * 640 / z, "#3a3e4c");
+        bars += bar(low, high, 16 * 640 / z, "#1e2029");
         bars += line(segment(low + Point{3, 0}, high + Point{3, 0}), copper, 1.6);
     }
     for (double y : {sillHeight, 230.0, roomHeight}) {
@@ -212,6 +212,8 @@ Node stairWell() {
     for (double z : {near + 10, (near + far) / 2, far})
         rail += bar(camera({left, 0, z}), camera({left, 95, z}), 6, "#5a6478");
     rail += bar(camera({left, 95, near - 10}), camera({left, 95, far}), 7, copper);
+    rail += bar(camera({left, 95, far}), camera({right, 95, far}), 6, copper);
+    rail += bar(camera({right, 0, far}), camera({right, 95, far}), 5, "#5a6478");
     return Node{fill(hole, "#04060c"), steps.clipped(hole), line(hole, "#7a8498", 1.5), rail};
 }
 
