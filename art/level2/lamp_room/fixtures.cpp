@@ -152,12 +152,17 @@ Node sluiceWheel() {
     wheel += line(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {30})), copper, 2);
     wheel += bar(camera(shaftFoot), hub, 24, "#6a7488");
     wheel += line(segment(camera(shaftFoot) + Point{-6, 0}, hub + Point{-6, 0}), "#c8d4f0", 2).opacity(.6);
-    for (double t = 0; t < 360; t += 60)
+    for (double t = 0; t < 360; t += 45)
         wheel += bar(hub, top(polar({wheelRadius}, t) + Point{shaftFoot.x, shaftFoot.z}), 8, "#7a8496");
     wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius})), tube("#9aa4b8", downwards), 16);
     wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius - 5})), "#3a4050", 2);
     wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius})), "#7a4a2a", 2).opacity(.5);
-    wheel += dot(hub, 12, ball(copper));
+    wheel += dot(hub, 13, ball("#5a6478"));
+    wheel += dot(hub, 6, ball(copper));
+    // Knobs round the rim for the keeper's hands.
+    for (double t = 22.5; t < 360; t += 45)
+        wheel +=
+            dot(top(polar({wheelRadius + 6}, t) + Point{shaftFoot.x, shaftFoot.z}), 4.5, ball("#9aa4b8"));
     // The chain from a spoke down to an eye in the floor.
     const Point spoke = top(polar({wheelRadius - 6}, 150) + Point{shaftFoot.x, shaftFoot.z});
     const Point eye = camera({shaftFoot.x - 100, 0, shaftFoot.z - 50});

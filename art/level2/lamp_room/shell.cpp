@@ -35,7 +35,7 @@ Node riverBed() {
         const Point at{random.between(440, 880), random.between(306, 410)};
         cracks += line(segment(at, at + Point{random.spread(10), random.spread(3)}), "#8a98b8", .6);
     }
-    return Node{fill(bed, linear({{0, "#5a6682"}, {1, "#323c56"}}, {-1, 1})), cracks.clipped(bed),
+    return Node{fill(bed, linear({{0, "#323c58"}, {1, "#222a40"}}, {-1, 1})), cracks.clipped(bed),
                 // A boat on its side in the dry bed.
                 fill(Path("M548 372 q10 6 26 0 l-4 -5 q-8 3 -18 0z"), "#2c2a30")};
 }
@@ -148,7 +148,7 @@ Node ceiling() {
     return Node{fill(roof, linear({{0, "#3a2016"}, {.8, "#8a4a2a"}, {1, "#a05a34"}})),
                 patina.filtered(blur(3)), ribs}
         .clipped(roof)
-        .filtered(grain({.frequency = {.02, .2}, .strength = .2, .octaves = 2}));
+        .filtered(grain({.frequency = {.06, .08}, .strength = .12, .octaves = 2}));
 }
 
 /// Cast iron plates, each with the lens's rings raised on it, riveted at the corners and worn bright where
