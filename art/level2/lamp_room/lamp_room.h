@@ -17,15 +17,15 @@ inline constexpr Camera camera{.vanishingPoint = {640, 300}, .focalLength = 640,
 inline constexpr double glassZ = 720, sideX = 430, roomHeight = 380, sillHeight = 80;
 inline constexpr double mullionStep = 108;
 
-inline constexpr Position pedestalFoot{-70, 0, 440};
-inline constexpr double pedestalRadius = 52, pedestalHeight = 118;
-inline constexpr double headRadius = 34, headLength = 84;
+inline constexpr Position pedestalFoot{-60, 0, 400};
+inline constexpr double pedestalRadius = 54, pedestalHeight = 112;
+inline constexpr double headRadius = 40, headLength = 96;
 inline constexpr Position shaftFoot{190, 0, 500};
 inline constexpr double wheelHeight = 104, wheelRadius = 74;
 inline constexpr Position crateFoot{-150, 0, 330};
 inline constexpr double crateHalf = 38, crateHeight = 42;
 /// The tool box on the right-hand wall, between two depths.
-inline constexpr double boxNear = 560, boxFar = 640, boxBottom = 110, boxTop = 160;
+inline constexpr double boxNear = 530, boxFar = 640, boxBottom = 100, boxTop = 168;
 inline constexpr Position crowbarFoot{-360, 0, 640};
 
 inline constexpr Colour deepBlue = "#1a2a58", glassGreen = "#5a9a8a", copper = "#b86a3a",
@@ -43,6 +43,10 @@ Node ironWall();
 Node stairWell();
 /// What the keeper left: a coil of rope, a bucket, glass fallen from the cracked pane.
 Node clutter();
+/// Near the eye: the keeper's stool, his papers, a basket of spare lamps.
+Node nearClutter();
+/// On the iron wall: a gauge, a conduit and the beam's switch.
+Node wallFittings();
 
 // fixtures.cpp
 /// A round bar between two stage points, shaded across its width.

@@ -58,17 +58,19 @@ Node moonShafts() {
 
 Node moonLight() {
     return {
-        rect(stage, "#141c3a"),
+        rect(stage, "#222c54"),
         glow({420, 300}, {620, 360}, "#3a4c88", .9), // the open glazing's cool fill
         glow({200, 250}, {260, 320}, "#6a80c0", .8), // next to the left-hand glass
         moonPatches(),
         castShadows(),
-        glow({1150, 380}, {200, 340}, "#0a0e20", .5), // the iron wall, away from the glass
+        glow({1150, 380}, {200, 340}, "#0a0e20", .3), // the iron wall, away from the glass
         glow(camera({shaftFoot.x, wheelHeight, shaftFoot.z}), {180, 120}, "#5a6ca8", .6)
             .screened(),                                                     // the wheel
         glow(camera({sideX, 135, 600}), {60, 70}, "#4a5a98", .6).screened(), // the tool box
-        glow({640, 40}, {700, 90}, "#0a0e22", .7),                           // the roof
-        vignette(stage, .85),
+        glow({640, 40}, {700, 90}, "#0a0e22", .45),
+        glow(camera({pedestalFoot.x, pedestalHeight + 50, pedestalFoot.z}), {160, 120}, "#6a78b0", .5)
+            .screened(), // the beam by the glass                           // the roof
+        vignette(stage, .7),
     };
 }
 

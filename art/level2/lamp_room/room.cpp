@@ -11,7 +11,7 @@ Rect around(Point middle, Radii least = {110}) {
 }
 
 Node backdropPaint() {
-    return {glazing(),   ceiling(), ironWall(), floorPlates(),
+    return {glazing(),   ceiling(), ironWall(), wallFittings(), floorPlates(),
             stairWell(), clutter(), pedestal(), sluiceWheel()};
 }
 
@@ -82,6 +82,7 @@ Symbol lampRoom() {
     room.add("mc31", beamClip(view));
     room.add("mc29", crateClip(view));
     room.add("mc32", toolBoxClip(view));
+    room.add(view.sprite(nearClutter())).passive();
     room.add(air()).passive();
 
     const Point cupboard = onStage({pedestalFoot.x, 55, pedestalFoot.z - pedestalRadius});

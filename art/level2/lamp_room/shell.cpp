@@ -210,10 +210,11 @@ Node stairWell() {
     }
     Node rail;
     for (double z : {near + 10, (near + far) / 2, far})
-        rail += bar(camera({left, 0, z}), camera({left, 95, z}), 6, "#5a6478");
-    rail += bar(camera({left, 95, near - 10}), camera({left, 95, far}), 7, copper);
-    rail += bar(camera({left, 95, far}), camera({right, 95, far}), 6, copper);
-    rail += bar(camera({right, 0, far}), camera({right, 95, far}), 5, "#5a6478");
+        rail += bar(camera({left, 0, z}), camera({left, 95, z}), 9, "#4a5468");
+    rail += bar(camera({left, 95, near - 10}), camera({left, 95, far}), 11, copper);
+    rail += bar(camera({left, 95, far}), camera({right, 95, far}), 9, copper);
+    rail += bar(camera({right, 0, far}), camera({right, 95, far}), 8, "#4a5468");
+    rail += bar(camera({left, 48, near}), camera({left, 48, far}), 5, "#4a5468");
     return Node{fill(hole, "#04060c"), steps.clipped(hole), line(hole, "#7a8498", 1.5), rail};
 }
 
@@ -237,6 +238,57 @@ Node clutter() {
                       ovalLine({0, -30}, {19, 4}, "#8a94a4", 1.5),
                       line(Path("M-19 -30 C-14 -52 14 -52 19 -30"), "#2a2e38", 1.2)};
     return Node{rope, shards, bucket.at(camera.at({-250, 0, 610}))};
+}
+
+Node nearClutter() {
+    Random random("lamp room papers");
+    const Plane ground = camera.level(0);
+    Node papers;
+    for (int i = 0; i < 3; ++i) {
+        const Point at{random.between(-20, 90), random.between(270, 300)};
+        const double turn = random.spread(30);
+        std::vector<Point> sheet;
+        for (Point corner : {Point{-14, -10}, Point{14, -10}, Point{14, 10}, Point{-14, 10}})
+            sheet.push_back(at + Point{corner.x * cosine(turn) - corner.y * sine(turn),
+                                       corner.x * sine(turn) + corner.y * cosine(turn)});
+        papers += fill(ground(polygon(sheet)), face("#d8d0b8")).stroked("#8a8270", .5);
+    }
+    // The keeper's stool, one leg mended with wire.
+    const Position stool{-330, 0, 380};
+    Node legs;
+    for (double dx : {-16.0, 16.0})
+        for (double dz : {-12.0, 12.0})
+            legs += bar(camera({stool.x + dx, 0, stool.z + dz}),
+                        camera({stool.x + dx * .7, 52, stool.z + dz * .7}), 5, "#6a4a30");
+    const Node seat{fill(camera.level(52)(ring({stool.x, stool.z}, {22})), face("#7a5636")).stroked(ink, .6),
+                    line(camera.level(52)(ring({stool.x, stool.z}, {22})), "#4a2e1a", 3).opacity(.6)};
+    const Node mug{fill(Path("M-6 0 V-12 H6 V0Z"), tube("#c8d0d8")), ovalLine({0, -12}, {6, 2}, "#6a7080", 1),
+                   line(Path("M6 -10 C11 -10 11 -3 6 -3"), "#c8d0d8", 1.6)};
+    // Spare lamps in a wire basket by the pedestal.
+    Node basket{contactShadow({24, 6}), fill(Path("M-22 0 L-25 -26 H25 L22 0Z"), "#2a2e38").opacity(.6)};
+    for (double x : {-14.0, 0.0, 14.0})
+        basket +=
+            dot({x, -28}, 8, radial({{0, "#ffffff"}, {.5, "#c8e0e8"}, {1, "#5a7a8a"}}, {{.35, .35}, .6}));
+    for (double x = -22; x <= 22; x += 6)
+        basket += line(segment({x, 0}, {x * 1.12, -26}), "#8a94a4", .8);
+    basket += line(Path("M-25 -14 H25"), "#8a94a4", .8);
+    return Node{papers, contactShadow({34, 8}).at(camera.at(stool)),   legs,
+                seat,   mug.at(camera.at({stool.x + 5, 52, stool.z})), basket.at(camera.at({40, 0, 360}))};
+}
+
+Node wallFittings() {
+    const Plane wall = camera.side(sideX);
+    const Point gauge = camera({sideX - 4, 200, 470});
+    Node fittings{bar(camera({sideX - 3, 0, 420}), camera({sideX - 3, roomHeight, 420}), 7, "#3a4050"),
+                  bar(camera({sideX - 3, 230, 420}), camera({sideX - 3, 230, 700}), 6, "#3a4050")};
+    fittings +=
+        Node{dot({0, 0}, 18, metal(brass)), dot({0, 0}, 14, "#d8d8c8"), ovalLine({0, 0}, {14}, "#3a3020", .8),
+             line(segment({0, 0}, {8, -8}), ink, 1.4), dot({0, 0}, 2, ink)}
+            .scaled(.55, 1)
+            .at(gauge);
+    fittings += fill(wall(Path(Rect{380, -150, 26, 40})), face("#3a4050")).stroked(ink, .6);
+    fittings += bar(camera({sideX - 6, 130, 393}), camera({sideX - 14, 142, 393}), 4, copper);
+    return fittings;
 }
 
 } // namespace level2::art::lamp_room
