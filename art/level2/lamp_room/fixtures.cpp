@@ -225,7 +225,7 @@ Node crate(int stage) {
 }
 
 Node crowbar() {
-    return items::item(29).rotated(-62).scaled(1.15);
+    return items::item(29).rotated(-62).scaled(1.4);
 }
 
 Node toolBox(int stage) {
@@ -257,7 +257,7 @@ Node pinHousing(int stage) {
                        ovalLine({22, -22}, {14}, "#7a8498", 1.2), ovalLine({22, -22}, {7}, "#7a8498", 1.2),
                        dot({38, -24}, 3, ball("#9a9aa0"))};
     const Leaf door{{0, -44, 44, 44}, 3, outside, rect(Rect{0, -44, 44, 44}, "#2a303c"), "#2a303c"};
-    housing += swungDoor(camera, door, {body.left + 2, 2, body.front}, stage == 2 ? 105 : 0);
+    housing += swungDoor(camera, door, {body.left + 2, 2, body.front}, stage == 2 ? 75 : 0);
     if (stage == 1) {
         const Point hasp = camera({body.right - 4, 24, body.front});
         housing += Node{line(Path("M-6 -2 V-10 C-6 -18 6 -18 6 -10 V-2"), "#a0a0a8", 2),

@@ -35,8 +35,11 @@ Node castShadows() {
                                     tip + Point{0, radius * .8}, base + Point{0, radius}})),
                     "#05081a");
     };
-    return Node{shadow(pedestalFoot, pedestalRadius, pedestalHeight + 90), shadow(shaftFoot, 20, wheelHeight),
-                shadow(crateFoot, crateHalf, crateHeight)}
+    // The wheel's rim throws a broken ring of shadow beside the shaft.
+    const Point rim = Point{shaftFoot.x, shaftFoot.z} + moonDrift * wheelHeight;
+    const Node ring = line(ground(kit::ring(rim, {wheelRadius})), "#05081a", 14);
+    return Node{ring, shadow(pedestalFoot, pedestalRadius, pedestalHeight + 90),
+                shadow(shaftFoot, 20, wheelHeight), shadow(crateFoot, crateHalf, crateHeight)}
         .filtered(blur(6))
         .opacity(.8);
 }

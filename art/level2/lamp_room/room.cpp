@@ -56,7 +56,7 @@ Symbol beamClip(const View& view) {
 
 Symbol toolBoxClip(const View& view) {
     Symbol clip = stages({{view.sprite(toolBox(1))}, {view.sprite(toolBox(2))}});
-    const Point key = boxMiddle() + Point{-4, 0};
+    const Point key = onStage({sideX - 14, (boxTop + boxBottom) / 2, boxNear + 24});
     clip.add("obj32", view.thing(items::item(33).scaled(.3).at(key), around(key, {96}))).frame(2);
     return clip;
 }

@@ -267,8 +267,10 @@ Node nearClutter() {
     // Spare lamps in a wire basket by the pedestal.
     Node basket{contactShadow({24, 6}), fill(Path("M-22 0 L-25 -26 H25 L22 0Z"), "#2a2e38").opacity(.6)};
     for (double x : {-14.0, 0.0, 14.0})
-        basket +=
-            dot({x, -28}, 8, radial({{0, "#ffffff"}, {.5, "#c8e0e8"}, {1, "#5a7a8a"}}, {{.35, .35}, .6}));
+        basket += Node{
+            dot({x, -30}, 7,
+                radial({{0, "#ffffff", .9}, {.6, "#c8e0e8", .35}, {1, "#8aa0b0", .7}}, {{.35, .35}, .6})),
+            rect(Rect{x - 3, -24, 6, 5}, metal(brass))};
     for (double x = -22; x <= 22; x += 6)
         basket += line(segment({x, 0}, {x * 1.12, -26}), "#8a94a4", .8);
     basket += line(Path("M-25 -14 H25"), "#8a94a4", .8);
