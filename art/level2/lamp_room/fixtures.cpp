@@ -154,9 +154,12 @@ Node sluiceWheel() {
     wheel += line(segment(camera(shaftFoot) + Point{-6, 0}, hub + Point{-6, 0}), "#c8d4f0", 2).opacity(.6);
     for (double t = 0; t < 360; t += 45)
         wheel += bar(hub, top(polar({wheelRadius}, t) + Point{shaftFoot.x, shaftFoot.z}), 8, "#7a8496");
-    wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius})), tube("#9aa4b8", downwards), 16);
-    wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius - 5})), "#3a4050", 2);
-    wheel += line(top(ring({shaftFoot.x, shaftFoot.z}, {wheelRadius})), "#7a4a2a", 2).opacity(.5);
+    // The rim is a deep iron band: its dark outer face under its lit top.
+    const Point middle{shaftFoot.x, shaftFoot.z};
+    wheel += line(camera.level(wheelHeight - 10)(ring(middle, {wheelRadius + 2})), "#262a36", 14);
+    wheel += line(top(ring(middle, {wheelRadius})), "#8a94a8", 12);
+    wheel += line(top(ring(middle, {wheelRadius + 4})), "#c8d4f0", 1.5).opacity(.7);
+    wheel += line(top(ring(middle, {wheelRadius - 5})), "#3a4050", 2);
     wheel += dot(hub, 13, ball("#5a6478"));
     wheel += dot(hub, 6, ball(copper));
     // Knobs round the rim for the keeper's hands.
@@ -166,8 +169,15 @@ Node sluiceWheel() {
     // The chain from a spoke down to an eye in the floor.
     const Point spoke = top(polar({wheelRadius - 6}, 150) + Point{shaftFoot.x, shaftFoot.z});
     const Point eye = camera({shaftFoot.x - 100, 0, shaftFoot.z - 50});
-    wheel += line(segment(spoke, eye), "#c0c4cc", 6).dashed({7, 3});
-    wheel += line(segment(spoke, eye), "#3a3c44", 2).dashed({7, 3});
+    // Links alternate face-on and edge-on.
+    const int links = 14;
+    for (int i = 0; i < links; ++i) {
+        const Point at = between(spoke, eye, (i + .5) / links);
+        const double degrees = std::atan2(eye.y - spoke.y, eye.x - spoke.x) * 57.2958;
+        const Node link = i % 2 ? Node{rect(Rect{-6, -1.2, 12, 2.4}, "#9aa0ac", 1.2)}
+                                : Node{ovalLine({0, 0}, {6.5, 3.4}, "#b8bec8", 2)};
+        wheel += link.rotated(degrees).at(at);
+    }
     wheel += ovalLine(eye, {6, 3}, "#8a8a90", 2.4);
     return wheel;
 }
@@ -191,6 +201,8 @@ Node crate(int stage) {
                         "#6a5a48", .6);
     box += Node{boards}.filtered(lyingWood());
     box += line(segment(front.point(.05, .05), front.point(.95, .95)), "#6a4a2a", 4); // the brace
+    for (double share : {.08, .92}) // iron straps round the corners
+        box += rect({front.point(share, 0).x - 3, front.y, 6, front.height}, face("#3a3e48"));
     if (stage == 1) {
         box += fill(topFace, face("#a08050")).filtered(lyingWood());
         for (double x : {-.8, 0.0, .8})
