@@ -66,8 +66,13 @@ Node drum(double yaw) {
     for (double share : {.2, .8})
         body +=
             line(polygon(disc(plus(back, forward, headLength * share), yaw, headRadius + 1)), "#4a2a1a", 2);
-    return facing ? Node{backCap(back, yaw), body, lensFace(front, yaw)}
-                  : Node{lensFace(front, yaw), body, backCap(back, yaw)};
+    // The lamp's vent on top of the drum, where its heat once rose.
+    const Point vent = camera(plus(middle, {0, 1, 0}, headRadius - 4)),
+                cap = camera(plus(middle, {0, 1, 0}, headRadius + 16));
+    const Node chimney{bar(vent, cap, 16, "#9a5a34"), oval(cap, {15, 4}, metal("#c88a5a")),
+                       oval(cap + Point{0, -5}, {10, 3}, metal("#7a4a2c"))};
+    return facing ? Node{backCap(back, yaw), body, chimney, lensFace(front, yaw)}
+                  : Node{lensFace(front, yaw), body, chimney, backCap(back, yaw)};
 }
 
 Node yoke() {
