@@ -203,7 +203,7 @@ Node crate(int stage) {
     Node boards;
     for (int i = 0; i < 3; ++i)
         boards += block({front.x, front.y + front.height * i / 3, front.width, front.height / 3 - 1},
-                        "#6a5a48", .6);
+                        "#5a4c3e", .6);
     box += Node{boards}.filtered(lyingWood());
     box += line(segment(front.point(.05, .05), front.point(.95, .95)), "#6a4a2a", 4); // the brace
     for (double share : {.08, .92}) // iron straps round the corners

@@ -84,7 +84,7 @@ Node glassSheen() {
         sheen += fill(polygon({a, b, b + Point{-90, 180}, a + Point{-90, 180}}),
                       linear({{0, "#ffffff", 0}, {.5, "#d0e0ff", .5}, {1, "#ffffff", 0}}, rightwards));
     }
-    return sheen.filtered(blur(5)).opacity(.12).screened();
+    return sheen.filtered(blur(5)).opacity(.2).screened();
 }
 
 Node air() {

@@ -289,6 +289,15 @@ Node wallFittings() {
             .scaled(.55, 1)
             .at(gauge);
     fittings += fill(wall(Path(Rect{380, -150, 26, 40})), face("#3a4050")).stroked(ink, .6);
+    // The keeper's oilskin, still on its peg by the stair.
+    const Path coat =
+        wall(Path("M662 -230 C650 -228 640 -214 636 -190 L626 -96 C640 -90 676 -90 690 -96 L684 -190 "
+                  "C680 -214 672 -228 662 -230Z"));
+    fittings +=
+        fill(coat, linear({{0, "#5a6a3a"}, {.6, "#3e4a2a"}, {1, "#2a3220"}}, rightwards)).stroked(ink, .7);
+    fittings += line(wall(Path("M650 -200 C654 -160 652 -120 646 -96")), "#2a3220", 1.4);
+    fittings += line(wall(Path("M672 -200 C668 -160 672 -130 678 -98")), "#2a3220", 1.2);
+    fittings += dot(camera({sideX - 2, 232, 662}), 3, ball(copper));
     fittings += bar(camera({sideX - 6, 130, 393}), camera({sideX - 14, 142, 393}), 4, copper);
     return fittings;
 }
