@@ -1,0 +1,287 @@
+// The signal beam on its pedestal, the sluice wheel and its pin housing, the crate, the tool box and the
+// crowbar, each drawn once in centimetres where it stands in the lamp room.
+#include "art/level2/items/items.h"
+#include "art/level2/lamp_room/lamp_room.h"
+#include "art/level_kit/movement.h"
+
+#include <cmath>
+
+namespace level2::art::lamp_room {
+namespace {
+
+Position plus(Position a, Position b, double times = 1) {
+    return {a.x + b.x * times, a.y + b.y * times, a.z + b.z * times};
+}
+
+Position headMiddle() {
+    return {pedestalFoot.x, pedestalHeight + headRadius + 10, pedestalFoot.z};
+}
+
+Position aim(double yaw) {
+    return {sine(yaw), 0, cosine(yaw)};
+}
+
+/// A disc across the beam's axis at a centre, projected point by point.
+std::vector<Point> disc(Position centre, double yaw, double radius) {
+    const Position across{cosine(yaw), 0, -sine(yaw)};
+    std::vector<Point> points;
+    for (double t = 0; t < 360; t += 12)
+        points.push_back(camera(plus(plus(centre, across, radius * cosine(t)), {0, 1, 0}, radius * sine(t))));
+    return points;
+}
+
+/// The lens: a glass face of concentric prism rings in a copper bezel.
+Node lensFace(Position centre, double yaw) {
+    Node face{fill(polygon(disc(centre, yaw, headRadius + 3)), metal(copper)),
+              fill(polygon(disc(centre, yaw, headRadius - 2)),
+                   radial({{0, moonWhite}, {.35, "#9ad0c0"}, {1, "#1e4a48"}}, {{.35, .3}, .7}))};
+    for (double share : {.2, .38, .56, .74, .9})
+        face += line(polygon(disc(centre, yaw, (headRadius - 2) * share)), "#d8f0ff", .9).opacity(.7);
+    return face;
+}
+
+/// The back of the drum: a riveted copper cap with the lamp's cable gland.
+Node backCap(Position centre, double yaw) {
+    Node cap{fill(polygon(disc(centre, yaw, headRadius)), face("#7a4a2c")).stroked(ink, .6)};
+    const auto rim = disc(centre, yaw, headRadius - 5);
+    for (std::size_t i = 0; i < rim.size(); i += 3)
+        cap += dot(rim[i], 1.3, ball("#d89a6a"));
+    cap += dot(camera(centre), 5, ball("#3a3a44"));
+    return cap;
+}
+
+Node drum(double yaw) {
+    const Position middle = headMiddle(), forward = aim(yaw);
+    const Position front = plus(middle, forward, headLength / 2),
+                   back = plus(middle, forward, -headLength / 2);
+    const bool facing = forward.z < 0;
+    Node body;
+    for (int i = 0; i <= 14; ++i) {
+        const double share = facing ? 1 - i / 14.0 : i / 14.0;
+        const Position at = plus(back, forward, headLength * (facing ? share : 1 - share));
+        body +=
+            fill(polygon(disc(at, yaw, headRadius)), linear({{0, "#c88a5a"}, {.4, copper}, {1, "#3a2418"}}));
+    }
+    // The bands round the drum, which echo the lens's rings.
+    for (double share : {.2, .8})
+        body +=
+            line(polygon(disc(plus(back, forward, headLength * share), yaw, headRadius + 1)), "#4a2a1a", 2);
+    // The lamp's vent on top of the drum, where its heat once rose.
+    const Point vent = camera(plus(middle, {0, 1, 0}, headRadius - 4)),
+                cap = camera(plus(middle, {0, 1, 0}, headRadius + 16));
+    const Node chimney{bar(vent, cap, 16, "#9a5a34"), oval(cap, {15, 4}, metal("#c88a5a")),
+                       oval(cap + Point{0, -5}, {10, 3}, metal("#7a4a2c"))};
+    return facing ? Node{backCap(back, yaw), body, chimney, lensFace(front, yaw)}
+                  : Node{lensFace(front, yaw), body, chimney, backCap(back, yaw)};
+}
+
+Node yoke() {
+    const Position top{pedestalFoot.x, pedestalHeight, pedestalFoot.z};
+    Node arms;
+    for (double side : {-1.0, 1.0}) {
+        const Position foot = plus(top, {side * 36, 0, 0}), pivot = plus(headMiddle(), {side * 46, 0, 0});
+        arms += bar(camera(foot), camera(pivot), 9, "#4a5468");
+        arms += dot(camera(pivot), 6, ball("#c88a5a"));
+    }
+    return arms;
+}
+
+} // namespace
+
+Node bar(Point from, Point to, double width, Colour colour) {
+    const Point along = (to - from) * (1 / distance(from, to)),
+                across = Point{-along.y, along.x} * (width / 2);
+    return fill(polygon({from + across, to + across, to - across, from - across}),
+                linear({{0, tone(colour, .35)}, {.35, colour}, {1, tone(colour, -.55)}}, across * -1));
+}
+
+Point onStage(Position place) {
+    return camera(place);
+}
+
+/// A cast iron column on a stepped plinth, a copper band at the top and the bottom.
+Node pedestal() {
+    const Node column = spun({{pedestalRadius + 10, 0},
+                              {pedestalRadius + 10, 12},
+                              {pedestalRadius, 18},
+                              {pedestalRadius - 4, 98},
+                              {pedestalRadius + 4, 104},
+                              {pedestalRadius + 4, pedestalHeight}},
+                             "#46506a", 6);
+    // The turntable on top, its rim cast with the lens's rings.
+    const Plane top = camera.level(pedestalHeight);
+    const Point middle{pedestalFoot.x, pedestalFoot.z};
+    Node table{fill(top(ring(middle, {pedestalRadius + 4})), metal(copper)).stroked(ink, .6)};
+    for (double r : {14.0, 26.0, 38.0, 50.0})
+        table += line(top(ring(middle, {r})), "#e0a070", .9);
+    return Node{contactShadow({70, 10}).at(camera.at(pedestalFoot)), column.at(camera.at(pedestalFoot)),
+                table};
+}
+
+/// The cupboard let into the pedestal's front, shut.
+Node cupboardDoor() {
+    const Rect door{-20, -84, 40, 58};
+    Node leaf{rect(door, face("#4a5668"), 3).stroked(ink, .8),
+              rect(door.inset(4), "#3a4454", 2),
+              ovalLine({0, -55}, {12}, "#8a94a8", 1),
+              ovalLine({0, -55}, {6}, "#8a94a8", 1),
+              dot({14, -55}, 2.5, ball(copper)),
+              fill(Path("M-20 -80 h3 v8 h-3z M-20 -36 h3 v8 h-3z"), "#2a2e38")};
+    return leaf.at(camera.at({pedestalFoot.x, 0, pedestalFoot.z - pedestalRadius + 6}));
+}
+
+Node beamHead(double yaw) {
+    return {yoke(), drum(yaw)};
+}
+
+Node beamLight(double yaw) {
+    const Position front = plus(headMiddle(), aim(yaw), headLength / 2);
+    const Point start = camera(front), house = camera({860, 60, 2600});
+    const Point along = (house - start) * (1 / distance(start, house)), across{-along.y, along.x};
+    const Node cone =
+        fill(polygon({start + across * 34, house + across * 8, house - across * 8, start - across * 34}),
+             linear({{0, "#ffffff", .85}, {.6, "#dfe8ff", .35}, {1, "#dfe8ff", .1}}, along));
+    return Node{cone.filtered(blur(4)), glow(start, {60}, "#ffffff", .8),
+                glow(house, {40, 24}, "#e8f0ff", .9),
+                glow(camera({shaftFoot.x, wheelHeight, shaftFoot.z}), {130, 60}, "#c8d8ff", .45)}
+        .screened();
+}
+
+/// The great wheel on its shaft, which comes up through a collar in the floor; its spokes are chained.
+Node sluiceWheel() {
+    const Plane top = camera.level(wheelHeight);
+    const Point hub = camera({shaftFoot.x, wheelHeight, shaftFoot.z});
+    Node wheel;
+    wheel += contactShadow({90, 14}).at(camera.at(shaftFoot));
+    wheel += fill(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {40})), face("#5a6478")).stroked(ink, .8);
+    wheel += line(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {30})), copper, 2);
+    wheel += bar(camera(shaftFoot), hub, 24, "#6a7488");
+    wheel += line(segment(camera(shaftFoot) + Point{-6, 0}, hub + Point{-6, 0}), "#c8d4f0", 2).opacity(.6);
+    for (double t = 0; t < 360; t += 45)
+        wheel += bar(hub, top(polar({wheelRadius}, t) + Point{shaftFoot.x, shaftFoot.z}), 8, "#7a8496");
+    // The rim is a deep iron band: its dark outer face under its lit top.
+    const Point middle{shaftFoot.x, shaftFoot.z};
+    wheel += line(camera.level(wheelHeight - 10)(ring(middle, {wheelRadius + 2})), "#262a36", 14);
+    wheel += line(top(ring(middle, {wheelRadius})), "#8a94a8", 12);
+    wheel += line(top(ring(middle, {wheelRadius + 4})), "#c8d4f0", 1.5).opacity(.7);
+    wheel += line(top(ring(middle, {wheelRadius - 5})), "#3a4050", 2);
+    wheel += dot(hub, 13, ball("#5a6478"));
+    wheel += dot(hub, 6, ball(copper));
+    // Knobs round the rim for the keeper's hands.
+    for (double t = 22.5; t < 360; t += 45)
+        wheel +=
+            dot(top(polar({wheelRadius + 6}, t) + Point{shaftFoot.x, shaftFoot.z}), 4.5, ball("#9aa4b8"));
+    // The chain from a spoke down to an eye in the floor.
+    const Point spoke = top(polar({wheelRadius - 6}, 150) + Point{shaftFoot.x, shaftFoot.z});
+    const Point eye = camera({shaftFoot.x - 100, 0, shaftFoot.z - 50});
+    // Links alternate face-on and edge-on.
+    const int links = 14;
+    for (int i = 0; i < links; ++i) {
+        const Point at = between(spoke, eye, (i + .5) / links);
+        const double degrees = std::atan2(eye.y - spoke.y, eye.x - spoke.x) * 57.2958;
+        const Node link = i % 2 ? Node{rect(Rect{-6, -1.2, 12, 2.4}, "#9aa0ac", 1.2)}
+                                : Node{ovalLine({0, 0}, {6.5, 3.4}, "#b8bec8", 2)};
+        wheel += link.rotated(degrees).at(at);
+    }
+    wheel += ovalLine(eye, {6, 3}, "#8a8a90", 2.4);
+    return wheel;
+}
+
+Node crate(int stage) {
+    Random random("lamp room crate");
+    const Position foot = crateFoot;
+    const Point a = camera({foot.x - crateHalf, crateHeight, foot.z - crateHalf}),
+                b = camera({foot.x + crateHalf, 0, foot.z - crateHalf});
+    const Rect front{a.x, a.y, b.x - a.x, b.y - a.y};
+    const Plane lid = camera.level(crateHeight);
+    const Path topFace =
+        lid(Path(Rect{foot.x - crateHalf, foot.z - crateHalf, 2 * crateHalf, 2 * crateHalf}));
+    Node box{contactShadow({60, 10}).at(camera.at({foot.x, 0, foot.z - crateHalf / 2})),
+             camera.recedingFaces({foot.x - crateHalf, foot.x + crateHalf, 0, crateHeight, foot.z - crateHalf,
+                                   foot.z + crateHalf},
+                                  "#5a4c40")};
+    Node boards;
+    for (int i = 0; i < 3; ++i)
+        boards += block({front.x, front.y + front.height * i / 3, front.width, front.height / 3 - 1},
+                        "#5a4c3e", .6);
+    box += Node{boards}.filtered(lyingWood());
+    box += line(segment(front.point(.05, .05), front.point(.95, .95)), "#6a4a2a", 4); // the brace
+    for (double share : {.08, .92}) // iron straps round the corners
+        box += rect({front.point(share, 0).x - 3, front.y, 6, front.height}, face("#3a3e48"));
+    if (stage == 1) {
+        box += fill(topFace, face("#a08050")).filtered(lyingWood());
+        for (double x : {-.8, 0.0, .8})
+            box += line(lid(segment({foot.x + x * crateHalf, foot.z - crateHalf},
+                                    {foot.x + x * crateHalf, foot.z + crateHalf})),
+                        "#5a4028", 1);
+        for (int i = 0; i < 8; ++i)
+            box += dot(lid({foot.x + random.spread(crateHalf - 4), foot.z + random.spread(crateHalf - 4)}),
+                       1.2, "#2a2a30");
+        return box;
+    }
+    box += fill(topFace, "#3a2a18");
+    Node straw;
+    const double parted = stage == 3 ? 18 : 0;
+    for (int i = 0; i < 70; ++i) {
+        double x = random.spread(crateHalf - 3);
+        if (parted > 0)
+            x = x < 0 ? x - parted * (1 - std::abs(x) / crateHalf)
+                      : x + parted * (1 - std::abs(x) / crateHalf);
+        const Point p = lid(
+            {foot.x + std::clamp(x, 3 - crateHalf, crateHalf - 3), foot.z + random.spread(crateHalf - 3)});
+        straw += line(segment(p, p + Point{random.spread(9), random.spread(3)}), "#d8c070", 1.1);
+    }
+    box += straw.clipped(topFace);
+    // The prised-off boards lean against the crate's side, their nails bent.
+    const Point lean = camera({foot.x - crateHalf - 6, 0, foot.z});
+    for (int i = 0; i < 2; ++i)
+        box += Node{block({-6, -60, 12, 60}, "#a08050", .6), dot({0, -54}, 1.4, "#2a2a30")}
+                   .rotated(-12 - 8 * i)
+                   .at(lean + Point{-12.0 * i, 0});
+    return box;
+}
+
+Node crowbar() {
+    return items::item(29).rotated(-62).scaled(1.4);
+}
+
+Node toolBox(int stage) {
+    const Plane wall = camera.side(sideX - 14);
+    const Rect lid{boxNear, -boxTop, boxFar - boxNear, boxTop - boxBottom};
+    Node box{camera.recedingFaces({sideX - 14, sideX, boxBottom, boxTop, boxNear, boxFar}, "#5a3a28"),
+             fill(wall(Path(lid)), face("#6a4430")).stroked(ink, .8)};
+    const double slid = stage == 2 ? 44 : 0;
+    if (slid > 0)
+        box += fill(wall(Path(Rect{lid.x + 4, lid.y + 4, lid.width - 8, lid.height - 8})), "#1e140e");
+    const Rect shutter{lid.x + 3 + slid, lid.y + 3, lid.width - 6, lid.height - 6};
+    box += fill(wall(Path(shutter)), face("#8a5a3a")).stroked("#3a2416", .8);
+    for (double z = shutter.x + 6; z < shutter.right() - 2; z += 8)
+        box += line(wall(segment({z, shutter.y + 2}, {z, shutter.bottom() - 2})), "#5a3824", .8);
+    box += dot(camera({sideX - 14, (boxTop + boxBottom) / 2, shutter.x + 8}), 3, ball(copper));
+    return box;
+}
+
+Rect housingFront() {
+    const Point a = camera({shaftFoot.x - 24, 48, shaftFoot.z - 30}),
+                b = camera({shaftFoot.x + 24, 0, shaftFoot.z - 30});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+Node pinHousing(int stage) {
+    const Box body{shaftFoot.x - 24, shaftFoot.x + 24, 0, 48, shaftFoot.z - 30, shaftFoot.z - 4};
+    Node housing{camera.recedingFaces(body, "#3a4454"), rect(housingFront(), "#10141c")};
+    const Node outside{rect(Rect{0, -44, 44, 44}, face("#4a5466")).stroked(ink, .7),
+                       ovalLine({22, -22}, {14}, "#7a8498", 1.2), ovalLine({22, -22}, {7}, "#7a8498", 1.2),
+                       dot({38, -24}, 3, ball("#9a9aa0"))};
+    const Leaf door{{0, -44, 44, 44}, 3, outside, rect(Rect{0, -44, 44, 44}, "#2a303c"), "#2a303c"};
+    housing += swungDoor(camera, door, {body.left + 2, 2, body.front}, stage == 2 ? 75 : 0);
+    if (stage == 1) {
+        const Point hasp = camera({body.right - 4, 24, body.front});
+        housing += Node{line(Path("M-6 -2 V-10 C-6 -18 6 -18 6 -10 V-2"), "#a0a0a8", 2),
+                        rect(Rect{-8, -3, 16, 14}, metal(brass), 2), dot({0, 4}, 1.5, ink)}
+                       .at(hasp);
+    }
+    return housing;
+}
+
+} // namespace level2::art::lamp_room

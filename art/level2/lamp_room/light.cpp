@@ -1,0 +1,96 @@
+// Moonlight from the upper left, through the glazing: the mullions throw long bars of shadow across the
+// floor plates towards the right, and everything away from the glass sinks into deep blue.
+#include "art/level2/lamp_room/lamp_room.h"
+
+namespace level2::art::lamp_room {
+namespace {
+
+/// How far the moon's light travels across the floor for each centimetre it falls, and which way.
+constexpr Point moonDrift{1.3, -.55};
+
+/// A pane's patch of moonlight on the floor, thrown from the left-hand glazing between two depths.
+Path paneOnFloor(double near, double far) {
+    const Plane ground = camera.level(0);
+    const auto thrown = [](double z, double height) {
+        return Point{-sideX + height * moonDrift.x, z + height * moonDrift.y};
+    };
+    return ground(
+        polygon({thrown(near, sillHeight), thrown(far, sillHeight), thrown(far, 300), thrown(near, 300)}));
+}
+
+Node moonPatches() {
+    Node patches;
+    for (double z = 160; z < glassZ; z += mullionStep)
+        patches += fill(paneOnFloor(z + 8, z + mullionStep - 8), "#9ab0e8");
+    return patches.filtered(blur(3)).opacity(.75).screened();
+}
+
+/// The pedestal's and the wheel's shadows, thrown away from the moon across the plates.
+Node castShadows() {
+    const Plane ground = camera.level(0);
+    const auto shadow = [&](Position foot, double radius, double height) {
+        const Point base{foot.x, foot.z};
+        const Point tip = base + Point{height * moonDrift.x, height * moonDrift.y};
+        return fill(ground(polygon({base + Point{0, -radius}, tip + Point{0, -radius * .8},
+                                    tip + Point{0, radius * .8}, base + Point{0, radius}})),
+                    "#05081a");
+    };
+    // The wheel's rim throws a broken ring of shadow beside the shaft.
+    const Point rim = Point{shaftFoot.x, shaftFoot.z} + moonDrift * wheelHeight;
+    const Node ring = line(ground(kit::ring(rim, {wheelRadius})), "#05081a", 14);
+    return Node{ring, shadow(pedestalFoot, pedestalRadius, pedestalHeight + 90),
+                shadow(shaftFoot, 20, wheelHeight), shadow(crateFoot, crateHalf, crateHeight)}
+        .filtered(blur(6))
+        .opacity(.8);
+}
+
+/// Shafts of moonlight slanting down through the left-hand glazing.
+Node moonShafts() {
+    Node shafts;
+    for (double z = 180; z < glassZ; z += mullionStep) {
+        const Point high = camera({-sideX, 300, z}),
+                    low = camera({-sideX + 220 * moonDrift.x, 80, z - 220 * .55});
+        const Point width = camera({-sideX, 300, z + mullionStep - 16}) - high;
+        shafts += fill(polygon({high, high + width, low + width * 1.3, low}),
+                       linear({{0, "#b8c8ff", .5}, {1, "#b8c8ff", 0}}, low - high));
+    }
+    return shafts.filtered(blur(6)).opacity(.35).screened();
+}
+
+} // namespace
+
+Node moonLight() {
+    return {
+        rect(stage, "#222c54"),
+        glow({420, 300}, {620, 360}, "#3a4c88", .9), // the open glazing's cool fill
+        glow({200, 250}, {260, 320}, "#6a80c0", .8), // next to the left-hand glass
+        moonPatches(),
+        castShadows(),
+        glow({1150, 380}, {200, 340}, "#0a0e20", .3), // the iron wall, away from the glass
+        glow(camera({shaftFoot.x, wheelHeight, shaftFoot.z}), {180, 120}, "#5a6ca8", .6)
+            .screened(),                                                     // the wheel
+        glow(camera({sideX, 135, 600}), {60, 70}, "#4a5a98", .6).screened(), // the tool box
+        glow({640, 40}, {700, 90}, "#0a0e22", .45),
+        glow(camera({pedestalFoot.x, pedestalHeight + 50, pedestalFoot.z}), {160, 120}, "#6a78b0", .5)
+            .screened(), // the beam by the glass                           // the roof
+        vignette(stage, .7),
+    };
+}
+
+Node glassSheen() {
+    Node sheen;
+    for (double x : {-330.0, -120.0, 180.0}) {
+        const Point a = camera({x, 360, glassZ}), b = camera({x + 60, 360, glassZ});
+        sheen += fill(polygon({a, b, b + Point{-90, 180}, a + Point{-90, 180}}),
+                      linear({{0, "#ffffff", 0}, {.5, "#d0e0ff", .5}, {1, "#ffffff", 0}}, rightwards));
+    }
+    return sheen.filtered(blur(5)).opacity(.2).screened();
+}
+
+Node air() {
+    Random random("lamp room air");
+    return {moonShafts(), glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
+            motes(random, {150, 220, 600, 330}, {.count = 70, .colour = "#c8d8ff", .radius = 1})};
+}
+
+} // namespace level2::art::lamp_room
