@@ -103,6 +103,15 @@ Node spannerOn(Point at, double turned, double rise) {
 
 // ---- The cover
 
+/// A band of running water cast in relief across the cover: the water board's mark.
+Node castRipples(const Plane& cover, double y) {
+    Path wave(Point{9, y});
+    for (double x = 9; x < j.width - 9.1; x += 8)
+        wave.curveTo({x + 2, y - 2.2}, {x + 6, y + 2.2}, {x + 8, y});
+    const Path seen = cover(wave);
+    return {line(seen, "#1a1412", 2.6).at(.8, 1), line(seen, tone(boxIron, .35), 1.6)};
+}
+
 Node coverOutside(const Plane& cover) {
     Random random("junction cover");
     const Rect r{0, -j.height, j.width, j.height};
@@ -118,8 +127,8 @@ Node coverOutside(const Plane& cover) {
     return {fill(onFace(cover, r), linear({{0, tone(boxIron, .25)}, {1, tone(boxIron, -.3)}}, {.6, 1})),
             line(onFace(cover, r.inset(3)), tone(boxIron, .4), 1.2),
             line(onFace(cover, r.inset(3.8)), "#1a1412", .5),
-            line(cover(waveScroll(10, j.width - 10, -j.height / 2 - 2, 6)), "#1a1412", 3),
-            line(cover(waveScroll(10, j.width - 10, -j.height / 2 - 2.8, 6)), tone(boxIron, .7), 1.6),
+            castRipples(cover, -j.height * .56),
+            castRipples(cover, -j.height * .44),
             Node{scale}.opacity(.8),
             fill(onFace(cover, {0, -14, r.width, 14}), linear({{0, ironRust, 0}, {1, ironRust, .6}})),
             line(onFace(cover, r), "#140e0c", .7)};
@@ -201,8 +210,9 @@ Node inside() {
                       .curveTo({j.x + 18, -j.y - 34}, {j.x + 30, -j.y - 30}, {j.x + 36, -j.y - 20})),
              "#6a3a22", 1.6)};
     return Node{fill(onFace(frontFace(junctionDepth), j), "#0e0a0a"),
-                fill(onFace(back, j.inset(2)), linear({{0, "#3a302c"}, {1, "#1e1816"}})), wiring, gauge,
-                Node{shards}.opacity(.9),
+                fill(onFace(back, Rect{j.x + 2, -j.bottom() + 2, j.width - 4, j.height - 4}),
+                     linear({{0, "#261e1a"}, {1, "#120e0c"}})),
+                wiring, gauge, Node{shards}.opacity(.9),
                 // What sun gets in comes from the left and lights the right-hand wall.
                 fill(onFace(frontFace(junctionDepth), j),
                      linear({{0, darkness, .55}, {.6, darkness, .15}, {1, darkness, .35}}, rightwards)),
@@ -240,6 +250,12 @@ Node droppedBolts() {
                    oval(at + Point{-6, 1}, {2.4, 3}, metal("#8a7a6a"))};
     }
     return fallen;
+}
+
+/// Weeds rooted where the wall meets the paving, below the box.
+Node wallFoot() {
+    const Point a = seen(j.x - 60, 0, 26), b = seen(j.right() + 50, 0, 4);
+    return weeds(Random("junction foot"), {a.x, b.y, b.x - a.x, a.y - b.y}, 16, 1.2);
 }
 
 Shot shot() {
@@ -281,7 +297,8 @@ Symbol closeUpOfJunctionBox() {
     const View light = closeUpView(view);
     Symbol stages(open);
     stages.label("a1", 1).label("a2", open);
-    stages.add(light.backdrop(roomBehind(view, 1.6), enlarged(air(), view)));
+    stages.add(
+        light.backdrop(Node{roomBehind(view, 2.4), enlarged(wallFoot(), view)}, enlarged(air(), view)));
     stages.add(light.sprite(enlarged(boxAt(1, 0, true), view))).frame(1);
     for (int frame = 2; frame <= unbolted; ++frame)
         stages.add(light.sprite(enlarged(Node{boxAt(frame, 0, true), spannerAt(frame)}, view))).frame(frame);
