@@ -10,7 +10,7 @@ namespace level2::art::forecourt {
 namespace {
 
 /// Its ends on the paving, in yard measures: the grip nearer the eye, the blade towards the trough.
-constexpr Position grip{barFoot.x + 52, 2.6, barFoot.z + 12}, blade{barFoot.x - 56, 2.6, barFoot.z - 10};
+constexpr Position grip{barFoot.x + 44, 2.6, barFoot.z + 34}, blade{barFoot.x - 52, 2.6, barFoot.z - 30};
 
 Shot shot() {
     return {seen(barFoot.x - 40, 0, barFoot.z - 40), 2.7};
@@ -37,11 +37,39 @@ Node bar() {
             items::tommyBar().scaled(length * 1.05, length * .55).rotated(degrees).at(middle)};
 }
 
+/// Last autumn's leaves, blown into the lee of the trough, and grit shed by the bar's rust.
+Node litter() {
+    Random random("bar litter");
+    Node leaves;
+    for (int i = 0; i < 26; ++i) {
+        const Position at{barFoot.x + random.between(-130, 110), 0, barFoot.z + random.between(-70, 50)};
+        const Point foot = seen(at.x, 0, at.z);
+        const double size = random.between(3, 6) * 660 / yard(at.x, 0, at.z).z;
+        const Colour brown = mix("#8a5a2a", "#c89050", random.between(0, 1));
+        const Node leaf{fill(Path(Point{-size, 0})
+                                 .curveTo({-size * .3, -size * .5}, {size, 0})
+                                 .curveTo({size * .3, size * .4}, {-size, 0}),
+                             brown),
+                        line(Path(Point{-size, 0}).lineTo({size, 0}), tone(brown, -.4), .25)};
+        leaves += {oval(foot + Point{size * .4, size * .15}, {size * .8, size * .2}, "#1e1830").opacity(.18),
+                   leaf.scaled(1, .6).rotated(random.spread(20)).at(foot)};
+    }
+    Node grit;
+    for (int i = 0; i < 40; ++i) {
+        const double t = random.between(0, 1);
+        const Position at{blade.x + (grip.x - blade.x) * t + random.spread(4), 0,
+                          blade.z + (grip.z - blade.z) * t + random.spread(5)};
+        grit +=
+            dot(seen(at.x, 0, at.z), random.between(.2, .5), random.chance(.6) ? rust : Colour("#5a3018"));
+    }
+    return {leaves, Node{grit}.opacity(.8)};
+}
+
 Node groundAbout(const Shot& view) {
     const Point near = seen(barFoot.x - 120, 0, barFoot.z + 40),
                 far = seen(barFoot.x + 120, 0, barFoot.z - 40);
     const Rect patch{near.x, far.y, far.x - near.x, near.y - far.y};
-    return {roomBehind(view, 2.6), enlarged(Node{paving(), troughAndClutter(), imprint(),
+    return {roomBehind(view, 2.6), enlarged(Node{paving(), troughAndClutter(), imprint(), litter(),
                                                  weeds(Random("bar weeds"), patch, 46, 1.4)},
                                             view)};
 }
