@@ -64,11 +64,14 @@ Node disc(bool throughRed) {
         const Colour red = mix("#d02a2a", "#5a1616", random.between(0, 1));
         speckle += dot(at, random.between(.2, .32), red);
     }
-    Node code;
-    for (Point dot_ : codeDots())
+    // In daylight the code's dots wear the same reds as the rest; only red glass tells them apart.
+    Node code, hidden;
+    for (Point dot_ : codeDots()) {
         code += dot(dot_, .25, "#3a1010");
+        hidden += dot(dot_, random.between(.2, .32), mix("#d02a2a", "#5a1616", random.between(0, 1)));
+    }
     if (!throughRed)
-        return {dot(window, windowRadius, "#e8dcc8"), speckle, code};
+        return {dot(window, windowRadius, "#e8dcc8"), speckle, hidden};
     return {dot(window, windowRadius, "#d83a2c"), Node{speckle}.opacity(.08), code};
 }
 
@@ -98,6 +101,21 @@ Node ripples(double y, double width) {
     return {line(wave, "#5a1010", 1.3).at(.2, .3), line(wave, cream, 1)};
 }
 
+Node runners(double rim) {
+    Node rails;
+    const double from = window.x + windowRadius - .5, length = rim + 1 - from;
+    for (double y : {window.y - glassRadius - 1.5, window.y + glassRadius + .3}) {
+        rails += {rect({from, y + .5, length, 1.4}, "#2a0a08").opacity(.5).filtered(blur(.3)),
+                  rect({from, y, length, 1.2}, metal("#b08838", downwards)),
+                  line(Path(Point{from, y + .15}).lineTo({from + length, y + .15}), "#f0d488", .15),
+                  dot({from + length - 1.6, y + .6}, .4, metal("#6a5030"))};
+    }
+    // The enamel between them is worn dull where the filter has run.
+    return {rect({from, window.y - glassRadius - .3, length, 2 * glassRadius + .6},
+                 linear({{0, "#3a0a08", .45}, {.3, "#3a0a08", .15}, {1, "#3a0a08", .2}})),
+            rails};
+}
+
 /// The enamel plate itself: its rim, chips to the iron, the wave across its foot, the window and groove.
 Node plate() {
     Random random("plaque close");
@@ -124,17 +142,15 @@ Node plate() {
         ovalLine({0, 0}, {outer.x - .5, outer.y - .5}, "#f0d488", .35),
         ovalLine({0, 0}, {outer.x - 2.6, outer.y - 2.6}, "#5a3a10", .4),
         oval({0, 0}, {outer.x - 3, outer.y - 3},
-             radial({{0, tone(enamel, .15)}, {1, tone(enamel, -.35)}}, {.centre = {.35, .3}, .radius = .8})),
+             radial({{0, tone(enamel, .15)}, {1, tone(enamel, -.35)}}, {.centre = {.35, .3}, .radius = .8}))
+            .filtered(grain({.frequency = {1.4, 1.4}, .strength = .12, .octaves = 2})),
         // The board's running wave in cream enamel across the foot.
         ripples(10.5, 15),
         ripples(13.2, 12),
         Node{craze}.opacity(.6),
         Node{chips},
-        // The groove the filter runs in, from the window out through the rim.
-        Node{rect({window.x, window.y - glassRadius - .4, outer.x, 2 * glassRadius + .8}, "#3a1410"),
-             rect({window.x, window.y - glassRadius - .4, outer.x, .8}, "#1a0a08"),
-             rect({window.x, window.y + glassRadius - .2, outer.x, .6}, "#c07a6a")}
-            .clipped(ring({0, 0}, {outer.x - .4, outer.y - .4})),
+        // The brass runners the filter slides along, from the window out over the rim.
+        runners(outer.x),
         // The window's brass bezel, its inner lip in the sun's shade on the left.
         dot(window, windowRadius + 1.4, metal("#b08838", {.6, .8})),
         ovalLine(window, {windowRadius + 1}, "#f0d488", .25),
