@@ -120,8 +120,12 @@ Node coverOutside(const Plane& cover) {
         // Scale lifts most along the foot, where the rain runs off.
         const Point p{random.between(1, r.width - 3),
                       random.chance(.6) ? random.between(-12, -1) : random.between(r.y + 1, -2)};
-        scale += fill(cover(Path(Rect{p.x, p.y, random.between(.4, 1.6), random.between(.3, 1)})),
-                      random.chance(.6) ? Colour("#a85a30") : Colour("#2a2422"));
+        // A pit with a bloom of rust round it.
+        const double size = random.between(.3, 1.1);
+        scale += {dot(cover(p), size * 3.2, random.chance(.6) ? Colour("#8a4424") : Colour("#6a3a22"))
+                      .opacity(.45)
+                      .filtered(blur(size * 1.4)),
+                  dot(cover(p), size * 1.1, "#2a1a14")};
     }
     // The water board's wave cast across the cover, and a raised rim.
     return {fill(onFace(cover, r), linear({{0, tone(boxIron, .25)}, {1, tone(boxIron, -.3)}}, {.6, 1})),
@@ -129,7 +133,7 @@ Node coverOutside(const Plane& cover) {
             line(onFace(cover, r.inset(3.8)), "#1a1412", .5),
             castRipples(cover, -j.height * .56),
             castRipples(cover, -j.height * .44),
-            Node{scale}.opacity(.8),
+            Node{scale}.opacity(.85),
             fill(onFace(cover, {0, -14, r.width, 14}), linear({{0, ironRust, 0}, {1, ironRust, .6}})),
             line(onFace(cover, r), "#140e0c", .7)};
 }
