@@ -81,16 +81,16 @@ Node bolt(Point at, double turned, double rise) {
 /// The steel box spanner on a bolt, its tommy bar through the far end swung round by degrees.
 Node spannerOn(Point at, double turned, double rise) {
     const Point socket = frontFace(junctionDepth + rise + 1.4)({at.x, -at.y});
-    // The tube runs out from the wall towards the eye and down to the left.
+    // The tube runs out from the wall towards the eye and down to the left, its open end towards the eye.
     const Point end = camera(yard(at.x - 12, at.y - 20, junctionDepth + rise + 36));
     const double degrees = std::atan2(socket.y - end.y, socket.x - end.x) * 180 / std::numbers::pi;
     const double length = distance(end, socket) / 88;
     const Node shaft =
-        items::boxSpanner().scaled(length, length * .9).rotated(degrees).at(between(end, socket));
+        items::boxSpanner().scaled(length, length * .9).rotated(degrees + 180).at(between(end, socket));
     // The bar turns about the tube's axis: across it in full, along it foreshortened.
     const Point axis = (socket - end) * (1 / distance(end, socket)), normal{-axis.y, axis.x};
     const Point across = normal * (26 * length * cosine(turned)) + axis * (9 * length * sine(turned));
-    const Point hole = end + (socket - end) * (41.0 / 88);
+    const Point hole = end + (socket - end) * (47.0 / 88);
     const Point tip = hole + across, tail = hole - across;
     const bool farSide = sine(turned) < 0;
     const Node tommy{line(Path(tail).lineTo(tip), "#1a0e08", 4 * length),
