@@ -34,7 +34,9 @@ Node bar() {
     const Path fallen = Path(shadowOnGround(blade)).lineTo(shadowOnGround(grip));
     return {line(fallen, "#1e1830", 6).opacity(.5).filtered(blur(1.4, .3)),
             line(Path(a).lineTo(b), "#1e1830", 4).opacity(.6).filtered(blur(.5, .3)),
-            items::tommyBar().scaled(length * 1.05, length * .55).rotated(degrees).at(middle)};
+            items::tommyBar().scaled(length * 1.05, length * .55).rotated(degrees).at(middle),
+            // The low sun catches its upper flank along the whole length.
+            line(Path(a + Point{0, -1.1}).lineTo(b + Point{0, -1.3}), sunGlow, .7).opacity(.45).screened()};
 }
 
 /// Last autumn's leaves, blown into the lee of the trough, and grit shed by the bar's rust.
