@@ -1,0 +1,61 @@
+// The forecourt's close-ups of the bar, the plaque and the junction box as their future code will look for
+// them: every clip, label and spot by name, each spot big enough for a finger, and each stage's movement
+// between its two labels.
+#include "art/kit/symbol_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kit::exported;
+
+constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
+
+const kit::SymbolData* clipIn(const kit::SymbolData* panel, const std::string& name) {
+    for (const auto& layer : panel->layers)
+        if (layer->symbol && layer->layer.name == name)
+            return layer->symbol.get();
+    return nullptr;
+}
+
+struct Expected {
+    const char* symbol;
+    std::vector<std::string> paths;
+};
+
+TEST(Forecourt, CloseUpsHaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
+    const Expected contract[] = {
+        {"a1", {"obj1"}},
+        {"a4", {"mc4@a1.hit", "mc4@a1.spark"}},
+        {"a6", {"mc6@a1.hit", "mc6@a1.spark"}},
+    };
+    for (const Expected& each : contract) {
+        const kit::Symbol symbol = exported("VRN_2", each.symbol);
+        for (const std::string& path : each.paths) {
+            ASSERT_TRUE(symbol.has(path)) << each.symbol << ": " << path;
+            if (path.ends_with("spark"))
+                continue;
+            const kit::Rect area = symbol.boundsOf(path);
+            EXPECT_GE(area.width, leastFinger) << each.symbol << ": " << path;
+            EXPECT_GE(area.height, leastFinger) << each.symbol << ": " << path;
+        }
+    }
+}
+
+TEST(Forecourt, EachFittingMovesBetweenItsTwoStages) {
+    const std::pair<const char*, const char*> clips[] = {{"a4", "mc4"}, {"a6", "mc6"}};
+    for (const auto& [symbol, name] : clips) {
+        const kit::SymbolData* clip = clipIn(exported("VRN_2", symbol).data().get(), name);
+        ASSERT_TRUE(clip) << symbol;
+        EXPECT_EQ(clip->symbol.frameOf("a1"), 1) << symbol;
+        // Frames to watch the filter slide or the cover swing, not a swap of pictures.
+        EXPECT_GE(clip->symbol.frameOf("a2"), 10) << symbol;
+        // The locked spot belongs to the first stage only.
+        EXPECT_FALSE(exported("VRN_2", symbol).has(std::string(name) + "@a2.hit")) << symbol;
+    }
+}
+
+} // namespace
