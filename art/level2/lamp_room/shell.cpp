@@ -224,7 +224,7 @@ Node clutter() {
     Node rope;
     for (int i = 0; i < 6; ++i)
         rope +=
-            line(ground(ring({-300 + random.spread(3), 420 + random.spread(3)}, {30 - i * 2.5, 22 - i * 2})),
+            line(ground(ring({-300 + random.spread(3), 420 + random.spread(3)}, {30 - i * 2.5, 22 - i * 2.})),
                  tube("#a08a5a"), 4);
     rope += line(camera.level(0)(Path("M-270 420 C-230 400 -200 430 -180 410")), "#a08a5a", 4);
     Node shards;
