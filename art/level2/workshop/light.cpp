@@ -1,0 +1,81 @@
+// Evening in the workshop: cold blue dusk falls through the grimy skylight in a shaft onto the floor, and the
+// orange bench lamp pools its light over the chest, the bench and the foot of the pegboard. Everything the
+// lamp does not reach sinks into sooty blue.
+#include "art/level2/workshop/workshop.h"
+
+namespace level2::art::workshop {
+namespace {
+
+constexpr Colour dusk = "#2c3450", shaft = "#8ea6e0", lampWarm = "#ffa858";
+
+/// Where the skylight's light lands: the dusk comes in from the west, so it falls a little to the right.
+std::vector<Point> shaftOnFloor() {
+    const Rect s = skylight;
+    return {camera({s.x + 60, 0, s.y}), camera({s.right() + 60, 0, s.y}),
+            camera({s.right() + 60, 0, s.bottom()}), camera({s.x + 60, 0, s.bottom()})};
+}
+
+/// The chest and the lamp's own clamp throw long shadows left along the bench top and up the pegboard.
+Node lampShadows() {
+    const Point bulb = camera(lampBulb);
+    const Point chestTop = camera({chest.left, chest.top, chest.back});
+    const Point chestFoot = camera({chest.left, chest.bottom, chest.back});
+    const Point farTop = chestTop + (chestTop - bulb) * .8, farFoot = chestFoot + (chestFoot - bulb) * .25;
+    return Node{fill(polygon({chestFoot, chestTop, farTop, farFoot}), "#140e10").opacity(.75),
+                fill(polygon({camera({chest.left, chest.bottom, chest.front}),
+                              camera({chest.right, chest.bottom, chest.front}),
+                              camera({chest.right + 20, 0, bench.front - 4}),
+                              camera({chest.left - 30, 0, bench.front - 4})}),
+                     "#140e10")
+                    .opacity(.5)}
+        .filtered(blur(4));
+}
+
+} // namespace
+
+Node roomLight() {
+    const Point bulb = camera(lampBulb);
+    return {
+        rect(stage, dusk),
+        glow({620, 180}, {520, 260}, "#4a5a88", .8), // the skylight's cold fill under the roof
+        fill(polygon(shaftOnFloor()), shaft).opacity(.8).filtered(blur(22)),
+        glow(camera({50, 0, 430}), {300, 90}, "#6a80c0", .6),
+        // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
+        glow(bulb + Point{-20, 40}, {260, 140}, lampWarm, .95),
+        glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),
+        glow(bulb + Point{-10, 30}, {90, 60}, "#ffd8a0", 1),
+        glow(camera({-150, 0, 470}), {240, 50}, "#a05a30", .7),
+        lampShadows(),
+        // The power box's meter and the board's glass pick up a little of the shaft.
+        glow(camera({halfWidth, 140, 450}), {90, 140}, "#5a6c9c", .6),
+        glow(camera({-halfWidth, 100, 440}), {80, 160}, "#6a5a78", .6), // the court's dusk through the arch
+        vignette(stage, .75),
+    };
+}
+
+Node lampGlow() {
+    const Point bulb = camera(lampBulb);
+    return Node{glow(bulb + Point{-3, 12}, {30, 14}, "#ffe6b0", 1),
+                fill(polygon({bulb + Point{-22, 10}, bulb + Point{14, 10}, bulb + Point{60, 140},
+                              bulb + Point{-150, 140}}),
+                     linear({{0, lampOrange, .35}, {1, lampOrange, 0}}))
+                    .filtered(blur(8))}
+        .screened();
+}
+
+Node air() {
+    Random random("workshop air");
+    const std::vector<Point> floor = shaftOnFloor();
+    const Rect s = skylight;
+    const Point a = camera({s.x, ceiling, s.y}), b = camera({s.right(), ceiling, s.y});
+    return {
+        fill(polygon({a, b, floor[1], floor[0]}), linear({{0, "#a0b8f0", .28}, {1, "#a0b8f0", .05}}))
+            .filtered(blur(10))
+            .screened(),
+        motes(random, {480, 120, 340, 360}, {.count = 80, .colour = "#c0d0ff", .radius = 1.1}),
+        motes(random, {400, 360, 200, 120}, {.count = 40, .colour = "#ffd090", .radius = 1.2}),
+        glow({640, 560}, {760, 120}, "#6070a0", .12), // haze low over the floor
+    };
+}
+
+} // namespace level2::art::workshop

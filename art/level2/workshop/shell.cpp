@@ -1,0 +1,214 @@
+// The workshop's walls, floor and ceiling: soot-darkened limewash over a tarred dado, steel stanchions held
+// by hexagon bolts, a concrete floor stained with oil and drifted with sawdust, and the dirty skylight.
+#include "art/level2/workshop/workshop.h"
+
+namespace level2::art::workshop {
+namespace {
+
+constexpr Colour limewash = "#9a9486", tar = "#2e2c28", stanchion = "#4a5458";
+
+Path wallBand(const Plane& surface, double start, double end, double bottom, double top) {
+    return surface(Path(Rect{start, -top, end - start, top - bottom}));
+}
+
+/// A wall in (along, -height): soot rising from the floor and coming down from the roof, a tarred dado,
+/// and streaks where rain got past the skylight.
+Node wallFace(const Plane& surface, double start, double end, const std::string& seed) {
+    Random random("workshop wall " + seed);
+    Node wall{
+        fill(wallBand(surface, start, end, 0, ceiling),
+             linear({{0, tone(limewash, -.55)}, {.35, tone(limewash, -.1)}, {1, limewash}})),
+        fill(wallBand(surface, start, end, 0, 86), tar),
+        fill(wallBand(surface, start, end, 84, 88), tone(signalRed, -.2)),
+        fill(wallBand(surface, start, end, 0, 8), "#1a1816"),
+    };
+    // Flaked limewash showing the grey render, and drips of soot.
+    for (int i = 0; i < 14; ++i) {
+        const double x = random.between(start, end), y = random.between(100, 280);
+        wall += fill(surface(ring({x, -y}, {random.between(4, 14), random.between(3, 8)})), "#6a665c")
+                    .opacity(.6);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double x = random.between(start, end), length = random.between(40, 160);
+        wall += line(surface(segment({x, -ceiling}, {x + random.spread(4), -ceiling + length})), "#1e1c18",
+                     random.between(3, 12))
+                    .opacity(.3)
+                    .filtered(blur(3));
+    }
+    // The render's joints: big cast panels of the works' concrete.
+    for (double x = start + 120; x < end; x += 120)
+        wall += line(surface(segment({x, -88}, {x, -ceiling})), "#3e3a34", 1).opacity(.6);
+    wall += line(surface(segment({start, -200}, {end, -200})), "#3e3a34", 1).opacity(.5);
+    return wall;
+}
+
+/// An I-section stanchion standing in a corner, its flange bolted to the wall.
+Node stanchionAt(const Plane& surface, double along, double width) {
+    Node post{
+        fill(wallBand(surface, along - width / 2, along + width / 2, 0, ceiling),
+             linear({{0, tone(stanchion, .3)}, {.5, stanchion}, {1, tone(stanchion, -.5)}}, rightwards)),
+        line(surface(segment({along, 0}, {along, -ceiling})), tone(stanchion, -.6), 1)};
+    for (double y = 30; y < ceiling; y += 46)
+        post += boltHead(surface({along, -y}), 6);
+    return post;
+}
+
+Node floorFace() {
+    const Plane ground = camera.level(0);
+    Random random("workshop floor");
+    Node slab{fill(ground(Path(Rect{-halfWidth, nearest - 20, 2 * halfWidth, backWall - nearest + 20})),
+                   linear({{0, tone(concrete, -.35)}, {1, tone(concrete, -.05)}}))};
+    for (double z = nearest + 40; z < backWall; z += 80)
+        slab += line(ground(segment({-halfWidth, z}, {halfWidth, z})), "#4a463e", 1.2).opacity(.7);
+    for (double x = -halfWidth + 100; x < halfWidth; x += 100)
+        slab += line(ground(segment({x, nearest - 20}, {x, backWall})), "#4a463e", 1.2).opacity(.7);
+    // Oil: dark pools under the bench and the shutter's motor, and drips between.
+    slab += fill(ground(ring({-150, 470}, {110, 30})), "#1a1814").opacity(.55).filtered(blur(6, .3));
+    slab += fill(ground(ring({230, 520}, {40, 14})), "#1a1814").opacity(.6).filtered(blur(4, .3));
+    for (int i = 0; i < 22; ++i) {
+        const double x = random.between(-280, 280), z = random.between(nearest, backWall);
+        slab += fill(ground(ring({x, z}, {random.between(3, 14), random.between(2, 6)})), "#22201a")
+                    .opacity(random.between(.3, .7));
+    }
+    // Sawdust swept into drifts against the bench's feet and blown across the floor.
+    slab += fill(ground(ring({-200, 468}, {90, 14})), sawdust).opacity(.7).filtered(blur(5, .3));
+    slab += fill(ground(ring({-60, 420}, {60, 20})), sawdust).opacity(.35).filtered(blur(8, .3));
+    slab += motes(random, {160, 470, 360, 120}, {.count = 260, .colour = sawdust, .radius = .9});
+    slab += scuffs(random, {300, 500, 700, 200}, {.count = 50, .length = 26, .width = .8});
+    return slab;
+}
+
+/// Dark boarded roof with a steel beam across it, bolted at its joints.
+Node ceilingFace() {
+    const Plane top = camera.level(ceiling);
+    Node roof{
+        fill(top(Path(Rect{-halfWidth, nearest - 120, 2 * halfWidth, backWall - nearest + 120})), "#2a2620")};
+    for (double x = -halfWidth + 24; x < halfWidth; x += 24)
+        roof += line(top(segment({x, nearest - 120}, {x, backWall})), "#18140f", 1.2).opacity(.8);
+    const Node beam =
+        camera.recedingFaces({-halfWidth, halfWidth, ceiling - 18, ceiling, 330, 344}, stanchion);
+    roof += beam;
+    const Plane beamFace = camera.front(330);
+    roof += fill(beamFace(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, 18})),
+                 linear({{0, tone(stanchion, .1)}, {1, tone(stanchion, -.4)}}));
+    for (double x = -260; x <= 260; x += 40)
+        roof += boltHead(beamFace({x, -ceiling + 9}), 7);
+    return roof;
+}
+
+/// The skylight: four grimy panes in an iron frame, the last of the dusk in them.
+Node skylightFace() {
+    const Plane top = camera.level(ceiling);
+    const Rect s = skylight;
+    Node light{fill(top(Path(s)), linear({{0, "#8ea4d8"}, {.6, "#5a6ea8"}, {1, "#3c4a7c"}}, rightwards))};
+    // Grime settled in the lower corners of each pane, and a crack.
+    for (int i = 0; i < 4; ++i) {
+        const double x = s.x + (i + .5) * s.width / 4;
+        light +=
+            fill(top(ring({x, s.y + s.height - 14}, {28, 16})), "#4a4a3a").opacity(.55).filtered(blur(5));
+    }
+    light += line(top(polyline({{s.x + 80, s.y + 20}, {s.x + 104, s.y + 66}, {s.x + 96, s.y + 110}})),
+                  "#e0e8ff", .8)
+                 .opacity(.6);
+    for (double x : steps(s.x, s.right(), s.width / 4))
+        light += line(top(segment({x, s.y}, {x, s.bottom()})), "#1a1a1a", 4);
+    for (double z : {s.y, s.bottom()})
+        light += line(top(segment({s.x, z}, {s.right(), z})), "#1a1a1a", 5);
+    light += line(top(segment({s.x, s.y + s.height / 2}, {s.right(), s.y + s.height / 2})), "#1a1a1a", 2.5);
+    return light;
+}
+
+} // namespace
+
+Node boltHead(Point centre, double size, Colour colour) {
+    std::vector<Point> corners;
+    for (int i = 0; i < 6; ++i)
+        corners.push_back(centre + polar({size / 2, size / 2}, 30 + 60 * i));
+    return {fill(polygon(corners), metal(colour, {1, 1})).stroked(ink, .5),
+            dot(centre + Point{-size * .12, -size * .12}, size * .16, tone(colour, .6)).opacity(.7)};
+}
+
+Node boltRow(Point from, Point to, int count, double size) {
+    Node row;
+    for (int i = 0; i < count; ++i)
+        row += boltHead(between(from, to, count == 1 ? .5 : double(i) / (count - 1)), size);
+    return row;
+}
+
+Node archway() {
+    const Plane wall = leftWall();
+    const double mid = (archNear + archFar) / 2, half = (archFar - archNear) / 2;
+    std::vector<Point> opening{{archNear, 0}, {archNear, -archHeight + half}};
+    for (double a = 180; a <= 360; a += 15)
+        opening.push_back(Point{mid, -archHeight + half} + polar({half, half}, a));
+    opening.push_back({archFar, 0});
+    // Through it, the court's lavender dusk; the reveal shows the wall's thickness.
+    return {fill(wall(polygon(opening)), linear({{0, "#6a5a78"}, {.7, "#3a3448"}, {1, "#2a2630"}})),
+            fill(wall(Path(Rect{archNear + 8, -120, 60, 120})), "#b08a6a").opacity(.35).filtered(blur(6)),
+            line(wall(polygon(opening)), "#1a1816", 6), line(wall(polygon(opening)), "#8a847a", 1.5)};
+}
+
+Node floorClutter() {
+    const Plane ground = camera.level(0);
+    Random random("workshop clutter");
+    Node things;
+    // A drum of oil by the shutter, its lid bolted down.
+    const Point drumFoot = camera({270, 0, 470});
+    const double s = camera.focalLength / 470;
+    things += contactShadow({32 * s, 6 * s}).at(drumFoot);
+    things +=
+        fill(Path(Rect{drumFoot.x - 28 * s, drumFoot.y - 84 * s, 56 * s, 84 * s}),
+             linear({{0, tone(signalRed, -.1)}, {.35, signalRed}, {1, tone(signalRed, -.7)}}, rightwards))
+            .stroked(ink, .6);
+    for (double y : {20.0, 60.0})
+        things += line(segment(drumFoot + Point{-28 * s, -y * s}, drumFoot + Point{28 * s, -y * s}),
+                       tone(signalRed, -.5), 2.5);
+    things += oval(drumFoot + Point{0, -84 * s}, {28 * s, 5 * s}, tone(signalRed, -.3)).stroked(ink, .6);
+    things += boltHead(drumFoot + Point{8 * s, -84 * s}, 6);
+    things +=
+        fill(Path(Rect{drumFoot.x - 24 * s, drumFoot.y - 56 * s, 10 * s, 30 * s}), "#1a1410").opacity(.4);
+    // Offcuts and a coil of wire by the bench.
+    for (int i = 0; i < 5; ++i) {
+        const double x = random.between(-260, -80), z = random.between(420, 470);
+        things += line(ground(segment({x, z}, {x + random.between(20, 50), z + random.spread(8)})),
+                       tone(sawdust, -.2), 3)
+                      .stroked(ink, .3);
+    }
+    things += ovalLine(camera({40, 0, 440}), {26, 6}, "#8a6a40", 2).dashed({5, 2});
+    return things;
+}
+
+/// A sawhorse in the near left corner with a plank across it, cut by the frame.
+Node foreground() {
+    constexpr Colour deal = "#9a7444";
+    const Point a = camera({-250, 0, 290}), b = camera({-150, 0, 290});
+    const double s = camera.focalLength / 290;
+    Node horse{contactShadow({70 * s, 8 * s}).at(between(a, b)).opacity(.8)};
+    for (const Point foot : {a, b})
+        horse += line(segment(foot, foot + Point{(foot.x < between(a, b).x ? 12 : -12) * s, -62 * s}),
+                      tube(tone(deal, -.2)), 5 * s);
+    const Rect plank{a.x - 60, a.y - 70 * s, b.x - a.x + 160, 10 * s};
+    horse += block(plank, deal).filtered(lyingWood());
+    horse += fill(Path(Rect{plank.x + 40, plank.y - 3, 80, 4}), sawdust).opacity(.7).filtered(blur(1.5));
+    // A saw left on it, and sawdust spilt below.
+    horse += line(segment({plank.x + 120, plank.y - 2}, {plank.x + 230, plank.y - 10}), metal(oiledSteel), 5);
+    horse += block({plank.x + 100, plank.y - 10, 24, 14}, "#6a3a20");
+    horse += fill(Path(ring(between(a, b) + Point{0, 4}, {60, 8})), sawdust).opacity(.6).filtered(blur(4));
+    return horse;
+}
+
+Node shell() {
+    return {
+        ceilingFace(),
+        skylightFace(),
+        floorFace(),
+        wallFace(backPlane(), -halfWidth, halfWidth, "back"),
+        wallFace(leftWall(), nearest - 60, backWall, "left"),
+        wallFace(rightWall(), nearest - 60, backWall, "right"),
+        stanchionAt(backPlane(), -halfWidth + 9, 18),
+        stanchionAt(backPlane(), halfWidth - 9, 18),
+        stanchionAt(rightWall(), 330, 20),
+    };
+}
+
+} // namespace level2::art::workshop
