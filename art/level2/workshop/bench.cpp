@@ -50,9 +50,9 @@ Node pegboardDrawn() {
     // The painted outline of every tool's place, so a missing one shows; the file's place is empty.
     Random random("pegboard");
     int kind = 0;
-    for (double x = p.x + 18; x < p.right() - 10; x += 26, ++kind) {
-        const double y = p.bottom() - 12;
-        const Node tool = hangingTool(kind % 4);
+    for (double x = p.x + 16; x < p.right() - 10; x += 22, ++kind) {
+        const double y = p.bottom() - 10 - (kind % 2) * 40;
+        const Node tool = hangingTool(kind % 4).scaled(1.35);
         const Placement at = wall.at({x, -y});
         board += tool.at(at).stroked(signalRed, 1.2, .0);
         if (kind == 5)
@@ -98,6 +98,20 @@ Node benchDrawn() {
     }
     drawn += fill(top(ring({-90, 510}, {30, 10})), sawdust).opacity(.55).filtered(blur(3));
     drawn += fill(top(ring({-260, 520}, {14, 8})), "#1a0e08").opacity(.5).filtered(blur(2));
+    // What the keeper left out: a coffee tin of screws, a rag, a file and the tin's spilt screws.
+    const Point tin = camera({-110, b.top, b.front + 20});
+    drawn += rect({tin.x - 8, tin.y - 18, 16, 18}, tube("#7a6a4a")).stroked(ink, .5);
+    drawn += oval(tin + Point{0, -18}, {8, 2.5}, "#3a3020");
+    const Point rag = camera({-260, b.top, b.front + 30});
+    drawn += fill(ragged(random, {rag + Point{-14, -4}, rag + Point{10, -7}, rag + Point{16, 2},
+                                  rag + Point{-10, 4}}),
+                  "#8a3a2a")
+                 .stroked(ink, .4);
+    const Point file = camera({-60, b.top, b.front + 16});
+    drawn += line(segment(file + Point{-30, 0}, file + Point{4, -4}), metal(oiledSteel), 2.6);
+    drawn += line(segment(file + Point{4, -4}, file + Point{18, -6}), tube("#6a3a1a"), 3.4);
+    for (int i = 0; i < 6; ++i)
+        drawn += dot(tin + Point{random.between(-30, -12), random.between(-2, 3)}, 1, "#c0c0b0");
     // A vice bolted to the left end.
     const Point vice = camera({b.left + 24, b.top, b.front + 4});
     drawn += block({vice.x - 16, vice.y - 26, 32, 26}, oiledSteel);

@@ -6,7 +6,7 @@
 namespace level2::art::workshop {
 namespace {
 
-constexpr Colour dusk = "#2c3450", shaft = "#8ea6e0", lampWarm = "#ffa858";
+constexpr Colour dusk = "#161c30", shaft = "#8ea6e0", lampWarm = "#ffa858";
 
 /// Where the skylight's light lands: the dusk comes in from the west, so it falls a little to the right.
 std::vector<Point> shaftOnFloor() {
@@ -15,20 +15,33 @@ std::vector<Point> shaftOnFloor() {
             camera({s.right() + 60, 0, s.bottom()}), camera({s.x + 60, 0, s.bottom()})};
 }
 
-/// The chest and the lamp's own clamp throw long shadows left along the bench top and up the pegboard.
+/// The chest throws its shadow left along the bench top and on to the wall behind it, away from the lamp.
 Node lampShadows() {
-    const Point bulb = camera(lampBulb);
-    const Point chestTop = camera({chest.left, chest.top, chest.back});
-    const Point chestFoot = camera({chest.left, chest.bottom, chest.back});
-    const Point farTop = chestTop + (chestTop - bulb) * .8, farFoot = chestFoot + (chestFoot - bulb) * .25;
-    return Node{fill(polygon({chestFoot, chestTop, farTop, farFoot}), "#140e10").opacity(.75),
-                fill(polygon({camera({chest.left, chest.bottom, chest.front}),
-                              camera({chest.right, chest.bottom, chest.front}),
-                              camera({chest.right + 20, 0, bench.front - 4}),
-                              camera({chest.left - 30, 0, bench.front - 4})}),
-                     "#140e10")
-                    .opacity(.5)}
-        .filtered(blur(4));
+    const Box c = chest;
+    const Point wallTop = camera({bench.left + 20, c.top - 14, backWall});
+    const Point wallFoot = camera({bench.left + 20, bench.top, backWall});
+    return Node{fill(polygon({camera({c.left, c.top, c.back}), camera({c.left, c.top, c.front}),
+                              camera({c.left, bench.top, c.front}),
+                              camera({bench.left, bench.top, bench.front}), wallFoot, wallTop}),
+                     "#120c10")
+                    .opacity(.8),
+                // Under the bench, where neither light reaches.
+                fill(polygon({camera({bench.left, 0, bench.front}), camera({bench.right, 0, bench.front}),
+                              camera({bench.right, 0, backWall}), camera({bench.left, 0, backWall})}),
+                     "#0c0a10")
+                    .opacity(.6)}
+        .filtered(blur(3));
+}
+
+/// The skylight's iron glazing bars, thrown across the pool of dusk on the floor.
+Node mullionShadows() {
+    const std::vector<Point> pool = shaftOnFloor();
+    Node bars;
+    for (int i = 1; i < 4; ++i)
+        bars +=
+            line(segment(between(pool[0], pool[1], i / 4.0), between(pool[3], pool[2], i / 4.0)), dusk, 7);
+    bars += line(segment(between(pool[0], pool[3]), between(pool[1], pool[2])), dusk, 5);
+    return bars.filtered(blur(3)).opacity(.7);
 }
 
 } // namespace
@@ -37,9 +50,10 @@ Node roomLight() {
     const Point bulb = camera(lampBulb);
     return {
         rect(stage, dusk),
-        glow({620, 180}, {520, 260}, "#4a5a88", .8), // the skylight's cold fill under the roof
+        glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
         fill(polygon(shaftOnFloor()), shaft).opacity(.8).filtered(blur(22)),
-        glow(camera({50, 0, 430}), {300, 90}, "#6a80c0", .6),
+        glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
+        mullionShadows(),
         // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
         glow(bulb + Point{-20, 40}, {260, 140}, lampWarm, .95),
         glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),

@@ -18,8 +18,10 @@ Node valveTube(Point foot, double scale, double glow) {
     const Colour hot = mix("#402018", glowRed, glow);
     Node tube{rect(Rect{foot.x - 5 * scale, foot.y - 6 * scale, 10 * scale, 6 * scale}, "#2a1a12", 1)
                   .stroked(ink, .5)};
-    tube += rect(Rect{foot.x - 4 * scale, foot.y - 26 * scale, 8 * scale, 21 * scale}, linear({{0, "#c8d8d0", .5}, {.5, "#607068", .25}, {1, "#c8d8d0", .45}}, rightwards), 4 * scale)
-                .stroked("#a0b0a8", .6);
+    tube +=
+        rect(Rect{foot.x - 4 * scale, foot.y - 26 * scale, 8 * scale, 21 * scale},
+             linear({{0, "#c8d8d0", .5}, {.5, "#607068", .25}, {1, "#c8d8d0", .45}}, rightwards), 4 * scale)
+            .stroked("#a0b0a8", .6);
     tube += line(segment(foot + Point{0, -8 * scale}, foot + Point{0, -20 * scale}), hot, 1.6 * scale);
     if (glow > 0)
         tube += kit::glow(foot + Point{0, -14 * scale}, {18 * scale, 22 * scale}, glowRed, glow).screened();

@@ -5,7 +5,7 @@
 namespace level2::art::workshop {
 namespace {
 
-constexpr Colour limewash = "#9a9486", tar = "#2e2c28", stanchion = "#4a5458";
+constexpr Colour limewash = "#7e7a70", tar = "#2e2c28", stanchion = "#4a5458";
 
 Path wallBand(const Plane& surface, double start, double end, double bottom, double top) {
     return surface(Path(Rect{start, -top, end - start, top - bottom}));
@@ -100,7 +100,7 @@ Node ceilingFace() {
 Node skylightFace() {
     const Plane top = camera.level(ceiling);
     const Rect s = skylight;
-    Node light{fill(top(Path(s)), linear({{0, "#8ea4d8"}, {.6, "#5a6ea8"}, {1, "#3c4a7c"}}, rightwards))};
+    Node light{fill(top(Path(s)), linear({{0, "#7488b8"}, {.6, "#4a5a8a"}, {1, "#323e66"}}, rightwards))};
     // Grime settled in the lower corners of each pane, and a crack.
     for (int i = 0; i < 4; ++i) {
         const double x = s.x + (i + .5) * s.width / 4;
@@ -153,8 +153,8 @@ Node floorClutter() {
     Random random("workshop clutter");
     Node things;
     // A drum of oil by the shutter, its lid bolted down.
-    const Point drumFoot = camera({270, 0, 470});
-    const double s = camera.focalLength / 470;
+    const Point drumFoot = camera({266, 0, 520});
+    const double s = camera.focalLength / 520;
     things += contactShadow({32 * s, 6 * s}).at(drumFoot);
     things +=
         fill(Path(Rect{drumFoot.x - 28 * s, drumFoot.y - 84 * s, 56 * s, 84 * s}),
@@ -181,13 +181,16 @@ Node floorClutter() {
 /// A sawhorse in the near left corner with a plank across it, cut by the frame.
 Node foreground() {
     constexpr Colour deal = "#9a7444";
-    const Point a = camera({-250, 0, 290}), b = camera({-150, 0, 290});
-    const double s = camera.focalLength / 290;
+    const Point a = camera({90, 0, 285}), b = camera({200, 0, 285});
+    const double s = camera.focalLength / 285;
     Node horse{contactShadow({70 * s, 8 * s}).at(between(a, b)).opacity(.8)};
+    // Each end stands on two splayed legs.
     for (const Point foot : {a, b})
-        horse += line(segment(foot, foot + Point{(foot.x < between(a, b).x ? 12 : -12) * s, -62 * s}),
-                      tube(tone(deal, -.2)), 5 * s);
-    const Rect plank{a.x - 60, a.y - 70 * s, b.x - a.x + 160, 10 * s};
+        for (double splay : {-14.0, 14.0})
+            horse += line(segment(foot + Point{splay * s, 0}, foot + Point{splay * .2 * s, -58 * s}),
+                          tube(tone(deal, -.25)), 4.5 * s)
+                         .stroked(ink, .5);
+    const Rect plank{a.x - 90, a.y - 66 * s, b.x - a.x + 200, 9 * s};
     horse += block(plank, deal).filtered(lyingWood());
     horse += fill(Path(Rect{plank.x + 40, plank.y - 3, 80, 4}), sawdust).opacity(.7).filtered(blur(1.5));
     // A saw left on it, and sawdust spilt below.
@@ -195,6 +198,29 @@ Node foreground() {
     horse += block({plank.x + 100, plank.y - 10, 24, 14}, "#6a3a20");
     horse += fill(Path(ring(between(a, b) + Point{0, 4}, {60, 8})), sawdust).opacity(.6).filtered(blur(4));
     return horse;
+}
+
+/// The cable from the power box to the shutter's motor, clipped along the wall, and a chain hoist hanging
+/// from the roof beam over the floor.
+Node servicesDrawn() {
+    const Plane wall = backPlane();
+    const Path cable = wall(polyline({{powerBox.right(), -150},
+                                      {58, -150},
+                                      {58, -240},
+                                      {motorBox.x + 18, -240},
+                                      {motorBox.x + 18, -motorBox.bottom()}}));
+    Node run{line(cable, "#0e0e0c", 4.5), line(cable, "#3a3a34", 2.5)};
+    for (double x : {90.0, 150.0, 210.0})
+        run += boltHead(wall({x, -240}), 5);
+    // The hoist: a pulley block under the beam and its chain, looped, with a hook.
+    const Point block = camera({-10, ceiling - 30, 337}), hook = camera({-10, 150, 337});
+    run += line(segment(camera({-10, ceiling - 18, 337}), block), metal(oiledSteel), 3);
+    run += rect({block.x - 9, block.y - 8, 18, 20}, metal(oiledSteel, downwards), 3).stroked(ink, .6);
+    run += line(segment(block + Point{-4, 12}, hook), "#4a4a44", 2.4).dashed({3, 1.5});
+    run += line(segment(block + Point{4, 12}, hook + Point{8, -60}), "#4a4a44", 2.4).dashed({3, 1.5});
+    run += line(polyline({hook, hook + Point{0, 10}, hook + Point{6, 16}, hook + Point{10, 10}}),
+                metal(oiledSteel), 2.6);
+    return run;
 }
 
 Node shell() {
@@ -208,6 +234,7 @@ Node shell() {
         stanchionAt(backPlane(), -halfWidth + 9, 18),
         stanchionAt(backPlane(), halfWidth - 9, 18),
         stanchionAt(rightWall(), 330, 20),
+        servicesDrawn(),
     };
 }
 
