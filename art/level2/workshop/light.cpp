@@ -51,7 +51,7 @@ Node roomLight() {
     return {
         rect(stage, dusk),
         glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
-        fill(polygon(shaftOnFloor()), shaft).opacity(.8).filtered(blur(22)),
+        fill(polygon(shaftOnFloor()), shaft).opacity(.6).filtered(blur(26)),
         glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
         mullionShadows(),
         // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
@@ -82,9 +82,13 @@ Node air() {
     const std::vector<Point> floor = shaftOnFloor();
     const Rect s = skylight;
     const Point a = camera({s.x, ceiling, s.y}), b = camera({s.right(), ceiling, s.y});
+    const Point c = camera({s.right(), ceiling, s.bottom()}), d = camera({s.x, ceiling, s.bottom()});
     return {
-        fill(polygon({a, b, floor[1], floor[0]}), linear({{0, "#a0b8f0", .28}, {1, "#a0b8f0", .05}}))
-            .filtered(blur(10))
+        fill(polygon({a, b, floor[1], floor[0]}), linear({{0, "#a0b8f0", .16}, {1, "#a0b8f0", .03}}))
+            .filtered(blur(24))
+            .screened(),
+        fill(polygon({d, c, floor[2], floor[3]}), linear({{0, "#a0b8f0", .12}, {1, "#a0b8f0", 0}}))
+            .filtered(blur(24))
             .screened(),
         motes(random, {480, 120, 340, 360}, {.count = 80, .colour = "#c0d0ff", .radius = 1.1}),
         motes(random, {400, 360, 200, 120}, {.count = 40, .colour = "#ffd090", .radius = 1.2}),

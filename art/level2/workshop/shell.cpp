@@ -143,7 +143,13 @@ Node archway() {
         opening.push_back(Point{mid, -archHeight + half} + polar({half, half}, a));
     opening.push_back({archFar, 0});
     // Through it, the court's lavender dusk; the reveal shows the wall's thickness.
-    return {fill(wall(polygon(opening)), linear({{0, "#6a5a78"}, {.7, "#3a3448"}, {1, "#2a2630"}})),
+    const Path hole = wall(polygon(opening));
+    const Node court{rect(stage, linear({{0, "#8a6a88"}, {.45, "#5a4a6a"}, {1, "#3a3040"}})),
+                     // The court's far wall in the last light, its paving and a niche.
+                     fill(Path(Rect{0, 300, 400, 40}), "#c08a6a").opacity(.5),
+                     fill(polygon({{0, 470}, {400, 420}, {400, 720}, {0, 720}}), "#4a3e4a"),
+                     rect({150, 330, 22, 60}, "#2a2030", 10)};
+    return {court.clipped(hole),
             fill(wall(Path(Rect{archNear + 8, -120, 60, 120})), "#b08a6a").opacity(.35).filtered(blur(6)),
             line(wall(polygon(opening)), "#1a1816", 6), line(wall(polygon(opening)), "#8a847a", 1.5)};
 }
@@ -178,25 +184,38 @@ Node floorClutter() {
     return things;
 }
 
-/// A sawhorse in the near left corner with a plank across it, cut by the frame.
+/// A sawhorse in the near right with a plank across it, a saw left on it and sawdust spilt below.
 Node foreground() {
     constexpr Colour deal = "#9a7444";
-    const Point a = camera({90, 0, 285}), b = camera({200, 0, 285});
-    const double s = camera.focalLength / 285;
-    Node horse{contactShadow({70 * s, 8 * s}).at(between(a, b)).opacity(.8)};
-    // Each end stands on two splayed legs.
-    for (const Point foot : {a, b})
-        for (double splay : {-14.0, 14.0})
-            horse += line(segment(foot + Point{splay * s, 0}, foot + Point{splay * .2 * s, -58 * s}),
-                          tube(tone(deal, -.25)), 4.5 * s)
-                         .stroked(ink, .5);
-    const Rect plank{a.x - 90, a.y - 66 * s, b.x - a.x + 200, 9 * s};
-    horse += block(plank, deal).filtered(lyingWood());
-    horse += fill(Path(Rect{plank.x + 40, plank.y - 3, 80, 4}), sawdust).opacity(.7).filtered(blur(1.5));
-    // A saw left on it, and sawdust spilt below.
-    horse += line(segment({plank.x + 120, plank.y - 2}, {plank.x + 230, plank.y - 10}), metal(oiledSteel), 5);
-    horse += block({plank.x + 100, plank.y - 10, 24, 14}, "#6a3a20");
-    horse += fill(Path(ring(between(a, b) + Point{0, 4}, {60, 8})), sawdust).opacity(.6).filtered(blur(4));
+    constexpr double left = 90, right = 200, z = 285, top = 62;
+    Node horse{fill(camera.level(0)(ring({(left + right) / 2, z + 6}, {80, 22})), "#000000")
+                   .opacity(.5)
+                   .filtered(blur(5))};
+    // Each end stands on two splayed legs, one nearer the eye than the other.
+    for (const double x : {left + 10, right - 10})
+        for (const double dz : {-16.0, 16.0}) {
+            const Point foot = camera({x, 0, z + dz}), head = camera({x, top - 4, z});
+            const double w = 4;
+            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{w, 0}, head + Point{w, 0},
+                                   head + Point{-w, 0}}),
+                          linear({{0, tone(deal, .1)}, {1, tone(deal, -.45)}}, rightwards))
+                         .stroked(ink, .6);
+        }
+    const Box plank{left - 70, right + 90, top, top + 5, z - 12, z + 12};
+    horse += camera.recedingFaces(plank, deal).filtered(lyingWood());
+    const Point a = camera({plank.left, plank.top, plank.front}),
+                b = camera({plank.right, plank.bottom, plank.front});
+    horse += block({a.x, a.y, b.x - a.x, b.y - a.y}, tone(deal, -.1)).filtered(lyingWood());
+    // The saw, its blade across the plank and its red handle hanging over.
+    const Point sawAt = camera({left + 30, plank.top, z - 4});
+    horse += fill(polygon({sawAt, sawAt + Point{150, -14}, sawAt + Point{150, -2}, sawAt + Point{0, 12}}),
+                  metal(oiledSteel, {1, 1}))
+                 .stroked(ink, .5);
+    horse += rect({sawAt.x - 26, sawAt.y - 6, 30, 22}, signalRed, 5).stroked(ink, .6);
+    horse +=
+        fill(camera.level(0)(ring({left + 40, z - 10}, {40, 12})), sawdust).opacity(.6).filtered(blur(3));
+    horse +=
+        fill(camera.level(plank.top)(ring({left + 20, z}, {30, 6})), sawdust).opacity(.7).filtered(blur(1.5));
     return horse;
 }
 
@@ -216,8 +235,8 @@ Node servicesDrawn() {
     const Point block = camera({-10, ceiling - 30, 337}), hook = camera({-10, 150, 337});
     run += line(segment(camera({-10, ceiling - 18, 337}), block), metal(oiledSteel), 3);
     run += rect({block.x - 9, block.y - 8, 18, 20}, metal(oiledSteel, downwards), 3).stroked(ink, .6);
-    run += line(segment(block + Point{-4, 12}, hook), "#4a4a44", 2.4).dashed({3, 1.5});
-    run += line(segment(block + Point{4, 12}, hook + Point{8, -60}), "#4a4a44", 2.4).dashed({3, 1.5});
+    run += line(segment(block + Point{-4, 12}, hook), "#6a6a60", 3.4).dashed({4, 1.5});
+    run += line(segment(block + Point{4, 12}, hook + Point{8, -60}), "#6a6a60", 3.4).dashed({4, 1.5});
     run += line(polyline({hook, hook + Point{0, 10}, hook + Point{6, 16}, hook + Point{10, 10}}),
                 metal(oiledSteel), 2.6);
     return run;
