@@ -61,15 +61,31 @@ Node powerBoxDrawn(bool tube, double glow) {
 
 Node stairBeyond() {
     const Rect o = shutterOpening;
-    Node stair{fill(backPlane()(Path(Rect{o.x, -o.bottom(), o.width, o.height})),
-                    linear({{0, "#5a78c0"}, {1, "#141a30"}}))};
-    // Iron treads climbing away to the right, lit from the lantern room above.
-    for (int step = 0; step < 9; ++step) {
-        const double y = 10 + step * 24, x = o.x + 14 + step * 14;
-        stair += fill(backPlane()(Path(Rect{x, -y - 3, 80, 5})), "#2a3040").stroked("#8aa0d8", .6);
+    const Path hole = backPlane()(Path(Rect{o.x, -o.bottom(), o.width, o.height}));
+    // A stairwell behind the wall: its far wall in the lantern room's blue, and an iron flight climbing away.
+    Node well{fill(hole, linear({{0, "#6a88d0"}, {.5, "#2a3a68"}, {1, "#10162a"}}))};
+    constexpr double rise = 20, going = 24, start = backWall + 40;
+    for (int step = 9; step >= 0; --step) {
+        const double y = step * rise, z = start + step * going;
+        const Box tread{o.x + 24, o.right() - 24, y, y + 4, z, z + going};
+        well += camera.recedingFaces(tread, "#5a6a90");
+        const Point a = camera({tread.left, tread.top, z}), b = camera({tread.right, tread.bottom, z});
+        well += rect({a.x, a.y, b.x - a.x, b.y - a.y + 1}, linear({{0, "#9ab0e8"}, {1, "#3a4870"}}))
+                    .stroked(ink, .5);
+        // The open riser below each tread shows the dark under the flight.
+        const Point c = camera({tread.left, y, z}), d = camera({tread.right, y - rise + 4, z});
+        well += rect({c.x, c.y, d.x - c.x, d.y - c.y}, "#141a2c").opacity(.8);
     }
-    stair += line(backPlane()(segment({o.x + 20, -40}, {o.x + 150, -o.height})), "#8aa0d8", 1.5);
-    return stair;
+    // The handrail and its posts, catching the blue from above.
+    const Point low = camera({o.right() - 30, 90, start}),
+                high = camera({o.right() - 30, 90 + 9 * rise, start + 9 * going});
+    well += line(segment(low, high), metal("#8aa0d8"), 3);
+    for (int step = 0; step <= 9; step += 3) {
+        const Position foot{o.right() - 30, step * rise + 4, start + step * going};
+        well += line(segment(camera(foot), camera({foot.x, foot.y + 86, foot.z})), "#6a80b8", 1.6);
+    }
+    well += glow(camera({o.x + o.width / 2, 0, backWall}), {o.width * .5, 14}, "#8aa8ff", .6).screened();
+    return well.clipped(hole);
 }
 
 Node shutterDrawn(double raised, double bolt, bool oiled) {
@@ -92,8 +108,11 @@ Node shutterDrawn(double raised, double bolt, bool oiled) {
     // The bottom bar with its bolt, which slides back into the right guide.
     shutter +=
         fill(wall(Path(Rect{o.x, -bottom - 8, o.width, 8})), metal(signalRed, downwards)).stroked(ink, .6);
-    shutter +=
-        fill(wall(Path(Rect{o.right() - 30 - 26 * (1 - bolt), -bottom - 6, 30, 4})), metal(oiledSteel));
+    // Its bolt, a bar with a red knob, slides right into the guide as the motor draws it.
+    const double boltX = o.right() - 60 + 44 * bolt;
+    shutter += fill(wall(Path(Rect{boltX - 14, -bottom - 7, 60, 5})), metal(oiledSteel)).stroked(ink, .5);
+    shutter += line(wall(segment({boltX, -bottom - 7}, {boltX, -bottom - 15})), metal(oiledSteel), 2.5);
+    shutter += dot(wall({boltX, -bottom - 17}), 4, ball(signalRed));
     // Guides either side and the roll's housing, bolted through.
     for (double x : {o.x - 8, o.right()}) {
         shutter += fill(wall(Path(Rect{x, -o.height - 14, 8, o.height + 14})),

@@ -49,7 +49,7 @@ Symbol stepped(const View& view, int stages, const std::function<Node(double)>& 
 /// The shutter's four stages: down and bolted, bolt back, a hand's width up and jammed, all the way up.
 Node shutterPose(double stage) {
     const double bolt = std::clamp(stage, 0.0, 1.0);
-    const double raised = stage <= 1 ? 0 : stage <= 2 ? 14 * (stage - 1) : 14 + 200 * (stage - 2);
+    const double raised = stage <= 1 ? 0 : stage <= 2 ? 24 * (stage - 1) : 24 + 190 * (stage - 2);
     return shutterDrawn(raised, bolt, stage > 2);
 }
 
