@@ -90,7 +90,7 @@ Node air() {
         fill(polygon({d, c, floor[2], floor[3]}), linear({{0, "#a0b8f0", .12}, {1, "#a0b8f0", 0}}))
             .filtered(blur(24))
             .screened(),
-        motes(random, {480, 120, 340, 360}, {.count = 80, .colour = "#c0d0ff", .radius = 1.1}),
+        motes(random, {460, 100, 400, 420}, {.count = 160, .colour = "#c0d0ff", .radius = 1.1}),
         motes(random, {400, 360, 200, 120}, {.count = 40, .colour = "#ffd090", .radius = 1.2}),
         glow({640, 560}, {760, 120}, "#6070a0", .12), // haze low over the floor
     };

@@ -51,6 +51,11 @@ Node powerBoxDrawn(bool tube, double glow) {
     box += oval(socket, {9, 3}, "#1a1a18").stroked(oiledSteel, .8);
     if (tube)
         box += valveTube(socket, 1.3, glow);
+    // The glowing filament reddens the wall round the box and the box's own face.
+    if (glow > 0)
+        box = Node{
+            kit::glow(face.centre(), {face.width * 1.6, face.height * 1.2}, glowRed, .45 * glow).screened(),
+            box, kit::glow(socket + Point{0, -18}, {40, 40}, glowRed, .3 * glow).screened()};
     const Point meter{face.right() - 14, face.y + 30};
     box += dot(meter, 9, "#d8d0b0").stroked(ink, .8);
     box += line(segment(meter, meter + polar({7, 7}, 200 + 110 * glow)), ink, 1);
@@ -165,6 +170,11 @@ Node boardDrawn(double warmth) {
                 cabinet += glow(at, {9, 9}, colour, warmth).screened();
         }
     }
+    if (warmth > 0)
+        cabinet =
+            Node{glow(glass({b.x + b.width / 2, -b.y - b.height / 2}), {110, 120}, "#ff9040", .3 * warmth)
+                     .screened(),
+                 cabinet};
     const Point key = glass({b.x + b.width / 2, -b.y - 10});
     cabinet += dot(key, 6, metal(oiledSteel)).stroked(ink, .5);
     cabinet += line(segment(key + Point{0, -3}, key + Point{0, 3}), ink, 1.5);

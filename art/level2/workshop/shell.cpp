@@ -28,11 +28,21 @@ Node wallFace(const Plane& surface, double start, double end, const std::string&
         wall += fill(surface(ring({x, -y}, {random.between(4, 14), random.between(3, 8)})), "#6a665c")
                     .opacity(.6);
     }
-    for (int i = 0; i < 12; ++i) {
-        const double x = random.between(start, end), length = random.between(40, 160);
-        wall += line(surface(segment({x, -ceiling}, {x + random.spread(4), -ceiling + length})), "#1e1c18",
-                     random.between(3, 12))
-                    .opacity(.3)
+    for (int i = 0; i < 26; ++i) {
+        const double x = random.between(start, end), length = random.between(40, 200);
+        wall += line(surface(segment({x, -ceiling}, {x + random.spread(4), -ceiling + length})), "#14120e",
+                     random.between(4, 18))
+                    .opacity(random.between(.25, .5))
+                    .filtered(blur(4));
+    }
+    // Years of soot banked under the roof and smeared along the dado by shoulders and barrows.
+    wall +=
+        fill(wallBand(surface, start, end, 230, ceiling), linear({{0, "#14120e", 0}, {1, "#14120e", .75}}));
+    wall += fill(wallBand(surface, start, end, 86, 120), linear({{0, "#14120e", 0}, {1, "#14120e", .5}}));
+    for (int i = 0; i < 8; ++i) {
+        const double x = random.between(start, end), y = random.between(90, 130);
+        wall += fill(surface(ring({x, -y}, {random.between(10, 30), random.between(4, 10)})), "#14120e")
+                    .opacity(.4)
                     .filtered(blur(3));
     }
     // The render's joints: big cast panels of the works' concrete.
@@ -62,6 +72,16 @@ Node floorFace() {
         slab += line(ground(segment({-halfWidth, z}, {halfWidth, z})), "#4a463e", 1.2).opacity(.7);
     for (double x = -halfWidth + 100; x < halfWidth; x += 100)
         slab += line(ground(segment({x, nearest - 20}, {x, backWall})), "#4a463e", 1.2).opacity(.7);
+    // Cracks that wander from the slabs' corners.
+    for (int i = 0; i < 7; ++i) {
+        double x = random.between(-260, 260), z = random.between(nearest, backWall - 40);
+        std::vector<Point> crack{ground({x, z})};
+        for (int k = 0; k < 5; ++k) {
+            x += random.spread(14), z += random.between(4, 14);
+            crack.push_back(ground({x, z}));
+        }
+        slab += line(polyline(crack), "#2a2620", 1).opacity(.8);
+    }
     // Oil: dark pools under the bench and the shutter's motor, and drips between.
     slab += fill(ground(ring({-150, 470}, {110, 30})), "#1a1814").opacity(.55).filtered(blur(6, .3));
     slab += fill(ground(ring({230, 520}, {40, 14})), "#1a1814").opacity(.6).filtered(blur(4, .3));
@@ -219,6 +239,19 @@ Node foreground() {
     return horse;
 }
 
+/// A hanging chain of oval links between two points.
+Node chain(Point from, Point to) {
+    Node links;
+    const double length = distance(from, to);
+    const int count = int(length / 5);
+    for (int i = 0; i < count; ++i) {
+        const Point at = between(from, to, (i + .5) / count);
+        links += i % 2 ? line(segment(at + Point{0, -3}, at + Point{0, 3}), "#6a6a60", 1.6)
+                       : ovalLine(at, {2, 3.4}, "#7a7a70", 1.2);
+    }
+    return links;
+}
+
 /// The cable from the power box to the shutter's motor, clipped along the wall, and a chain hoist hanging
 /// from the roof beam over the floor.
 Node servicesDrawn() {
@@ -231,14 +264,18 @@ Node servicesDrawn() {
     Node run{line(cable, "#0e0e0c", 4.5), line(cable, "#3a3a34", 2.5)};
     for (double x : {90.0, 150.0, 210.0})
         run += boltHead(wall({x, -240}), 5);
-    // The hoist: a pulley block under the beam and its chain, looped, with a hook.
-    const Point block = camera({-10, ceiling - 30, 337}), hook = camera({-10, 150, 337});
-    run += line(segment(camera({-10, ceiling - 18, 337}), block), metal(oiledSteel), 3);
-    run += rect({block.x - 9, block.y - 8, 18, 20}, metal(oiledSteel, downwards), 3).stroked(ink, .6);
-    run += line(segment(block + Point{-4, 12}, hook), "#6a6a60", 3.4).dashed({4, 1.5});
-    run += line(segment(block + Point{4, 12}, hook + Point{8, -60}), "#6a6a60", 3.4).dashed({4, 1.5});
-    run += line(polyline({hook, hook + Point{0, 10}, hook + Point{6, 16}, hook + Point{10, 10}}),
-                metal(oiledSteel), 2.6);
+    // The hoist: a pulley block under the beam, its hand chain hanging in a loop, the load chain and hook.
+    const Point block = camera({-10, ceiling - 34, 337}), hook = camera({-10, 160, 337});
+    run += line(segment(camera({-10, ceiling - 18, 337}), block), metal(oiledSteel), 4);
+    run += rect({block.x - 13, block.y - 10, 26, 26}, metal(oiledSteel, downwards), 4).stroked(ink, .8);
+    run += boltHead(block + Point{0, 3}, 9);
+    run += chain(block + Point{-6, 16}, hook);
+    run += chain(block + Point{8, 16}, hook + Point{22, 40});
+    run += chain(block + Point{12, 16}, hook + Point{30, 36});
+    run += line(polyline({hook, hook + Point{0, 12}, hook + Point{-2, 22}, hook + Point{6, 28},
+                          hook + Point{12, 20}}),
+                metal(signalRed), 4)
+               .stroked(ink, .4);
     return run;
 }
 
