@@ -11,23 +11,31 @@ Point onBack(double x, double height) {
     return backPlane()({x, -height});
 }
 
+/// An upright bar hanging from its top: a handle or a shank. A filled shape, so its shading has width.
+Node bar(double top, double length, double width, const Paint& paint) {
+    return rect({-width / 2, top, width, length}, paint, width / 3).stroked(ink, .3);
+}
+
 /// One hanging tool, drawn face-on on the pegboard in centimetres from its peg.
 Node hangingTool(int kind) {
-    const Paint steel = metal(oiledSteel, {1, 1});
+    const Paint steel = metal(oiledSteel, rightwards);
     switch (kind) {
     case 0: // a spanner
-        return {line(segment({0, 2}, {0, 22}), steel, 2.4), ovalLine({0, 2}, {2.6, 2.6}, steel, 1.4),
-                ovalLine({0, 24}, {3, 3}, steel, 1.6)};
-    case 1: // a hammer
-        return {line(segment({0, 0}, {0, 26}), tube("#8a5a30"), 2.6),
-                fill(Path(Rect{-6, 0, 12, 4}), steel).stroked(ink, .3)};
+        return {bar(2, 20, 2.4, steel), ovalLine({0, 2}, {2.8, 2.8}, "#8a969a", 1.6),
+                ovalLine({0, 24}, {3.2, 3.2}, "#8a969a", 1.8)};
+    case 1:
+    case 6: // a hammer
+        return {bar(2, 26, 2.6, tube("#8a5a30")), rect({-7, 0, 14, 5}, steel, 1).stroked(ink, .3)};
     case 2: // a saw
         return {fill(polygon({{-3, 0}, {3, 0}, {6, 30}, {-5, 30}}), steel).stroked(ink, .3),
-                rect(Rect{-4, -8, 8, 9}, signalRed, 2).stroked(ink, .3)};
+                rect({-4, -8, 8, 9}, signalRed, 2).stroked(ink, .3)};
+    case 4: // a screwdriver
+        return {bar(0, 11, 3.6, tube(signalRed)), bar(11, 14, 1.3, steel)};
+    case 5: // a coil of wire on its hook
+        return {ovalLine({0, 9}, {6, 8}, "#a06a30", 1.4), ovalLine({0, 10}, {5, 7}, "#8a5a28", 1.4)};
     default: // pliers
-        return {line(polyline({{-1, 0}, {-2.5, 10}, {-4, 20}}), tube(signalRed), 1.8),
-                line(polyline({{1, 0}, {2.5, 10}, {4, 20}}), tube(signalRed), 1.8),
-                line(segment({0, -6}, {0, 0}), steel, 2.4)};
+        return {line(polyline({{-1, 0}, {-2.5, 10}, {-4, 20}}), signalRed, 1.8),
+                line(polyline({{1, 0}, {2.5, 10}, {4, 20}}), signalRed, 1.8), bar(-6, 6, 2.6, steel)};
     }
 }
 
@@ -52,7 +60,7 @@ Node pegboardDrawn() {
     int kind = 0;
     for (double x = p.x + 16; x < p.right() - 10; x += 22, ++kind) {
         const double y = p.bottom() - 10 - (kind % 2) * 40;
-        const Node tool = hangingTool(kind % 4).scaled(1.35);
+        const Node tool = hangingTool(kind % 7).scaled(1.35);
         const Placement at = wall.at({x, -y});
         board += tool.at(at).stroked(signalRed, 1.2, .0);
         if (kind == 5)
@@ -155,9 +163,9 @@ Node oilCan() {
     const Point foot = camera(oilCanFoot);
     const double s = camera.focalLength / oilCanFoot.z;
     return Node{turned({{5, 0}, {6.5, 2}, {6.5, 9}, {3, 13}, {1.5, 15}}, tube(signalRed)),
-                line(polyline({{3, -10}, {14, -20}, {24, -26}}), metal(oiledSteel), 1.2),
-                line(polyline({{-5, -4}, {-9, -9}, {-5, -13}}), "#2a2420", 1)}
-        .scaled(s)
+                line(polyline({{-2, -13}, {-14, -22}, {-28, -30}}), "#9aa4a8", 1.4),
+                line(polyline({{5, -4}, {9, -9}, {5, -13}}), "#2a2420", 1)}
+        .scaled(s * 1.3)
         .at(foot);
 }
 

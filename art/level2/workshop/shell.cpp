@@ -265,8 +265,8 @@ Node servicesDrawn() {
     for (double x : {90.0, 150.0, 210.0})
         run += boltHead(wall({x, -240}), 5);
     // The hoist: a pulley block under the beam, its hand chain hanging in a loop, the load chain and hook.
-    const Point block = camera({-10, ceiling - 34, 337}), hook = camera({-10, 160, 337});
-    run += line(segment(camera({-10, ceiling - 18, 337}), block), metal(oiledSteel), 4);
+    const Point block = camera({24, ceiling - 34, 337}), hook = camera({24, 200, 337});
+    run += line(segment(camera({24, ceiling - 18, 337}), block), metal(oiledSteel), 4);
     run += rect({block.x - 13, block.y - 10, 26, 26}, metal(oiledSteel, downwards), 4).stroked(ink, .8);
     run += boltHead(block + Point{0, 3}, 9);
     run += chain(block + Point{-6, 16}, hook);

@@ -24,7 +24,7 @@ inline constexpr Rect drawerFront{-214, 56, 76, 20}; // (x, height, width, tall)
 inline constexpr Rect pegboard{-282, 104, 226, 120};
 inline constexpr double holePitch = 6;
 /// The shelf across the pegboard's foot that the oil can stands on.
-inline constexpr Position oilCanFoot{-90, 118, 548};
+inline constexpr Position oilCanFoot{-114, 118, 548};
 /// The bench lamp, clamped to the bench's right end; where its bulb hangs.
 inline constexpr Position lampBulb{-72, 152, 520};
 /// The power box between the bench and the shutter, in (x, height).
