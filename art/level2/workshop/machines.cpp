@@ -105,11 +105,18 @@ Node shutterDrawn(double raised, double bolt, bool oiled) {
                         linear({{0, tone(slatSteel, .2)}, {.6, slatSteel}, {1, tone(slatSteel, -.5)}}));
     }
     Random random("shutter rust");
-    for (int i = 0; i < 10; ++i)
-        shutter += fill(wall(ring({random.between(o.x, o.right()), -random.between(bottom, o.height)},
-                                  {random.between(3, 12), random.between(2, 5)})),
-                        "#7a4a2a")
-                       .opacity(.5);
+    // Rust running down the slats from the housing's seams, and a dented slat low down.
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(o.x + 6, o.right() - 6), length = random.between(30, 120);
+        shutter += line(wall(segment({x, -o.height}, {x + random.spread(2), -o.height + length})), "#7a4a2a",
+                        random.between(2, 6))
+                       .opacity(.45)
+                       .filtered(blur(1.5))
+                       .clipped(wall(Path(Rect{o.x, -o.height, o.width, o.height - bottom})));
+    }
+    if (bottom < 40)
+        shutter +=
+            fill(wall(ring({o.x + 50, -bottom - 30}, {18, 5})), "#2a2e2c").opacity(.6).filtered(blur(2));
     // The bottom bar with its bolt, which slides back into the right guide.
     shutter +=
         fill(wall(Path(Rect{o.x, -bottom - 8, o.width, 8})), metal(signalRed, downwards)).stroked(ink, .6);

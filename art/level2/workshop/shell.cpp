@@ -85,11 +85,17 @@ Node floorFace() {
     // Oil: dark pools under the bench and the shutter's motor, and drips between.
     slab += fill(ground(ring({-150, 470}, {110, 30})), "#1a1814").opacity(.55).filtered(blur(6, .3));
     slab += fill(ground(ring({230, 520}, {40, 14})), "#1a1814").opacity(.6).filtered(blur(4, .3));
-    for (int i = 0; i < 22; ++i) {
-        const double x = random.between(-280, 280), z = random.between(nearest, backWall);
-        slab += fill(ground(ring({x, z}, {random.between(3, 14), random.between(2, 6)})), "#22201a")
-                    .opacity(random.between(.3, .7));
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(-260, 260), z = random.between(nearest, backWall);
+        slab += fill(ground(ring({x, z}, {random.between(10, 30), random.between(5, 12)})), "#1a1814")
+                    .opacity(random.between(.25, .5))
+                    .filtered(blur(3));
     }
+    // Barrow wheels have worn a pale track from the archway to the shutter.
+    slab += line(ground(polyline({{-halfWidth, 440}, {-120, 400}, {60, 420}, {160, 500}, {180, backWall}})),
+                 tone(concrete, .3), 14)
+                .opacity(.25)
+                .filtered(blur(5));
     // Sawdust swept into drifts against the bench's feet and blown across the floor.
     slab += fill(ground(ring({-200, 468}, {90, 14})), sawdust).opacity(.7).filtered(blur(5, .3));
     slab += fill(ground(ring({-60, 420}, {60, 20})), sawdust).opacity(.35).filtered(blur(8, .3));
@@ -214,14 +220,15 @@ Node foreground() {
     // Each end stands on two splayed legs, one nearer the eye than the other.
     for (const double x : {left + 10, right - 10})
         for (const double dz : {-16.0, 16.0}) {
-            const Point foot = camera({x, 0, z + dz}), head = camera({x, top - 4, z});
-            const double w = 4;
+            const double outward = x < (left + right) / 2 ? -8 : 8;
+            const Point foot = camera({x + outward, 0, z + dz}), head = camera({x, top - 4, z});
+            const double w = 7;
             horse += fill(polygon({foot + Point{-w, 0}, foot + Point{w, 0}, head + Point{w, 0},
                                    head + Point{-w, 0}}),
                           linear({{0, tone(deal, .1)}, {1, tone(deal, -.45)}}, rightwards))
                          .stroked(ink, .6);
         }
-    const Box plank{left - 70, right + 90, top, top + 5, z - 12, z + 12};
+    const Box plank{left - 70, right + 90, top, top + 7, z - 14, z + 14};
     horse += camera.recedingFaces(plank, deal).filtered(lyingWood());
     const Point a = camera({plank.left, plank.top, plank.front}),
                 b = camera({plank.right, plank.bottom, plank.front});
