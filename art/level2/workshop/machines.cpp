@@ -158,11 +158,15 @@ Node boardDrawn(double warmth) {
     const Plane glass = camera.side(halfWidth - 14);
     Node cabinet{
         camera.recedingFaces({halfWidth - 14, halfWidth, b.y, b.bottom(), b.x, b.right()}, soot),
-        fill(glass(Path(Rect{b.x, -b.bottom(), b.width, b.height})), face(soot)).stroked(ink, 1),
+        fill(glass(Path(Rect{b.x, -b.bottom(), b.width, b.height})), face(tone(oiledSteel, -.35)))
+            .stroked(ink, 1),
     };
     // Behind the glass: three sliding panels with lamps along their tops and a key switch.
     const Rect inner{b.x + 8, b.y + 8, b.width - 16, b.height - 26};
     cabinet += fill(glass(Path(Rect{inner.x, -inner.bottom(), inner.width, inner.height})), "#1a1c1a");
+    cabinet += line(glass(Path(Rect{inner.x - 2, -inner.bottom() - 2, inner.width + 4, inner.height + 4})),
+                    tone(oiledSteel, .5), 2.2);
+    cabinet += fill(glass(Path(Rect{b.x, -b.y - 14, b.width, 6})), signalRed).opacity(.85);
     for (int i = 0; i < 3; ++i) {
         const double z = inner.x + 4 + i * (inner.width - 8) / 3;
         cabinet +=
@@ -196,6 +200,21 @@ Node boardDrawn(double warmth) {
                     "#a8b8e0")
                    .opacity(.12);
     return cabinet;
+}
+
+Node fireBuckets() {
+    Node buckets;
+    for (const double z : {430.0, 476.0}) {
+        const Position hook{halfWidth - 16, 74, z};
+        const double scale = camera.focalLength / z;
+        const Node bucket{turned({{9, 0}, {10, 4}, {12.5, 24}, {13, 26}}, tube(signalRed)),
+                          ovalLine({0, -26}, {13, 3}, tone(signalRed, -.4), 1.2),
+                          line(polyline({{-12, -24}, {-6, -36}, {6, -36}, {12, -24}}), "#6a6a60", .8)};
+        buckets += Node{contactShadow({14, 3}).at(0, 2).opacity(.4), bucket}.scaled(scale).at(
+            camera({hook.x, hook.y - 36, hook.z}));
+        buckets += dot(camera({hook.x + 10, hook.y, hook.z}), 2, ball(oiledSteel));
+    }
+    return buckets;
 }
 
 } // namespace level2::art::workshop

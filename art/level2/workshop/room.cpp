@@ -54,7 +54,8 @@ Node shutterPose(double stage) {
 }
 
 Node fixedPaint() {
-    return {shell(), archway(), stairBeyond(), pegboardDrawn(), benchDrawn(), benchLamp(), floorClutter()};
+    return {shell(),      archway(),   stairBeyond(), pegboardDrawn(),
+            benchDrawn(), benchLamp(), fireBuckets(), floorClutter()};
 }
 
 void addWayOut(Symbol& scene, const std::string& name, Rect area, Direction direction, Point arrow) {

@@ -81,6 +81,8 @@ Node shutterDrawn(double raised, double bolt, bool oiled);
 Node stairBeyond();
 /// The control board's cabinet; its lamps warm from 0 to 1.
 Node boardDrawn(double warmth);
+/// Two sand buckets hanging on the right wall under the board.
+Node fireBuckets();
 
 // light.cpp
 Node roomLight();
