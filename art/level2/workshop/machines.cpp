@@ -173,6 +173,12 @@ Node boardDrawn(double warmth) {
             fill(glass(Path(Rect{z, -inner.bottom() + 18, (inner.width - 8) / 3 - 4, inner.height - 22})),
                  face(tone(oiledSteel, -.2)))
                 .stroked(ink, .6);
+        // Each panel's ribs and the grip it is slid up by, with a bolt head at its foot.
+        const double panelWidth = (inner.width - 8) / 3 - 4;
+        for (double y = inner.y + 12; y < inner.bottom() - 24; y += 10)
+            cabinet += line(glass(segment({z + 3, -y}, {z + panelWidth - 3, -y})), tone(oiledSteel, -.55), 1);
+        cabinet += fill(glass(Path(Rect{z + panelWidth / 2 - 5, -inner.y - 10, 10, 3})), metal(oiledSteel));
+        cabinet += boltHead(glass({z + panelWidth / 2, -inner.y - 4}), 4);
         for (int lamp = 0; lamp < 3; ++lamp) {
             const Point at = glass({z + 6 + lamp * 10, -inner.bottom() + 10});
             const Colour colour = mix("#3a1a18", lamp == 1 ? "#ffc040" : "#ff4030", warmth);
