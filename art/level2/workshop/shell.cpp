@@ -127,12 +127,27 @@ Node skylightFace() {
     const Plane top = camera.level(ceiling);
     const Rect s = skylight;
     Node light{fill(top(Path(s)), linear({{0, "#7488b8"}, {.6, "#4a5a8a"}, {1, "#323e66"}}, rightwards))};
-    // Grime settled in the lower corners of each pane, and a crack.
+    // Grime settled in the lower corners of each pane, leaves and grit on the glass, rain streaks and a
+    // film over all of it; and a crack.
+    Random random("workshop skylight");
     for (int i = 0; i < 4; ++i) {
         const double x = s.x + (i + .5) * s.width / 4;
-        light +=
-            fill(top(ring({x, s.y + s.height - 14}, {28, 16})), "#4a4a3a").opacity(.55).filtered(blur(5));
+        light += fill(top(ring({x, s.y + s.height - 18}, {30, 26})), "#3a3a2c").opacity(.7).filtered(blur(6));
+        light += fill(top(ring({x - 20, s.y + 10}, {14, 10})), "#2a2a20").opacity(.6).filtered(blur(4));
     }
+    for (int i = 0; i < 30; ++i)
+        light += fill(top(ring({random.between(s.x, s.right()), random.between(s.y, s.bottom())},
+                               {random.between(1, 4), random.between(1, 3)})),
+                      "#2a2418")
+                     .opacity(.8);
+    for (int i = 0; i < 16; ++i) {
+        const double x = random.between(s.x, s.right());
+        light +=
+            line(top(segment({x, s.y}, {x + random.spread(3), s.bottom()})), "#4a4636", random.between(2, 6))
+                .opacity(.35)
+                .filtered(blur(1.5));
+    }
+    light += fill(top(Path(s)), "#6a6450").opacity(.3);
     light += line(top(polyline({{s.x + 80, s.y + 20}, {s.x + 104, s.y + 66}, {s.x + 96, s.y + 110}})),
                   "#e0e8ff", .8)
                  .opacity(.6);
@@ -203,10 +218,21 @@ Node floorClutter() {
     for (int i = 0; i < 5; ++i) {
         const double x = random.between(-260, -80), z = random.between(420, 470);
         things += line(ground(segment({x, z}, {x + random.between(20, 50), z + random.spread(8)})),
-                       tone(sawdust, -.2), 3)
-                      .stroked(ink, .3);
+                       tone(sawdust, -.2), 3);
     }
     things += ovalLine(camera({40, 0, 440}), {26, 6}, "#8a6a40", 2).dashed({5, 2});
+    // The heap the keeper swept up last, and his broom lying beside it.
+    const Point heap = camera({-170, 0, 300});
+    things += fill(Path(ring(heap + Point{0, -2}, {80, 12})), sawdust).opacity(.55).filtered(blur(4));
+    things += fill(polygon({heap + Point{-50, 2}, heap + Point{-10, -16}, heap + Point{30, -12},
+                            heap + Point{60, 4}}),
+                   linear({{0, tone(sawdust, .15)}, {1, tone(sawdust, -.25)}}))
+                  .filtered(blur(1.2));
+    const Point head = camera({-90, 0, 290});
+    things += line(segment(head + Point{0, -4}, camera({60, 0, 330})), "#9a7444", 6);
+    things += rect({head.x - 50, head.y - 12, 60, 12}, face("#8a3a2a"), 2).stroked(ink, .5);
+    for (double x = head.x - 48; x < head.x + 8; x += 4)
+        things += line(segment({x, head.y}, {x - 1, head.y + 6}), "#8a7040", 1.2);
     return things;
 }
 
@@ -235,9 +261,13 @@ Node foreground() {
     horse += block({a.x, a.y, b.x - a.x, b.y - a.y}, tone(deal, -.1)).filtered(lyingWood());
     // The saw, its blade across the plank and its red handle hanging over.
     const Point sawAt = camera({left + 30, plank.top, z - 4});
-    horse += fill(polygon({sawAt, sawAt + Point{150, -14}, sawAt + Point{150, -2}, sawAt + Point{0, 12}}),
-                  metal(oiledSteel, {1, 1}))
-                 .stroked(ink, .5);
+    std::vector<Point> blade{sawAt, sawAt + Point{150, -14}, sawAt + Point{150, -2}};
+    for (int tooth = 20; tooth >= 0; --tooth) {
+        const Point edge = between(sawAt + Point{0, 12}, sawAt + Point{150, -2}, tooth / 20.0);
+        blade.push_back(edge + Point{-3.5, 2.5});
+        blade.push_back(edge);
+    }
+    horse += fill(polygon(blade), linear({{0, "#c8d0d4"}, {.5, "#8a969a"}, {1, "#4a5458"}})).stroked(ink, .5);
     horse += rect({sawAt.x - 26, sawAt.y - 6, 30, 22}, signalRed, 5).stroked(ink, .6);
     horse +=
         fill(camera.level(0)(ring({left + 40, z - 10}, {40, 12})), sawdust).opacity(.6).filtered(blur(3));
