@@ -1,0 +1,99 @@
+// Evening in the workshop: cold blue dusk falls through the grimy skylight in a shaft onto the floor, and the
+// orange bench lamp pools its light over the chest, the bench and the foot of the pegboard. Everything the
+// lamp does not reach sinks into sooty blue.
+#include "art/level2/workshop/workshop.h"
+
+namespace level2::art::workshop {
+namespace {
+
+constexpr Colour dusk = "#161c30", shaft = "#8ea6e0", lampWarm = "#ffa858";
+
+/// Where the skylight's light lands: the dusk comes in from the west, so it falls a little to the right.
+std::vector<Point> shaftOnFloor() {
+    const Rect s = skylight;
+    return {camera({s.x + 60, 0, s.y}), camera({s.right() + 60, 0, s.y}),
+            camera({s.right() + 60, 0, s.bottom()}), camera({s.x + 60, 0, s.bottom()})};
+}
+
+/// The chest throws its shadow left along the bench top and on to the wall behind it, away from the lamp.
+Node lampShadows() {
+    const Box c = chest;
+    const Point wallTop = camera({bench.left + 20, c.top - 14, backWall});
+    const Point wallFoot = camera({bench.left + 20, bench.top, backWall});
+    return Node{fill(polygon({camera({c.left, c.top, c.back}), camera({c.left, c.top, c.front}),
+                              camera({c.left, bench.top, c.front}),
+                              camera({bench.left, bench.top, bench.front}), wallFoot, wallTop}),
+                     "#120c10")
+                    .opacity(.8),
+                // Under the bench, where neither light reaches.
+                fill(polygon({camera({bench.left, 0, bench.front}), camera({bench.right, 0, bench.front}),
+                              camera({bench.right, 0, backWall}), camera({bench.left, 0, backWall})}),
+                     "#0c0a10")
+                    .opacity(.6)}
+        .filtered(blur(3));
+}
+
+/// The skylight's iron glazing bars, thrown across the pool of dusk on the floor.
+Node mullionShadows() {
+    const std::vector<Point> pool = shaftOnFloor();
+    Node bars;
+    for (int i = 1; i < 4; ++i)
+        bars +=
+            line(segment(between(pool[0], pool[1], i / 4.0), between(pool[3], pool[2], i / 4.0)), dusk, 7);
+    bars += line(segment(between(pool[0], pool[3]), between(pool[1], pool[2])), dusk, 5);
+    return bars.filtered(blur(3)).opacity(.7);
+}
+
+} // namespace
+
+Node roomLight() {
+    const Point bulb = camera(lampBulb);
+    return {
+        rect(stage, dusk),
+        glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
+        fill(polygon(shaftOnFloor()), shaft).opacity(.6).filtered(blur(26)),
+        glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
+        mullionShadows(),
+        // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
+        glow(bulb + Point{-20, 40}, {260, 140}, lampWarm, .95),
+        glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),
+        glow(bulb + Point{-10, 30}, {90, 60}, "#ffd8a0", 1),
+        glow(camera({-150, 0, 470}), {240, 50}, "#a05a30", .7),
+        lampShadows(),
+        // The power box's meter and the board's glass pick up a little of the shaft.
+        glow(camera({halfWidth, 140, 450}), {90, 140}, "#5a6c9c", .6),
+        glow(camera({-halfWidth, 100, 440}), {80, 160}, "#6a5a78", .6), // the court's dusk through the arch
+        vignette(stage, .75),
+    };
+}
+
+Node lampGlow() {
+    const Point bulb = camera(lampBulb);
+    return Node{glow(bulb + Point{-3, 12}, {30, 14}, "#ffe6b0", 1),
+                fill(polygon({bulb + Point{-22, 10}, bulb + Point{14, 10}, bulb + Point{60, 140},
+                              bulb + Point{-150, 140}}),
+                     linear({{0, lampOrange, .35}, {1, lampOrange, 0}}))
+                    .filtered(blur(8))}
+        .screened();
+}
+
+Node air() {
+    Random random("workshop air");
+    const std::vector<Point> floor = shaftOnFloor();
+    const Rect s = skylight;
+    const Point a = camera({s.x, ceiling, s.y}), b = camera({s.right(), ceiling, s.y});
+    const Point c = camera({s.right(), ceiling, s.bottom()}), d = camera({s.x, ceiling, s.bottom()});
+    return {
+        fill(polygon({a, b, floor[1], floor[0]}), linear({{0, "#a0b8f0", .16}, {1, "#a0b8f0", .03}}))
+            .filtered(blur(24))
+            .screened(),
+        fill(polygon({d, c, floor[2], floor[3]}), linear({{0, "#a0b8f0", .12}, {1, "#a0b8f0", 0}}))
+            .filtered(blur(24))
+            .screened(),
+        motes(random, {460, 100, 400, 420}, {.count = 160, .colour = "#c0d0ff", .radius = 1.1}),
+        motes(random, {400, 360, 200, 120}, {.count = 40, .colour = "#ffd090", .radius = 1.2}),
+        glow({640, 560}, {760, 120}, "#6070a0", .12), // haze low over the floor
+    };
+}
+
+} // namespace level2::art::workshop

@@ -1,0 +1,334 @@
+// The workshop's walls, floor and ceiling: soot-darkened limewash over a tarred dado, steel stanchions held
+// by hexagon bolts, a concrete floor stained with oil and drifted with sawdust, and the dirty skylight.
+#include "art/level2/workshop/workshop.h"
+
+namespace level2::art::workshop {
+namespace {
+
+constexpr Colour limewash = "#7e7a70", tar = "#2e2c28", stanchion = "#4a5458";
+
+Path wallBand(const Plane& surface, double start, double end, double bottom, double top) {
+    return surface(Path(Rect{start, -top, end - start, top - bottom}));
+}
+
+/// A wall in (along, -height): soot rising from the floor and coming down from the roof, a tarred dado,
+/// and streaks where rain got past the skylight.
+Node wallFace(const Plane& surface, double start, double end, const std::string& seed) {
+    Random random("workshop wall " + seed);
+    Node wall{
+        fill(wallBand(surface, start, end, 0, ceiling),
+             linear({{0, tone(limewash, -.55)}, {.35, tone(limewash, -.1)}, {1, limewash}})),
+        fill(wallBand(surface, start, end, 0, 86), tar),
+        fill(wallBand(surface, start, end, 84, 88), tone(signalRed, -.2)),
+        fill(wallBand(surface, start, end, 0, 8), "#1a1816"),
+    };
+    // Flaked limewash showing the grey render, and drips of soot.
+    for (int i = 0; i < 14; ++i) {
+        const double x = random.between(start, end), y = random.between(100, 280);
+        wall += fill(surface(ring({x, -y}, {random.between(4, 14), random.between(3, 8)})), "#6a665c")
+                    .opacity(.6);
+    }
+    for (int i = 0; i < 26; ++i) {
+        const double x = random.between(start, end), length = random.between(40, 200);
+        wall += line(surface(segment({x, -ceiling}, {x + random.spread(4), -ceiling + length})), "#14120e",
+                     random.between(4, 18))
+                    .opacity(random.between(.25, .5))
+                    .filtered(blur(4));
+    }
+    // Years of soot banked under the roof and smeared along the dado by shoulders and barrows.
+    wall +=
+        fill(wallBand(surface, start, end, 230, ceiling), linear({{0, "#14120e", 0}, {1, "#14120e", .75}}));
+    wall += fill(wallBand(surface, start, end, 86, 120), linear({{0, "#14120e", 0}, {1, "#14120e", .5}}));
+    for (int i = 0; i < 8; ++i) {
+        const double x = random.between(start, end), y = random.between(90, 130);
+        wall += fill(surface(ring({x, -y}, {random.between(10, 30), random.between(4, 10)})), "#14120e")
+                    .opacity(.4)
+                    .filtered(blur(3));
+    }
+    // The render's joints: big cast panels of the works' concrete.
+    for (double x = start + 120; x < end; x += 120)
+        wall += line(surface(segment({x, -88}, {x, -ceiling})), "#3e3a34", 1).opacity(.6);
+    wall += line(surface(segment({start, -200}, {end, -200})), "#3e3a34", 1).opacity(.5);
+    return wall;
+}
+
+/// An I-section stanchion standing in a corner, its flange bolted to the wall.
+Node stanchionAt(const Plane& surface, double along, double width) {
+    Node post{
+        fill(wallBand(surface, along - width / 2, along + width / 2, 0, ceiling),
+             linear({{0, tone(stanchion, .3)}, {.5, stanchion}, {1, tone(stanchion, -.5)}}, rightwards)),
+        line(surface(segment({along, 0}, {along, -ceiling})), tone(stanchion, -.6), 1)};
+    for (double y = 30; y < ceiling; y += 46)
+        post += boltHead(surface({along, -y}), 6);
+    return post;
+}
+
+Node floorFace() {
+    const Plane ground = camera.level(0);
+    Random random("workshop floor");
+    Node slab{fill(ground(Path(Rect{-halfWidth, nearest - 20, 2 * halfWidth, backWall - nearest + 20})),
+                   linear({{0, tone(concrete, -.35)}, {1, tone(concrete, -.05)}}))};
+    for (double z = nearest + 40; z < backWall; z += 80)
+        slab += line(ground(segment({-halfWidth, z}, {halfWidth, z})), "#4a463e", 1.2).opacity(.7);
+    for (double x = -halfWidth + 100; x < halfWidth; x += 100)
+        slab += line(ground(segment({x, nearest - 20}, {x, backWall})), "#4a463e", 1.2).opacity(.7);
+    // Cracks that wander from the slabs' corners.
+    for (int i = 0; i < 7; ++i) {
+        double x = random.between(-260, 260), z = random.between(nearest, backWall - 40);
+        std::vector<Point> crack{ground({x, z})};
+        for (int k = 0; k < 5; ++k) {
+            x += random.spread(14), z += random.between(4, 14);
+            crack.push_back(ground({x, z}));
+        }
+        slab += line(polyline(crack), "#2a2620", 1).opacity(.8);
+    }
+    // Oil: dark pools under the bench and the shutter's motor, and drips between.
+    slab += fill(ground(ring({-150, 470}, {110, 30})), "#1a1814").opacity(.55).filtered(blur(6, .3));
+    slab += fill(ground(ring({230, 520}, {40, 14})), "#1a1814").opacity(.6).filtered(blur(4, .3));
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(-260, 260), z = random.between(nearest, backWall);
+        slab += fill(ground(ring({x, z}, {random.between(10, 30), random.between(5, 12)})), "#1a1814")
+                    .opacity(random.between(.25, .5))
+                    .filtered(blur(3));
+    }
+    // Barrow wheels have worn a pale track from the archway to the shutter.
+    slab += line(ground(polyline({{-halfWidth, 440}, {-120, 400}, {60, 420}, {160, 500}, {180, backWall}})),
+                 tone(concrete, .3), 14)
+                .opacity(.25)
+                .filtered(blur(5));
+    // Sawdust swept into drifts against the bench's feet and blown across the floor.
+    slab += fill(ground(ring({-200, 468}, {90, 14})), sawdust).opacity(.7).filtered(blur(5, .3));
+    slab += fill(ground(ring({-60, 420}, {60, 20})), sawdust).opacity(.35).filtered(blur(8, .3));
+    slab += motes(random, {160, 470, 360, 120}, {.count = 260, .colour = sawdust, .radius = .9});
+    slab += scuffs(random, {300, 500, 700, 200}, {.count = 50, .length = 26, .width = .8});
+    return slab;
+}
+
+/// Dark boarded roof with a steel beam across it, bolted at its joints.
+Node ceilingFace() {
+    const Plane top = camera.level(ceiling);
+    Node roof{
+        fill(top(Path(Rect{-halfWidth, nearest - 120, 2 * halfWidth, backWall - nearest + 120})), "#2a2620")};
+    for (double x = -halfWidth + 24; x < halfWidth; x += 24)
+        roof += line(top(segment({x, nearest - 120}, {x, backWall})), "#18140f", 1.2).opacity(.8);
+    const Node beam =
+        camera.recedingFaces({-halfWidth, halfWidth, ceiling - 18, ceiling, 330, 344}, stanchion);
+    roof += beam;
+    const Plane beamFace = camera.front(330);
+    roof += fill(beamFace(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, 18})),
+                 linear({{0, tone(stanchion, .1)}, {1, tone(stanchion, -.4)}}));
+    for (double x = -260; x <= 260; x += 40)
+        roof += boltHead(beamFace({x, -ceiling + 9}), 7);
+    return roof;
+}
+
+/// The skylight: four grimy panes in an iron frame, the last of the dusk in them.
+Node skylightFace() {
+    const Plane top = camera.level(ceiling);
+    const Rect s = skylight;
+    Node light{fill(top(Path(s)), linear({{0, "#7488b8"}, {.6, "#4a5a8a"}, {1, "#323e66"}}, rightwards))};
+    // Grime settled in the lower corners of each pane, leaves and grit on the glass, rain streaks and a
+    // film over all of it; and a crack.
+    Random random("workshop skylight");
+    for (int i = 0; i < 4; ++i) {
+        const double x = s.x + (i + .5) * s.width / 4;
+        light += fill(top(ring({x, s.y + s.height - 18}, {30, 26})), "#3a3a2c").opacity(.7).filtered(blur(6));
+        light += fill(top(ring({x - 20, s.y + 10}, {14, 10})), "#2a2a20").opacity(.6).filtered(blur(4));
+    }
+    for (int i = 0; i < 30; ++i)
+        light += fill(top(ring({random.between(s.x, s.right()), random.between(s.y, s.bottom())},
+                               {random.between(1, 4), random.between(1, 3)})),
+                      "#2a2418")
+                     .opacity(.8);
+    for (int i = 0; i < 16; ++i) {
+        const double x = random.between(s.x, s.right());
+        light +=
+            line(top(segment({x, s.y}, {x + random.spread(3), s.bottom()})), "#4a4636", random.between(2, 6))
+                .opacity(.35)
+                .filtered(blur(1.5));
+    }
+    light += fill(top(Path(s)), "#6a6450").opacity(.3);
+    light += line(top(polyline({{s.x + 80, s.y + 20}, {s.x + 104, s.y + 66}, {s.x + 96, s.y + 110}})),
+                  "#e0e8ff", .8)
+                 .opacity(.6);
+    for (double x : steps(s.x, s.right(), s.width / 4))
+        light += line(top(segment({x, s.y}, {x, s.bottom()})), "#1a1a1a", 4);
+    for (double z : {s.y, s.bottom()})
+        light += line(top(segment({s.x, z}, {s.right(), z})), "#1a1a1a", 5);
+    light += line(top(segment({s.x, s.y + s.height / 2}, {s.right(), s.y + s.height / 2})), "#1a1a1a", 2.5);
+    return light;
+}
+
+} // namespace
+
+Node boltHead(Point centre, double size, Colour colour) {
+    std::vector<Point> corners;
+    for (int i = 0; i < 6; ++i)
+        corners.push_back(centre + polar({size / 2, size / 2}, 30 + 60 * i));
+    return {fill(polygon(corners), metal(colour, {1, 1})).stroked(ink, .5),
+            dot(centre + Point{-size * .12, -size * .12}, size * .16, tone(colour, .6)).opacity(.7)};
+}
+
+Node boltRow(Point from, Point to, int count, double size) {
+    Node row;
+    for (int i = 0; i < count; ++i)
+        row += boltHead(between(from, to, count == 1 ? .5 : double(i) / (count - 1)), size);
+    return row;
+}
+
+Node archway() {
+    const Plane wall = leftWall();
+    const double mid = (archNear + archFar) / 2, half = (archFar - archNear) / 2;
+    std::vector<Point> opening{{archNear, 0}, {archNear, -archHeight + half}};
+    for (double a = 180; a <= 360; a += 15)
+        opening.push_back(Point{mid, -archHeight + half} + polar({half, half}, a));
+    opening.push_back({archFar, 0});
+    // Through it, the court's lavender dusk; the reveal shows the wall's thickness.
+    const Path hole = wall(polygon(opening));
+    const Node court{rect(stage, linear({{0, "#8a6a88"}, {.45, "#5a4a6a"}, {1, "#3a3040"}})),
+                     // The court's far wall in the last light, its paving and a niche.
+                     fill(Path(Rect{0, 300, 400, 40}), "#c08a6a").opacity(.5),
+                     fill(polygon({{0, 470}, {400, 420}, {400, 720}, {0, 720}}), "#4a3e4a"),
+                     rect({150, 330, 22, 60}, "#2a2030", 10)};
+    return {court.clipped(hole),
+            fill(wall(Path(Rect{archNear + 8, -120, 60, 120})), "#b08a6a").opacity(.35).filtered(blur(6)),
+            line(wall(polygon(opening)), "#1a1816", 6), line(wall(polygon(opening)), "#8a847a", 1.5)};
+}
+
+Node floorClutter() {
+    const Plane ground = camera.level(0);
+    Random random("workshop clutter");
+    Node things;
+    // A drum of oil by the shutter, its lid bolted down.
+    const Point drumFoot = camera({266, 0, 520});
+    const double s = camera.focalLength / 520;
+    things += contactShadow({32 * s, 6 * s}).at(drumFoot);
+    things +=
+        fill(Path(Rect{drumFoot.x - 28 * s, drumFoot.y - 84 * s, 56 * s, 84 * s}),
+             linear({{0, tone(signalRed, -.1)}, {.35, signalRed}, {1, tone(signalRed, -.7)}}, rightwards))
+            .stroked(ink, .6);
+    for (double y : {20.0, 60.0})
+        things += line(segment(drumFoot + Point{-28 * s, -y * s}, drumFoot + Point{28 * s, -y * s}),
+                       tone(signalRed, -.5), 2.5);
+    things += oval(drumFoot + Point{0, -84 * s}, {28 * s, 5 * s}, tone(signalRed, -.3)).stroked(ink, .6);
+    things += boltHead(drumFoot + Point{8 * s, -84 * s}, 6);
+    things +=
+        fill(Path(Rect{drumFoot.x - 24 * s, drumFoot.y - 56 * s, 10 * s, 30 * s}), "#1a1410").opacity(.4);
+    // Offcuts and a coil of wire by the bench.
+    for (int i = 0; i < 5; ++i) {
+        const double x = random.between(-260, -80), z = random.between(420, 470);
+        things += line(ground(segment({x, z}, {x + random.between(20, 50), z + random.spread(8)})),
+                       tone(sawdust, -.2), 3);
+    }
+    things += ovalLine(camera({40, 0, 440}), {26, 6}, "#8a6a40", 2).dashed({5, 2});
+    // The heap the keeper swept up last, and his broom lying beside it.
+    const Point heap = camera({-170, 0, 300});
+    things += fill(Path(ring(heap + Point{0, -2}, {80, 12})), sawdust).opacity(.55).filtered(blur(4));
+    things += fill(polygon({heap + Point{-50, 2}, heap + Point{-10, -16}, heap + Point{30, -12},
+                            heap + Point{60, 4}}),
+                   linear({{0, tone(sawdust, .15)}, {1, tone(sawdust, -.25)}}))
+                  .filtered(blur(1.2));
+    const Point head = camera({-90, 0, 290});
+    things += line(segment(head + Point{0, -4}, camera({60, 0, 330})), "#9a7444", 6);
+    things += rect({head.x - 50, head.y - 12, 60, 12}, face("#8a3a2a"), 2).stroked(ink, .5);
+    for (double x = head.x - 48; x < head.x + 8; x += 4)
+        things += line(segment({x, head.y}, {x - 1, head.y + 6}), "#8a7040", 1.2);
+    return things;
+}
+
+/// A sawhorse in the near right with a plank across it, a saw left on it and sawdust spilt below.
+Node foreground() {
+    constexpr Colour deal = "#9a7444";
+    constexpr double left = 90, right = 200, z = 285, top = 62;
+    Node horse{fill(camera.level(0)(ring({(left + right) / 2, z + 6}, {80, 22})), "#000000")
+                   .opacity(.5)
+                   .filtered(blur(5))};
+    // Each end stands on two splayed legs, one nearer the eye than the other.
+    for (const double x : {left + 10, right - 10})
+        for (const double dz : {-16.0, 16.0}) {
+            const double outward = x < (left + right) / 2 ? -8 : 8;
+            const Point foot = camera({x + outward, 0, z + dz}), head = camera({x, top - 4, z});
+            const double w = 7;
+            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{w, 0}, head + Point{w, 0},
+                                   head + Point{-w, 0}}),
+                          linear({{0, tone(deal, .1)}, {1, tone(deal, -.45)}}, rightwards))
+                         .stroked(ink, .6);
+        }
+    const Box plank{left - 70, right + 90, top, top + 7, z - 14, z + 14};
+    horse += camera.recedingFaces(plank, deal).filtered(lyingWood());
+    const Point a = camera({plank.left, plank.top, plank.front}),
+                b = camera({plank.right, plank.bottom, plank.front});
+    horse += block({a.x, a.y, b.x - a.x, b.y - a.y}, tone(deal, -.1)).filtered(lyingWood());
+    // The saw, its blade across the plank and its red handle hanging over.
+    const Point sawAt = camera({left + 30, plank.top, z - 4});
+    std::vector<Point> blade{sawAt, sawAt + Point{150, -14}, sawAt + Point{150, -2}};
+    for (int tooth = 20; tooth >= 0; --tooth) {
+        const Point edge = between(sawAt + Point{0, 12}, sawAt + Point{150, -2}, tooth / 20.0);
+        blade.push_back(edge + Point{-3.5, 2.5});
+        blade.push_back(edge);
+    }
+    horse += fill(polygon(blade), linear({{0, "#c8d0d4"}, {.5, "#8a969a"}, {1, "#4a5458"}})).stroked(ink, .5);
+    horse += rect({sawAt.x - 26, sawAt.y - 6, 30, 22}, signalRed, 5).stroked(ink, .6);
+    horse +=
+        fill(camera.level(0)(ring({left + 40, z - 10}, {40, 12})), sawdust).opacity(.6).filtered(blur(3));
+    horse +=
+        fill(camera.level(plank.top)(ring({left + 20, z}, {30, 6})), sawdust).opacity(.7).filtered(blur(1.5));
+    return horse;
+}
+
+/// A hanging chain of oval links between two points.
+Node chain(Point from, Point to) {
+    Node links;
+    const double length = distance(from, to);
+    const int count = int(length / 5);
+    for (int i = 0; i < count; ++i) {
+        const Point at = between(from, to, (i + .5) / count);
+        links += i % 2 ? line(segment(at + Point{0, -3}, at + Point{0, 3}), "#6a6a60", 1.6)
+                       : ovalLine(at, {2, 3.4}, "#7a7a70", 1.2);
+    }
+    return links;
+}
+
+/// The cable from the power box to the shutter's motor, clipped along the wall, and a chain hoist hanging
+/// from the roof beam over the floor.
+Node servicesDrawn() {
+    const Plane wall = backPlane();
+    const Path cable = wall(polyline({{powerBox.right(), -150},
+                                      {58, -150},
+                                      {58, -240},
+                                      {motorBox.x + 18, -240},
+                                      {motorBox.x + 18, -motorBox.bottom()}}));
+    Node run{line(cable, "#0e0e0c", 4.5), line(cable, "#3a3a34", 2.5)};
+    for (double x : {90.0, 150.0, 210.0})
+        run += boltHead(wall({x, -240}), 5);
+    // The hoist: a pulley block under the beam, its hand chain hanging in a loop, the load chain and hook.
+    const Point block = camera({24, ceiling - 34, 337}), hook = camera({24, 200, 337});
+    run += line(segment(camera({24, ceiling - 18, 337}), block), metal(oiledSteel), 4);
+    run += rect({block.x - 13, block.y - 10, 26, 26}, metal(oiledSteel, downwards), 4).stroked(ink, .8);
+    run += boltHead(block + Point{0, 3}, 9);
+    run += chain(block + Point{-6, 16}, hook);
+    run += chain(block + Point{8, 16}, hook + Point{22, 40});
+    run += chain(block + Point{12, 16}, hook + Point{30, 36});
+    run += line(polyline({hook, hook + Point{0, 12}, hook + Point{-2, 22}, hook + Point{6, 28},
+                          hook + Point{12, 20}}),
+                metal(signalRed), 4)
+               .stroked(ink, .4);
+    return run;
+}
+
+Node shell() {
+    return {
+        ceilingFace(),
+        skylightFace(),
+        floorFace(),
+        wallFace(backPlane(), -halfWidth, halfWidth, "back"),
+        wallFace(leftWall(), nearest - 60, backWall, "left"),
+        wallFace(rightWall(), nearest - 60, backWall, "right"),
+        stanchionAt(backPlane(), -halfWidth + 9, 18),
+        stanchionAt(backPlane(), halfWidth - 9, 18),
+        stanchionAt(rightWall(), 330, 20),
+        servicesDrawn(),
+    };
+}
+
+} // namespace level2::art::workshop
