@@ -28,4 +28,26 @@ void addMovement(Symbol& clip, const View& view, int before, int after,
 /// The shadow an item throws on the desk below it, soft and to the lower right.
 Node underShadow(const Path& outline, double lift);
 
+/// The court at dusk behind the item, out of focus.
+Picture courtBehind(const View& view, Point at, double zoom);
+/// The last of the sun from the upper left, cool shade elsewhere.
+Node duskLightMap();
+
+/// A card or a book that lies as its item does and opens on a hinge down its left edge. Its units are the
+/// item's own, on the table's plane; `right` is the half that stays put.
+struct Fold {
+    Placement table;
+    Rect right;
+    Node cover;  ///< The outside of the leaf that swings, drawn over `right`.
+    Node inside; ///< The same leaf lying open, drawn left of the hinge.
+    Node page;   ///< What the leaf uncovers, drawn over `right`.
+    Node under;  ///< The body beneath: the page edges of a book, the other leaf's edge of a card.
+    double thickness;
+};
+
+/// The swinging leaf, lifted by `degrees` from lying shut.
+Node leafAt(const Fold& fold, double degrees);
+/// From frame 1, shown by `closed`, the leaf swings over until it lies open at `open`.
+void addFolding(Symbol& clip, const View& view, const Fold& fold, const Node& closed, int open);
+
 } // namespace level2::art::item_views
