@@ -56,15 +56,17 @@ Node leafAt(const Fold& fold, double degrees) {
     // Standing up, a unit of the leaf is as long on screen as a unit across the table.
     const double unit = std::hypot(table.xAxis.x, table.xAxis.y);
     const Point swung = table.xAxis * cosine(degrees) + Point{0, -unit * sine(degrees)};
-    const Placement face = degrees <= 90 ? Placement{swung, table.yAxis, hinge - swung * h}
-                                         : Placement{swung * -1, table.yAxis, hinge + swung * h};
+    const Placement onLeaf = degrees <= 90 ? Placement{swung, table.yAxis, hinge - swung * h}
+                                           : Placement{swung * -1, table.yAxis, hinge + swung * h};
     const Rect outline = degrees <= 90
                              ? fold.right
                              : Rect{h - fold.right.width, fold.right.y, fold.right.width, fold.right.height};
     // Lifted, it throws its shadow on what it uncovers.
-    const Node shadow = underShadow(Plane::oblique(face)(Path(outline)), 2 + 14 * sine(degrees)).opacity(.7);
-    const Node edge = fill(Plane::oblique(face)(Path(outline)), "#201814").at(0, fold.thickness * unit * .5);
-    return {shadow, edge, (degrees <= 90 ? fold.cover : fold.inside).at(face)};
+    const Node shadow =
+        underShadow(Plane::oblique(onLeaf)(Path(outline)), 2 + 14 * sine(degrees)).opacity(.7);
+    const Node edge =
+        fill(Plane::oblique(onLeaf)(Path(outline)), face(fold.edge)).at(0, fold.thickness * unit * .5);
+    return {shadow, edge, (degrees <= 90 ? fold.cover : fold.inside).at(onLeaf)};
 }
 
 namespace {
@@ -73,8 +75,8 @@ Node opened(const Fold& fold) {
     const Placement& table = fold.table;
     const double unit = std::hypot(table.xAxis.x, table.xAxis.y);
     const Path outline = Plane::oblique(table)(Path(fold.right));
-    return {underShadow(outline, 4), fold.under.at(table),
-            fill(outline, "#201814").at(0, fold.thickness * unit * .5), fold.page.at(table)};
+    return {underShadow(outline, 4), fold.under,
+            fill(outline, face(fold.edge)).at(0, fold.thickness * unit * .5), fold.page.at(table)};
 }
 
 } // namespace

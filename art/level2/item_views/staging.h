@@ -41,8 +41,9 @@ struct Fold {
     Node cover;  ///< The outside of the leaf that swings, drawn over `right`.
     Node inside; ///< The same leaf lying open, drawn left of the hinge.
     Node page;   ///< What the leaf uncovers, drawn over `right`.
-    Node under;  ///< The body beneath: the page edges of a book, the other leaf's edge of a card.
+    Node under;  ///< On the stage, beneath the rest: the page edges of a book.
     double thickness;
+    Colour edge = "#201814"; ///< What shows along the leaves' near edges.
 };
 
 /// The swinging leaf, lifted by `degrees` from lying shut.
