@@ -153,7 +153,9 @@ Symbol tinView() {
         .frame(sealed);
     clip.add(view.sprite(Node{glow(onStage({2, 14}), {280, 50}, black, .7), body().at(place)}))
         .from(sealed + 1);
-    clip.add("iobj3", view.thing(filterInFelt(), {place.x - 150, place.y - 130, 300, 180})).from(sealed + 1);
+    // Under the inner lid until it peels; only then can it be taken.
+    clip.add(view.sprite(filterInFelt())).frames(sealed + 1, bare - 1);
+    clip.add("iobj3", view.thing(filterInFelt(), {place.x - 150, place.y - 130, 300, 180})).from(bare);
     addInnerLid(clip, view);
     addOuterLid(clip, view);
     level_kit::addLockedSpot(clip, sealed, {place.x - 260, place.y - 180, 520, 340}, onStage({-30, 8}));
