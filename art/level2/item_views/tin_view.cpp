@@ -105,14 +105,14 @@ void addOuterLid(Symbol& clip, const View& view) {
         .key(cut + 2, {.y = -90, .rotation = 6})
         .key(lidOff, {.x = -250, .y = 130, .scale = .75, .rotation = -12});
     // The blade runs round the front of the seam, through the tar.
-    const Point seam = onStage({-36, 4});
+    const Point seam = onStage({-58, 17});
     clip.add(lit(view, openKnife(), seam))
         .at(seam)
         .frames(sealed + 1, cut + 1)
-        .key(sealed + 1, {.x = -160, .y = 120, .rotation = -20, .alpha = 0})
-        .key(3, {.rotation = -10})
-        .key(6, {.x = 220, .y = 60, .rotation = 6})
-        .key(cut + 1, {.x = 360, .y = 140, .rotation = 10, .alpha = 0});
+        .key(sealed + 1, {.x = -120, .y = 80, .rotation = -12, .alpha = 0})
+        .key(3, {.rotation = -4})
+        .key(6, {.x = 170, .y = 4, .rotation = -8})
+        .key(cut + 1, {.x = 300, .y = 90, .rotation = -8, .alpha = 0});
 }
 
 void addInnerLid(Symbol& clip, const View& view) {
