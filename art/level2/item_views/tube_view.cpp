@@ -96,7 +96,9 @@ Symbol tubeView() {
     Symbol clip(free);
     clip.label("a1", capped).label("a2", plugged).label("a3", free);
     clip.add(officeBehind(view, {640, 320}, 3));
-    clip.add(view.sprite(items::documentTube().scaled(scale).at(place))).frame(capped);
+    clip.add(view.sprite(Node{glow(onStage({-4, 15}), {46 * scale, 4 * scale}, black, .6),
+                              items::documentTube().scaled(scale).at(place)}))
+        .frame(capped);
     clip.touch({place.x - 360, place.y - 140, 720, 280}).frame(capped);
 
     const Point keyPlace = mouth + Point{180, 170};
@@ -109,9 +111,10 @@ Symbol tubeView() {
     clip.add("iobj4", view.thing(key.at(keyPlace), {keyPlace.x - 120, keyPlace.y - 60, 240, 120})).from(free);
 
     clip.add(view.sprite(body().at(place))).from(capped + 1);
+    // Hidden inside the cap until the cap has cleared the mouth.
     clip.add(office::litInPlace(view, plug(), mouth))
         .at(mouth)
-        .from(capped + 1)
+        .from(capped + 2)
         .key(plugOut - 3, {})
         .key(plugOut - 1, {.x = -40, .y = -10, .rotation = -30})
         .key(plugOut + 6, {.x = -70, .y = 160, .rotation = -80, .ease = Ease::QuadIn});
