@@ -1,4 +1,5 @@
 // The tin, the cloth and the paper things: the tube, the tape, the logbook, the strip and the card.
+#include "art/level2/answers.h"
 #include "art/level2/items/draw.h"
 
 namespace level2::art::items {
@@ -135,7 +136,7 @@ Node printedStrip() {
     Node gauges;
     for (int gauge = 0; gauge < 4; ++gauge) {
         const Point at{-38 + gauge * 10.0, 17 - gauge * 2.4};
-        const double water = 2 + (gauge * 3 % 4);
+        const double water = 1.5 * level2::innerDoorCode[gauge];
         gauges += Node{rectLine({at.x, at.y - 7, 4, 8}, "#3a3a50", .5),
                        rect({at.x, at.y + 1 - water, 4, water}, "#3a4a7a")}
                       .rotated(-8);

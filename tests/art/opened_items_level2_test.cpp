@@ -1,0 +1,74 @@
+// Level 2's item close-ups as their future code will look for them: each stage in order with no label on a
+// sound frame, what the player taps or takes there big enough for a finger, and nothing to take before the
+// stage that shows it.
+#include "art/kit/symbol_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kit::exported;
+
+constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
+
+struct View {
+    const char* symbol;
+    int stages;
+    std::vector<int> soundFrames;
+    /// `@a1` alone is the tap area of the stage clip itself.
+    std::vector<std::string> pressed;
+    /// Taken or pressed on the last stage only.
+    const char* lastOnly;
+};
+
+const View views[] = {
+    {"iner1", 2, {}, {"@a1", "@a2.zoom51"}, "zoom51"},
+    {"iner2", 2, {}, {"@a1"}, nullptr},
+    {"iner3", 3, {4, 21}, {"@a1.hit", "@a2.hit", "@a3.iobj3"}, "iobj3"},
+    {"iner4", 3, {4, 63}, {"@a1", "@a2.hit", "@a3.iobj4"}, "iobj4"},
+    {"iner5", 2, {}, {"@a1"}, nullptr},
+};
+
+TEST(Level2OpenedItems, StagesRunInOrderAndLeaveSoundFramesFree) {
+    for (const View& view : views) {
+        const kit::Symbol symbol = exported("VRN_2", view.symbol);
+        const auto& clip = symbol.data()->symbol;
+        int previous = 0;
+        for (int stage = 1; stage <= view.stages; ++stage) {
+            const int frame = clip.frameOf("a" + std::to_string(stage));
+            EXPECT_GT(frame, previous) << view.symbol << " a" << stage;
+            previous = frame;
+        }
+        for (const auto& label : clip.labels)
+            for (int sound : view.soundFrames)
+                EXPECT_NE(label.frame, sound) << view.symbol << " " << label.name;
+    }
+}
+
+TEST(Level2OpenedItems, WhatIsPressedIsThereAndTakesAFinger) {
+    for (const View& view : views) {
+        const kit::Symbol symbol = exported("VRN_2", view.symbol);
+        for (const std::string& path : view.pressed) {
+            ASSERT_TRUE(symbol.has(path)) << view.symbol << ": " << path;
+            const kit::Rect area = symbol.boundsOf(path);
+            EXPECT_GE(area.width, leastFinger) << view.symbol << ": " << path;
+            EXPECT_GE(area.height, leastFinger) << view.symbol << ": " << path;
+        }
+        for (int stage = 1; view.lastOnly && stage < view.stages; ++stage)
+            EXPECT_FALSE(symbol.has("@a" + std::to_string(stage) + "." + view.lastOnly))
+                << view.symbol << " a" << stage << ": " << view.lastOnly;
+    }
+}
+
+TEST(Level2OpenedItems, LockedStagesShowTheirSparkOnlyThere) {
+    for (const char* path : {"@a1.spark", "@a2.spark"})
+        EXPECT_TRUE(exported("VRN_2", "iner3").has(path)) << path;
+    EXPECT_TRUE(exported("VRN_2", "iner4").has("@a2.spark"));
+    EXPECT_FALSE(exported("VRN_2", "iner4").has("@a1.spark"));
+    EXPECT_FALSE(exported("VRN_2", "iner3").has("@a3.hit"));
+}
+
+} // namespace
