@@ -84,6 +84,8 @@ Point brushOnStage();
 enum class Projector { Bare, Mirror, Lens };
 Node projector(Projector state);
 Node almanacBox(int stage);
+/// The almanac's moon at one of its phases, 1 new to 6 waning, seen face-on round the origin.
+Node moonPhase(int phase, double radius, Colour lit, Colour dark);
 Rect projectorOnStage();
 Rect boxOnStage();
 
