@@ -21,9 +21,8 @@ View closeUpView(const Shot& shot) {
 }
 
 Node courtBehind(const Shot& shot, double softness) {
-    const Node court{sky(),           paving(),    backWall(),  sideWalls(),  terrace(),
-                     lanterns(),      clutter(),   basinBack(), plinthBody(), plinthFace(Crust::Whole),
-                     waterCarrier(0), basinFront()};
+    const Node court{sky(),     paving(),    backWall(),   sideWalls(),     terrace(),   lanterns(),
+                     clutter(), basinBack(), plinthBody(), waterCarrier(0), basinFront()};
     return outOfFocus(enlarged(court, shot), tone(lavenderStone, -.25), softness);
 }
 

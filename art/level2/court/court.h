@@ -105,7 +105,8 @@ Node enlarged(const Node& drawing, const Shot& shot);
 Point enlarged(Point point, const Shot& shot);
 /// The room's light, and the last sun raking in across the window from the west.
 View closeUpView(const Shot& shot);
-/// The court about the thing, softened: everything but the fixtures that the player changes.
+/// The court about the thing, softened: everything but the fixtures and the plinth face that the player
+/// changes.
 Node courtBehind(const Shot& shot, double softness);
 
 } // namespace level2::art::court
