@@ -52,16 +52,26 @@ Node cracks(double share) {
 /// A slab of the lower crust, falling by a share: it tips outwards and drops into the basin.
 Node fallingSlab(int index, double share) {
     const Rect f = field();
-    static constexpr double cuts[] = {0, .3, .62, 1};
-    const double left = cuts[index], right = cuts[index + 1];
-    const Path slab = polygon({f.point(left, .58 + .05 * index), f.point(right, .62 - .04 * index),
-                               f.point(right, 1.05), f.point(left, 1.08)});
-    const Point pivot = f.point((left + right) / 2, 1);
+    static constexpr double cuts[] = {0, .34, .66, 1};
+    const double left = cuts[index], right = cuts[index + 1], mid = (left + right) / 2;
+    Random random("slab " + std::to_string(index));
+    const Path slab = ragged(random, {f.point(left, .6 + .04 * index), f.point(mid, .56 + .03 * index),
+                                      f.point(right, .62 - .04 * index), f.point(right + .02, .82),
+                                      f.point(right, .98), f.point(mid, 1.02), f.point(left - .02, .96)});
+    const Point pivot = f.point(mid, 1);
     const double drop = share * share * 110, turn = (index - 1) * 25 * share;
-    const Node piece{fill(slab, face(lime)),
-                     fill(slab, linear({{0, white, .2}, {1, "#6a6050", .5}}, downwards)),
-                     line(slab, "#6a6252", 1)};
-    return piece.at(-pivot.x, -pivot.y).rotated(turn).at(pivot + Point{0, drop}).opacity(1 - share * .5);
+    Node pits;
+    for (int i = 0; i < 40; ++i)
+        pits += dot(f.point(random.between(left, right), random.between(.6, 1)), random.between(.6, 1.6),
+                    "#6a6050");
+    // Its broken top edge shows the crust's thickness, pale and sharp.
+    const Node piece{fill(slab, mix(lime, "#c8a878", .45)),
+                     fill(slab, linear({{0, white, .25}, {.5, white, 0}, {1, "#6a5a40", .45}}, downwards)),
+                     Node{pits}.opacity(.5).clipped(slab), line(slab, "#4a4236", 1.4)};
+    return piece.filtered(castShadow({.offset = {2, 5}, .softness = 3, .strength = .7}))
+        .at(-pivot.x, -pivot.y)
+        .rotated(turn)
+        .at(pivot + Point{0, drop});
 }
 
 /// The maul, swung from the right: raised by `lift` (1 high, 0 at the blow).
