@@ -10,7 +10,7 @@ constexpr double zoom = 8;
 constexpr Colour lime = "#e6e0d2";
 
 Shot brushShot() {
-    return {brushOnStage() + Point{-6, -4}, zoom};
+    return {brushOnStage() + Point{-22, 2}, zoom};
 }
 
 /// A place on the rim's top, by how far out from the basin's middle and round it.

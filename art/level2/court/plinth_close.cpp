@@ -21,7 +21,7 @@ Rect field() {
 }
 
 Shot plinthShot() {
-    return {field().point(.5, .5) + Point{0, 8}, zoom};
+    return {field().point(.5, .5) + Point{0, -6}, zoom};
 }
 
 /// The cracks that run out from where the maul strikes, grown by a share.
