@@ -184,6 +184,38 @@ Node medallion() {
 
 // ---- The close-up
 
+/// The step the box stands on, sharp with the box: worn lavender stone, a joint, grit and a dry leaf, its
+/// front arris chipped.
+Node step() {
+    Random random("almanac step");
+    const double foot = seen({0, 0}).y, top = foot - 70, edge = foot + 90;
+    const Rect c = closeUp;
+    Node grit;
+    for (int i = 0; i < 160; ++i)
+        grit += dot({random.between(c.x, c.right()), random.between(top, edge)}, random.between(.8, 2.2),
+                    random.chance(.5) ? Colour("#4a3c50") : Colour("#d8ccd8"));
+    Node chips;
+    for (int i = 0; i < 14; ++i) {
+        const double x = random.between(c.x, c.right()), w = random.between(8, 30);
+        chips += fill(polygon({{x, edge}, {x + w, edge}, {x + w * .6, edge + random.between(4, 10)}}),
+                      tone(lavenderStone, -.45));
+    }
+    const Path leaf("M0 0 C14 -10 34 -8 46 0 C34 8 14 10 0 0Z");
+    return {rect({c.x - 10, top, c.width + 20, edge - top},
+                 linear({{0, tone(lavenderStone, -.2)}, {1, tone(lavenderStone, -.05)}}, downwards))
+                .filtered(grain({.frequency = {.05, .2}, .strength = .3, .octaves = 3})),
+            rect({c.x - 10, edge, c.width + 20, c.bottom() - edge + 10},
+                 linear({{0, tone(lavenderStone, -.4)}, {1, tone(lavenderStone, -.6)}}, downwards)),
+            line(segment({c.x - 10, edge}, {c.right() + 10, edge}), tone(lavenderStone, .3), 2).opacity(.7),
+            line(segment({c.x + 150, top}, {c.x + 120, edge}), "#3a3040", 1.5).opacity(.6),
+            Node{grit}.opacity(.6),
+            chips,
+            fill(leaf, linear({{0, "#7a4a22"}, {1, "#c89048"}}))
+                .rotated(-18)
+                .scaled(1.4)
+                .at(c.x + 690, foot + 40)};
+}
+
 Node clue() {
     Node moons;
     for (int i = 0; i < 5; ++i)
@@ -197,7 +229,7 @@ Symbol almanacCloseUp() {
     const View view = closeUpView(s);
     Symbol stages(opened);
     stages.label("a1", 1).label("a2", uncovered).label("a3", opened);
-    stages.add(view.backdrop(courtBehind(s, 5), enlarged(air(), s)));
+    stages.add(view.backdrop({courtBehind(s, 5), step()}, enlarged(air(), s)));
     stages.add(view.sprite(onBox(shutBox(0, 0, false)))).frame(1);
     stages.flipbook(2, uncovered - 1, 6, [&](double share) {
         const double lift = std::min(1.0, share * 4);
