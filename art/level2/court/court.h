@@ -84,6 +84,8 @@ Point brushOnStage();
 enum class Projector { Bare, Mirror, Lens };
 Node projector(Projector state);
 Node almanacBox(int stage);
+/// The almanac's moon at one of its phases, 1 new to 6 waning, seen face-on round the origin.
+Node moonPhase(int phase, double radius, Colour lit, Colour dark);
 Rect projectorOnStage();
 Rect boxOnStage();
 
@@ -92,5 +94,19 @@ Node roomLight();
 /// The water-carrier stands clear of the walls, so it has its own light: warm above the shadow line.
 Node statueLight();
 Node air();
+
+// close_up.cpp: a close-up looks at a thing from where the room's eye stands, through a longer lens.
+struct Shot {
+    /// The room's point that lands in the window's middle, and how much larger than the room it is seen.
+    Point middle;
+    double zoom;
+};
+Node enlarged(const Node& drawing, const Shot& shot);
+Point enlarged(Point point, const Shot& shot);
+/// The room's light, and the last sun raking in across the window from the west.
+View closeUpView(const Shot& shot);
+/// The court about the thing, softened: everything but the fixtures and the plinth face that the player
+/// changes.
+Node courtBehind(const Shot& shot, double softness);
 
 } // namespace level2::art::court

@@ -1,0 +1,113 @@
+// The statue court's close-ups as their future code will look for them: every clip, label and spot by name,
+// each spot big enough for a finger, a moon for each dial position, and no label on a frame that carries a
+// sound.
+#include "art/kit/symbol_data.h"
+#include "art/level2/answers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kit::exported;
+
+/// Drawing units are two thirds of a stage unit; a finger needs 88 stage units each way.
+constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
+
+/// The clip at a dotted path of names, looking through unnamed groups; null if there is none.
+const kit::SymbolData* clipAt(const kit::SymbolData* from, std::string_view path) {
+    const std::string_view name = path.substr(0, path.find('.'));
+    for (const auto& layer : from->layers) {
+        if (!layer->symbol)
+            continue;
+        const kit::SymbolData* found = layer->layer.name == name   ? layer->symbol.get()
+                                       : layer->layer.name.empty() ? clipAt(layer->symbol.get(), name)
+                                                                   : nullptr;
+        if (found)
+            return name == path ? found : clipAt(found, path.substr(name.size() + 1));
+    }
+    return nullptr;
+}
+
+struct Expected {
+    const char* symbol;
+    std::vector<std::string> paths;
+};
+
+const Expected contract[] = {
+    {"a16", {"obj16"}},
+    {"a17",
+     {"mc17@a1.hit", "mc17@a1.spark", "mc17@a2.hit", "mc17@a2.spark", "mc17@a3.r1", "mc17@a3.r2",
+      "mc17@a3.r3", "mc17@a3.r4", "mc17@a3.r5"}},
+    {"a21",
+     {"mc21@a2.n1", "mc21@a2.n2", "mc21@a2.n3", "mc21@a2.n4", "mc21@a2.n5", "mc21@a2.hit", "mc21@a3.obj21",
+      "cle4"}},
+};
+
+bool pressable(const std::string& path) {
+    return !path.ends_with("spark") && !path.starts_with("cle") && path.find(".r") == std::string::npos;
+}
+
+TEST(CourtCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
+    for (const Expected& each : contract) {
+        const kit::Symbol symbol = exported("VRN_2", each.symbol);
+        for (const std::string& path : each.paths) {
+            ASSERT_TRUE(symbol.has(path)) << each.symbol << ": " << path;
+            if (!pressable(path))
+                continue;
+            const kit::Rect area = symbol.boundsOf(path);
+            EXPECT_GE(area.width, leastFinger) << each.symbol << ": " << path;
+            EXPECT_GE(area.height, leastFinger) << each.symbol << ": " << path;
+        }
+    }
+}
+
+TEST(CourtCloseUps, TheMoonDialsSitApartAndShowEveryPhase) {
+    const kit::Symbol box = exported("VRN_2", "a21");
+    const kit::SymbolData* stages = clipAt(box.data().get(), "mc21");
+    ASSERT_TRUE(stages);
+    for (int dial = 1; dial <= 5; ++dial) {
+        const std::string name = "n" + std::to_string(dial);
+        const kit::SymbolData* clip = clipAt(stages, name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->symbol.frames, level2::moonPhases) << name;
+        // A press must land on one dial only.
+        if (dial > 1) {
+            const kit::Rect left = box.boundsOf("mc21@a2.n" + std::to_string(dial - 1));
+            EXPECT_LE(left.right(), box.boundsOf("mc21@a2." + name).x) << name;
+        }
+    }
+    for (int answer : level2::almanacDials) {
+        EXPECT_GE(answer, 1);
+        EXPECT_LE(answer, level2::moonPhases);
+    }
+}
+
+TEST(CourtCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
+    struct Stages {
+        const char* symbol;
+        const char* clip;
+        int count;
+        std::vector<int> soundFrames;
+    };
+    const Stages stages[] = {{"a17", "mc17", 3, {10, 54, 81, 95, 99, 107}}, {"a21", "mc21", 3, {}}};
+    for (const Stages& each : stages) {
+        const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
+        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
+        int previous = 0;
+        for (int stage = 1; stage <= each.count; ++stage) {
+            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
+            EXPECT_GT(frame, previous) << each.symbol << ": " << each.clip << " a" << stage;
+            previous = frame;
+        }
+        for (int sound : each.soundFrames)
+            EXPECT_LT(sound, clip->symbol.frames) << each.symbol << ": the clip ends before frame " << sound;
+        for (const auto& label : clip->symbol.labels)
+            for (int sound : each.soundFrames)
+                EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
+    }
+}
+
+} // namespace
