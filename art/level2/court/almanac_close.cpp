@@ -151,7 +151,7 @@ Node openBox(double share) {
         const double rise = (-27 - front) / 21;
         Node engraving;
         for (int phase = 1; phase <= moonPhases; ++phase) {
-            const Point at{-15 + (phase - 1) * 6, -27 - rise * (6 + 5 * sine(30.0 * phase))};
+            const Point at{-15 + (phase - 1) * 6., -27 - rise * (6 + 5 * sine(30.0 * phase))};
             engraving += Node{ovalLine({}, {1.5}, tone(bronze, .35), .18),
                               moonPhase(phase, 1.35, tone(bronze, .4), tone(bronze, -.5))}
                              .scaled(1, rise)
