@@ -2,6 +2,7 @@
 // them: every clip, label and spot by name, each spot big enough for a finger, and each stage's movement
 // between its two labels.
 #include "art/kit/symbol_data.h"
+#include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@
 namespace {
 
 using kit::exported;
-
-constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
-
-const kit::SymbolData* clipIn(const kit::SymbolData* panel, const std::string& name) {
-    for (const auto& layer : panel->layers)
-        if (layer->symbol && layer->layer.name == name)
-            return layer->symbol.get();
-    return nullptr;
-}
+using namespace art_tests;
 
 struct Expected {
     const char* symbol;
@@ -35,12 +28,7 @@ TEST(Forecourt, CloseUpsHaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
     for (const Expected& each : contract) {
         const kit::Symbol symbol = exported("VRN_2", each.symbol);
         for (const std::string& path : each.paths) {
-            ASSERT_TRUE(symbol.has(path)) << each.symbol << ": " << path;
-            if (path.ends_with("spark"))
-                continue;
-            const kit::Rect area = symbol.boundsOf(path);
-            EXPECT_GE(area.width, leastFinger) << each.symbol << ": " << path;
-            EXPECT_GE(area.height, leastFinger) << each.symbol << ": " << path;
+            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, !path.ends_with("spark")));
         }
     }
 }
@@ -48,7 +36,7 @@ TEST(Forecourt, CloseUpsHaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
 TEST(Forecourt, EachFittingMovesBetweenItsTwoStages) {
     const std::pair<const char*, const char*> clips[] = {{"a4", "mc4"}, {"a6", "mc6"}};
     for (const auto& [symbol, name] : clips) {
-        const kit::SymbolData* clip = clipIn(exported("VRN_2", symbol).data().get(), name);
+        const kit::SymbolData* clip = childNamed(exported("VRN_2", symbol).data().get(), name);
         ASSERT_TRUE(clip) << symbol;
         EXPECT_EQ(clip->symbol.frameOf("a1"), 1) << symbol;
         // Frames to watch the filter slide or the cover swing, not a swap of pictures.

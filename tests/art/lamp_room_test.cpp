@@ -1,6 +1,7 @@
 // The lamp room as its future code will look for it: every hotspot, the crowbar, the exit, and each stage
 // clip's labels and the item it holds at its last stage, every one big enough for a finger.
 #include "art/kit/symbol_data.h"
+#include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@
 namespace {
 
 using kit::exported;
-
-constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
+using namespace art_tests;
 
 TEST(LampRoom, HasEveryNameTheCodeLooksForAndEachTakesAFinger) {
     const kit::Symbol room = exported("VRN_2", "main5");
@@ -19,10 +19,7 @@ TEST(LampRoom, HasEveryNameTheCodeLooksForAndEachTakesAFinger) {
     for (int number = 28; number <= 34; ++number)
         paths.push_back("mov" + std::to_string(number));
     for (const std::string& path : paths) {
-        ASSERT_TRUE(room.has(path)) << path;
-        const kit::Rect area = room.boundsOf(path);
-        EXPECT_GE(area.width, leastFinger) << path;
-        EXPECT_GE(area.height, leastFinger) << path;
+        ASSERT_NO_FATAL_FAILURE(expectSpot(room, path));
     }
 }
 

@@ -1,6 +1,7 @@
 // The keeper's office as its future code will look for it: every clip, label and spot by name, each spot big
 // enough for a finger, dials with a face for each sign, and no label on a frame that carries a sound.
 #include "art/kit/symbol_data.h"
+#include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,7 @@
 namespace {
 
 using kit::exported;
-
-/// Drawing units are two thirds of a stage unit; a finger needs 88 stage units each way.
-constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
-
-/// The clip at a dotted path of names, looking through unnamed groups; null if there is none.
-const kit::SymbolData* clipAt(const kit::SymbolData* from, std::string_view path) {
-    const std::string_view name = path.substr(0, path.find('.'));
-    for (const auto& layer : from->layers) {
-        if (!layer->symbol)
-            continue;
-        const kit::SymbolData* found = layer->layer.name == name   ? layer->symbol.get()
-                                       : layer->layer.name.empty() ? clipAt(layer->symbol.get(), name)
-                                                                   : nullptr;
-        if (found)
-            return name == path ? found : clipAt(found, path.substr(name.size() + 1));
-    }
-    return nullptr;
-}
+using namespace art_tests;
 
 struct Expected {
     const char* symbol;
@@ -58,12 +42,7 @@ TEST(Office, HasEveryNameTheCodeLooksForAndEachTakesAFinger) {
     for (const Expected& each : contract) {
         const kit::Symbol symbol = exported("VRN_2", each.symbol);
         for (const std::string& path : each.paths) {
-            ASSERT_TRUE(symbol.has(path)) << each.symbol << ": " << path;
-            if (!pressable(path))
-                continue;
-            const kit::Rect area = symbol.boundsOf(path);
-            EXPECT_GE(area.width, leastFinger) << each.symbol << ": " << path;
-            EXPECT_GE(area.height, leastFinger) << each.symbol << ": " << path;
+            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, pressable(path)));
         }
     }
 }

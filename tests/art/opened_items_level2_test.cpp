@@ -2,6 +2,7 @@
 // sound frame, what the player taps or takes there big enough for a finger, and nothing to take before the
 // stage that shows it.
 #include "art/kit/symbol_data.h"
+#include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@
 namespace {
 
 using kit::exported;
-
-constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
+using namespace art_tests;
 
 struct View {
     const char* symbol;
@@ -52,10 +52,7 @@ TEST(Level2OpenedItems, WhatIsPressedIsThereAndTakesAFinger) {
     for (const View& view : views) {
         const kit::Symbol symbol = exported("VRN_2", view.symbol);
         for (const std::string& path : view.pressed) {
-            ASSERT_TRUE(symbol.has(path)) << view.symbol << ": " << path;
-            const kit::Rect area = symbol.boundsOf(path);
-            EXPECT_GE(area.width, leastFinger) << view.symbol << ": " << path;
-            EXPECT_GE(area.height, leastFinger) << view.symbol << ": " << path;
+            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, view.symbol));
         }
         for (int stage = 1; view.lastOnly && stage < view.stages; ++stage)
             EXPECT_FALSE(symbol.has("@a" + std::to_string(stage) + "." + view.lastOnly))

@@ -2,6 +2,7 @@
 // its spot and its content where code finds them, every one big enough for a finger, and the opening's sound
 // frames between its two labels and free of them.
 #include "art/kit/symbol_data.h"
+#include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@
 namespace {
 
 using kit::exported;
-
-constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
-
-const kit::SymbolData* clipIn(const kit::SymbolData* scene, const std::string& name) {
-    for (const auto& layer : scene->layers)
-        if (layer->symbol && layer->layer.name == name)
-            return layer->symbol.get();
-    return nullptr;
-}
+using namespace art_tests;
 
 TEST(Store, HasEveryNameTheCodeLooksForAndEachTakesAFinger) {
     const kit::Symbol store = exported("VRN_2", "main6");
@@ -27,10 +20,7 @@ TEST(Store, HasEveryNameTheCodeLooksForAndEachTakesAFinger) {
                            "stone@a2.oc2",    "fish@a1.t1", "fish@a2.oc3", "matchbox@a1.t1",
                            "matchbox@a2.oc4", "car@a1.t1",  "car@a2.oc5",  "main1"};
     for (const std::string path : paths) {
-        ASSERT_TRUE(store.has(path)) << path;
-        const kit::Rect area = store.boundsOf(path);
-        EXPECT_GE(area.width, leastFinger) << path;
-        EXPECT_GE(area.height, leastFinger) << path;
+        ASSERT_NO_FATAL_FAILURE(expectSpot(store, path));
     }
 }
 
@@ -42,7 +32,7 @@ TEST(Store, EachThingOpensFromItsFirstFrameThroughItsSoundsToItsSecondLabel) {
     const Opening openings[] = {{"box", {2, 4}}, {"stone", {3}}, {"fish", {}}, {"matchbox", {}}, {"car", {}}};
     const kit::SymbolData* store = exported("VRN_2", "main6").data().get();
     for (const Opening& each : openings) {
-        const kit::SymbolData* clip = clipIn(store, each.clip);
+        const kit::SymbolData* clip = childNamed(store, each.clip);
         ASSERT_TRUE(clip) << each.clip;
         EXPECT_EQ(clip->symbol.frameOf("a1"), 1) << each.clip;
         const int open = clip->symbol.frameOf("a2");

@@ -2,6 +2,7 @@
 // enough for a finger, each machine's stages in order with a movement to watch between them, and the chest
 // and the drawer standing still.
 #include "art/kit/symbol_data.h"
+#include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,14 @@
 namespace {
 
 using kit::exported;
-
-constexpr double leastFinger = 88.0 / kit::stageUnitsPerUnit;
-
-const kit::SymbolData* clipIn(const kit::SymbolData* scene, const std::string& name) {
-    for (const auto& layer : scene->layers)
-        if (layer->symbol && layer->layer.name == name)
-            return layer->symbol.get();
-    return nullptr;
-}
+using namespace art_tests;
 
 TEST(Workshop, HasEveryNameTheCodeLooksForAndEachPressableTakesAFinger) {
     const kit::Symbol workshop = exported("VRN_2", "main4");
     const char* pressable[] = {"mov22", "mov23", "mov24", "mov25", "mov26",
                                "mov27", "obj23", "main5", "main3"};
     for (const std::string path : pressable) {
-        ASSERT_TRUE(workshop.has(path)) << path;
-        const kit::Rect area = workshop.boundsOf(path);
-        EXPECT_GE(area.width, leastFinger) << path;
-        EXPECT_GE(area.height, leastFinger) << path;
+        ASSERT_NO_FATAL_FAILURE(expectSpot(workshop, path));
     }
     for (const std::string clip : {"mc22", "mc24", "mc25", "mc26", "mc27"})
         EXPECT_TRUE(workshop.has(clip)) << clip;
@@ -43,7 +33,7 @@ TEST(Workshop, EachMachineMovesThroughItsStagesInOrder) {
     const Machine machines[] = {{"mc24", 2}, {"mc25", 4}, {"mc26", 2}};
     const kit::SymbolData* workshop = exported("VRN_2", "main4").data().get();
     for (const Machine& each : machines) {
-        const kit::SymbolData* clip = clipIn(workshop, each.clip);
+        const kit::SymbolData* clip = childNamed(workshop, each.clip);
         ASSERT_TRUE(clip) << each.clip;
         EXPECT_EQ(clip->symbol.frameOf("a1"), 1) << each.clip;
         for (int stage = 2; stage <= each.stages; ++stage) {
@@ -55,7 +45,7 @@ TEST(Workshop, EachMachineMovesThroughItsStagesInOrder) {
         EXPECT_EQ(clip->symbol.frameOf("a" + std::to_string(each.stages)), clip->symbol.frames) << each.clip;
     }
     for (const char* still : {"mc22", "mc27"}) {
-        const kit::SymbolData* clip = clipIn(workshop, still);
+        const kit::SymbolData* clip = childNamed(workshop, still);
         ASSERT_TRUE(clip) << still;
         EXPECT_EQ(clip->symbol.frames, 1) << still;
     }
