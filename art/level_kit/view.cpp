@@ -42,4 +42,14 @@ void addCoveredSpot(Symbol& clip, int frame, Rect area) {
     clip.add("hit", touchArea(area)).frame(frame);
 }
 
+Symbol stagesOf(const View& view, std::initializer_list<Node> pictures) {
+    std::vector<Picture> drawn;
+    for (const Node& picture : pictures)
+        drawn.push_back(view.sprite(picture));
+    Symbol clip = faces(drawn);
+    for (int frame = 1; frame <= int(drawn.size()); ++frame)
+        clip.label("a" + std::to_string(frame), frame);
+    return clip;
+}
+
 } // namespace level_kit

@@ -4,6 +4,8 @@
 #include "art/kit/kit.h"
 #include "art/level_kit/layout.h"
 
+#include <initializer_list>
+
 namespace level_kit {
 
 inline constexpr kit::Rect closeUp = closeUpWindow;
@@ -33,5 +35,8 @@ void addLockedSpot(kit::Symbol& clip, int frame, kit::Rect area, kit::Point spot
 
 /// Covers a puzzle's controls with `hit` on one frame, until code hides it once the clue is known.
 void addCoveredSpot(kit::Symbol& clip, int frame, kit::Rect area);
+
+/// A clip of one still picture for each stage, lit by `view`, on frames labelled `a1`, `a2`, ...
+kit::Symbol stagesOf(const View& view, std::initializer_list<kit::Node> pictures);
 
 } // namespace level_kit

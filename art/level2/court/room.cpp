@@ -21,16 +21,6 @@ Node farPaint() {
     return {paving(), backWall(), sideWalls(), terrace(), lanterns(), clutter(), basinBack(), plinthBody()};
 }
 
-Symbol states(const View& view, std::initializer_list<Node> pictures) {
-    std::vector<Picture> drawn;
-    for (const Node& picture : pictures)
-        drawn.push_back(view.sprite(picture));
-    Symbol clip = faces(drawn);
-    for (int frame = 1; frame <= int(drawn.size()); ++frame)
-        clip.label("a" + std::to_string(frame), frame);
-    return clip;
-}
-
 Rect plinthFaceArea() {
     const Point a = camera({basinMiddle.x - plinthHalf, plinthHeight, basinMiddle.z - plinthHalf});
     const Point b = camera({basinMiddle.x + plinthHalf, rimHeight, basinMiddle.z - plinthHalf});
@@ -40,7 +30,7 @@ Rect plinthFaceArea() {
 /// The plinth's face: crusted, cracked, and clean with its five sockets, where the medallions show.
 Symbol plinth(const View& view) {
     Symbol clip =
-        states(view, {plinthFace(Crust::Whole), plinthFace(Crust::Cracked), plinthFace(Crust::Clean)});
+        stagesOf(view, {plinthFace(Crust::Whole), plinthFace(Crust::Cracked), plinthFace(Crust::Clean)});
     for (int slot = 0; slot < 5; ++slot)
         clip.add("r" + std::to_string(slot + 1), view.sprite(medallionInSocket(slot))).frame(3).hidden();
     return clip;
@@ -65,7 +55,7 @@ Symbol statue(const View& view) {
 }
 
 Symbol almanac(const View& view) {
-    Symbol clip = states(view, {almanacBox(1), almanacBox(2), almanacBox(3)});
+    Symbol clip = stagesOf(view, {almanacBox(1), almanacBox(2), almanacBox(3)});
     const Point at = camera({boxFoot.x, boxFoot.y + 8, boxFoot.z});
     clip.add("obj21", view.thing(dot(at, 4, metal(bronze, downwards)), around(at, 90))).frame(3);
     return clip;
@@ -86,8 +76,8 @@ Symbol statueCourt() {
     room.add("statue", statue({statueLight(), stage}));
     room.add(view.sprite(basinFront())).passive();
     room.add("obj16", view.thing(wireBrush().scaled(2.1).at(brushOnStage()), around(brushOnStage(), 96)));
-    room.add("mc20", states(view, {projector(Projector::Bare), projector(Projector::Mirror),
-                                   projector(Projector::Lens)}));
+    room.add("mc20", stagesOf(view, {projector(Projector::Bare), projector(Projector::Mirror),
+                                     projector(Projector::Lens)}));
     room.add(view.sprite(foreground())).passive();
     room.add(air()).passive();
 

@@ -42,16 +42,6 @@ Node backdropPaint() {
     return {gatehouse(), paving(), hatchMouth(false), troughAndClutter()};
 }
 
-Symbol states(const View& view, std::initializer_list<Node> pictures) {
-    std::vector<Picture> drawn;
-    for (const Node& picture : pictures)
-        drawn.push_back(view.sprite(picture));
-    Symbol clip = faces(drawn);
-    for (int frame = 1; frame <= int(drawn.size()); ++frame)
-        clip.label("a" + std::to_string(frame), frame);
-    return clip;
-}
-
 /// The two iron leaves swing in on their hinges, off the dusk of the court.
 Symbol door(const View& view) {
     Symbol clip(doorFrames);
@@ -64,7 +54,7 @@ Symbol door(const View& view) {
 }
 
 Symbol grate(const View& view) {
-    Symbol clip = states(view, {grating(Grating::Shut), grating(Grating::Open), grating(Grating::Emptied)});
+    Symbol clip = stagesOf(view, {grating(Grating::Shut), grating(Grating::Open), grating(Grating::Emptied)});
     const Rect g = gratingArea;
     const Point rung = seen(g.x + 60, -6, g.y + 16);
     const Node spanner{line(segment(rung, rung + Point{0, 18}), tube("#8a8a80"), 4),
@@ -108,12 +98,12 @@ Symbol forecourt() {
     room.add(Picture({distance(), lit(light, backdropPaint())}, stage));
     room.add("door", door(view));
     room.add("mc2", grate(view));
-    room.add("mc3", states(view, {switchCabinet(Cabinet::Shut), switchCabinet(Cabinet::Open),
-                                  switchCabinet(Cabinet::Switched)}));
-    room.add("mc4", states(view, {plaque()}));
-    room.add("mc5", states(view, {officeDoor(0), officeDoor(0), officeDoor(72)}));
-    room.add("mc6", states(view, {junctionBox(Junction::Bolted), junctionBox(Junction::Open),
-                                  junctionBox(Junction::Emptied)}));
+    room.add("mc3", stagesOf(view, {switchCabinet(Cabinet::Shut), switchCabinet(Cabinet::Open),
+                                    switchCabinet(Cabinet::Switched)}));
+    room.add("mc4", stagesOf(view, {plaque()}));
+    room.add("mc5", stagesOf(view, {officeDoor(0), officeDoor(0), officeDoor(72)}));
+    room.add("mc6", stagesOf(view, {junctionBox(Junction::Bolted), junctionBox(Junction::Open),
+                                    junctionBox(Junction::Emptied)}));
     room.add("obj1",
              view.thing(tommyBar(), around(onGround({barFoot.x - 60, barFoot.z - 14, 130, 34}), 110)));
     room.add(view.sprite(foreground())).passive();

@@ -52,16 +52,6 @@ Picture darkRoom() {
             stage};
 }
 
-Symbol states(const View& view, std::initializer_list<Node> pictures) {
-    std::vector<Picture> drawn;
-    for (const Node& picture : pictures)
-        drawn.push_back(view.sprite(picture));
-    Symbol clip = faces(drawn);
-    for (int frame = 1; frame <= int(drawn.size()); ++frame)
-        clip.label("a" + std::to_string(frame), frame);
-    return clip;
-}
-
 Symbol lockerClip(const View& view) {
     Symbol clip;
     clip.add(view.sprite(lockerDrawn()));
@@ -70,8 +60,9 @@ Symbol lockerClip(const View& view) {
 }
 
 Symbol strongboxClip(const View& view) {
-    Symbol clip = states(view, {strongboxDrawn(Box13::Covered, false),
-                                strongboxDrawn(Box13::Uncovered, false), strongboxDrawn(Box13::Open, false)});
+    Symbol clip =
+        stagesOf(view, {strongboxDrawn(Box13::Covered, false), strongboxDrawn(Box13::Uncovered, false),
+                        strongboxDrawn(Box13::Open, false)});
     const Node logbook = strongboxDrawn(Box13::Open, true);
     clip.add("obj13", view.thing(logbook, spotOf(strongbox))).frame(3);
     return clip;
@@ -134,10 +125,10 @@ Symbol office() {
     scene.add(Picture(Node{lit(view.lightMap, fixedPaint(true)), daylightBlade(.35)}, stage));
     scene.add("mc11", lockerClip(view));
     scene.add("mc13", strongboxClip(view));
-    scene.add("mc14", states(view, {printerCase(0, false, false), printerCase(1, false, false),
-                                    printerCase(1, true, false), printerCase(1, true, true)}));
-    scene.add("mc15a", states(view, {drumUnderGlass(0, false, false), drumUnderGlass(0, true, false),
-                                     drumUnderGlass(1, true, false), drumUnderGlass(0, true, true)}));
+    scene.add("mc14", stagesOf(view, {printerCase(0, false, false), printerCase(1, false, false),
+                                      printerCase(1, true, false), printerCase(1, true, true)}));
+    scene.add("mc15a", stagesOf(view, {drumUnderGlass(0, false, false), drumUnderGlass(0, true, false),
+                                       drumUnderGlass(1, true, false), drumUnderGlass(0, true, true)}));
     scene.add("mc15", printClip(view));
     scene.add("obj9", view.thing(documentTube(), spotOf({tubeFoot.x - 4, tubeFoot.x + 42, tubeFoot.y,
                                                          tubeFoot.y + 8, tubeFoot.z - 4, tubeFoot.z + 4})));
