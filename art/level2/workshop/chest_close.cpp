@@ -41,15 +41,15 @@ Node pegboardWall() {
     const auto hammer = [](Colour colour) {
         return Node{rect({-1.4, 2, 2.8, 26}, colour, 1), rect({-7, 0, 14, 5}, colour, 1)};
     };
-    drawn += spanner(signalRed).scaled(1.08).at(board.at({-84, -120})).opacity(.8);
-    drawn += Node{spanner(oiledSteel).at(board.at({-84, -120}))}.filtered(
+    drawn += spanner(signalRed).scaled(1.08).at(board.at({-84, -100})).opacity(.8);
+    drawn += Node{spanner(oiledSteel).at(board.at({-84, -100}))}.filtered(
         castShadow({.offset = {-3, 3}, .softness = 2}));
-    drawn += hammer(signalRed).scaled(1.08).at(board.at({-40, -128})).opacity(.8);
-    drawn += Node{hammer("#8a5a30").at(board.at({-40, -128})),
-                  rect({-7, 0, 14, 5}, metal(oiledSteel), 1).at(board.at({-40, -128}))}
+    drawn += hammer(signalRed).scaled(1.08).at(board.at({-40, -104})).opacity(.8);
+    drawn += Node{hammer("#8a5a30").at(board.at({-40, -104})),
+                  rect({-7, 0, 14, 5}, metal(oiledSteel), 1).at(board.at({-40, -104}))}
                  .filtered(castShadow({.offset = {-3, 3}, .softness = 2}));
-    drawn += line(board(segment({22, -122}, {22, -98})), signalRed, 2).opacity(.8); // the file's place
-    drawn += ovalLine(board({60, -112}), {14, 16}, "#a06a30", 5).filtered(castShadow({.offset = {-3, 4}}));
+    drawn += line(board(segment({22, -100}, {22, -76})), signalRed, 2).opacity(.8); // the file's place
+    drawn += ovalLine(board({60, -92}), {14, 16}, "#a06a30", 5).filtered(castShadow({.offset = {-3, 4}}));
     // Grease where the keeper reached, and the shelf along the foot with a bracket.
     drawn += fill(board(ring({-70, -70}, {30, 20})), "#3a2a14").opacity(.25).filtered(blur(10));
     drawn += near.recedingFaces({-112, 128, 26, 30, wall - 14, wall}, oak);

@@ -111,7 +111,6 @@ Node oilCanNear() {
         wear += fill(ragged(random, {{x, y}, {x + random.between(.3, 1.1), y + .1}, {x + .4, y - .4}}), tin)
                     .opacity(.7);
     }
-    wear += fill(ring({3.5, -5}, {2.2, 2.8}), tin).opacity(.6).filtered(blur(.4));
     const Node spout{line(Path("M-.6 -14.6 L-17 -27"), tone(tin, -.6), 1.3),
                      line(Path("M-.6 -14.6 L-17 -27"), tube(tin), .9), dot({-17.2, -27.2}, .5, "#2a2010"),
                      // A bead of oil hanging at the tip, catching the lamp.
