@@ -189,9 +189,9 @@ Node boardPlate() {
         for (double y : {-half - 66, half + 66})
             drawn += workshop::boltHead({x, y}, 26);
     for (double x : {-pitch / 2, pitch / 2})
-        drawn += line(segment({x, -half + 4}, {x, half - 4}), metal(brassClip, rightwards), 6);
+        drawn += rect({x - 4, -half + 4, 8, 2 * half - 8}, metal(brassClip, rightwards), 2);
     for (double y : {-pitch / 2, pitch / 2})
-        drawn += line(segment({-half + 4, y}, {half - 4, y}), metal(brassClip, downwards), 6);
+        drawn += rect({-half + 4, y - 4, 2 * half - 8, 8}, metal(brassClip, downwards), 2);
     drawn += rectLine({-half, -half, 2 * half, 2 * half}, metal(brassClip, downwards), 10, 8);
     drawn += scuffs(random, {-640, -400, 1280, 800}, {.count = 120, .length = 30, .width = .8});
     // Oil and the keeper's thumbs have darkened the plate round the grid.

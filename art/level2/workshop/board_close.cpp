@@ -12,12 +12,13 @@
 namespace level2::art::workshop {
 namespace {
 
-// Centimetres about the cabinet: x along the wall, y up from the cabinet's foot, z away from the eye.
-constexpr Camera near{.vanishingPoint = {596, 388}, .focalLength = 520, .eyeHeight = 58};
-constexpr double left = -50, right = 70, tall = 112, front = 100, boardZ = 108, backZ = 114;
-constexpr Rect recess{-42, 26, 104, 80}; // (x, height, width, tall)
+// Centimetres: x along the wall from where the eye stands, so that the cabinet is seen a little from its
+// left as the room sees it; y up from the cabinet's foot, z away from the eye.
+constexpr Camera near{.vanishingPoint = {136, 388}, .focalLength = 520, .eyeHeight = 58};
+constexpr double left = 40, right = 160, tall = 112, front = 100, boardZ = 108, backZ = 114;
+constexpr Rect recess{48, 26, 104, 80}; // (x, height, width, tall)
 constexpr double columnWidth = 30, cell = 22;
-constexpr Point keySwitch{10, 12};
+constexpr Point keySwitch{100, 12};
 constexpr int keyAppears = 2, keyHome = 6, keyTurned = 11, warmFrom = 13, ready = 22, slideFrom = 23,
               opened = 34;
 constexpr double doorOpen = 1;
@@ -37,13 +38,17 @@ Point onFront(Point p, double z = front) {
 Node cabinetFrame() {
     Random random("board cabinet");
     const Plane face0 = near.front(front);
-    Node drawn{contactShadow({340, 20}).at(onFront({10, -2})).opacity(.6),
+    Node drawn{contactShadow({340, 20}).at(onFront({100, -2})).opacity(.6),
                near.recedingFaces({left, right, 0, tall, front, backZ + 4}, cabinetSoot),
                fill(face0(Path(Rect{left, -tall, right - left, tall})), face(cabinetSoot)),
                fill(face0(Path(Rect{left, -20, right - left, 5})), metal(signalRed, downwards))};
     // The recess's walls and floor, in the cabinet's own shade.
     const Rect r = recess;
-    drawn += near.recedingFaces({r.x, r.right(), r.y, r.bottom(), front, backZ}, "#1a1a18");
+    // Seen from the left: the recess's right wall, its floor and its ceiling.
+    drawn += fill(near.side(r.right())(Path(Rect{front, -r.bottom(), backZ - front, r.height})),
+                  linear({{0, "#2a2824"}, {1, "#121210"}}, rightwards));
+    drawn += fill(near.level(r.y)(Path(Rect{r.x, front, r.width, backZ - front})), "#24221e");
+    drawn += fill(near.level(r.bottom())(Path(Rect{r.x, front, r.width, backZ - front})), "#0c0c0a");
     drawn += fill(near.front(backZ)(Path(Rect{r.x, -r.bottom(), r.width, r.height})), "#121412");
     for (double x : {left + 4, right - 4})
         for (double y : {4.0, tall - 4})
@@ -86,7 +91,7 @@ Node rack() {
         const Point socket = back({columnX(column) + columnWidth / 2, -62});
         drawn += oval(socket, {34, 9}, "#0c0c0a").stroked(panelSteel, 2);
     }
-    drawn += line(back(segment({recess.x + 4, -40}, {recess.right() - 4, -40})), metal(panelSteel), 4);
+    drawn += fill(back(Path(Rect{recess.x + 4, -41, recess.width - 8, 1.6})), metal(panelSteel, downwards));
     // The board's own pilot light, hung inside, shows the rack once the columns are up.
     drawn += glow(back({recess.x + recess.width / 2, -60}), {260, 120}, "#ffc070", .5).screened();
     return drawn;
@@ -98,7 +103,7 @@ Node tileColumn(int column, double raised) {
     const double x = columnX(column), top = recess.bottom() - 10 + raised, foot = top - 3 * cell - 4;
     Node drawn{
         fill(board(Path(Rect{x, -top, columnWidth, top - foot})), face(tone(panelSteel, -.2))),
-        line(board(segment({x + 2, -foot - 1}, {x + columnWidth - 2, -foot - 1})), metal(panelSteel), 3)};
+        fill(board(Path(Rect{x + 2, -foot - 1.6, columnWidth - 4, 1.4})), metal(panelSteel, downwards))};
     const auto& start = level2::tileRounds[0].start;
     for (int row = 0; row < 3; ++row) {
         const int picture = start[size_t(row * 3 + column - 1)];
@@ -132,10 +137,9 @@ Node glassPane(double share) {
         fill(glass(Path(Rect{x + 4, -r.y - 30, 3, 12})), metal(brass))};
     const Path opening = glass(Path(Rect{r.x - 1, -r.bottom() - 2, r.width + 2, r.height + 4}));
     // The track it runs in, above and below the opening.
-    const Node track{line(glass(segment({r.x - 2, -r.bottom() - 1.5}, {r.right() + 2, -r.bottom() - 1.5})),
-                          metal(panelSteel, downwards), 6),
-                     line(glass(segment({r.x - 2, -r.y + 1.5}, {r.right() + 2, -r.y + 1.5})),
-                          metal(panelSteel, downwards), 6)};
+    const Node track{
+        fill(glass(Path(Rect{r.x - 2, -r.bottom() - 2.6, r.width + 4, 2.2})), metal(panelSteel, downwards)),
+        fill(glass(Path(Rect{r.x - 2, -r.y + .4, r.width + 4, 2.2})), metal(panelSteel, downwards))};
     return {pane.clipped(opening), track};
 }
 
@@ -151,7 +155,7 @@ Node cabinet(double keyDegrees, double door, double warmth, double slide) {
     drawn += glassPane(door);
     drawn += switchPlate(warmth);
     if (keyDegrees >= 0)
-        drawn += keyInLock(items::selectorKey(), 1, keyDegrees).scaled(.6).at(onFront(keySwitch));
+        drawn += keyInLock(items::selectorKey(), 1, keyDegrees).scaled(1.1).at(onFront(keySwitch));
     return drawn;
 }
 
@@ -171,7 +175,7 @@ Symbol stages(const View& view) {
     addKeyTurn(clip, view,
                {.key = items::selectorKey(),
                 .keyhole = onFront(keySwitch),
-                .scale = .6,
+                .scale = 1.1,
                 .appears = keyAppears,
                 .home = keyHome,
                 .turned = keyTurned,

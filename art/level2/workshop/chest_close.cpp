@@ -54,7 +54,7 @@ Node pegboardWall() {
     drawn += fill(board(ring({-70, -70}, {30, 20})), "#3a2a14").opacity(.25).filtered(blur(10));
     drawn += near.recedingFaces({-112, 128, 26, 30, wall - 14, wall}, oak);
     drawn += fill(near.front(wall - 14)(Path(Rect{-112, -30, 240, 4})), face(oak));
-    drawn += line(near.front(wall - 1)(segment({118, -26}, {118, -12})), metal(oiledSteel), 5);
+    drawn += fill(near.front(wall - 1)(Path(Rect{117, -26, 2, 14})), metal(oiledSteel));
     return drawn.filtered(blur(1.6));
 }
 
@@ -276,8 +276,7 @@ Node hasp(double degrees) {
     // The hinge knuckle along the lid's edge.
     const Point k0 = near({hinge.x - 1, hinge.y, hinge.z}),
                 k1 = near({hinge.x + haspWidth + 1, hinge.y, hinge.z});
-    drawn += line(segment(k0, k1), tube(brassBright, downwards), 11).squareEnded();
-    drawn += line(segment(k0, k1), "#4a3010", 1).opacity(.5);
+    drawn += rect({k0.x, k0.y - 5.5, k1.x - k0.x, 11}, tube(brassBright, downwards), 4).stroked("#4a3010", 1);
     return drawn.filtered(castShadow({.offset = {-6, 5}, .softness = 3, .strength = .6}));
 }
 
