@@ -34,11 +34,22 @@ Point cellPlace(int cell) {
 
 // ---- The tools, painted in two enamels: a dark body and a red part
 
+/// An open jaw: a round head with a slot cut into it, pointing up before it is turned.
+Node jaw(double radius, double slot) {
+    const Path cut = polygon({{-40, 40},
+                              {40, 40},
+                              {40, -40},
+                              {slot / 2, -40},
+                              {slot / 2, -radius * .15},
+                              {-slot / 2, -radius * .15},
+                              {-slot / 2, -40},
+                              {-40, -40}});
+    return dot({}, radius, toolInk).clipped(cut);
+}
+
 Node spanner() {
-    const Node jaw = fill(
-        Path("M-12 -16 C-20 -10 -20 6 -12 12 L-6 4 L6 4 L12 12 C20 6 20 -10 12 -16 L6 -8 L-6 -8Z"), toolInk);
-    return {jaw.rotated(-45).at(-30, -30), jaw.rotated(135).scaled(.8).at(30, 30),
-            line(segment({-22, -22}, {24, 24}), toolInk, 14)};
+    return {rect({-32, -6, 64, 12}, toolInk, 5).rotated(-45), jaw(17, 13).rotated(225).at(-30, 30),
+            jaw(14, 10).rotated(45).at(30, -30), rect({-16, -2, 32, 4}, toolRed, 2).rotated(-45)};
 }
 
 Node hammer() {
@@ -107,6 +118,8 @@ Node enamelTile(int picture) {
                            {.centre = {.35, .3}, .radius = .9}),
                     8),
                toolPicture(picture).scaled(.92)};
+    drawn =
+        Node{rect({-h + 6, -h + 10, tileSize, tileSize}, black, 10).opacity(.55).filtered(blur(6)), drawn};
     // Chips in the enamel show the black iron under it, and rust has crept from two of them.
     for (int i = 0; i < 3; ++i) {
         const Point corner{random.chance(.5) ? -h + 9 : h - 9, random.chance(.5) ? -h + 9 : h - 9};
@@ -197,6 +210,28 @@ Node boardPlate() {
     // Oil and the keeper's thumbs have darkened the plate round the grid.
     drawn += fill(ring({0, half + 30}, {half, 40}), "#1a1208").opacity(.3).filtered(blur(20));
     return drawn;
+}
+
+/// The mouth of the cabinet round the board, seen from inside its glass: its sooty walls recede on either
+/// side, the lamp's warmth on the left one, and its lip shades the board's top.
+Node cabinetMouth() {
+    const Rect s = stage;
+    return {
+        fill(polygon({{s.x, s.y}, {s.x + 84, s.y + 54}, {s.x + 84, s.bottom() - 40}, {s.x, s.bottom()}}),
+             linear({{0, "#3a3028"}, {1, "#1c1a18"}}, rightwards)),
+        fill(polygon({{s.right(), s.y},
+                      {s.right() - 96, s.y + 54},
+                      {s.right() - 96, s.bottom() - 40},
+                      {s.right(), s.bottom()}}),
+             linear({{0, "#141414"}, {1, "#24242a"}}, rightwards)),
+        fill(polygon({{s.x, s.y}, {s.right(), s.y}, {s.right() - 96, s.y + 54}, {s.x + 84, s.y + 54}}),
+             "#0e0e10"),
+        rect({s.x + 84, s.y + 54, s.width - 180, 60}, linear({{0, black, .55}, {1, black, 0}}, downwards)),
+        line(polyline({{s.x + 84, s.bottom() - 40},
+                       {s.x + 84, s.y + 54},
+                       {s.right() - 96, s.y + 54},
+                       {s.right() - 96, s.bottom() - 40}}),
+             "#4a4a48", 2)};
 }
 
 /// The brass clip the card hangs in, beside the grid.
@@ -293,7 +328,7 @@ Symbol tileBoard() {
         puzzle.add(roundBoard(view, number)).frame(number);
     puzzle.stopAt(1);
     Symbol screen;
-    screen.add(view.backdrop(boardPlate().at(middle),
+    screen.add(view.backdrop({boardPlate().at(middle), cabinetMouth()},
                              workshop::closeUpDust({140, 80, 600, 400}, workshop::lampOrange, 40)));
     screen.add("puz42", puzzle).at(middle);
     return screen;
