@@ -8,7 +8,7 @@ namespace level2::art::workshop {
 namespace {
 
 // Centimetres about the chest: x right from its middle, y up from the bench top, z away from the eye.
-constexpr Camera near{.vanishingPoint = {660, 170}, .focalLength = 600, .eyeHeight = 92};
+constexpr Camera near{.vanishingPoint = {660, 126}, .focalLength = 600, .eyeHeight = 92};
 constexpr double left = -58, right = 42, front = 110, back = 152, bodyTop = 30, lidTop = 38, wall = 166;
 constexpr double haspX = -8, haspWidth = 9, haspLength = 17;
 constexpr int swingFrom = 2, lifted = 10;
@@ -95,6 +95,25 @@ Node benchTop() {
     return drawn;
 }
 
+/// A carpenter's pencil beside the chest and curls of shavings from the last thing he planed.
+Node pencilAndShavings() {
+    Random random("chest shavings");
+    Node drawn;
+    const Plane top = near.level(0);
+    drawn += Node{fill(top(polygon({{-100, 124}, {-66, 114}, {-65.4, 116}, {-99.4, 126}})), tube(signalRed)),
+                  fill(top(polygon({{-66, 114}, {-62, 113.4}, {-65.4, 116}})), sawdust)}
+                 .filtered(castShadow({.offset = {-5, 3}, .softness = 2}));
+    for (int i = 0; i < 5; ++i) {
+        const Point at = top({random.between(48, 66), random.between(112, 128)});
+        drawn += line(Path("M0 0 C6 -8 16 -6 14 2 C12 8 4 6 6 0"),
+                      linear({{0, sawdust}, {1, tone(sawdust, -.3)}}), 2.4)
+                     .scaled(random.between(1.4, 2))
+                     .rotated(random.spread(40))
+                     .at(at);
+    }
+    return drawn;
+}
+
 /// The coffee tin of screws at the front right and the rag at the left, as the room shows them.
 Node benchThings() {
     Random random("chest bench things");
@@ -140,8 +159,8 @@ Node bodyFront() {
                fill(face0(Path(Rect{left + 4, -19, right - left - 8, 3})), tone(chestRed, -.35)),
                line(face0(segment({left + 4, -19}, {right - 4, -19})), tone(chestRed, .45), 1.2)};
     // Paint worn through to steel where hands and tools knock it: along the edges and round the hasp.
-    for (int i = 0; i < 40; ++i) {
-        const bool edge = random.chance(.6);
+    for (int i = 0; i < 34; ++i) {
+        const bool edge = random.chance(.85);
         const double x = random.between(left + 1, right - 1);
         const double y = edge ? random.chance(.5) ? -random.between(0, 2) : -bodyTop + random.between(0, 2)
                               : -random.between(3, bodyTop - 3);
@@ -150,7 +169,7 @@ Node bodyFront() {
             fill(face0(polygon({{x, y}, {x + w, y + h * .3}, {x + w * .7, y + h}, {x - .2, y + h * .8}})),
                  bareSteel);
     }
-    drawn += Node{scuffs(random, {0, 0, 100, 30}, {.count = 60, .length = 4, .width = .25})}.at(
+    drawn += Node{scuffs(random, {0, 0, 100, 30}, {.count = 24, .length = 4, .width = .2})}.opacity(.6).at(
         face0.at({left, -bodyTop}));
     // An oil run from the lid, and rust blooming at the foot.
     drawn += line(face0(polyline({{26, -bodyTop}, {26.5, -20}, {26.2, -12}})), "#2a1808", 1.6).opacity(.55);
@@ -328,9 +347,9 @@ Symbol chestCloseUp() {
     const View view{lightMap()};
     Symbol panel;
     panel.addFill(closeUp, "#14121a");
-    panel.add(view.backdrop(
-        {rect(closeUp, face(tone(concrete, -.35))), pegboardWall(), shelfCan(), benchTop(), benchThings()},
-        {lampEdge(), closeUpDust({520, 120, 520, 300}, lampOrange)}));
+    panel.add(view.backdrop({rect(closeUp, face(tone(concrete, -.35))), pegboardWall(), shelfCan(),
+                             benchTop(), pencilAndShavings(), benchThings()},
+                            {lampEdge(), closeUpDust({520, 120, 520, 300}, lampOrange)}));
     panel.add("mc22", stages(view));
     return panel;
 }

@@ -6,7 +6,7 @@ namespace level2::art::workshop {
 namespace {
 
 // Centimetres about the can: x right from its foot, y up from the shelf, z away from the eye.
-constexpr Camera near{.vanishingPoint = {620, 372}, .focalLength = 800, .eyeHeight = 10};
+constexpr Camera near{.vanishingPoint = {620, 430}, .focalLength = 800, .eyeHeight = 10};
 constexpr double shelfFront = 60, wall = 74, canZ = 67;
 
 constexpr Colour tin = "#b0ac94", canRed = "#b8322a", hardboard = "#a8844e", plank = "#94693f";
