@@ -55,6 +55,15 @@ Node shelf() {
     drawn +=
         line(near.front(shelfFront)(polyline({{-6, 0}, {-6.3, 1.6}, {-6.1, 3}})), "#140c02", 8).opacity(.6);
     drawn += fill(top(ring({20, 64}, {8, 2})), sawdust).opacity(.4).filtered(blur(4));
+    // The plank's front: chipped along its arris, with the nails that hold it to the bracket.
+    const Plane edge = near.front(shelfFront);
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(-50, 50), w = random.between(.6, 2.4);
+        drawn +=
+            fill(edge(polygon({{x, 0}, {x + w, 0}, {x + w * .5, random.between(.3, .9)}})), tone(plank, -.5));
+    }
+    for (const double x : {-38.0, 34.0})
+        drawn += dot(edge({x, 1.5}), 5, ball("#6a6a62"));
     for (int i = 0; i < 50; ++i)
         drawn += dot(top({random.between(-50, 50), random.between(61, 73)}), random.between(1, 3), sawdust)
                      .opacity(.55);
@@ -120,6 +129,11 @@ Node oilCanNear() {
     const Node runs = Node{line(Path("M-5 -9 C-5.2 -7 -4.8 -5 -5 -2"), "#2a1404", .5),
                            line(Path("M2 -9 V-6"), "#2a1404", .4)}
                           .opacity(.6);
+    // The bench lamp above and to the right rims the body and the cone with warm light.
+    const Node rim{
+        fill(Path("M5.6 -.6 C7 -2 7.4 -6 6.8 -8.6 L7.5 -8.4 L7.6 -.8Z"), "#ffd8a0").opacity(.7),
+        fill(Path("M4.8 -9.6 C3.6 -11 2.6 -12.2 1.7 -13.2 L2.2 -13.4 C3.4 -12.4 5 -11 6.6 -9.4Z"), "#ffe0b0")
+            .opacity(.6)};
     return Node{contactShadow({8.4, 1.4}),
                 handle,
                 body,
@@ -127,6 +141,7 @@ Node oilCanNear() {
                 seams,
                 runs,
                 cone,
+                rim.filtered(blur(.15)),
                 spout,
                 oval({0, -15}, {1.4, .4}, tone(tin, .3)),
                 glow({4, -5.5}, {1.2, 2.6}, "#fff0c0", .2).screened()}
