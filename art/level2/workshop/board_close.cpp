@@ -17,7 +17,7 @@ namespace {
 constexpr Camera near{.vanishingPoint = {136, 388}, .focalLength = 520, .eyeHeight = 58};
 constexpr double left = 40, right = 160, tall = 112, front = 100, boardZ = 108, backZ = 114;
 constexpr Rect recess{48, 26, 104, 80}; // (x, height, width, tall)
-constexpr double columnWidth = 30, cell = 22;
+constexpr double columnWidth = 30, cell = 20;
 constexpr Point keySwitch{100, 12};
 constexpr int keyAppears = 2, keyHome = 6, keyTurned = 11, warmFrom = 13, ready = 22, slideFrom = 23,
               opened = 34;
@@ -113,8 +113,8 @@ Node tileColumn(int column, double raised) {
     }
     // The lamp over and the lamp under the column.
     for (const double y : {recess.bottom() - 4, recess.y + 4})
-        drawn += dot(board({x + columnWidth / 2, -y}), 8, radial({{0, "#5a2a14"}, {1, "#2a120a"}}))
-                     .stroked(panelSteel, 2);
+        drawn += dot(board({x + columnWidth / 2, -y}), 11, radial({{0, "#5a2a14"}, {1, "#2a120a"}}))
+                     .stroked(panelSteel, 3);
     return drawn.clipped(board(Path(Rect{recess.x, -recess.bottom(), recess.width, recess.height})));
 }
 
