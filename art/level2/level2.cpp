@@ -1,8 +1,10 @@
 // Level 2's timeline, put together from its views.
+#include "art/level2/hint_pages.h"
 #include "art/level2/items/items.h"
 #include "art/level_kit/hint_box.h"
 #include "art/level_kit/hint_frames.h"
 #include "art/level_kit/level.h"
+#include "levels/level2/hint_targets.h"
 #include "levels/level2/items.h"
 #include "levels/level2/special_hints.h"
 
@@ -19,12 +21,15 @@ std::vector<std::string> drawn(std::vector<std::string> labels) {
 kit::Symbol root() {
     const HintTargets targets{
         .package = "VRN_2",
+        .glows = glowTargets,
         .specialHints = {{ForecourtGlows, "main1"},
                          {OfficeGlows, "main2"},
                          {CourtGlows, "main3"},
                          {WorkshopGlows, "main4"},
                          {LampRoomGlows, "main5"},
-                         {StoreGlows, "main6"}},
+                         {StoreGlows, "main6", storeSlots}},
+        .pointers = pointerTargets,
+        .paths = pathTargets,
     };
     return levelRoot({
         .package = "VRN_2",
@@ -34,7 +39,7 @@ kit::Symbol root() {
         .puzzles = drawn({"zoom51", "zoom52"}),
         .itemCloseUps = 5,
         .items = {.icon = items::icon, .count = items::itemCount, .emptyFrame = 39},
-        .hints = hintLayers(targets, hintBox({})),
+        .hints = hintLayers(targets, hintBox(cluePages())),
         .title = "title",
         .tasks = {"task1", "task2", "task3"},
         .messageFrames = 22,

@@ -30,7 +30,7 @@ void checkHint(const HintData& hints, const Hint& hint, std::string_view view) {
             fail(view, fmt::format("light glow {}, which has no target", hint.frame.number));
         return;
     case Hint::Kind::Hand:
-        return checkTarget(hints.pointers, hint.frame, view);
+        return checkTarget(hints.pointers, hint.frame, hint.leaveTo.empty() ? view : hint.leaveTo);
     case Hint::Kind::Item:
         if (hint.frame.number != 0)
             checkTarget(hints.paths, hint.frame, hint.leaveTo.empty() ? view : hint.leaveTo);

@@ -5,6 +5,7 @@
 #include "level_engine/boards/boards.h"
 #include "level_engine/level_data.h"
 #include "level_engine/views/actions.h"
+#include "levels/level2/hint_targets.h"
 #include "levels/level2/items.h"
 #include "levels/level2/special_hints.h"
 #include "levels/level2/variables.h"
@@ -38,9 +39,6 @@ enum Message {
 };
 
 enum Task { GetInside = 1, FindWayUp, OpenSluice };
-
-/// The pages of the hint box that show a lock's answer, and earn its clue mark.
-enum CluePage { OfficeDoorPage = 1, StrongboxPage, DrumPage, AlmanacPage, BeamPage, GaugePage };
 
 /// Everything in the store is found: the grating need not be opened again.
 inline const Condition storeEmptied = puzzle35 >= 1 && puzzle38 >= 1 && puzzle36 >= 2 && puzzle37 >= 2 &&

@@ -37,6 +37,13 @@ Scene store() {
                   {"matchbox", toy(puzzle40, "oc4", Match)},
                   {"car", toy(puzzle41, "oc5", Screwdriver)}},
         .specialHint = StoreGlows,
+        .specialGlows = glowSlots(storeSlots, {{1, puzzle35 < 1},
+                                               {2, puzzle38 < 1},
+                                               {3, puzzle39 < 2},
+                                               {4, puzzle40 < 2},
+                                               {5, puzzle41 < 2},
+                                               {6, puzzle36 < 2},
+                                               {7, puzzle37 < 2}}),
     };
 }
 

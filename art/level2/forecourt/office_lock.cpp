@@ -1,6 +1,7 @@
 // The office door's dial lock, close (a5): the brass rain flap swings up off five dice dials, and once they
 // read the plaque's dots the button drops and the door swings in on the dark office.
 #include "art/level2/answers.h"
+#include "art/level2/clues.h"
 #include "art/level2/forecourt/forecourt.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
@@ -447,3 +448,11 @@ const Export a5("VRN_2", "a5", closeUpOfLock);
 
 } // namespace
 } // namespace level2::art::forecourt
+
+namespace level2::art {
+
+kit::Node officeDoorClue() {
+    return forecourt::clue();
+}
+
+} // namespace level2::art

@@ -2,6 +2,7 @@
 // itself; the glass swings up on four type segments, and swapping two turns them round on their axle until
 // they stand in the order the logbook sketches.
 #include "art/level2/answers.h"
+#include "art/level2/clues.h"
 #include "art/level2/office/office.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
@@ -180,3 +181,11 @@ const Export a15("VRN_2", "a15", closeUpOfDrum);
 
 } // namespace
 } // namespace level2::art::office
+
+namespace level2::art {
+
+kit::Node drumClue() {
+    return office::segmentsSketch();
+}
+
+} // namespace level2::art

@@ -2,6 +2,7 @@
 // weather-sign dials; set to the ringed day of the log, the handle turns and the heavy door swings out on
 // the keeper's logbook.
 #include "art/level2/answers.h"
+#include "art/level2/clues.h"
 #include "art/level2/office/office.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
@@ -228,3 +229,11 @@ Node logbook() {
 }
 
 } // namespace level2::art::office
+
+namespace level2::art {
+
+kit::Node strongboxClue() {
+    return office::ringedDay();
+}
+
+} // namespace level2::art

@@ -1,0 +1,18 @@
+// The clue pages: each shows the drawing that the lock's clue in the works shows.
+#include "art/level2/hint_pages.h"
+
+#include "art/level2/clues.h"
+#include "levels/level2/hint_targets.h"
+
+namespace level2::art {
+
+std::vector<level_kit::HintPage> cluePages() {
+    return {
+        {OfficeDoorPage, "setLikeThis", officeDoorClue()},
+        {StrongboxPage, "setLikeThis", strongboxClue()},
+        {DrumPage, "arrangeLikeThis", drumClue()},
+        {AlmanacPage, "setLikeThis", almanacClue()},
+    };
+}
+
+} // namespace level2::art
