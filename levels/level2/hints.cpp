@@ -176,7 +176,7 @@ const HintRules inStore{
     {puzzle41 < 2, hotspot(ScrewdriverGlow)},
     {puzzle36 < 1, dragItem(BrassKey, pathTo("box@a1"))},
     {puzzle36 < 2, hotspot(CashBoxGlow)},
-    {puzzle37 < 1, dragItem(ClawHammer, pathTo("stone@a1.spark"))},
+    {puzzle37 < 1, dragItem(ClawHammer, pathTo("stone@a1.hit"))},
     {puzzle37 < 2, hotspot(PlasterGlow)},
     otherwise(pointAt("main6.main1")),
 };
