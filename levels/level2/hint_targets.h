@@ -157,7 +157,7 @@ inline constexpr level_engine::HintTarget pointerTargets[] = {
     {48, "zoom1.zm53@a2.obj22c"},
     {49, "zoom1.zm53@a2.obj22d"},
     {50, "zoom1.zm53@a2.obj22e"},
-    {55, "a2.mc2@a3.main6"},
+    {55, "a2.mc2@a2.main6"},
     {58, "main6.main1"},
     {68, "iner4@a1"},
     {71, "a24.mc24@a3.obj24"},

@@ -196,7 +196,7 @@ const HintRules atGrating{
     getBar,
     {puzzle2 < 1, dragItem(TommyBar, pathTo("a2.mc2@a1.spark"))},
     {puzzle2 < 2, hand({1, 2})},
-    {storeOpen, pointAt("mc2@a3.main6")},
+    {storeOpen, pointAt("mc2@a2.main6")},
     goBack,
 };
 
