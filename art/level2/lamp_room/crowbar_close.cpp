@@ -1,0 +1,108 @@
+// Close-up a28: the crowbar leaning on the iron under the glazing, its claw hooked over the sill, where the
+// keeper left it after prising out a cracked pane. The moon comes in from the upper left.
+#include "art/level2/lamp_room/lamp_room.h"
+
+#include <cmath>
+
+namespace level2::art::lamp_room {
+namespace {
+
+constexpr Camera near{.vanishingPoint = {620, -40}, .focalLength = 950, .eyeHeight = 130};
+constexpr double wallZ = 205, ledgeZ = 232, bayLeft = -150, bayRight = 150;
+constexpr Position foot{-30, 0, 178}, claw{8, sillHeight, wallZ - 1};
+
+Rect wallFace() {
+    const Point a = near({bayLeft, sillHeight, wallZ}), b = near({bayRight, 0, wallZ});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+/// The sill's top, the glazing's copper bead along its back, and the putty tin the keeper left on it.
+Node ledge() {
+    const Plane top = near.level(sillHeight);
+    const Path board = top(Path(Rect{bayLeft, wallZ, bayRight - bayLeft, ledgeZ - wallZ}));
+    Random random("a28 ledge");
+    Node crumbs;
+    for (int i = 0; i < 40; ++i)
+        crumbs += dot(top({random.between(-120, 120), random.between(wallZ + 1, ledgeZ - 1)}),
+                      random.between(.8, 2.2), "#c8c0a8");
+    const Point tin = near({70, sillHeight, wallZ + 7});
+    const Node puttyTin{contactShadow({34, 6}).at(tin),
+                        rect({tin.x - 28, tin.y - 28, 56, 28},
+                             linear({{0, "#a8987a"}, {.4, "#7a6a52"}, {1, "#3a3024"}}, rightwards)),
+                        oval(tin + Point{0, -28}, {28, 6}, "#c8c0a0"),
+                        ovalLine(tin + Point{0, -28}, {28, 6}, "#5a4a38", 1.5),
+                        line(segment(tin + Point{-6, -30}, tin + Point{40, -62}), metal("#9aa0ac"), 4)};
+    return {
+        fill(board, linear({{0, "#4a5262"}, {1, "#6a7284"}})),
+        line(segment(near({bayLeft, sillHeight, wallZ}), near({bayRight, sillHeight, wallZ})), "#9aa4b8",
+             2.4),
+        line(segment(near({bayLeft, sillHeight, ledgeZ}), near({bayRight, sillHeight, ledgeZ})), copper, 5),
+        crumbs, puttyTin};
+}
+
+/// Two iron mullions, the glazing bar between the panes, and the pane the keeper took out, cracked.
+Node glazingAbove() {
+    Node bars;
+    for (double x : {-54.0, 54.0}) {
+        const Point low = near({x, sillHeight, ledgeZ}), high = near({x, 200, ledgeZ});
+        bars += rect({low.x - 15, high.y, 30, low.y - high.y},
+                     linear({{0, "#3a4258"}, {.3, "#14161e"}, {1, "#08090e"}}, rightwards));
+        bars += line(segment(near({x + 3.5, sillHeight, ledgeZ}), near({x + 3.5, 200, ledgeZ})), copper, 4);
+    }
+    const Point crack = near({-10, 96, ledgeZ});
+    const Node cracked{
+        line(polyline({crack, crack + Point{30, -20}, crack + Point{44, -60}}), "#d8ecff", 1.4),
+        line(polyline({crack, crack + Point{-40, -14}, crack + Point{-70, -30}}), "#d8ecff", 1.1),
+        line(polyline({crack, crack + Point{10, 18}}), "#d8ecff", 1)};
+    const Rect above{170, 84, 920, near({0, sillHeight, ledgeZ}).y - 84};
+    return {nightThroughGlass(above), cracked.opacity(.8), bars};
+}
+
+/// Bits of the cracked pane fallen on the plates, catching the moon.
+Node shards() {
+    Random random("a28 shards");
+    Node glass;
+    const Plane ground = near.level(0);
+    for (int i = 0; i < 7; ++i) {
+        const Point at = ground({random.between(-90, 110), random.between(180, 200)});
+        const double size = random.between(4, 12), turn = random.between(0, 360);
+        const Path shard = polygon({at + polar({size}, turn), at + polar({size * .6}, turn + 130),
+                                    at + polar({size * .8}, turn + 220)});
+        glass += Node{fill(shard, "#8ab0c0").opacity(.5), line(shard, "#e8f4ff", 1).opacity(.8)};
+    }
+    return glass;
+}
+
+Node crowbar() {
+    const Point low = near(foot), high = near(claw);
+    const double length = distance(low, high) - 30;
+    const double lean = std::atan2(high.x - low.x, low.y - high.y) * 57.2958;
+    return Node{contactShadow({30, 6}).at(low), crowbarBar(length).rotated(lean).at(low)}.filtered(
+        castShadow({.offset = {26, 8}, .softness = 5, .strength = .8}));
+}
+
+/// Moonlight from the upper left: a slanting patch across the iron and the floor, barred by the mullions.
+Node lightMap() {
+    const Rect face = wallFace();
+    const std::vector<Point> patch{{150, face.y},         {760, face.y}, {980, face.bottom()},
+                                   {1100, face.bottom()}, {1100, 720},   {150, 720}};
+    return {rect(stage, "#1e2850"), glow({420, 300}, {520, 420}, "#4a5c98", .9),
+            moonBars(patch, 470, 60, {.45, 1}).opacity(.7).screened(),
+            glow({1000, 420}, {260, 340}, "#06081a", .5), vignette(closeUp, .75)};
+}
+
+Symbol crowbarCloseUp() {
+    const View view{lightMap()};
+    const Plane ground = near.level(0);
+    const Node paint{upstand(wallFace(), 470.0 / 2, "a28 upstand"), ledge(),
+                     ringPlates(ground, {-190, 150, 380, 56}, 96, "a28 plates"), shards()};
+    Symbol panel;
+    panel.add(view.backdrop(paint, Node{glazingAbove(), nightAir({170, 100, 500, 560}, "a28 air")}));
+    panel.add("obj28", view.thing(crowbar(), {420, 150, 320, 540}));
+    return panel;
+}
+
+const Export a28("VRN_2", "a28", crowbarCloseUp);
+
+} // namespace
+} // namespace level2::art::lamp_room
