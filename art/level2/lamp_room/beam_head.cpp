@@ -1,0 +1,265 @@
+// Close-up a31: the back of the signal beam's head, close. Its hatch swings open on the reflector: four empty
+// mounts, each notched like one mirror segment, and, once they are filled, nine mirror tiles painted with
+// fragments of the valley. Set in order, the tiles are clamped, the lamp behind them lights, the hatch shuts
+// and the head swings round to throw its beam at the sluice house.
+#include "art/level2/answers.h"
+#include "art/level2/court/court.h"
+#include "art/level2/items/items.h"
+#include "art/level2/lamp_room/lamp_room.h"
+#include "art/level_kit/movement.h"
+#include "art/level_kit/widgets.h"
+
+namespace level2::art::lamp_room {
+namespace {
+
+constexpr Camera near{.vanishingPoint = {630, 389}, .focalLength = 1000, .eyeHeight = 150};
+constexpr Point middle{630, 389};
+constexpr double capRadius = 420, pitch = 120, tileSide = 114;
+constexpr Rect hatch{330, 169, 600, 440};
+constexpr Rect grid{middle.x - 1.5 * pitch, middle.y - 1.5 * pitch, 3 * pitch, 3 * pitch};
+constexpr int doorOpen = 13, mounts = 13, tiles = 14, clamped = 24, doorShut = 36, turned = 58, aimed = 61;
+
+/// The mounts beside the tiles and the segment each takes, by its notch: s1 and s2 on the left.
+struct Mount {
+    Point centre;
+    int notch;
+};
+constexpr Mount mountsOf[] = {
+    {{402, 309}, 3}, // item 31, straight notch
+    {{402, 469}, 4}, // item 32, V notch
+    {{858, 309}, 1}, // item 27, square step
+    {{858, 469}, 2}, // item 28, round bite
+};
+
+Point cellCentre(int cell) {
+    return grid.point(0, 0) + Point{pitch * (cell % 3 + .5), pitch * (cell / 3 + .5)};
+}
+
+/// The copper back cap round the hatch: riveted at its rim, its face turned in the lens's rings.
+Node cap(bool withHatch) {
+    Node disc{
+        dot(middle, capRadius + 14, ball("#5a3422")),
+        dot(middle, capRadius, radial({{0, "#c8804a"}, {.7, copper}, {1, "#6a3a20"}}, {{.3, .25}, .9}))};
+    for (double r = 300; r < capRadius; r += 22)
+        disc += Node{ovalLine(middle, {r}, "#e8a070", 1.6).opacity(.55),
+                     ovalLine(middle + Point{1, 2}, {r}, "#4a2414", 1.6).opacity(.6)};
+    for (double t = 0; t < 360; t += 10)
+        disc += dot(middle + polar({capRadius - 10}, t), 5, ball("#d89a6a"));
+    // Verdigris where the condensation from the glass runs down the cap.
+    Random random("a31 cap");
+    Node green;
+    for (int i = 0; i < 16; ++i)
+        green += oval(middle + polar({random.between(280, 400)}, random.between(20, 160)),
+                      {random.between(10, 30), random.between(18, 60)}, "#4a9a80");
+    disc += green.filtered(blur(6)).opacity(.45);
+    if (withHatch)
+        disc += rectLine(hatch.inset(-6), "#3a2216", 12, 6);
+    return Node{disc}.filtered(grain({.frequency = {.05, .05}, .strength = .12, .octaves = 2}));
+}
+
+/// The hatch's door, in centimetres on its hinge along the left: copper plate, rings, a latch.
+Node doorFace(bool outside) {
+    const Rect plate{0, -44, 60, 44};
+    if (!outside)
+        return {rect(plate, "#4a2a1a"), rectLine(plate.inset(2), "#2a1a10", 1.4)};
+    Node face{rect(plate, linear({{0, "#d08a56"}, {.5, copper}, {1, "#7a4226"}}, {1, 1})),
+              rectLine(plate.inset(.6), "#4a2414", .5)};
+    for (double r : {6.0, 10.0, 14.0, 18.0})
+        face += Node{ovalLine({30, -22}, {r}, "#f0b080", .35).opacity(.6),
+                     ovalLine({30.15, -21.8}, {r}, "#4a2414", .35).opacity(.6)};
+    for (double x = 2; x < 60; x += 6)
+        for (double y : {-42.0, -2.0})
+            face += dot({x, y}, .5, ball("#e0a070"));
+    face += rect({53, -26, 5, 8}, metal(brass), 1);
+    face += dot({55.5, -22}, 1.4, ball("#3a2a1a"));
+    return face;
+}
+
+Node door(double degrees) {
+    const Leaf leaf{{0, -44, 60, 44}, 2, doorFace(true), doorFace(false), "#5a3422"};
+    return swungDoor(near, leaf, {-30, 128, 100}, degrees);
+}
+
+/// Inside the hatch: the reflector's dark silvered back, the tile frame and the four mounts.
+Node interior() {
+    Random random("a31 inside");
+    Node inside{rect(hatch, radial({{0, "#2a3448"}, {1, "#0a0c14"}}, {{.5, .5}, .8})),
+                rect(grid.inset(-14), linear({{0, "#c89a50"}, {1, "#5a4020"}}, {1, 1}), 4),
+                rect(grid.inset(-4), "#0a0c12")};
+    for (int cell = 0; cell < 9; ++cell)
+        inside += rect(
+            Rect{cellCentre(cell).x - tileSide / 2, cellCentre(cell).y - tileSide / 2, tileSide, tileSide},
+            "#14181f");
+    for (const Mount& mount : mountsOf) {
+        const Node recess = fill(items::segmentOutline(mount.notch), "#05060a").scaled(1.4).at(mount.centre);
+        inside +=
+            Node{fill(items::segmentOutline(mount.notch), "#8a6a3a").scaled(1.6).at(mount.centre), recess,
+                 line(items::segmentOutline(mount.notch), "#e0b870", 1)
+                     .scaled(1.4)
+                     .at(mount.centre + Point{1, 1})
+                     .opacity(.7)};
+    }
+    inside += scuffs(random, hatch, {.count = 30, .length = 20});
+    return inside;
+}
+
+/// A mirror segment sitting in its mount, face-on, its bevel bright.
+Node segmentIn(int notch) {
+    const Path outline = items::segmentOutline(notch);
+    return Node{
+        fill(outline, linear({{0, "#eef4fc"}, {.4, "#8aa0bc"}, {.6, "#dfe8f2"}, {1, "#4a5870"}}, {1, 1})),
+        line(outline, "#f4f8ff", 2).opacity(.8), line(Path("M-20 16 L8 -20"), white, 3).opacity(.4)}
+        .scaled(1.38);
+}
+
+/// The valley slide stretched over the frame, so that each tile's ninth lines up with the court's wall.
+Node picture() {
+    return court::valleyPicture(grid);
+}
+
+/// The fragment that a tile at `frame` shows, round the origin, painted on mirror glass.
+Node fragment(int frame) {
+    const Rect piece = court::valleyFragment(grid, frame);
+    const Rect face{-tileSide / 2, -tileSide / 2, tileSide, tileSide};
+    const Point shift = Point{} - piece.centre();
+    return {picture().at(shift).clipped(Path(face)),
+            fill(Path("M-57 20 L20 -57 L40 -57 L-57 40Z"), white).opacity(.12),
+            rectLine(face.inset(2), linear({{0, white, .8}, {1, black, .6}}, {1, 1}), 4)};
+}
+
+Symbol tile() {
+    const View glass{rect(stage, "#7c86a8")};
+    std::vector<Picture> frames;
+    for (int frame = 1; frame <= 9; ++frame)
+        frames.push_back(Picture(lit(glass.lightMap, fragment(frame).at(middle)).at(middle * -1)));
+    Symbol clip = faces(frames);
+    clip.touch(Rect{-tileSide / 2, -tileSide / 2, tileSide, tileSide});
+    return clip;
+}
+
+/// The nine tiles as the answer stands, with the clamps that close over their joins by `shut` (0 to 1).
+Node lockedTiles(double shut, double lamp) {
+    Node set;
+    for (int cell = 0; cell < 9; ++cell)
+        set += fragment(level2::beamTiles[cell]).at(cellCentre(cell));
+    for (int i = 1; i < 3; ++i) {
+        const double x = grid.x + pitch * i, y = grid.y + pitch * i;
+        const double reach = grid.height * shut;
+        set += rect({x - 5, grid.y - 10, 10, reach + 10}, metal(brass, downwards));
+        set += rect({grid.x - 10, y - 5, grid.width * shut + 10, 10}, metal(brass));
+    }
+    // The lamp behind the reflector lights through the joins.
+    set += Node{rectLine(grid.inset(-2), "#fff6e0", 6), glow(middle, {260}, "#fff8e8", .5)}
+               .opacity(lamp)
+               .screened();
+    return set;
+}
+
+/// The drum's side, seen once the head has swung: a copper barrel running right to the lens.
+Node drumSide() {
+    const double length = 760;
+    Node body{rect({middle.x, middle.y - capRadius, length, 2 * capRadius},
+                   linear({{0, "#e0a070"}, {.3, copper}, {.8, "#4a2414"}, {1, "#2a140a"}}))};
+    for (double x : {.25, .75})
+        body += rect({middle.x + length * x - 10, middle.y - capRadius, 20, 2 * capRadius},
+                     linear({{0, "#6a3a20"}, {.5, "#a86a3a"}, {1, "#2a140a"}}));
+    return body.filtered(grain({.frequency = {.05, .05}, .strength = .1, .octaves = 2}));
+}
+
+Node lightMap() {
+    return {rect(stage, "#3a4068"), glow({360, 220}, {600, 460}, "#8a94c8", .9),
+            glow({1000, 560}, {360, 260}, "#0a0c20", .5), vignette(closeUp, .6)};
+}
+
+void addOpening(Symbol& clip, const View& view) {
+    clip.add(view.sprite(cap(true))).until(doorShut);
+    clip.add(view.sprite(interior())).until(doorShut);
+    clip.add(view.sprite(door(0))).frame(1);
+    clip.flipbook(2, doorOpen - 1, 6, [&](double share) { return view.sprite(door(160 * smooth(share))); });
+    clip.add(view.sprite(door(160))).frames(doorOpen, clamped);
+}
+
+void addMounts(Symbol& clip, const View& view) {
+    for (int slot = 0; const Mount& mount : mountsOf) {
+        const std::string name = "s" + std::to_string(++slot);
+        clip.add(name, view.sprite(segmentIn(mount.notch).at(mount.centre))).frame(mounts).hidden().passive();
+        clip.add(view.sprite(segmentIn(mount.notch).at(mount.centre))).frames(tiles, doorShut - 1);
+    }
+    addLockedSpot(clip, mounts, hatch, mountsOf[0].centre);
+}
+
+void addTiles(Symbol& clip) {
+    const Symbol loose = tile();
+    Symbol holder;
+    for (int cell = 0; cell < 9; ++cell)
+        holder.add("n" + std::to_string(cell + 1), loose).at(cellCentre(cell));
+    clip.add("puz", holder).frame(tiles);
+    addCoveredSpot(clip, tiles, grid.inset(-12));
+    clip.add("skipbtn", skipButton()).at(980, 640).frame(tiles);
+}
+
+void addAiming(Symbol& clip, const View& view) {
+    clip.flipbook(tiles + 1, clamped, 5,
+                  [&](double share) { return view.sprite(lockedTiles(smooth(share), share)); });
+    clip.add(view.sprite(lockedTiles(1, 1))).frames(clamped + 1, doorShut - 1);
+    clip.flipbook(clamped + 1, doorShut - 1, 6,
+                  [&](double share) { return view.sprite(door(160 * (1 - smooth(share)))); });
+    // Shut, the head turns on its yoke: the cap narrows and slides left as the drum's side comes round.
+    clip.add(view.sprite(drumSide()))
+        .from(doorShut)
+        .pivot(middle)
+        .key(doorShut, {.scaleX = .01})
+        .key(turned, {.x = -260, .scale = .5, .scaleX = 1});
+    clip.add(view.sprite(Node{cap(false), door(0)}))
+        .from(doorShut)
+        .pivot(middle)
+        .key(doorShut, {})
+        .key(turned, {.x = -260, .scale = .5, .scaleX = .25});
+    const Point lens{middle.x - 10, middle.y};
+    clip.add(Picture(Node{glow(lens, {90}, "#ffffff", .9),
+                          fill(polygon({lens + Point{0, -70}, {1100, 300}, {1100, 372}, lens + Point{0, 70}}),
+                               linear({{0, white, .8}, {1, "#dfe8ff", .2}}, rightwards))
+                              .filtered(blur(6))}
+                         .screened()))
+        .from(turned)
+        .additive()
+        .passive()
+        .fadeIn(turned, aimed);
+}
+
+Symbol stages(const View& view) {
+    Symbol clip(aimed);
+    clip.label("a1", 1).label("a2", mounts).label("a3", tiles).label("a4", aimed);
+    addOpening(clip, view);
+    addMounts(clip, view);
+    addTiles(clip);
+    addAiming(clip, view);
+    clip.touch(hatch).frame(1);
+    return clip;
+}
+
+/// Beyond the head: the glazing and the night valley, the sluice house far down it on the right.
+Node beyond() {
+    Node glass{nightThroughGlass({170, 84, 920, 610})};
+    for (double x : {300.0, 720.0})
+        glass += rect({x, 84, 26, 610}, linear({{0, "#2a3044"}, {1, "#08090e"}}, rightwards));
+    glass += Node{fill(Path("M-16 0 V-18 L0 -28 L16 -18 V0Z"), "#2a3246"),
+                  fill(Path("M-5 0 V-9 H5 V0Z"), "#0a0e18")}
+                 .at(1040, 350);
+    return glass;
+}
+
+Symbol beamHeadCloseUp() {
+    const View view{lightMap()};
+    Symbol panel;
+    panel.add(view.backdrop(Node{}, beyond()));
+    panel.add("mc31", stages(view));
+    const Node clue = court::valleyPicture({-170, -120, 340, 240});
+    panel.add("cle5", level_kit::clueMark(clue)).at(296, 182).hidden();
+    return panel;
+}
+
+const Export a31("VRN_2", "a31", beamHeadCloseUp);
+
+} // namespace
+} // namespace level2::art::lamp_room
