@@ -1,6 +1,6 @@
-// The lamp room's crowbar, crate and beam-head close-ups as their future code will look for them: every name
-// at its stage, each spot big enough for a finger, tiles that a press tells apart and that the covered spot
-// hides, and no label on a frame that carries a sound.
+// The lamp room's crowbar, crate, cupboard and beam-head close-ups as their future code will look for them:
+// every name at its stage, each spot big enough for a finger, tiles that a press tells apart and that the
+// covered spot hides, and no label on a frame that carries a sound.
 #include "art/kit/symbol_data.h"
 #include "tests/art/contract.h"
 
@@ -39,6 +39,7 @@ TEST(LampRoomCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
     const Expected contract[] = {
         {"a28", {"obj28"}},
         {"a29", {"mc29@a1.hit", "mc29@a1.spark", "mc29@a3.obj29"}},
+        {"a30", {"mc30@a2.obj30", "mc30@a2.obj30a"}},
         {"a31", beamHeadPaths()},
     };
     for (const Expected& each : contract) {
@@ -61,7 +62,8 @@ TEST(LampRoomCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
         int count;
         std::vector<int> soundFrames;
     };
-    const Stages stages[] = {{"a29", "mc29", 3, {30, 62, 113, 165}}, {"a31", "mc31", 4, {}}};
+    const Stages stages[] = {
+        {"a29", "mc29", 3, {30, 62, 113, 165}}, {"a30", "mc30", 2, {}}, {"a31", "mc31", 4, {}}};
     for (const Stages& each : stages) {
         const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
         ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
