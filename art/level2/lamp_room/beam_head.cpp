@@ -9,6 +9,8 @@
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
 
+#include <algorithm>
+
 namespace level2::art::lamp_room {
 namespace {
 
@@ -51,7 +53,7 @@ Node cap(bool withHatch) {
     for (int i = 0; i < 16; ++i)
         green += oval(middle + polar({random.between(280, 400)}, random.between(20, 160)),
                       {random.between(10, 30), random.between(18, 60)}, "#4a9a80");
-    disc += green.filtered(blur(6)).opacity(.45);
+    disc += green.filtered(blur(10)).opacity(.22);
     if (withHatch)
         disc += rectLine(hatch.inset(-6), "#3a2216", 12, 6);
     return Node{disc}.filtered(grain({.frequency = {.05, .05}, .strength = .12, .octaves = 2}));
@@ -155,15 +157,73 @@ Node lockedTiles(double shut, double lamp) {
     return set;
 }
 
-/// The drum's side, seen once the head has swung: a copper barrel running right to the lens.
-Node drumSide() {
-    const double length = 760;
-    Node body{rect({middle.x, middle.y - capRadius, length, 2 * capRadius},
-                   linear({{0, "#e0a070"}, {.3, copper}, {.8, "#4a2414"}, {1, "#2a140a"}}))};
-    for (double x : {.25, .75})
-        body += rect({middle.x + length * x - 10, middle.y - capRadius, 20, 2 * capRadius},
-                     linear({{0, "#6a3a20"}, {.5, "#a86a3a"}, {1, "#2a140a"}}));
-    return body.filtered(grain({.frequency = {.05, .05}, .strength = .1, .octaves = 2}));
+/// Where the head's turn stands at a share of it: how far round, how far the eye has drawn back, and the
+/// point it turns about.
+struct Turn {
+    double degrees, zoom;
+    Point pivot;
+};
+
+Turn turnAt(double share) {
+    const double s = smooth(share);
+    return {80 * s, 1 - .5 * s, middle + Point{-70 * s, 0}};
+}
+
+constexpr double drumLength = 760;
+constexpr Point sluiceHouse{1060, 330};
+
+Point lensEnd(const Turn& turn) {
+    return turn.pivot + Point{drumLength / 2 * sine(turn.degrees) * turn.zoom, 0};
+}
+
+/// The head swung round: its back cap narrowing on the left, the copper drum's side coming round, its two
+/// bands and the lens's rim at the far end.
+Node headTurning(const Turn& turn) {
+    const double r = capRadius * turn.zoom, across = cosine(turn.degrees);
+    const Point capAt = turn.pivot - Point{drumLength / 2 * sine(turn.degrees) * turn.zoom, 0},
+                lensAt = lensEnd(turn);
+    const Paint barrel =
+        linear({{0, "#2a140a"}, {.15, "#e0a070"}, {.35, copper}, {.8, "#4a2414"}, {1, "#1a0a04"}});
+    Node head{rect({capAt.x, capAt.y - r, lensAt.x - capAt.x, 2 * r}, barrel)};
+    for (double share : {.3, .75}) {
+        const Point band = between(capAt, lensAt, share);
+        head += fill(Path(Point{band.x, band.y - r})
+                         .curveTo({band.x + r * across * 1.3, band.y - r},
+                                  {band.x + r * across * 1.3, band.y + r}, {band.x, band.y + r})
+                         .lineTo({band.x + 16 * turn.zoom, band.y + r})
+                         .curveTo({band.x + 16 * turn.zoom + r * across * 1.3, band.y + r},
+                                  {band.x + 16 * turn.zoom + r * across * 1.3, band.y - r},
+                                  {band.x + 16 * turn.zoom, band.y - r})
+                         .close(),
+                     linear({{0, "#f0b080"}, {.4, "#8a4a26"}, {1, "#2a140a"}}));
+    }
+    // The far end turns away from the eye: only its rounded edge shows, with the lens's copper rim.
+    const double bulge = std::max(3.0, r * across);
+    head += fill(Path(Point{lensAt.x, lensAt.y - r})
+                     .curveTo({lensAt.x + bulge * 1.33, lensAt.y - r},
+                              {lensAt.x + bulge * 1.33, lensAt.y + r}, {lensAt.x, lensAt.y + r})
+                     .close(),
+                 barrel);
+    head += line(Path(Point{lensAt.x, lensAt.y - r})
+                     .curveTo({lensAt.x + bulge * 1.33, lensAt.y - r},
+                              {lensAt.x + bulge * 1.33, lensAt.y + r}, {lensAt.x, lensAt.y + r}),
+                 "#f0b888", 3)
+                .opacity(.7);
+    head += Node{cap(false), door(0)}.at(middle * -1).scaled(turn.zoom * across, turn.zoom).at(capAt);
+    return Node{head}.filtered(grain({.frequency = {.05, .05}, .strength = .08, .octaves = 2}));
+}
+
+/// The beam from the lens to the sluice house far down the valley, and the house lit by it.
+Node beam(const Turn& turn) {
+    const Point lens = lensEnd(turn);
+    const double r = capRadius * turn.zoom * .8;
+    return Node{fill(polygon({lens + Point{0, -r}, sluiceHouse + Point{0, -24}, sluiceHouse + Point{0, 18},
+                              lens + Point{0, r}}),
+                     linear({{0, white, .75}, {.6, "#dfe8ff", .35}, {1, "#dfe8ff", .15}}, rightwards))
+                    .filtered(blur(8)),
+                glow(lens, {r * .9, r * 1.1}, white, .9), glow(sluiceHouse, {70, 50}, "#f0f4ff", .9),
+                fill(Path("M-5 0 V-9 H5 V0Z"), "#fff8d8").at(sluiceHouse)}
+        .screened();
 }
 
 Node lightMap() {
@@ -204,27 +264,11 @@ void addAiming(Symbol& clip, const View& view) {
     clip.add(view.sprite(lockedTiles(1, 1))).frames(clamped + 1, doorShut - 1);
     clip.flipbook(clamped + 1, doorShut - 1, 6,
                   [&](double share) { return view.sprite(door(160 * (1 - smooth(share)))); });
-    // Shut, the head turns on its yoke: the cap narrows and slides left as the drum's side comes round.
-    clip.add(view.sprite(drumSide()))
-        .from(doorShut)
-        .pivot(middle)
-        .key(doorShut, {.scaleX = .01})
-        .key(turned, {.x = -260, .scale = .5, .scaleX = 1});
-    clip.add(view.sprite(Node{cap(false), door(0)}))
-        .from(doorShut)
-        .pivot(middle)
-        .key(doorShut, {})
-        .key(turned, {.x = -260, .scale = .5, .scaleX = .25});
-    const Point lens{middle.x - 10, middle.y};
-    clip.add(Picture(Node{glow(lens, {90}, "#ffffff", .9),
-                          fill(polygon({lens + Point{0, -70}, {1100, 300}, {1100, 372}, lens + Point{0, 70}}),
-                               linear({{0, white, .8}, {1, "#dfe8ff", .2}}, rightwards))
-                              .filtered(blur(6))}
-                         .screened()))
-        .from(turned)
-        .additive()
-        .passive()
-        .fadeIn(turned, aimed);
+    // Shut, the head turns on its yoke and the eye draws back: the cap narrows as the drum comes round.
+    clip.flipbook(doorShut, turned - 1, 8,
+                  [&](double share) { return view.sprite(headTurning(turnAt(share))); });
+    clip.add(view.sprite(headTurning(turnAt(1)))).from(turned);
+    clip.add(Picture(beam(turnAt(1)))).from(turned).additive().passive().fadeIn(turned, aimed);
 }
 
 Symbol stages(const View& view) {
@@ -240,12 +284,13 @@ Symbol stages(const View& view) {
 
 /// Beyond the head: the glazing and the night valley, the sluice house far down it on the right.
 Node beyond() {
-    Node glass{nightThroughGlass({170, 84, 920, 610})};
+    Node glass{nightThroughGlass({170, 84, 920, 610}), glow({330, 150}, {160, 120}, "#8aa0e0", .5),
+               dot({330, 150}, 26, radial({{0, white}, {.8, "#e6eeff"}, {1, "#b8c8f0"}}))};
     for (double x : {300.0, 720.0})
         glass += rect({x, 84, 26, 610}, linear({{0, "#2a3044"}, {1, "#08090e"}}, rightwards));
     glass += Node{fill(Path("M-16 0 V-18 L0 -28 L16 -18 V0Z"), "#2a3246"),
                   fill(Path("M-5 0 V-9 H5 V0Z"), "#0a0e18")}
-                 .at(1040, 350);
+                 .at(sluiceHouse);
     return glass;
 }
 

@@ -4,33 +4,49 @@
 
 namespace level2::art::lamp_room {
 
+namespace {
+
+/// A ridge of hills across an area, its top edge caught by the moon.
+Node ridge(Random& random, Rect area, double top, double reach, double step, Colour colour) {
+    std::vector<Point> edge;
+    for (double x = area.x - step; x <= area.right() + step; x += step)
+        edge.push_back({x, top + random.between(0, reach)});
+    std::vector<Point> outline = edge;
+    outline.push_back({area.right() + step, area.bottom()});
+    outline.push_back({area.x - step, area.bottom()});
+    return {fill(polygon(outline), colour), line(polyline(edge), tone(colour, .45), 1.6).opacity(.7)};
+}
+
+} // namespace
+
 Node nightThroughGlass(Rect area) {
     Random random("close-up valley");
-    const double horizon = area.y + area.height * .18;
-    std::vector<Point> ridge{{area.x, area.bottom()}};
-    for (double x = area.x; x <= area.right() + 40; x += 46)
-        ridge.push_back({x, horizon + random.between(0, 30)});
-    ridge.push_back({area.right(), area.bottom()});
-    std::vector<Point> near{{area.x, area.bottom()}};
-    for (double x = area.x; x <= area.right() + 40; x += 70)
-        near.push_back({x, horizon + 40 + random.between(0, 36)});
-    near.push_back({area.right(), area.bottom()});
-    // The dry river bed far below, a pale thread of cracked clay under the moon.
-    const Point a{area.x + area.width * .2, area.bottom()}, b{area.x + area.width * .55, horizon + 70},
-        c{area.x + area.width * .9, horizon + 50};
-    const Node bed{
-        line(Path(a)
-                 .curveTo(a + Point{60, -60}, b + Point{-80, 10}, b)
-                 .curveTo(b + Point{90, -12}, c + Point{-60, 8}, c),
-             "#7a8ab0", 7)
-            .opacity(.5),
-        line(Path(a).curveTo(a + Point{60, -60}, b + Point{-80, 10}, b), "#b8c8e8", 1.5).opacity(.5)};
-    return Node{rect(area, linear({{0, "#0a1030"}, {.2, "#24346a"}, {1, "#0c1226"}})),
+    const double horizon = area.y + area.height * .18, h = area.height;
+    // The dry river bed far below, a pale ribbon of cracked clay winding away under the moon.
+    const Point a{area.x + area.width * .15, area.bottom() + 10},
+        b{area.x + area.width * .5, horizon + h * .45}, c{area.x + area.width * .85, horizon + h * .2};
+    const Path bed = Path(a)
+                         .curveTo(a + Point{h * .5, -h * .3}, b + Point{-h * .6, h * .1}, b)
+                         .curveTo(b + Point{h * .5, -h * .08}, c + Point{-h * .4, h * .05}, c);
+    Node cracks;
+    for (int i = 0; i < 60; ++i) {
+        const Point at = random.within({area.x, horizon + h * .15, area.width, h * .85});
+        cracks += line(segment(at, at + Point{random.spread(6), random.spread(2)}), "#0e1428", .8);
+    }
+    const Node river{line(bed, "#3a4870", h * .06).opacity(.8), line(bed, "#6a7aa4", h * .018).opacity(.5),
+                     cracks.clipped(Path(area))};
+    return Node{rect(area, linear({{0, "#0a1030"}, {.18, "#2a3c74"}, {.2, "#1a2650"}, {1, "#0a0e20"}})),
+                glow({area.x + area.width * .1, area.y}, {area.width * .4, h * .3}, "#8aa0e0", .35),
                 motes(random, {area.x, area.y, area.width, horizon - area.y},
                       {.count = 30, .colour = "#dce6ff", .radius = .8}),
-                fill(polygon(ridge), "#1e2a52"), fill(polygon(near), "#121a36"), bed}
+                ridge(random, area, horizon - h * .03, h * .06, 40, "#2a3866"),
+                ridge(random, area, horizon + h * .04, h * .08, 60, "#1c2850"),
+                rect({area.x, horizon + h * .08, area.width, h * .1},
+                     linear({{0, "#6a80c0", .3}, {1, "#6a80c0", 0}})),
+                river,
+                ridge(random, area, horizon + h * .5, h * .12, 90, "#0c1230").opacity(.8)}
         .clipped(Path(area))
-        .filtered(blur(2.5));
+        .filtered(blur(2));
 }
 
 Node upstand(Rect area, double step, const std::string& seed) {
@@ -58,7 +74,7 @@ Node upstand(Rect area, double step, const std::string& seed) {
     // Where the condensation ran off the glass the paint has gone along the top.
     rust += rect({area.x, area.y, area.width, 10}, linear({{0, "#8a4a26", .7}, {1, "#8a4a26", 0}}));
     return Node{Node{plates, rust.filtered(blur(1))}.filtered(
-                    grain({.frequency = {.04, .03}, .strength = .18, .octaves = 2})),
+                    grain({.frequency = {.14, .1}, .strength = .12, .octaves = 2})),
                 rivets}
         .clipped(Path(area));
 }
@@ -78,14 +94,15 @@ Node ringPlates(const Plane& ground, Rect across, double size, const std::string
             }
             for (Point corner : {Point{x + 5, z + 5}, Point{x + size - 5, z + 5}})
                 rings += dot(ground(corner), 4, ball("#7a808c"));
-            if (random.chance(.5))
-                wear += fill(ground(ring(middle + Point{random.spread(size / 4), random.spread(size / 4)},
-                                         {random.between(size / 8, size / 3)})),
-                             "#6a3a22")
-                            .opacity(.4);
+            for (int i = 0; i < 5; ++i)
+                wear +=
+                    fill(ground(ring(Point{x, z} + Point{random.between(0, size), random.between(0, size)},
+                                     {random.between(1, size / 14), random.between(1, size / 20)})),
+                         random.chance(.5) ? Colour("#7a3a1e") : Colour("#2a1a14"))
+                        .opacity(.6);
         }
     return Node{plates.filtered(grain({.frequency = {.05, .08}, .strength = .35, .octaves = 3})), rings,
-                wear.filtered(blur(5))};
+                wear.filtered(blur(1.5))};
 }
 
 Node moonBars(const std::vector<Point>& patch, double spacing, double width, Point slant) {
@@ -102,47 +119,47 @@ Node moonBars(const std::vector<Point>& patch, double spacing, double width, Poi
 /// The crowbar upright in its own units, foot at the origin: a hexagonal bar with a flattened chisel foot and
 /// a gooseneck claw at the top, black iron going to rust.
 Node crowbarBar(double length) {
-    constexpr double w = 22;
+    constexpr double w = 20;
     Random random("close-up crowbar");
-    const Paint facets = linear(
-        {{0, "#e0a890"}, {.16, "#a04a34"}, {.5, "#6a2a20"}, {.82, "#3a1612"}, {1, "#5a2a22"}}, rightwards);
-    const Path shaft = polygon({{-w / 2, -length},
-                                {w / 2, -length},
-                                {w / 2 + 2, -14},
-                                {w / 2 + 8, 0},
-                                {-w / 2 - 8, 0},
-                                {-w / 2 - 2, -14}});
-    // The gooseneck bends over to the right, tight, and ends in a flat split claw pointing down.
-    const Point top{0, -length};
-    Path neck(top);
-    neck.curveTo(top + Point{0, -44}, top + Point{52, -50}, top + Point{58, -6});
-    const Point tip = top + Point{58, -6};
-    const Path clawBlade =
-        polygon({tip + Point{-12, -6}, tip + Point{12, -8}, tip + Point{8, 26}, tip + Point{-8, 26}});
-    Node rust;
-    for (int i = 0; i < 40; ++i) {
-        const Point at{random.spread(w / 2), -random.between(8, length)};
-        rust += oval(at, {random.between(3, 9), random.between(5, 22)},
-                     random.chance(.6) ? Colour("#a85a2a") : Colour("#3a1a10"));
+    // Three facets of the hexagonal bar face the eye: a narrow lit one, the broad middle, a dark one.
+    const double facets[] = {-w / 2, -w / 5, w / 4, w / 2};
+    const Colour paint[] = {"#c0604a", "#7a2418", "#3a120c"};
+    Node bar;
+    for (int i = 0; i < 3; ++i)
+        bar += fill(
+            polygon({{facets[i], -length}, {facets[i + 1], -length}, {facets[i + 1], -12}, {facets[i], -12}}),
+            linear({{0, tone(paint[i], .1)}, {1, tone(paint[i], -.15)}}));
+    const Path shaft = Path(Rect{-w / 2, -length, w, length - 12});
+    // The paint is worn to bare iron along the edges and rust runs in streaks down the bar.
+    Node wear;
+    for (int i = 0; i < 36; ++i) {
+        const Point at{random.spread(w / 2), -random.between(20, length)};
+        const bool bare = random.chance(.4);
+        wear += oval(at, {random.between(1.2, 3.5), random.between(8, 40)},
+                     bare ? Colour("#4a4c56") : Colour(random.chance(.5) ? "#a8502a" : "#5a2210"));
     }
     Node pits;
-    for (int i = 0; i < 120; ++i)
-        pits += dot({random.spread(w / 2), -random.between(4, length)}, random.between(.5, 1.4), "#141010");
-    const Node lit{line(neck, "#1a0c0a", w + 3),
-                   line(neck, linear({{0, "#c07058"}, {1, "#3a1612"}}, {1, 1}), w),
-                   line(neck, "#f0d0c8", 2).opacity(.45).at(-4, -3)};
-    const Node claw{
-        fill(clawBlade, linear({{0, "#b06048"}, {1, "#3a1612"}}, rightwards)).stroked("#1a0c0a", 1.5),
-        fill(polygon({tip + Point{-2, 10}, tip + Point{2, 10}, tip + Point{3, 27}, tip + Point{-3, 27}}),
-             "#0a0606"),
-        line(segment(tip + Point{-8, 25}, tip + Point{8, 25}), "#e8d0c0", 1.2)};
-    return {lit, claw, fill(shaft, facets), Node{rust}.opacity(.75).filtered(blur(1.2)).clipped(shaft),
+    for (int i = 0; i < 160; ++i)
+        pits += dot({random.spread(w / 2), -random.between(4, length)}, random.between(.4, 1.2), "#140c0a");
+    // The gooseneck: a tight bend over to the right, then a flat claw split at its end.
+    const Point top{0, -length};
+    Path neck(top);
+    neck.lineTo(top + Point{0, -14}).curveTo(top + Point{0, -44}, top + Point{38, -48}, top + Point{48, -22});
+    const Point n = top + Point{48, -22};
+    const Path claw = polygon(
+        {n + Point{-9, -6}, n + Point{9, -9}, n + Point{22, 26}, n + Point{14, 19}, n + Point{4, 30}});
+    const Node bend{line(neck, "#1a0806", w + 3),
+                    line(neck, linear({{0, "#c0604a"}, {.5, "#7a2418"}, {1, "#2a0c08"}}, {1, 1}), w),
+                    line(neck, "#ffd8c8", 1.6).opacity(.4).at(-5, -4),
+                    fill(claw, linear({{0, "#8a3a28"}, {1, "#2a0c08"}}, rightwards)).stroked("#1a0806", 1.4),
+                    line(segment(n + Point{-6, -4}, n + Point{12, 24}), "#e8c8b8", 1).opacity(.5)};
+    return {bend, bar, Node{wear}.opacity(.8).filtered(blur(.8)).clipped(shaft),
             Node{pits}.opacity(.6).clipped(shaft),
-            line(segment({-w / 2 + 3, -length + 4}, {-w / 2 + 3, -18}), "#ffe8e0", 1.6).opacity(.5),
+            line(segment({-w / 2 + 1.5, -length + 4}, {-w / 2 + 1.5, -18}), "#ffe0d8", 1.4).opacity(.6),
             // The chisel foot: bare iron where the paint has worn off, its edge bright.
-            fill(polygon({{-w / 2 - 8, 0}, {w / 2 + 8, 0}, {w / 2 + 2, -14}, {-w / 2 - 2, -14}}),
+            fill(polygon({{-w / 2 - 6, 0}, {w / 2 + 6, 0}, {w / 2, -12}, {-w / 2, -12}}),
                  linear({{0, "#9aa4bc"}, {1, "#3a3e48"}}, rightwards)),
-            line(segment({-w / 2 - 8, 0}, {w / 2 + 8, 0}), "#e8eeff", 1.4)};
+            line(segment({-w / 2 - 6, 0}, {w / 2 + 6, 0}), "#e8eeff", 1.4)};
 }
 
 Node nightAir(Rect area, const std::string& seed) {

@@ -19,25 +19,36 @@ Rect wallFace() {
 /// The sill's top, the glazing's copper bead along its back, and the putty tin the keeper left on it.
 Node ledge() {
     const Plane top = near.level(sillHeight);
-    const Path board = top(Path(Rect{bayLeft, wallZ, bayRight - bayLeft, ledgeZ - wallZ}));
+    const Path board = top(Path(Rect{bayLeft, wallZ - 4, bayRight - bayLeft, ledgeZ - wallZ + 4}));
     Random random("a28 ledge");
     Node crumbs;
-    for (int i = 0; i < 40; ++i)
-        crumbs += dot(top({random.between(-120, 120), random.between(wallZ + 1, ledgeZ - 1)}),
-                      random.between(.8, 2.2), "#c8c0a8");
-    const Point tin = near({70, sillHeight, wallZ + 7});
-    const Node puttyTin{contactShadow({34, 6}).at(tin),
-                        rect({tin.x - 28, tin.y - 28, 56, 28},
-                             linear({{0, "#a8987a"}, {.4, "#7a6a52"}, {1, "#3a3024"}}, rightwards)),
-                        oval(tin + Point{0, -28}, {28, 6}, "#c8c0a0"),
-                        ovalLine(tin + Point{0, -28}, {28, 6}, "#5a4a38", 1.5),
-                        line(segment(tin + Point{-6, -30}, tin + Point{40, -62}), metal("#9aa0ac"), 4)};
+    for (int i = 0; i < 24; ++i)
+        crumbs += dot(top({random.between(-140, 140), random.between(wallZ, ledgeZ - 1)}),
+                      random.between(.8, 2), "#8a8470");
+    // The lip of the sill overhangs the iron below it, its edge worn bright.
+    const Point lipLeft = near({bayLeft, sillHeight, wallZ - 4}),
+                lipRight = near({bayRight, sillHeight, wallZ - 4});
+    const Node lip{
+        rect({lipLeft.x, lipLeft.y, lipRight.x - lipLeft.x, 16}, linear({{0, "#7a8498"}, {1, "#2a2e38"}})),
+        line(segment(lipLeft, lipRight), "#c8d4f0", 2.4),
+        rect({lipLeft.x, lipLeft.y + 16, lipRight.x - lipLeft.x, 10},
+             linear({{0, black, .5}, {1, black, 0}}))};
+    // The keeper's putty tin and knife, left where he took out the cracked pane.
+    const Point tin = near({-66, sillHeight, wallZ + 8});
+    const Node puttyTin{
+        contactShadow({44, 8}).at(tin),
+        rect({tin.x - 36, tin.y - 34, 72, 34},
+             linear({{0, "#c8b89a"}, {.3, "#8a7a5e"}, {.8, "#3a3024"}, {1, "#2a2018"}}, rightwards)),
+        ovalLine(tin + Point{0, -17}, {36, 7}, "#4a3a28", 2),
+        oval(tin + Point{0, -34}, {36, 8}, "#d8d0b0"),
+        fill(Path("M-20 -36 C-10 -44 10 -42 18 -36 C8 -32 -10 -32 -20 -36Z"), "#b8ae90").at(tin),
+        ovalLine(tin + Point{0, -34}, {36, 8}, "#5a4a38", 2),
+        line(segment(tin + Point{-4, -38}, tin + Point{60, -70}), metal("#aab0bc"), 6),
+        line(segment(tin + Point{42, -61}, tin + Point{78, -79}), "#5a3a24", 9)};
     return {
-        fill(board, linear({{0, "#4a5262"}, {1, "#6a7284"}})),
-        line(segment(near({bayLeft, sillHeight, wallZ}), near({bayRight, sillHeight, wallZ})), "#9aa4b8",
-             2.4),
-        line(segment(near({bayLeft, sillHeight, ledgeZ}), near({bayRight, sillHeight, ledgeZ})), copper, 5),
-        crumbs, puttyTin};
+        fill(board, linear({{0, "#3a4252"}, {1, "#5a6274"}})),
+        line(segment(near({bayLeft, sillHeight, ledgeZ}), near({bayRight, sillHeight, ledgeZ})), copper, 6),
+        crumbs, lip, puttyTin};
 }
 
 /// Two iron mullions, the glazing bar between the panes, and the pane the keeper took out, cracked.
@@ -55,7 +66,13 @@ Node glazingAbove() {
         line(polyline({crack, crack + Point{-40, -14}, crack + Point{-70, -30}}), "#d8ecff", 1.1),
         line(polyline({crack, crack + Point{10, 18}}), "#d8ecff", 1)};
     const Rect above{170, 84, 920, near({0, sillHeight, ledgeZ}).y - 84};
-    return {nightThroughGlass(above), cracked.opacity(.8), bars};
+    // The panes give back a little of the moonlit room.
+    Node sheen;
+    for (double x : {260.0, 560.0, 860.0})
+        sheen += fill(
+            polygon({{x, above.y}, {x + 70, above.y}, {x + 20, above.bottom()}, {x - 50, above.bottom()}}),
+            linear({{0, white, 0}, {.5, "#d8e4ff", .18}, {1, white, 0}}, rightwards));
+    return {nightThroughGlass(above), sheen.filtered(blur(4)), cracked.opacity(.8), bars};
 }
 
 /// Bits of the cracked pane fallen on the plates, catching the moon.
