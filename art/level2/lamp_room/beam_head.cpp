@@ -85,9 +85,16 @@ Node door(double degrees) {
 /// Inside the hatch: the reflector's dark silvered back, the tile frame and the four mounts.
 Node interior() {
     Random random("a31 inside");
-    Node inside{rect(hatch, radial({{0, "#2a3448"}, {1, "#0a0c14"}}, {{.5, .5}, .8})),
-                rect(grid.inset(-14), linear({{0, "#c89a50"}, {1, "#5a4020"}}, {1, 1}), 4),
-                rect(grid.inset(-4), "#0a0c12")};
+    Node inside{rect(hatch, radial({{0, "#3a4458"}, {1, "#0a0c14"}}, {{.5, .5}, .8}))};
+    // The reflector's silvered back, spun in the lens's rings, dulled with soot from the old lamp.
+    for (double r = 40; r < 330; r += 18)
+        inside += ovalLine(middle, {r}, r < 200 ? Colour("#8a96b0") : Colour("#5a6478"), 1.4).opacity(.35);
+    inside += glow(middle + Point{0, -60}, {260, 160}, "#0a0a0e", .5);
+    inside += Node{rect(grid.inset(-14), linear({{0, "#c89a50"}, {1, "#5a4020"}}, {1, 1}), 4),
+                   rect(grid.inset(-4), "#0a0c12")};
+    for (Point corner : {hatch.point(0, 0) + Point{20, 20}, hatch.point(1, 0) + Point{-20, 20},
+                         hatch.point(0, 1) + Point{20, -20}, hatch.point(1, 1) + Point{-20, -20}})
+        inside += dot(corner, 7, ball("#9a7a4a"));
     for (int cell = 0; cell < 9; ++cell)
         inside += rect(
             Rect{cellCentre(cell).x - tileSide / 2, cellCentre(cell).y - tileSide / 2, tileSide, tileSide},
@@ -129,8 +136,11 @@ Node fragment(int frame) {
             rectLine(face.inset(2), linear({{0, white, .8}, {1, black, .6}}, {1, 1}), 4)};
 }
 
+/// The tiles, loose or locked, are lit alike, so that nothing jumps when they lock.
+const View tileLight{rect(stage, "#6a7298")};
+
 Symbol tile() {
-    const View glass{rect(stage, "#7c86a8")};
+    const View& glass = tileLight;
     std::vector<Picture> frames;
     for (int frame = 1; frame <= 9; ++frame)
         frames.push_back(Picture(lit(glass.lightMap, fragment(frame).at(middle)).at(middle * -1)));
@@ -151,7 +161,7 @@ Node lockedTiles(double shut, double lamp) {
         set += rect({grid.x - 10, y - 5, grid.width * shut + 10, 10}, metal(brass));
     }
     // The lamp behind the reflector lights through the joins.
-    set += Node{rectLine(grid.inset(-2), "#fff6e0", 6), glow(middle, {260}, "#fff8e8", .5)}
+    set += Node{rectLine(grid.inset(-2), "#fff6e0", 6), glow(middle, {200}, "#fff8e8", .35)}
                .opacity(lamp)
                .screened();
     return set;
@@ -260,8 +270,8 @@ void addTiles(Symbol& clip) {
 
 void addAiming(Symbol& clip, const View& view) {
     clip.flipbook(tiles + 1, clamped, 5,
-                  [&](double share) { return view.sprite(lockedTiles(smooth(share), share)); });
-    clip.add(view.sprite(lockedTiles(1, 1))).frames(clamped + 1, doorShut - 1);
+                  [&](double share) { return tileLight.sprite(lockedTiles(smooth(share), share)); });
+    clip.add(tileLight.sprite(lockedTiles(1, 1))).frames(clamped + 1, doorShut - 1);
     clip.flipbook(clamped + 1, doorShut - 1, 6,
                   [&](double share) { return view.sprite(door(160 * (1 - smooth(share)))); });
     // Shut, the head turns on its yoke and the eye draws back: the cap narrows as the drum comes round.

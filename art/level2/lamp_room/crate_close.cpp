@@ -30,7 +30,7 @@ std::vector<Position> boardCorners(int index, double lift, double thrown) {
     const std::vector<Position> lying{
         {-half, frontY, frontZ}, {half, frontY, frontZ}, {half, height, z1}, {-half, height, z1}};
     // Leaning upright beside the crate, one behind the other.
-    const double lean = front + 10 + index * 10, x = -half - 14 - index * 5;
+    const double lean = front + 12 + index * 12, x = -half - 4 - index * 3;
     const std::vector<Position> leaning{{x - 6, 0, lean},
                                         {x - 10, 2 * half, lean + 4},
                                         {x - 10 + board * .3, 2 * half, lean + board},
@@ -55,7 +55,7 @@ Node lidBoard(int index, double lift, double thrown) {
     Random random("a29 board " + std::to_string(index));
     const auto corners = projected(boardCorners(index, lift, thrown));
     const Path top = polygon(corners);
-    const Colour pine = tone("#a88a5a", random.spread(.08));
+    const Colour pine = tone("#8a7048", random.spread(.08));
     Node grain;
     for (int i = 0; i < 6; ++i) {
         const double share = random.between(.1, .9);
@@ -76,8 +76,24 @@ Node lidBoard(int index, double lift, double thrown) {
     const Point drop{0, 10};
     const Node edge =
         fill(polygon({corners[0], corners[1], corners[1] + drop, corners[0] + drop}), "#4a3420");
-    return {edge, fill(top, linear({{0, tone(pine, .2)}, {1, tone(pine, -.2)}}, {.2, 1})),
-            Node{grain}.clipped(top).opacity(.7), line(top, "#3a2814", 1.4), nails};
+    // Once it leans on the crate its foot stands on the plates.
+    const Node foot = contactShadow({28, 6}).at(between(corners[0], corners[3])).opacity(thrown);
+    return {foot,
+            edge,
+            fill(top, linear({{0, tone(pine, .2)}, {1, tone(pine, -.2)}}, {.2, 1})),
+            Node{grain}.clipped(top).opacity(.7),
+            line(top, "#3a2814", 1.4),
+            nails};
+}
+
+/// The diagonal brace across the front: a board of its own, nailed on, its edges in shadow.
+Node brace(Rect face) {
+    const Point from = face.point(.05, .08), to = face.point(.95, .92);
+    const Node nails{dot(from + Point{14, 6}, 3, ball("#6a6a72")),
+                     dot(to + Point{-14, -6}, 3, ball("#6a6a72"))};
+    return Node{line(segment(from, to), "#2a1a0c", 30).opacity(.6).at(3, 5),
+                line(segment(from, to), "#6a5034", 26).filtered(lyingWood()),
+                line(segment(from + Point{0, -12}, to + Point{0, -12}), "#a08a64", 1.4).opacity(.6), nails};
 }
 
 /// The crate's sides, boards and iron straps; its lid is drawn separately.
@@ -88,22 +104,19 @@ Node crateBody() {
     Node boards;
     for (int i = 0; i < 3; ++i)
         boards +=
-            block({face.x, face.y + face.height * i / 3, face.width, face.height / 3 - 2}, "#9a7a4e", 1.2);
-    Node wear;
-    for (int i = 0; i < 30; ++i)
-        wear += line(segment(random.within(face), random.within(face) + Point{random.spread(40), 0}),
-                     "#3a2814", random.between(.6, 1.4));
+            block({face.x, face.y + face.height * i / 3, face.width, face.height / 3 - 2}, "#7a6040", 1.2);
+    const Node wear = scuffs(random, face, {.count = 40, .length = 26, .width = 1});
     // The water board's mark, stencilled and worn: a ring of rings.
     const Point mark = face.point(.68, .5);
     Node stencil;
     for (double r : {10.0, 22.0, 34.0})
         stencil += ovalLine(mark, {r, r * .9}, "#2a1a10", 4).dashed({14, 5});
     Node body{contactShadow({320, 30}).at(between(near({-half, 0, front}), near({half, 0, front}))),
-              near.recedingFaces({-half, half, 0, height, front, front + depth}, "#6a5238"),
+              near.recedingFaces({-half, half, 0, height, front, front + depth}, "#54402a"),
               Node{boards}.filtered(lyingWood()),
               wear.opacity(.5),
               stencil.opacity(.55),
-              line(segment(face.point(.04, .1), face.point(.96, .9)), "#7a5a34", 14).filtered(lyingWood())};
+              brace(face)};
     for (double share : {.06, .94})
         body += Node{
             rect({face.point(share, 0).x - 8, face.y - 2, 16, face.height + 2}, kit::face("#30343e")),
@@ -117,11 +130,11 @@ Node straw(double aside) {
     const Plane top = near.level(height - 4);
     const Path mouth = near.level(height)(Path(Rect{-half + 2, front + 2, 2 * half - 4, depth - 4}));
     Node stalks;
-    for (int i = 0; i < 420; ++i) {
+    for (int i = 0; i < 560; ++i) {
         double x = random.spread(half - 3);
         const double z = random.between(front + 3, front + depth - 3);
         // Pushed out to the sides from the middle, where the lens lies.
-        x += (x < 0 ? -1 : 1) * aside * 22 * std::max(0.0, 1 - std::abs(x) / half);
+        x += (x < 0 ? -1 : 1) * aside * 15 * std::max(0.0, 1 - std::abs(x) / half);
         const Point p = top({std::clamp(x, 3 - half, half - 3), z});
         const double turn = random.between(-40, 40);
         stalks += line(segment(p, p + polar({random.between(10, 26)}, turn)),
@@ -153,16 +166,31 @@ Node behind(const Node& floor) {
     const Point foot = near({20, 0, columnZ});
     const double across = columnRadius * near.focalLength / columnZ;
     const Rect column{foot.x - across, 84, 2 * across, foot.y - 84};
+    // Round cast iron lit from the left; its plinth's copper band bows towards the eye.
+    const double plinthTop = foot.y - 56;
     Node pedestal{
-        rect(column, linear({{0, "#4a5470"}, {.25, "#2e364a"}, {.7, "#1a1e2a"}, {1, "#10121a"}}, rightwards)),
-        rect({column.x - 14, foot.y - 60, column.width + 28, 60},
-             linear({{0, "#5a6482"}, {.25, "#363e54"}, {1, "#12141c"}}, rightwards)),
-        rect({column.x - 14, foot.y - 66, column.width + 28, 8}, metal(copper))};
-    // The cupboard door in the pedestal's front, shut.
-    const Rect door{foot.x - 70, 120, 140, foot.y - 200};
-    pedestal += rect(door, face("#3e4860"), 6).stroked(ink, 1.5);
-    pedestal += ovalLine(door.centre(), {30}, "#8a94a8", 2);
-    pedestal += ovalLine(door.centre(), {16}, "#8a94a8", 2);
+        rect(column, linear({{0, "#0e1018"},
+                             {.1, "#5a6888"},
+                             {.25, "#7a88a8"},
+                             {.4, "#3e4860"},
+                             {.75, "#1a1e2a"},
+                             {1, "#08090e"}},
+                            rightwards)),
+        fill(Path(Point{column.x - 16, plinthTop})
+                 .curveTo({foot.x, plinthTop + 26}, {column.right() + 16, plinthTop})
+                 .lineTo({column.right() + 16, foot.y + 20})
+                 .lineTo({column.x - 16, foot.y + 20})
+                 .close(),
+             linear({{0, "#0e1018"}, {.1, "#6a78a0"}, {.3, "#4a5672"}, {1, "#0a0c12"}}, rightwards)),
+        line(Path(Point{column.x - 16, plinthTop})
+                 .curveTo({foot.x, plinthTop + 26}, {column.right() + 16, plinthTop}),
+             metal(copper), 7)};
+    // The cupboard door in the pedestal's front, shut, its rings cast like the lens's.
+    const Rect door{foot.x - 74, 84, 148, plinthTop - 94};
+    pedestal += rect(door, linear({{0, "#6a7896"}, {1, "#2a303c"}}, {1, 1}), 4).stroked("#0a0c12", 2);
+    for (double r : {22.0, 40.0, 58.0})
+        pedestal += ovalLine({door.centre().x, door.y + 60}, {r}, "#9aa4bc", 1.6).opacity(.7);
+    pedestal += dot({door.right() - 14, door.y + 60}, 5, ball(copper));
     const Node far{nightThroughGlass({170, 84, 920, 140}), upstand({170, 224, 920, 120}, 300, "a29 far")};
     return {far.filtered(blur(5)), floor,
             pedestal.filtered(grain({.frequency = {.05, .05}, .strength = .15}))};
