@@ -54,6 +54,23 @@ Node cap(bool withHatch) {
         green += oval(middle + polar({random.between(280, 400)}, random.between(20, 160)),
                       {random.between(10, 30), random.between(18, 60)}, "#4a9a80");
     disc += green.filtered(blur(10)).opacity(.22);
+    // Heat from the old lamp browned the cap above the hatch; hands rubbed it bright round the latch.
+    disc += glow(middle + Point{0, -330}, {420, 160}, "#3a1a2a", .55);
+    disc += glow(middle + Point{330, 0}, {90, 120}, "#ffc890", .35);
+    // The moon catches the rim on the upper left.
+    Path rim(middle + polar({capRadius - 2}, 150));
+    for (double t = 160; t <= 280; t += 10)
+        rim.lineTo(middle + polar({capRadius - 2}, t));
+    disc += line(rim, "#f0d0b0", 4).opacity(.6).filtered(blur(1.5));
+    // The lamp's cable leaves the cap at the lower right in a brass gland.
+    const Point gland = middle + polar({capRadius - 40}, 40);
+    disc +=
+        Node{line(Path(gland).curveTo(gland + Point{60, 40}, gland + Point{140, 30}, gland + Point{260, 80}),
+                  "#14141a", 16),
+             line(Path(gland).curveTo(gland + Point{60, 40}, gland + Point{140, 30}, gland + Point{260, 80}),
+                  "#4a4a58", 4)
+                 .at(-2, -5),
+             dot(gland, 18, ball(brass)), dot(gland, 8, ball("#5a4a2a"))};
     if (withHatch)
         disc += rectLine(hatch.inset(-6), "#3a2216", 12, 6);
     return Node{disc}.filtered(grain({.frequency = {.05, .05}, .strength = .12, .octaves = 2}));
@@ -72,8 +89,15 @@ Node doorFace(bool outside) {
     for (double x = 2; x < 60; x += 6)
         for (double y : {-42.0, -2.0})
             face += dot({x, y}, .5, ball("#e0a070"));
-    face += rect({53, -26, 5, 8}, metal(brass), 1);
-    face += dot({55.5, -22}, 1.4, ball("#3a2a1a"));
+    // Two knuckle hinges on the left, and a turn-latch on the right, worn bright.
+    for (double y : {-38.0, -10.0})
+        face += rect({-1.2, y, 3, 6}, metal(brass, downwards), .6);
+    face += rect({52.5, -27, 5, 10}, metal(brass), 1);
+    face += rect({54.3, -31, 1.4, 18}, metal("#e8c878", downwards), .5);
+    face += dot({55, -22}, 1.2, ball("#3a2a1a"));
+    // Moonlight on the upper-left edges, shadow along the lower right.
+    face += line(Path("M0.4 -0.4 V-43.6 H59.6"), "#ffd8b8", .5).opacity(.7);
+    face += line(Path("M0.4 -0.4 H59.6 V-43.6"), "#2a120a", .6).opacity(.8);
     return face;
 }
 
