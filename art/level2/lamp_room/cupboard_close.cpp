@@ -31,12 +31,12 @@ Node beyond() {
 Node column() {
     Random random("a30 column");
     const Rect body{250, 60, 780, 660};
-    Node iron{rect(body, linear({{0, "#1a1e2a"},
-                                 {.08, "#5a6888"},
-                                 {.2, "#8a98b8"},
-                                 {.32, "#4e5a78"},
-                                 {.7, "#262c3e"},
-                                 {1, "#0a0c12"}},
+    Node iron{rect(body, linear({{0, "#1c1e24"},
+                                 {.08, "#646a78"},
+                                 {.2, "#9aa0ac"},
+                                 {.32, "#585e6a"},
+                                 {.7, "#2c3038"},
+                                 {1, "#0c0d10"}},
                                 rightwards)),
               rect({body.x, 60, body.width, 46},
                    linear({{0, "#3a2012"}, {.15, "#e8a878"}, {.3, copper}, {.7, "#5a3018"}, {1, "#1a0c06"}},
@@ -58,7 +58,7 @@ Node column() {
                     random.chance(.7) ? Colour("#0e1016") : Colour("#7a4426"));
     iron += pits.opacity(.6);
     return Node{contactShadow({420, 40}).at(630, 720),
-                iron.filtered(grain({.frequency = {.06, .05}, .strength = .18, .octaves = 2}))};
+                iron.filtered(grain({.frequency = {.16, .12}, .strength = .14, .octaves = 2}))};
 }
 
 Node doorFace(bool outside) {
@@ -71,11 +71,20 @@ Node doorFace(bool outside) {
                 rect({doorWidth - 14, -32, 12, 4}, metal("#8a94a8")),
                 rect({doorWidth - 12, -34, 3, 8}, "#1a1e26"),
                 rect({doorWidth - 6, -34, 3, 8}, "#1a1e26")};
-    Node face{rect(plate, linear({{0, "#7a88a8"}, {.5, "#4a5668"}, {1, "#2a303c"}}, {1, 1})),
-              rectLine(plate.inset(3), "#2a2e38", 1.2)};
+    Node face{rect(plate, linear({{0, "#8a909c"}, {.5, "#555b66"}, {1, "#2c3038"}}, {1, 1})),
+              rectLine(plate.inset(3), "#24272e", 1.2),
+              // Its edges: lit along the top and left by the moon, dark along the others.
+              line(Path("M.3 -.3 V-59.7 H43.7"), "#d8e0f0", .5).opacity(.7),
+              line(Path("M.3 -.3 H43.7 V-59.7"), "#0a0b0e", .6)};
     for (double r : {5.0, 9.0, 13.0})
         face += Node{ovalLine({22, -30}, {r}, "#9aa4bc", .5), ovalLine({22.2, -29.7}, {r}, "#1a1e26", .4)};
-    face += dot({39, -30}, 1.6, ball(copper));
+    // A ring pull on a copper boss, two knuckle hinges, and oil run down from the latch.
+    face += dot({39, -30}, 2.2, ball(copper));
+    face += ovalLine({39, -27.4}, {2, 2.6}, metal("#c8ccd4"), .7);
+    for (double y : {-52.0, -14.0})
+        face += rect({-1.3, y, 2.6, 7}, metal("#8a909c", downwards), .5);
+    face += fill(Path("M38.6 -28 C38 -20 39.4 -12 38.8 -4 L39.6 -4 C40 -12 39.2 -20 39.4 -28Z"), "#2a1a10")
+                .opacity(.6);
     for (double y : {-doorHeight + 4, -4.0})
         for (double x : {4.0, doorWidth - 4})
             face += dot({x, y}, .7, ball("#8a94a8"));
