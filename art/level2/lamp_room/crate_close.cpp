@@ -25,7 +25,7 @@ Position plus(Position a, Position b, double times = 1) {
 /// `thrown` (0 to 1) down to lean on the crate's left side.
 std::vector<Position> boardCorners(int index, double lift, double thrown) {
     const double z0 = front + board * index, z1 = z0 + board - .6;
-    const double angle = 28 * lift;
+    const double angle = 42 * lift;
     const double frontY = height + board * sine(angle), frontZ = z1 - board * cosine(angle);
     const std::vector<Position> lying{
         {-half, frontY, frontZ}, {half, frontY, frontZ}, {half, height, z1}, {-half, height, z1}};
@@ -69,7 +69,7 @@ Node lidBoard(int index, double lift, double thrown) {
                 between(between(corners[0], corners[1], end), between(corners[3], corners[2], end), across);
             // The nail's shank shows under a lifted board, bent where it pulled free.
             if (lift > 0 && thrown < .5)
-                nails += line(segment(head, head + Point{0, 26 * lift}), "#5a5a60", 2.4);
+                nails += line(segment(head, head + Point{0, 34 * lift}), "#6a6a72", 2.6);
             nails += dot(head, 3.4, ball("#6a6a72"));
         }
     // The board's front edge, its end grain dark.
@@ -223,7 +223,9 @@ Node lidAt(double frame) {
 /// The crowbar with its chisel under the front edge of board `index`, its handle `down` (0 raised, 1
 /// levered).
 Node crowbarAt(int index, double down, double away = 0) {
-    const Point bite = near({12, height, front + board * index});
+    // The chisel end rises with the board it prises up.
+    const Point bite = near(
+        {12, height + board * sine(42 * down) * .8, front + board * index + board * (1 - cosine(42 * down))});
     const Node bar = crowbarBar(520).rotated(48 + 26 * down).at(bite + Point{360 * away, 120 * away});
     return bar.filtered(castShadow({.offset = {22, 12}, .softness = 5, .strength = .7}));
 }
