@@ -69,8 +69,9 @@ Node upstand(Rect area, double step, const std::string& seed) {
         }
     }
     for (int i = 0; i < 50; ++i)
-        rust += dot({random.between(area.x, area.right()), random.between(area.y, area.bottom())},
-                    random.between(1.5, 6), random.chance(.5) ? Colour("#7a3a1e") : Colour("#4a2a1a"));
+        rust += oval({random.between(area.x, area.right()), random.between(area.y, area.bottom())},
+                     {random.between(1, 3), random.between(4, 16)},
+                     random.chance(.5) ? Colour("#7a3a1e") : Colour("#4a2a1a"));
     // Where the condensation ran off the glass the paint has gone along the top.
     rust += rect({area.x, area.y, area.width, 10}, linear({{0, "#8a4a26", .7}, {1, "#8a4a26", 0}}));
     return Node{Node{plates, rust.filtered(blur(1))}.filtered(
@@ -97,7 +98,7 @@ Node ringPlates(const Plane& ground, Rect across, double size, const std::string
             for (int i = 0; i < 5; ++i)
                 wear +=
                     fill(ground(ring(Point{x, z} + Point{random.between(0, size), random.between(0, size)},
-                                     {random.between(1, size / 14), random.between(1, size / 20)})),
+                                     {random.between(.6, size / 24), random.between(.6, size / 34)})),
                          random.chance(.5) ? Colour("#7a3a1e") : Colour("#2a1a14"))
                         .opacity(.6);
         }

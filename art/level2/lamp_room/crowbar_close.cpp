@@ -75,6 +75,23 @@ Node glazingAbove() {
     return {nightThroughGlass(above), sheen.filtered(blur(4)), cracked.opacity(.8), bars};
 }
 
+/// The cracked pane itself, taken out and stood against the iron on the right, its edges catching the moon.
+Node leaningPane() {
+    const Point foot0 = near({44, 0, wallZ - 12}), foot1 = near({104, 0, wallZ - 10});
+    const Point top0 = near({40, 74, wallZ - 1}), top1 = near({100, 74, wallZ - 1});
+    const Path pane = polygon({foot0, foot1, top1, top0});
+    const Point crack = between(between(foot0, top1, .55), between(foot1, top0, .5), .5);
+    return {
+        contactShadow({90, 8}).at(between(foot0, foot1)),
+        fill(pane, linear({{0, "#c8dcf0", .22}, {.5, "#8aa8c8", .08}, {1, "#c8dcf0", .2}}, {1, -1})),
+        fill(polygon({top0, between(top0, top1, .3), between(foot0, foot1, .1), foot0}), white).opacity(.08),
+        line(pane, "#e8f4ff", 2).opacity(.6),
+        line(polyline({crack, crack + Point{-30, -60}, crack + Point{-24, -130}}), "#f0f8ff", 1.4)
+            .opacity(.7),
+        line(polyline({crack, crack + Point{40, 30}, crack + Point{60, 90}}), "#f0f8ff", 1.2).opacity(.7),
+        line(polyline({crack, crack + Point{50, -40}}), "#f0f8ff", 1).opacity(.6)};
+}
+
 /// Bits of the cracked pane fallen on the plates, catching the moon.
 Node shards() {
     Random random("a28 shards");
@@ -112,7 +129,7 @@ Symbol crowbarCloseUp() {
     const View view{lightMap()};
     const Plane ground = near.level(0);
     const Node paint{upstand(wallFace(), 470.0 / 2, "a28 upstand"), ledge(),
-                     ringPlates(ground, {-190, 150, 380, 56}, 96, "a28 plates"), shards()};
+                     ringPlates(ground, {-190, 150, 380, 56}, 96, "a28 plates"), shards(), leaningPane()};
     Symbol panel;
     panel.add(view.backdrop(paint, Node{glazingAbove(), nightAir({170, 100, 500, 560}, "a28 air")}));
     panel.add("obj28", view.thing(crowbar(), {420, 150, 320, 540}));
