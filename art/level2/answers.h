@@ -24,4 +24,19 @@ inline constexpr std::array almanacDials{3, 6, 4, 2, 5};
 /// The beam head's nine mirror tiles (a31), row by row, as the projector in the court shows them (a20).
 inline constexpr std::array beamTiles{1, 4, 3, 2, 5, 6, 7, 8, 9};
 
+/// The workshop's tile board (zoom52): tools 1 spanner, 2 hammer, 3 oil can, 4 saw, 5 pliers, 6 file, 7 gear,
+/// 8 chisel, and 9 the empty cell. Each round starts from its pictures in cells 1 to 9, row by row, and is
+/// won when its column (1 left to 3 right) shows its three tools from the top down.
+inline constexpr int emptyTile = 9;
+struct TileRound {
+    std::array<int, 9> start;
+    int column;
+    std::array<int, 3> target;
+};
+inline constexpr std::array<TileRound, 3> tileRounds{{
+    {{9, 2, 4, 6, 5, 8, 3, 1, 7}, 2, {3, 2, 6}},
+    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, 3, {3, 2, 7}},
+    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, 1, {3, 2, 6}},
+}};
+
 } // namespace level2
