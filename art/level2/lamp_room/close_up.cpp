@@ -119,7 +119,7 @@ Node moonBars(const std::vector<Point>& patch, double spacing, double width, Poi
 
 /// The crowbar upright in its own units, foot at the origin: a hexagonal bar with a flattened chisel foot and
 /// a gooseneck claw at the top, black iron going to rust.
-Node crowbarBar(double length) {
+Node crowbarBar(double length, bool hookLeft) {
     constexpr double w = 20;
     Random random("close-up crowbar");
     // Three facets of the hexagonal bar face the eye: a narrow lit one, the broad middle, a dark one.
@@ -142,7 +142,7 @@ Node crowbarBar(double length) {
     Node pits;
     for (int i = 0; i < 160; ++i)
         pits += dot({random.spread(w / 2), -random.between(4, length)}, random.between(.4, 1.2), "#140c0a");
-    // The gooseneck: a tight bend over to the right, then a flat claw split at its end.
+    // The gooseneck: a tight bend over to one side, then a flat claw split at its end.
     const Point top{0, -length};
     Path neck(top);
     neck.lineTo(top + Point{0, -14}).curveTo(top + Point{0, -44}, top + Point{38, -48}, top + Point{48, -22});
@@ -154,8 +154,8 @@ Node crowbarBar(double length) {
                     line(neck, "#ffd8c8", 1.6).opacity(.4).at(-5, -4),
                     fill(claw, linear({{0, "#8a3a28"}, {1, "#2a0c08"}}, rightwards)).stroked("#1a0806", 1.4),
                     line(segment(n + Point{-6, -4}, n + Point{12, 24}), "#e8c8b8", 1).opacity(.5)};
-    return {bend, bar, Node{wear}.opacity(.8).filtered(blur(.8)).clipped(shaft),
-            Node{pits}.opacity(.6).clipped(shaft),
+    return {hookLeft ? bend.scaled(-1, 1) : bend, bar,
+            Node{wear}.opacity(.8).filtered(blur(.8)).clipped(shaft), Node{pits}.opacity(.6).clipped(shaft),
             line(segment({-w / 2 + 1.5, -length + 4}, {-w / 2 + 1.5, -18}), "#ffe0d8", 1.4).opacity(.6),
             // The chisel foot: bare iron where the paint has worn off, its edge bright.
             fill(polygon({{-w / 2 - 6, 0}, {w / 2 + 6, 0}, {w / 2, -12}, {-w / 2, -12}}),

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Camera near{.vanishingPoint = {620, -40}, .focalLength = 950, .eyeHeight = 130};
 constexpr double wallZ = 205, ledgeZ = 232, bayLeft = -150, bayRight = 150;
-constexpr Position foot{-30, 0, 178}, claw{8, sillHeight, wallZ - 1};
+// It leans to the left with its claw bent over the sill, as the room shows it.
+constexpr Position foot{30, 0, 178}, claw{-8, sillHeight, wallZ - 1};
 
 Rect wallFace() {
     const Point a = near({bayLeft, sillHeight, wallZ}), b = near({bayRight, 0, wallZ});
@@ -111,7 +112,7 @@ Node crowbar() {
     const Point low = near(foot), high = near(claw);
     const double length = distance(low, high) - 30;
     const double lean = std::atan2(high.x - low.x, low.y - high.y) * 57.2958;
-    return Node{contactShadow({30, 6}).at(low), crowbarBar(length).rotated(lean).at(low)}.filtered(
+    return Node{contactShadow({30, 6}).at(low), crowbarBar(length, true).rotated(lean).at(low)}.filtered(
         castShadow({.offset = {26, 8}, .softness = 5, .strength = .8}));
 }
 
@@ -132,7 +133,7 @@ Symbol crowbarCloseUp() {
                      ringPlates(ground, {-190, 150, 380, 56}, 96, "a28 plates"), shards(), leaningPane()};
     Symbol panel;
     panel.add(view.backdrop(paint, Node{glazingAbove(), nightAir({170, 100, 500, 560}, "a28 air")}));
-    panel.add("obj28", view.thing(crowbar(), {420, 150, 320, 540}));
+    panel.add("obj28", view.thing(crowbar(), {500, 150, 320, 540}));
     return panel;
 }
 

@@ -83,8 +83,8 @@ Node ringPlates(const Plane& ground, Rect across, double size, const std::string
 /// For a light map: a patch of moonlight crossed by the mullions' shadows, slanting along `slant`.
 Node moonBars(const std::vector<Point>& patch, double spacing, double width, Point slant);
 /// The crowbar in its own units, foot at the origin and `length` long upwards: a hexagonal bar, red paint
-/// gone to rust, with a chisel foot and a gooseneck claw.
-Node crowbarBar(double length);
+/// gone to rust, with a chisel foot and a gooseneck claw that bends right, or left.
+Node crowbarBar(double length, bool hookLeft = false);
 /// Dust hanging in the moonlight.
 Node nightAir(Rect area, const std::string& seed);
 
