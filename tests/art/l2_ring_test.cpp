@@ -109,7 +109,9 @@ TEST(RingTumbler, EachStagesJewelsComeUnderTheWindowsAtTheAnswersTapsAndNowhereE
                     EXPECT_LT(across, 6) << where;
                     EXPECT_LT(along, 30) << where;
                 } else {
-                    EXPECT_GT(std::max(across, along), 60) << where;
+                    // Clear of the window by more than a dark jewel's box and the window's, however the jewel
+                    // is turned.
+                    EXPECT_TRUE(across > 60 || along > 80) << where << ": " << across << ", " << along;
                 }
             }
         }

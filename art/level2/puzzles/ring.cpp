@@ -21,8 +21,7 @@ constexpr std::array<double, 3> trackRadius{234, 168, 102};
 constexpr double band = 42, bezel = 292, jewel = 9.5;
 /// The windows stand over the tracks straight above the middle.
 constexpr double windowBearing = -90;
-constexpr Colour slate = "#3a424c", ironDoor = "#46505a", brassy = "#c9973c", engraving = "#3a2408";
-constexpr Colour sunGold = "#ffb860", skyFill = "#5a6a98";
+constexpr Colour slate = "#3a424c", ironDoor = "#52545a", brassy = "#c9973c", engraving = "#3a2408";
 /// Each ring's jewels, dark and lit: ruby, emerald, sapphire, and the cap of its knob.
 constexpr std::array<Colour, 3> jewelColour{"#e0402a", "#3ac07a", "#4a8ae8"};
 /// Where the knobs stand at the rim, for n1 to n3.
@@ -47,27 +46,54 @@ double radialOffset(int ring, int stage) {
 
 // ---- The face and the door about it
 
+/// The iron leaf that the tumbler is set in: riveted plates, rust run from every rivet, and at the left the
+/// limestone jamb of the arch in the sun.
 Node doorIron() {
     Random random("tumbler door");
     Node rivets, runs;
-    for (double x = 40; x < 1280; x += 64)
+    for (double x = 190; x < 1280; x += 58)
         for (double y : {30.0, 690.0}) {
             rivets += {dot({x + 1.5, y + 2}, 7, "#101418").opacity(.6), dot({x, y}, 6, ball("#8a8680"))};
             runs += fill(Path(Rect{x - 2, y + 5, 4, random.between(10, 40)}),
                          linear({{0, "#8a4424", .6}, {1, "#8a4424", 0}}));
         }
-    Node pits;
-    for (int i = 0; i < 400; ++i)
+    for (double y = 90; y < 660; y += 58)
+        for (double x : {190.0, 1250.0})
+            rivets += {dot({x + 1.5, y + 2}, 7, "#101418").opacity(.6), dot({x, y}, 6, ball("#8a8680"))};
+    Node pits, blooms;
+    for (int i = 0; i < 500; ++i)
         pits += dot(random.within(stage), random.between(.4, 1.6),
                     random.chance(.5) ? Colour("#7a3a1e") : Colour("#1a1e22"))
                     .opacity(.6);
-    return {rect(stage, linear({{0, tone(ironDoor, .15)}, {1, tone(ironDoor, -.35)}}, {.6, 1}))
-                .filtered(grain({.frequency = {.02, .3}, .strength = .2, .octaves = 2})),
-            pits,
-            runs,
-            rivets,
-            line(Path(segment({0, 60}, {1280, 60})), "#1a1e22", 2).opacity(.6),
-            line(Path(segment({0, 660}, {1280, 660})), "#1a1e22", 2).opacity(.6)};
+    for (int i = 0; i < 9; ++i)
+        blooms += glow(random.within({200, 40, 1060, 640}), {random.between(20, 60), random.between(14, 40)},
+                       "#8a4424", .35);
+    const Node plates{rect(stage, linear({{0, tone(ironDoor, .15)}, {1, tone(ironDoor, -.35)}}, {.6, 1}))
+                          .filtered(grain({.frequency = {.02, .3}, .strength = .2, .octaves = 2})),
+                      blooms,
+                      pits,
+                      runs,
+                      line(Path(segment({170, 60}, {1280, 60})), "#1a1e22", 2).opacity(.6),
+                      line(Path(segment({170, 660}, {1280, 660})), "#1a1e22", 2).opacity(.6),
+                      line(Path(segment({1232, 0}, {1232, 720})), "#1a1e22", 2).opacity(.6),
+                      rivets};
+    // The jamb: dressed limestone blocks, chipped at the arris, warm in the low sun.
+    Node jamb{rect({0, 0, 172, 720}, linear({{0, "#f0d09a"}, {1, "#c89c66"}}, rightwards))
+                  .filtered(grain({.frequency = {.05, .09}, .strength = .3, .octaves = 2}))};
+    for (double y : {150.0, 330.0, 520.0})
+        jamb += {line(Path(segment({0, y}, {172, y})), "#7a5a3a", 3).opacity(.7),
+                 line(Path(segment({0, y + 2}, {172, y + 2})), "#fff0c8", 1).opacity(.5)};
+    for (int i = 0; i < 14; ++i) {
+        const double y = random.between(10, 710);
+        jamb += fill(polygon({{172, y},
+                              {172 - random.between(4, 12), y + random.between(3, 8)},
+                              {172, y + random.between(8, 18)}}),
+                     "#8a6a48");
+    }
+    return {plates, jamb,
+            // The leaf stands back in the jamb's shade.
+            rect({172, 0, 70, 720}, linear({{0, "#100c1c", .6}, {1, "#100c1c", 0}}, rightwards)),
+            line(Path(segment({172, 0}, {172, 720})), "#2a1a10", 3)};
 }
 
 /// The running wave round the bezel: the forecourt's own ornament, cast into the brass.
@@ -120,6 +146,25 @@ Node slateFace() {
 
 // ---- The rings
 
+/// Tarnish, verdigris and scratches on a band: they turn with it, as marks on the metal would.
+Node wear(double radius, int number) {
+    Random random("ring wear " + std::to_string(number));
+    Node marks;
+    for (int i = 0; i < 14; ++i)
+        marks += glow(polar({radius + random.spread(band * .3)}, random.between(0, 360)),
+                      {random.between(6, 18), random.between(4, 10)},
+                      random.chance(.4) ? Colour("#5a9a7e") : Colour("#5a3a10"), .45);
+    for (int i = 0; i < 60; ++i) {
+        const double bearing = random.between(0, 360), r = radius + random.spread(band * .42);
+        marks +=
+            line(Path(segment(polar({r}, bearing),
+                              polar({r + random.spread(2)}, bearing + random.between(2, 6) * 100 / radius))),
+                 random.chance(.5) ? Colour("#f8dca0") : Colour("#3a2408"), .5)
+                .opacity(.5);
+    }
+    return marks;
+}
+
 /// A band of brass round the origin, shaded alike all round so that it turns without its light turning.
 Node ringBand(double radius, int number) {
     Node ticks;
@@ -147,7 +192,8 @@ Node ringBand(double radius, int number) {
             ovalLine({}, {radius - band / 2 + 1}, tone(brassy, .5), 1.4).opacity(.7),
             ovalLine({}, {radius + band / 2 - 1}, "#2a1a08", 1.4),
             ticks,
-            scroll};
+            scroll,
+            wear(radius, number)};
 }
 
 /// s notches cut into the band's edge just clockwise of a marker, on the side of the band it sits nearest.
@@ -174,10 +220,11 @@ Picture jewelLamp(int ring, bool lit) {
             bezelRing,
             dot({}, jewel, radial({{0, tone(c, -.35)}, {.7, tone(c, -.7)}, {1, "#100808"}}, {{.35, .3}, .7})),
             dot({-3, -3.4}, 2.4, white).opacity(.35)};
-    return Node{glow({}, {jewel + 6}, c, .55).screened(), bezelRing,
-                dot({}, jewel,
-                    radial({{0, "#ffffff"}, {.3, tone(c, .5)}, {.8, c}, {1, tone(c, -.4)}}, {{.4, .35}, .7})),
-                dot({-3, -3.4}, 2.6, white).opacity(.8)};
+    return Node{
+        dot({}, jewel + 14, radial({{0, tone(c, .8), 1}, {.6, tone(c, .5), .8}, {1, c, 0}})), bezelRing,
+        dot({}, jewel,
+            radial({{0, "#ffffff"}, {.45, tone(c, .6)}, {.85, tone(c, .2)}, {1, c}}, {{.4, .35}, .7})),
+        dot({-3, -3.4}, 2.6, white)};
 }
 
 Symbol ring(int number) {
@@ -258,7 +305,8 @@ Picture stagePlate(int passed) {
                   dot(at, 9,
                       lit ? radial({{0, "#fff4c8"}, {.5, "#ffb040"}, {1, "#a05010"}})
                           : radial({{0, "#4a3010"}, {1, "#1a1008"}})),
-                  lit ? glow(at, {22}, "#ffb040", .5).screened() : Node{}};
+                  lit ? dot(at, 24, radial({{0, "#fff0c0", .9}, {.5, "#ffb040", .45}, {1, "#ffb040", 0}}))
+                      : Node{}};
     }
     const int showing = std::min(passed + 1, 4);
     Node tab{rect({p.right() - 82, p.y + 9, 70, p.height - 18}, "#1a1e24", 4)};
@@ -288,12 +336,32 @@ Picture knob(int ring) {
                 dot({-3, -3}, 2.4, white).opacity(.6)};
 }
 
-/// The low sun comes in from the left over the door's edge; the sky's cool fill lies on the top; the right
-/// falls into shade.
-Node lightOver() {
-    return {glow({120, 300}, {700, 520}, sunGold, .32).screened(),
-            glow({560, 0}, {700, 200}, skyFill, .25).screened(),
-            rect(stage, linear({{0, "#1a1030", 0}, {.6, "#1a1030", .1}, {1, "#1a1030", .45}}, {1, .4})),
+/// The cast bracket that carries the three knobs, bolted to the leaf, its edge in the wave.
+Node knobBracket() {
+    const Path outline = polygon({{920, 180}, {1060, 200}, {1060, 640}, {920, 660}, {900, 560}, {900, 280}});
+    Node bolts;
+    for (Point at : {Point{930, 200}, Point{1044, 216}, Point{1044, 624}, Point{930, 640}})
+        bolts += {dot(at + Point{1, 2}, 8, "#0a0810").opacity(.6), dot(at, 7, ball("#6a6e74")),
+                  line(Path(segment(at + Point{-4, 0}, at + Point{4, 0})), "#1a1c20", 1.6)};
+    return {fill(outline, "#0a0810").opacity(.5).at(10, 12).filtered(blur(8)),
+            fill(outline, linear({{0, tone(ironDoor, .3)}, {1, tone(ironDoor, -.3)}}, {.6, 1}))
+                .filtered(relief({.softness = 2, .depth = 3, .shine = .6})),
+            line(outline, "#14181c", 2), bolts};
+}
+
+/// The low sun comes in from the left over the door's edge and the sky's cool fill lies on the top: light
+/// added over the face, so that it stays put while the rings turn beneath it.
+Node sunOver() {
+    return {glow({300, 320}, {700, 520}, "#a06030", .5),
+            // The bezel's lip catches the sun on its left.
+            ovalLine(middle + Point{-3, -2}, {bezel - 2},
+                     linear({{0, "#c08040", .9}, {.5, "#c08040", 0}}, {1, .3}), 3),
+            glow({560, 0}, {700, 200}, "#202a48", .6)};
+}
+
+/// The right falls into shade, and the corners darken.
+Node shadeOver() {
+    return {rect(stage, linear({{0, "#1a1030", 0}, {.6, "#1a1030", .06}, {1, "#1a1030", .32}}, {1, .4})),
             level_kit::vignette(stage, .55)};
 }
 
@@ -313,7 +381,8 @@ Symbol ringPuzzle() {
         lock.add("n" + std::to_string(number + 1), ring(number))
             .at(middle)
             .rotated(ringStartAngles[size_t(number)]);
-    lock.add(Picture(lightOver(), stage)).passive();
+    lock.add(Picture(sunOver(), stage)).additive().passive();
+    lock.add(Picture(shadeOver(), stage)).passive();
     lock.add("cir1", bridge());
     for (int passed = 0; passed < 5; ++passed)
         lock.add(stagePlate(passed)).frame(passed + 1).passive();
@@ -324,7 +393,7 @@ Symbol ringPuzzle() {
     lock.add(Picture(dust(), stage)).passive();
 
     Symbol screen;
-    screen.add(Picture(Node{doorIron(), slateFace()}, stage));
+    screen.add(Picture(Node{doorIron(), slateFace(), knobBracket()}, stage));
     screen.add("puz41", lock);
     return screen;
 }
