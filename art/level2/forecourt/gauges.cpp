@@ -56,6 +56,10 @@ Node leafFace(double degrees) {
                          linear({{0, rust, .6}, {1, rust, 0}}));
         }
     Node pits;
+    for (int i = 0; i < 12; ++i)
+        pits += fill(leaf(Path(Rect{random.between(4, half - 10), -random.between(10, springLine - 10),
+                                    random.between(2, 7), random.between(1.5, 5)})),
+                     radial({{0, "#8a4424", .55}, {1, "#8a4424", 0}}));
     for (int i = 0; i < 160; ++i)
         pits += dot(leaf(random.within({2, -springLine, half - 4, springLine})), random.between(.08, .3),
                     random.chance(.5) ? Colour("#7a3a1e") : Colour("#22262a"))
@@ -95,6 +99,13 @@ Node plate() {
                    rect(glass.inset(-1.2), metal(tone(brass, -.15), rightwards), .6),
                    rect(glass.inset(-.2), "#2a1a08", .2)};
         marks += tideMarks(i);
+        // The brass cocks that hold the glass top and foot, their packing nuts hexagonal.
+        for (double y : {glass.y - 2.6, glass.bottom() + .4}) {
+            frames +=
+                {rect({glass.x - .6, y, glass.width + 1.2, 2.2}, metal(tone(brass, .1), downwards), .4),
+                 line(Path(segment({glass.x + 2, y}, {glass.x + 2, y + 2.2})), "#4a2c0c", .12),
+                 line(Path(segment({glass.right() - 2, y}, {glass.right() - 2, y + 2.2})), "#4a2c0c", .12)};
+        }
     }
     Node stains;
     for (int i = 0; i < 8; ++i) {
@@ -110,16 +121,20 @@ Node plate() {
     const Path wave = waveScroll(p.x + 4, p.right() - 4, g.bottom() - 3.4, 1.8);
     return {rect(p.inset(-.4), "#2a1a08", 1.2).opacity(.6).at(1.4, 1.2).filtered(blur(.5, .2)),
             rect(p, metal(brass, {.3, 1}), 1).filtered(relief({.softness = .4, .depth = .8, .shine = .8})),
-            rectLine(p.inset(1.2), "#5a3a10", .15, .6),
-            line(wave, "#2a1a08", .6).opacity(.5).at(.1, .15),
+            rectLine(p.inset(1.2), "#5a3a10", .15, .6), line(wave, "#2a1a08", .6).opacity(.5).at(.1, .15),
             line(wave, metal(tone(brass, .2), {.3, 1}), .45),
             scuffs(random, p.inset(1), {.count = 120, .length = 1.2, .width = .05}),
             fill(Path(Rect{p.x, p.y + p.height * .6, p.width, p.height * .4}),
                  radial({{0, tarnish, .35}, {1, tarnish, 0}})),
-            Node{stains}.filtered(blur(.2, .1)),
-            frames,
-            marks,
-            screws};
+            Node{stains}.filtered(blur(.2, .1)), frames, marks, screws,
+            // The arch keeps the door in shade; only low on the right does the sun reach the brass.
+            rect(p, linear({{0, "#1a2040", .3}, {.7, "#1a2040", .18}, {1, "#1a2040", .06}}, {1, .5}), 1),
+            fill(polygon({{p.x + p.width * .55, p.bottom()},
+                          {p.right(), p.bottom()},
+                          {p.right(), p.y + p.height * .35}}),
+                 "#ffb060")
+                .opacity(.3)
+                .filtered(blur(1.5, .2))};
 }
 
 /// One glass with the water standing at a level: the dark column, the bright meniscus, the glass's shine.
@@ -268,7 +283,7 @@ Symbol closeUpOfGauges() {
     Symbol panel;
     panel.addFill(closeUp, "#2a2030");
     panel.add("mc8", stages);
-    panel.add("cle6", level_kit::clueMark(clue())).at(closeUp.x + 130, closeUp.y + 95).hidden();
+    panel.add("cle6", level_kit::clueMark(clue())).at(closeUp.x + 130, closeUp.bottom() - 95).hidden();
     return panel;
 }
 
