@@ -192,6 +192,28 @@ Node floorAndShards() {
         oval(mound + Point{2, -1}, {16, 4}, "#0a0810").opacity(.55).filtered(blur(1.2)), Node{shards}};
 }
 
+/// Big pieces of the glass tube that stand leaning on the back plate, and splinters caught on the lip, with
+/// the sun glinting on their edges.
+Node bigPieces() {
+    Random random("junction pieces");
+    Node pieces;
+    for (int i = 0; i < 5; ++i) {
+        const double a = j.x + 30 + i * 5.5 + random.spread(1.5), out = random.between(3, 7);
+        const Point foot = seen(a, j.y + 2 + heapAt({a, out}), out);
+        const Point tip = foot + Point{random.spread(1.2), -random.between(2.4, 4.4)};
+        const Path piece = polygon({foot + Point{-1, 0}, tip, foot + Point{.9, .3}});
+        pieces += {fill(piece, linear({{0, glass, .7}, {1, "#5a7a88", .4}}, {1, 0})),
+                   line(Path(segment(foot + Point{-1, 0}, tip)), "#fff4d8", .12).opacity(.9)};
+    }
+    Node glints;
+    for (int i = 0; i < 10; ++i) {
+        const Point at =
+            seen(j.x + 28 + random.between(0, 26), j.y + 3 + random.between(0, 3), random.between(2, 12));
+        glints += dot(at, .35, "#fffbe8").filtered(blur(.15));
+    }
+    return {pieces, glints};
+}
+
 /// The low sun comes in over the box's left lip: the left wall throws its shade across the back and floor.
 Node sunAndShade() {
     const Plane b = backPlate(), f = floorOf();
@@ -234,7 +256,8 @@ Node airInside(const Shot& view) {
 
 Node interior() {
     Random random("junction back");
-    return Node{backBoard(random), leftInside(), carrier(), burstGauge(), floorAndShards(), sunAndShade()}
+    return Node{backBoard(random), leftInside(),  carrier(),  burstGauge(),
+                floorAndShards(),  sunAndShade(), bigPieces()}
         .clipped(frontFace(opening)(Path(Rect{j.x + 2, -j.bottom() + 2, j.width - 4, j.height - 4})));
 }
 
