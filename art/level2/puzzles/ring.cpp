@@ -46,6 +46,26 @@ double radialOffset(int ring, int stage) {
 
 // ---- The face and the door about it
 
+/// An old web strung across the corner where the leaf meets the jamb, catching the sun.
+Node cobweb() {
+    Random random("tumbler web");
+    constexpr Point corner{174, 64};
+    Path threads;
+    std::vector<Point> spokes;
+    for (int k = 0; k <= 6; ++k)
+        spokes.push_back(corner + polar({random.between(90, 130)}, k * 15.0));
+    for (Point end : spokes)
+        threads += segment(corner, end);
+    for (double share : {.25, .4, .55, .7, .85}) {
+        Path turn(between(corner, spokes[0], share));
+        for (size_t k = 1; k < spokes.size(); ++k)
+            turn.curveTo(between(corner, between(spokes[k - 1], spokes[k]), share * .92),
+                         between(corner, spokes[k], share));
+        threads += turn;
+    }
+    return line(threads, "#fff4dc", .7).opacity(.35);
+}
+
 /// The iron leaf that the tumbler is set in: riveted plates, rust run from every rivet, and at the left the
 /// limestone jamb of the arch in the sun.
 Node doorIron() {
@@ -78,8 +98,18 @@ Node doorIron() {
                       line(Path(segment({1232, 0}, {1232, 720})), "#1a1e22", 2).opacity(.6),
                       rivets};
     // The jamb: dressed limestone blocks, chipped at the arris, warm in the low sun.
-    Node jamb{rect({0, 0, 172, 720}, linear({{0, "#f0d09a"}, {1, "#c89c66"}}, rightwards))
-                  .filtered(grain({.frequency = {.05, .09}, .strength = .3, .octaves = 2}))};
+    Node jamb{rect({0, 0, 172, 720}, linear({{0, "#e8c890"}, {1, "#b88c5a"}}, rightwards))
+                  .filtered(grain({.frequency = {.12, .2}, .strength = .12, .octaves = 2}))};
+    // Tooling left by the mason's claw chisel, and the weather's dark streaks from the joints.
+    for (int i = 0; i < 60; ++i) {
+        const Point at = random.within({6, 6, 160, 708});
+        jamb += line(Path(segment(at, at + Point{random.between(6, 14), random.spread(2)})), "#8a6a48", .8)
+                    .opacity(.35);
+    }
+    for (double y : {150.0, 330.0, 520.0})
+        jamb +=
+            fill(Path(Rect{random.between(20, 120), y + 3, random.between(6, 16), random.between(40, 110)}),
+                 linear({{0, "#6a5040", .35}, {1, "#6a5040", 0}}));
     for (double y : {150.0, 330.0, 520.0})
         jamb += {line(Path(segment({0, y}, {172, y})), "#7a5a3a", 3).opacity(.7),
                  line(Path(segment({0, y + 2}, {172, y + 2})), "#fff0c8", 1).opacity(.5)};
@@ -90,7 +120,7 @@ Node doorIron() {
                               {172, y + random.between(8, 18)}}),
                      "#8a6a48");
     }
-    return {plates, jamb,
+    return {plates, jamb, cobweb(),
             // The leaf stands back in the jamb's shade.
             rect({172, 0, 70, 720}, linear({{0, "#100c1c", .6}, {1, "#100c1c", 0}}, rightwards)),
             line(Path(segment({172, 0}, {172, 720})), "#2a1a10", 3)};
