@@ -181,16 +181,18 @@ Node boltBar(double drawn, double degrees) {
     const double half = archway.width / 2, throwLength = 11;
     const Plane left = leafAt(degrees), right = rightLeafAt(degrees);
     const double y = -pivot.y, end = half + 8 - throwLength * drawn;
-    const Point from = left({pivot.x + 1, y}), to = left({end, y});
-    const Point keeper = right({half - 5, y});
-    return {line(Path(segment(from, to)), "#0e1014", 4.4).opacity(.5).at(.8, 1.2).filtered(blur(.8)),
-            line(Path(segment(from, to)), tube("#9aa0a8", downwards), 3.4),
-            line(Path(segment(from, to)), "#d8e0e8", .3).opacity(.6).at(0, -.7),
-            // Its guide on the left leaf, and the staple it shoots into on the right.
-            rect({left({pivot.x + 7, y}).x - 1.6, left({pivot.x + 7, y}).y - 2.4, 3.2, 4.8},
-                 metal(castIron, rightwards), .4),
-            rect({keeper.x - 2, keeper.y - 2.6, 4, 5.2}, metal(castIron, rightwards), .5),
-            line(Path(segment(keeper + Point{-2, 2.6}, keeper + Point{2, 2.6})), "#0a0a0c", .4)};
+    const Point from = left({pivot.x - 4, y}), to = left({end, y});
+    const Path bar = segment(from, to);
+    Node keeper;
+    // The keeper on the right leaf: two straps over the bar's path, the bar's end showing between them.
+    for (double across : {half - 3.5, half - 8.5}) {
+        const Point a = right({across, y - 3}), b = right({across, y + 3});
+        keeper += {line(Path(segment(a, b)), "#0e1014", 2.2).opacity(.5).at(.5, .8),
+                   line(Path(segment(a, b)), metal(castIron, rightwards), 1.6)};
+    }
+    return {line(bar, "#0e1014", 4.4).opacity(.5).at(.8, 1.2).filtered(blur(.8)),
+            line(bar, tube("#9aa0a8", downwards), 3.4), line(bar, "#d8e0e8", .3).opacity(.6).at(0, -.7),
+            dot(to, 1.7, ball("#b0b6bc")), keeper};
 }
 
 /// While the leaves part, the court's dusk shows in the widening gap between their meeting edges.
