@@ -126,7 +126,7 @@ Node carrier() {
         clips += {shape(b(Path(Rect{at, y - 1, 3, 6})), metal("#b8a890", rightwards), .4),
                   line(b(Path(segment({at + .5, y - 1}, {at + 1.5, y - 3}))), "#d8ccb8", .8)};
     return {
-        shape(b(Path(Rect{x - 2, y - 3, 22, 10})), linear({{0, "#f0ebe0"}, {1, "#b0a898"}}), .6),
+        shape(b(Path(Rect{x - 2, y - 3, 22, 10})), linear({{0, "#c8c0b0"}, {1, "#807868"}}), .6),
         line(b(Path(segment({x - 1, y - 2.4}, {x + 19, y - 2.4}))), white, .6).opacity(.7), clips,
         line(b(Path(Point{x + 3, y + 7}).curveTo({x + 3, y + 18}, {x - 2, y + 22}, {x - 3, -j.y - 4})),
              "#1a1a1a", 2.2),
@@ -135,8 +135,26 @@ Node carrier() {
         line(b(Path(Point{x + 14, y + 7}).curveTo({x + 16, y + 16}, {x + 24, y + 20}, {j.x + 34, -j.y - 4})),
              "#a05a3a", .6)
             .dashed({1.2, 1.4}),
+        // The brass screws that hold it.
+        dot(b({x, y + 2}), .9, ball(brass)), dot(b({x + 18, y + 2}), .9, ball(brass)),
         // The conduit's mouth in the box's roof.
         oval(b({x + 8, -j.bottom() + 3}), {4, 1.6}, "#0a0808")};
+}
+
+/// A terminal strip low on the board, its screws dulled, one wire end frayed loose where the water got in.
+Node terminals() {
+    const Plane b = backPlate();
+    const double x = j.x + 8, y = -j.y - 20;
+    Node screws;
+    for (int k = 0; k < 4; ++k)
+        screws += {dot(b({x + 3 + k * 4.5, y + 2}), 1.1, ball(tone(brass, -.2))),
+                   line(b(Path(segment({x + 2.3 + k * 4.5, y + 1.6}, {x + 3.7 + k * 4.5, y + 2.4}))),
+                        "#3a2408", .3)};
+    return {shape(b(Path(Rect{x, y, 19, 4})), linear({{0, "#b8b0a0"}, {1, "#706858"}}), .4), screws,
+            line(b(Path(Point{x + 16.5, y + 4}).curveTo({x + 17, y + 7}, {x + 20, y + 8}, {x + 21, y + 11})),
+                 "#8a4a2a", .9),
+            line(b(Path(Point{x + 21, y + 11}).lineTo({x + 22, y + 12.4})), "#d8a060", .3),
+            line(b(Path(Point{x + 21, y + 11}).lineTo({x + 20.4, y + 12.6})), "#d8a060", .3)};
 }
 
 Node leftInside() {
@@ -249,15 +267,21 @@ Node airInside(const Shot& view) {
                 foot = enlarged(seen(j.right() - 4, j.y + 4, opening), view);
     return {motes(random, {top.x, top.y, foot.x - top.x, foot.y - top.y},
                   {.count = 40, .colour = "#ffe2b0", .radius = 1.2}),
-            line(segment(top + Point{-30, -20}, foot + Point{40, 10}), "#ffd890", 30)
+            line(segment(top + Point{-30, -20}, foot + Point{40, 10}), "#ffd890", 10)
+                .opacity(.06)
+                .filtered(blur(5)),
+            line(segment(top + Point{-30, 40}, foot + Point{40, 70}), "#ffd890", 6)
                 .opacity(.05)
-                .filtered(blur(12))};
+                .filtered(blur(4)),
+            line(segment(top + Point{-30, 110}, foot + Point{40, 140}), "#ffd890", 14)
+                .opacity(.04)
+                .filtered(blur(6))};
 }
 
 Node interior() {
     Random random("junction back");
-    return Node{backBoard(random), leftInside(),  carrier(),  burstGauge(),
-                floorAndShards(),  sunAndShade(), bigPieces()}
+    return Node{backBoard(random), leftInside(),     carrier(),     terminals(),
+                burstGauge(),      floorAndShards(), sunAndShade(), bigPieces()}
         .clipped(frontFace(opening)(Path(Rect{j.x + 2, -j.bottom() + 2, j.width - 4, j.height - 4})));
 }
 
