@@ -218,6 +218,18 @@ Node solvedPlate(double leverTurn, double degrees) {
 
 // ---- The close-up
 
+/// Fine dust turning in the sun that slants past the arch, at the close-up's own scale.
+Node closeAir() {
+    Random random("gauge dust");
+    const Rect c = closeUp;
+    return {
+        motes(random, {c.x, c.y, c.width * .7, c.height * .6},
+              {.count = 50, .colour = "#ffe2a8", .radius = 1.1}),
+        line(Path(segment({c.x - 40, c.y + 60}, {c.x + c.width * .8, c.y + c.height * .7})), "#ffd890", 12)
+            .opacity(.05)
+            .filtered(blur(6))};
+}
+
 /// The door as the room draws it, then the leaf's face at close range, then anything on it.
 Node doorway(double degrees, const Shot& view, const Node& onTop = {}) {
     return Node{roomBehind(view, 2.6),
@@ -260,7 +272,7 @@ Symbol closeUpOfGauges() {
     const View light = closeUpView(view);
     Symbol stages(opened);
     stages.label("a1", 1).label("a2", opened);
-    stages.add(light.backdrop(doorway(0, view), enlarged(air(), view))).until(leverFrames);
+    stages.add(light.backdrop(doorway(0, view), closeAir())).until(leverFrames);
     stages
         .add(light.sprite(
             enlarged(Node{boltBar(0, 0), onLeaf({plate(), lever(0).at(pivot.x, -pivot.y)}, 0)}, view)))
@@ -275,7 +287,7 @@ Symbol closeUpOfGauges() {
     stages.flipbook(leverFrames + 1, opened, 6, [&](double share) {
         const double degrees = smooth(share) * leafOpen;
         return light.backdrop(doorway(degrees, view, Node{gapLight(degrees), solvedPlate(leverUp, degrees)}),
-                              enlarged(air(), view));
+                              closeAir());
     });
     const Point left = enlarged(leafAt(0)(glassOf(0).point(0, 0)), view),
                 right = enlarged(leafAt(0)(glassOf(3).point(1, 1)), view);

@@ -229,13 +229,13 @@ Node ringBand(double radius, int number) {
 /// s notches cut into the band's edge just clockwise of a marker, on the side of the band it sits nearest.
 Node notches(double radius, double bearing, double offset, int count) {
     const bool inner = offset < 0;
-    const double edge = inner ? radius - band / 2 + 5 : radius + band / 2 - 5;
+    const double edge = inner ? radius - band / 2 + 6.5 : radius + band / 2 - 6.5;
     Node cuts;
     for (int k = 0; k < count; ++k) {
-        const double at = bearing + (7 + k * 4.2) * 112 / radius;
+        const double at = bearing + (10 + k * 5.6) * 112 / radius;
         const Point p = polar({edge}, at);
-        const Node cut{rect({-2, -5, 4, 10}, "#0e0a06"),
-                       rect({-2, 3.4, 4, 1.6}, tone(brassy, .5)).opacity(.6)};
+        const Node cut{rect({-2.6, -6.5, 5.2, 13}, "#0e0a06"),
+                       rect({-2.6, 4.6, 5.2, 1.8}, tone(brassy, .5)).opacity(.6)};
         cuts += cut.rotated(at + 90).at(p);
     }
     return cuts;
