@@ -358,6 +358,37 @@ Node clothLaying(double share) {
 }
 
 /// The cloth gathered round the fuse and lifted by a hand through it: a bundle with its corners hanging.
+/// Edda's hand closed on the gathered neck of the cloth, her coat sleeve rising out of the box towards the
+/// eye.
+Node handOnCloth() {
+    constexpr Colour skin = "#b87a5a", tweed = "#1e2622";
+    const Path sleeve = "M-26 -70 C-30 -220 -10 -420 16 -760 L168 -760 C120 -420 70 -220 44 -70Z";
+    Node fingers;
+    for (int k = 0; k < 4; ++k) {
+        const Point at{-20 + k * 12.5, -50 + std::abs(k - 1.5) * 2.5};
+        fingers += {oval(at, {6.6, 8.4},
+                         radial({{0, tone(skin, .2)}, {.75, skin}, {1, tone(skin, -.45)}}, {{.35, .3}, .8})),
+                    line(Path(segment(at + Point{-3.6, 4.6}, at + Point{3.6, 4.6})), tone(skin, -.55), .8)
+                        .opacity(.6)};
+    }
+    const Path folds = "M-6 -120 C0 -200 10 -300 30 -440 M24 -100 C34 -220 50 -360 80 -560 M-14 -90 C-10 "
+                       "-110 30 -112 40 -92";
+    return {fill(sleeve, "#0a0810").opacity(.4).at(40, 18).filtered(blur(12)),
+            fill(sleeve, linear({{0, tone(tweed, .35)}, {.5, tweed}, {1, tone(tweed, -.55)}}, rightwards))
+                .filtered(grain({.frequency = {.5, .7}, .strength = .25, .octaves = 1})),
+            line(folds, tone(tweed, -.6), 2.4).opacity(.6),
+            // The cuff turned back at the wrist.
+            fill("M-30 -66 C-32 -86 50 -88 50 -66 C50 -56 -30 -56 -30 -66Z",
+                 linear({{0, tone(tweed, .2)}, {1, tone(tweed, -.4)}})),
+            // The back of the hand, its knuckles over the gathered neck.
+            fill("M-28 -52 C-30 -66 -14 -74 6 -74 C26 -74 40 -64 40 -52 C34 -46 -22 -46 -28 -52Z",
+                 radial({{0, tone(skin, .15)}, {1, tone(skin, -.4)}}, {{.35, .3}, .8})),
+            fingers,
+            // The thumb wraps round the far side.
+            oval({36, -48}, {6.4, 9.4}, radial({{0, skin}, {1, tone(skin, -.5)}}))};
+}
+
+/// The cloth gathered round the fuse and lifted by the hand through it: a bundle with its corners hanging.
 Node clothBundle(double share, const Shot& view) {
     const Point floor = enlarged(floorOf()(fuseAt), view), at = floor + Point{0, -share * 460};
     const Path outline =
@@ -365,13 +396,15 @@ Node clothBundle(double share, const Shot& view) {
     return Node{
         glow(floor - at, {80, 16}, black, .45 * (1 - share)),
         chequer(Plane{}, {-70, -54, 140, 110}, 15).clipped(outline),
-        fill(outline, radial({{0, white, .15}, {.6, "#0a1a10", .1}, {1, "#0a1a10", .6}}, {{.3, .2}, .8})),
+        // Lit from the left: the right side of the bundle turns away into shade.
+        fill(outline, linear({{0, white, .12}, {.45, "#0a1a10", 0}, {1, "#0a1a10", .55}}, rightwards)),
+        fill(outline, linear({{0, "#0a1a10", .3}, {.5, "#0a1a10", 0}, {1, "#0a1a10", .35}})),
         line(outline, "#0e2016", 2),
         line("M-30 40 C-22 0 -12 -30 -4 -48 M24 38 C18 4 8 -28 -4 -48 M0 40 C0 10 -2 -20 -4 -48", "#0e2016",
              1.6)
             .opacity(.5),
         // The fuse's brass cap shows through where the folds part.
-        oval({-10, 30}, {9, 7}, ball(brass)), oval({-10, 30}, {3.4, 3}, "#5a3a10")}
+        oval({-10, 30}, {9, 7}, ball(brass)), oval({-10, 30}, {3.4, 3}, "#5a3a10"), handOnCloth()}
         .at(at);
 }
 
@@ -394,10 +427,16 @@ Symbol closeUpOfInside() {
     stages.holder("obj7").frame(lifted);
     stages.flipbook(2, laid, 6,
                     [&](double share) { return light.sprite(enlarged(clothLaying(smooth(share)), view)); });
-    stages.flipbook(laid + 1, lifted - 1, 7, [&](double share) {
-        const double gather = std::min(1.0, share * 3), rise = std::max(0.0, (share - .3) / .7);
-        const Node cloth = gather < 1 ? clothLaying(1 - gather * .3) : Node{};
-        return light.sprite(Node{enlarged(cloth, view), clothBundle(smooth(rise), view)});
+    // The laid cloth draws in round the fuse into a bundle, which the hand lifts out of the box.
+    const Point grip = enlarged(floorOf()(fuseAt), view);
+    const auto about = [&](const Node& drawing, double across, double down) {
+        return drawing.at(-grip.x, -grip.y).scaled(across, down).at(grip);
+    };
+    stages.flipbook(laid + 1, lifted - 1, 8, [&](double share) {
+        const double gather = std::min(1.0, share / .3), rise = std::max(0.0, (share - .3) / .7);
+        const Node cloth = gather < 1 ? about(enlarged(clothLaying(1), view), 1 - .75 * gather, 1) : Node{};
+        const Node bundle = about(clothBundle(smooth(rise), view), .4 + .6 * gather, .4 + .6 * gather);
+        return light.sprite(Node{cloth, bundle}, closeUp);
     });
     // The shards: the hit shape over the heap, the sparkle on the fuse.
     const Point heapLeft = enlarged(floorOf()({j.x + 4, opening}), view),
