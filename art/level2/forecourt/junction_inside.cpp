@@ -317,47 +317,6 @@ Node chequer(const Plane& on, Rect area, double size) {
     return checks;
 }
 
-/// The cloth coming down into the box: until halfway it hangs from the hand like a curtain, lowered in front
-/// of the back plate; then it falls forward over the heap, its near edge hanging over the box's lip.
-Node clothLaying(double share) {
-    if (share < .55) {
-        const double drop = smooth(share / .55);
-        const Plane sheet = frontFace(opening - 3);
-        const double top = j.bottom() + 26 - 44 * drop, bottom = top - 30;
-        const Rect area{j.x + 12, -top, 38, top - bottom};
-        return {fill(sheet(Path(area)), "#0a0810").opacity(.35).at(10, 8).filtered(blur(3)),
-                chequer(sheet, area, 4.2),
-                fill(sheet(Path(area)),
-                     linear({{0, "#0a1a10", 0}, {.5, "#0a1a10", .25}, {1, "#0a1a10", 0}}, rightwards)),
-                line(sheet(Path(area)), "#1a3020", .5)};
-    }
-    const double fall = smooth((share - .55) / .45);
-    const double rise = j.y + 2 + 6 * (1 - fall);
-    const Plane over = yardLevel(rise + 4.5);
-    const Rect lying{j.x + 10, back + 1, 40, opening - back};
-    const Plane lip = frontFace(opening + .4);
-    const Rect hanging{j.x + 10, -(rise + 4.5), 40, rise + 4.5 - (j.y + 2) + 9 * fall};
-    Node folds;
-    for (double x : {j.x + 20.0, j.x + 31, j.x + 42})
-        folds +=
-            line(lip(Path(Point{x, -(j.y + 2)})
-                         .curveTo({x + 1, -(j.y - 2)}, {x - 1, -(j.y - 5)}, {x + .5, -(j.y + 2) + 9 * fall})),
-                 "#0a1a10", 1.2)
-                .opacity(.45);
-    return {fill(lip(Path(Rect{hanging.x, hanging.y, hanging.width, hanging.height + 3})), "#0a0810")
-                .opacity(.45)
-                .at(6, 8)
-                .filtered(blur(3)),
-            chequer(over, lying, 4.2),
-            glow(seen(j.x + 40, rise + 4.5, 6), {30, 6}, "#fff0d0", .35 * fall),
-            chequer(lip, hanging, 4.2),
-            folds,
-            fill(lip(Path(hanging)), linear({{0, "#0a1a10", .1}, {1, "#0a1a10", .45}})),
-            line(lip(Path(segment({hanging.x, hanging.y}, {hanging.right(), hanging.y}))), "#f0f4e0", .6)
-                .opacity(.6)};
-}
-
-/// The cloth gathered round the fuse and lifted by a hand through it: a bundle with its corners hanging.
 /// Edda's hand closed on the gathered neck of the cloth, her coat sleeve rising out of the box towards the
 /// eye.
 Node handOnCloth() {
@@ -388,6 +347,57 @@ Node handOnCloth() {
             oval({36, -48}, {6.4, 9.4}, radial({{0, skin}, {1, tone(skin, -.5)}}))};
 }
 
+/// The cloth coming down into the box: until halfway it hangs from the hand like a curtain, lowered in front
+/// of the back plate; then it falls forward over the heap, its near edge hanging over the box's lip.
+Node clothLaying(double share) {
+    if (share < .55) {
+        // Hanging from the hand: pinched at the grip, falling in folds to a wavy hem, drawn at the
+        // close-up's scale about the grip.
+        const double drop = smooth(share / .55);
+        const Point grip = frontFace(opening - 3)({j.x + 31, -(j.bottom() + 26 - 44 * drop)});
+        const Path outline =
+            "M-14 0 C-60 60 -150 170 -210 300 C-150 290 -110 316 -60 304 C-10 292 30 318 80 304 "
+            "C130 292 170 312 214 298 C160 170 64 60 14 0Z";
+        Node folds;
+        for (double x : {-150.0, -70.0, 10.0, 90.0, 160.0})
+            folds += fill(polygon({{0, 4}, {x - 18, 300}, {x + 18, 300}}),
+                          linear({{0, "#0a1a10", .05}, {1, "#0a1a10", .5}}));
+        const Node cloth{
+            fill(outline, "#0a0810").opacity(.35).at(40, 30).filtered(blur(10)),
+            chequer(Plane{}, {-220, 0, 440, 320}, 34).clipped(outline),
+            Node{folds}.clipped(outline),
+            fill(outline, linear({{0, white, .18}, {.4, white, 0}, {1, "#0a1a10", .35}}, rightwards)),
+            line(outline, "#0e2016", 2),
+            handOnCloth().at(0, 50)};
+        return cloth.scaled(1 / shot().zoom).at(grip);
+    }
+    const double fall = smooth((share - .55) / .45);
+    const double rise = j.y + 2 + 6 * (1 - fall);
+    const Plane over = yardLevel(rise + 4.5);
+    const Rect lying{j.x + 10, back + 1, 40, opening - back};
+    const Plane lip = frontFace(opening + .4);
+    const Rect hanging{j.x + 10, -(rise + 4.5), 40, rise + 4.5 - (j.y + 2) + 9 * fall};
+    Node folds;
+    for (double x : {j.x + 20.0, j.x + 31, j.x + 42})
+        folds +=
+            line(lip(Path(Point{x, -(j.y + 2)})
+                         .curveTo({x + 1, -(j.y - 2)}, {x - 1, -(j.y - 5)}, {x + .5, -(j.y + 2) + 9 * fall})),
+                 "#0a1a10", 1.2)
+                .opacity(.45);
+    return {fill(lip(Path(Rect{hanging.x, hanging.y, hanging.width, hanging.height + 3})), "#0a0810")
+                .opacity(.45)
+                .at(6, 8)
+                .filtered(blur(3)),
+            chequer(over, lying, 4.2),
+            glow(seen(j.x + 40, rise + 4.5, 6), {30, 6}, "#fff0d0", .35 * fall),
+            chequer(lip, hanging, 4.2),
+            folds,
+            fill(lip(Path(hanging)), linear({{0, "#0a1a10", .1}, {1, "#0a1a10", .45}})),
+            line(lip(Path(segment({hanging.x, hanging.y}, {hanging.right(), hanging.y}))), "#f0f4e0", .6)
+                .opacity(.6)};
+}
+
+/// The cloth gathered round the fuse and lifted by a hand through it: a bundle with its corners hanging.
 /// The cloth gathered round the fuse and lifted by the hand through it: a bundle with its corners hanging.
 Node clothBundle(double share, const Shot& view) {
     const Point floor = enlarged(floorOf()(fuseAt), view), at = floor + Point{0, -share * 460};
@@ -425,8 +435,9 @@ Symbol closeUpOfInside() {
     }();
     stages.add("obj7", light.thing(enlarged(fuseLying(), view), fuseBox)).until(laid);
     stages.holder("obj7").frame(lifted);
-    stages.flipbook(2, laid, 6,
-                    [&](double share) { return light.sprite(enlarged(clothLaying(smooth(share)), view)); });
+    stages.flipbook(2, laid, 6, [&](double share) {
+        return light.sprite(enlarged(clothLaying(smooth(share)), view), closeUp);
+    });
     // The laid cloth draws in round the fuse into a bundle, which the hand lifts out of the box.
     const Point grip = enlarged(floorOf()(fuseAt), view);
     const auto about = [&](const Node& drawing, double across, double down) {
