@@ -163,8 +163,8 @@ Node slateFace() {
                         {.9, tone(brassy, -.2)},
                         {.95, tone(brassy, .4)},
                         {1, tone(brassy, -.5)}})),
-            line(waveRound(bezel - 12, 36), engraving, 3).opacity(.7).at(1, 1.5),
-            line(waveRound(bezel - 12, 36), tone(brassy, .5), 2),
+            line(waveRound(bezel - 12, 36), engraving, 5).opacity(.7).at(1.5, 2),
+            line(waveRound(bezel - 12, 36), metal(tone(brassy, .3), {.6, 1}), 3.4),
             dot(middle, bezel - 24, radial({{0, tone(slate, .1)}, {1, tone(slate, -.2)}}))
                 .filtered(grain({.frequency = {.04, .12}, .strength = .25, .octaves = 2})),
             ovalLine(middle, {bezel - 24}, "#14181c", 3), chips, grooves,
@@ -284,6 +284,20 @@ Point windowAt(int ring) {
 
 constexpr Rect windowShape{-17, -31, 34, 62};
 
+Node bridgeRivets() {
+    Node rivets;
+    for (double y = plateArea.bottom() + 12; y < middle.y - 44; y += 22) {
+        bool underWindow = false;
+        for (int ring = 0; ring < 3; ++ring)
+            underWindow = underWindow || std::abs(y - windowAt(ring).y) < windowShape.height / 2 + 6;
+        if (underWindow)
+            continue;
+        for (double x : {middle.x - 22, middle.x + 22})
+            rivets += {dot({x + 1, y + 1.5}, 3.6, "#0a0810").opacity(.6), dot({x, y}, 3.2, ball("#8a8e94"))};
+    }
+    return rivets;
+}
+
 /// The bar from the plate down to the hub, cut through where the windows look down on the tracks.
 Node bridgeBar() {
     Path bar(Rect{middle.x - 30, plateArea.bottom() - 4, 60, middle.y - plateArea.bottom() + 4});
@@ -295,6 +309,7 @@ Node bridgeBar() {
             fill(bar, linear({{0, "#2a2c30"}, {.2, "#6a6e74"}, {.5, "#4a4e54"}, {1, "#202226"}}, rightwards))
                 .pierced(),
             line(bar, "#0e1014", 1.6),
+            bridgeRivets(),
             dot(middle + Point{4, 6}, 44, "#0a0810").opacity(.5).filtered(blur(5)),
             dot(middle, 40, metal("#6a6e74", {.6, 1})),
             ovalLine(middle, {40}, "#0e1014", 1.6),
@@ -338,10 +353,14 @@ Picture stagePlate(int passed) {
                   lit ? dot(at, 24, radial({{0, "#fff0c0", .9}, {.5, "#ffb040", .45}, {1, "#ffb040", 0}}))
                       : Node{}};
     }
+    // A brass tongue standing proud of the plate, its top edge cut with the stage's notches like a ring's.
     const int showing = std::min(passed + 1, 4);
-    Node tab{rect({p.right() - 82, p.y + 9, 70, p.height - 18}, "#1a1e24", 4)};
+    const Rect tongue{p.right() - 84, p.y + 10, 72, p.height - 20};
+    Node tab{rect(tongue.inset(-2), "#2a1a08", 4).opacity(.7),
+             rect(tongue, metal(tone(brassy, -.1), {.3, 1}), 3)};
     for (int k = 0; k < showing; ++k)
-        tab += rect({p.right() - 72 + k * 15, p.y + 13, 7, p.height - 26}, "#0a0806", 1.5);
+        tab += {rect({tongue.x + 12 + k * 15, tongue.y, 6.4, 15}, "#0e0a06", 1),
+                rect({tongue.x + 12 + k * 15, tongue.y + 13, 6.4, 2}, tone(brassy, .5)).opacity(.6)};
     return Node{rect(p.inset(-4).inset(0), "#0a0810", 8).opacity(.5).at(6, 8).filtered(blur(5)),
                 rect(p, metal(brassy, {.3, 1}), 8).filtered(relief({.softness = 1, .depth = 2, .shine = .8})),
                 rectLine(p.inset(5), engraving, 1.2, 5).opacity(.6), lamps, tab};
