@@ -88,6 +88,16 @@ Node tideMarks(int index) {
     return marks;
 }
 
+Node drips(Random& random, Rect p) {
+    Node runs;
+    for (int i = 0; i < 6; ++i) {
+        const double x = random.between(p.x + 4, p.right() - 4);
+        runs += fill(Path(Rect{x, p.bottom() + .2, random.between(.5, 1.6), random.between(3, 10)}),
+                     linear({{0, verdigris, .3}, {1, verdigris, 0}}));
+    }
+    return Node{runs}.filtered(blur(.35, .3));
+}
+
 /// The running wave cast along the plate's head, and its sunk border.
 Node plate() {
     Random random("gauge plate");
@@ -134,7 +144,10 @@ Node plate() {
                           {p.right(), p.y + p.height * .35}}),
                  "#ffb060")
                 .opacity(.3)
-                .filtered(blur(1.5, .2))};
+                .filtered(blur(1.5, .2)),
+            // Dust gathered on the plate's top lip, and verdigris run down from its foot onto the iron.
+            line(Path(segment({p.x + .6, p.y + .3}, {p.right() - .6, p.y + .3})), "#d8c8a8", .35).opacity(.6),
+            drips(random, p)};
 }
 
 /// One glass with the water standing at a level: the dark column, the bright meniscus, the glass's shine.
