@@ -54,6 +54,18 @@ TEST(JunctionAndGauges, EachStageMovesAndTheGaugesHaveAFrameForEveryHeight) {
     }
 }
 
+TEST(JunctionAndGauges, TheCoveredSpotHidesEveryGaugeUntilTheClueIsRead) {
+    const kit::Symbol gauges = exported("VRN_2", "a8");
+    const kit::Rect cover = gauges.boundsOf("mc8@a1.hit");
+    for (const char* gauge : {"n1", "n2", "n3", "n4"}) {
+        const kit::Rect glass = gauges.boundsOf(std::string("mc8@a1.") + gauge);
+        EXPECT_LE(cover.x, glass.x) << gauge;
+        EXPECT_LE(cover.y, glass.y) << gauge;
+        EXPECT_GE(cover.right(), glass.right()) << gauge;
+        EXPECT_GE(cover.bottom(), glass.bottom()) << gauge;
+    }
+}
+
 TEST(RingTumbler, HasItsStagesRingsMarkersKnobsAndWindows) {
     const kit::Symbol zoom = exported("VRN_2", "zoom51");
     const kit::SymbolData* lock = clipAt(zoom.data().get(), "puz41");
