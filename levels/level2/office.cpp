@@ -16,6 +16,7 @@ const View locker{
     .variable = puzzle11,
     .stages = {{lockedSpot(SomethingFitsHere), accepts(LockerKey)},
                {offers("obj11", CrankHandle), offers("obj11a", TapeRoll, puzzle11a)}},
+    .cues = {atFrame(3, "torch")},
 };
 
 // Opening it is enough: the ringed row is the strongbox's code.
@@ -29,6 +30,7 @@ const View strongbox{
                {coveredUntil(logSeen, NeedsClue),
                 openLock({.answer = strongboxCode, .clueKnown = logSeen, .wrongMessage = WrongCombination})},
                {offers("obj13", Logbook)}},
+    .cues = {atFrame(4, "cub")},
     .clueMark = {{cle2, 2, StrongboxPage}},
 };
 
@@ -38,6 +40,7 @@ const View printer{
                {lockedSpot(SpindleEmpty), accepts(TapeRoll)},
                {tap("switch", "t1")},
                {theEnd(), leadsTo(15)}},
+    .cues = {atFrame(10, "tape")},
 };
 
 const Condition motorRuns = puzzle14 >= 3, logbookRead = ipuzzle2 >= 1;
@@ -59,6 +62,7 @@ const View settingDrum{
                {tap("fix")},
                {coveredUntil(logbookRead, NeedsClue), swapTiles(drumSegments)},
                {runs(useUp(Logbook)), theEnd(), closesOverlay()}},
+    .cues = {atFrame(4, "clickk"), atFrame(7, "clickk"), atFrame(10, "clickk"), atFrame(13, "clickk")},
     .clueMark = {{cle3, 3, DrumPage}},
 };
 
@@ -69,6 +73,11 @@ const View printersMouth{
 };
 
 const Condition lit = puzzle3 >= 2 && puzzle10 >= 1;
+
+// In the room, sparkles of their own show the empty fuse holder, which says what it lacks, and the locked
+// locker.
+const View emptyFuseHolder{puzzle10, {{lockedSpot(SomethingFitsHere, 6)}}};
+const View lockedLocker{puzzle11, {{lockedSpot({.remarks = {}, .hit = "", .sparkle = 7})}}};
 
 const std::vector<Rule> refresh{
     {always, showOnly("mov9", lit)},        {always, showOnly("mov11", lit)},
@@ -82,7 +91,8 @@ const std::vector<Rule> refresh{
     {puzzle14 >= 1, moveTo("mc14", "a2")},  {puzzle14 >= 2, moveTo("mc14", "a3")},
     {puzzle14 >= 3, moveTo("mc14", "a4")},  {puzzle14 >= 4, hide({"mov14"})},
     {puzzle14 >= 3, moveTo("mc15a", "a2")}, {puzzle15 >= 3, moveTo("mc15a", "a4")},
-    {puzzle15 >= 3, hide({"mov15"})},
+    {puzzle15 >= 3, hide({"mov15"})},       {puzzle10 >= 2 && puzzle3 >= 2, hide({"mc10.hit", "mc10.spark"})},
+    {puzzle11 >= 1, hide({"mc11.spark"})},
 };
 
 } // namespace
@@ -97,7 +107,7 @@ Scene office() {
                      {13, strongbox},
                      {14, printer},
                      {15, settingDrum}},
-        .clips = {{"mc15", printersMouth}},
+        .clips = {{"mc15", printersMouth}, {"mc10", emptyFuseHolder}, {"mc11", lockedLocker}},
         .refresh = refresh,
         .specialHint = OfficeGlows,
     };
