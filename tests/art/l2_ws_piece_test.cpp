@@ -80,3 +80,73 @@ TEST(WorkshopCloseUps, StagesRunInOrderWithAMovementBetweenAndSoundFramesFree) {
 }
 
 } // namespace
+
+namespace {
+
+using kit::Rect;
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+Rect movedBy(const Rect& area, kit::Point by) {
+    return {area.x + by.x, area.y + by.y, area.width, area.height};
+}
+
+struct PieceView : ::testing::Test {
+    const kit::Symbol view = exported("VRN_2", "zoom1");
+
+    Rect at(const std::string& path) const { return view.boundsOf("zm53@a1." + path); }
+    std::vector<Rect> rails() const {
+        std::vector<Rect> all;
+        for (int rail = 1; rail <= 4; ++rail)
+            all.push_back(at("v" + std::to_string(rail)));
+        return all;
+    }
+};
+
+TEST_F(PieceView, HasEveryBlockCutOutRailAndThingTheCodeLooksFor) {
+    const kit::SymbolData* puzzle = clipAt(view.data().get(), "zm53");
+    ASSERT_TRUE(puzzle);
+    EXPECT_EQ(puzzle->symbol.frameOf("a1"), 1);
+    EXPECT_EQ(puzzle->symbol.frameOf("a2"), puzzle->symbol.frames);
+    EXPECT_GE(puzzle->symbol.frames, 5);
+    for (int piece = 1; piece <= 6; ++piece) {
+        const std::string number = std::to_string(piece);
+        ASSERT_NO_FATAL_FAILURE(expectSpot(view, "zm53@a1.h" + number, "zoom1"));
+        ASSERT_NO_FATAL_FAILURE(expectSpot(view, "zm53@a1.h" + number + ".z1", "zoom1", false));
+        ASSERT_NO_FATAL_FAILURE(expectSpot(view, "zm53@a1.hit" + number, "zoom1", false));
+    }
+    for (int rail = 1; rail <= 4; ++rail)
+        ASSERT_NO_FATAL_FAILURE(expectSpot(view, "zm53@a1.v" + std::to_string(rail), "zoom1", false));
+    for (const char* thing : {"obj22", "obj22a", "obj22b", "obj22c", "obj22d", "obj22e"}) {
+        ASSERT_NO_FATAL_FAILURE(expectSpot(view, std::string("zm53@a2.") + thing, "zoom1"));
+        EXPECT_THROW(view.boundsOf(std::string("zm53@a1.") + thing), std::exception) << thing;
+    }
+}
+
+// Blocks and rails touch when their boxes overlap, and a block fits when its fitting point touches its own
+// cut-out: so each must start clear of every rail and of its own cut-out, and slide straight home.
+TEST_F(PieceView, EachBlockStartsClearAndSlidesStraightIntoItsCutOutWithoutTouchingARail) {
+    const std::vector<Rect> rails = this->rails();
+    for (int piece = 1; piece <= 6; ++piece) {
+        const std::string number = std::to_string(piece);
+        const Rect block = at("h" + number), point = at("h" + number + ".z1"), slot = at("hit" + number);
+        const kit::Point middle = block.centre(), fitting = point.centre();
+        EXPECT_LT(kit::distance(middle, fitting), 8)
+            << "h" << piece << ": its fitting point is off its middle";
+        EXPECT_FALSE(overlap(block, slot)) << "h" << piece << " starts in its own cut-out";
+        const kit::Point way = slot.centre() - fitting;
+        const int steps = int(kit::distance({}, way) / 4) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const kit::Point by = way * (double(step) / steps);
+            for (int rail = 0; rail < 4; ++rail)
+                ASSERT_FALSE(overlap(movedBy(block, by), rails[rail]))
+                    << "h" << piece << " touches v" << rail + 1 << " " << step << "/" << steps
+                    << " of its way";
+        }
+        EXPECT_TRUE(overlap(movedBy(point, way), slot)) << "h" << piece << " does not fit at its cut-out";
+    }
+}
+
+} // namespace

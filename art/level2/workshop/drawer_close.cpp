@@ -1,6 +1,7 @@
 // Close-up a27: the stuck drawer under the tool chest, in the bench lamp's spill from the upper right and the
 // dusk's blue. A tug frees it, skewed on its runners; it slides out and shows two mirror segments on cloth.
 #include "art/kit/sight.h"
+#include "art/level2/items/items.h"
 #include "art/level2/workshop/workshop.h"
 #include "art/level_kit/movement.h"
 
@@ -128,32 +129,20 @@ Path quad(const Pose& pose, std::initializer_list<Position> local) {
     return polygon(points);
 }
 
-/// The mirror segment lying on the cloth: a sixth of a ring, silvered, its bevel catching the lamp, one end
-/// still wrapped in its own fold of cloth.
-Node segmentShape(double turn) {
-    const Path outline("M0 -18 A18 18 0 0 1 15.6 -9 L8.7 -5 A10 10 0 0 0 0 -10Z");
-    return Node{fill(outline, "#1a1410").at(.4, .8),
-                fill(outline, linear({{0, "#2a3440"},
-                                      {.4, "#5a6a7a"},
-                                      {.5, "#ffe8c0"},
-                                      {.58, "#c89060"},
-                                      {.7, "#2a3440"},
-                                      {1, "#6a88b0"}},
-                                     {1, .7})),
-                line(outline, "#fff4e0", .35).opacity(.9),
-                fill(Path("M-1.5 -19.5 C3 -20.5 7 -18 7.5 -15.5 L5 -9.5 C2 -8 -1 -8.5 -1.5 -10Z"),
-                     linear({{0, tone(calico, .2)}, {.6, calico}, {1, tone(calico, -.45)}}, {1, 1})),
-                line(Path("M0 -18 C3 -17 5 -15 6 -13"), "#7a6a4a", .3)}
-        .rotated(turn)
-        .scaled(1, -1);
-}
-
 /// The two segments' places on the cloth, in (x, z) of the drawer's bottom when it stands out.
-constexpr Point firstSegment{d.x + 24, bench.front - pulled + 16},
-    secondSegment{d.x + 52, bench.front - pulled + 20};
+constexpr Point firstSegment{d.x + 24, bench.front - pulled + 20},
+    secondSegment{d.x + 53, bench.front - pulled + 23};
 
-Node segmentOn(const Plane& bottom, Point place, double turn) {
-    return segmentShape(turn).at(bottom.at(place));
+/// A mirror segment lying in its own fold of cloth, as the inventory shows it, one corner still wrapped.
+Node segmentOn(const Plane& bottom, Point place, int item) {
+    const Point at = bottom(place);
+    const double scale = near.scale(place.y) * 18 / 90;
+    const Colour cloth = tone(calico, .1);
+    return {fill(bottom(polygon({place + Point{-12, -10}, place + Point{13, -8}, place + Point{11, 11},
+                                 place + Point{-10, 12}})),
+                 linear({{0, tone(cloth, .15)}, {1, tone(cloth, -.3)}}, {1, 1})),
+            items::item(item).scaled(scale).at(at),
+            fill(Path("M-50 20 C-30 10 -10 30 -20 52 L-56 46Z"), tube(cloth, {1, -1})).scaled(scale).at(at)};
 }
 
 Node cloth(const Plane& bottom, double back) {
@@ -203,8 +192,8 @@ Node drawerAt(const Pose& pose, bool withSegments) {
         contents += boltHead(
             bottom({random.between(l + 50, r - 6), bench.front - pose.out + random.between(6, 16)}), 6);
     if (withSegments)
-        contents += {segmentOn(bottom, firstSegment + Point{0, pulled - pose.out}, 12),
-                     segmentOn(bottom, secondSegment + Point{0, pulled - pose.out}, -16)};
+        contents += {segmentOn(bottom, firstSegment + Point{0, pulled - pose.out}, 27),
+                     segmentOn(bottom, secondSegment + Point{0, pulled - pose.out}, 28)};
     drawn += Node{contents}.clipped(quad(pose, {{l + t, bottomHeight, t},
                                                 {r - t, bottomHeight, t},
                                                 {r - t, bottomHeight, deep},
@@ -272,12 +261,12 @@ Symbol stages(const View& view) {
     clip.add(view.sprite(drawerAt(poseAt(1), true))).frames(slideEnd + 1, opened - 1);
     clip.add(view.sprite(drawerAt(poseAt(1), false))).frame(opened);
     const Plane bottom = near.level(bottomHeight);
-    const auto segmentThing = [&](Point place, double turn) {
-        const Point at = bottom(place + Point{8, 11});
-        return view.thing(segmentOn(bottom, place, turn), {at.x - 70, at.y - 60, 140, 120});
+    const auto segmentThing = [&](Point place, int item) {
+        const Point at = bottom(place);
+        return view.thing(segmentOn(bottom, place, item), {at.x - 66, at.y - 60, 132, 120});
     };
-    clip.add("obj27", segmentThing(firstSegment, 12)).frame(opened);
-    clip.add("obj27a", segmentThing(secondSegment, -16)).frame(opened);
+    clip.add("obj27", segmentThing(firstSegment, 27)).frame(opened);
+    clip.add("obj27a", segmentThing(secondSegment, 28)).frame(opened);
     const Point front = near({d.x + d.width / 2, d.y - d.height / 2, bench.front});
     clip.touch(Rect{front.x - 220, front.y - 80, 440, 160});
     return clip;
