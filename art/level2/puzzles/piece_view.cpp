@@ -136,7 +136,15 @@ Node chestLid() {
         rect({c.x + 10, c.y + 14, c.width, c.height}, "#100806").opacity(.7).filtered(blur(12)),
         rect(c, linear({{0, tone(chestRed, -.2)}, {1, tone(chestRed, .1)}}, {1, .4}), 6).stroked(ink, 2)};
     // Chipped red paint with bare wood showing, and brass corners held by hexagon bolts.
-    for (int i = 0; i < 24; ++i) {
+    for (double y = c.y + 10; y < c.bottom(); y += 18)
+        lid += line(polyline({{c.x, y},
+                              {c.x + 400, y + random.spread(3)},
+                              {c.x + 800, y + random.spread(3)},
+                              {c.right(), y + random.spread(2)}}),
+                    tone(chestRed, -.25), 1)
+                   .opacity(.4);
+    lid += line(Path(Rect{c.x + 3, c.y + 3, c.width - 6, c.height - 6}), "#d8705a", 2).opacity(.5);
+    for (int i = 0; i < 40; ++i) {
         const Point at{random.between(c.x, c.right()), random.between(c.y, c.bottom())};
         if (tray.point(0, 0).x - rail < at.x && at.x < tray.right() + rail && tray.y - rail < at.y &&
             at.y < tray.bottom() + rail)
@@ -210,13 +218,35 @@ Node lidFace() {
     return face;
 }
 
+/// Under the inlaid lid: a well lined with green felt, its walnut walls, and a hollow pressed for each thing.
 Node compartment() {
     Random random("felt");
     const Rect well{tray.x - rail, tray.y - rail, tray.width + 2 * rail, tray.height + 2 * rail};
-    return {rect(well, "#0e0806"),
-            rect(well.inset(14), linear({{0, tone(felt, -.4)}, {.3, felt}, {1, tone(felt, .1)}})),
-            motes(random, well.inset(14), {.count = 500, .colour = "#5a8a60", .radius = .8}),
-            rect(well.inset(14), linear({{0, "#000000", .5}, {.25, "#000000", 0}}))};
+    const Rect bed = well.inset(22);
+    Node drawn{
+        rect(well, "#1a0e08"),
+        // The walls: the right one lit by the lamp, the left and back ones in shade.
+        fill(polygon({well.point(1, 0), well.point(1, 1), bed.point(1, 1), bed.point(1, 0)}), "#8a5a34"),
+        fill(polygon({well.point(0, 0), bed.point(0, 0), bed.point(0, 1), well.point(0, 1)}), "#2a180c"),
+        fill(polygon({well.point(0, 0), well.point(1, 0), bed.point(1, 0), bed.point(0, 0)}), "#3a2212"),
+        fill(polygon({well.point(0, 1), bed.point(0, 1), bed.point(1, 1), well.point(1, 1)}), "#5a3a20"),
+        rect(bed, linear({{0, tone(felt, -.25)}, {.5, felt}, {1, tone(felt, .12)}}, rightwards))};
+    // The felt's nap, worn pale where things were lifted out, and its stitched edge.
+    for (int i = 0; i < 900; ++i) {
+        const Point at{random.between(bed.x, bed.right()), random.between(bed.y, bed.bottom())};
+        drawn += line(segment(at, at + Point{random.spread(3), random.spread(3)}),
+                      tone(felt, random.spread(.3)), 1.2)
+                     .opacity(.6);
+    }
+    drawn += line(Path(bed.inset(8)), "#c8b070", 1.4).dashed({6, 5}).opacity(.6);
+    drawn += glow({700, 470}, {260, 120}, "#6a9a70", .3);
+    return drawn;
+}
+
+/// A hollow pressed into the felt where a thing has lain for years.
+Node hollow(Point at) {
+    return {glow(at + Point{4, 4}, {84, 70}, "#0e1a10", .75),
+            glow(at + Point{-14, -10}, {60, 44}, "#5a8a60", .35)};
 }
 
 /// The lid raised by `degrees` on hinges along its back edge, toward the eye above.
@@ -257,8 +287,7 @@ void addItems(Symbol& clip, const View& view) {
                                  {"obj22b", 21, {760, 360}}, {"obj22c", 22, {560, 540}},
                                  {"obj22d", 23, {760, 540}}, {"obj22e", 24, {970, 450}}};
     for (const Bedded& each : bedded) {
-        const Node drawn{glow(each.at + Point{-8, 10}, {80, 60}, "#0a1408", .6),
-                         items::item(each.item).scaled(1.6).at(each.at)};
+        const Node drawn{hollow(each.at), items::item(each.item).scaled(1.6).at(each.at)};
         clip.add(each.name, view.thing(drawn, around(each.at, {-80, -80, 160, 160}))).frame(lidOpen);
     }
 }
@@ -299,6 +328,10 @@ Symbol puzzle(const View& view) {
     clip.flipbook(lidFrom, lidOpen - 1, 5,
                   [&](double share) { return view.sprite(liftedLid(72 * smooth(share))); });
     clip.add(view.sprite(liftedLid(72))).frame(lidOpen);
+    clip.add(view.sprite(rect({tray.x - rail, tray.y - rail, tray.width + 2 * rail, 120},
+                              linear({{0, "#000000", .6}, {1, "#000000", 0}}))))
+        .frame(lidOpen)
+        .passive();
     addItems(clip, view);
     return clip;
 }

@@ -289,6 +289,51 @@ Node stairSpill(double open) {
         .screened();
 }
 
+/// The drum of oil that stands before the shutter's right guide, its lid bolted down.
+Node oilDrum() {
+    constexpr Position foot{266, 0, 520};
+    constexpr double radius = 28, tall = 84;
+    const double s = near.scale(foot.z);
+    const Point base = near(foot), top = near({foot.x, tall, foot.z});
+    const Radii rim{radius * s, radius * s * .22};
+    Random random("oil drum");
+    Node drum{contactShadow(Radii{rim.x * 1.2, rim.y * 1.4}).at(base),
+              fill(Path(Rect{base.x - rim.x, top.y, 2 * rim.x, base.y - top.y}),
+                   linear({{0, tone(signalRed, .15)},
+                           {.3, signalRed},
+                           {.75, tone(signalRed, -.5)},
+                           {1, tone(signalRed, -.75)}},
+                          rightwards)),
+              oval(base, rim, tone(signalRed, -.6))};
+    for (double y : {18.0, 42.0, 66.0}) {
+        const Point at = near({foot.x, y, foot.z});
+        drum += line(Path(ring(at, rim)), tone(signalRed, -.55), 5)
+                    .clipped(Path(Rect{at.x - rim.x, at.y, 2 * rim.x, rim.y + 4}));
+    }
+    // Rust where the paint has gone, oil run down from the bung, and a band of black paint.
+    for (int i = 0; i < 10; ++i) {
+        const Point at{random.between(base.x - rim.x * .9, base.x + rim.x * .8),
+                       random.between(top.y + 10, base.y - 6)};
+        drum += fill(ragged(random,
+                            {at, at + Point{random.between(6, 16), 2}, at + Point{10, 9}, at + Point{-2, 7}}),
+                     "#6a3018")
+                    .opacity(.6);
+    }
+    drum +=
+        fill(Path(Rect{base.x - rim.x, near({0, 50, foot.z}).y, 2 * rim.x, 14 * s}), "#1a1614").opacity(.75);
+    drum += line(segment(top + Point{rim.x * .3, rim.y}, top + Point{rim.x * .32, rim.y + 90}), "#1a1208", 6)
+                .opacity(.6);
+    drum += oval(top, rim, linear({{0, tone(signalRed, -.1)}, {1, tone(signalRed, -.5)}}, {1, 1}))
+                .stroked(ink, 1);
+    drum += ovalLine(top, {rim.x * .9, rim.y * .8}, tone(signalRed, -.6), 2);
+    for (int bolt = 0; bolt < 8; ++bolt)
+        drum += boltHead(top + polar({rim.x * .84, rim.y * .76}, bolt * 45), 7);
+    drum += dot(top + Point{rim.x * .3, 0}, 9, metal("#5a5a54")).stroked(ink, .6);
+    drum +=
+        line(segment(base + Point{-rim.x, -rim.y * .2}, top + Point{-rim.x, 0}), "#ffc080", 2).opacity(.5);
+    return drum;
+}
+
 Node lightMap() {
     return {rect(stage, "#1a2034"),
             // The bench lamp reaches in from the left; the dusk falls from the skylight in front.
@@ -384,6 +429,7 @@ Symbol closeUpOfShutter() {
     panel.add(view.backdrop(
         {backWallFace(), floorFace(), cornerFace(), stairwell(), powerBoxEdge(), motorDrawn(0)}));
     panel.add("mc25", stages(view));
+    panel.add(view.sprite(oilDrum())).passive();
     panel.add(Picture(air(), closeUp)).passive();
     return panel;
 }
