@@ -14,8 +14,8 @@ constexpr double out = 18; ///< How far the box stands off the wall.
 constexpr Sight near = closeOn({.subject = {powerBox.x + powerBox.width / 2, powerBox.y + 38, backWall - out},
                                 .onStage = {630, 389},
                                 .scale = 7,
-                                .aside = -34,
-                                .above = 26,
+                                .aside = -58,
+                                .above = 44,
                                 .distance = 120});
 constexpr int arrives = 2, above = 7, seated = 10, reddens = 11, bright = 20, glowing = 24;
 constexpr Colour enamel = "#3e4a3e", bakelite = "#2a1a12", glowRed = "#ff5a20", limewash = "#7e7a70";
@@ -58,9 +58,11 @@ Node wallFace() {
         line(w(segment({powerBox.x + 16, -powerBox.bottom()}, {powerBox.x + 16, -250})), tube("#3a3a36"), 7);
     for (double y : {-200., -228.})
         paint += fill(w(Path(Rect{powerBox.x + 11, y, 10, 3})), metal(oiledSteel, downwards));
-    paint += line(w(polyline({{powerBox.right(), -150}, {120, -150}})), tube("#2a2824", downwards), 5);
+    paint += line(w(polyline({{powerBox.right(), -150}, {120, -150}})), tube("#5a5448", downwards), 9);
+    for (double x : {56., 86.})
+        paint += fill(w(Path(Rect{x, -153, 5, 6})), metal(oiledSteel, downwards)).stroked(ink, .4);
     paint += scuffs(random, {170, 84, 920, 610}, {.count = 40, .length = 10, .width = .7});
-    return Node{paint}.filtered(grain({.frequency = {.09, .07}, .strength = .12, .octaves = 2}));
+    return Node{paint}.filtered(grain({.frequency = {.12, .1}, .strength = .08, .octaves = 2}));
 }
 
 Node boxBody() {
