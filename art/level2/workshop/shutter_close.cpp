@@ -106,13 +106,13 @@ Node powerBoxEdge() {
               fill(front(Path(Rect{b.x, -b.bottom() + 6, b.width, 6})), signalRed),
               boltHead(front({b.right() - 6, -b.bottom() + 4}), 10),
               boltHead(front({b.right() - 6, -b.y - 5}), 10)};
-    // The cable from its side to the motor box, clipped along the wall.
+    // The cable from its side climbs over the shutter's housing to the motor box, clipped to the wall.
     const Plane w = wall(3);
+    edge += line(w(polyline({{b.right(), -150}, {52, -150}, {52, -270}})), tube("#4a463e"), 6);
     edge +=
-        line(w(polyline({{b.right(), -150}, {motorBox.x + 8, -150}, {motorBox.x + 8, -motorBox.bottom()}})),
-             tube("#2a2824"), 5);
-    for (double x = b.right() + 20; x < motorBox.x; x += 40)
-        edge += fill(w(Path(Rect{x, -153, 4, 6})), metal(oiledSteel));
+        line(w(polyline({{motorBox.x + 8, -motorBox.bottom()}, {motorBox.x + 8, -270}})), tube("#4a463e"), 6);
+    for (double y : {-180., -220.})
+        edge += fill(w(Path(Rect{48, y, 8, 4})), metal(oiledSteel)).stroked(ink, .4);
     return edge;
 }
 
@@ -187,10 +187,11 @@ Node guides(double oiled) {
         for (double y = 14; y < o.height; y += 34)
             drawn += boltHead(wall(8)({x + 5, -y}), 8);
         if (oiled > 0) {
-            const double length = (o.height - 10) * std::clamp(oiled, 0.0, 1.0);
-            drawn += line(wall(8)(segment({x + 3, -o.height}, {x + 3.6, -o.height + length})), oil, 2.6)
-                         .opacity(.8);
-            drawn += dot(wall(8)({x + 3.6, -o.height + length}), 2.2, ball(oil));
+            const double length = (o.height - 40) * std::clamp(oiled, 0.0, 1.0);
+            drawn +=
+                line(wall(8)(segment({x + 3, -o.height + 30}, {x + 3.6, -o.height + 30 + length})), oil, 2.6)
+                    .opacity(.8);
+            drawn += dot(wall(8)({x + 3.6, -o.height + 30 + length}), 2.2, ball(oil));
         }
     }
     drawn +=
@@ -242,7 +243,7 @@ Node crankArriving(double share) {
 
 /// The red oil can tipped over the left guide's head.
 Node oilCanPouring(double tilt) {
-    const Point spout = onWall(shutterOpening.x - 6, shutterOpening.height - 4, 10);
+    const Point spout = onWall(shutterOpening.x - 6, shutterOpening.height - 30, 10);
     Node can{turned({{13, 0}, {16, 5}, {16, 24}, {8, 32}, {4, 36}}, tube(signalRed)),
              line(segment({0, -34}, {30, -70}), metal(brass), 3), dot({30, -70}, 2, metal(brass)),
              line(Path("M-14 -22 C-26 -22 -28 -6 -14 -6"), metal("#3a3a36"), 3)};
