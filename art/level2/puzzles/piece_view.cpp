@@ -199,8 +199,12 @@ Node trayWood() {
     for (double y = tray.y + 8; y < tray.bottom(); y += 26)
         floor += rect({tray.x, y, tray.width, random.between(6, 14)}, tone(walnutDark, random.spread(.12)))
                      .opacity(.6);
-    floor += figure(random, tray, 36);
-    floor += scuffs(random, tray, {.count = 16, .length = 20, .width = .5});
+    floor += Node{figure(random, tray, 22)}.opacity(.5);
+    // Three boards, glued edge to edge, and the keeper's pencilled marks where he set out the cut-outs.
+    for (double y : {tray.y + tray.height / 3, tray.y + 2 * tray.height / 3})
+        floor += line(segment({tray.x, y}, {tray.right(), y}), "#1e1008", 1.6).opacity(.7);
+    for (const Piece& piece : pieces)
+        floor += line(Path(Rect{piece.slot.x - 64, piece.slot.y - 64, 128, 128}), "#8a7a6a", .6).opacity(.35);
     return floor;
 }
 
