@@ -6,7 +6,9 @@
 #include "art/level_kit/movement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace level2::art::workshop {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 constexpr Rect d = drawerFront; // (x, top height, width, tall)
 constexpr double deep = 46, wallThickness = 1.6, bottomHeight = 45, pulled = 40;
 constexpr Sight near = closeOn({.subject = {d.x + d.width / 2, 52, bench.front},
-                                .onStage = {630, 300},
+                                .onStage = {630, 368},
                                 .scale = 5,
                                 .aside = 10,
                                 .above = 95,
@@ -71,6 +73,8 @@ Node carcass() {
     const Plane front = near.front(bench.front);
     const double left = d.x - 70, right = d.x + d.width + 70;
     Node drawn{
+        // The pegboard wall behind the bench, sooty and in shade.
+        rect(stage, linear({{0, "#2a2a30"}, {1, "#1a1816"}})),
         underBench(left, right),
         fill(front(Path(Rect{left, -bench.top + 6, right - left, bench.top - 6 - 24})), face(benchOak)),
         // The opening the drawer runs in, dark inside.
@@ -80,8 +84,9 @@ Node carcass() {
     drawn += figure(random, {left, -bench.top + 6, right - left, bench.top - 30}, 40, front);
     drawn += framing(front, left, right);
     // The bench top's thick front edge and its worn, oily top, with the chest's foot standing on it.
-    drawn += near.faces({left, right, bench.top - 6, bench.top, bench.front, bench.front + 60}, benchOak);
-    drawn += fill(front(Path(Rect{left, -bench.top, right - left, 6})), face(tone(benchOak, .1)))
+    drawn +=
+        near.faces({left - 200, right + 200, bench.top - 6, bench.top, bench.front, bench.back}, benchOak);
+    drawn += fill(front(Path(Rect{left - 200, -bench.top, right - left + 400, 6})), face(tone(benchOak, .1)))
                  .filtered(lyingWood());
     drawn += line(front(segment({left, -bench.top + 6}, {right, -bench.top + 6})), "#2a1a0c", 1.5);
     drawn += fill(near.level(bench.top)(ring({d.x + 20, bench.front + 14}, {14, 6})), "#1a1006")
@@ -106,13 +111,28 @@ Node carcass() {
     return Node{drawn}.filtered(grain({.frequency = {.02, .12}, .strength = .2, .octaves = 2}));
 }
 
+/// The floor before the bench: sawdust drifted against its foot and two offcuts.
 Node floorBelow() {
     Random random("drawer floor");
     const Plane ground = near.level(0);
-    return {fill(ground(Path(Rect{-400, 400, 500, 200})),
-                 linear({{0, tone(concrete, -.5)}, {1, tone(concrete, -.2)}})),
-            fill(ground(ring({-170, 470}, {50, 8})), sawdust).opacity(.35).filtered(blur(8, .3)),
-            motes(random, {170, 560, 920, 140}, {.count = 160, .colour = sawdust, .radius = 1})};
+    Node floor{
+        fill(ground(Path(Rect{-400, 380, 500, 220})),
+             linear({{0, tone(concrete, -.5)}, {1, tone(concrete, -.2)}})),
+    };
+    for (int i = 0; i < 9; ++i)
+        floor += fill(ground(ring({random.between(-260, -90), random.between(470, 484)},
+                                  {random.between(6, 16), random.between(2, 4)})),
+                      sawdust)
+                     .opacity(random.between(.1, .2))
+                     .filtered(blur(3, .4));
+    // Sawdust drifted along the bench's foot, where the broom never reached.
+    floor += fill(ground(polygon({{-300, 486}, {-60, 486}, {-70, 478}, {-160, 474}, {-290, 479}})), sawdust)
+                 .opacity(.45)
+                 .filtered(blur(2.5, .4));
+    for (const auto& [x, z, turn] : {std::array{-250.0, 452.0, 0.0}, std::array{-112.0, 462.0, 14.0}})
+        floor += near.faces({x, x + 22 + turn, 0, 4, z, z + 6}, tone(sawdust, -.15));
+    floor += motes(random, {170, 560, 920, 140}, {.count = 160, .colour = sawdust, .radius = 1});
+    return floor;
 }
 
 /// A corner of the drawer at a height, in the room, for the pose. What lies deeper than the carcass's face
