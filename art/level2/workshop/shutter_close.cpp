@@ -106,6 +106,14 @@ Node powerBoxEdge() {
               fill(front(Path(Rect{b.x, -b.bottom() + 6, b.width, 6})), signalRed),
               boltHead(front({b.right() - 6, -b.bottom() + 4}), 10),
               boltHead(front({b.right() - 6, -b.y - 5}), 10)};
+    // Its meter and the worn brass plate, as they stand in the box's own close-up.
+    const Point meter = front({b.right() - 16, -b.bottom() + 28});
+    const double radius = 9 * near.scale(backWall - 18);
+    edge += dot(meter, radius + 4, metal("#4a5254")).stroked(ink, .8);
+    edge += dot(meter, radius, radial({{0, "#f0e8d0"}, {1, "#c8bc98"}})).stroked(ink, .6);
+    edge += line(segment(meter, meter + polar({radius * .8}, 205)), ink, 1.6);
+    edge +=
+        fill(front(Path(Rect{b.right() - 26, -b.y - 16, 20, 9})), metal(brass, downwards)).stroked(ink, .5);
     // The cable from its side climbs over the shutter's housing to the motor box, clipped to the wall.
     const Plane w = wall(3);
     edge += line(w(polyline({{b.right(), -150}, {52, -150}, {52, -270}})), tube("#4a463e"), 6);
@@ -141,9 +149,10 @@ Node curtain(double raised, double bolt) {
                       .opacity(.5)
                       .filtered(blur(1.2));
     }
-    stains += fill(w(ring({o.x + 60, -foot - 34}, {22, 7})), "#1e2220").opacity(.5).filtered(blur(2));
-    stains +=
-        line(w(segment({o.x + 44, -foot - 30}, {o.x + 78, -foot - 36})), tone(slatSteel, .5), 1).opacity(.6);
+    // A barrow's dent: two slats bent in, dark below their lip and bright along it.
+    stains += fill(w(Path(Rect{o.x + 40, -foot - 40, 44, 7})), "#1e2220").opacity(.35).filtered(blur(2.5));
+    stains += line(w(segment({o.x + 42, -foot - 41}, {o.x + 82, -foot - 40})), tone(slatSteel, .6), 1.4)
+                  .opacity(.6);
     // Grime kicked up along the foot, and rust flowering where the paint has gone.
     stains +=
         fill(w(Path(Rect{o.x, -foot - 40, o.width, 30})), linear({{0, "#1a1410", 0}, {1, "#1a1410", .6}}));
