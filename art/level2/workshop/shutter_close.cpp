@@ -124,11 +124,9 @@ Node powerBoxEdge() {
     return edge;
 }
 
-Node slatBand(const Plane& w, double x, double width, double top, double bottom) {
-    return fill(w(Path(Rect{x, -top, width, top - bottom})), linear({{0, tone(slatSteel, .35)},
-                                                                     {.25, slatSteel},
-                                                                     {.8, tone(slatSteel, -.4)},
-                                                                     {1, tone(slatSteel, -.7)}}));
+Node slatBand(const Plane& w, double x, double width, double top, double bottom, Colour steel) {
+    return fill(w(Path(Rect{x, -top, width, top - bottom})),
+                linear({{0, tone(steel, .35)}, {.25, steel}, {.8, tone(steel, -.4)}, {1, tone(steel, -.7)}}));
 }
 
 /// The curtain raised by `raised` centimetres, its bolt drawn back by `bolt` (0 to 1).
@@ -136,37 +134,36 @@ Node curtain(double raised, double bolt) {
     const Rect o = shutterOpening;
     const Plane w = wall(2);
     const double foot = std::min(raised, o.height - 6);
-    Node drawn;
-    for (double y = o.height; y > foot; y -= slat)
-        drawn += slatBand(w, o.x, o.width, y, std::max(y - slat, foot));
-    // Rust bleeding from the slats' seams, a dent where a barrow hit it, and grime at hand height.
+    // The slats and their stains ride up with the foot and vanish into the housing at the top.
     Random random("shutter curtain");
+    Node drawn;
+    for (int k = 0; foot + k * slat < o.height; ++k)
+        drawn += slatBand(w, o.x, o.width, std::min(foot + (k + 1) * slat, o.height), foot + k * slat,
+                          tone(slatSteel, random.spread(.08)));
     Node stains;
+    const auto up = [&](double above) { return -foot - above; };
     for (int i = 0; i < 14; ++i) {
-        const double x = random.between(o.x + 6, o.right() - 6), top = random.between(foot + 20, o.height);
-        stains += line(w(segment({x, -top}, {x + random.spread(2), -top + random.between(16, 70)})), rust,
-                       random.between(1.5, 5))
+        const double x = random.between(o.x + 6, o.right() - 6), top = random.between(20, o.height);
+        stains += line(w(segment({x, up(top)}, {x + random.spread(2), up(top) + random.between(16, 70)})),
+                       rust, random.between(1.5, 5))
                       .opacity(.5)
                       .filtered(blur(1.2));
     }
     // A barrow's dent: two slats bent in, dark below their lip and bright along it.
-    stains += fill(w(Path(Rect{o.x + 40, -foot - 40, 44, 7})), "#1e2220").opacity(.35).filtered(blur(2.5));
-    stains += line(w(segment({o.x + 42, -foot - 41}, {o.x + 82, -foot - 40})), tone(slatSteel, .6), 1.4)
-                  .opacity(.6);
+    stains += fill(w(Path(Rect{o.x + 40, up(40), 44, 7})), "#1e2220").opacity(.35).filtered(blur(2.5));
+    stains += line(w(segment({o.x + 42, up(41)}, {o.x + 82, up(40)})), tone(slatSteel, .6), 1.4).opacity(.6);
     // Grime kicked up along the foot, and rust flowering where the paint has gone.
-    stains +=
-        fill(w(Path(Rect{o.x, -foot - 40, o.width, 30})), linear({{0, "#1a1410", 0}, {1, "#1a1410", .6}}));
+    stains += fill(w(Path(Rect{o.x, up(40), o.width, 30})), linear({{0, "#1a1410", 0}, {1, "#1a1410", .6}}));
     for (int i = 0; i < 8; ++i) {
-        const Point at{random.between(o.x + 10, o.right() - 10), -random.between(foot + 14, o.height - 10)};
+        const Point at{random.between(o.x + 10, o.right() - 10), up(random.between(14, o.height - 10))};
         stains += fill(w(ragged(random, {at, at + Point{random.between(5, 12), 1}, at + Point{8, 7},
                                          at + Point{-2, 5}})),
                        "#8a4a22")
                       .opacity(.3)
                       .filtered(blur(1.6));
     }
-    stains += fill(w(Path(Rect{o.x + 20, -foot - 120, o.width - 40, 60})), "#14120e")
-                  .opacity(.18)
-                  .filtered(blur(8));
+    stains +=
+        fill(w(Path(Rect{o.x + 20, up(120), o.width - 40, 60})), "#14120e").opacity(.18).filtered(blur(8));
     drawn += Node{stains}.clipped(w(Path(Rect{o.x, -o.height, o.width, o.height - foot})));
     // The red bottom bar and its bolt, a bar with a knob that slides right into the guide.
     drawn += fill(w(Path(Rect{o.x, -foot - 10, o.width, 10})), metal(signalRed, downwards)).stroked(ink, .8);
