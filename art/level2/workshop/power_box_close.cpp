@@ -54,11 +54,12 @@ Node wallFace() {
     }
     paint += line(w(segment({60, -88}, {60, -240})), "#3a362e", 1.2).opacity(.6);
     // The conduit from the roof into the box's top, and the cable out of its side to the shutter's motor.
-    paint +=
-        line(w(segment({powerBox.x + 16, -powerBox.bottom()}, {powerBox.x + 16, -250})), tube("#3a3a36"), 7);
+    paint += line(w(segment({powerBox.x + 16, -powerBox.bottom()}, {powerBox.x + 16, -250})), "#3a3a36", 7);
     for (double y : {-200., -228.})
         paint += fill(w(Path(Rect{powerBox.x + 11, y, 10, 3})), metal(oiledSteel, downwards));
-    paint += line(w(polyline({{powerBox.right(), -150}, {120, -150}})), tube("#5a5448", downwards), 9);
+    // A straight line has no height for a gradient to span, so the cable is shaded by a second, thinner one.
+    paint += line(w(polyline({{powerBox.right(), -150}, {120, -150}})), "#3a362e", 9);
+    paint += line(w(polyline({{powerBox.right(), -151}, {120, -151}})), "#6a6456", 3);
     for (double x : {56., 86.})
         paint += fill(w(Path(Rect{x, -153, 5, 6})), metal(oiledSteel, downwards)).stroked(ink, .4);
     paint += scuffs(random, {170, 84, 920, 610}, {.count = 40, .length = 10, .width = .7});
@@ -124,6 +125,18 @@ Node instruments(double glow) {
     parts += dot(meter, 5, ball("#2a2a2a"));
     parts += fill(Path(ring(meter + Point{-radius * .3, -radius * .35}, {radius * .5, radius * .3})), white)
                  .opacity(.25);
+    // The knife switch under the meter, thrown: its copper blade home in the jaws, its black handle down.
+    const Point pivot = f({b.right() - 16, -b.bottom() + 44}), jaws = f({b.right() - 16, -b.bottom() + 58});
+    parts += rect({pivot.x - 26, pivot.y - 14, 52, 26}, face("#3a3430"), 4).stroked(ink, .8);
+    parts += rect({jaws.x - 26, jaws.y - 10, 52, 24}, face("#3a3430"), 4).stroked(ink, .8);
+    for (double dx : {-12.0, 12.0}) {
+        parts += line(segment(pivot + Point{dx, 0}, jaws + Point{dx, 4}), "#c87a40", 7);
+        parts += line(segment(pivot + Point{dx - 2, 0}, jaws + Point{dx - 2, 4}), "#f0b080", 1.6);
+        parts += dot(pivot + Point{dx, 0}, 5, ball("#b0a890"));
+    }
+    parts += line(segment(pivot + Point{-16, 0}, pivot + Point{16, 0}), "#8a8a84", 4);
+    parts += line(segment(jaws + Point{0, 4}, jaws + Point{0, 22}), "#1a1614", 12);
+    parts += dot(jaws + Point{0, 24}, 10, ball("#3a3430"));
     // The cable gland under the box.
     parts += near.faces({b.x + 40, b.x + 50, b.y - 6, b.y, backWall - 12, backWall - 4}, "#3a3a36");
     return parts;
@@ -174,7 +187,7 @@ Node valve(double glow, bool seated = false) {
                  linear({{0, "#8a8a84"}, {.5, "#4a4a46"}, {1, "#7a7a74"}}, rightwards));
     for (double y = -116; y < -50; y += 5)
         tube += line(segment({-12, y}, {12, y + 2}), "#b0a890", .8).opacity(.7);
-    tube += line(Path("M-6 -44 L-6 -118 L0 -112 L6 -118 L6 -44"), wire, 2.4);
+    tube += line(Path("M-6 -44 L-6 -112 C-6 -120 6 -120 6 -112 L6 -44"), wire, 2.4);
     tube += fill(Path(Rect{-24, -126, 48, 4}), "#d8d0c0").opacity(.8);
     tube += fill(Path(Rect{-24, -44, 48, 4}), "#d8d0c0").opacity(.8);
     tube += fill(Path("M-26 -150 C-26 -172 26 -172 26 -150 L26 -140 L-26 -140Z"),
@@ -186,7 +199,7 @@ Node valve(double glow, bool seated = false) {
                 .stroked("#a8b8b0", 1.2);
     tube += line(Path("M-20 -30 L-20 -150 C-20 -164 -12 -170 -4 -172"), white, 3).opacity(.5);
     for (int pin = 0; pin < 4 && !seated; ++pin)
-        tube += line(segment({-18.0 + pin * 12, 0}, {-18.0 + pin * 12, 8}), metal("#c8c0a8"), 2.4);
+        tube += line(segment({-18.0 + pin * 12, 0}, {-18.0 + pin * 12, 8}), "#c8c0a8", 2.4);
     if (glow > 0)
         tube += kit::glow({0, -80}, {40, 70}, glowRed, glow).screened();
     return tube;

@@ -117,8 +117,7 @@ Node powerBoxEdge() {
     // The cable from its side climbs over the shutter's housing to the motor box, clipped to the wall.
     const Plane w = wall(3);
     edge += line(w(polyline({{b.right(), -150}, {52, -150}, {52, -270}})), tube("#4a463e"), 6);
-    edge +=
-        line(w(polyline({{motorBox.x + 8, -motorBox.bottom()}, {motorBox.x + 8, -270}})), tube("#4a463e"), 6);
+    edge += line(w(polyline({{motorBox.x + 8, -motorBox.bottom()}, {motorBox.x + 8, -270}})), "#3a362e", 6);
     for (double y : {-180., -220.})
         edge += fill(w(Path(Rect{48, y, 8, 4})), metal(oiledSteel)).stroked(ink, .4);
     return edge;
@@ -173,7 +172,7 @@ Node curtain(double raised, double bolt) {
     drawn += fill(w(Path(Rect{boltX - 20, -foot - 8, 68, 6})), metal(oiledSteel, downwards)).stroked(ink, .6);
     for (double x : {o.right() - 98, o.right() - 30})
         drawn += fill(w(Path(Rect{x, -foot - 10, 10, 10})), metal("#4a5254", downwards)).stroked(ink, .6);
-    drawn += line(w(segment({boltX, -foot - 8}, {boltX, -foot - 13})), metal(oiledSteel), 5);
+    drawn += line(w(segment({boltX, -foot - 8}, {boltX, -foot - 13})), oiledSteel, 5);
     drawn += dot(w({boltX, -foot - 14}), 8, ball(signalRed)).stroked(ink, .6);
     for (double x : {o.x + 30, o.x + o.width / 2, o.right() - 84})
         drawn += boltHead(w({x, -foot - 5}), 7);
@@ -232,7 +231,7 @@ Node motorDrawn(double humming) {
 
 /// The crank: a square socket on an iron arm with a wooden grip, turned `degrees` about the shaft.
 Node crank(double degrees) {
-    return Node{line(segment({0, 0}, {0, 46}), metal("#4a4440", rightwards), 9),
+    return Node{rect({-4.5, 0, 9, 46}, metal("#4a4440", rightwards)),
                 dot({0, 0}, 10, metal("#5a5450")).stroked(ink, .6), rect({-4, -4, 8, 8}, "#1a1614"),
                 rect({-7, 40, 14, 34}, kit::tube("#8a5a30", rightwards), 6).stroked(ink, .6),
                 line(segment({-2, 44}, {-2, 70}), "#c89060", 1).opacity(.5)}
