@@ -93,10 +93,10 @@ Node carcass() {
                  .opacity(.4)
                  .filtered(blur(3));
     const Box c = chest;
-    drawn += near.faces({c.left, c.right, c.bottom, c.top, c.front, c.back}, "#5a3a20");
+    drawn += near.faces({c.left, c.right, c.bottom, c.top, c.front, c.back}, "#6a2a22");
     drawn += fill(near.front(c.front)(Path(Rect{c.left, -c.top, c.right - c.left, c.top - c.bottom})),
-                  face("#6a4426"))
-                 .filtered(lyingWood());
+                  face(tone(signalRed, -.1)))
+                 .stroked(ink, 1);
     drawn += boltRow(near.front(c.front)({c.left + 6, -c.bottom - 6}),
                      near.front(c.front)({c.right - 6, -c.bottom - 6}), 4, 12);
     // A rag hung on a nail by the drawer, scars on the boards, and the drawer's own wear under its handle.
