@@ -125,7 +125,20 @@ Node bench() {
     for (int tick = 0; tick < 34; ++tick)
         top += line(segment({1196, 130.0 + 12 * tick}, {tick % 5 == 0 ? 1214.0 : 1204.0, 130.0 + 12 * tick}),
                     "#2a2a2a", 1);
-    top += line(segment({40, 120}, {64, 430}), tube("#c89028"), 9);
+    top += line(segment({40, 120}, {64, 430}), "#c89028", 9);
+    top += line(segment({41, 120}, {65, 430}), "#f0c060", 2.4);
+    // A chisel laid down in a hurry, and screws spilt from a paper twist.
+    const Node chisel{
+        rect({-8, -70, 16, 70}, linear({{0, "#a86a30"}, {.5, "#d89a50"}, {1, "#7a4a20"}}, rightwards), 6),
+        rect({-7, -2, 14, 8}, metal("#8a8a84", rightwards)),
+        fill(Path("M-5 6 L5 6 L4 64 L-4 64Z"),
+             linear({{0, "#6a7074"}, {.5, "#c8d0d4"}, {1, "#5a6064"}}, rightwards))};
+    top += Node{chisel}.rotated(-24).at(48, 600).filtered(castShadow({.offset = {-6, 5}, .softness = 3}));
+    for (int i = 0; i < 7; ++i) {
+        const Point at{random.between(1200, 1260), random.between(560, 700)};
+        top += Node{dot(at, 5, ball("#9aa0a4")),
+                    line(segment(at + Point{-3, -1}, at + Point{3, 1}), "#3a3a3a", 1.2)};
+    }
     return top.filtered(lyingWood());
 }
 
