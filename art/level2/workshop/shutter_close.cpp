@@ -116,10 +116,10 @@ Node powerBoxEdge() {
         fill(front(Path(Rect{b.right() - 26, -b.y - 16, 20, 9})), metal(brass, downwards)).stroked(ink, .5);
     // The cable from its side climbs over the shutter's housing to the motor box, clipped to the wall.
     const Plane w = wall(3);
-    edge += line(w(polyline({{b.right(), -150}, {52, -150}, {52, -270}})), tube("#4a463e"), 6);
-    edge += line(w(polyline({{motorBox.x + 8, -motorBox.bottom()}, {motorBox.x + 8, -270}})), "#3a362e", 6);
+    edge += line(w(polyline({{b.right(), -150}, {58, -150}, {58, -270}})), tube("#4a463e"), 6);
+    edge += line(w(polyline({{motorBox.x + 18, -motorBox.bottom()}, {motorBox.x + 18, -270}})), "#3a362e", 6);
     for (double y : {-180., -220.})
-        edge += fill(w(Path(Rect{48, y, 8, 4})), metal(oiledSteel)).stroked(ink, .4);
+        edge += fill(w(Path(Rect{54, y, 8, 4})), metal(oiledSteel)).stroked(ink, .4);
     return edge;
 }
 
