@@ -11,12 +11,13 @@ namespace level2::art::workshop {
 namespace {
 
 constexpr double out = 18; ///< How far the box stands off the wall.
-constexpr Sight near = closeOn({.subject = {powerBox.x + powerBox.width / 2, powerBox.y + 38, backWall - out},
-                                .onStage = {630, 389},
-                                .scale = 7,
-                                .aside = -58,
-                                .above = 44,
-                                .distance = 120});
+constexpr Sight near =
+    closeOn({.subject = {powerBox.x + powerBox.width / 2 - 12, powerBox.y + 38, backWall - out},
+             .onStage = {630, 389},
+             .scale = 7,
+             .aside = -58,
+             .above = 44,
+             .distance = 120});
 constexpr int arrives = 2, above = 7, seated = 10, reddens = 11, bright = 20, glowing = 24;
 constexpr Colour enamel = "#3e4a3e", bakelite = "#2a1a12", glowRed = "#ff5a20", limewash = "#7e7a70";
 /// The recess round the socket and the socket itself, on the box's face in (x, -height).
@@ -64,6 +65,27 @@ Node wallFace() {
         paint += fill(w(Path(Rect{x, -153, 5, 6})), metal(oiledSteel, downwards)).stroked(ink, .4);
     paint += scuffs(random, {170, 84, 920, 610}, {.count = 40, .length = 10, .width = .7});
     return Node{paint}.filtered(grain({.frequency = {.12, .1}, .strength = .08, .octaves = 2}));
+}
+
+/// The pegboard's right-hand end at the picture's edge: hardboard, its hole grid and a spanner on its peg.
+Node pegboardEnd() {
+    const Plane w = near.front(backWall - 1);
+    constexpr double right = pegboard.right(), top = pegboard.bottom(), foot = pegboard.y;
+    Node board{fill(w(Path(Rect{right - 60 + 2, -top + 2, 60, top - foot})), "#0e0c0a").opacity(.6),
+               fill(w(Path(Rect{right - 60, -top, 60, top - foot})),
+                    linear({{0, "#9a7848"}, {1, "#6a5030"}}, {1, 1}))
+                   .stroked(ink, 1)};
+    for (double x = right - 57; x < right - 1; x += holePitch)
+        for (double y = foot + 3; y < top - 1; y += holePitch)
+            board += dot(w({x, -y}), 2.2, "#2a1e10");
+    // A spanner hanging on its peg.
+    const Point peg = w({right - 7, -(top - 64)});
+    board += dot(peg, 4, ball(oiledSteel));
+    const Node spanner{
+        rect({-4, 0, 8, 80}, metal("#8a9498", rightwards), 3), ovalLine({0, 0}, {9}, metal("#8a9498"), 6),
+        fill(Path("M-10 80 L10 80 L14 96 L6 96 L4 88 L-4 88 L-6 96 L-14 96Z"), metal("#8a9498"))};
+    board += Node{spanner}.filtered(castShadow({.offset = {6, 8}, .softness = 3})).at(peg);
+    return board;
 }
 
 Node boxBody() {
@@ -266,7 +288,7 @@ Symbol closeUpOfPowerBox() {
     const View view{lightMap()};
     Symbol panel;
     panel.add(view.backdrop(
-        {wallFace(),
+        {wallFace(), pegboardEnd(),
          Node{boxBody()}.filtered(castShadow({.offset = {22, 26}, .softness = 14, .strength = .7})),
          recessDrawn()}));
     panel.add("mc26", stages(view));
