@@ -27,6 +27,7 @@ const Expected contract[] = {
     {"a18",
      {"mc18@a1.hit", "mc18@a1.spark", "mc18@a1.r1", "mc18@a1.r2", "mc18@a1.r3", "mc18@a1.r4", "mc18@a1.r5"}},
     {"a19", {"mc19@a1.hit", "mc19@a1.spark", "mc19@a2.obj19", "mc19@a2.obj19a"}},
+    {"a20", {"mc20@a1.hit", "mc20@a1.spark", "mc20@a2.hit", "mc20@a2.spark"}},
 };
 
 // Sparks and slot marks are seen, never pressed.
@@ -48,7 +49,7 @@ TEST(CourtMechanismCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
         int count;
         std::vector<int> soundFrames;
     };
-    const Stages stages[] = {{"a18", "mc18", 2, {3}}, {"a19", "mc19", 2, {}}};
+    const Stages stages[] = {{"a18", "mc18", 2, {3}}, {"a19", "mc19", 2, {}}, {"a20", "mc20", 4, {15, 28}}};
     for (const Stages& each : stages) {
         const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
         ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
