@@ -50,6 +50,41 @@ double perCentimetre(const Shot& s) {
     return headScale * s.zoom;
 }
 
+/// Close to, the lamp's iron shows its years: pitting, flakes of green paint lifted to bare metal, and fine
+/// runs of rust under the seams.
+Node ironWear(const Shot& s) {
+    Random random("projector wear");
+    const double unit = perCentimetre(s);
+    const Point a = onHead({-15, -50}, s), b = onHead({15, -14}, s);
+    const Rect drum{a.x, a.y, b.x - a.x, b.y - a.y};
+    Node wear;
+    for (int i = 0; i < 220; ++i)
+        wear += dot(random.within(drum), random.between(.5, 1.6),
+                    random.chance(.7) ? Colour("#1e1a1c") : Colour("#9a8a80"));
+    for (int i = 0; i < 16; ++i) {
+        const Point at = random.within(drum);
+        const double w = random.between(1.5, 4) * unit, h = random.between(1, 2.5) * unit;
+        wear += fill(ragged(random,
+                            {at, at + Point{w, -h * .3}, at + Point{w * .8, h}, at + Point{-w * .2, h * .7}}),
+                     linear({{0, "#a89a8c"}, {1, "#6a5e56"}}))
+                    .opacity(.85);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const Point at{random.between(drum.x, drum.right()),
+                       random.pick<double, 2>({a.y + 8 * unit, a.y + 28 * unit})};
+        wear += rect({at.x, at.y, random.between(.6, 1.4) * unit, random.between(4, 10) * unit},
+                     linear({{0, "#8a3a1a", .8}, {1, "#8a3a1a", 0}}));
+    }
+    return Node{wear}.clipped(Path(drum));
+}
+
+/// The lamp as the room draws it, enlarged, with the close-up's texture over its iron.
+Node lampHead(const Shot& s, Projector state) {
+    return {enlarged(projector(state), s)
+                .filtered(grain({.frequency = {.05, .05}, .strength = .22, .octaves = 2})),
+            ironWear(s)};
+}
+
 /// The round mirror on its clip, coming down from the upper right and snapping into the bracket.
 Node mirrorComing(const Shot& s, double share) {
     const double k = perCentimetre(s) * 6.4 / 36;
@@ -140,9 +175,8 @@ Node thrownPicture(const Shot& s, double strength) {
 
 /// The court round the lamp, softened.
 Picture headView(const Shot& s, double light) {
-    return closeUpView(s).backdrop(
-        {courtBehind(s, 5), enlarged(projector(Projector::Lens), s), shutterLever(s, 1)},
-        {beam(s, light), closeAir("projector air")});
+    return closeUpView(s).backdrop({courtBehind(s, 5), lampHead(s, Projector::Lens), shutterLever(s, 1)},
+                                   {beam(s, light), closeAir("projector air")});
 }
 
 /// The beam coming in over the eye's shoulder from the lamp on the right, as a shaft in the dusty air.
@@ -175,11 +209,11 @@ Rect around(Point middle, Radii half) {
 }
 
 void addFittings(Symbol& stages, const View& view, const Shot& s) {
-    stages.add(view.sprite(enlarged(projector(Projector::Bare), s))).frames(1, mirrorTo);
+    stages.add(view.sprite(lampHead(s, Projector::Bare))).frames(1, mirrorTo);
     stages.flipbook(2, mirrorTo, 5, [&](double share) { return view.sprite(mirrorComing(s, share)); });
-    stages.add(view.sprite(enlarged(projector(Projector::Mirror), s))).frames(mirrorTo + 1, lensTo);
+    stages.add(view.sprite(lampHead(s, Projector::Mirror))).frames(mirrorTo + 1, lensTo);
     stages.flipbook(mirrorIn + 1, lensTo, 6, [&](double share) { return view.sprite(lensComing(s, share)); });
-    stages.add(view.sprite(enlarged(projector(Projector::Lens), s))).frames(lensTo + 1, beamTo);
+    stages.add(view.sprite(lampHead(s, Projector::Lens))).frames(lensTo + 1, beamTo);
     stages.add(view.sprite(shutterLever(s, 0))).frames(1, lensIn);
     stages.flipbook(lensIn + 1, leverTo, 3,
                     [&](double share) { return view.sprite(shutterLever(s, smooth(share))); });
