@@ -34,17 +34,49 @@ Node ridge(const std::vector<Point>& crest, double bottom, const Paint& paint) {
     return fill(polygon(outline), paint);
 }
 
-/// Dry clay split into plates: a net of short cracks, finer towards the distance.
+/// Dry clay split into plates: a jittered net of cracks whose rows close up towards the distance, each plate
+/// curling a little at its edges so that its lit rim shows.
 Node cracks(Random& random, const Path& bed, Rect area, double nearY) {
-    Node net;
-    for (int i = 0; i < 420; ++i) {
-        const Point at = random.within(area);
-        const double size = 4 + 26 * std::clamp((at.y - area.y) / (nearY - area.y), 0.0, 1.0);
-        net += line(polyline({at, at + Point{size * random.spread(1), size * random.between(.1, .5)},
-                              at + Point{size * random.spread(1.2), size * random.between(.3, .8)}}),
-                    "#7a6040", .6 + size / 26);
+    Node net, rims;
+    double y = area.y;
+    while (y < area.bottom()) {
+        const double near = std::clamp((y - area.y) / (nearY - area.y), 0.0, 1.0), step = 3 + 24 * near;
+        const double across = step * 1.8;
+        std::vector<Point> row;
+        for (double x = area.x; x < area.right(); x += across * random.between(.7, 1.3)) {
+            row.push_back({x, y + random.spread(step * .3)});
+            const Point down{x + random.spread(across * .3), y + step};
+            net += line(segment(row.back(), down), "#6a5034", .5 + near * 1.6);
+        }
+        net += line(polyline(row), "#6a5034", .5 + near * 1.6);
+        rims += line(polyline(row), "#fff4dc", .4 + near).at(0, 1.5 + near * 2);
+        y += step;
     }
-    return Node{net}.opacity(.7).clipped(bed);
+    return Node{rims.opacity(.5), net.opacity(.75)}.clipped(bed);
+}
+
+/// A dead tree that once stood by the water, bare and grey, its long shadow laid to the east.
+Node deadTree(Random& random, double height) {
+    Path branches(Point{0, 0});
+    branches.lineTo({0, -height});
+    for (int i = 0; i < 5; ++i) {
+        const double up = height * random.between(.4, .95), side = random.spread(height * .4);
+        branches.moveTo({0, -up}).lineTo({side, -up - height * random.between(.1, .3)});
+    }
+    return {
+        line(Path(Point{0, 0}).lineTo({height * 1.6, height * .12}), shadowViolet, height * .05).opacity(.4),
+        line(branches, "#6a5a58", height * .035)};
+}
+
+/// An abandoned cottage on the old bank: pale walls, a red roof fallen in at one end, its shadow east.
+Node cottage(double size) {
+    return {
+        fill(polygon({{0, 0}, {size * 2.2, size * .3}, {size * 1.6, -size * .1}}), shadowViolet).opacity(.4),
+        rect({-size, -size, 2 * size, size}, linear({{0, "#f0e0c0"}, {1, "#c8b090"}}, rightwards)),
+        fill(
+            polygon({{-size * 1.15, -size}, {0, -size * 1.7}, {size * .6, -size * 1.35}, {size * .7, -size}}),
+            "#a85a38"),
+        rect({-size * .5, -size * .6, size * .3, size * .4}, "#3a2a30")};
 }
 
 // ---- The valley from high up
@@ -75,30 +107,46 @@ Node farValley() {
                   linear({{0, "#c8a070"}, {1, ochre}}))};
 }
 
+/// The dry slopes: scrub in clumps rather than evenly, terraces of fields gone to dust, and the shade of
+/// the folds that face away from the sun.
 Node nearSlopes(Random& random) {
     Node scrub;
-    for (int i = 0; i < 260; ++i) {
-        const Point at = random.within({0, 240, 1280, 480});
-        const double size = 2 + (at.y - 240) / 60;
-        scrub += Node{oval(at + Point{size, size * .4}, {size * 1.4, size * .4}, shadowViolet).opacity(.35),
-                      dot(at, size, random.chance(.5) ? Colour("#7a7040") : Colour("#8a6a3a"))};
+    for (int clump = 0; clump < 60; ++clump) {
+        const Point middle = random.within({0, 240, 1280, 480});
+        const int count = random.whole(2, 7);
+        for (int i = 0; i < count; ++i) {
+            const Point at = middle + Point{random.spread(30), random.spread(8)};
+            const double size = (1.5 + (at.y - 240) / 70) * random.between(.6, 1.5);
+            const Colour leaf = mix("#6a6a38", "#9a7a44", random.between(0, 1));
+            scrub += Node{
+                oval(at + Point{size * 1.2, size * .4}, {size * 1.6, size * .45}, shadowViolet).opacity(.35),
+                dot(at, size, radial({{0, tone(leaf, .25)}, {1, leaf}}, {.centre = {.35, .35}}))};
+        }
     }
     Node terraces;
     for (int i = 0; i < 9; ++i) {
         const double y = 300 + i * 26;
         terraces += line(Path(Point{0, y}).curveTo({200, y - 20}, {420, y + 10}), "#9a7a44", 2).opacity(.6);
     }
-    return {rect({0, 230, 1280, 490}, linear({{0, "#c8a466"}, {1, "#a07a42"}})), terraces, scrub};
+    const Node folds{glow({1060, 330}, {240, 70}, shadowViolet, .35),
+                     glow({1100, 560}, {260, 90}, shadowViolet, .3),
+                     glow({200, 420}, {260, 60}, "#f0c888", .3)};
+    return {rect({0, 230, 1280, 490}, linear({{0, "#c8a466"}, {1, "#a07a42"}})), folds, terraces, scrub};
 }
 
 /// A rowing boat left on its side in the clay, its inside towards the sun.
 Node strandedBoat() {
-    const Path hull = "M-60 0 C-40 -6 40 -6 62 -2 C50 10 -40 14 -60 0Z";
-    const Path inside = "M-56 -2 C-36 -30 40 -32 58 -6 C40 -4 -40 -4 -56 -2Z";
-    return {oval({18, 8}, {70, 8}, shadowViolet).opacity(.5),
-            fill(inside, linear({{0, "#c8925a"}, {1, "#7a4a2a"}})),
-            line("M-30 -16 L-28 -4 M0 -22 L2 -4 M30 -20 L32 -4", "#5a3418", 2), fill(hull, "#5a6a7a"),
-            line("M-60 0 C-40 -6 40 -6 62 -2", "#e0d8c8", 1.5)};
+    // Keeled over: we see the underside of the hull, its blue paint flaking from the planks, and the dark
+    // inside only along the top of the gunwale; an oar lies where it fell.
+    const Path hull = "M-64 0 C-40 -26 36 -28 66 -8 C60 4 40 10 0 10 C-36 10 -56 6 -64 0Z";
+    const Path gunwale = "M-64 0 C-40 -26 36 -28 66 -8 C40 -20 -36 -18 -64 0Z";
+    return {oval({22, 10}, {76, 9}, shadowViolet).opacity(.5),
+            line("M-40 16 L70 6", "#a87a4a", 3.5),
+            fill(hull, linear({{0, "#8aa0b0"}, {.6, "#5a7288"}, {1, "#3a4a5a"}})),
+            line("M-56 -4 C-30 -14 30 -16 60 -4 M-50 2 C-20 -4 30 -4 56 2", "#3a4a5a", 1.2),
+            fill(gunwale, linear({{0, "#6a4a2a"}, {1, "#3a2a1a"}})),
+            line("M-64 0 C-40 -26 36 -28 66 -8", "#e0d8c8", 1.5),
+            line("M-60 4 C-30 12 30 12 64 -4", "#2a2a30", 2)};
 }
 
 /// The old stone bridge over the bed, its arches spanning nothing but cracked clay.
@@ -112,22 +160,25 @@ Node dryBridge() {
                            .lineTo({x + 40, 30})
                            .close(),
                        "#4a3a48");
-    return {fill("M-76 44 L76 44 L90 60 L-62 60Z", shadowViolet),
-            rect({-72, -4, 144, 36}, linear({{0, "#e0c8a0"}, {1, "#a88a68"}})), arches,
+    return {rect({-72, -4, 144, 36}, linear({{0, "#e0c8a0"}, {1, "#a88a68"}})), arches,
             rect({-76, -10, 152, 8}, "#ecd8b4"), line("M-72 30 H72", "#6a5040", 1.5)};
 }
 
 Node valleySet() {
     Random random("intro valley");
     const Path bed = riverBed();
-    return Node{afternoonSky(200, {180, 120}),
-                farValley(),
-                nearSlopes(random),
-                fill(bed, linear({{0, "#e8d8b8"}, {1, clay}})),
-                cracks(random, bed, {300, 180, 660, 540}, 720),
-                line(bed, "#8a6a44", 3).opacity(.6),
-                strandedBoat().scaled(.9).at(560, 508),
-                dryBridge().at(735, 300)}
+    Node oldBank;
+    for (Point p : {Point{640, 330}, Point{668, 300}, Point{860, 410}, Point{420, 560}, Point{380, 600},
+                    Point{820, 260}})
+        oldBank += deadTree(random, 30 + (p.y - 240) / 6).at(p);
+    for (Point p : {Point{560, 360}, Point{600, 372}, Point{980, 500}})
+        oldBank += cottage(8 + (p.y - 300) / 14).at(p);
+    return Node{afternoonSky(200, {180, 120}), farValley(), nearSlopes(random),
+                // The west bank throws its shadow across the bed; the east bank's lip catches the sun.
+                line(bed, "#6a4a30", 14).opacity(.5), fill(bed, linear({{0, "#e8d8b8"}, {1, clay}})),
+                cracks(random, bed, {300, 180, 660, 540}, 720), line(bed, "#8a6a44", 3).opacity(.6),
+                glow({790, 318}, {90, 12}, shadowViolet, .6), oldBank,
+                strandedBoat().scaled(1.3).at(560, 508), dryBridge().at(735, 300)}
         .filtered(grain({.frequency = {.6, .6}, .strength = .12, .octaves = 2}));
 }
 
@@ -185,25 +236,27 @@ OnRoad alongRoad(double share) {
     return {road.back(), 0, false};
 }
 
-/// The small green car seen from the side, facing right, its wheels on the origin.
+/// The small green car seen from the side, facing right: a long rounded bonnet, the cabin set back, a
+/// short boot, its wheels on the origin.
 Node car() {
     const Path body =
-        "M-120 -20 L-124 -54 C-120 -70 -100 -74 -80 -76 C-66 -104 -40 -112 0 -112 C36 -112 56 -104 "
-        "70 -78 C100 -76 122 -68 126 -50 L128 -20Z";
+        "M-118 -22 L-122 -52 C-120 -62 -108 -66 -92 -68 C-80 -96 -60 -106 -30 -106 C0 -106 18 -98 "
+        "34 -72 C80 -70 116 -64 128 -46 C132 -38 132 -28 130 -22Z";
     const Path windows =
-        "M-64 -80 C-52 -100 -34 -104 -8 -104 L-8 -80Z M2 -104 C30 -104 46 -98 58 -80 L2 -80Z";
+        "M-84 -70 C-74 -92 -60 -98 -40 -98 L-40 -72Z M-32 -98 C-8 -98 8 -90 22 -72 L-32 -72Z";
     Node wheels;
-    for (double x : {-78.0, 80.0})
-        wheels += Node{dot({x, -16}, 22, "#1e1a1c"), dot({x, -16}, 11, metal("#c8c8c0")),
+    for (double x : {-76.0, 84.0})
+        wheels += Node{dot({x, -16}, 21, "#1e1a1c"), dot({x, -16}, 11, metal("#d0d0c8")),
                        dot({x, -16}, 4, "#4a4a48")};
     return {oval({0, 2}, {140, 8}, shadowViolet).opacity(.55),
             shape(body, linear({{0, "#8ab890"}, {.25, carGreen}, {.8, "#24402e"}}), 1.2),
-            fill(windows, linear({{0, "#f0e0c8"}, {1, "#6a7a88"}})),
-            line("M-120 -48 H126", "#d8e0d8", 2).opacity(.8),
-            line("M-4 -80 V-24", "#1a2a20", 1.4),
-            dot({120, -52}, 6, radial({{0, "#fff8e0"}, {1, "#c8b080"}})),
-            rect({-128, -30, 10, 8}, "#c8c8c0"),
-            wheels};
+            fill(windows, linear({{0, "#f8e8d0"}, {1, "#6a7a88"}})),
+            line("M-118 -46 H126", "#d8e0d8", 2).opacity(.8),
+            line("M-36 -72 V-24 M34 -72 V-24", "#1a2a20", 1.4), line("M40 -54 H60", "#c8d0c8", 2.4),
+            // The headlamp on the front wing, the red lamp at the tail, chrome bumpers at both ends.
+            dot({118, -50}, 8, radial({{0, "#fffbe8"}, {1, "#d8c080"}})),
+            rect({-124, -52, 6, 8}, "#c02a20", 2), rect({122, -30, 14, 8}, metal("#d0d0c8"), 3),
+            rect({-130, -30, 14, 8}, metal("#d0d0c8"), 3), wheels};
 }
 
 Node hillside(Random& random) {
@@ -223,25 +276,51 @@ Node hillside(Random& random) {
     return {rect({0, 0, 1280, 720}, linear({{0, "#d8b078"}, {1, "#a87a48"}})), scrub, rocks};
 }
 
+/// How wide the road shows at a height of the picture: the bends higher up lie further off.
+double roadWidth(double y) {
+    return 10 + 26 * std::clamp(y / 700, 0.0, 1.0);
+}
+
+/// The road up the hill, a leg at a time so that each narrows with distance: its worn ruts, the bank cut into
+/// the slope above it, and white kerb stones round the outside of each hairpin.
 Node roadway() {
-    return {line(polyline(road), "#7a5a3a", 40).opacity(.5),
-            line(polyline(road), linear({{0, "#e8d4a8"}, {1, "#c8ac80"}}), 30),
-            line(polyline(road), "#fff0d0", 2).opacity(.5)};
+    Node legs, kerbs;
+    for (std::size_t i = 1; i < road.size(); ++i) {
+        const Point a = road[i - 1], b = road[i];
+        const double w = roadWidth((a.y + b.y) / 2);
+        legs += Node{line(segment(a, b), "#6a4a2a", w * 1.5).opacity(.45).at(0, -w * .5),
+                     line(segment(a, b), linear({{0, "#f0dcb0"}, {1, "#c8aa7c"}}, downwards), w),
+                     line(segment(a, b), "#b8986c", w * .12).at(0, -w * .2),
+                     line(segment(a, b), "#b8986c", w * .12).at(0, w * .2)};
+        if (i + 1 < road.size()) {
+            const double side = b.x > a.x ? 1 : -1;
+            for (int k = -3; k <= 3; ++k)
+                kerbs +=
+                    dot(b + Point{side * (w * .7 + 3 * std::abs(k) * -.3), k * w * .35}, w * .12, "#f4ecdc");
+        }
+    }
+    return {legs, kerbs};
+}
+
+/// Long soft bands of light and shade that follow the hill's contours.
+Node contours() {
+    Node bands;
+    for (int i = 0; i < 7; ++i) {
+        const double y = 120 + i * 90;
+        bands += glow({640 + (i % 2 ? 200 : -200), y}, {700, 34}, i % 2 ? "#f4d49a" : "#7a5a58", .22);
+    }
+    return bands;
 }
 
 Node switchbackSet() {
     Random random("switchback");
-    return Node{afternoonSky(90, {120, 40}), hillside(random), roadway()}.filtered(
+    return Node{afternoonSky(90, {120, 40}), hillside(random), contours(), roadway()}.filtered(
         grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
 }
 
 Key carKey(double share, double scale) {
     const OnRoad on = alongRoad(share);
-    return {.x = on.at.x,
-            .y = on.at.y + 6,
-            .scale = scale,
-            .scaleX = on.left ? -1. : 1.,
-            .rotation = on.left ? -on.slope : on.slope};
+    return {.x = on.at.x, .y = on.at.y + 6, .scale = scale, .rotation = on.left ? -on.slope : on.slope};
 }
 
 void upTheSwitchbacks(Shot& shot) {
@@ -264,60 +343,112 @@ void upTheSwitchbacks(Shot& shot) {
                        .alpha = frame < born ? 0 : .8 * (1 - age)};
         });
     }
-    shot.add(Picture(car()), [=](int frame) { return carKey(driven(frame), .32); });
+    // The car faces the way it drives, round each hairpin.
+    shot.addPoses(
+        {Picture(car()), Picture(car().scaled(-1, 1))},
+        [=](int frame) { return alongRoad(driven(frame)).left ? 1 : 0; },
+        [=](int frame) { return carKey(driven(frame), .32); });
     shot.fade(8, 8);
 }
 
 // ---- At the gate
 
-Node damBehind() {
-    Node courses;
-    for (double y = 80; y < 400; y += 22)
-        courses +=
-            line(Path(Point{300, y}).curveTo({640, y - 20}, {1280, y - 8}), "#8a7a6a", 1.2).opacity(.6);
-    return {fill("M280 60 C600 30 1000 30 1280 40 L1280 420 L280 420Z",
-                 linear({{0, "#e8dcc8"}, {1, "#a89880"}}, rightwards)),
-            courses,
-            // The sluice house, its iron doors shut.
-            rect({860, 250, 160, 150}, linear({{0, "#d8c4a4"}, {1, "#9a8466"}}, rightwards)),
-            fill("M850 254 L940 206 L1030 254Z", "#9a4a30"), rect({890, 300, 40, 100}, "#3a3438"),
-            rect({950, 300, 40, 100}, "#3a3438"),
-            line("M890 330 H930 M950 330 H990 M890 360 H930 M950 360 H990", "#5a5058", 2),
-            rect({360, 20, 70, 40}, "#d8c8b0"), rect({372, 0, 46, 22}, "#fff0c0")};
+/// The dam rises behind the gatehouse: an arched wall of dressed stone whose courses bow with its curve, lit
+/// warm on the west, its face streaked where the water once ran over; the lamp room stands on its crest.
+Node damBehind(Random& random) {
+    const Path face = "M120 120 C420 60 900 40 1280 52 L1280 470 L120 470Z";
+    Node courses, streaks;
+    for (int row = 0; row < 18; ++row) {
+        const double y = 120 + row * 20;
+        courses += line(Path(Point{120, y}).curveTo({500, y - 60 + row * 2}, {1280, y - 66 + row * 1.6}),
+                        "#7a6a6a", 1.2)
+                       .opacity(.55);
+        for (double x = 140 + (row % 2) * 40; x < 1280; x += 80)
+            courses += line(segment({x, y - 60 * (1 - x / 1800) + 4}, {x, y - 60 * (1 - x / 1800) + 22}),
+                            "#7a6a6a", 1)
+                           .opacity(.35);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const double x = random.between(160, 1260);
+        streaks += rect({x, 60, random.between(4, 14), random.between(120, 380)},
+                        linear({{0, "#5a4a4a", .5}, {1, "#5a4a4a", 0}}));
+    }
+    const Node lampRoom{
+        rect({352, 40, 84, 30}, "#d8c8b0"), rect({366, 6, 56, 36}, linear({{0, "#fff4d0"}, {1, "#e8c890"}})),
+        line("M380 6 V42 M394 6 V42 M408 6 V42", "#5a4a3a", 2), fill("M360 8 L394 -18 L428 8Z", "#7a4a30")};
+    return {Node{fill(face, linear({{0, "#f4e0c4"}, {.45, "#d8c4ac"}, {1, "#8a7a86"}}, rightwards)), courses,
+                 streaks.filtered(blur(2))}
+                .clipped(face),
+            fill("M100 126 C420 66 900 46 1280 58 L1280 40 C900 30 420 50 100 112Z", "#f8ead0"), lampRoom};
 }
 
+/// The sluice house at the dam's foot, right of the gate: its iron doors shut and rusted.
+Node sluiceHouse() {
+    return {rect({940, 300, 240, 170}, linear({{0, "#e0ccaa"}, {1, "#9a8466"}}, rightwards)),
+            fill("M926 304 L1060 236 L1194 304Z", linear({{0, "#b05a38"}, {1, "#6a3020"}}, rightwards)),
+            rect({990, 340, 60, 130}, metal("#4a3a38")),
+            rect({1070, 340, 60, 130}, metal("#4a3a38")),
+            line("M990 380 H1050 M1070 380 H1130 M990 420 H1050 M1070 420 H1130", "#2a2020", 3),
+            rect({990, 340, 140, 130}, linear({{0, "#8a3a1a", 0}, {1, "#8a3a1a", .5}}))};
+}
+
+/// The limestone gatehouse with its deep arch and the locked iron gate, the boundary wall either side.
 Node gatehouse() {
     Node bars;
-    for (double x = 520; x <= 760; x += 16)
-        bars += line(segment({x, 330}, {x, 560}), metal("#3a3a40"), 5);
-    return {rect({380, 260, 520, 320}, linear({{0, "#e8c890"}, {1, "#b08a5a"}}, rightwards)),
-            rect({500, 300, 280, 280}, "#2a2430"),
-            bars,
-            line("M510 340 H770 M510 470 H770", metal("#3a3a40"), 6),
-            rect({370, 248, 540, 20}, "#f0d8a8"),
-            fill("M380 580 L900 580 L1000 640 L420 640Z", shadowViolet).opacity(.35)};
+    for (double x = 532; x <= 748; x += 18)
+        bars += Node{line(segment({x, 340}, {x, 600}), "#2a2a30", 6),
+                     line(segment({x - 1.5, 340}, {x - 1.5, 600}), "#8a8070", 1.5)};
+    const Path arch = "M520 600 V400 C520 320 760 320 760 400 V600Z";
+    // The running wave scroll along the cornice, the works' own ornament.
+    Path wave(Point{424, 262});
+    for (double x = 424; x < 850; x += 34)
+        wave.curveTo({x + 8, 244}, {x + 24, 244})
+            .curveTo({x + 30, 252}, {x + 22, 258})
+            .curveTo({x + 16, 262}, {x + 34, 262});
+    const Node scroll{line(wave, "#8a6a44", 3.4), line(wave, "#fff0c8", 1.2).at(-1, -1.5).opacity(.6)};
+    return {rect({0, 440, 1280, 160}, linear({{0, "#d8b888"}, {1, "#a88a60"}}, rightwards)),
+            rect({0, 436, 1280, 10}, "#f0d8a8"),
+            rect({420, 240, 440, 360}, linear({{0, "#f4d8a0"}, {.6, "#d0ac78"}, {1, "#a8845a"}}, rightwards)),
+            fill(arch, linear({{0, "#2a2030"}, {1, "#3a3040"}}, downwards)),
+            Node{bars, line("M524 420 H756 M524 520 H756", "#2a2a30", 7)}.clipped(arch),
+            line(arch, "#6a5038", 6),
+            rect({410, 230, 460, 18}, "#fae4b4"),
+            scroll,
+            rect({626, 452, 28, 36}, metal("#8a7a5a"), 4)};
 }
 
 Node forecourtGround(Random& random) {
-    Node weeds;
-    for (int i = 0; i < 60; ++i) {
-        const Point at = random.within({0, 590, 1280, 130});
+    Node weeds, stones;
+    for (int i = 0; i < 80; ++i) {
+        const Point at = random.within({0, 596, 1280, 124});
         weeds +=
-            line(Path(at).curveTo(at + Point{4, -10}, at + Point{random.spread(8), -random.between(12, 26)}),
-                 "#8a8040", 1.6);
+            line(Path(at).curveTo(at + Point{4, -10}, at + Point{random.spread(8), -random.between(12, 30)}),
+                 random.chance(.5) ? Colour("#8a8040") : Colour("#a08a48"), 1.8);
     }
-    return {rect({0, 570, 1280, 150}, linear({{0, "#d8c098"}, {1, "#a88a62"}})), weeds};
+    for (int i = 0; i < 50; ++i)
+        stones += oval(random.within({0, 600, 1280, 120}), {random.between(3, 9), random.between(1.5, 3)},
+                       "#8a7050");
+    // Long shadows reach to the right from the gatehouse and the wall in the low sun.
+    return {rect({0, 596, 1280, 124}, linear({{0, "#dcc49a"}, {1, "#a88a62"}})),
+            fill("M380 720 L540 600 L740 600 L1040 720Z", linear({{0, "#e8d4ac"}, {1, "#c8ac80"}})),
+            fill("M860 600 L1280 600 L1280 680 L1000 640Z", shadowViolet).opacity(.35), stones, weeds};
 }
 
 Node gateSet() {
     Random random("gate");
-    return Node{afternoonSky(300, {90, 80}), damBehind(), gatehouse(), forecourtGround(random)}.filtered(
-        grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
+    return Node{
+        afternoonSky(600, {80, 90}),
+        ridge({{0, 330}, {160, 300}, {300, 340}, {420, 360}}, 600, linear({{0, "#c8a070"}, {1, "#a88050"}})),
+        damBehind(random),
+        sluiceHouse(),
+        gatehouse(),
+        forecourtGround(random)}
+        .filtered(grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
 }
 
 void upToTheGate(Shot& shot) {
     constexpr int stops = 56;
-    shot.pan({{640, 380}, 1.05}, {{640, 400}, 1.15});
+    shot.pan({{640, 340}, 1.0}, {{620, 370}, 1.08});
     shot.add(Picture(gateSet(), stage).withDetail(1.2));
     const auto carX = [=](int frame) { return -200 + 760 * glide(std::min(frame, stops), 0, stops); };
     for (int puff = 0; puff < 8; ++puff) {
@@ -325,43 +456,61 @@ void upToTheGate(Shot& shot) {
         shot.add(Picture(glow({}, {60, 30}, "#f0dcb8", .9)), [=](int frame) {
             const double age = ramp(frame, born, born + 50);
             return Key{.x = carX(born) - 100 + 60 * age,
-                       .y = 660 - 30 * age,
+                       .y = 580 - 30 * age,
                        .scale = .6 + 1.8 * age,
                        .alpha = frame < born ? 0 : .7 * (1 - age)};
         });
     }
     shot.add(Picture(car()), [=](int frame) {
         const double bob = frame > stops ? 0 : 1.5 * sine(frame * 60);
-        return Key{.x = carX(frame), .y = 676 + bob, .scale = .9};
+        return Key{.x = carX(frame), .y = 598 + bob, .scale = .8};
     });
     shot.fade(6, 6);
 }
 
 // ---- The case
 
+/// Inside the car, through the open driver's door: the bench seat in pleated green leather warmed by the sun
+/// through the far window, the dam beyond it, the dashboard's dial and the rim of the wheel on the left.
 Node carInside() {
-    Node stitching;
-    for (double x = 220; x < 1100; x += 110)
-        stitching += line(segment({x, 330}, {x - 20, 600}), "#1e3424", 3);
-    return {rect({0, 0, 1280, 720}, "#1a1a18"),
-            // Through the far window, the dam in the late sun.
-            fill("M260 60 L1040 60 L1100 260 L200 260Z", linear({{0, "#f0d0a0"}, {1, "#c8a070"}})),
-            fill("M420 120 C600 100 820 100 980 110 L1000 250 L420 250Z", "#e0d0b8"),
-            line("M200 262 L1100 262", "#2a2a28", 14),
-            // The bench seat in worn green leather.
-            fill("M120 300 C400 280 900 280 1180 300 L1220 620 L80 620Z",
-                 linear({{0, "#4a6a50"}, {1, "#243a2a"}})),
-            stitching, glow({400, 360}, {260, 50}, "#e8d8b0", .25), rect({0, 600, 1280, 120}, "#121210")};
+    Node pleats;
+    for (double x = 180; x < 1140; x += 64)
+        pleats += Node{
+            line(Path(Point{x, 318}).curveTo({x - 6, 450}, {x - 14, 590}), "#1a2c1e", 4),
+            line(Path(Point{x + 5, 318}).curveTo({x - 1, 450}, {x - 9, 590}), "#7aa080", 1.6).opacity(.5)};
+    const Path seat = "M120 310 C400 288 900 288 1180 310 L1220 620 L80 620Z";
+    const Path back = "M150 160 C420 140 880 140 1150 160 L1180 316 C900 296 400 296 120 316Z";
+    return {rect({0, 0, 1280, 720}, "#141412"),
+            // The far window, with the dam and the gate in the late sun.
+            fill("M260 40 L1040 40 L1090 150 L210 150Z", linear({{0, "#f4d8a8"}, {1, "#d0a878"}})),
+            fill("M300 40 C560 30 860 30 1040 40 L1070 130 L280 130Z",
+                 linear({{0, "#efe0c8"}, {1, "#c0ac90"}}, rightwards)),
+            rect({520, 104, 160, 46}, "#c89a64"), line("M210 152 L1090 152", "#263a2c", 12),
+            fill(back, linear({{0, "#3e5e46"}, {1, "#2a4030"}})),
+            fill(seat, linear({{0, "#5a7e60"}, {.5, "#3a5a42"}, {1, "#1e3224"}})), Node{pleats}.clipped(seat),
+            line("M120 312 C400 290 900 290 1180 312", "#8ab090", 3).opacity(.6),
+            // A patch of sun across the seat from the far window.
+            glow({520, 380}, {300, 60}, "#ffe0a8", .35),
+            // The dashboard's dial and the wheel's rim, dark against the light.
+            dot({90, 200}, 54, metal("#3a3a36", downwards)),
+            dot({90, 200}, 44, radial({{0, "#f0e8d0"}, {1, "#a89878"}})),
+            line("M90 200 L120 176", "#2a2020", 3),
+            ovalLine({-40, 520}, {200, 320}, linear({{0, "#2a2420"}, {1, "#0e0c0a"}}), 34),
+            rect({0, 620, 1280, 100}, linear({{0, "#1a1a16"}, {1, "#0a0a08"}}))};
 }
 
-/// The surveyor's case: brown leather, brass corners and clasps, a worn handle on top.
+/// The surveyor's case: brown leather scuffed pale at the corners, brass corners and clasps, a stitched
+/// strap round it and a worn handle on top.
 Node instrumentCase() {
     Node corners;
     for (Point c : {Point{-150, -110}, Point{136, -110}, Point{-150, -14}, Point{136, -14}})
         corners += rect({c.x, c.y, 14, 14}, metal(brass), 2);
     return {oval({10, 6}, {170, 14}, black).opacity(.5),
-            rect({-150, -110, 300, 110}, linear({{0, "#9a6a3a"}, {.3, "#7a4a26"}, {1, "#4a2a14"}}), 8),
+            rect({-150, -110, 300, 110}, linear({{0, "#a8743e"}, {.3, "#7a4a26"}, {1, "#4a2a14"}}), 8),
+            rect({-150, -110, 300, 110}, linear({{0, "#f0d0a0", .25}, {.2, "#f0d0a0", 0}}, rightwards), 8),
             line("M-150 -84 H150", "#3a2010", 2),
+            line("M-100 -110 V0 M100 -110 V0", "#5a3418", 8),
+            line("M-100 -110 V0 M100 -110 V0", "#c8a070", 1).dashed({4, 3}).opacity(.7),
             corners,
             rect({-70, -92, 16, 16}, metal(brass), 2),
             rect({54, -92, 16, 16}, metal(brass), 2),
@@ -369,33 +518,58 @@ Node instrumentCase() {
             line("M-40 -112 C-40 -146 40 -146 40 -112", "#8a5a30", 4)};
 }
 
-/// Edda's hand in a tweed cuff, reaching in from the right to take the handle.
-Node hand() {
-    return {
-        fill("M0 -24 L260 -40 L280 30 L0 20Z", linear({{0, "#6a5a48"}, {1, "#4a3a2a"}}, downwards)),
-        line("M10 -22 L12 20", "#3a2a1a", 3),
-        fill("M0 -20 C-30 -26 -56 -14 -62 4 C-56 20 -30 26 0 18Z", linear({{0, "#e8b894"}, {1, "#b88060"}})),
-        line("M-50 -2 C-40 -6 -30 -6 -20 -2 M-52 8 C-40 4 -30 4 -18 8", "#8a5a40", 1.6)};
+/// Edda's hand in a tan driving glove and a tweed cuff, reaching in from the right; its fingers curl round
+/// the handle as `grip` goes from 0 to 1.
+Node hand(double grip) {
+    Node fingers;
+    for (int i = 0; i < 4; ++i) {
+        const double y = -14 + i * 9;
+        const Point knuckle{-46 + i * 2, y};
+        const Point tip = knuckle + Point{-26 + 18 * grip, 10 * grip};
+        fingers += Node{line(Path(knuckle).curveTo(knuckle + Point{-16, 0}, tip), "#6a4428", 10.5),
+                        line(Path(knuckle).curveTo(knuckle + Point{-16, 0}, tip),
+                             linear({{0, "#c8925a"}, {1, "#9a6a3a"}}), 8)};
+    }
+    const Path palm = "M0 -24 C-20 -26 -44 -20 -50 -8 C-52 6 -46 20 -30 24 C-14 26 0 22 0 18Z";
+    Node tweed;
+    for (double x = 10; x < 270; x += 7)
+        tweed += line(segment({x, -38}, {x + 6, 26}), "#3a3026", 1).opacity(.5);
+    return {fill("M0 -26 L270 -44 L290 36 L0 22Z", linear({{0, "#7a6a54"}, {1, "#4a3e30"}}, downwards)),
+            Node{tweed}.clipped(Path("M0 -26 L270 -44 L290 36 L0 22Z")),
+            line("M8 -24 L10 20", "#2a2018", 4),
+            fill(palm, linear({{0, "#d0a068"}, {1, "#8a5a30"}})),
+            fill("M-30 -22 C-44 -34 -62 -34 -66 -26 C-60 -20 -46 -16 -34 -14Z", "#b8824c"),
+            fingers};
 }
 
 void liftTheCase(Shot& shot) {
-    constexpr int reach = 24, grip = 32, lifted = 52, door = 60;
+    constexpr int reach = 22, grip = 30, lifted = 50, door = 60;
     shot.pan({{640, 380}, 1.1}, {{640, 360}, 1.14});
     shot.add(Picture(carInside(), stage).withDetail(1.2));
     const auto rise = [](int frame) { return glide(frame, grip, lifted); };
     shot.add(Picture(instrumentCase()), [=](int frame) {
         return Key{.x = 640 + 200 * rise(frame), .y = 520 - 420 * rise(frame), .rotation = -8 * rise(frame)};
     });
-    shot.add(Picture(hand()), [=](int frame) {
+    // The hand reaches in open, closes on the handle, and carries the case up and out.
+    const auto handAt = [=](int frame) {
         const double in = glide(frame, 0, reach);
-        return Key{.x = 1400 - 720 * in + 200 * rise(frame), .y = 380 - 420 * rise(frame)};
+        return Key{.x = 1380 - 660 * in + 200 * rise(frame),
+                   .y = 384 - 420 * rise(frame),
+                   .rotation = -8 * rise(frame)};
+    };
+    shot.addPoses(
+        {Picture(hand(0)), Picture(hand(.5)), Picture(hand(1))},
+        [=](int frame) { return frame < reach      ? 0
+                                : frame < grip - 3 ? 1
+                                                   : 2; }, handAt);
+    // The door swings shut across the view from its hinge on the left: its window, its handle, its shadow.
+    const Node doorLeaf{
+        rect({0, 0, 1280, 720}, linear({{0, "#3a5a42"}, {.7, "#24402e"}, {1, "#101a12"}}, rightwards)),
+        rect({80, 40, 1100, 300}, linear({{0, "#6a8090"}, {1, "#2a3440"}}), 30),
+        rectLine({80, 40, 1100, 300}, "#c8d0c8", 6, 30), rect({980, 420, 120, 24}, metal("#d0d0c8"), 8)};
+    shot.add(Picture(doorLeaf, stage), [=](int frame) {
+        return Key{.scaleX = std::max(.01, glide(frame, lifted, door)), .alpha = frame < lifted ? 0 : 1};
     });
-    // The door swings shut across the view from its hinge on the left.
-    shot.add(Picture(rect({0, 0, 1280, 720}, linear({{0, "#2a4030"}, {1, "#121c14"}}, rightwards))),
-             [=](int frame) {
-                 return Key{.scaleX = std::max(.01, glide(frame, lifted, door)),
-                            .alpha = frame < lifted ? 0 : 1};
-             });
     shot.fade(6, 0);
 }
 
