@@ -69,6 +69,17 @@ TEST(CourtMechanismCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
     }
 }
 
+TEST(IntroFilm, WaitsOnItsFirstFrameAndRunsFromTheEngineToItsEnd) {
+    const kit::SymbolData* film = clipAt(exported("VRN_2", "zoom2").data().get(), "cutsc");
+    ASSERT_TRUE(film) << "zoom2: cutsc";
+    EXPECT_EQ(film->symbol.frameOf("a1"), 1);
+    EXPECT_EQ(film->symbol.frameOf("a2"), film->symbol.frames);
+    // The engine starts on frame 2, and four shots need some seconds to be read.
+    EXPECT_GT(film->symbol.frames, 30 * 8);
+    for (const auto& label : film->symbol.labels)
+        EXPECT_NE(label.frame, 2) << label.name << " sits on the engine's frame";
+}
+
 TEST(ValleyPicture, TheTilesInTheirAnswerOrderMakeThePictureWhole) {
     const kit::Rect area{100, 40, 360, 330};
     std::set<std::pair<int, int>> cells;
