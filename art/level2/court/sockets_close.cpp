@@ -13,6 +13,8 @@ namespace {
 // Frame 3 carries the grinding of the gears, so the turning starts on frame 2 and no label sits on 3.
 constexpr int turnFrom = 2, turnTo = 18, riseTo = 40, risen = 42;
 constexpr double socketZoom = 4.4, risenZoom = 2.3;
+/// How far the statue has turned when the eye reaches it; the room's drum shows no recess before 20 degrees.
+constexpr double maxTurn = 18;
 constexpr Colour lime = "#e6e0d2", grime = "#3a2c40";
 
 Shot socketShot() {
@@ -161,10 +163,18 @@ Node court(const Shot& s, double statueTurn) {
     return {courtBehind(s, 5), enlarged(Node{basinBack(), plinthBody(), waterCarrier(statueTurn)}, s)};
 }
 
+/// Stone dust ground out where the drum turns on the plinth's top.
+Node grinding(const Shot& s, double share) {
+    const Point foot = enlarged(camera({basinMiddle.x, plinthHeight + 6, basinMiddle.z - drumRadius}), s);
+    return Node{glow(foot + Point{-60, 0}, {90 * s.zoom / risenZoom, 18}, "#e6e0d2", .7 * share),
+                glow(foot + Point{70, -4}, {70 * s.zoom / risenZoom, 14}, "#e6e0d2", .5 * share)};
+}
+
+/// The drum only starts its quarter turn here: the recess stays round the back until the base close-up.
 Picture wholeView(const Shot& s, double turned, double statueTurn) {
     return closeUpView(s).backdrop({court(s, statueTurn), stoneFace(s), sockets(s, turned),
                                     medallions(s, turned), enlarged(basinFront(), s)},
-                                   closeAir("socket air"));
+                                   {grinding(s, statueTurn / maxTurn), closeAir("socket air")});
 }
 
 Symbol socketsCloseUp() {
@@ -186,9 +196,9 @@ Symbol socketsCloseUp() {
     // The eye rises to the drum as it begins to carry the statue round.
     stages.flipbook(turnTo + 1, riseTo, 8, [&](double share) {
         const double rise = smooth(share);
-        return wholeView(between(s, risenShot(), rise), 1, 24 * share * share);
+        return wholeView(between(s, risenShot(), rise), 1, maxTurn * share * share);
     });
-    stages.add(wholeView(risenShot(), 1, 30)).frames(riseTo + 1, risen);
+    stages.add(wholeView(risenShot(), 1, maxTurn)).frames(riseTo + 1, risen);
 
     const Rect f = fieldIn(s);
     const Point top = enlarged(socketOnStage(0), s), bottom = enlarged(socketOnStage(4), s);
