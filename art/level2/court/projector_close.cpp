@@ -38,10 +38,6 @@ Shot wallShot() {
     return {pictureOnStage().centre() + Point{10, 8}, wallZoom};
 }
 
-Shot between(const Shot& from, const Shot& to, double share) {
-    return {kit::between(from.middle, to.middle, share), from.zoom + (to.zoom - from.zoom) * share};
-}
-
 Point onHead(Point cm, const Shot& s) {
     return enlarged(headPoint(cm), s);
 }

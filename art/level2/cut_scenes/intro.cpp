@@ -198,7 +198,7 @@ void overTheValley(Shot& shot) {
     shot.add(Picture(dust(random, {0, 200, 1280, 520}, 120)),
              [](int frame) { return Key{.x = frame * 1.2, .y = -frame * .2}; });
     shot.add(Picture(hawk()), [](int frame) {
-        return Key{.x = 420 + frame * 5, .y = 170 + 30 * sine(frame * 4), .rotation = 8 * sine(frame * 4)};
+        return Key{.x = 420 + frame * 5.0, .y = 170 + 30 * sine(frame * 4), .rotation = 8 * sine(frame * 4)};
     });
     shot.fade(10, 8);
 }
@@ -307,7 +307,7 @@ Node contours() {
     Node bands;
     for (int i = 0; i < 7; ++i) {
         const double y = 120 + i * 90;
-        bands += glow({640 + (i % 2 ? 200 : -200), y}, {700, 34}, i % 2 ? "#f4d49a" : "#7a5a58", .22);
+        bands += glow({640 + (i % 2 ? 200.0 : -200.0), y}, {700, 34}, i % 2 ? "#f4d49a" : "#7a5a58", .22);
     }
     return bands;
 }
@@ -524,7 +524,7 @@ Node hand(double grip) {
     Node fingers;
     for (int i = 0; i < 4; ++i) {
         const double y = -14 + i * 9;
-        const Point knuckle{-46 + i * 2, y};
+        const Point knuckle{-46 + i * 2.0, y};
         const Point tip = knuckle + Point{-26 + 18 * grip, 10 * grip};
         fingers += Node{line(Path(knuckle).curveTo(knuckle + Point{-16, 0}, tip), "#6a4428", 10.5),
                         line(Path(knuckle).curveTo(knuckle + Point{-16, 0}, tip),
@@ -568,7 +568,7 @@ void liftTheCase(Shot& shot) {
         rect({80, 40, 1100, 300}, linear({{0, "#6a8090"}, {1, "#2a3440"}}), 30),
         rectLine({80, 40, 1100, 300}, "#c8d0c8", 6, 30), rect({980, 420, 120, 24}, metal("#d0d0c8"), 8)};
     shot.add(Picture(doorLeaf, stage), [=](int frame) {
-        return Key{.scaleX = std::max(.01, glide(frame, lifted, door)), .alpha = frame < lifted ? 0 : 1};
+        return Key{.scaleX = std::max(.01, glide(frame, lifted, door)), .alpha = frame < lifted ? 0.0 : 1.0};
     });
     shot.fade(6, 0);
 }
