@@ -64,14 +64,16 @@ Node drumBody() {
         top.push_back(onDrum(d, drumHeight - 1.5, drumRadius + 1));
         foot.push_back(onDrum(d, 1.5, drumRadius + 1));
     }
-    Node roundness;
-    for (int i = 0; i < 18; ++i) {
-        // Upright strips of shade, deepening as the surface turns away from the sun.
-        const double d = -90 + i * 10, lightOn = cosine(d + 40);
-        roundness += fill(band(d, d + 10.5, 0, drumHeight), lightOn > 0 ? Paint("#ffd8b0") : Paint("#140a1c"))
-                         .opacity(std::abs(lightOn) * (lightOn > 0 ? .3 : .55));
-    }
-    return {fill(body, drumStone), roundness, Node{joints, Node{wear}.opacity(.6)}.clipped(body),
+    // Round the curve: the west flank faces the low sun, the front takes it across, the east turns into
+    // shade.
+    const Paint roundness = linear({{0, tone(drumStone, -.05)},
+                                    {.2, tone(drumStone, .3)},
+                                    {.5, drumStone},
+                                    {.75, tone(drumStone, -.35)},
+                                    {.92, tone(drumStone, -.6)},
+                                    {1, tone(drumStone, -.5)}},
+                                   rightwards);
+    return {fill(body, roundness), Node{joints, Node{wear}.opacity(.6)}.clipped(body),
             rope(top, 4.5 * zoom, lavenderStone), rope(foot, 4 * zoom, tone(lavenderStone, -.1))};
 }
 
@@ -135,8 +137,12 @@ Point mirrorPlace() {
     return onDrum(14, 10, drumRadius - 8);
 }
 
+/// The plinth and the statue's legs as the room draws them; the room's plainer drum is cut away under the
+/// one drawn here, which the eye, standing below its top, sees only from the side.
 Node court(const Shot& s) {
-    return {courtBehind(s, 6), enlarged(Node{plinthBody(), plinthFace(Crust::Clean), waterCarrier(90)}, s)};
+    const double drumTop = onDrum(0, drumHeight).y;
+    const Node legs = enlarged(waterCarrier(90), s).clipped(Path(Rect{0, 0, 1280, drumTop}));
+    return {courtBehind(s, 6), enlarged(Node{plinthBody(), plinthFace(Crust::Clean)}, s), legs};
 }
 
 Rect around(Point middle, double size) {
