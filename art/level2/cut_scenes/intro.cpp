@@ -384,12 +384,21 @@ Node damBehind(Random& random) {
 
 /// The sluice house at the dam's foot, right of the gate: its iron doors shut and rusted.
 Node sluiceHouse() {
+    // Two iron leaves of riveted plate under a stone lintel, bolted and chained across.
+    Node leaves;
+    for (double x : {992.0, 1064.0}) {
+        leaves += rect({x, 344, 64, 126}, linear({{0, "#5a4844"}, {1, "#3a2e2c"}}, rightwards));
+        for (double y = 352; y < 470; y += 16)
+            leaves += Node{dot({x + 6, y}, 2, "#8a7a70"), dot({x + 58, y}, 2, "#8a7a70")};
+        leaves += line(segment({x + 32, 344}, {x + 32, 470}), "#2a2020", 1.5);
+    }
     return {rect({940, 300, 240, 170}, linear({{0, "#e0ccaa"}, {1, "#9a8466"}}, rightwards)),
             fill("M926 304 L1060 236 L1194 304Z", linear({{0, "#b05a38"}, {1, "#6a3020"}}, rightwards)),
-            rect({990, 340, 60, 130}, metal("#4a3a38")),
-            rect({1070, 340, 60, 130}, metal("#4a3a38")),
-            line("M990 380 H1050 M1070 380 H1130 M990 420 H1050 M1070 420 H1130", "#2a2020", 3),
-            rect({990, 340, 140, 130}, linear({{0, "#8a3a1a", 0}, {1, "#8a3a1a", .5}}))};
+            rect({982, 330, 156, 14}, "#f0dcb8"),
+            leaves,
+            line("M992 410 C1030 424 1090 424 1128 410", "#4a4440", 4),
+            rect({1054, 404, 14, 18}, metal("#8a7a5a"), 2),
+            rect({992, 344, 136, 126}, linear({{0, "#8a3a1a", 0}, {1, "#8a3a1a", .45}}))};
 }
 
 /// The limestone gatehouse with its deep arch and the locked iron gate, the boundary wall either side.
