@@ -232,7 +232,7 @@ Symbol projectorCloseUp() {
 
     const Radii touch{70, 70};
     level_kit::addLockedSpot(stages, 1, around(onHead({22, -74}, s), touch), onHead({22, -76}, s));
-    level_kit::addLockedSpot(stages, mirrorIn, around(onHead({-25, -32}, s), {70, 90}),
+    level_kit::addLockedSpot(stages, mirrorIn, around(onHead({-25, -32}, s), {70, 130}),
                              onHead({-25, -32}, s));
 
     Symbol panel;
