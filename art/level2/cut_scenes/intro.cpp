@@ -376,10 +376,27 @@ Node damBehind(Random& random) {
     const Node lampRoom{
         rect({352, 40, 84, 30}, "#d8c8b0"), rect({366, 6, 56, 36}, linear({{0, "#fff4d0"}, {1, "#e8c890"}})),
         line("M380 6 V42 M394 6 V42 M408 6 V42", "#5a4a3a", 2), fill("M360 8 L394 -18 L428 8Z", "#7a4a30")};
+    // Buttresses stand out from the face: lit on their west side, each throwing a shadow to the east.
+    Node buttresses;
+    for (double x : {280.0, 560.0, 840.0, 1120.0}) {
+        const double top = 30;
+        buttresses += Node{
+            rect({x + 46, top, 40, 470 - top}, linear({{0, "#3a2e40", .45}, {1, "#3a2e40", 0}}, rightwards)),
+            rect({x, top - 6, 46, 476 - top},
+                 linear({{0, "#fff0d8"}, {.3, "#e8d4b8"}, {1, "#b0a090"}}, rightwards)),
+            line(segment({x + 46, top - 6}, {x + 46, 470}), "#6a5a5a", 1.5)};
+    }
+    // The parapet along the crest, its posts against the sky.
+    Node posts;
+    for (double x = 110; x < 1280; x += 26) {
+        const double y = 112 - 62 * (x - 100) / 1180 - 4 * std::sin((x - 100) / 1180 * 3.14159);
+        posts += rect({x, y - 16, 4, 16}, "#d8c8b0");
+    }
     return {Node{fill(face, linear({{0, "#f4e0c4"}, {.45, "#d8c4ac"}, {1, "#8a7a86"}}, rightwards)), courses,
-                 streaks.filtered(blur(2))}
+                 streaks.filtered(blur(2)), buttresses}
                 .clipped(face),
-            fill("M100 126 C420 66 900 46 1280 58 L1280 40 C900 30 420 50 100 112Z", "#f8ead0"), lampRoom};
+            fill("M100 126 C420 66 900 46 1280 58 L1280 40 C900 30 420 50 100 112Z", "#f8ead0"), posts,
+            line("M104 96 C420 40 900 22 1280 30", "#d8c8b0", 3), lampRoom};
 }
 
 /// The sluice house at the dam's foot, right of the gate: its iron doors shut and rusted.
