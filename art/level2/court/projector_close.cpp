@@ -138,7 +138,7 @@ Node beam(const Shot& s, double strength) {
     const Point far3 = kit::between(lens, c, strength), far4 = kit::between(lens, d, strength);
     const double unit = perCentimetre(s);
     return Node{fill(polygon({lens + Point{0, -8 * unit}, far1, far2, far3, far4, lens + Point{0, 8 * unit}}),
-                     linear({{0, "#fff4d8", .3}, {1, "#fff4d8", .05}}, {-1, 0}))
+                     linear({{0, "#fff4d8", .45}, {1, "#fff4d8", .08}}, {-1, 0}))
                     .filtered(blur(6)),
                 glow(lens, {12 * unit, 22 * unit}, "#fff8e8", .9 * strength),
                 oval(lens, {3 * unit, 14 * unit}, radial({{0, white}, {1, "#ffe8b0"}}))};
@@ -224,8 +224,9 @@ Symbol projectorCloseUp() {
     stages.add(view.backdrop(courtBehind(s, 5), closeAir("projector air"))).frames(1, beamTo);
     addFittings(stages, view, s);
     // The lamp strikes and its beam reaches out across the court.
-    stages.flipbook(lampOn, beamTo, 4,
-                    [&](double share) { return Picture(beam(s, smooth(share)).clipped(Path(closeUp))); });
+    stages.flipbook(lampOn, beamTo, 4, [&](double share) {
+        return Picture(beam(s, .35 + .65 * smooth(share)).clipped(Path(closeUp)));
+    });
     // Then the eye follows the beam to the wall, where the picture stands.
     stages.flipbook(beamTo + 1, panTo, 8, turningToWall);
     stages.add(wallView(wallShot())).frames(panTo + 1, shining);
