@@ -285,10 +285,17 @@ double roadWidth(double y) {
 /// the slope above it, and white kerb stones round the outside of each hairpin.
 Node roadway() {
     Node legs, kerbs;
-    for (std::size_t i = 1; i < road.size(); ++i) {
+    // From the top of the hill down, so that each nearer leg lies over the wall of the one above it.
+    for (std::size_t i = road.size() - 1; i >= 1; --i) {
         const Point a = road[i - 1], b = road[i];
         const double w = roadWidth((a.y + b.y) / 2);
-        legs += Node{line(segment(a, b), "#6a4a2a", w * 1.5).opacity(.45).at(0, -w * .5),
+        // A dry-stone wall holds the road up on its downhill side, its face in shadow under the road's edge.
+        const Node wall{
+            line(segment(a, b), linear({{0, "#8a6a4a"}, {1, "#5a4032"}}, downwards), w * .7).at(0, w * .8),
+            line(segment(a, b), "#3a2a22", w * .08).dashed({w * .5, w * .3}).at(0, w * .65),
+            line(segment(a, b), "#3a2a22", w * .08).dashed({w * .3, w * .6}).at(w * .2, w * .95),
+            line(segment(a, b), shadowViolet, w * .9).opacity(.3).at(0, w * 1.5)};
+        legs += Node{wall, line(segment(a, b), "#6a4a2a", w * 1.5).opacity(.45).at(0, -w * .5),
                      line(segment(a, b), linear({{0, "#f0dcb0"}, {1, "#c8aa7c"}}, downwards), w),
                      line(segment(a, b), "#b8986c", w * .12).at(0, -w * .2),
                      line(segment(a, b), "#b8986c", w * .12).at(0, w * .2)};
