@@ -518,7 +518,11 @@ Node carInside() {
             fill("M260 40 L1040 40 L1090 150 L210 150Z", linear({{0, "#f4d8a8"}, {1, "#d0a878"}})),
             fill("M300 40 C560 30 860 30 1040 40 L1070 130 L280 130Z",
                  linear({{0, "#efe0c8"}, {1, "#c0ac90"}}, rightwards)),
-            rect({520, 104, 160, 46}, "#c89a64"), line("M210 152 L1090 152", "#263a2c", 12),
+            // The gatehouse's cornice and the dam's buttresses, just seen over the sill.
+            rect({520, 104, 160, 46}, linear({{0, "#e0b47a"}, {1, "#b08a5a"}}, rightwards)),
+            rect({512, 98, 176, 8}, "#f4e0b8"), rect({380, 40, 22, 90}, "#f4e8d4"),
+            rect({760, 40, 22, 70}, "#f4e8d4"), rect({940, 40, 22, 76}, "#e8dcc8"),
+            line("M300 44 C560 34 860 34 1040 44", "#f8f0e0", 4), line("M210 152 L1090 152", "#263a2c", 12),
             fill(back, linear({{0, "#3e5e46"}, {1, "#2a4030"}})),
             fill(seat, linear({{0, "#5a7e60"}, {.5, "#3a5a42"}, {1, "#1e3224"}})), Node{pleats}.clipped(seat),
             line("M120 312 C400 290 900 290 1180 312", "#8ab090", 3).opacity(.6),
@@ -586,8 +590,9 @@ void liftTheCase(Shot& shot) {
     // The hand reaches in open, closes on the handle, and carries the case up and out.
     const auto handAt = [=](int frame) {
         const double in = glide(frame, 0, reach);
-        return Key{.x = 1380 - 660 * in + 200 * rise(frame),
-                   .y = 384 - 420 * rise(frame),
+        return Key{.x = 1460 - 740 * in + 200 * rise(frame),
+                   .y = 388 - 420 * rise(frame),
+                   .scale = 1.6,
                    .rotation = -8 * rise(frame)};
     };
     shot.addPoses(
