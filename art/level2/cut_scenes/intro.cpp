@@ -103,8 +103,15 @@ Node farValley() {
             // The dam closes the valley's head, a pale wall with its lamp room, far off in the haze.
             fill("M872 180 C890 174 940 174 958 180 L956 196 C940 192 890 192 874 196Z", "#e0d0c0"),
             rect({930, 164, 8, 12}, "#d8c8b8"), dot({934, 163}, 3, "#fff0c0"),
+            // Haze lies in the valley's far end, and thin cloud catches the last of the sun.
+            glow({640, 200}, {760, 40}, "#f4dcc0", .55),
+            line("M120 70 C260 60 420 66 520 74", "#fff0d8", 5).opacity(.5),
+            line("M700 40 C820 30 980 34 1080 44", "#fff0d8", 4).opacity(.4),
+            // The nearer ridge, its crests lit gold by the low sun.
             ridge({{0, 230}, {200, 196}, {420, 224}, {640, 200}, {860, 214}, {1080, 196}, {1280, 214}}, 420,
-                  linear({{0, "#c8a070"}, {1, ochre}}))};
+                  linear({{0, "#c8a070"}, {1, ochre}})),
+
+            line("M0 230 L200 196 M420 224 L640 200 M860 214 L1080 196", "#f8dca8", 2.5).opacity(.7)};
 }
 
 /// The dry slopes: scrub in clumps rather than evenly, terraces of fields gone to dust, and the shade of
@@ -126,7 +133,8 @@ Node nearSlopes(Random& random) {
     Node terraces;
     for (int i = 0; i < 9; ++i) {
         const double y = 300 + i * 26;
-        terraces += line(Path(Point{0, y}).curveTo({200, y - 20}, {420, y + 10}), "#9a7a44", 2).opacity(.6);
+        terraces += line(Path(Point{0, y}).curveTo({200, y - 20}, {460, y + 12}),
+                         linear({{0, "#9a7a44", .6}, {.7, "#9a7a44", .5}, {1, "#9a7a44", 0}}, rightwards), 2);
     }
     const Node folds{glow({1060, 330}, {240, 70}, shadowViolet, .35),
                      glow({1100, 560}, {260, 90}, shadowViolet, .3),
