@@ -23,6 +23,7 @@ struct Panel {
 const Panel panels[] = {
     {"a32", "mc32", {"mc32@a1"}, {"mc32@a2.obj32"}, {}},
     {"a33", "mc33", {"mc33@a1.hit", "mc33@a1.spark"}, {"mc33@a2.obj33"}, {4, 24}},
+    {"a34", "mc34", {"mc34@a1.hit", "mc34@a1.spark"}, {}, {19}},
 };
 
 bool pressable(const std::string& path) {
