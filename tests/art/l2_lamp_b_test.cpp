@@ -1,5 +1,6 @@
-// The lamp room's close-ups as their future code will look for them: each stage clip's labels in order, its
-// locked spot only while locked, its item only once open, and the frames that carry a sound free of labels.
+// The lamp room's close-ups and the ending as their future code will look for them: each stage clip's labels
+// in order, its locked spot only while locked, its item only once open, the frames that carry a sound free of
+// labels, and the ending's roar, line and button where the code waits for them.
 #include "art/kit/symbol_data.h"
 #include "tests/art/contract.h"
 
@@ -65,6 +66,21 @@ TEST(LampRoomCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
                 EXPECT_NE(label.frame, sound) << each.symbol << ": " << label.name;
         }
     }
+}
+
+TEST(LevelTwoEnding, RollsFromItsWaitThroughTheRoarToHerLineAndTheWayOn) {
+    const kit::Symbol ending = exported("VRN_2", "zoom3");
+    const kit::SymbolData* film = clipAt(ending.data().get(), "cutsc1");
+    ASSERT_TRUE(film) << "zoom3: cutsc1";
+    const int wait = film->symbol.frameOf("a1"), roar = film->symbol.frameOf("t1"),
+              end = film->symbol.frameOf("a2");
+    EXPECT_EQ(wait, 1);
+    EXPECT_GT(roar, wait + 30);
+    EXPECT_EQ(end, film->symbol.frames);
+    EXPECT_GT(end, roar + 120);
+    ASSERT_NO_FATAL_FAILURE(expectSpot(ending, "cutsc1@a2.t2", "zoom3"));
+    ASSERT_NO_FATAL_FAILURE(expectSpot(ending, "cutsc1@a2.txt", "zoom3", false));
+    EXPECT_FALSE(ending.has("cutsc1@a1.t2"));
 }
 
 } // namespace

@@ -1,0 +1,449 @@
+// The ending (zoom3): the sluice wheel turns and the gates at the dam's foot lift; the water bursts out and
+// pours down the spillway; at dawn the river runs down the valley, filling the bed and lifting the boat; and
+// Edda stands small on the parapet in the first sun while her line is read.
+#include "art/interface/interface.h"
+#include "art/level_kit/movement.h"
+#include "art/level_kit/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace level2::art::cut_scenes {
+using namespace kit;
+using namespace level_kit;
+namespace {
+
+// The film's frames: black at a1, four shots, and the last still, where it waits at a2.
+constexpr int gatesFrom = 2, gatesFrames = 80, pourFrames = 66, riverFrames = 110, parapetFrames = 84;
+constexpr int pourFrom = gatesFrom + gatesFrames, riverFrom = pourFrom + pourFrames,
+              parapetFrom = riverFrom + riverFrames, lastFrame = parapetFrom + parapetFrames;
+/// The water's roar, as the first of it breaks out under the gates.
+constexpr int burst = pourFrom + 6;
+
+constexpr Colour nightBlue = "#0c1430", damStone = "#6a6a74", gateIron = "#3a4250", dawnGold = "#ffc070",
+                 water = "#cfe2ff";
+
+double share(int frame, int first, int last) {
+    return std::clamp(double(frame - first) / (last - first), 0., 1.);
+}
+
+/// What the film's camera looks at: the point of the set in the screen's middle, and how near.
+struct Framing {
+    Point centre = stage.centre();
+    double zoom = 1;
+};
+
+Framing blend(Framing from, Framing to, double t) {
+    const double s = smooth(std::clamp(t, 0.0, 1.0));
+    return {between(from.centre, to.centre, s), from.zoom + (to.zoom - from.zoom) * s};
+}
+
+/// A layer drawn on the set where it stands, seen through the camera, moved by `offset` and turned about
+/// `pivot` on the set.
+Key seen(Framing framing, Point pivot, Point offset = {}, double rotation = 0, double alpha = 1) {
+    // The camera never looks past the set's edges.
+    const Point half = stage.centre() * (1 / framing.zoom);
+    const Point centre{std::clamp(framing.centre.x, half.x, stage.width - half.x),
+                       std::clamp(framing.centre.y, half.y, stage.height - half.y)};
+    const Point place = stage.centre() + (pivot + offset - centre) * framing.zoom - pivot;
+    return {.x = place.x,
+            .y = place.y,
+            .scale = framing.zoom,
+            .rotation = rotation,
+            .alpha = alpha,
+            .ease = Ease::Linear};
+}
+
+/// One shot of the film, from its first frame for so many, under a moving camera.
+struct Shot {
+    Symbol& film;
+    int first, length;
+    std::function<Framing(int)> camera;
+
+    int last() const { return first + length - 1; }
+
+    /// Keys a layer at every frame of the shot; `pose` gives its own movement at a frame counted from 0.
+    Layer follow(
+        Layer layer, Point pivot, const std::function<Key(int)>& pose = [](int) { return Key{}; }) const {
+        layer.frames(first, last()).pivot(pivot);
+        for (int frame = 0; frame < length; ++frame) {
+            const Key own = pose(frame);
+            layer.key(first + frame, seen(camera(frame), pivot, {own.x, own.y}, own.rotation, own.alpha));
+        }
+        return layer;
+    }
+    Layer add(
+        const Picture& picture, const std::function<Key(int)>& pose = [](int) { return Key{}; }) const {
+        return follow(film.add(picture), stage.centre(), pose);
+    }
+    /// Pictures drawn afresh over the shot, each held for its share of the frames.
+    void flipbook(int pictures, const std::function<Picture(double)>& draw) const {
+        for (int i = 0; i < pictures; ++i) {
+            const int from = first + length * i / pictures, to = first + length * (i + 1) / pictures - 1;
+            Layer layer = film.add(draw(pictures > 1 ? double(i) / (pictures - 1) : 0))
+                              .frames(from, to)
+                              .pivot(stage.centre());
+            for (int frame = from; frame <= to; ++frame)
+                layer.key(frame, seen(camera(frame - first), stage.centre()));
+        }
+    }
+    /// Out of black and into it, over so many frames.
+    void fade(int in, int out) const {
+        Layer veil = film.addFill(stage, black).frames(first, last());
+        veil.key(first, {.alpha = 1}).key(first + in, {.alpha = 0, .ease = Ease::Linear});
+        if (out > 0)
+            veil.key(last() - out, {.alpha = 0}).key(last(), {.alpha = 1, .ease = Ease::Linear});
+    }
+};
+
+// ---- Shot 1: the dam at night, the gates lifting
+
+Node nightSky(Colour low) {
+    Random random("ending stars");
+    return {rect(stage, linear({{0, "#050818"}, {.6, nightBlue}, {1, low}})),
+            motes(random, {0, 0, 1280, 300}, {.count = 140, .colour = "#dce6ff", .radius = .9})};
+}
+
+Node hills(const std::string& seed, double base, double reach, Colour colour) {
+    Random random(seed);
+    std::vector<Point> ridge{{-20, 760}};
+    for (double x = -20; x <= 1300; x += 48)
+        ridge.push_back({x, base - random.between(0, reach)});
+    ridge.push_back({1300, 760});
+    return fill(polygon(ridge), colour);
+}
+
+/// The dam's curved face, its courses of dressed stone, the lamp room glowing on its crest.
+Node damFace() {
+    Random random("ending dam");
+    const Path wall("M120 720 L200 160 C500 140 780 140 1080 160 L1160 720Z");
+    Node courses;
+    for (double y = 180; y < 720; y += 22) {
+        courses += line(Path(Point{100, y}).curveTo({500, y - 18}, {780, y - 18}, {1180, y}), "#3a3a44", 1.2);
+        for (double x = 180 + random.between(0, 40); x < 1120; x += random.between(60, 110))
+            courses += line(segment({x, y - 14}, {x, y + 4}), "#3a3a44", 1).opacity(.6);
+    }
+    Node stains;
+    for (int i = 0; i < 18; ++i) {
+        const double x = random.between(220, 1060);
+        stains += fill(polygon({{x, 170}, {x + 10, 170}, {x + 6, random.between(300, 600)}, {x + 2, 320}}),
+                       "#2a2a30")
+                      .opacity(.35);
+    }
+    const Node lantern{
+        rect({560, 70, 160, 90}, linear({{0, "#2a3a60"}, {1, "#506aa8"}}, downwards)),
+        line(Path("M576 70 V160 M608 70 V160 M640 70 V160 M672 70 V160 M704 70 V160"), "#141a28", 3),
+        fill(Path("M548 72 L640 30 L732 72Z"), face(tone("#b86a3a", -.2))),
+        rect({548, 156, 184, 12}, face(damStone))};
+    return {fill(wall, linear({{0, tone(damStone, .1)}, {1, tone(damStone, -.4)}}, downwards)),
+            Node{courses, stains}.clipped(wall).filtered(grain({.frequency = {.05, .08}, .strength = .3})),
+            rect({190, 150, 900, 14}, face(tone(damStone, .15))), lantern,
+            glow({640, 115}, {120, 60}, "#c8d8ff", .5)};
+}
+
+/// The gate bays at the dam's foot, their dark mouths with the moon on their left reveals.
+Node gateBays() {
+    Node bays;
+    for (double x : {470.0, 690.0})
+        bays +=
+            {rect({x - 14, 436, 148, 284}, face(tone(damStone, -.15))), rect({x, 470, 120, 250}, "#06080e"),
+             fill(polygon({{x - 14, 436}, {x, 470}, {x, 720}, {x - 14, 720}}), tone(damStone, .25)),
+             fill(polygon({{x + 134, 436}, {x + 120, 470}, {x + 120, 720}, {x + 134, 720}}),
+                  tone(damStone, -.5))};
+    return bays;
+}
+
+/// The moon from the upper left across the dam, and the night pooling under it.
+Node moonOnDam() {
+    return {rect(stage, linear({{0, "#c8d8ff", .22}, {.5, "#c8d8ff", 0}, {1, "#04060e", .5}}, {1, .3})),
+            rect({0, 560, 1280, 160}, linear({{0, "#04060e", 0}, {1, "#04060e", .6}}, downwards))};
+}
+
+/// One iron gate: riveted plates and a rack up its middle.
+Node gate(double x) {
+    Node plate{rect({x, 470, 120, 250}, face(gateIron)).stroked(ink, 2)};
+    for (double y = 490; y < 720; y += 40) {
+        plate += line(segment({x + 4, y}, {x + 116, y}), "#2a303a", 3);
+        for (double rx = x + 10; rx < x + 116; rx += 14)
+            plate += dot({rx, y - 4}, 2, ball("#6a7282"));
+    }
+    plate += rect({x + 54, 300, 12, 420}, metal("#5a6272"));
+    for (double y = 304; y < 720; y += 10)
+        plate += rect({x + 66, y, 6, 5}, "#4a5262");
+    return plate;
+}
+
+/// The cog at a gate's head that climbs its rack; its layer turns.
+Node cog() {
+    Node wheel{dot({}, 34, metal("#6a7282")), dot({}, 10, ball("#9aa4b8"))};
+    for (double t = 0; t < 360; t += 30)
+        wheel += rect({-5, -42, 10, 12}, "#5a6272").rotated(t);
+    for (double t = 15; t < 360; t += 60)
+        wheel += line(segment(polar({12}, t), polar({30}, t)), "#3a4250", 5);
+    return wheel;
+}
+
+void gatesLift(Symbol& film) {
+    const Shot shot{film, gatesFrom, gatesFrames, [](int frame) {
+                        return blend({{640, 250}, 1.25}, {{640, 470}, 1.45}, frame / double(gatesFrames - 1));
+                    }};
+    shot.add(Picture(
+        Node{nightSky("#1a2450"), hills("dam hills", 420, 60, "#141c38"), damFace(), gateBays(), moonOnDam()},
+        stage));
+    for (double x : {470.0, 690.0}) {
+        const auto lift = [](int frame) {
+            return Key{.y = -150 * smooth(share(frame, 20, gatesFrames - 1))};
+        };
+        shot.add(Picture(gate(x).clipped(Path(Rect{x - 10, 0, 140, 720})), stage), lift);
+        const Point head{x + 88, 320};
+        shot.follow(film.add(Picture(cog().at(head))), head, [&](int frame) {
+            return Key{.rotation = 300 * smooth(share(frame, 20, gatesFrames - 1))};
+        });
+    }
+    // The beam still burning from the lantern over the valley.
+    shot.add(Picture(
+        Node{fill(polygon({{700, 110}, {1300, 60}, {1300, 140}}), linear({{0, white, .5}, {1, white, 0}}))
+                 .filtered(blur(4))}
+            .screened()));
+    shot.fade(12, 0);
+}
+
+// ---- Shot 2: the water bursting out and down the spillway
+
+/// The spillway's stepped apron below the open gates, and the water down it at a phase of its running.
+Node spillway() {
+    Node steps;
+    for (int i = 0; i < 8; ++i) {
+        const double y = 380 + 44.0 * i, inset = 40.0 * i;
+        steps += rect({260 - inset, y, 760 + 2 * inset, 44}, face(tone(damStone, -.1 - .03 * i)));
+        steps += line(segment({260 - inset, y}, {1020 + inset, y}), "#8a8a94", 2);
+    }
+    return {nightSky("#2a2a58"),
+            hills("pour hills", 200, 40, "#1a2240"),
+            rect({0, 200, 1280, 200}, "#1a2038"),
+            rect({300, 120, 680, 260}, face(tone(damStone, -.15))),
+            rect({400, 210, 480, 170}, "#06080e"),
+            steps};
+}
+
+Node pouring(double phase) {
+    Random random("spillway water");
+    Node sheets;
+    for (int i = 0; i < 8; ++i) {
+        const double y = 380 + 44.0 * i, inset = 40.0 * i, width = 480 + 2 * inset;
+        sheets += rect({400 - inset, y, width, 44}, linear({{0, water, .85}, {1, "#8aa8e0", .7}}, downwards));
+        for (int k = 0; k < 26; ++k) {
+            const double x = 400 - inset + random.between(0, width);
+            const double drop = std::fmod(random.between(0, 1) + phase, 1.0) * 44;
+            sheets += line(segment({x, y + drop - 10}, {x + random.spread(2), y + drop + 8}), white,
+                           random.between(1, 3))
+                          .opacity(.8);
+        }
+    }
+    // The jet out of the gates' mouth, and the spray boiling up off the steps.
+    for (int k = 0; k < 90; ++k) {
+        const double x = random.between(404, 876), bow = random.between(10, 40);
+        const double start = 214 + 30 * std::fmod(random.between(0, 1) + phase * 2, 1.0);
+        sheets += line(Path(Point{x, start})
+                           .curveTo({x + random.spread(6), start + bow}, {x + random.spread(14), 384}),
+                       k % 3 ? water : white, random.between(2, 6))
+                      .opacity(random.between(.5, .95));
+    }
+    sheets += rect({400, 360, 480, 30}, linear({{0, white, 0}, {.5, white, .9}, {1, white, .4}}, downwards));
+    for (int k = 0; k < 60; ++k) {
+        const double x = random.between(160, 1120), rise = std::fmod(random.between(0, 1) + phase * 1.5, 1.0);
+        sheets += dot({x, 700 - 300 * rise}, random.between(3, 9), white).opacity(.35 * (1 - rise));
+    }
+    return Node{sheets, glow({640, 560}, {520, 200}, "#d8e8ff", .4)}.filtered(blur(1));
+}
+
+void waterPours(Symbol& film) {
+    const Shot shot{film, pourFrom, pourFrames, [](int frame) {
+                        return blend({{640, 300}, 1.3}, {{640, 420}, 1.05}, frame / double(pourFrames - 1));
+                    }};
+    shot.add(Picture(spillway(), stage));
+    // The first of it breaks out and then runs on, the sheets of water carried down the steps.
+    shot.add(Picture(Node{rect({400, 210, 480, 170}, white)}.filtered(blur(6))), [](int frame) {
+        return Key{.alpha = std::clamp((frame - 4) / 4.0, 0.0, 1.0) * (1 - share(frame, 10, 24))};
+    });
+    Shot running{film, burst, pourFrames - (burst - pourFrom), shot.camera};
+    running.camera = [&](int frame) { return shot.camera(frame + burst - pourFrom); };
+    running.flipbook(12, [](double t) { return Picture(pouring(std::fmod(t * 3, 1.0)), stage); });
+    shot.fade(6, 0);
+}
+
+// ---- Shot 3: the river running down the valley at dawn
+
+constexpr Camera valleyCamera{.vanishingPoint = {640, 250}, .focalLength = 700, .eyeHeight = 900};
+
+/// The bed's course on the valley floor, in metres across and away.
+Point bedAt(double t) {
+    return {180 * std::sin(t * 5.5) * (1 - t * .4), 300 + t * 5200};
+}
+
+/// From the parapet, high over the valley's head.
+constexpr Camera parapetCamera{.vanishingPoint = {640, 376}, .focalLength = 700, .eyeHeight = 420};
+
+Path bedBand(double upTo, double width, const Camera& camera = valleyCamera) {
+    std::vector<Point> left, right;
+    for (double t = 0; t <= upTo + 1e-6; t += std::max(upTo, .02) / 24) {
+        const Point at = bedAt(t);
+        left.push_back(camera.level(0)(at + Point{-width, 0}));
+        right.insert(right.begin(), camera.level(0)(at + Point{width, 0}));
+    }
+    left.insert(left.end(), right.begin(), right.end());
+    return polygon(left);
+}
+
+Node dawnSky(double light) {
+    return {rect(stage, linear({{0, "#1a2050"},
+                                {.5, tone("#8a6a9a", light * .3)},
+                                {1, tone(dawnGold, -.3 + .3 * light)}})),
+            glow({980, 250}, {500, 160}, dawnGold, .4 + .4 * light)};
+}
+
+Node valleyFloor() {
+    Random random("ending valley");
+    Node cracks;
+    for (int i = 0; i < 260; ++i) {
+        const Point at{random.spread(1600), random.between(1400, 6000)};
+        cracks += line(valleyCamera.level(0)(polyline({at, at + Point{random.spread(40), random.spread(60)},
+                                                       at + Point{random.spread(70), random.spread(120)}})),
+                       "#3a2c24", .9)
+                      .opacity(.7);
+    }
+    return {
+        hills("valley far", 250, 50, "#4a3a5a"), hills("valley near", 270, 30, "#3a3446"),
+        rect({0, 268, 1280, 452}, linear({{0, "#5a4a48"}, {1, "#3a3028"}}, downwards)), cracks,
+        fill(bedBand(1, 100), "#7a6050"),
+        // The dawn low on the right, laying its warmth across the clay.
+        glow({1000, 300}, {600, 140}, dawnGold, .35),
+        // The far bridge over nothing, and the withered reeds along the banks.
+        fill(Path("M560 262 H720 V266 H560Z M580 266 V276 H586 V266Z M694 266 V276 H700 V266Z"), "#2a2028")};
+}
+
+Node river(double upTo) {
+    if (upTo <= 0)
+        return {};
+    Random random("river foam");
+    Node foam;
+    const Point edge = bedAt(upTo);
+    for (int i = 0; i < 14; ++i)
+        foam += dot(valleyCamera.level(0)(edge + Point{random.spread(90), random.spread(40)}),
+                    random.between(1.5, 3.5), white)
+                    .opacity(.8);
+    return {fill(bedBand(upTo, 85), linear({{0, "#c8d8f0"}, {1, "#f0d8b0"}}, Point{0, -1})),
+            line(bedBand(upTo, 40), white, 1.2).opacity(.5), foam};
+}
+
+/// The rowing boat on its side in the bed, then lifted and righted by the water.
+Node boat() {
+    return {fill(Path("M-60 0 C-40 18 40 18 60 0 L52 -10 C20 -4 -20 -4 -52 -10Z"), face("#6a4028")),
+            line(Path("M-52 -10 C-20 -4 20 -4 52 -10"), "#c8a070", 2),
+            line(Path("M-30 -6 V6 M0 -5 V9 M30 -6 V6"), "#3a2418", 2)};
+}
+
+void riverRuns(Symbol& film) {
+    const Shot shot{film, riverFrom, riverFrames, [](int frame) {
+                        return blend({{640, 330}, 1.15}, {{640, 380}, 1.0}, frame / double(riverFrames - 1));
+                    }};
+    // The sky lightens as the water comes down: the dawn coming up.
+    shot.flipbook(5, [](double t) { return Picture(dawnSky(t), stage); });
+    shot.add(Picture(valleyFloor(), stage));
+    shot.flipbook(10, [](double t) { return Picture(river(.15 + .85 * t), stage); });
+    const Point boatAt = valleyCamera.level(0)(bedAt(.36) + Point{50, 0});
+    shot.follow(film.add(Picture(boat().at(boatAt))), boatAt, [](int frame) {
+        const double lifted = smooth(share(frame, 40, 80));
+        return Key{.y = -10 * lifted, .rotation = 38 * (1 - lifted) + 3 * std::sin(frame * .3) * lifted};
+    });
+    shot.fade(8, 0);
+}
+
+// ---- Shot 4: Edda on the parapet in the first sun
+
+/// Edda from behind, small: coat, tied-back hair, her instrument case beside her.
+Node edda() {
+    return {fill(Path("M-5 0 V-10 H-2 V0Z M2 0 V-10 H5 V0Z"), "#1a1418"),
+            fill(Path("M-8 -8 L-9 -32 C-9 -40 9 -40 9 -32 L8 -8Z"), "#2a2430"),
+            line(Path("M-8 -34 L-10 -18 M8 -34 L11 -16"), "#2a2430", 3.4),
+            line(segment({-8.5, -24}, {8.5, -24}), "#1a1418", 1.4),
+            dot({0, -44}, 5.6, "#2a2028"),
+            dot({1, -50}, 3, "#3a2a20"),
+            rect({10, -16, 14, 12}, face("#5a3a24"), 2),
+            line(Path("M8.6 -36 L8.2 -10 M5 -48 C6 -46 6 -42 5 -40"), dawnGold, .9).opacity(.85)};
+}
+
+/// The parapet's coping stones, their joints and chipped arrises, the sun's edge along their tops.
+Node coping(double sun) {
+    Random random("coping");
+    Node stones;
+    for (double x = -20; x < 1300; x += random.between(150, 210)) {
+        stones += rect({x, 560, 200, 44}, face(tone(damStone, .1 + random.spread(.05))));
+        stones += line(segment({x, 560}, {x, 604}), "#2a2a30", 2);
+        stones += fill(polygon({{x + 30, 560}, {x + 44, 560}, {x + 36, 566}}), "#3a3a44");
+    }
+    stones +=
+        rect({0, 604, 1280, 116}, linear({{0, tone(damStone, -.25)}, {1, tone(damStone, -.5)}}, downwards));
+    stones += line(segment({0, 560}, {1280, 560}), dawnGold, 2 + sun).opacity(.8);
+    return Node{stones}.filtered(grain({.frequency = {.03, .09}, .strength = .12, .octaves = 2}));
+}
+
+Node parapet(double sun) {
+    return {dawnSky(1), glow({900, 330 - 60 * sun}, {160, 120}, "#fff0c8", .6 + .3 * sun),
+            dot({900, 330 - 60 * sun}, 26, radial({{0, white}, {1, "#ffe0a0"}})),
+            hills("parapet hills", 360, 40, "#5a4a6a"),
+            rect({0, 376, 1280, 344}, linear({{0, "#7a6458"}, {1, "#4a3a30"}}, downwards)),
+            // The full river far below, bright with the sky.
+            fill(bedBand(1, 110, parapetCamera), "#4a3a30"),
+            fill(bedBand(1, 80, parapetCamera),
+                 linear({{0, "#8a84b0"}, {.6, "#c8b0c0"}, {1, "#ffe0b0"}}, Point{0, -1})),
+            glow({760, 470}, {40, 90}, "#fff0d8", .4), glow({900, 390}, {300, 40}, "#fff0c8", .3 + .3 * sun),
+            coping(sun)};
+}
+
+void parapetAtDawn(Symbol& film) {
+    const Shot shot{film, parapetFrom, parapetFrames + 1, [](int frame) {
+                        return blend({{640, 380}, 1.0}, {{620, 420}, 1.2}, frame / double(parapetFrames - 1));
+                    }};
+    shot.flipbook(6, [](double t) { return Picture(parapet(t), stage); });
+    const Point stands{560, 560};
+    shot.follow(film.add(Picture(Node{edda().scaled(1.6).at(stands),
+                                      fill(polygon({stands + Point{-10, 0}, stands + Point{10, 0},
+                                                    stands + Point{-260, 30}, stands + Point{-280, 24}}),
+                                           "#1a1418")
+                                          .opacity(.4)
+                                          .filtered(blur(3))})),
+                stands);
+    shot.fade(10, 0);
+}
+
+// ---- Her line and the way on
+
+void addLine(Symbol& film) {
+    constexpr Rect band{0, 550, 1280, 170}, words{240, 604, 800, 108};
+    film.add(Picture(rect(band, linear({{0, black, 0}, {.4, black, .6}, {1, black, .85}}, downwards)), band))
+        .frame(lastFrame)
+        .passive();
+    film.add("txt", Caption{"text1", words, ui::sceneText(30)}).frame(lastFrame).passive();
+    film.add("t2", continueButton()).at(1130, 568).frame(lastFrame).hidden();
+}
+
+Symbol ending() {
+    Symbol film(lastFrame);
+    film.label("a1", 1).label("t1", burst).label("a2", lastFrame);
+    film.addFill(stage, black).frame(1);
+    gatesLift(film);
+    waterPours(film);
+    riverRuns(film);
+    parapetAtDawn(film);
+    addLine(film);
+    Symbol screen;
+    screen.add("cutsc1", film);
+    return screen;
+}
+
+const Export endingExport("VRN_2", "zoom3", ending);
+
+} // namespace
+} // namespace level2::art::cut_scenes
