@@ -40,12 +40,12 @@ Node ironSheet(Rect area, Colour paint, const std::string& seed) {
         for (double x : {area.x + 5, area.right() - 5})
             sheet += dot({x, y}, 1.2, ball("#737b8a"));
     // Flaking paint and the bare, darker iron under it.
-    for (int i = 0; i < 7; ++i) {
-        const Point at{random.between(area.x + 10, area.right() - 30),
-                       random.between(area.y + 12, area.bottom() - 20)};
-        const double w = random.between(8, 26), h = random.between(4, 12);
-        sheet += fill(ragged(random, {at, at + Point{w, 0}, at + Point{w, h}, at + Point{0, h}}), "#2a2a30")
-                     .opacity(.7);
+    for (int i = 0; i < 4; ++i) {
+        const Point at{random.between(area.x + 10, area.right() - 20),
+                       random.between(area.y + 12, area.bottom() - 14)};
+        const double w = random.between(4, 14), h = random.between(2, 7);
+        const Path flake = ragged(random, {at, at + Point{w, 0}, at + Point{w, h}, at + Point{0, h}});
+        sheet += {fill(flake, "#2a2a30").opacity(.4), line(flake, tone(paint, .3), .4).opacity(.5)};
     }
     sheet += scuffs(random, area.inset(4), {.count = 60, .length = 9, .width = .5});
     return Node{sheet}.filtered(grain({.frequency = {.08, .05}, .strength = .3, .octaves = 2}));

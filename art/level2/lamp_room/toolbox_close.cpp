@@ -13,7 +13,7 @@ constexpr double wallZ = 160, depth = 20, left = 36, width = 112, bottom = 100, 
 constexpr double rim = 7;
 constexpr int slideFrom = 2, opened = 16;
 
-constexpr Colour oak = "#6a4630", wallPaint = "#404a5c";
+constexpr Colour boxOak = "#8a5a38", wallPaint = "#404a5c";
 
 /// A drawing in centimetres on a plane facing the eye, from the floor under the eye, up negative.
 Node facing(const Node& drawing, double z) {
@@ -37,6 +37,14 @@ Node wall() {
     Node conduit{rect({-150, -219, 420, 7}, metal("#5a6272", downwards), 3)};
     for (double x = -120; x < 260; x += 70)
         conduit += rect({x, -221, 5, 11}, metal("#7a8294", downwards), 1);
+    // The two iron brackets that the box sits on, bolted through the plates.
+    Node brackets;
+    for (double x : {left + 16, left + width - 22})
+        brackets += {
+            fill(polygon({{x, -bottom}, {x + 6, -bottom}, {x + 6, -bottom + 34}}),
+                 metal("#3a3e48", downwards)),
+            dot({x + 3, -bottom + 26}, 1.2, ball("#8a8e98")), dot({x + 3, -bottom + 6}, 1.2, ball("#8a8e98")),
+            line(segment({x + 5, -bottom + 30}, {x + 5, -bottom + 50}), items::rustRed, 1).opacity(.4)};
     // The box's shadow, thrown down and to the right by the moon.
     const Node shadow = fill(polygon({{left + 10, -bottom - tall + 8},
                                       {left + width + 16, -bottom - tall + 10},
@@ -45,17 +53,17 @@ Node wall() {
                              "#04060e")
                             .filtered(blur(2.4))
                             .opacity(.75);
-    return facing(Node{sheets, conduit, shadow}, wallZ);
+    return facing(Node{sheets, conduit, shadow, brackets}, wallZ);
 }
 
 /// The box's carcass: its lit left side and top, and the oak frame round the opening.
 Node carcass() {
     Random random("tool box oak");
     const Node sides =
-        near.recedingFaces({left, left + width, bottom, bottom + tall, frontZ(), wallZ}, tone(oak, -.1));
+        near.recedingFaces({left, left + width, bottom, bottom + tall, frontZ(), wallZ}, tone(boxOak, -.1));
     const Rect front{left, -bottom - tall, width, tall};
     const Rect opening = front.inset(rim);
-    Node frame{rect(front, face(oak)), fill(Path(opening), "#120c0a")};
+    Node frame{rect(front, face(boxOak)), fill(Path(opening), "#120c0a")};
     frame = Node{frame}.filtered(lyingWood());
     frame += scuffs(random, front, {.count = 40, .length = 5, .width = .3});
     // Iron corner plates, each on three rivets, rust bleeding from them into the wood.
@@ -114,7 +122,7 @@ Node lid(double share) {
     const Rect panel{hole.x - 2 - (hole.width + 2) * share, hole.y - 2, hole.width + 4, hole.height + 4};
     Node slats;
     for (double x = panel.x; x < panel.right() - 1; x += 8)
-        slats += block({x, panel.y, 8, panel.height}, tone("#8a5a3a", random.spread(.08)), .5);
+        slats += block({x, panel.y, 8, panel.height}, tone("#a8703f", random.spread(.08)), .5);
     Node lid{Node{slats}.filtered(uprightWood())};
     lid += scuffs(random, panel, {.count = 30, .length = 4, .width = .3});
     // The lamp's mark burnt into the middle slats: the rings of its lens.
@@ -132,8 +140,8 @@ Node lid(double share) {
 /// The grooves' lips over the lid, top and bottom, so the lid is seen to run in them.
 Node lips() {
     const Rect hole = opening();
-    return {rect({left, hole.y - 3, width, 3}, face(tone(oak, .1))),
-            rect({left, hole.bottom(), width, 3}, face(tone(oak, -.1)))};
+    return {rect({left, hole.y - 3, width, 3}, face(tone(boxOak, .1))),
+            rect({left, hole.bottom(), width, 3}, face(tone(boxOak, -.1)))};
 }
 
 /// The keeper's hand lamp on a hook left of the box: copper, its glass catching the moon.
@@ -153,16 +161,18 @@ Node handLamp() {
 
 /// The keeper's leather gloves, dropped over the box's top edge.
 Node gloves() {
-    return {fill(Path("M0 0 C4 -3 14 -3 22 -1 L24 9 C22 12 18 11 17 7 C15 12 11 12 10 7 C8 10 3 10 2 5Z"),
-                 face("#8a6440")),
-            line(Path("M4 2 C10 0 16 0 22 1"), "#3a2616", .6),
-            fill(Path("M26 -1 C32 -3 38 -2 42 0 L40 5 C34 4 30 4 27 5Z"), face("#7a5434"))};
+    // The cuff lies on the box's top; the fingers hang down over its front edge.
+    Node glove{fill(Path("M0 0 C2 -4 16 -4 20 0 Z"), face("#9a7050"))};
+    for (double x : {2.5, 7.0, 11.5, 16.0})
+        glove += line(Path(Point{x, 0}).curveTo({x + .5, 5}, {x - .5, 9}), tube("#8a6242"), 3.6);
+    glove += line(Path("M1 0 H19"), "#3a2616", .6);
+    return {glove, Node{glove}.scaled(.9).at(22, 1)};
 }
 
 Node toolBoxAt(double share) {
     const Rect hole = opening();
-    Node front{lid(share), lips(), gloves().at(left + 58, -bottom - tall - 1)};
-    return {wall(), facing(handLamp().at(10, -206), wallZ - 6), carcass(),
+    Node front{lid(share), lips(), gloves().at(left + 56, -bottom - tall)};
+    return {wall(), facing(handLamp().at(10, -218), wallZ - 6), carcass(),
             facing(Node{inside().clipped(Path(hole)), front}, frontZ())};
 }
 
