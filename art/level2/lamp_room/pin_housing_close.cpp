@@ -27,14 +27,14 @@ Node floorPlates() {
     Random random("housing plates");
     Node plates, rings;
     constexpr double size = 96;
-    for (double z = 40; z < 720; z += size)
+    for (double z = 0; z < 720; z += size)
         for (double x = -480; x < 480; x += size) {
             const Colour colour = tone(plateIron, random.spread(.1));
             plates += fill(ground(Path(Rect{x + 1, z + 1, size - 2, size - 2})), face(colour))
                           .stroked("#14161e", 1);
             const Point middle{x + size / 2, z + size / 2};
             for (double r : {12.0, 24.0, 36.0})
-                rings += line(ground(ring(middle, {r})), tone(colour, .25), 1.4);
+                rings += line(ground(ring(middle, {r})), tone(colour, .25), 1.4).opacity(.55);
             for (Point corner : {Point{x + 6, z + 6}, Point{x + size - 6, z + 6}, Point{x + 6, z + size - 6},
                                  Point{x + size - 6, z + size - 6}})
                 rings += dot(near({corner.x, 0, corner.y}), 2.4, ball("#7a808c"));
@@ -42,8 +42,8 @@ Node floorPlates() {
                 rings += fill(ground(ring(middle + Point{random.spread(20), random.spread(20)},
                                           {random.between(10, 30)})),
                               items::rustRed)
-                             .opacity(.35)
-                             .filtered(blur(3));
+                             .opacity(.18)
+                             .filtered(blur(4));
         }
     return {Node{plates}.filtered(grain({.frequency = {.04, .06}, .strength = .35, .octaves = 3})), rings};
 }
@@ -113,7 +113,9 @@ Node doorOutside() {
         for (double y = -h + 3; y < -1; y += 6)
             door += dot({x, y}, .7, ball("#7a8292"));
     door += scuffs(random, {1, -h + 1, w - 2, h - 2}, {.count = 26, .length = 3, .width = .2});
-    door += items::rust(random, {2, -8, w - 4, 6}, 6, 2.4);
+    door += items::rust(random, {2, -8, w - 4, 6}, 4, 1.6);
+    // Rust run down from the hasp, where the rain came in under the glazing.
+    door += fill(polygon({{w - 8, -h * .55}, {w - 5, -h * .55}, {w - 6, -2}}), items::rustRed).opacity(.45);
     return door;
 }
 
@@ -140,12 +142,18 @@ Node housingAt(double degrees, double haspShare) {
     for (double x : {-half - 4, 0.0, half + 4})
         drawn += dot(near({x, 0, front - 4}), 5, ball("#6a7282"));
     drawn += near.recedingFaces(b, housingIron);
+    // The body's front frame, riveted all round the door.
+    Node rivets;
+    for (double x = -half + 1.5; x <= half - 1; x += 6.5)
+        for (double y : {1.5, tall - 1.5})
+            rivets += dot(near({x, y, front}), 2.2, ball("#7a8292"));
     drawn += fill(near.front(front)(Path(Rect{-half, -tall, 2 * half, tall})), face(tone(housingIron, .05)));
     drawn += fill(near.front(front)(Path(Rect{-half + doorInset, -tall + doorInset, w, h})), "#080a10");
     // Inside: the cradle of two iron forks, in the housing's own dark.
     drawn += fill(near.level(doorInset)(Path(Rect{-half + doorInset, front, w, deep - 2})), "#1a2030");
     for (double x : {-12.0, 12.0})
         drawn += bar(near({x, doorInset, front + 12}), near({x, 16, front + 12}), 10, "#4a5262");
+    drawn += rivets;
     const Leaf leaf{{0, -h, w, h}, 3, doorOutside(), doorInside(), "#2a303c"};
     drawn += swungDoor(near, leaf, {-half + doorInset, doorInset, front}, degrees);
     if (degrees < 1) {
