@@ -138,10 +138,13 @@ Node glazingBars() {
         bars += line(segment(low + Point{4, 0}, Point{high.x + 4, 60}), copper, 2);
     }
     bars += line(segment(near({-500, 230, glassAt}), near({500, 230, glassAt})), "#2a2c38", 10);
-    const Point a = near({-500, sill, glassAt}), b = near({500, 0, glassAt});
-    bars += rect({a.x, a.y, b.x - a.x, b.y - a.y}, face(plateIron));
-    bars += line(segment(a, {b.x, a.y}), "#8a94aa", 2);
-    return bars;
+    // The iron upstand under the glass, in riveted plates.
+    Node upstand;
+    for (double x = -500; x < 500; x += 100)
+        upstand += ironSheet({x, -sill, 100, sill}, tone(plateIron, -.1 + (int(x) / 100 % 2) * .04),
+                             "wheel sill " + std::to_string(int(x)));
+    return {upstand.at(near.at({0, 0, glassAt})), bars,
+            line(segment(near({-500, sill, glassAt}), near({500, sill, glassAt})), "#8a94aa", 2)};
 }
 
 Node floorPlates() {
@@ -184,19 +187,42 @@ Node rim(double height, double width, Colour colour) {
     return line(near.level(height)(ring({hub.x, hub.z}, {rimRadius})), colour, width);
 }
 
+/// A band of the rim's upright face between two angles: the far half's inside, the near half's outside.
+Node rimFace(double from, double to, double radius, Colour colour) {
+    constexpr double depth = 7;
+    std::vector<Point> band;
+    for (double t = from; t <= to + .1; t += 6)
+        band.push_back(onLevel(radius, t, hub.y));
+    for (double t = to; t >= from - .1; t -= 6)
+        band.push_back(onLevel(radius, t, hub.y - depth));
+    Random random("rim face " + std::to_string(int(from)));
+    Node face{fill(polygon(band),
+                   linear({{0, tone(colour, .25)}, {.5, colour}, {1, tone(colour, -.4)}}, rightwards))};
+    // Rivets round the face where its segments are joined.
+    for (double t = from + 11; t < to; t += 22.5)
+        face += dot(onLevel(radius, t, hub.y - depth / 2), 3, ball("#7a8496"));
+    for (int i = 0; i < 10; ++i) {
+        const double t = random.between(from, to);
+        face += fill(polygon({onLevel(radius, t, hub.y - 2), onLevel(radius, t + 2, hub.y - 2),
+                              onLevel(radius, t + 1, hub.y - depth)}),
+                     items::rustRed)
+                    .opacity(.4);
+    }
+    return face;
+}
+
 /// The wheel turned by some degrees: its rim, eight spokes, the keeper's handles and the hub with its socket.
 Node wheelAt(double degrees) {
     // The rim is a deep cast band: its dark outer face in stacked courses, its lit top over them.
-    Node wheel;
-    for (double drop = 12; drop >= 0; drop -= 3)
-        wheel += rim(hub.y - drop, 12, tone("#262a36", -drop * .01));
+    Node wheel{rimFace(0, 180, rimRadius - 4, "#1e222c")};
     const Point middle = near(hub);
     for (double t = degrees; t < degrees + 360; t += 45) {
         const Point end = onLevel(rimRadius - 5, t, hub.y);
-        wheel += bar(middle, end, 20, "#4a5264");
-        wheel += bar(middle + Point{0, -3}, end + Point{0, -2}, 8, "#8a94a8");
+        wheel += bar(middle, end, 20, "#3e4656");
+        wheel += line(segment(middle + Point{0, -5}, end + Point{0, -4}), "#7a8498", 3).opacity(.7);
         wheel += dot(onLevel(rimRadius - 12, t, hub.y + 1), 3.2, ball("#9aa4b8"));
     }
+    wheel += rimFace(180, 360, rimRadius + 2, "#3a4252");
     wheel += rim(hub.y, 14, wheelIron);
     wheel += rim(hub.y + 1, 2.4, "#c8d4f0");
     wheel += rim(hub.y - 2, 2, "#2a2e3a");
