@@ -102,7 +102,9 @@ struct Shot {
 Node nightSky(Colour low) {
     Random random("ending stars");
     return {rect(stage, linear({{0, "#050818"}, {.6, nightBlue}, {1, low}})),
-            motes(random, {0, 0, 1280, 300}, {.count = 140, .colour = "#dce6ff", .radius = .9})};
+            motes(random, {0, 0, 1280, 300}, {.count = 140, .colour = "#dce6ff", .radius = .9}),
+            glow({110, 60}, {120, 100}, "#8aa0e0", .5),
+            dot({110, 60}, 16, radial({{0, white}, {1, "#c8d4f0"}}))};
 }
 
 Node hills(const std::string& seed, double base, double reach, Colour colour) {
@@ -114,32 +116,73 @@ Node hills(const std::string& seed, double base, double reach, Colour colour) {
     return fill(polygon(ridge), colour);
 }
 
-/// The dam's curved face, its courses of dressed stone, the lamp room glowing on its crest.
-Node damFace() {
-    Random random("ending dam");
-    const Path wall("M120 720 L200 160 C500 140 780 140 1080 160 L1160 720Z");
-    Node courses;
-    for (double y = 180; y < 720; y += 22) {
-        courses += line(Path(Point{100, y}).curveTo({500, y - 18}, {780, y - 18}, {1180, y}), "#3a3a44", 1.2);
-        for (double x = 180 + random.between(0, 40); x < 1120; x += random.between(60, 110))
-            courses += line(segment({x, y - 14}, {x, y + 4}), "#3a3a44", 1).opacity(.6);
+/// The dam's battered face seen from its foot, narrowing up to the crest.
+Path damOutline() {
+    return polygon({{150, 150}, {1130, 150}, {1240, 660}, {40, 660}});
+}
+
+/// Dressed stone in courses: each block its own tone, its top arris caught by the moon, its joints dark.
+Node masonry() {
+    Random random("ending dam blocks");
+    Node blocks;
+    for (double y = 150; y < 660; y += 26) {
+        const double share = (y - 150) / 510, left = 150 - 110 * share, right = 1130 + 110 * share;
+        for (double x = left - random.between(0, 60); x < right; x += 0) {
+            const double w = random.between(90, 170) * (1 + share * .2);
+            const Colour stone = tone(damStone, random.spread(.08) - .15 * share);
+            blocks += rect({x + 1.2, y + 1.2, w - 2.4, 23.6}, stone);
+            blocks += line(segment({x + 2, y + 2}, {x + w - 3, y + 2}), tone(stone, .3), 1).opacity(.4);
+            if (random.chance(.12)) // a chipped corner
+                blocks += fill(polygon({{x + w - 12, y + 1}, {x + w - 2, y + 1}, {x + w - 2, y + 9}}),
+                               tone(stone, -.3));
+            x += w;
+        }
     }
+    return Node{rect({0, 140, 1280, 540}, "#3a3a42"),
+                Node{blocks}.filtered(grain({.frequency = {.04, .07}, .strength = .25}))}
+        .clipped(damOutline());
+}
+
+/// Damp run down from the crest's weep holes, and the old waterline's lime and moss at the foot.
+Node weathering() {
+    Random random("ending dam stains");
     Node stains;
-    for (int i = 0; i < 18; ++i) {
-        const double x = random.between(220, 1060);
-        stains += fill(polygon({{x, 170}, {x + 10, 170}, {x + 6, random.between(300, 600)}, {x + 2, 320}}),
-                       "#2a2a30")
-                      .opacity(.35);
+    for (int i = 0; i < 14; ++i) {
+        const double x = random.between(200, 1080), length = random.between(120, 380);
+        stains += rect({x, 168, random.between(10, 26), length},
+                       linear({{0, "#1a1a22", .55}, {1, "#1a1a22", 0}}, downwards));
+        stains += dot({x + 6, 166}, 3, "#0a0a10");
     }
+    stains += rect({0, 560, 1280, 100}, linear({{0, "#4a6a4a", 0}, {1, "#3a5a3a", .5}}, downwards));
+    stains += rect({0, 596, 1280, 6}, "#c8c8b8").opacity(.25);
+    return Node{stains}.clipped(damOutline()).filtered(blur(2));
+}
+
+/// The crest's walkway and corbelled parapet, and the glazed lamp room on it, its copper dome greened.
+Node crest() {
+    Node parapet{rect({140, 132, 1000, 20}, face(tone(damStone, .12))), rect({140, 152, 1000, 6}, "#1a1a22")};
+    for (double x = 160; x < 1130; x += 40)
+        parapet += rect({x, 158, 16, 10}, face(tone(damStone, -.05)));
     const Node lantern{
-        rect({560, 70, 160, 90}, linear({{0, "#2a3a60"}, {1, "#506aa8"}}, downwards)),
-        line(Path("M576 70 V160 M608 70 V160 M640 70 V160 M672 70 V160 M704 70 V160"), "#141a28", 3),
-        fill(Path("M548 72 L640 30 L732 72Z"), face(tone("#b86a3a", -.2))),
-        rect({548, 156, 184, 12}, face(damStone))};
-    return {fill(wall, linear({{0, tone(damStone, .1)}, {1, tone(damStone, -.4)}}, downwards)),
-            Node{courses, stains}.clipped(wall).filtered(grain({.frequency = {.05, .08}, .strength = .3})),
-            rect({190, 150, 900, 14}, face(tone(damStone, .15))), lantern,
-            glow({640, 115}, {120, 60}, "#c8d8ff", .5)};
+        rect({548, 116, 184, 18}, face(tone(damStone, .05))),
+        fill(polygon({{566, 116}, {590, 50}, {690, 50}, {714, 116}}), "#9ab8f0"),
+        line(Path("M590 50 L566 116 M623 50 L620 116 M657 50 L660 116 M690 50 L714 116"), "#141a28", 4),
+        line(segment({578, 84}, {702, 84}), "#141a28", 3),
+        fill(Path("M580 52 C590 20 690 20 700 52Z"), metal("#4a8a7a", downwards)),
+        line(Path("M580 52 C590 20 690 20 700 52"), "#b86a3a", 2),
+        line(segment({640, 22}, {640, 6}), "#2a2a30", 3),
+    };
+    return {parapet, lantern};
+}
+
+/// The moon high on the left over the dam, the lamp room's glow at its crest, the night pooling at its foot.
+Node damLight() {
+    return {rect(stage, "#262c50"),
+            glow({200, 60}, {900, 600}, "#a8b8f0", .8).screened(),
+            glow({640, 90}, {260, 120}, "#d8e4ff", .6).screened(),
+            rect(stage, linear({{0, "#04060e", 0}, {.7, "#04060e", .2}, {1, "#04060e", .65}}, downwards)),
+            rect(stage, linear({{0, "#04060e", 0}, {1, "#04060e", .4}}, rightwards)),
+            vignette(stage, .5)};
 }
 
 /// The gate bays at the dam's foot, their dark mouths with the moon on their left reveals.
@@ -152,12 +195,6 @@ Node gateBays() {
              fill(polygon({{x + 134, 436}, {x + 120, 470}, {x + 120, 720}, {x + 134, 720}}),
                   tone(damStone, -.5))};
     return bays;
-}
-
-/// The moon from the upper left across the dam, and the night pooling under it.
-Node moonOnDam() {
-    return {rect(stage, linear({{0, "#c8d8ff", .22}, {.5, "#c8d8ff", 0}, {1, "#04060e", .5}}, {1, .3})),
-            rect({0, 560, 1280, 160}, linear({{0, "#04060e", 0}, {1, "#04060e", .6}}, downwards))};
 }
 
 /// One iron gate: riveted plates and a rack up its middle.
@@ -186,24 +223,29 @@ Node cog() {
 
 void gatesLift(Symbol& film) {
     const Shot shot{film, gatesFrom, gatesFrames, [](int frame) {
-                        return blend({{640, 250}, 1.25}, {{640, 470}, 1.45}, frame / double(gatesFrames - 1));
+                        return blend({{640, 250}, 1.3}, {{640, 470}, 1.5}, frame / double(gatesFrames - 1));
                     }};
-    shot.add(Picture(
-        Node{nightSky("#1a2450"), hills("dam hills", 420, 60, "#141c38"), damFace(), gateBays(), moonOnDam()},
-        stage));
+    const View view{damLight(), stage};
+    const Node lanternGlow{glow({640, 80}, {90, 50}, "#e8f0ff", .7), glow({640, 84}, {30, 20}, white, .8)};
+    shot.add(Picture(nightSky("#1a2450"), stage));
+    shot.add(view.sprite(
+        Node{hills("dam hills", 560, 60, "#141c38"), masonry(), weathering(), crest(), gateBays()}));
+    shot.add(Picture(lanternGlow.screened()));
     for (double x : {470.0, 690.0}) {
         const auto lift = [](int frame) {
             return Key{.y = -150 * smooth(share(frame, 20, gatesFrames - 1))};
         };
-        shot.add(Picture(gate(x).clipped(Path(Rect{x - 10, 0, 140, 720})), stage), lift);
+        shot.add(view.sprite(gate(x).clipped(Path(Rect{x - 10, 0, 140, 720}))), lift);
         const Point head{x + 88, 320};
-        shot.follow(film.add(Picture(cog().at(head))), head, [&](int frame) {
+        shot.follow(film.add(view.sprite(cog().at(head))), head, [&](int frame) {
             return Key{.rotation = 300 * smooth(share(frame, 20, gatesFrames - 1))};
         });
     }
-    // The beam still burning from the lantern over the valley.
+    // The gantry beam that carries the cogs, across both bays.
+    shot.add(view.sprite(Node{rect({430, 356, 420, 16}, metal("#4a5262", downwards), 2)}));
+    // The beam burning out from the lamp room over the valley.
     shot.add(Picture(
-        Node{fill(polygon({{700, 110}, {1300, 60}, {1300, 140}}), linear({{0, white, .5}, {1, white, 0}}))
+        Node{fill(polygon({{700, 70}, {1300, 20}, {1300, 120}}), linear({{0, white, .5}, {1, white, 0}}))
                  .filtered(blur(4))}
             .screened()));
     shot.fade(12, 0);
@@ -211,60 +253,103 @@ void gatesLift(Symbol& film) {
 
 // ---- Shot 2: the water bursting out and down the spillway
 
-/// The spillway's stepped apron below the open gates, and the water down it at a phase of its running.
-Node spillway() {
+/// The outlet at the dam's foot: the masonry round the open mouth, the lifted gate's edge in it, and the
+/// stepped spillway falling away below, its steps wider as they come nearer.
+Node outlet() {
+    Random random("outlet blocks");
+    Node wall{rect({0, 0, 1280, 420}, "#3a3a42")};
+    for (double y = 0; y < 420; y += 40)
+        for (double x = -random.between(0, 120); x < 1280;) {
+            const double w = random.between(140, 230);
+            const Colour stone = tone(damStone, random.spread(.08) - .1);
+            wall += {rect({x + 1.5, y + 1.5, w - 3, 37}, stone),
+                     line(segment({x + 2, y + 2.5}, {x + w - 3, y + 2.5}), tone(stone, .3), 1.2).opacity(.4)};
+            x += w;
+        }
+    const Node mouth{rect({380, 200, 520, 220}, "#05060a"),
+                     fill(polygon({{366, 186}, {380, 200}, {380, 420}, {366, 420}}), tone(damStone, .2)),
+                     rect({380, 200, 520, 22}, metal(gateIron, downwards)),
+                     line(segment({380, 222}, {900, 222}), "#8a94a8", 2)};
     Node steps;
-    for (int i = 0; i < 8; ++i) {
-        const double y = 380 + 44.0 * i, inset = 40.0 * i;
-        steps += rect({260 - inset, y, 760 + 2 * inset, 44}, face(tone(damStone, -.1 - .03 * i)));
-        steps += line(segment({260 - inset, y}, {1020 + inset, y}), "#8a8a94", 2);
+    for (int i = 0; i < 7; ++i) {
+        const double y = 420 + 30.0 * i + 3.0 * i * i, rise = 30 + 6.0 * i, spread = 60.0 * i;
+        steps += {rect({300 - spread, y, 680 + 2 * spread, rise},
+                       linear({{0, tone(damStone, -.05)}, {1, tone(damStone, -.4)}}, downwards)),
+                  line(segment({300 - spread, y}, {980 + spread, y}), tone(damStone, .35), 2.4)};
     }
-    return {nightSky("#2a2a58"),
-            hills("pour hills", 200, 40, "#1a2240"),
-            rect({0, 200, 1280, 200}, "#1a2038"),
-            rect({300, 120, 680, 260}, face(tone(damStone, -.15))),
-            rect({400, 210, 480, 170}, "#06080e"),
+    // Below, the dark tail pool either side of the spillway, wet stone glinting round it.
+    const Node pool{rect({0, 420, 1280, 300}, linear({{0, "#141a30"}, {1, "#0a0e1c"}}, downwards))};
+    return {Node{wall}.filtered(grain({.frequency = {.03, .05}, .strength = .12, .octaves = 2})), pool, mouth,
             steps};
 }
 
+Node outletLight() {
+    return {rect(stage, "#262c50"), glow({160, 80}, {900, 520}, "#a8b8f0", .75).screened(),
+            glow({640, 560}, {520, 220}, "#c8d8ff", .5).screened(), vignette(stage, .55)};
+}
+
+/// The water at a phase of its running: the jet curving out of the mouth, the cascade down the steps and
+/// the spray boiling up off them.
 Node pouring(double phase) {
     Random random("spillway water");
-    Node sheets;
-    for (int i = 0; i < 8; ++i) {
-        const double y = 380 + 44.0 * i, inset = 40.0 * i, width = 480 + 2 * inset;
-        sheets += rect({400 - inset, y, width, 44}, linear({{0, water, .85}, {1, "#8aa8e0", .7}}, downwards));
-        for (int k = 0; k < 26; ++k) {
-            const double x = 400 - inset + random.between(0, width);
-            const double drop = std::fmod(random.between(0, 1) + phase, 1.0) * 44;
-            sheets += line(segment({x, y + drop - 10}, {x + random.spread(2), y + drop + 8}), white,
-                           random.between(1, 3))
-                          .opacity(.8);
+    const Path jet(
+        "M380 224 H900 C905 300 930 380 960 440 C900 452 380 452 320 440 C350 380 375 300 380 224Z");
+    Node water{
+        fill(jet, linear({{0, "#c8d8f8", .75}, {.5, "#7a98d8", .55}, {1, "#e8f0ff", .85}}, downwards))};
+    // Foam tumbling in the jet in soft masses, thickest where it strikes the apron.
+    Node foam;
+    for (int k = 0; k < 140; ++k) {
+        const double u = random.between(0, 1), t = std::fmod(random.between(0, 1) + phase, 1.0);
+        const Point at{390 + 500 * u + (u - .5) * 120 * t * t, 230 + 205 * t};
+        foam += oval(at, {random.between(6, 16) * (.4 + t), random.between(4, 10) * (.4 + t)}, white)
+                    .opacity(random.between(.25, .6));
+    }
+    // Streaks carried along the jet's curve.
+    for (int k = 0; k < 70; ++k) {
+        const double u = random.between(0, 1), x = 390 + 500 * u, flare = (u - .5) * 120;
+        const double start = std::fmod(random.between(0, 1) + phase, 1.0);
+        const Point a{x + flare * start * start, 226 + 210 * start},
+            b{x + flare * (start + .2) * (start + .2), 226 + 210 * std::min(start + .2, 1.0)};
+        water += line(segment(a, b), k % 3 ? white : "#5a78c0", random.between(1, 2.4))
+                     .opacity(random.between(.25, .5));
+    }
+    // Each step's lip throws a white curl; the sheets between run blue and streaked.
+    for (int i = 0; i < 7; ++i) {
+        const double y = 420 + 30.0 * i + 3.0 * i * i, rise = 30 + 6.0 * i, spread = 60.0 * i;
+        const Rect sheet{330 - spread * .9, y, 620 + 1.8 * spread, rise};
+        water += rect(sheet, linear({{0, white, .85}, {.3, "#a8bcec", .7}, {1, "#6a86c8", .65}}, downwards));
+        for (int k = 0; k < 24; ++k) {
+            const double x = sheet.x + random.between(0, sheet.width);
+            const double drop = std::fmod(random.between(0, 1) + phase * 1.4, 1.0) * rise;
+            water += line(segment({x, y + drop}, {x + random.spread(3), y + drop + rise * .3}), white,
+                          random.between(.8, 2))
+                         .opacity(.4);
         }
+        for (int k = 0; k < 34; ++k)
+            foam += oval({sheet.x + random.between(0, sheet.width), y + random.between(-4, 8)},
+                         {random.between(10, 26), random.between(5, 10)}, white)
+                        .opacity(random.between(.35, .7));
     }
-    // The jet out of the gates' mouth, and the spray boiling up off the steps.
-    for (int k = 0; k < 90; ++k) {
-        const double x = random.between(404, 876), bow = random.between(10, 40);
-        const double start = 214 + 30 * std::fmod(random.between(0, 1) + phase * 2, 1.0);
-        sheets += line(Path(Point{x, start})
-                           .curveTo({x + random.spread(6), start + bow}, {x + random.spread(14), 384}),
-                       k % 3 ? water : white, random.between(2, 6))
-                      .opacity(random.between(.5, .95));
+    // The spray: soft clouds rising off the apron, each carried up by the phase.
+    Node spray;
+    for (int k = 0; k < 22; ++k) {
+        const double x = random.between(120, 1160), rise = std::fmod(random.between(0, 1) + phase * .8, 1.0);
+        spray += glow({x, 700 - 340 * rise}, {random.between(40, 110), random.between(30, 60)}, "#e0ecff",
+                      .5 * (1 - rise));
     }
-    sheets += rect({400, 360, 480, 30}, linear({{0, white, 0}, {.5, white, .9}, {1, white, .4}}, downwards));
-    for (int k = 0; k < 60; ++k) {
-        const double x = random.between(160, 1120), rise = std::fmod(random.between(0, 1) + phase * 1.5, 1.0);
-        sheets += dot({x, 700 - 300 * rise}, random.between(3, 9), white).opacity(.35 * (1 - rise));
-    }
-    return Node{sheets, glow({640, 560}, {520, 200}, "#d8e8ff", .4)}.filtered(blur(1));
+    return {Node{water}.filtered(blur(.9)), Node{foam}.filtered(blur(3.5)), spray.screened(),
+            glow({640, 450}, {380, 80}, white, .5).screened(),
+            rect({0, 440, 1280, 280}, linear({{0, "#dce8ff", 0}, {1, "#dce8ff", .3}}, downwards))};
 }
 
 void waterPours(Symbol& film) {
     const Shot shot{film, pourFrom, pourFrames, [](int frame) {
-                        return blend({{640, 300}, 1.3}, {{640, 420}, 1.05}, frame / double(pourFrames - 1));
+                        return blend({{640, 300}, 1.3}, {{640, 400}, 1.05}, frame / double(pourFrames - 1));
                     }};
-    shot.add(Picture(spillway(), stage));
-    // The first of it breaks out and then runs on, the sheets of water carried down the steps.
-    shot.add(Picture(Node{rect({400, 210, 480, 170}, white)}.filtered(blur(6))), [](int frame) {
+    const View view{outletLight(), stage};
+    shot.add(view.backdrop(outlet()));
+    // The first of it breaks out white from the dark mouth; then it runs on, carried down the steps.
+    shot.add(Picture(Node{rect({380, 222, 520, 200}, white)}.filtered(blur(8))), [](int frame) {
         return Key{.alpha = std::clamp((frame - 4) / 4.0, 0.0, 1.0) * (1 - share(frame, 10, 24))};
     });
     Shot running{film, burst, pourFrames - (burst - pourFrom), shot.camera};
