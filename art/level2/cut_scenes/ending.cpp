@@ -388,23 +388,63 @@ Node dawnSky(double light) {
             glow({980, 250}, {500, 160}, dawnGold, .4 + .4 * light)};
 }
 
-Node valleyFloor() {
-    Random random("ending valley");
+/// The dry clay in plates, cracked in a net that grows coarser towards the eye.
+Node clay(const Camera& camera) {
+    Random random("ending clay");
+    const Plane ground = camera.level(0);
     Node cracks;
-    for (int i = 0; i < 260; ++i) {
-        const Point at{random.spread(1600), random.between(1400, 6000)};
-        cracks += line(valleyCamera.level(0)(polyline({at, at + Point{random.spread(40), random.spread(60)},
-                                                       at + Point{random.spread(70), random.spread(120)}})),
-                       "#3a2c24", .9)
-                      .opacity(.7);
+    for (double z = 1350; z < 6000; z *= 1.12)
+        for (double x = -1400; x < 1400; x += z * .08) {
+            const Point at{x + random.spread(z * .03), z + random.spread(z * .04)};
+            const double size = z * .05;
+            cracks += line(ground(polyline({at, at + Point{size, random.spread(size * .4)},
+                                            at + Point{size * 1.1, size + random.spread(size * .3)}})),
+                           "#2a201c", std::clamp(2600 / z, .5, 2.2))
+                          .opacity(.75);
+        }
+    return cracks;
+}
+
+/// Dead reeds along the banks and two dead willows, their long shadows thrown left by the low sun.
+Node banks(const Camera& camera) {
+    Random random("ending banks");
+    const Plane ground = camera.level(0);
+    Node reeds;
+    for (int i = 0; i < 90; ++i) {
+        const double t = random.between(.02, .9), side = random.chance(.5) ? -1 : 1;
+        const Point at = ground(bedAt(t) + Point{side * random.between(110, 160), 0});
+        const double tall = std::clamp(9000 / (300 + t * 5200), 3.0, 30.0);
+        reeds += line(segment(at, at + Point{random.spread(tall * .3), -tall}), "#6a5a3a",
+                      std::max(tall / 12, .6));
     }
+    for (const Point place : {Point{-520, 2200}, Point{430, 3200}}) {
+        const Point foot = ground(place);
+        const double height = 180000 / place.y;
+        reeds += fill(polygon({foot, foot + Point{-height * 1.6, height * .05},
+                               foot + Point{-height * 1.6, height * .12}, foot + Point{0, 4}}),
+                      "#1a1410")
+                     .opacity(.45)
+                     .filtered(blur(2));
+        reeds += line(Path(foot).curveTo(foot + Point{-4, -height * .5}, foot + Point{6, -height}), "#2a2018",
+                      height * .08);
+        reeds += line(Path(foot + Point{4, -height * .7})
+                          .curveTo(foot + Point{20, -height * .9}, foot + Point{34, -height}),
+                      "#2a2018", height * .04);
+    }
+    return reeds;
+}
+
+Node valleyFloor() {
     return {
-        hills("valley far", 250, 50, "#4a3a5a"), hills("valley near", 270, 30, "#3a3446"),
-        rect({0, 268, 1280, 452}, linear({{0, "#5a4a48"}, {1, "#3a3028"}}, downwards)), cracks,
-        fill(bedBand(1, 100), "#7a6050"),
+        hills("valley far", 250, 50, "#5a4a6a"), hills("valley mid", 262, 36, "#4a3e56"),
+        hills("valley near", 272, 22, "#3a3446"),
+        rect({0, 268, 1280, 452}, linear({{0, "#6a5650"}, {.2, "#5a4840"}, {1, "#3a2e26"}}, downwards)),
+        clay(valleyCamera),
+        // The bed: sunk below the clay, its far bank lit and its near one in shade.
+        fill(bedBand(1, 120), "#4a3a30"), fill(bedBand(1, 95), "#6a5444"),
         // The dawn low on the right, laying its warmth across the clay.
-        glow({1000, 300}, {600, 140}, dawnGold, .35),
-        // The far bridge over nothing, and the withered reeds along the banks.
+        glow({1000, 300}, {600, 140}, dawnGold, .35), banks(valleyCamera),
+        // The far bridge over nothing.
         fill(Path("M560 262 H720 V266 H560Z M580 266 V276 H586 V266Z M694 266 V276 H700 V266Z"), "#2a2028")};
 }
 
@@ -414,19 +454,31 @@ Node river(double upTo) {
     Random random("river foam");
     Node foam;
     const Point edge = bedAt(upTo);
-    for (int i = 0; i < 14; ++i)
-        foam += dot(valleyCamera.level(0)(edge + Point{random.spread(90), random.spread(40)}),
-                    random.between(1.5, 3.5), white)
-                    .opacity(.8);
-    return {fill(bedBand(upTo, 85), linear({{0, "#c8d8f0"}, {1, "#f0d8b0"}}, Point{0, -1})),
-            line(bedBand(upTo, 40), white, 1.2).opacity(.5), foam};
+    for (int i = 0; i < 20; ++i)
+        foam += oval(valleyCamera.level(0)(edge + Point{random.spread(80), random.spread(50)}),
+                     {random.between(3, 8), random.between(1.5, 3)}, white)
+                    .opacity(.7);
+    // Ripples across the current catch the sky.
+    Node ripples;
+    for (double t = .02; t < upTo; t += .018) {
+        const Point a = valleyCamera.level(0)(bedAt(t) + Point{-60, 0}),
+                    b = valleyCamera.level(0)(bedAt(t) + Point{50, 20});
+        ripples +=
+            line(segment(between(a, b, .3), b), "#f8e8d0", std::clamp(2.4 - t * 2.4, .4, 1.6)).opacity(.18);
+    }
+    return {fill(bedBand(upTo, 88), linear({{0, "#6a6a9a"}, {.5, "#a890b0"}, {1, "#f0c890"}}, Point{0, -1})),
+            Node{ripples}.clipped(bedBand(upTo, 88)), Node{foam}.filtered(blur(1.2))};
 }
 
 /// The rowing boat on its side in the bed, then lifted and righted by the water.
 Node boat() {
-    return {fill(Path("M-60 0 C-40 18 40 18 60 0 L52 -10 C20 -4 -20 -4 -52 -10Z"), face("#6a4028")),
-            line(Path("M-52 -10 C-20 -4 20 -4 52 -10"), "#c8a070", 2),
-            line(Path("M-30 -6 V6 M0 -5 V9 M30 -6 V6"), "#3a2418", 2)};
+    // Its hull from three quarters: the planked side, the dark inside over it, the transom at the right.
+    return {fill(Path("M-40 0 C-30 12 26 12 40 -2 L36 -10 C16 -6 -16 -6 -36 -10Z"), face("#6a4028")),
+            fill(Path("M-36 -10 C-16 -6 16 -6 36 -10 C20 -16 -20 -16 -36 -10Z"), "#2a1810"),
+            line(Path("M-38 -4 C-20 2 20 2 38 -5 M-36 2 C-20 7 20 7 36 1"), "#4a2a18", .8),
+            line(Path("M-36 -10 C-16 -6 16 -6 36 -10"), "#d8a870", 1.4),
+            line(segment({-8, -9}, {-6, -14}), "#4a2a18", 1.4),
+            line(segment({14, -9}, {16, -14}), "#4a2a18", 1.4)};
 }
 
 void riverRuns(Symbol& film) {
@@ -479,6 +531,7 @@ Node parapet(double sun) {
             dot({900, 330 - 60 * sun}, 26, radial({{0, white}, {1, "#ffe0a0"}})),
             hills("parapet hills", 360, 40, "#5a4a6a"),
             rect({0, 376, 1280, 344}, linear({{0, "#7a6458"}, {1, "#4a3a30"}}, downwards)),
+            clay(parapetCamera).opacity(.4), fill(bedBand(1, 130, parapetCamera), "#4a3a30"),
             // The full river far below, bright with the sky.
             fill(bedBand(1, 110, parapetCamera), "#4a3a30"),
             fill(bedBand(1, 80, parapetCamera),
