@@ -139,7 +139,7 @@ Node masonry() {
         }
     }
     return Node{rect({0, 140, 1280, 540}, "#3a3a42"),
-                Node{blocks}.filtered(grain({.frequency = {.04, .07}, .strength = .25}))}
+                Node{blocks}.filtered(grain({.frequency = {.12, .2}, .strength = .14, .octaves = 2}))}
         .clipped(damOutline());
 }
 
@@ -241,6 +241,12 @@ void gatesLift(Symbol& film) {
             return Key{.rotation = 300 * smooth(share(frame, 20, gatesFrames - 1))};
         });
     }
+    // Under the rising gates, the first of the water stirs white in the dark.
+    Node stirring;
+    for (double x : {470.0, 690.0})
+        stirring += glow({x + 60, 700}, {70, 40}, "#dce8ff", .8);
+    shot.add(Picture(Node{stirring}.screened()),
+             [](int frame) { return Key{.alpha = share(frame, 50, gatesFrames - 1)}; });
     // The gantry beam that carries the cogs, across both bays.
     shot.add(view.sprite(Node{rect({430, 356, 420, 16}, metal("#4a5262", downwards), 2)}));
     // The beam burning out from the lamp room over the valley.
