@@ -90,8 +90,20 @@ Node castOnFloor() {
         .opacity(.7);
 }
 
+/// The keeper's copper oil can, left on the plates for the pin, and a rag dark with grease.
+Node oilCan() {
+    const Point foot = near({half + 34, 0, front + 44});
+    const Node can{contactShadow({34, 8}), rect({-22, -40, 44, 40}, kit::tube(copper, rightwards), 4),
+                   oval({0, -40}, {22, 7}, metal(tone(copper, .2))),
+                   line(Path("M14 -36 C30 -50 40 -70 56 -84"), metal(tone(copper, -.1)), 4),
+                   line(Path("M-20 -30 C-20 -10 -20 -8 -18 -4"), "#ffd0a0", 2).opacity(.5)};
+    const Node rag{fill(Path("M-30 0 C-28 -10 -8 -14 6 -10 C20 -14 32 -6 30 0Z"), face("#4a4034")),
+                   line(Path("M-20 -4 C-8 -8 6 -8 20 -4"), "#2a241c", 1)};
+    return {rag.at(foot + Point{60, 16}), can.at(foot)};
+}
+
 Node backdropPaint() {
-    return {floorPlates(), castOnFloor(), shaftAndChain()};
+    return {floorPlates(), castOnFloor(), shaftAndChain(), oilCan()};
 }
 
 Box body() {
@@ -166,8 +178,11 @@ Node housingAt(double degrees, double haspShare) {
 /// The padlock, its shackle sprung by a share, hanging from the staple or lying on the plates.
 Node padlock(double sprungShare) {
     const Node shackle = line(Path("M-6 0 V-10 C-6 -18 6 -18 6 -10 V0"), metal("#b0b4bc"), 2.6);
-    return {shackle.at(0, -5 * sprungShare), rect({-9, -1, 18, 16}, metal(tone(brass, -.15), downwards), 3),
-            rectLine({-9, -1, 18, 16}, "#3a2a10", .5, 3), fill(Path("M-2 6 H2 V10 H-2Z"), "#0a0806"),
+    return {shackle.at(0, -5 * sprungShare),
+            rect({-9, -1, 18, 16}, linear({{0, "#f0d090"}, {.35, "#d8a050"}, {1, "#7a4a18"}}, downwards), 3),
+            line(Path("M-7 1 H7"), "#fff0c8", .8).opacity(.7),
+            rectLine({-9, -1, 18, 16}, "#3a2a10", .5, 3),
+            fill(Path("M-2 6 H2 V10 H-2Z"), "#0a0806"),
             glow({-5, 2}, {3, 2}, moonWhite, .5)};
 }
 
@@ -184,7 +199,9 @@ Node lockOnStaple(double sprungShare) {
 }
 
 Node lightMap() {
-    return closeUpLight({.from = {260, 160}, .slant = 24, .firstBar = 180, .pitch = 300, .barWidth = 60});
+    // The moon catches the padlock's brass through a pane, so it shows where the key must go.
+    return {closeUpLight({.from = {260, 160}, .slant = 24, .firstBar = 40, .pitch = 300, .barWidth = 60}),
+            glow(near(staple) + Point{0, 30}, {90, 80}, "#8a98d0", .35).screened()};
 }
 
 void addPadlock(Symbol& clip, const View& view) {

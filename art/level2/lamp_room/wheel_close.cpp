@@ -138,6 +138,17 @@ Node glazingBars() {
         bars += line(segment(low + Point{4, 0}, Point{high.x + 4, 60}), copper, 2);
     }
     bars += line(segment(near({-500, 230, glassAt}), near({500, 230, glassAt})), "#2a2c38", 10);
+    // A few panes gone green with age, and one cracked across.
+    Node panes;
+    for (double x : {-400 + mullionStep, 400 - 2 * mullionStep}) {
+        const Point a = near({x, 230, glassAt}), b = near({x + mullionStep, sill, glassAt});
+        panes += rect({a.x, a.y, b.x - a.x, b.y - a.y}, glassGreen).opacity(.16);
+    }
+    const Point crack = near({-120, 160, glassAt});
+    panes += line(polyline({crack, crack + Point{18, -26}, crack + Point{12, -58}, crack + Point{32, -80}}),
+                  "#c8e0f0", 1)
+                 .opacity(.7);
+    bars += panes;
     // The iron upstand under the glass, in riveted plates.
     Node upstand;
     for (double x = -500; x < 500; x += 100)
@@ -235,7 +246,7 @@ Node wheelAt(double degrees) {
     }
     for (double t = degrees + 22.5; t < degrees + 382.5; t += 45) {
         const Point foot = onLevel(rimRadius, t, hub.y), top = onLevel(rimRadius, t, hub.y + 16);
-        wheel += {bar(foot, top, 11, "#6a4a32"), dot(top, 7, ball("#9a7650"))};
+        wheel += {bar(foot, top, 11, "#6a4a32"), dot(top, 7, ball(copper))};
     }
     // The hub: a boss with a copper band, its socket for the pin on the near side.
     const Point boss = near({hub.x, hubTop, hub.z});
