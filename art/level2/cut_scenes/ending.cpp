@@ -301,7 +301,14 @@ Node pouring(double phase) {
     const Path jet(
         "M380 224 H900 C905 300 930 380 960 440 C900 452 380 452 320 440 C350 380 375 300 380 224Z");
     Node water{
-        fill(jet, linear({{0, "#c8d8f8", .75}, {.5, "#7a98d8", .55}, {1, "#e8f0ff", .85}}, downwards))};
+        fill(jet, linear({{0, "#c8d8f8", .55}, {.5, "#5a78c0", .35}, {1, "#e8f0ff", .75}}, downwards))};
+    // The jet's body in ropes of water that bow out as they fall, brightest at their crowns.
+    for (int k = 0; k < 36; ++k) {
+        const double u = (k + random.between(0, 1)) / 36, x = 384 + 512 * u, flare = (u - .5) * 130;
+        water += line(Path(Point{x, 224}).curveTo({x + flare * .2, 320}, {x + flare, 440}), "#d8e4ff",
+                      random.between(5, 11))
+                     .opacity(random.between(.25, .5));
+    }
     // Foam tumbling in the jet in soft masses, thickest where it strikes the apron.
     Node foam;
     for (int k = 0; k < 140; ++k) {
