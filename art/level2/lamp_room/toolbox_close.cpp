@@ -94,10 +94,14 @@ Node inside() {
                                 "#8a9ad0")
                                .opacity(.22)
                                .filtered(blur(1.5));
-    const Node back{
-        rect(hole, linear({{0, "#4a3424"}, {1, "#22160e"}}, rightwards)), moonPatch,
-        rect({hole.x, hole.y, 4, hole.height}, "#0a0806"), // the left wall's shade
-        line(segment({hole.x, hole.bottom() - 12}, {hole.right(), hole.bottom() - 12}), "#3a2a1e", 2)};
+    const Node back{rect(hole, linear({{0, "#4a3424"}, {1, "#22160e"}}, rightwards)), moonPatch,
+                    rect({hole.x, hole.y, 4, hole.height}, "#0a0806"), // the left wall's shade
+                    // The box's floor, seen from above, and the dust on it.
+                    fill(polygon({{hole.x, hole.bottom() - 6},
+                                  {hole.right(), hole.bottom() - 6},
+                                  {hole.right(), hole.bottom()},
+                                  {hole.x, hole.bottom()}}),
+                         "#5a4230")};
     const Node pegs{dot({hole.x + 30, hole.y + 20}, 2.2, ball("#8a6a4a")),
                     dot({hole.x + 66, hole.y + 20}, 2.2, ball("#8a6a4a"))};
     const Node tin{contactShadow({8, 1.6}), rect({-7, -9, 14, 9}, metal("#6a6a5a", rightwards), 1),
@@ -110,8 +114,8 @@ Node inside() {
     const Node wedge{fill(Path("M0 0 L22 0 L22 -7Z"), face("#7a5a38")),
                      line(Path("M4 -1 L20 -5"), "#4a3420", .4)};
     Node drawn{Node{back}.filtered(lyingWood()),           pegs,
-               shackle.at(hole.right() - 14, hole.y + 30), tin.at(hole.x + 80, hole.bottom() - 12),
-               rag.at(hole.x + 20, hole.bottom() - 12),    wedge.at(hole.x + 40, hole.bottom() - 12)};
+               shackle.at(hole.right() - 14, hole.y + 30), tin.at(hole.x + 80, hole.bottom() - 2),
+               rag.at(hole.x + 20, hole.bottom() - 2),     wedge.at(hole.x + 40, hole.bottom() - 2)};
     return drawn;
 }
 
@@ -206,7 +210,9 @@ Symbol stages(const View& view) {
 }
 
 Symbol closeUpOfToolBox() {
-    const View view{closeUpLight({.from = {200, 140}, .slant = 14, .firstBar = 300, .pitch = 330})};
+    // The moon reaches into the opened box far enough to find the key.
+    const View view{Node{closeUpLight({.from = {200, 140}, .slant = 14, .firstBar = 300, .pitch = 330}),
+                         glow(keyOnPegs(), {220, 120}, "#8a98d8", .45).screened()}};
     Symbol panel;
     panel.addFill(closeUp, "#0a0e1c");
     panel.add("mc32", stages(view));
