@@ -98,8 +98,8 @@ Node runningWater(double share, double phase) {
     Node water;
     if (share <= 0)
         return water;
-    water += fill(ribbon(share, 1), linear({{0, "#d8e6ff"}, {1, "#8aa0d0"}}, {1, -.4})).opacity(.9);
-    water += line(riverLine(share), white, 1.2).opacity(.8);
+    water += fill(ribbon(share, 1.3), linear({{0, "#b8c8ee"}, {1, "#5a70a8"}}, {1, -.4})).opacity(.8);
+    water += line(riverLine(share), white, 1.2).opacity(.35);
     // Glints of the moon on the running water, carried down the river by the phase.
     for (int i = 0; i < 24; ++i) {
         const double t = std::fmod(random.between(0, 1) + phase * .2, 1.0) * share;
@@ -301,7 +301,7 @@ Node pin(double driven) {
 Node lightMap() {
     return {closeUpLight({.from = {240, 150}, .slant = 20, .firstBar = 160, .pitch = 320, .barWidth = 50}),
             // The beam's white spill from the left, on the wheel.
-            glow(near(hub) + Point{-120, -30}, {260, 120}, "#e8f0ff", .55).screened()};
+            glow(near(hub) + Point{-120, -30}, {260, 120}, "#c8d4f8", .35).screened()};
 }
 
 /// The beam going out over the valley to the sluice house.
