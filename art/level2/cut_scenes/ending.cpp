@@ -221,6 +221,21 @@ Node cog() {
     return wheel;
 }
 
+/// The sluice wheel's dark shape seen through the lamp room's glass, turned by some degrees.
+Node wheelSilhouette(double degrees) {
+    constexpr Point hub{640, 100};
+    constexpr Radii rim{44, 9};
+    Node wheel{ovalLine(hub, rim, "#141a2c", 3.4)};
+    for (double t = degrees; t < degrees + 360; t += 45)
+        wheel += line(segment(hub, hub + polar(rim, t)), "#141a2c", 2);
+    for (double t = degrees + 22.5; t < degrees + 382.5; t += 45) {
+        const Point on = hub + polar(rim, t);
+        wheel += line(segment(on, on + Point{0, -7}), "#141a2c", 2.4);
+    }
+    wheel += line(segment(hub, hub + Point{0, 16}), "#141a2c", 5);
+    return wheel.opacity(.8);
+}
+
 void gatesLift(Symbol& film) {
     const Shot shot{film, gatesFrom, gatesFrames, [](int frame) {
                         return blend({{640, 250}, 1.3}, {{640, 470}, 1.5}, frame / double(gatesFrames - 1));
@@ -231,6 +246,14 @@ void gatesLift(Symbol& film) {
     shot.add(view.sprite(
         Node{hills("dam hills", 560, 60, "#141c38"), masonry(), weathering(), crest(), gateBays()}));
     shot.add(Picture(lanternGlow.screened()));
+    // Inside the lamp room, against its light, the great wheel turning.
+    constexpr int poses = 6;
+    for (int frame = 0; frame < gatesFrames; ++frame) {
+        const double turned = 45.0 * (frame % poses) / poses;
+        Layer layer =
+            film.add(Picture(wheelSilhouette(turned))).frame(gatesFrom + frame).pivot(stage.centre());
+        layer.key(gatesFrom + frame, seen(shot.camera(frame), stage.centre()));
+    }
     for (double x : {470.0, 690.0}) {
         const auto lift = [](int frame) {
             return Key{.y = -150 * smooth(share(frame, 20, gatesFrames - 1))};
