@@ -56,10 +56,17 @@ Node shaftAndChain() {
     Node drawn{fill(ground(ring(middle, {46})), face("#4a5262")).stroked(ink, 1),
                line(ground(ring(middle, {36})), copper, 2.4)};
     const Point foot = near({0, 0, middle.y});
-    drawn += bar(foot + Point{0, -10}, Point{foot.x, 70}, 116, "#4a5468");
-    drawn += line(segment(Point{foot.x - 34, 70}, foot + Point{-34, -14}), "#c8d4f0", 4).opacity(.45);
-    for (double y : {foot.y - 60, 150.0})
-        drawn += rect({foot.x - 60, y, 120, 14}, metal(copper, downwards), 3);
+    // The shaft: a turned iron column, lit on the moon's side, banded in copper where its sections meet.
+    const Rect shaft{foot.x - 58, 70, 116, foot.y - 80};
+    drawn += rect(shaft, linear({{0, "#5a6478"}, {.3, "#3a4254"}, {1, "#141822"}}, rightwards));
+    drawn +=
+        line(segment(Point{foot.x - 40, 70}, Point{foot.x - 40, foot.y - 10}), "#a8b4d0", 3).opacity(.35);
+    for (double y : {96.0, 150.0}) {
+        drawn += rect({shaft.x - 4, y, shaft.width + 8, 12},
+                      linear({{0, "#e0a070"}, {.4, copper}, {1, "#4a2614"}}, rightwards));
+        for (double x = shaft.x + 8; x < shaft.right(); x += 22)
+            drawn += dot({x, y + 6}, 2.2, ball("#f0c090"));
+    }
     // The chain comes down from the spokes at the top left and ends on its eye.
     const Point eye = near({-72, 0, front + 40}), from{330, 70};
     for (int i = 0; i < 16; ++i) {
