@@ -98,7 +98,7 @@ inline constexpr level_engine::GlowTarget glowTargets[] = {
     {MatchGlow, "main6", "matchbox@a2.oc4"},
     {LorryGlow, "main6", "car@a1.t1"},
     {ScrewdriverGlow, "main6", "car@a2.oc5"},
-    {CashBoxGlow, "main6", "box"},
+    {CashBoxGlow, "main6", "box@a1.hit"},
     {PlasterGlow, "main6", "stone"},
 };
 static_assert(level_engine::eachFrameOnce(glowTargets));
@@ -185,8 +185,8 @@ inline constexpr level_engine::HintTarget pathTargets[] = {
     {{14, 12}, "a25.mc25@a3.spark"}, {{14, 13}, "a29.mc29@a1.spark"}, {{14, 14}, "a31.mc31@a2.s1"},
     {{14, 15}, "a31.mc31@a2.s2"},    {{14, 16}, "a31.mc31@a2.s3"},    {{14, 17}, "a31.mc31@a2.s4"},
     {{14, 18}, "a33.mc33@a1.spark"}, {{14, 19}, "a34.mc34@a1.spark"}, {{14, 20}, "iner3@a1.spark"},
-    {{14, 21}, "iner3@a2.spark"},    {{14, 22}, "iner4@a2.spark"},    {15, "main6.box"},
-    {16, "main6.stone@a1.hit"},    {{22, 1}, "a20.mc20@a1.spark"},  {{22, 2}, "a20.mc20@a2.spark"},
+    {{14, 21}, "iner3@a2.spark"},    {{14, 22}, "iner4@a2.spark"},    {15, "main6.box@a1.hit"},
+    {16, "main6.stone@a1.hit"},      {{22, 1}, "a20.mc20@a1.spark"},  {{22, 2}, "a20.mc20@a2.spark"},
     {23, "a24.mc24@a1.spark"},       {24, "a26.mc26@a1.spark"},
 };
 static_assert(level_engine::eachFrameOnce(pathTargets));

@@ -174,7 +174,7 @@ const HintRules inStore{
     {puzzle40 < 2, hotspot(MatchGlow)},
     {puzzle41 < 1, hotspot(LorryGlow)},
     {puzzle41 < 2, hotspot(ScrewdriverGlow)},
-    {puzzle36 < 1, dragItem(BrassKey, pathTo("main6.box"))},
+    {puzzle36 < 1, dragItem(BrassKey, pathTo("main6.box@a1.hit"))},
     {puzzle36 < 2, hotspot(CashBoxGlow)},
     {puzzle37 < 1, dragItem(ClawHammer, pathTo("stone@a1.hit"))},
     {puzzle37 < 2, hotspot(PlasterGlow)},

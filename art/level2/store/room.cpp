@@ -31,6 +31,8 @@ Symbol cashBoxClip(const View& view) {
     const double rim = camera({0, 15, boxFoot.z}).y;
     const Node tin = inside(4, in, .5).clipped(Path(Rect{0, 0, stage.width, rim}));
     addContent(clip, view, "oc1", tin, around(camera(in), 100));
+    // Where the key goes, for the hints that lead it there.
+    clip.add("hit", touchArea(around(camera({boxFoot.x, 15, boxFoot.z + 20}), 150, 110))).frame(1);
     return clip;
 }
 
