@@ -24,4 +24,22 @@ inline constexpr std::array almanacDials{3, 6, 4, 2, 5};
 /// The beam head's nine mirror tiles (a31), row by row, as the projector in the court shows them (a20).
 inline constexpr std::array beamTiles{1, 4, 3, 2, 5, 6, 7, 8, 9};
 
+/// The inner door's tumbler (zoom51): for each of its four stages, the taps on the knobs `m1` to `m3` from
+/// the start that bring that stage's jewels under the windows. A tap turns a ring an eighth.
+inline constexpr int ringPositions = 8;
+inline constexpr std::array<std::array<int, 3>, 4> ringTaps{{{3, 5, 2}, {2, 5, 4}, {4, 1, 1}, {5, 4, 5}}};
+
+/// The workshop's control board (zoom52): three boards of three by three tiles, row by row, picture 9 the
+/// gap. Each is solved when its target card's three tools stand in its column, top to bottom.
+inline constexpr int tileColumns = 3, tileGap = 9;
+struct TileBoard {
+    std::array<int, 9> start;
+    std::array<int, 3> column, pictures;
+};
+inline constexpr std::array<TileBoard, 3> tileBoards{{
+    {{9, 2, 4, 6, 5, 8, 3, 1, 7}, {2, 5, 8}, {3, 2, 6}},
+    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, {3, 6, 9}, {3, 2, 7}},
+    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, {1, 4, 7}, {3, 2, 6}},
+}};
+
 } // namespace level2
