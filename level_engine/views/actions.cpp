@@ -2,6 +2,7 @@
 #include "level_engine/views/actions.h"
 
 #include "level_engine/level.h"
+#include "platform/fault.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ using platform::Clip;
 
 namespace {
 
-constexpr double stillnessMilliseconds = 250;
+constexpr double stillnessMilliseconds = 250, leadingMilliseconds = 200;
 
 bool lands(const Step& step, const Clip& held, const DropOptions& options) {
     return options.when.holds(step.level) &&
@@ -56,13 +57,14 @@ void fillPlace(Step& step, const std::vector<Place>& places, int item, std::stri
 
 } // namespace
 
-StepAction tap(std::string_view sound, std::string_view trigger) {
+StepAction tap(std::string_view sound, std::string_view trigger, bool counts) {
     return [=](Step& step) {
         const Clip button = step.part(trigger);
         button.setButtonMode(true);
-        step.scope.onPress(button, [&step, button, sound] {
+        step.scope.onPress(button, [&step, button, sound, counts] {
             button.setButtonMode(false);
-            step.level.progress.NProgresscheck();
+            if (counts)
+                step.level.progress.NProgresscheck();
             step.finish(sound);
         });
     };
@@ -116,11 +118,11 @@ StepAction skippable(int videoID1, Condition available, std::string_view sound) 
 }
 
 StepAction offers(std::string_view object, int item) {
-    return [=](Step& step) { offer(step, step.clip[object], {item, step.variable, step.number}); };
+    return [=](Step& step) { offer(step, step.part(object), {item, step.variable, step.number}); };
 }
 
 StepAction offers(std::string_view object, int item, Variable taken) {
-    return [=](Step& step) { offer(step, step.clip[object], {item, taken, 1}); };
+    return [=](Step& step) { offer(step, step.part(object), {item, taken, 1}); };
 }
 
 StepAction lockedSpot(LockedSpot spot) {
@@ -156,6 +158,20 @@ StepAction runs(Script script) {
 
 StepAction closesOverlay() {
     return [](Step& step) { step.level.closeUps.closeAtOnce(); };
+}
+
+StepAction leadsTo(int closeUp) {
+    return [=](Step& step) {
+        step.scope.after(leadingMilliseconds, [&level = step.level, closeUp] {
+            level.scenes.updatecheckFun();
+            const Scene* scene = level.scenes.current();
+            if (const CloseUp* next = scene ? findBy(scene->closeUps, &CloseUp::number, closeUp) : nullptr)
+                level.closeUps.showAtOnce(*next);
+            else if (scene)
+                platform::reportFault(std::string(scene->label) + " has no close-up " +
+                                      std::to_string(closeUp));
+        });
+    };
 }
 
 StepAction hidesBeside(std::string_view clip) {

@@ -7,8 +7,8 @@ namespace level_engine {
 
 // ---- Ways to finish a stage
 
-/// A press on the stage clip, or on its child `trigger`.
-StepAction tap(std::string_view sound, std::string_view trigger = {});
+/// A press on the stage clip, or on its child `trigger`. Toys that only open count no progress.
+StepAction tap(std::string_view sound, std::string_view trigger = {}, bool counts = true);
 
 struct DropOptions {
     /// The child of the stage clip that the item must touch, where not all of it will do.
@@ -45,7 +45,7 @@ StepAction skippable(int videoID1, Condition available, std::string_view sound);
 
 // ---- Things to find
 
-/// An object to pick up, which counts as the stage's step.
+/// An object to pick up, which counts as the stage's step. "" is the stage clip itself.
 StepAction offers(std::string_view object, int item);
 /// A further object, with a variable of its own.
 StepAction offers(std::string_view object, int item, Variable taken);
@@ -78,6 +78,8 @@ StepAction theEnd();
 StepAction says(int message);
 StepAction runs(Script script);
 StepAction closesOverlay();
+/// A moment later the close-up gives way to the next one of its room, as a lid opens on what lies inside.
+StepAction leadsTo(int closeUp);
 /// Hides a clip that lies beside the stage clip, from this stage on.
 StepAction hidesBeside(std::string_view clip);
 

@@ -126,8 +126,8 @@ void CloseUps::showClueMark() {
         return;
     const ClueMark& mark = *view->clueMark;
     const LevelState& state = level_.state;
-    content_.find(mark.flag.name)
-        .setVisible(state[mark.flag] >= 1 && state[view->variable] < mark.stage && !moving_);
+    const bool earned = state[mark.flag] >= 1 || mark.alsoEarned.holds(level_);
+    content_.find(mark.flag.name).setVisible(earned && state[view->variable] < mark.stage && !moving_);
 }
 
 void CloseUps::earnClueMark(int page) {

@@ -41,6 +41,8 @@ struct ClueMark {
     int stage;
     /// The page of the hint box that earns it, once closed.
     int page;
+    /// Shows it without the page, as once another puzzle has given the same answer away.
+    Condition alsoEarned = never;
 };
 
 struct View {

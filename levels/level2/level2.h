@@ -1,0 +1,63 @@
+// The parts of level 2, in which a surveyor lets the water back into a dry valley.
+#pragma once
+
+#include "art/level2/answers.h"
+#include "level_engine/boards/boards.h"
+#include "level_engine/level_data.h"
+#include "level_engine/views/actions.h"
+#include "levels/level2/items.h"
+#include "levels/level2/special_hints.h"
+#include "levels/level2/variables.h"
+
+namespace level2 {
+
+using namespace level_engine;
+
+enum Message {
+    NeedsLever = 1,
+    NeedsClue,
+    LensWindowEmpty,
+    BoltsRusted,
+    Padlocked,
+    WrongCombination = 7,
+    BrokenGlass,
+    FuseMissing,
+    SomethingFitsHere,
+    SpindleEmpty,
+    PrinterUnpowered,
+    LimeHard,
+    CrustLeft,
+    FiveSockets,
+    StatueFacesCourt,
+    NeedsTool,
+    EmptyMounts,
+    ShutterStuck,
+    EmptySocket,
+    NailedShut,
+    RelayClicked,
+};
+
+enum Task { GetInside = 1, FindWayUp, OpenSluice };
+
+/// The pages of the hint box that show a lock's answer, and earn its clue mark.
+enum CluePage { OfficeDoorPage = 1, StrongboxPage, DrumPage, AlmanacPage, BeamPage, GaugePage };
+
+/// Everything in the store is found: the grating need not be opened again.
+inline const Condition storeEmptied = puzzle35 >= 1 && puzzle38 >= 1 && puzzle36 >= 2 && puzzle37 >= 2 &&
+                                      puzzle39 >= 2 && puzzle40 >= 2 && puzzle41 >= 2;
+
+/// The six things in the tool chest are all taken.
+inline const Condition chestEmptied =
+    puzzle42 >= 1 && puzzle42a >= 1 && puzzle42b >= 1 && puzzle42c >= 1 && puzzle42d >= 1 && puzzle42e >= 1;
+
+Scene forecourt();
+Scene office();
+Scene court();
+Scene workshop();
+Scene lampRoom();
+Scene store();
+ItemData items();
+std::vector<CutScene> cutScenes();
+HintData hints();
+
+} // namespace level2
