@@ -1,5 +1,6 @@
 // Level 2 as a whole, and the way into its package.
 #include "levels/level2/level2.h"
+#include "levels/level2/puzzles.h"
 
 #include "level_engine/game_container.h"
 
@@ -13,6 +14,8 @@ LevelData levelData() {
         .soundSuffix = "_2",
         .scenes = {forecourt(), office(), court(), workshop(), lampRoom(), store()},
         .cutScenes = cutScenes(),
+        .puzzles = {ring(), tileBoard()},
+        .views = {pieceView()},
         .items = items(),
         .hints = hints(),
         .tasks = {.count = 3, .closingLabel = "zoom3"},

@@ -28,12 +28,15 @@ SaveValue valueAt(const SaveValue& value, const std::string& path) {
     return valueAt(value.isArray() ? value[int(numberIn(key))] : value[key], rest);
 }
 
-/// The path begins with the level's key, such as Game12.
+} // namespace
+
 std::string groupFileOf(const std::string& path) {
     const int level = int(numberIn(firstStep(path).first.substr(std::min<std::size_t>(4, path.size()))));
     const int first = (level - 1) / 10 * 10 + 1;
     return fmt::format("File{}to{}.conf", first, first + 9);
 }
+
+namespace {
 
 /// Through JSON, so that holes and absent keys are null.
 bool same(const SaveValue& found, const SaveValue& wanted) {

@@ -147,16 +147,21 @@ void Player::set(Words& words) {
     settings_.set(std::exchange(words, Words("")).rest());
 }
 
+// A key under `group.` goes into a level's save in its group file instead.
 void Player::seed(Words& words) {
     requireNotStarted();
-    const SaveValue stored = storedValue(storage_, recordFile);
-    const SaveValue record = stored.isObject() ? stored : SaveValue::object();
-    if (!record.has("tcoin"))
-        record.set("tcoin", 40);
-    const std::string key = words.word();
+    std::string key = words.word();
+    const bool inGroup = key.starts_with("group.");
+    if (inGroup)
+        key.erase(0, std::string_view("group.").size());
+    const std::string file = inGroup ? groupFileOf(key) : recordFile;
+    const SaveValue stored = storedValue(storage_, file);
+    const SaveValue object = stored.isObject() ? stored : SaveValue::object();
+    if (!inGroup && !object.has("tcoin"))
+        object.set("tcoin", 40);
     words.require("=");
-    putAt(record, key, words.json());
-    if (const auto written = storage_.replace(recordFile, platform::encodeAmf3(record).valueOr({})); !written)
+    putAt(object, key, words.json());
+    if (const auto written = storage_.replace(file, platform::encodeAmf3(object).valueOr({})); !written)
         throw ScriptError(written.error());
 }
 

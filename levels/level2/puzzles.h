@@ -1,0 +1,29 @@
+// Level 2's three full-screen puzzles: the blocks of the tool chest's lid, the inner door's ring tumbler and
+// the workshop's control board.
+#pragma once
+
+#include "level_engine/level_data.h"
+
+namespace level2 {
+
+/// The keys under which the hints of the ring and the tile boards are paid for.
+inline constexpr int ringHintKey = 20067, tileHintKey = 20068;
+
+/// The pages of the hint box: each puzzle's goal, and its hints. The tile boards share one text, and each
+/// page shows its own board's target card.
+enum PuzzlePage { RingGoalPage = 11, RingHintPage, TileGoalPage, FirstTileHintPage };
+inline constexpr int tileHintPages = 3;
+
+/// The chest lid (`zoom1`): six blocks to fit into their cut-outs, and then the six things beneath. It is
+/// no puzzle of the puzzle bar, with neither skip nor hint price, so it is a view. Leaving it once the
+/// sixth thing is taken is the items' `afterUsedUp`.
+level_engine::FullScreenView pieceView();
+/// The ring tumbler (`zoom51`), which opens the inner door's gauges (a8).
+level_engine::FullScreenPuzzle ring();
+/// The control board (`zoom52`), which opens the tool chest (a24).
+level_engine::FullScreenPuzzle tileBoard();
+
+/// The control board stands at its board 1, 2 or 3, for the hints.
+level_engine::Condition tileBoardShows(int board);
+
+} // namespace level2
