@@ -47,7 +47,7 @@ ItemData items() {
                    {ipuzzle4 >= 3, useUp(DocumentTube)},
                    {puzzle8 >= 1, useUp(PrintedStrip)}},
         // The sixth thing taken from the chest leads back to the workshop.
-        .afterUsedUp = {{inScene("zoom1") && chestEmptied, goTo("main4")}},
+        .afterUsedUp = {{inScene("zoom1") && chestEmptied(), goTo("main4")}},
     };
 }
 

@@ -46,9 +46,19 @@ enum CluePage { OfficeDoorPage = 1, StrongboxPage, DrumPage, AlmanacPage, BeamPa
 inline const Condition storeEmptied = puzzle35 >= 1 && puzzle38 >= 1 && puzzle36 >= 2 && puzzle37 >= 2 &&
                                       puzzle39 >= 2 && puzzle40 >= 2 && puzzle41 >= 2;
 
+/// What the tool chest holds once its lid is solved, each with the variable that remembers it taken.
+struct ChestThing {
+    std::string_view object;
+    Item item;
+    Variable taken;
+};
+
+inline constexpr ChestThing chestContents[] = {{"obj22", AlmanacCard, puzzle42}, {"obj22a", Frog, puzzle42a},
+                                               {"obj22b", Carp, puzzle42b},      {"obj22c", Otter, puzzle42c},
+                                               {"obj22d", Dragonfly, puzzle42d}, {"obj22e", Maul, puzzle42e}};
+
 /// The six things in the tool chest are all taken.
-inline const Condition chestEmptied =
-    puzzle42 >= 1 && puzzle42a >= 1 && puzzle42b >= 1 && puzzle42c >= 1 && puzzle42d >= 1 && puzzle42e >= 1;
+Condition chestEmptied();
 
 Scene forecourt();
 Scene office();

@@ -1,6 +1,9 @@
 // The workshop: the tool chest that opens on the piece view, the control board, the power box and the
 // rolling shutter up to the dam.
+#include "level_engine/level.h"
 #include "levels/level2/level2.h"
+
+#include <algorithm>
 
 namespace level2 {
 namespace {
@@ -42,7 +45,7 @@ const View benchDrawer{
 };
 
 const std::vector<Rule> refresh{
-    {chestEmptied, hide({"mov22"})},
+    {chestEmptied(), hide({"mov22"})},
     {always, showOnly("main5", puzzle25 >= 3)},
     {puzzle23 >= 1, hide({"obj23", "mov23"})},
     {puzzle24 >= 2, moveTo("mc24", "a2")},
@@ -60,6 +63,13 @@ const std::vector<Rule> refresh{
 };
 
 } // namespace
+
+Condition chestEmptied() {
+    return {[](const Level& level) {
+        return std::ranges::all_of(chestContents,
+                                   [&](const ChestThing& thing) { return level.state[thing.taken] >= 1; });
+    }};
+}
 
 Scene workshop() {
     return {

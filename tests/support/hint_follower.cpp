@@ -42,9 +42,11 @@ void HintFollower::finishLevel() {
     }
 }
 
+// A level skipped for coins is finished too, and its Next button may already have led to the next level.
 bool HintFollower::completed() {
     const auto* level = game_.player.game().level();
-    return level && level->mcGameCong();
+    return (level && level->mcGameCong()) ||
+           game_.player.holds("record.completed." + plan_.saveKey() + " = true");
 }
 
 void HintFollower::move() {

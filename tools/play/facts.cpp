@@ -28,16 +28,6 @@ SaveValue valueAt(const SaveValue& value, const std::string& path) {
     return valueAt(value.isArray() ? value[int(numberIn(key))] : value[key], rest);
 }
 
-} // namespace
-
-std::string groupFileOf(const std::string& path) {
-    const int level = int(numberIn(firstStep(path).first.substr(std::min<std::size_t>(4, path.size()))));
-    const int first = (level - 1) / 10 * 10 + 1;
-    return fmt::format("File{}to{}.conf", first, first + 9);
-}
-
-namespace {
-
 /// Through JSON, so that holes and absent keys are null.
 bool same(const SaveValue& found, const SaveValue& wanted) {
     return platform::parseJson(toJson(found)).valueOr({}) == wanted;
@@ -150,6 +140,12 @@ Finding about(const Game& game, const std::string& subject, Words& words) {
 }
 
 } // namespace
+
+std::string groupFileOf(const std::string& path) {
+    const int level = int(numberIn(firstStep(path).first.substr(std::min<std::size_t>(4, path.size()))));
+    const int first = (level - 1) / 10 * 10 + 1;
+    return fmt::format("File{}to{}.conf", first, first + 9);
+}
 
 SaveValue storedValue(const platform::Storage& storage, const std::string& file) {
     return platform::decodeAmf3(storage.read(file).valueOr({})).valueOr({});

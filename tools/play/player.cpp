@@ -147,13 +147,13 @@ void Player::set(Words& words) {
     settings_.set(std::exchange(words, Words("")).rest());
 }
 
-// A key under `group.` goes into a level's save in its group file instead.
+// "group.Game2.puzzle48" goes into a level's save, anything else into the record.
 void Player::seed(Words& words) {
     requireNotStarted();
     std::string key = words.word();
     const bool inGroup = key.starts_with("group.");
     if (inGroup)
-        key.erase(0, std::string_view("group.").size());
+        key = key.substr(6);
     const std::string file = inGroup ? groupFileOf(key) : recordFile;
     const SaveValue stored = storedValue(storage_, file);
     const SaveValue object = stored.isObject() ? stored : SaveValue::object();

@@ -79,9 +79,10 @@ void addHotspots(Symbol& room) {
         around(onFront(junctionArea, junctionDepth)),
         gauge,
     };
+    // The way down lies under the grating's hotspot, which the close-up's own way down stands in for.
+    room.add("main6", touchArea(grateArea));
     for (int number = 1; Rect area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));
-    room.add("main6", touchArea(grateArea));
     // Above the lock plate, so that the arrow leaves it in sight.
     const Rect office = onFront({officeDoorway.x, 150, officeDoorway.width, 70});
     room.add("main2", wayOut(Direction::Up)).at(office.centre());
