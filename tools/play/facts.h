@@ -21,7 +21,5 @@ std::string groupFileOf(const std::string& path);
 
 /// Absent when the file is missing or unreadable.
 platform::SaveValue storedValue(const platform::Storage& storage, const std::string& file);
-/// The group file that holds a level's save, for a path that begins with the level's key, such as Game12.
-std::string groupFileOf(const std::string& path);
 
 } // namespace play
