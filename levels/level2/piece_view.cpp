@@ -12,7 +12,7 @@ const FitPieces lid{.pieces = blocks};
 
 /// Seen again with nothing left to take, as after a restart at the last pick-up.
 void leaveWhenEmptied(Level& level) {
-    if (chestEmptied.holds(level))
+    if (chestEmptied().holds(level))
         goTo("main4")(level);
 }
 
