@@ -17,7 +17,7 @@ LevelData levelData() {
         .puzzles = {ring(), tileBoard()},
         .views = {pieceView()},
         .items = items(),
-        .hints = hints(),
+        .hints = withPuzzleHints(hints()),
         .tasks = {.count = 3, .closingLabel = "zoom3"},
         // Sixty-five steps at one point, then two points a step.
         .progress = {.early = 1, .turningPoint = 65, .late = 2, .barFull = puzzle34 >= 1},

@@ -26,4 +26,8 @@ level_engine::FullScreenPuzzle tileBoard();
 /// The control board stands at its board 1, 2 or 3, for the hints.
 level_engine::Condition tileBoardShows(int board);
 
+/// Adds the hints of the ring and the control board, and the texts of their pages. The chest lid's hands
+/// point at its six things, which the level's pointers place.
+level_engine::HintData withPuzzleHints(level_engine::HintData hints);
+
 } // namespace level2

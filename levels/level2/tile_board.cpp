@@ -87,6 +87,18 @@ FullScreenPuzzle tileBoard() {
             .goal = TileGoalPage};
 }
 
+HintData withPuzzleHints(HintData hints) {
+    hints.rules.emplace("zoom51", otherwise(page(RingHintPage, ringHintKey)));
+    // One text under one key for the three boards; each page shows its own board's card.
+    hints.rules.emplace("zoom52", HintRules{{tileBoardShows(1), page(FirstTileHintPage, tileHintKey)},
+                                            {tileBoardShows(2), page(FirstTileHintPage + 1, tileHintKey)},
+                                            {tileBoardShows(3), page(FirstTileHintPage + 2, tileHintKey)}});
+    hints.pageTexts.insert({{RingGoalPage, "txt52"}, {RingHintPage, "txt53"}, {TileGoalPage, "txt54"}});
+    for (int board = 0; board < tileHintPages; ++board)
+        hints.pageTexts.emplace(FirstTileHintPage + board, "txt55");
+    return hints;
+}
+
 Condition tileBoardShows(int board) {
     return {[board](const Level& level) {
         return level.gameMc.currentLabel() == "zoom52" && level.gameMc["puz42"].currentFrame() == board;
