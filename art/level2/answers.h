@@ -29,17 +29,19 @@ inline constexpr std::array beamTiles{1, 4, 3, 2, 5, 6, 7, 8, 9};
 inline constexpr int ringPositions = 8;
 inline constexpr std::array<std::array<int, 3>, 4> ringTaps{{{3, 5, 2}, {2, 5, 4}, {4, 1, 1}, {5, 4, 5}}};
 
-/// The workshop's control board (zoom52): three boards of three by three tiles, row by row, picture 9 the
-/// gap. Each is solved when its target card's three tools stand in its column, top to bottom.
-inline constexpr int tileColumns = 3, tileGap = 9;
-struct TileBoard {
+/// The workshop's tile board (zoom52): tools 1 spanner, 2 hammer, 3 oil can, 4 saw, 5 pliers, 6 file, 7 gear,
+/// 8 chisel, and 9 the empty cell. Each round starts from its pictures in cells 1 to 9, row by row, and is
+/// won when its column (1 left to 3 right) shows its three tools from the top down.
+inline constexpr int emptyTile = 9;
+struct TileRound {
     std::array<int, 9> start;
-    std::array<int, 3> column, pictures;
+    int column;
+    std::array<int, 3> target;
 };
-inline constexpr std::array<TileBoard, 3> tileBoards{{
-    {{9, 2, 4, 6, 5, 8, 3, 1, 7}, {2, 5, 8}, {3, 2, 6}},
-    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, {3, 6, 9}, {3, 2, 7}},
-    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, {1, 4, 7}, {3, 2, 6}},
+inline constexpr std::array<TileRound, 3> tileRounds{{
+    {{9, 2, 4, 6, 5, 8, 3, 1, 7}, 2, {3, 2, 6}},
+    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, 3, {3, 2, 7}},
+    {{7, 6, 1, 8, 9, 5, 3, 2, 4}, 1, {3, 2, 6}},
 }};
 
 } // namespace level2

@@ -13,7 +13,7 @@ namespace {
 
 using platform::Clip;
 
-constexpr int boardCount = tileBoards.size(), cells = 9;
+constexpr int boardCount = tileRounds.size(), columns = 3, cells = 9;
 /// The tiles of each board.
 constexpr std::string_view tileFamilies[boardCount] = {"a", "b", "c"};
 /// Above and below the column that each board asks for.
@@ -33,12 +33,16 @@ public:
 
 private:
     Pieces tiles() const { return {puz42_, tileFamilies[board_ - 1], cells}; }
-    const TileBoard& data() const { return tileBoards[board_ - 1]; }
+    const TileRound& round() const { return tileRounds[board_ - 1]; }
+    /// The cells of the round's column, from the top down.
+    std::array<int, columns> column() const {
+        return {round().column, round().column + columns, round().column + 2 * columns};
+    }
 
     void show(int board, platform::Scope& scope) {
         board_ = board;
         puz42_.gotoAndStop(board);
-        tiles_ = SlidingTiles(data().start, tileColumns, tileGap);
+        tiles_ = SlidingTiles(round().start, columns, emptyTile);
         tiles().show(tiles_.faces());
         tiles().listen(scope, platform::Trigger::Press, [this, &scope](int cell) { press(cell, scope); });
         for (std::string_view lamp : lamps)
@@ -59,7 +63,7 @@ private:
     void settle(platform::Scope& scope) {
         tiles().show(tiles_.faces());
         level_.input.enabletrue();
-        if (!tiles_.shows(data().column, data().pictures))
+        if (!tiles_.shows(column(), round().target))
             return;
         if (board_ == boardCount)
             return level_.puzzles.solve(solvedPause);
@@ -70,7 +74,7 @@ private:
     Level& level_;
     Clip puz42_;
     int board_ = 1;
-    SlidingTiles tiles_{tileBoards[0].start, tileColumns, tileGap};
+    SlidingTiles tiles_{tileRounds[0].start, columns, emptyTile};
 };
 
 } // namespace

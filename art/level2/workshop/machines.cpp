@@ -173,10 +173,13 @@ Node boardDrawn(double warmth) {
             fill(glass(Path(Rect{z, -inner.bottom() + 18, (inner.width - 8) / 3 - 4, inner.height - 22})),
                  face(tone(oiledSteel, -.2)))
                 .stroked(ink, .6);
-        // Each panel's ribs and the grip it is slid up by, with a bolt head at its foot.
+        // Each panel's column of three enamel tiles and the grip it is slid up by, with a bolt head at its
+        // foot.
         const double panelWidth = (inner.width - 8) / 3 - 4;
-        for (double y = inner.y + 12; y < inner.bottom() - 24; y += 10)
-            cabinet += line(glass(segment({z + 3, -y}, {z + panelWidth - 3, -y})), tone(oiledSteel, -.55), 1);
+        for (int row = 0; row < 3; ++row)
+            cabinet += fill(glass(Path(Rect{z + 3, -(inner.y + 27 + row * 19), panelWidth - 6, 17})),
+                            face("#d8ccb0"))
+                           .stroked(ink, .4);
         cabinet += fill(glass(Path(Rect{z + panelWidth / 2 - 5, -inner.y - 10, 10, 3})), metal(oiledSteel));
         cabinet += boltHead(glass({z + panelWidth / 2, -inner.y - 4}), 4);
         for (int lamp = 0; lamp < 3; ++lamp) {

@@ -89,4 +89,10 @@ Node roomLight();
 Node lampGlow();
 Node air();
 
+// close_view.cpp
+/// The room round a stage point, enlarged to fill a close-up and out of focus, every machine still off.
+Node workshopBehind(Point middle, double zoom, double softness);
+/// Specks drifting in a close-up's light.
+Node closeUpDust(Rect area, Colour colour, int count = 28);
+
 } // namespace level2::art::workshop

@@ -163,14 +163,15 @@ TEST(TurningRings, AStageAlreadyAlignedWaitsForATurnToEnd) {
 }
 
 /// The fewest slides that solve a board, found by searching every arrangement it can reach.
-int fewestSlides(const level2::TileBoard& board) {
+int fewestSlides(const level2::TileRound& board) {
+    const std::array column{board.column, board.column + 3, board.column + 6};
     std::map<std::vector<int>, int> seen{{{board.start.begin(), board.start.end()}, 0}};
     std::queue<std::vector<int>> waiting;
     waiting.push(seen.begin()->first);
     while (!waiting.empty()) {
         const std::vector<int> faces = waiting.front();
         waiting.pop();
-        if (SlidingTiles(faces, 3, 9).shows(board.column, board.pictures))
+        if (SlidingTiles(faces, 3, 9).shows(column, board.target))
             return seen[faces];
         for (int cell = 1; cell <= 9; ++cell) {
             SlidingTiles next(faces, 3, 9);
@@ -182,7 +183,7 @@ int fewestSlides(const level2::TileBoard& board) {
 }
 
 TEST(SlidingTiles, OnlyATileBesideTheGapSlides) {
-    SlidingTiles tiles(level2::tileBoards[0].start, level2::tileColumns, level2::tileGap);
+    SlidingTiles tiles(level2::tileRounds[0].start, 3, level2::emptyTile);
     std::vector<int> moved;
     for (int cell = 1; cell <= 9; ++cell)
         if (SlidingTiles(tiles).slide(cell))
@@ -196,7 +197,7 @@ TEST(SlidingTiles, OnlyATileBesideTheGapSlides) {
 }
 
 TEST(SlidingTiles, LevelTwosBoardsTakeElevenTwentyOneAndElevenSlides) {
-    const auto& boards = level2::tileBoards;
+    const auto& boards = level2::tileRounds;
     EXPECT_THAT((std::vector{fewestSlides(boards[0]), fewestSlides(boards[1]), fewestSlides(boards[2])}),
                 ElementsAre(11, 21, 11));
 }
