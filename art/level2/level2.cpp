@@ -1,5 +1,6 @@
 // Level 2's timeline, put together from its views.
 #include "art/level2/items/items.h"
+#include "art/level2/puzzles/hint_pages.h"
 #include "art/level_kit/hint_box.h"
 #include "art/level_kit/hint_frames.h"
 #include "art/level_kit/level.h"
@@ -34,7 +35,7 @@ kit::Symbol root() {
         .puzzles = drawn({"zoom51", "zoom52"}),
         .itemCloseUps = 5,
         .items = {.icon = items::icon, .count = items::itemCount, .emptyFrame = 39},
-        .hints = hintLayers(targets, hintBox({})),
+        .hints = hintLayers(targets, hintBox(puzzles::puzzleHintPages())),
         .title = "title",
         .tasks = {"task1", "task2", "task3"},
         .messageFrames = 22,

@@ -3,16 +3,9 @@
 #pragma once
 
 #include "level_engine/level_data.h"
+#include "levels/level2/puzzle_pages.h"
 
 namespace level2 {
-
-/// The keys under which the hints of the ring and the tile boards are paid for.
-inline constexpr int ringHintKey = 20067, tileHintKey = 20068;
-
-/// The pages of the hint box: each puzzle's goal, and its hints. The tile boards share one text, and each
-/// page shows its own board's target card.
-enum PuzzlePage { RingGoalPage = 11, RingHintPage, TileGoalPage, FirstTileHintPage };
-inline constexpr int tileHintPages = 3;
 
 /// The chest lid (`zoom1`): six blocks to fit into their cut-outs, and then the six things beneath. It is
 /// no puzzle of the puzzle bar, with neither skip nor hint price, so it is a view. Leaving it once the

@@ -97,9 +97,8 @@ HintData withPuzzleHints(HintData hints) {
     hints.rules.emplace("zoom52", HintRules{{tileBoardShows(1), page(FirstTileHintPage, tileHintKey)},
                                             {tileBoardShows(2), page(FirstTileHintPage + 1, tileHintKey)},
                                             {tileBoardShows(3), page(FirstTileHintPage + 2, tileHintKey)}});
+    // The boards' pages carry their words as a caption over the card.
     hints.pageTexts.insert({{RingGoalPage, "txt52"}, {RingHintPage, "txt53"}, {TileGoalPage, "txt54"}});
-    for (int board = 0; board < tileHintPages; ++board)
-        hints.pageTexts.emplace(FirstTileHintPage + board, "txt55");
     return hints;
 }
 
