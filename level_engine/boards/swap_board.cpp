@@ -47,11 +47,12 @@ private:
             step_.open(puzzle_.sound);
     }
 
+    // Without a pause, input comes back as soon as the tiles have settled.
     void afterPause(double milliseconds, const platform::Action& then) {
         if (milliseconds > 0)
-            step_.linger(milliseconds, then);
-        else
-            then();
+            return step_.linger(milliseconds, then);
+        step_.level.input.enabletrue();
+        then();
     }
 
     Step& step_;

@@ -7,7 +7,8 @@
 namespace level2 {
 namespace {
 
-constexpr std::string_view scenes[] = {"main1", "main2", "main3", "main4", "main5", "main6"};
+/// Where the music plays out loud while no close-up is open: the rooms, the piece view and the intro.
+constexpr std::string_view loud[] = {"main1", "main2", "main3", "main4", "main5", "main6", "zoom1", "zoom2"};
 
 LevelData levelData() {
     return {
@@ -28,7 +29,7 @@ LevelData levelData() {
                              {"main4", {"MsoundBg2"}},
                              {"main5", {"MsoundBg2"}}},
                   .keptOnEntry = {"zoom1", "zoom2", "zoom3", "zoom51", "zoom52"},
-                  .fullVolume = {std::begin(scenes), std::end(scenes)}},
+                  .fullVolume = {std::begin(loud), std::end(loud)}},
         .interface = {.messageTexts = {{RelayClicked, 36}}},
         .ended = puzzle49 >= 1,
         .rightToLeftMessagesStay = true,

@@ -70,6 +70,11 @@ const View printersMouth{
 
 const Condition lit = puzzle3 >= 2 && puzzle10 >= 1;
 
+// In the room, sparkles of their own show the empty fuse holder, which says what it lacks, and the locked
+// locker.
+const View emptyFuseHolder{puzzle10, {{lockedSpot(SomethingFitsHere, 6)}}};
+const View lockedLocker{puzzle11, {{lockedSpot({.remarks = {}, .hit = "", .sparkle = 7})}}};
+
 const std::vector<Rule> refresh{
     {always, showOnly("mov9", lit)},        {always, showOnly("mov11", lit)},
     {always, showOnly("mov12", lit)},       {always, showOnly("mov13", lit)},
@@ -82,7 +87,8 @@ const std::vector<Rule> refresh{
     {puzzle14 >= 1, moveTo("mc14", "a2")},  {puzzle14 >= 2, moveTo("mc14", "a3")},
     {puzzle14 >= 3, moveTo("mc14", "a4")},  {puzzle14 >= 4, hide({"mov14"})},
     {puzzle14 >= 3, moveTo("mc15a", "a2")}, {puzzle15 >= 3, moveTo("mc15a", "a4")},
-    {puzzle15 >= 3, hide({"mov15"})},
+    {puzzle15 >= 3, hide({"mov15"})},       {puzzle10 >= 2 && puzzle3 >= 2, hide({"mc10.hit", "mc10.spark"})},
+    {puzzle11 >= 1, hide({"mc11.spark"})},
 };
 
 } // namespace
@@ -97,7 +103,7 @@ Scene office() {
                      {13, strongbox},
                      {14, printer},
                      {15, settingDrum}},
-        .clips = {{"mc15", printersMouth}},
+        .clips = {{"mc15", printersMouth}, {"mc10", emptyFuseHolder}, {"mc11", lockedLocker}},
         .refresh = refresh,
         .specialHint = OfficeGlows,
     };

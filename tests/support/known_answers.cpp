@@ -16,17 +16,23 @@ void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> 
         game.run(fmt::format("tap panell.n{0} until panell.{1}{0} at {2}", dial, faces, answer[dial - 1]));
 }
 
-void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer) {
-    const auto tile = [&](int index) { return fmt::format("{}.n{}", board, index + 1); };
-    std::vector<int> faces;
+// A grid's tiles are sorted along a snake through its rows, so that each swap is of neighbours.
+void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer, int columns) {
+    std::vector<int> order;
     for (int index = 0; index < std::ssize(answer); ++index) {
-        const Clip clip = play::matches(game.player.game(), tile(index)).at(0);
+        const int row = columns ? index / columns : 0, column = columns ? index % columns : index;
+        order.push_back(row % 2 ? row * columns + columns - 1 - column : index);
+    }
+    const auto tile = [&](int place) { return fmt::format("{}.n{}", board, order[place] + 1); };
+    std::vector<int> faces;
+    for (int place = 0; place < std::ssize(answer); ++place) {
+        const Clip clip = play::matches(game.player.game(), tile(place)).at(0);
         faces.push_back(clip.currentFrame());
         if (const bool selected = clip.node()->glow.has_value(); selected)
-            game.run("tap " + tile(index));
+            game.run("tap " + tile(place));
     }
     for (int place = 0; place < std::ssize(answer); ++place)
-        for (int at = int(std::ranges::find(faces, answer[place]) - faces.begin()); at > place; --at) {
+        for (int at = int(std::ranges::find(faces, answer[order[place]]) - faces.begin()); at > place; --at) {
             game.run("tap " + tile(at));
             game.run("tap " + tile(at - 1));
             std::swap(faces[at], faces[at - 1]);

@@ -14,8 +14,9 @@ void enterKnownAnswer(RecordedGame& game, const LevelPlan& plan);
 
 /// Each button `n` + number turns the face of the same number, `faces` + number.
 void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> answer);
-/// Swaps only neighbours among the tiles `n` + number of the board, which every board allows.
-void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer);
+/// Swaps only neighbours among the tiles `n` + number of the board, which every board allows: in a row, or
+/// in a grid of that many columns.
+void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer, int columns = 0);
 /// On the keypad `puzz`.
 void typeCode(RecordedGame& game, std::string_view code);
 /// Presses the puzzle's reset button and plays a script of tests/play.

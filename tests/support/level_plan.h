@@ -23,6 +23,6 @@ struct LevelPlan {
     std::string mapButton() const { return "L" + std::to_string(number); }
 };
 
-extern const LevelPlan level1Plan;
+extern const LevelPlan level1Plan, level2Plan;
 
 } // namespace support
