@@ -24,9 +24,13 @@ inline constexpr std::array almanacDials{3, 6, 4, 2, 5};
 /// The beam head's nine mirror tiles (a31), row by row, as the projector in the court shows them (a20).
 inline constexpr std::array beamTiles{1, 4, 3, 2, 5, 6, 7, 8, 9};
 
-/// The inner door's tumbler (zoom51): for each of its four stages, the taps on the knobs `m1` to `m3` from
-/// the start that bring that stage's jewels under the windows. A tap turns a ring an eighth.
-inline constexpr int ringPositions = 8;
+/// The inner door's tumbler (zoom51): three rings, outer `n1` to inner `n3`, each turned by its knob `m1` to
+/// `m3` one eighth of a turn clockwise per tap.
+inline constexpr double ringTapDegrees = 45;
+/// Each ring's angle when the puzzle opens, in degrees clockwise.
+inline constexpr std::array<double, 3> ringStartAngles{15, -30, 60};
+/// For each of the four stages, the taps on `m1`, `m2`, `m3` counted from the start angles that bring the
+/// stage's marker of every ring under its window. Marker s of a ring is the one with s notches.
 inline constexpr std::array<std::array<int, 3>, 4> ringTaps{{{3, 5, 2}, {2, 5, 4}, {4, 1, 1}, {5, 4, 5}}};
 
 /// The workshop's tile board (zoom52): tools 1 spanner, 2 hammer, 3 oil can, 4 saw, 5 pliers, 6 file, 7 gear,

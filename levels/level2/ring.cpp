@@ -15,7 +15,8 @@ using platform::Clip;
 constexpr int ringCount = 3, markersPerRing = 4;
 /// The jewels of `n1`, `n2` and `n3`.
 constexpr std::string_view markerFamilies[ringCount] = {"c", "b", "a"};
-constexpr double turnSeconds = .5, stepDegrees = 360. / ringPositions, solvedPause = 300;
+constexpr double turnSeconds = .5, stepDegrees = ringTapDegrees, solvedPause = 300;
+constexpr int ringPositions = int(360 / ringTapDegrees);
 constexpr int dark = 1, lit = 2;
 
 std::vector<std::vector<int>> targets() {

@@ -120,7 +120,7 @@ void tapAndTurn(TurningRings& rings, int ring, int taps) {
 }
 
 TEST(TurningRings, EachStageFromWhereTheLastLeftTheRings) {
-    TurningRings rings(ringTargets(), level2::ringPositions);
+    TurningRings rings(ringTargets());
     tapAndTurn(rings, 1, 8);
     EXPECT_EQ(rings.position(1), 0) << "eight taps are a full turn";
     const struct {
@@ -136,7 +136,7 @@ TEST(TurningRings, EachStageFromWhereTheLastLeftTheRings) {
 }
 
 TEST(TurningRings, TapsDuringATurnWaitAndAStageEndsThem) {
-    TurningRings rings(ringTargets(), level2::ringPositions);
+    TurningRings rings(ringTargets());
     tapAndTurn(rings, 2, 5);
     tapAndTurn(rings, 3, 2);
     EXPECT_TRUE(rings.aligned(2) && rings.aligned(3));
