@@ -2,6 +2,7 @@
 #include "level_engine/views/step.h"
 
 #include "level_engine/level.h"
+#include "platform/fault.h"
 
 namespace level_engine {
 
@@ -103,7 +104,14 @@ void StagePlayer::bind(const Cue& cue) {
         if (cue.stopsMusic)
             level_.sounds.stopMusic();
     };
-    scope_.onFrame(clip_, cue.at, play);
+    if (!cue.frame)
+        return scope_.onFrame(clip_, cue.at, play);
+    // A frame has one script, so a stage label there would lose its own.
+    for (const std::string& label : clip_.labels())
+        if (clip_.frameOf(label) == cue.frame)
+            return platform::reportFault(clip_.path() + " has the label " + label + " on the frame of " +
+                                         std::string(cue.sound));
+    scope_.onFrame(clip_, cue.frame, play);
 }
 
 void StagePlayer::arriveAt(int stage) {

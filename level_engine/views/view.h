@@ -31,7 +31,14 @@ struct Cue {
     std::string_view at;
     std::string_view sound;
     bool stopsMusic = false;
+    /// Where the art keeps the sound at a fixed frame instead, counted from 1, which carries no label.
+    int frame = 0;
 };
+
+/// The sound at a fixed frame of the clip.
+inline Cue atFrame(int frame, std::string_view sound) {
+    return {.sound = sound, .frame = frame};
+}
 
 /// The note that stays pinned in a view once its picture hint has been seen. Its clip is named after its
 /// flag.

@@ -13,6 +13,8 @@ const View plinth{
     .stages = {{lockedSpot(LimeHard), accepts(Maul)},
                {lockedSpot(CrustLeft), accepts(WireBrush)},
                {theEnd(), leadsTo(18)}},
+    .cues = {atFrame(10, "hammer"), atFrame(54, "breaks"), atFrame(81, "clean"), atFrame(95, "hammer"),
+             atFrame(99, "clean"), atFrame(107, "clean")},
 };
 
 const std::vector<Place> sockets{
@@ -24,6 +26,7 @@ const std::vector<Place> sockets{
 const View plinthSockets{
     .variable = puzzle18,
     .stages = {{lockedSpot(FiveSockets), collects(sockets)}, {theEnd(), leadsTo(19)}},
+    .cues = {atFrame(3, "gear")},
 };
 
 /// The room's plinth shows the medallions that have been set.
@@ -49,6 +52,7 @@ const View projector{
                {lockedSpot(NeedsTool), accepts(Lens)},
                {tap("fix")},
                {theEnd()}},
+    .cues = {atFrame(15, "metal"), atFrame(28, "laser")},
 };
 
 constexpr int moonFaces[] = {moonPhases, moonPhases, moonPhases, moonPhases, moonPhases};

@@ -8,6 +8,7 @@ namespace {
 const View intro{
     .variable = puzzle48,
     .stages = {{rolls()}, {theEnd(), runs(goTo("main1"))}},
+    .cues = {atFrame(2, "car")},
 };
 
 /// The continue button leads to the congratulation.
@@ -18,6 +19,7 @@ void continuesToEnd(Step& step) {
 const View ending{
     .variable = puzzle49,
     .stages = {{rolls()}, {narrates("text1", "t2"), continuesToEnd}},
+    .cues = {{"t1", "waterr"}},
 };
 
 } // namespace

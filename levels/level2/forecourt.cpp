@@ -12,6 +12,7 @@ const View tommyBar{puzzle1, {{offers("obj1", TommyBar)}}};
 const View grating{
     .variable = puzzle2,
     .stages = {{lockedSpot(NeedsLever), accepts(TommyBar)}, {offers("obj2", BoxSpanner)}},
+    .cues = {atFrame(10, "rod"), atFrame(40, "crash")},
 };
 
 // The main switch clicks a relay, but the office stays dark until its own fuse is in.
@@ -35,6 +36,7 @@ const View officeDoor{
                 openLock(
                     {.answer = officeDoorCode, .clueKnown = plaqueRead, .wrongMessage = WrongCombination})},
                {theEnd(), closesOverlay()}},
+    .cues = {atFrame(4, "door")},
     .clueMark = {{cle1, 2, OfficeDoorPage}},
 };
 

@@ -20,6 +20,7 @@ const View lampTin{
     .stages = {{lockedSpot(NeedsTool), accepts(Penknife, {.when = inForecourt || inStoreCleared})},
                {lockedSpot(NeedsTool), accepts(Screwdriver, {.when = inForecourt || inStoreCleared})},
                {offers("iobj3", RedFilter)}},
+    .cues = {atFrame(4, "gum"), atFrame(21, "gum")},
 };
 
 const View documentTube{
@@ -28,6 +29,7 @@ const View documentTube{
                {lockedSpot(NeedsTool),
                 accepts(Match, {.when = inForecourt || inScene("main2") || inStoreCleared})},
                {offers("iobj4", LockerKey)}},
+    .cues = {atFrame(4, "capop"), atFrame(63, "capop")},
 };
 
 } // namespace

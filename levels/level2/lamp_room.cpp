@@ -9,6 +9,8 @@ const View crowbar{puzzle28, {{offers("obj28", Crowbar)}}};
 const View crate{
     .variable = puzzle29,
     .stages = {{lockedSpot(NailedShut), accepts(Crowbar)}, {tap("slide")}, {offers("obj29", Lens)}},
+    .cues = {atFrame(30, "crowbar"), atFrame(62, "crowbar"), atFrame(113, "crowbar"),
+             atFrame(165, "crowbar")},
 };
 
 const View pedestalCupboard{
@@ -58,11 +60,13 @@ const View toolBox{
 const View pinHousing{
     .variable = puzzle33,
     .stages = {{lockedSpot(Padlocked), accepts(CrossKey)}, {offers("obj33", LockingPin)}},
+    .cues = {atFrame(4, "sound5"), atFrame(24, "cub")},
 };
 
 const View sluiceWheel{
     .variable = puzzle34,
     .stages = {{lockedSpot(NeedsTool), accepts(LockingPin)}, {theEnd(), runs(completeTask(OpenSluice))}},
+    .cues = {atFrame(19, "water")},
 };
 
 const std::vector<Rule> refresh{

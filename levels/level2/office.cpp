@@ -16,6 +16,7 @@ const View locker{
     .variable = puzzle11,
     .stages = {{lockedSpot(SomethingFitsHere), accepts(LockerKey)},
                {offers("obj11", CrankHandle), offers("obj11a", TapeRoll, puzzle11a)}},
+    .cues = {atFrame(3, "torch")},
 };
 
 // Opening it is enough: the ringed row is the strongbox's code.
@@ -29,6 +30,7 @@ const View strongbox{
                {coveredUntil(logSeen, NeedsClue),
                 openLock({.answer = strongboxCode, .clueKnown = logSeen, .wrongMessage = WrongCombination})},
                {offers("obj13", Logbook)}},
+    .cues = {atFrame(4, "cub")},
     .clueMark = {{cle2, 2, StrongboxPage}},
 };
 
@@ -38,6 +40,7 @@ const View printer{
                {lockedSpot(SpindleEmpty), accepts(TapeRoll)},
                {tap("switch", "t1")},
                {theEnd(), leadsTo(15)}},
+    .cues = {atFrame(10, "tape")},
 };
 
 const Condition motorRuns = puzzle14 >= 3, logbookRead = ipuzzle2 >= 1;
@@ -59,6 +62,7 @@ const View settingDrum{
                {tap("fix")},
                {coveredUntil(logbookRead, NeedsClue), swapTiles(drumSegments)},
                {runs(useUp(Logbook)), theEnd(), closesOverlay()}},
+    .cues = {atFrame(4, "clickk"), atFrame(7, "clickk"), atFrame(10, "clickk"), atFrame(13, "clickk")},
     .clueMark = {{cle3, 3, DrumPage}},
 };
 

@@ -17,11 +17,13 @@ View toy(Variable variable, std::string_view object, Item item) {
 const View cashBox{
     .variable = puzzle36,
     .stages = {{accepts(BrassKey)}, {offers("oc1", LampTin)}},
+    .cues = {atFrame(2, "sound5"), atFrame(4, "cub")},
 };
 
 const View plasterBlock{
     .variable = puzzle37,
     .stages = {{lockedSpot(NeedsLever, 0), accepts(ClawHammer)}, {offers("oc2", Penknife)}},
+    .cues = {atFrame(3, "hammer")},
 };
 
 } // namespace

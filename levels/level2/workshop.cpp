@@ -32,11 +32,13 @@ const View shutter{
                {lockedSpot(ShutterStuck), accepts(CrankHandle)},
                {lockedSpot(ShutterStuck), accepts(OilCan)},
                {theEnd(), runs(completeTask(FindWayUp))}},
+    .cues = {atFrame(15, "roll"), atFrame(38, "sld")},
 };
 
 const View powerBox{
     .variable = puzzle26,
     .stages = {{lockedSpot(EmptySocket), accepts(ValveTube)}, {theEnd(), leadsTo(25)}},
+    .cues = {atFrame(12, "gloww")},
 };
 
 const View benchDrawer{
