@@ -17,8 +17,7 @@ PieceBoard::PieceBoard(Level& level, const Clip& board, FitPieces layout, platfo
                        platform::Action solved)
     : level_(level), board_(board), layout_(layout), scope_(scope), solved_(std::move(solved)),
       drag_(level.stage), pieces_(board, "h", layout.pieces), rules_(measure()) {
-    for (const std::string& fault : rules_.faults())
-        platform::reportFault(board.path() + ": " + fault);
+    reportFaults();
     showSlots(1);
     for (int piece = 1; piece <= layout_.pieces; ++piece)
         pieces_[piece].show();
@@ -34,6 +33,11 @@ FittingPieces PieceBoard::measure() const {
     for (int rail = 1; rail <= layout_.rails; ++rail)
         rails.push_back(board_.child("v", rail).bounds());
     return {pieces, slots, rails, layout_.perPage};
+}
+
+void PieceBoard::reportFaults() const {
+    for (const std::string& fault : rules_.faults())
+        platform::reportFault(board_.path() + ": " + fault);
 }
 
 std::vector<int> PieceBoard::onPage(int page) const {
@@ -118,6 +122,7 @@ void PieceBoard::turnPage() {
     rules_.turnPage();
     board_[layout_.pages].gotoAndStop(rules_.page());
     rules_.placeSlots(onPage(rules_.page()).front(), slotBounds(rules_.page()));
+    reportFaults();
     showSlots(rules_.page());
 }
 

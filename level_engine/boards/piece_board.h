@@ -39,6 +39,8 @@ public:
 
 private:
     FittingPieces measure() const;
+    /// A block that could never fit is a fault of the art.
+    void reportFaults() const;
     /// The cut-outs of a page, by number.
     std::vector<int> onPage(int page) const;
     std::vector<platform::Rect> slotBounds(int page) const;

@@ -44,6 +44,8 @@ FittingPieces::FittingPieces(std::vector<Piece> pieces, std::vector<Rect> slots,
 std::vector<std::string> FittingPieces::faults() const {
     std::vector<std::string> faults;
     for (int number = 1; number <= int(pieces_.size()); ++number) {
+        if (placed(number) || slots_[number - 1].empty())
+            continue;
         const Piece& piece = pieces_[number - 1];
         const std::string name = "piece " + std::to_string(number);
         if (blocked(piece, {}, {}))

@@ -24,7 +24,8 @@ public:
                   std::vector<platform::Rect> rails, int perPage = 0);
 
     /// What would keep a player from fitting a piece: one that starts on a rail or in its slot, or that
-    /// has no clear straight way to it. Empty for a fair layout.
+    /// has no clear straight way to it. Empty for a fair layout. Pieces already placed, and those whose
+    /// slots are not yet placed, are not asked about.
     std::vector<std::string> faults() const;
 
     /// Any piece that is not yet placed may be picked up, whatever the page.
@@ -44,6 +45,7 @@ public:
     bool pageDone() const;
     void turnPage();
     /// Where the slots from `first` on stand, for pages whose cut-outs are only seen once they are on show.
+    /// Until then a slot is an empty rectangle.
     void placeSlots(int first, std::span<const platform::Rect> slots);
     bool solved() const;
 

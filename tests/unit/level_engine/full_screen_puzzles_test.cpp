@@ -102,6 +102,16 @@ TEST(FittingPieces, PagesAreFilledInTurn) {
     EXPECT_TRUE(fit(4) && fit(3));
     EXPECT_FALSE(pieces.pageDone()) << "the last page";
     EXPECT_TRUE(pieces.solved());
+
+    // A page's cut-outs may be seen only once it is on show: until then its blocks are not judged.
+    const std::vector<Rect> secondPage{slots[2], slots[3]};
+    slots.resize(2);
+    slots.resize(4);
+    FittingPieces trapped(blocks, slots, {{100, 700, 400, 20}}, 2);
+    EXPECT_THAT(trapped.faults(), testing::IsEmpty());
+    trapped.placeSlots(3, secondPage);
+    EXPECT_THAT(trapped.faults(),
+                ElementsAre("piece 4 starts on a rail", "piece 4 has no clear way to its slot"));
 }
 
 std::vector<std::vector<int>> ringTargets() {
