@@ -38,7 +38,7 @@ public:
         puz41_ = board;
         rings_ = TurningRings(targets(), ringPositions);
         for (int ring = 1; ring <= ringCount; ++ring) {
-            startAngles_[ring - 1] = this->ring(ring).pose().rotation;
+            startAngles_[ring - 1] = ringClip(ring).pose().rotation;
             turns_[ring - 1] = 0;
         }
         checkWindows();
@@ -50,35 +50,33 @@ public:
     }
 
 private:
-    Clip ring(int number) const { return puz41_.child("n", number); }
+    Clip ringClip(int ring) const { return puz41_.child("n", ring); }
     Pieces knobs() const { return {puz41_, "m", ringCount}; }
-    Clip jewel(int ring, int marker) const {
-        return this->ring(ring).child(markerFamilies[ring - 1], marker);
-    }
+    Clip jewel(int ring, int marker) const { return ringClip(ring).child(markerFamilies[ring - 1], marker); }
     /// The bridge's windows lie over the rings from the inside out.
     Clip window(int ring) const { return puz41_["cir1"].child("d", ringCount + 1 - ring); }
 
     /// The picture must put each stage's jewel under its window where the taps bring it.
     void checkWindows() const {
         for (int ring = 1; ring <= ringCount; ++ring) {
-            const Clip& turned = this->ring(ring);
-            const platform::Pose start = turned.pose();
+            const Clip clip = ringClip(ring);
+            const platform::Pose start = clip.pose();
             for (int stage = 1; stage <= int(ringTaps.size()); ++stage) {
                 platform::Pose there = start;
                 there.rotation += stepDegrees * ringTaps[stage - 1][ring - 1];
-                turned.setPose(there);
+                clip.setPose(there);
                 if (!window(ring).overlaps(jewel(ring, stage)))
                     platform::reportFault(jewel(ring, stage).path() + " is not under " + window(ring).path() +
                                           " after the taps of stage " + std::to_string(stage));
             }
-            turned.setPose(start);
+            clip.setPose(start);
         }
     }
 
     // Taps keep their count, so that every turn goes the same way round.
     void turn(int ring, platform::Scope& scope) {
         const double angle = startAngles_[ring - 1] + stepDegrees * ++turns_[ring - 1];
-        scope.tween(this->ring(ring), turnSeconds, {.rotation = angle, .ease = platform::Ease::Linear},
+        scope.tween(ringClip(ring), turnSeconds, {.rotation = angle, .ease = platform::Ease::Linear},
                     [this, ring, &scope] { turned(ring, scope); });
         showLights();
     }

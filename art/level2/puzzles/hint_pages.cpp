@@ -9,9 +9,12 @@ namespace level2::art::puzzles {
 std::vector<level_kit::HintPage> puzzleHintPages() {
     std::vector<level_kit::HintPage> pages{
         {RingGoalPage, "txt52"}, {RingHintPage, "txt53"}, {TileGoalPage, "txt54"}};
-    // The card, paper and all, is taller than a page's picture may be.
+    // The hint is long, so the card is drawn small under it.
     for (int round = 1; round <= tileHintPages; ++round)
-        pages.push_back({FirstTileHintPage + round - 1, "txt55", targetCard(round).scaled(.75)});
+        pages.push_back({.frame = FirstTileHintPage + round - 1,
+                         .text = "txt55",
+                         .picture = targetCard(round).scaled(.55),
+                         .captionHeight = 160});
     return pages;
 }
 
