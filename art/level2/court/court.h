@@ -89,6 +89,14 @@ Node moonPhase(int phase, double radius, Colour lit, Colour dark);
 Rect projectorOnStage();
 Rect boxOnStage();
 
+// valley_picture.cpp
+/// The projector's slide: the green valley as it was, with the dam, its sluice house and the river. It fills
+/// `area`, stretched to it; the court wall shows it whole and the beam head's tiles each show a fragment.
+Node valleyPicture(Rect area);
+/// The ninth of `area` that the beam-head tile at `frame` (1 to 9) carries, so that the tiles make the
+/// picture when they stand as `beamTiles` says. Throws for a frame that no tile shows.
+Rect valleyFragment(Rect area, int frame);
+
 // light.cpp
 Node roomLight();
 /// The water-carrier stands clear of the walls, so it has its own light: warm above the shadow line.

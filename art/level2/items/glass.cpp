@@ -11,7 +11,17 @@ Plane tilted() {
     return Plane::oblique({.xAxis = {.86, -.3}, .yAxis = {.36, .78}, .origin = {0, 0}});
 }
 
-/// The outline of a segment, 64 units square round the origin, with its notch cut from the top right.
+/// A round glass in a rim, lying tilted: the rim's thickness shows below, the glass takes the sky.
+Node ringed(Colour rimColour, const Paint& glass, double radius) {
+    const Radii top{radius, radius * .62};
+    return {disc({}, top, 6, tube(tone(rimColour, -.2)), metal(rimColour, {1, 1})),
+            oval({0, .6}, {radius * .82, radius * .62 * .82}, glass),
+            line("M-24 -6 C-18 -14 -6 -18 6 -17", white, 2.4).scaled(radius / 36).opacity(.75),
+            line("M10 12 C18 10 22 6 24 2", white, 1.2).scaled(radius / 36).opacity(.4)};
+}
+
+} // namespace
+
 Path segmentOutline(int notch) {
     switch (notch) {
     case 1: // a square step out of the corner
@@ -24,17 +34,6 @@ Path segmentOutline(int notch) {
         return "M-32 -32 L12 -32 L8 -8 L32 -12 L32 32 L-32 32Z";
     }
 }
-
-/// A round glass in a rim, lying tilted: the rim's thickness shows below, the glass takes the sky.
-Node ringed(Colour rimColour, const Paint& glass, double radius) {
-    const Radii top{radius, radius * .62};
-    return {disc({}, top, 6, tube(tone(rimColour, -.2)), metal(rimColour, {1, 1})),
-            oval({0, .6}, {radius * .82, radius * .62 * .82}, glass),
-            line("M-24 -6 C-18 -14 -6 -18 6 -17", white, 2.4).scaled(radius / 36).opacity(.75),
-            line("M10 12 C18 10 22 6 24 2", white, 1.2).scaled(radius / 36).opacity(.4)};
-}
-
-} // namespace
 
 Node mirrorSegment(int notch) {
     const Plane face = tilted();

@@ -30,6 +30,8 @@ kit::Node selectorKey();
 /// Medallions 1 to 5: heron, frog, carp, otter, dragonfly, the order of the court's creatures.
 kit::Node medallion(int creature);
 kit::Node mirrorSegment(int notch);
+/// A segment's outline face-on, 64 units square round the origin, its notch (1 to 4) cut from the top right.
+kit::Path segmentOutline(int notch);
 kit::Node lens();
 kit::Node silverMirror();
 kit::Node lockerKey();

@@ -73,4 +73,19 @@ Node moonLight();
 Node glassSheen();
 Node air();
 
+// close_up.cpp: what the close-ups share, each drawn through its own nearer camera
+/// The valley far below the glass at night, softened by the panes.
+Node nightThroughGlass(Rect area);
+/// The riveted iron under the glazing, plates `step` wide, weeping rust from the rivets.
+Node upstand(Rect area, double step, const std::string& seed);
+/// Floor plates `size` centimetres square across an area of the floor, each with its cast rings.
+Node ringPlates(const Plane& ground, Rect across, double size, const std::string& seed);
+/// For a light map: a patch of moonlight crossed by the mullions' shadows, slanting along `slant`.
+Node moonBars(const std::vector<Point>& patch, double spacing, double width, Point slant);
+/// The crowbar in its own units, foot at the origin and `length` long upwards: a hexagonal bar, red paint
+/// gone to rust, with a chisel foot and a gooseneck claw that bends right, or left.
+Node crowbarBar(double length, bool hookLeft = false);
+/// Dust hanging in the moonlight.
+Node nightAir(Rect area, const std::string& seed);
+
 } // namespace level2::art::lamp_room
