@@ -29,6 +29,9 @@ struct Scene {
     std::vector<GlowSlot> specialGlows{};
     /// How long a close-up takes to shrink away.
     double closingSeconds = .3;
+    /// The room's own clips still take items let go over them while an item is open for a look, before the
+    /// item's close-up does.
+    bool clipsTakeDropsUnderItems = false;
 };
 
 struct CutScene {

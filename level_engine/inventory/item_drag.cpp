@@ -114,10 +114,12 @@ void ItemDrag::hitchecksfun() {
 
 void ItemDrag::upFun(int item) {
     const Clip held = level_.strip.slot(held_);
-    if (level_.closeUps.isOpen())
-        level_.closeUps.stages().offerDrop(item, held);
-    else
+    const Scene* scene = level_.scenes.current();
+    const bool overItem = level_.closeUps.isOpen() && level_.closeUps.label().starts_with("iner");
+    if (!level_.closeUps.isOpen() || (overItem && scene && scene->clipsTakeDropsUnderItems))
         level_.scenes.offerDrop(item, held);
+    if (level_.closeUps.isOpen() && level_.inventory.slotNumber(item))
+        level_.closeUps.stages().offerDrop(item, held);
     cancel();
 }
 

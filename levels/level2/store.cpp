@@ -39,6 +39,8 @@ Scene store() {
                   {"matchbox", toy(puzzle40, "oc4", Match)},
                   {"car", toy(puzzle41, "oc5", Screwdriver)}},
         .specialHint = StoreGlows,
+        // The cash box and the block take their items even with the tin or the tube open over them.
+        .clipsTakeDropsUnderItems = true,
     };
 }
 
