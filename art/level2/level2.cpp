@@ -1,6 +1,7 @@
 // Level 2's timeline, put together from its views.
 #include "art/level2/hint_pages.h"
 #include "art/level2/items/items.h"
+#include "art/level2/puzzles/hint_pages.h"
 #include "art/level_kit/hint_box.h"
 #include "art/level_kit/hint_frames.h"
 #include "art/level_kit/level.h"
@@ -16,6 +17,13 @@ namespace {
 std::vector<std::string> drawn(std::vector<std::string> labels) {
     std::erase_if(labels, [](const std::string& label) { return !kit::isExported("VRN_2", label); });
     return labels;
+}
+
+/// The locks' clues, then the full-screen puzzles' goals and hints.
+std::vector<HintPage> hintPages() {
+    std::vector<HintPage> pages = cluePages();
+    std::ranges::copy(puzzles::puzzleHintPages(), std::back_inserter(pages));
+    return pages;
 }
 
 kit::Symbol root() {
@@ -39,7 +47,7 @@ kit::Symbol root() {
         .puzzles = drawn({"zoom51", "zoom52"}),
         .itemCloseUps = 5,
         .items = {.icon = items::icon, .count = items::itemCount, .emptyFrame = 39},
-        .hints = hintLayers(targets, hintBox(cluePages())),
+        .hints = hintLayers(targets, hintBox(hintPages())),
         .title = "title",
         .tasks = {"task1", "task2", "task3"},
         .messageFrames = 22,

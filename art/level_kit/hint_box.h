@@ -12,6 +12,8 @@ struct HintPage {
     std::string text;
     /// An ink drawing of at most 400 by 280 units round the origin.
     std::optional<kit::Node> picture{};
+    /// Of the words above a picture. A long hint takes up to 160, over a picture of at most 230 units high.
+    double captionHeight = 88;
 };
 
 /// `mcHintContainer`: empty on frame 1, with one close button `but` for all its pages.

@@ -26,8 +26,9 @@ Symbol hintPage(const HintPage& page) {
 
     Field words{sheet, ui::bodyText(28)};
     if (page.picture) {
-        content.add(Caption{page.text, {sheet.x, sheet.y - 8, sheet.width, 88}, ui::bodyText(26)});
-        content.add(ui::divider(420)).at(sheet.point(.5, 0) + Point{0, 92});
+        content.add(
+            Caption{page.text, {sheet.x, sheet.y - 8, sheet.width, page.captionHeight}, ui::bodyText(26)});
+        content.add(ui::divider(420)).at(sheet.point(.5, 0) + Point{0, page.captionHeight + 4});
         content.add(page.picture->scaled(1.15)).at(sheet.point(.5, 1) - Point{0, 160});
     } else {
         words.shows = {page.text};

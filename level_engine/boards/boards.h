@@ -2,6 +2,7 @@
 // afresh whenever its stage is entered, and finishes the stage when it is solved.
 #pragma once
 
+#include "level_engine/boards/piece_board.h"
 #include "level_engine/puzzles/tile_swap.h"
 #include "level_engine/views/view.h"
 
@@ -89,5 +90,8 @@ struct CodeLock {
 };
 
 StepAction codeLock(CodeLock lock);
+
+/// Blocks into their cut-outs. It finishes the stage once the last is in.
+StepAction fitPieces(FitPieces pieces);
 
 } // namespace level_engine

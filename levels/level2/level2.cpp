@@ -1,5 +1,6 @@
 // Level 2 as a whole, and the way into its package.
 #include "levels/level2/level2.h"
+#include "levels/level2/puzzles.h"
 
 #include "level_engine/game_container.h"
 
@@ -14,8 +15,10 @@ LevelData levelData() {
         .soundSuffix = "_2",
         .scenes = {forecourt(), office(), court(), workshop(), lampRoom(), store()},
         .cutScenes = cutScenes(),
+        .puzzles = {ring(), tileBoard()},
+        .views = {pieceView()},
         .items = items(),
-        .hints = hints(),
+        .hints = withPuzzleHints(hints()),
         .tasks = {.count = 3, .closingLabel = "zoom3"},
         // Sixty-five steps at one point, then two points a step.
         .progress = {.early = 1, .turningPoint = 65, .late = 2, .barFull = puzzle34 >= 1},

@@ -91,7 +91,9 @@ const std::vector<Rule> refresh{
     {puzzle14 >= 1, moveTo("mc14", "a2")},  {puzzle14 >= 2, moveTo("mc14", "a3")},
     {puzzle14 >= 3, moveTo("mc14", "a4")},  {puzzle14 >= 4, hide({"mov14"})},
     {puzzle14 >= 3, moveTo("mc15a", "a2")}, {puzzle15 >= 3, moveTo("mc15a", "a4")},
-    {puzzle15 >= 3, hide({"mov15"})},       {puzzle10 >= 2 && puzzle3 >= 2, hide({"mc10.hit", "mc10.spark"})},
+    {puzzle15 >= 3, hide({"mov15"})}, // A game left as the lamp came on finishes the fuse holder here, which
+                                      // has no hotspot by then.
+    {puzzle10 == 1, store(puzzle10, 2)},    {puzzle10 >= 2 && puzzle3 >= 2, hide({"mc10.hit", "mc10.spark"})},
     {puzzle11 >= 1, hide({"mc11.spark"})},
 };
 

@@ -2,7 +2,20 @@
 #include "art/level2/answers.h"
 #include "tests/support/known_answers.h"
 
+#include <fmt/core.h>
+
 namespace support {
+namespace {
+
+/// The lid has no reset: only the blocks still loose are fitted.
+void fitBlocks(RecordedGame& game) {
+    const platform::Clip lid = game.player.game().level()->gameMc()["zm53"];
+    for (int block = 1; block <= 6; ++block)
+        if (lid.currentLabel() == "a1" && lid.child("h", block).visible())
+            game.run(fmt::format("drag zm53.h{0} zm53.hit{0}", block));
+}
+
+} // namespace
 
 // The chest's lid comes between the inner door and the court, and the control board's tiles between the
 // workshop's two pieces.
@@ -20,6 +33,9 @@ const LevelPlan level2Plan{
         {"a15", [](RecordedGame& game) { sortTiles(game, "panell.mc15.puz", level2::drumOrder); }},
         {"a21", [](RecordedGame& game) { turnDials(game, "n", level2::almanacDials); }},
         {"a31", [](RecordedGame& game) { sortTiles(game, "panell.mc31.puz", level2::beamTiles, 3); }},
+        {"zoom1", fitBlocks},
+        {"zoom51", [](RecordedGame& game) { resetAndPlay(game, "level2/ring_solution.inc"); }},
+        {"zoom52", [](RecordedGame& game) { resetAndPlay(game, "level2/tile_boards.inc"); }},
     }};
 
 } // namespace support

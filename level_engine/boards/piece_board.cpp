@@ -1,0 +1,146 @@
+// Dragging blocks into their cut-outs.
+#include "level_engine/boards/piece_board.h"
+
+#include "level_engine/boards/boards.h"
+#include "level_engine/level.h"
+#include "platform/fault.h"
+
+#include <utility>
+
+namespace level_engine {
+
+using platform::Clip;
+using platform::Rect;
+using platform::Trigger;
+
+PieceBoard::PieceBoard(Level& level, const Clip& board, FitPieces layout, platform::Scope& scope,
+                       platform::Action solved)
+    : level_(level), board_(board), layout_(layout), scope_(scope), solved_(std::move(solved)),
+      drag_(level.stage), pieces_(board, "h", layout.pieces), rules_(measure()) {
+    reportFaults();
+    showSlots(1);
+    for (int piece = 1; piece <= layout_.pieces; ++piece)
+        pieces_[piece].show();
+    pieces_.listen(scope_, Trigger::Press, [this](int piece) { press(piece); });
+}
+
+FittingPieces PieceBoard::measure() const {
+    std::vector<FittingPieces::Piece> pieces;
+    for (int piece = 1; piece <= layout_.pieces; ++piece)
+        pieces.push_back({pieces_[piece].bounds(), pieces_[piece]["z1"].bounds()});
+    std::vector<Rect> slots = slotBounds(1), rails;
+    slots.resize(layout_.pieces);
+    for (int rail = 1; rail <= layout_.rails; ++rail)
+        rails.push_back(board_.child("v", rail).bounds());
+    return {pieces, slots, rails, layout_.perPage};
+}
+
+void PieceBoard::reportFaults() const {
+    for (const std::string& fault : rules_.faults())
+        platform::reportFault(board_.path() + ": " + fault);
+}
+
+std::vector<int> PieceBoard::onPage(int page) const {
+    const int perPage = layout_.perPage > 0 ? layout_.perPage : layout_.pieces;
+    std::vector<int> numbers;
+    for (int number = (page - 1) * perPage + 1; number <= std::min(page * perPage, layout_.pieces); ++number)
+        numbers.push_back(number);
+    return numbers;
+}
+
+/// The cut-outs of one page, which are the only ones on show.
+std::vector<Rect> PieceBoard::slotBounds(int page) const {
+    std::vector<Rect> slots;
+    for (int number : onPage(page))
+        slots.push_back(slot(number).bounds());
+    return slots;
+}
+
+Clip PieceBoard::slot(int number) const {
+    return (layout_.pages.empty() ? board_ : board_[layout_.pages]).child("hit", number);
+}
+
+void PieceBoard::showSlots(int page) const {
+    for (int number : onPage(page))
+        slot(number).setAlpha(rules_.placed(number) ? 1 : 0);
+}
+
+void PieceBoard::press(int piece) {
+    if (inHand_ || !rules_.grab(piece))
+        return;
+    inHand_ = piece;
+    level_.sounds.playsoundk(layout_.pressSound);
+    const Clip& block = pieces_[piece];
+    home_ = block.position();
+    homeOnStage_ = block.toStage({});
+    block.parent().addChild(block);
+    if (layout_.highlight)
+        pieces_.highlight(piece, *layout_.highlight);
+    block.startDrag();
+    const Clip root = level_.stage.root();
+    drag_.on(root, Trigger::Move, [this] { moved(); });
+    drag_.on(root, Trigger::Release, [this] { release(); });
+    drag_.on(root, Trigger::Cancel, [this] {
+        rules_.release();
+        sendHome();
+    });
+}
+
+// The block has already followed the finger: if its way crossed a rail, it goes straight back.
+void PieceBoard::moved() {
+    if (!rules_.moveTo(pieces_[inHand_].toStage({}) - homeOnStage_))
+        sendHome();
+}
+
+void PieceBoard::release() {
+    const int piece = inHand_;
+    const bool fits = rules_.release();
+    sendHome();
+    if (!fits)
+        return;
+    level_.sounds.playsoundk(layout_.fitSound);
+    pieces_[piece].hide();
+    slot(piece).setAlpha(1);
+    if (rules_.solved())
+        return solved_();
+    if (rules_.pageDone())
+        scope_.after(layout_.pageMilliseconds, [this] { turnPage(); });
+}
+
+/// Whether it fitted or not, the block is let go where it started.
+void PieceBoard::sendHome() {
+    drag_.clear();
+    const Clip& block = pieces_[std::exchange(inHand_, 0)];
+    block.stopDrag();
+    block.setPosition(home_);
+    if (layout_.highlight)
+        pieces_.highlight(0, {});
+}
+
+// The next page's cut-outs are measured once they are on show.
+void PieceBoard::turnPage() {
+    rules_.turnPage();
+    board_[layout_.pages].gotoAndStop(rules_.page());
+    rules_.placeSlots(onPage(rules_.page()).front(), slotBounds(rules_.page()));
+    reportFaults();
+    showSlots(rules_.page());
+}
+
+namespace {
+
+/// The blocks of a stage, which finish it once the last is in.
+struct PieceStage {
+    PieceStage(Step& step, const FitPieces& layout)
+        : board(step.level, step.part(layout.board), layout, step.scope,
+                [&step, sound = layout.sound] { step.finish(sound); }) {}
+
+    PieceBoard board;
+};
+
+} // namespace
+
+StepAction fitPieces(FitPieces pieces) {
+    return [=](Step& step) { step.keep<PieceStage>(pieces); };
+}
+
+} // namespace level_engine
