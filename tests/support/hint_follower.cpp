@@ -25,7 +25,7 @@ constexpr std::string_view thisLevel = "";
 constexpr std::string_view waysBack[] = {
     "popupMc", "continu", "no",           "btnClose", "btnClose1", "closeBtn",      "close_btn",
     "cls",     "clbtn",   "enter_inside", "claim",    "cbtn",      "Titlecontinue", "btnContinue",
-    "btnPlay", "t1",      "t2",           thisLevel,  "LHomebtn",  "levelbtn",
+    "btnPlay", "t1",      "t2",           "mcNext",   thisLevel,   "LHomebtn",      "levelbtn",
 };
 
 Point originOf(const Clip& clip) {
@@ -43,10 +43,9 @@ void HintFollower::finishLevel() {
 }
 
 // A level skipped for coins is finished too, and its Next button may already have led to the next level.
+// The congratulation panel of the level before does not count.
 bool HintFollower::completed() {
-    const auto* level = game_.player.game().level();
-    return (level && level->mcGameCong()) ||
-           game_.player.holds("record.completed." + plan_.saveKey() + " = true");
+    return game_.player.holds("record.completed." + plan_.saveKey() + " = true");
 }
 
 void HintFollower::move() {

@@ -11,9 +11,10 @@ namespace support {
 
 using platform::Clip;
 
-void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> answer) {
+void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> answer,
+               std::string_view board) {
     for (std::size_t dial = 1; dial <= answer.size(); ++dial)
-        game.run(fmt::format("tap panell.n{0} until panell.{1}{0} at {2}", dial, faces, answer[dial - 1]));
+        game.run(fmt::format("tap {3}.n{0} until {3}.{1}{0} at {2}", dial, faces, answer[dial - 1], board));
 }
 
 // A grid's tiles are sorted along a snake through its rows, so that each swap is of neighbours.

@@ -13,7 +13,9 @@ void enterKnownAnswer(RecordedGame& game, const LevelPlan& plan);
 // ---- One way for each kind of puzzle
 
 /// Each button `n` + number turns the face of the same number, `faces` + number.
-void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> answer);
+/// Within `board`, which must name the stage clip where a close-up's panel shares a dial's name.
+void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> answer,
+               std::string_view board = "panell");
 /// Swaps only neighbours among the tiles `n` + number of the board, which every board allows: in a row, or
 /// in a grid of that many columns.
 void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer, int columns = 0);

@@ -1,4 +1,4 @@
-// Hints alone lead through level 1, from its start and from wherever a game may have been left.
+// Hints alone lead through each level, from its start and from wherever a game may have been left.
 #include "platform/storage/json.h"
 #include "tests/support/hint_follower.h"
 #include "tools/play/finder.h"
@@ -11,15 +11,27 @@ namespace {
 using platform::Clip;
 using platform::SaveValue;
 
-TEST(Hints, LeadFromAFirstStartToTheEnd) {
+const LevelPlan* const plans[] = {&level1Plan, &level2Plan};
+
+using Hints = testing::TestWithParam<const LevelPlan*>;
+
+// The levels before it are played first, as a new player must, which also opens the way to it on the map.
+TEST_P(Hints, LeadFromAFirstStartToTheEnd) {
+    const LevelPlan& plan = *GetParam();
     RecordedGame game;
     try {
-        HintFollower(game, level1Plan).finishLevel();
-        game.run("expect record.completed.Game1 = true");
+        for (const LevelPlan* earlier : plans)
+            if (earlier->number < plan.number)
+                HintFollower(game, *earlier).finishLevel();
+        HintFollower(game, plan).finishLevel();
+        game.run("expect record.completed.Game" + std::to_string(plan.number) + " = true");
     } catch (const std::exception& error) {
-        FAIL() << error.what() << '\n' << game.transcript("hints");
+        FAIL() << error.what() << '\n' << game.transcript("hints-" + std::to_string(plan.number));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, Hints, testing::ValuesIn(plans),
+                         [](const auto& info) { return "level" + std::to_string(info.param->number); });
 
 /// The level's save without the time played, which changes by itself.
 std::string progressIn(const SaveValue& save) {
