@@ -9,11 +9,76 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
+using kit::exported;
 using namespace art_tests;
+
+struct Expected {
+    const char* symbol;
+    std::vector<std::string> paths;
+};
+
+const Expected contract[] = {
+    {"a18",
+     {"mc18@a1.hit", "mc18@a1.spark", "mc18@a1.r1", "mc18@a1.r2", "mc18@a1.r3", "mc18@a1.r4", "mc18@a1.r5"}},
+    {"a19", {"mc19@a1.hit", "mc19@a1.spark", "mc19@a2.obj19", "mc19@a2.obj19a"}},
+    {"a20", {"mc20@a1.hit", "mc20@a1.spark", "mc20@a2.hit", "mc20@a2.spark"}},
+};
+
+// Sparks and slot marks are seen, never pressed.
+bool pressable(const std::string& path) {
+    return !path.ends_with("spark") && path.find(".r") == std::string::npos;
+}
+
+TEST(CourtMechanismCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
+    for (const Expected& each : contract)
+        for (const std::string& path : each.paths)
+            ASSERT_NO_FATAL_FAILURE(
+                expectSpot(exported("VRN_2", each.symbol), path, each.symbol, pressable(path)));
+}
+
+TEST(CourtMechanismCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
+    struct Stages {
+        const char* symbol;
+        const char* clip;
+        int count;
+        std::vector<int> soundFrames;
+    };
+    const Stages stages[] = {{"a18", "mc18", 2, {3}}, {"a19", "mc19", 2, {}}, {"a20", "mc20", 4, {15, 28}}};
+    for (const Stages& each : stages) {
+        const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
+        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
+        int previous = 0;
+        for (int stage = 1; stage <= each.count; ++stage) {
+            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
+            EXPECT_GT(frame, previous) << each.symbol << " a" << stage;
+            previous = frame;
+        }
+        // Each stage is a movement: the clip runs on past a stage label before the next.
+        EXPECT_GT(previous, each.count) << each.symbol << ": the stages follow each other without moving";
+        for (int sound : each.soundFrames) {
+            EXPECT_LT(sound, clip->symbol.frames) << each.symbol << ": the clip ends before frame " << sound;
+            for (const auto& label : clip->symbol.labels)
+                EXPECT_NE(label.frame, sound) << each.symbol << ": " << label.name << " sits on a sound";
+        }
+    }
+}
+
+TEST(IntroFilm, WaitsOnItsFirstFrameAndRunsFromTheEngineToItsEnd) {
+    const kit::SymbolData* film = clipAt(exported("VRN_2", "zoom2").data().get(), "cutsc");
+    ASSERT_TRUE(film) << "zoom2: cutsc";
+    EXPECT_EQ(film->symbol.frameOf("a1"), 1);
+    EXPECT_EQ(film->symbol.frameOf("a2"), film->symbol.frames);
+    // The engine starts on frame 2, and four shots need some seconds to be read.
+    EXPECT_GT(film->symbol.frames, 30 * 8);
+    for (const auto& label : film->symbol.labels)
+        EXPECT_NE(label.frame, 2) << label.name << " sits on the engine's frame";
+}
 
 TEST(ValleyPicture, TheTilesInTheirAnswerOrderMakeThePictureWhole) {
     const kit::Rect area{100, 40, 360, 330};

@@ -26,4 +26,13 @@ Node courtBehind(const Shot& shot, double softness) {
     return outOfFocus(enlarged(court, shot), tone(lavenderStone, -.25), softness);
 }
 
+Node closeAir(std::string_view name) {
+    Random random(name);
+    const Rect c = closeUp;
+    return {glow({c.x + c.width * .2, c.y + c.height * .3}, {c.width * .5, c.height * .4}, "#f0a070", .12),
+            motes(random, {c.x, c.y, c.width * .7, c.height * .6},
+                  {.count = 70, .colour = "#ffd0a0", .radius = 1.4}),
+            motes(random, c, {.count = 30, .colour = "#e8d8f0", .radius = .9})};
+}
+
 } // namespace level2::art::court

@@ -39,6 +39,9 @@ inline constexpr Colour bronze = "#8a6a3a", lastLight = "#ffb070", duskShade = "
 enum class Creature { Heron, Frog, Carp, Otter, Dragonfly };
 inline constexpr Creature creatures[] = {Creature::Heron, Creature::Frog, Creature::Carp, Creature::Otter,
                                          Creature::Dragonfly};
+/// Which creature each of the plinth's sockets takes, in the order of the slot marks `r1` to `r5`.
+inline constexpr Creature socketCreatures[] = {Creature::Carp, Creature::Frog, Creature::Otter,
+                                               Creature::Dragonfly, Creature::Heron};
 
 // motif.cpp
 /// A creature's silhouette, about 40 units across, round the origin.
@@ -116,5 +119,7 @@ View closeUpView(const Shot& shot);
 /// The court about the thing, softened: everything but the fixtures and the plinth face that the player
 /// changes.
 Node courtBehind(const Shot& shot, double softness);
+/// Fine dust turning in the last sun across the window: the room's own motes would swell when enlarged.
+Node closeAir(std::string_view name);
 
 } // namespace level2::art::court

@@ -86,14 +86,11 @@ Rect faceOnStage() {
 
 /// The socket's place on the plinth's face: a quincunx, in shares of the face.
 constexpr Point socketShares[] = {{.28, .2}, {.72, .2}, {.5, .42}, {.28, .64}, {.72, .64}};
-/// Which creature each slot mark shows: carp, frog, otter, dragonfly, heron.
-constexpr Creature socketCreature[] = {Creature::Carp, Creature::Frog, Creature::Otter, Creature::Dragonfly,
-                                       Creature::Heron};
 
 Node socket(int index) {
     const Point at = socketOnStage(index);
     return {dot(at, 21, tone(lavenderStone, -.15)), dot(at, 18, radial({{0, "#4a3c58"}, {1, "#2a2034"}})),
-            fill(creatureOutline(socketCreature[index]), "#140e1c").scaled(.75).at(at),
+            fill(creatureOutline(socketCreatures[index]), "#140e1c").scaled(.75).at(at),
             ovalLine(at, {19}, tone(lavenderStone, .3), 1.2)};
 }
 
@@ -254,7 +251,7 @@ Point socketOnStage(int index) {
 Node medallionInSocket(int index) {
     const Point at = socketOnStage(index);
     return {dot(at, 18, metal(bronze, downwards)), ovalLine(at, {15}, tone(bronze, -.4), 1.2),
-            creatureRelief(socketCreature[index], tone(verdigris, .1), .7).at(at)};
+            creatureRelief(socketCreatures[index], tone(verdigris, .1), .7).at(at)};
 }
 
 Point recessOnStage() {

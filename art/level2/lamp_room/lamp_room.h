@@ -88,4 +88,16 @@ Node crowbarBar(double length, bool hookLeft = false);
 /// Dust hanging in the moonlight.
 Node nightAir(Rect area, const std::string& seed);
 
+// close_light.cpp: the close-ups' own light and iron.
+/// Where the moon comes into a close-up, and the glazing bars' shadows that it throws across it.
+struct Moonlight {
+    Point from;
+    /// Degrees that the bars' shadows lean from upright, and where the first one falls.
+    double slant = 18, firstBar = 120, pitch = 260, barWidth = 46;
+};
+Node closeUpLight(const Moonlight& moon);
+/// A riveted plate of the room's iron, painted, flaking and rust-run.
+Node ironSheet(Rect area, Colour paint, const std::string& seed);
+Node nightMotes(Rect area, const std::string& seed, int count = 40);
+
 } // namespace level2::art::lamp_room
