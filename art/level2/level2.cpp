@@ -13,12 +13,6 @@ namespace level2::art {
 using namespace level_kit;
 namespace {
 
-/// The views whose pictures are drawn so far.
-std::vector<std::string> drawn(std::vector<std::string> labels) {
-    std::erase_if(labels, [](const std::string& label) { return !kit::isExported("VRN_2", label); });
-    return labels;
-}
-
 /// The locks' clues, then the full-screen puzzles' goals and hints.
 std::vector<HintPage> hintPages() {
     std::vector<HintPage> pages = cluePages();
@@ -42,9 +36,9 @@ kit::Symbol root() {
     return levelRoot({
         .package = "VRN_2",
         .scenes = {"main1", "main2", "main3", "main4", "main5", "main6"},
-        .cutScenes = drawn({"zoom2", "zoom3"}),
-        .views = drawn({"zoom1"}),
-        .puzzles = drawn({"zoom51", "zoom52"}),
+        .cutScenes = {"zoom2", "zoom3"},
+        .views = {"zoom1"},
+        .puzzles = {"zoom51", "zoom52"},
         .itemCloseUps = 5,
         .items = {.icon = items::icon, .count = items::itemCount, .emptyFrame = 39},
         .hints = hintLayers(targets, hintBox(hintPages())),

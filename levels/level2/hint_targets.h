@@ -180,14 +180,12 @@ inline constexpr level_engine::HintTarget pathTargets[] = {
     {{11, 1}, "a2.mc2@a1.spark"},    {{11, 2}, "a10.mc10@a1.spark"},  {{11, 3}, "a11.mc11@a1.spark"},
     {13, "a4.mc4@a1.spark"},         {{14, 1}, "a6.mc6@a1.spark"},    {{14, 2}, "a7.mc7@a1.spark"},
     {{14, 3}, "a14.mc14@a2.spark"},  {{14, 4}, "a17.mc17@a1.spark"},  {{14, 5}, "a17.mc17@a2.spark"},
-    {{14, 6}, "a18.mc18@a1.r1"},     {{14, 7}, "a18.mc18@a1.r2"},     {{14, 8}, "a18.mc18@a1.r3"},
-    {{14, 9}, "a18.mc18@a1.r4"},     {{14, 10}, "a18.mc18@a1.r5"},    {{14, 11}, "a25.mc25@a2.spark"},
-    {{14, 12}, "a25.mc25@a3.spark"}, {{14, 13}, "a29.mc29@a1.spark"}, {{14, 14}, "a31.mc31@a2.s1"},
-    {{14, 15}, "a31.mc31@a2.s2"},    {{14, 16}, "a31.mc31@a2.s3"},    {{14, 17}, "a31.mc31@a2.s4"},
-    {{14, 18}, "a33.mc33@a1.spark"}, {{14, 19}, "a34.mc34@a1.spark"}, {{14, 20}, "iner3@a1.spark"},
-    {{14, 21}, "iner3@a2.spark"},    {{14, 22}, "iner4@a2.spark"},    {15, "main6.box@a1.hit"},
-    {16, "main6.stone@a1.hit"},      {{22, 1}, "a20.mc20@a1.spark"},  {{22, 2}, "a20.mc20@a2.spark"},
-    {23, "a24.mc24@a1.spark"},       {24, "a26.mc26@a1.spark"},
+    {{14, 6}, "a18.mc18@a1.spark"},  {{14, 7}, "a25.mc25@a2.spark"},  {{14, 8}, "a25.mc25@a3.spark"},
+    {{14, 9}, "a29.mc29@a1.spark"},  {{14, 10}, "a31.mc31@a2.spark"}, {{14, 11}, "a33.mc33@a1.spark"},
+    {{14, 12}, "a34.mc34@a1.spark"}, {{14, 13}, "iner3@a1.spark"},    {{14, 14}, "iner3@a2.spark"},
+    {{14, 15}, "iner4@a2.spark"},    {15, "main6.box@a1.hit"},        {16, "main6.stone@a1.hit"},
+    {{22, 1}, "a20.mc20@a1.spark"},  {{22, 2}, "a20.mc20@a2.spark"},  {23, "a24.mc24@a1.spark"},
+    {24, "a26.mc26@a1.spark"},
 };
 static_assert(level_engine::eachFrameOnce(pathTargets));
 

@@ -220,14 +220,14 @@ const HintRules atOfficeDoor{
 const HintRules atJunctionBox{
     getBar,
     getSpanner,
-    {puzzle6 < 1, dragItem(BoxSpanner, {14, 1})},
+    {puzzle6 < 1, dragItem(BoxSpanner, pathTo("a6.mc6@a1.spark"))},
     goBack,
 };
 
 const HintRules insideJunctionBox{
     getBar,
     {puzzle35 < 1, hotspot(GratingGlow)},
-    {puzzle7 < 1, dragItem(Oilcloth, {14, 2})},
+    {puzzle7 < 1, dragItem(Oilcloth, pathTo("a7.mc7@a1.spark"))},
     goBack,
 };
 
@@ -249,14 +249,14 @@ const HintRules atGauges{
 
 const HintRules atFuseHolder{
     getBar,          getSpanner, {puzzle35 < 1, hotspot(GratingGlow)},
-    openJunctionBox, getFuse,    {puzzle10 < 1, dragItem(CartridgeFuse, {11, 2})},
+    openJunctionBox, getFuse,    {puzzle10 < 1, dragItem(CartridgeFuse, pathTo("a10.mc10@a1.spark"))},
     openCabinet,     goBack,
 };
 
 const HintRules atLocker{
     getTube,
     openTube,
-    {puzzle11 < 1, dragItem(LockerKey, {11, 3})},
+    {puzzle11 < 1, dragItem(LockerKey, pathTo("a11.mc11@a1.spark"))},
     {puzzle11 < 2, hand({8, 1})},
     {puzzle11a < 1, hand({8, 2})},
     goBack,
@@ -276,7 +276,7 @@ const HintRules atPrinter{
     getTube,
     openTube,
     getTape,
-    {puzzle14 < 2, dragItem(TapeRoll, {14, 3})},
+    {puzzle14 < 2, dragItem(TapeRoll, pathTo("a14.mc14@a2.spark"))},
     {puzzle14 < 3, pointAt("mc14@a3.t1")},
     goBack,
 };
@@ -298,19 +298,20 @@ const HintRules atDrum{
 
 const HintRules atPlinth{
     {puzzle42e < 1, hotspot(ChestGlow)},
-    {puzzle17 < 1, dragItem(Maul, {14, 4})},
+    {puzzle17 < 1, dragItem(Maul, pathTo("a17.mc17@a1.spark"))},
     getBrush,
-    {puzzle17 < 2, dragItem(WireBrush, {14, 5})},
+    {puzzle17 < 2, dragItem(WireBrush, pathTo("a17.mc17@a2.spark"))},
     goBack,
 };
 
-/// Each medallion to its own socket; the one furthest left in the strip first.
+/// The medallions to their sockets, the one furthest left in the strip first.
 HintRules atSockets() {
     constexpr Item order[] = {Carp, Frog, Otter, Dragonfly, Heron};
+    constexpr HintFrame toSockets = pathTo("a18.mc18@a1.spark");
     const std::vector<int> medallions(std::begin(order), std::end(order));
     HintRules rows{};
     for (int socket = 0; socket < 5; ++socket)
-        rows = {rows, {firstCarried(order[socket], medallions), dragItem(order[socket], {14, 6 + socket})}};
+        rows = {rows, {firstCarried(order[socket], medallions), dragItem(order[socket], toSockets)}};
     return {rows, {medallionsOpen, hotspot(ChestGlow)}, readCard, openAlmanac, goBack};
 }
 
@@ -329,7 +330,7 @@ const HintRules atProjector{
     cleanPlinth,
     setMedallions,
     {puzzle19a < 1, hotspot(RecessGlow)},
-    {puzzle20 < 1, dragItem(SilverMirror, {22, 1})},
+    {puzzle20 < 1, dragItem(SilverMirror, pathTo("a20.mc20@a1.spark"))},
     {puzzle19 < 2, hotspot(RecessGlow)},
     getValve,
     fitValve,
@@ -337,7 +338,7 @@ const HintRules atProjector{
     raiseShutter,
     getCrowbar,
     openCrate,
-    {puzzle20 < 2, dragItem(Lens, {22, 2})},
+    {puzzle20 < 2, dragItem(Lens, pathTo("a20.mc20@a2.spark"))},
     {puzzle20 < 3, pointAt("mc20@a3")},
     emptyDrawer,
     emptyCupboard,
@@ -375,9 +376,9 @@ const HintRules atShutter{
     getValve,
     fitValve,
     {puzzle11 < 2, hotspot(LockerGlow)},
-    {puzzle25 < 2, dragItem(CrankHandle, {14, 11})},
+    {puzzle25 < 2, dragItem(CrankHandle, pathTo("a25.mc25@a2.spark"))},
     getOilCan,
-    {puzzle25 < 3, dragItem(OilCan, {14, 12})},
+    {puzzle25 < 3, dragItem(OilCan, pathTo("a25.mc25@a3.spark"))},
     goBack,
 };
 
@@ -399,7 +400,7 @@ const HintRules atDrawer{
 
 const HintRules atCrate{
     getCrowbar,
-    {puzzle29 < 1, dragItem(Crowbar, {14, 13})},
+    {puzzle29 < 1, dragItem(Crowbar, pathTo("a29.mc29@a1.spark"))},
     {puzzle29 < 2, pointAt("mc29@a2")},
     {puzzle29 < 3, pointAt("mc29@a3.obj29")},
     goBack,
@@ -412,13 +413,14 @@ const HintRules atCupboard{
     goBack,
 };
 
-/// The four mirror segments, each to the mount of its notch; the one furthest left in the strip first.
+/// The four mirror segments to their mounts, the one furthest left in the strip first.
 HintRules mirrorsToMounts() {
     constexpr Item order[] = {StraightNotchMirror, VNotchMirror, NotchedMirror, RoundNotchMirror};
+    constexpr HintFrame toMounts = pathTo("a31.mc31@a2.spark");
     const std::vector<int> mirrors(std::begin(order), std::end(order));
     HintRules rows{};
     for (int mount = 0; mount < 4; ++mount)
-        rows = {rows, {firstCarried(order[mount], mirrors), dragItem(order[mount], {14, 14 + mount})}};
+        rows = {rows, {firstCarried(order[mount], mirrors), dragItem(order[mount], toMounts)}};
     return rows;
 }
 
@@ -455,7 +457,7 @@ const HintRules atToolBox{
 
 const HintRules atPinHousing{
     {puzzle32 < 2, hotspot(ToolBoxGlow)},
-    {puzzle33 < 1, dragItem(CrossKey, {14, 18})},
+    {puzzle33 < 1, dragItem(CrossKey, pathTo("a33.mc33@a1.spark"))},
     {puzzle33 < 2, pointAt("mc33@a2.obj33")},
     goBack,
 };
@@ -463,7 +465,7 @@ const HintRules atPinHousing{
 const HintRules atWheel{
     {puzzle32 < 2, hotspot(ToolBoxGlow)},
     {puzzle33 < 2, hotspot(PinHousingGlow)},
-    {puzzle34 < 1, dragItem(LockingPin, {14, 19})},
+    {puzzle34 < 1, dragItem(LockingPin, pathTo("a34.mc34@a1.spark"))},
 };
 
 // ---- The items that open
@@ -480,15 +482,18 @@ const HintRules inLogbook{
 
 const HintRules inTin{
     searchStore,
-    {ipuzzle3 < 1, dragItem(Penknife, {14, 20})},
-    {ipuzzle3 < 2, dragItem(Screwdriver, {14, 21})},
+    {ipuzzle3 < 1, dragItem(Penknife, pathTo("iner3@a1.spark"))},
+    {ipuzzle3 < 2, dragItem(Screwdriver, pathTo("iner3@a2.spark"))},
     {ipuzzle3 < 3, hand({37, 2})},
     closeItem,
 };
 
 const HintRules inTube{
-    {ipuzzle4 < 1, pointAt("iner4@a1")},       searchStore, {ipuzzle4 < 2, dragItem(Match, {14, 22})},
-    {ipuzzle4 < 3, pointAt("iner4@a3.iobj4")}, closeItem,
+    {ipuzzle4 < 1, pointAt("iner4@a1")},
+    searchStore,
+    {ipuzzle4 < 2, dragItem(Match, pathTo("iner4@a2.spark"))},
+    {ipuzzle4 < 3, pointAt("iner4@a3.iobj4")},
+    closeItem,
 };
 
 const HintRules inCard{

@@ -62,8 +62,20 @@ bool HintFollower::tryMove() {
                             [](const Clip& clip) { return clip.playing() && clip.frameOf("a2"); }))
         return false;
     if (!tryTouch("press", "hint_btn"))
-        return tryWayBack();
+        return tryUnhintedPuzzle() || tryWayBack();
     askForHint();
+    return true;
+}
+
+// A full-screen view that hides the interface gives no hints until it is solved: a player works it out.
+bool HintFollower::tryUnhintedPuzzle() {
+    const auto* level = game_.player.game().level();
+    if (!level || !level->inPlay() || shown("hint_btn") || level->gameMc()["panell"].visible())
+        return false;
+    const std::string label = level->gameMc().currentLabel();
+    if (!plan_.answers.contains(label) || !unhintedDone_.insert(label).second)
+        return false;
+    enterKnownAnswer(game_, plan_);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include "tests/support/level_plan.h"
 
+#include <set>
+
 namespace support {
 
 /// Throws a ScriptError when input does not come back, or when the hints lead nowhere.
@@ -18,6 +20,7 @@ public:
 private:
     bool completed();
     bool tryMove();
+    bool tryUnhintedPuzzle();
     bool tryWayBack();
     void askForHint();
     void followHint();
@@ -30,6 +33,8 @@ private:
 
     RecordedGame& game_;
     const LevelPlan& plan_;
+    /// The views solved without a hint, each once.
+    std::set<std::string> unhintedDone_;
 };
 
 } // namespace support

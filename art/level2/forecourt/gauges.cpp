@@ -2,6 +2,7 @@
 // lets the water in a glass rise a step, or drain at the top; once they stand as the printout shows, the
 // plate's lever swings up and the leaves come off their bolts, a line of the court's dusk between them.
 #include "art/level2/answers.h"
+#include "art/level2/clues.h"
 #include "art/level2/forecourt/forecourt.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
@@ -318,3 +319,11 @@ const Export a8("VRN_2", "a8", closeUpOfGauges);
 
 } // namespace
 } // namespace level2::art::forecourt
+
+namespace level2::art {
+
+kit::Node gaugesClue() {
+    return forecourt::clue();
+}
+
+} // namespace level2::art
