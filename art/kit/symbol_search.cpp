@@ -63,6 +63,18 @@ platform::Rect touchBounds(const Found& found, bool deep) {
     return all;
 }
 
+/// Where the pictures of a symbol lie that are not clips of their own, such as a close-up's stage.
+platform::Rect pictureBounds(const Found& found) {
+    platform::Rect all;
+    if (!found.symbol)
+        return all;
+    for (const auto& data : found.symbol->layers)
+        if (data->layer.spans(found.frame ? found.frame : 1) && data->layer.name.empty() && data->picture &&
+            data->picture->area)
+            all = united(all, (found.place * placeOf(*data, found.frame))(onStage(*data->picture->area)));
+    return all;
+}
+
 } // namespace
 
 bool Symbol::has(const std::string& path) const {
@@ -76,6 +88,8 @@ Rect Symbol::boundsOf(const std::string& path) const {
     platform::Rect area = touchBounds(*found, false);
     if (area.empty())
         area = touchBounds(*found, true);
+    if (area.empty())
+        area = pictureBounds(*found);
     if (area.empty())
         area = found->place(platform::Rect{});
     constexpr double unit = stageUnitsPerUnit;
