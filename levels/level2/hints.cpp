@@ -41,7 +41,8 @@ const HintRules openCabinet{puzzle3 < 2, hotspot(CabinetGlow)};
 const HintRules getSpanner{puzzle2 < 2, hotspot(GratingGlow)};
 const HintRules searchStore{storeOpen, hotspot(GratingGlow)};
 const HintRules openJunctionBox{puzzle6 < 1, hotspot(JunctionBoxGlow)};
-const HintRules getFuse{puzzle7 < 1, hotspot(FuseGlow)};
+// The fuse is only in hand once it has landed: a game left while it flew finds it in the box again.
+const HintRules getFuse{puzzle7 < 2, hotspot(FuseGlow)};
 const HintRules fitFilter{puzzle4 < 1, hotspot(PlaqueGlow)};
 const HintRules openOfficeDoor{puzzle5 < 2, hotspot(OfficeDoorGlow)};
 const HintRules setGauges{puzzle8 < 1, hotspot(GaugesGlow)};
@@ -104,7 +105,7 @@ const HintRules inForecourt{
 };
 
 const HintRules inOffice{
-    {puzzle7 < 1, pointAt("main2.main1")},
+    {puzzle7 < 2, pointAt("main2.main1")},
     fitLampFuse,
     {puzzle3 < 2, pointAt("main2.main1")},
     getTube,
@@ -161,7 +162,8 @@ const HintRules inLampRoom{
     {puzzle27 < 2 || puzzle27a < 1 || puzzle20 < 3, hand(95)},
     {puzzle31 < 3, hotspot(BeamHeadGlow)},
     {puzzle33 < 2, hotspot(PinHousingGlow)},
-    {puzzle34 < 1, hotspot(WheelGlow)},
+    // A game left as the wheel began to turn sets it going again.
+    {puzzle34 < 2, hotspot(WheelGlow)},
     otherwise(hand({93, 2})),
 };
 

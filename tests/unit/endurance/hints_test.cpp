@@ -3,6 +3,7 @@
 #include "tests/support/hint_follower.h"
 #include "tools/play/finder.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace support {
@@ -67,24 +68,30 @@ std::vector<MemoryDisk> disksOfTheWalkthrough(const LevelPlan& plan) {
 }
 
 constexpr int shards = 8;
-using Restarted = testing::TestWithParam<int>;
+using Restarted = testing::TestWithParam<std::tuple<const LevelPlan*, int>>;
 
 TEST_P(Restarted, AfterAnyStepTheLevelCanBeFinished) {
-    const std::vector<MemoryDisk> disks = disksOfTheWalkthrough(level1Plan);
+    const auto [plan, shard] = GetParam();
+    const std::vector<MemoryDisk> disks = disksOfTheWalkthrough(*plan);
     ASSERT_GT(disks.size(), 60u);
-    for (std::size_t step = GetParam(); step < disks.size(); step += shards) {
+    for (std::size_t step = shard; step < disks.size(); step += shards) {
         RecordedGame game(disks[step]);
-        const std::string save = toJson(play::storedValue(game.storage, level1Plan.saveFile()));
+        const std::string save = toJson(play::storedValue(game.storage, plan->saveFile()));
         try {
-            HintFollower(game, level1Plan).finishLevel();
+            HintFollower(game, *plan).finishLevel();
         } catch (const std::exception& error) {
             FAIL() << error.what() << "\nfrom " << save << '\n'
-                   << game.transcript("restart-" + std::to_string(step));
+                   << game.transcript(fmt::format("restart-{}-{}", plan->number, step));
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, Restarted, testing::Range(0, shards));
+INSTANTIATE_TEST_SUITE_P(Shard, Restarted,
+                         testing::Combine(testing::ValuesIn(plans), testing::Range(0, shards)),
+                         [](const auto& info) {
+                             return fmt::format("level{}_{}", std::get<0>(info.param)->number,
+                                                std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace support
