@@ -67,13 +67,13 @@ bool HintFollower::tryMove() {
     return true;
 }
 
-// A full-screen view that hides the interface gives no hints until it is solved: a player works it out.
+// Some full-screen views give no hints until they are solved: a player works them out.
 bool HintFollower::tryUnhintedPuzzle() {
     const auto* level = game_.player.game().level();
-    if (!level || !level->inPlay() || shown("hint_btn") || level->gameMc()["panell"].visible())
+    if (!level || !level->inPlay() || level->gameMc()["panell"].visible())
         return false;
     const std::string label = level->gameMc().currentLabel();
-    if (!plan_.answers.contains(label) || !unhintedDone_.insert(label).second)
+    if (!plan_.unhinted.contains(label) || !unhintedDone_.insert(label).second)
         return false;
     enterKnownAnswer(game_, plan_);
     return true;

@@ -26,16 +26,18 @@ const LevelPlan level2Plan{
                "level2/to_the_chest.inc", "level2/chest_lid.inc", "level2/court.inc", "level2/workshop.inc",
                "level2/to_the_board.inc", "level2/tile_boards.inc", "level2/workshop_after_board.inc",
                "level2/lamp_room.inc", "level2/beam_tiles.inc", "level2/sluice.inc"},
-    .answers = {
-        {"a5", [](RecordedGame& game) { turnDials(game, "n", level2::officeDoorCode, "panell.mc5"); }},
-        {"a8", [](RecordedGame& game) { turnDials(game, "n", level2::innerDoorCode, "panell.mc8"); }},
-        {"a13", [](RecordedGame& game) { turnDials(game, "n", level2::strongboxCode, "panell.mc13"); }},
-        {"a15", [](RecordedGame& game) { sortTiles(game, "panell.mc15.puz", level2::drumOrder); }},
-        {"a21", [](RecordedGame& game) { turnDials(game, "n", level2::almanacDials, "panell.mc21"); }},
-        {"a31", [](RecordedGame& game) { sortTiles(game, "panell.mc31.puz", level2::beamTiles, 3); }},
-        {"zoom1", fitBlocks},
-        {"zoom51", [](RecordedGame& game) { resetAndPlay(game, "level2/ring_solution.inc"); }},
-        {"zoom52", [](RecordedGame& game) { resetAndPlay(game, "level2/tile_boards.inc"); }},
-    }};
+    .answers =
+        {
+            {"a5", [](RecordedGame& game) { turnDials(game, "n", level2::officeDoorCode, "panell.mc5"); }},
+            {"a8", [](RecordedGame& game) { turnDials(game, "n", level2::innerDoorCode, "panell.mc8"); }},
+            {"a13", [](RecordedGame& game) { turnDials(game, "n", level2::strongboxCode, "panell.mc13"); }},
+            {"a15", [](RecordedGame& game) { sortTiles(game, "panell.mc15.puz", level2::drumOrder); }},
+            {"a21", [](RecordedGame& game) { turnDials(game, "n", level2::almanacDials, "panell.mc21"); }},
+            {"a31", [](RecordedGame& game) { sortTiles(game, "panell.mc31.puz", level2::beamTiles, 3); }},
+            {"zoom1", fitBlocks},
+            {"zoom51", [](RecordedGame& game) { resetAndPlay(game, "level2/ring_solution.inc"); }},
+            {"zoom52", [](RecordedGame& game) { resetAndPlay(game, "level2/tile_boards.inc"); }},
+        },
+    .unhinted = {"zoom1"}};
 
 } // namespace support

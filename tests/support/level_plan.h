@@ -4,6 +4,7 @@
 #include "tests/support/recorded_game.h"
 
 #include <map>
+#include <set>
 
 namespace support {
 
@@ -15,6 +16,8 @@ struct LevelPlan {
     std::vector<std::string> pieces;
     /// One way of entering the answer of each puzzle, by the label of its view.
     std::map<std::string, void (*)(RecordedGame&)> answers;
+    /// Full-screen views that give no hint until they are solved, so that a player works them out.
+    std::set<std::string> unhinted{};
 
     /// The key of its save, and the file that holds it.
     std::string saveKey() const { return "Game" + std::to_string(number); }
