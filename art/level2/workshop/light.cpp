@@ -50,6 +50,7 @@ Node roomLight() {
     const Point bulb = camera(lampBulb);
     return {
         rect(stage, dusk),
+        glow({640, 380}, {820, 460}, "#323c58", .9), // dusk filling the whole shop
         glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
         fill(polygon(shaftOnFloor()), shaft).opacity(.6).filtered(blur(26)),
         glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),

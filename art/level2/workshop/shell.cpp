@@ -2,13 +2,49 @@
 // by hexagon bolts, a concrete floor stained with oil and drifted with sawdust, and the dirty skylight.
 #include "art/level2/workshop/workshop.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace level2::art::workshop {
 namespace {
 
-constexpr Colour limewash = "#7e7a70", tar = "#2e2c28", stanchion = "#4a5458";
+constexpr Colour limewash = "#948e80", tar = "#2e2c28", stanchion = "#4a5458";
 
 Path wallBand(const Plane& surface, double start, double end, double bottom, double top) {
     return surface(Path(Rect{start, -top, end - start, top - bottom}));
+}
+
+/// Cast concrete blocks above the dado: mortar joints, a tint that differs block to block, chipped arrises
+/// and the odd cracked face.
+Node wallBlocks(const Plane& surface, double start, double end, Random& random) {
+    constexpr double course = 30, length = 60;
+    Node blocks;
+    for (double y = 88, row = 0; y < ceiling; y += course, ++row) {
+        const double top = std::min(y + course, ceiling);
+        blocks += line(surface(segment({start, -y}, {end, -y})), "#2e2a24", 1.4).opacity(.8);
+        blocks += line(surface(segment({start, -y - 1.2}, {end, -y - 1.2})), "#b0a894", .6).opacity(.35);
+        for (double x = start - std::fmod(row, 2) * length / 2; x < end; x += length) {
+            const double left = std::max(x, start), right = std::min(x + length, end);
+            blocks += line(surface(segment({right, -y}, {right, -top})), "#2e2a24", 1.2).opacity(.7);
+            const double shade = random.between(-1, 1);
+            blocks += fill(surface(Path(Rect{left + 1, -top + 1, right - left - 2, top - y - 2})),
+                           shade < 0 ? Colour("#1a1610") : Colour("#c8c0a8"))
+                          .opacity(std::abs(shade) * .14);
+            if (random.chance(.3)) {
+                const double cx = random.chance(.5) ? left + 2 : right - 6;
+                blocks +=
+                    fill(surface(polygon({{cx, -y - 1}, {cx + 5, -y - 1}, {cx + 2, -y - 5}})), "#3a362e")
+                        .opacity(.8);
+            }
+            if (random.chance(.12)) {
+                const double cx = random.between(left + 10, right - 10);
+                blocks +=
+                    line(surface(polyline({{cx, -y}, {cx + 3, -y - 9}, {cx - 1, -y - 18}, {cx + 2, -top}})),
+                         "#24201a", .8);
+            }
+        }
+    }
+    return blocks;
 }
 
 /// A wall in (along, -height): soot rising from the floor and coming down from the roof, a tarred dado,
@@ -45,10 +81,7 @@ Node wallFace(const Plane& surface, double start, double end, const std::string&
                     .opacity(.4)
                     .filtered(blur(3));
     }
-    // The render's joints: big cast panels of the works' concrete.
-    for (double x = start + 120; x < end; x += 120)
-        wall += line(surface(segment({x, -88}, {x, -ceiling})), "#3e3a34", 1).opacity(.6);
-    wall += line(surface(segment({start, -200}, {end, -200})), "#3e3a34", 1).opacity(.5);
+    wall += wallBlocks(surface, start, end, random);
     return wall;
 }
 

@@ -84,6 +84,14 @@ Node boardDrawn(double warmth);
 /// Two sand buckets hanging on the right wall under the board.
 Node fireBuckets();
 
+// clutter.cpp
+/// The water main, the clock, the keeper's shelf and his drawings.
+Node wallDressing();
+/// A crate of gear blanks and the bits dropped about the floor.
+Node floorDressing();
+/// The anvil on its stump, cropped by the frame's left edge.
+Node nearCorner();
+
 // light.cpp
 Node roomLight();
 Node lampGlow();

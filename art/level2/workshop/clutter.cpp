@@ -1,0 +1,268 @@
+// What the keeper left about the workshop: the water main along the back wall with its bolted flanges, the
+// stopped clock, his shelf of tins and jars, his drawings pinned by the archway, and on the floor the anvil
+// on its stump, a crate of gear blanks and the nuts and offcuts of his last jobs.
+#include "art/level2/workshop/workshop.h"
+
+namespace level2::art::workshop {
+namespace {
+
+constexpr Colour pipeIron = "#4a4e4c", rust = "#8a4a26", flakedRed = "#9a3a2c", deal = "#a07a48";
+constexpr Colour yellowed = "#d8c490", pencil = "#4a4032";
+constexpr double mainHeight = 272, mainRadius = 6;
+
+Point onBack(double x, double height, double out = 0) {
+    return camera({x, height, backWall - out});
+}
+
+/// A box drawn whole: its receding faces and its front, with a paint for the front.
+Node boxDrawn(Box b, Colour colour, const Paint& front) {
+    const Plane facing = camera.front(b.front);
+    return {camera.recedingFaces(b, colour),
+            shape(facing(Path(Rect{b.left, -b.top, b.right - b.left, b.top - b.bottom})), front)};
+}
+
+/// A flange in the main: a wider collar with its ring of bolt heads.
+Node flange(double x) {
+    const Plane face = camera.front(backWall - 14);
+    Node collar{
+        fill(face(Path(Rect{x - 4, -mainHeight - 10, 8, 20})), tube(pipeIron, downwards)).stroked(ink, .6)};
+    for (double dy : {-7.0, 0.0, 7.0})
+        collar += boltHead(face({x + 5, -mainHeight + dy}), 5);
+    // Rust weeps from the joint down the limewash.
+    collar += line(backPlane()(segment({x, -mainHeight + 8}, {x + 1, -mainHeight + 60})), rust, 5)
+                  .opacity(.35)
+                  .filtered(blur(2.5));
+    return collar;
+}
+
+/// A hand wheel on the main's gate valve, its red paint flaked to the iron.
+Node valveWheel(double x) {
+    const Point hub = onBack(x, mainHeight + 14, 16);
+    Node wheel{line(segment(onBack(x, mainHeight, 14), hub), tube(pipeIron), 4)};
+    wheel += ovalLine(hub, {12, 4}, metal(flakedRed, downwards), 2.6);
+    for (double a : {0.0, 60.0, 120.0})
+        wheel += line(segment(hub + polar({12, 4}, a), hub + polar({12, 4}, a + 180)), flakedRed, 1.4);
+    wheel += dot(hub, 2.4, ball(pipeIron));
+    return wheel;
+}
+
+Node waterMain() {
+    const Plane face = camera.front(backWall - 14);
+    Node main{fill(face(Path(Rect{-halfWidth, -mainHeight - 10, 2 * halfWidth, 13})), "#0e0c0a")
+                  .opacity(.5)
+                  .filtered(blur(3)),
+              fill(face(Path(Rect{-halfWidth, -mainHeight - mainRadius, 2 * halfWidth, 2 * mainRadius})),
+                   tube(pipeIron, downwards))
+                  .stroked(ink, .6)};
+    for (double x : {-200.0, -60.0, 90.0, 230.0}) {
+        main += flange(x);
+        main += fill(face(Path(Rect{x + 20, -mainHeight - mainRadius, 3, 2 * mainRadius})), "#14120e")
+                    .opacity(.4);
+    }
+    // Brackets that hold it off the wall, and a patch of old red primer.
+    for (double x : {-270.0, -130.0, 20.0, 160.0, 280.0})
+        main += line(segment(onBack(x, mainHeight - 8), onBack(x, mainHeight - 8, 14)), tube(pipeIron), 3);
+    main += fill(face(Path(Rect{-40, -mainHeight - 5, 26, 8})), flakedRed).opacity(.5);
+    main += valveWheel(-130);
+    return main;
+}
+
+/// The works' clock above the power box, stopped at twenty to seven; its glass is cracked.
+Node wallClock() {
+    const Point centre = onBack(24, 226, 4);
+    const double r = 14 * camera.focalLength / (backWall - 4);
+    Node clock{dot(centre + Point{2, 3}, r + 2, "#0a0806").opacity(.6).filtered(blur(2)),
+               dot(centre, r + 2, metal(oiledSteel, {1, 1})).stroked(ink, .8), dot(centre, r, "#e0d6b8")};
+    for (int tick = 0; tick < 12; ++tick)
+        clock += line(segment(centre + polar({r * .8, r * .8}, tick * 30),
+                              centre + polar({r * .92, r * .92}, tick * 30)),
+                      ink, tick % 3 ? .6 : 1.4);
+    clock += line(segment(centre, centre + polar({r * .5, r * .5}, 110)), ink, 1.6);
+    clock += line(segment(centre, centre + polar({r * .75, r * .75}, 150)), ink, 1);
+    clock += line(polyline({centre + Point{-r * .7, -r * .5}, centre + Point{-r * .1, -r * .1},
+                            centre + Point{r * .3, r * .6}}),
+                  "#ffffff", .5)
+                 .opacity(.7);
+    clock += fill(ring(centre + Point{-r * .3, -r * .35}, {r * .5, r * .3}), "#ffffff").opacity(.15);
+    clock +=
+        fill(ring(centre + Point{0, r * .5}, {r * .8, r * .4}), "#3a3020").opacity(.25).filtered(blur(2));
+    return clock;
+}
+
+/// One tin or jar on the shelf, face-on in centimetres from its foot.
+Node shelfThing(int kind) {
+    switch (kind) {
+    case 0: // a jar of screws
+        return {rect({-5, -14, 10, 14},
+                     linear({{0, "#a8b0a0", .6}, {.5, "#4a5048", .4}, {1, "#a8b0a0", .6}}, rightwards), 1.5),
+                rect({-4.5, -8, 9, 8}, "#8a8470", 1).opacity(.8),
+                rect({-5.5, -16, 11, 3}, metal(oiledSteel))};
+    case 1: // a paint tin with a red drip down it
+        return {rect({-6, -11, 12, 11}, tube("#8a8a80")), rect({-6, -12, 12, 2}, metal(oiledSteel)),
+                line(segment({2, -11}, {2.5, -4}), signalRed, 1.6)};
+    case 2: // the keeper's tin mug
+        return {rect({-4, -9, 8, 9}, tube("#d8d0c0"), 1), ovalLine({5.5, -5}, {2, 3}, "#b8b0a0", 1.2),
+                oval({0, -9}, {4, 1}, "#2a2018")};
+    case 3: // a thermos flask
+        return {rect({-3.5, -24, 7, 24}, tube("#4a6a5a"), 2), rect({-3, -28, 6, 5}, tube(soot), 1)};
+    default: // a tall oil bottle
+        return {turned({{4, 0}, {4, 12}, {1.5, 16}, {1.5, 19}}, tube("#6a4a2a"))};
+    }
+}
+
+Node keeperShelf() {
+    const Box s{-282, -130, 232, 235, backWall - 20, backWall};
+    Node shelf{boxDrawn(s, oak, face(oak))};
+    for (double x : {s.left + 12, s.right - 12})
+        shelf += line(polyline({onBack(x, s.bottom - 14), onBack(x, s.bottom, 0), onBack(x, s.bottom, 18)}),
+                      metal(oiledSteel), 2);
+    constexpr int kinds[] = {0, 0, 1, 4, 2, 3, 0, 1};
+    for (int i = 0; i < 8; ++i) {
+        const double x = s.left + 12 + i * 19;
+        shelf += Node{contactShadow({7, 1.5}).opacity(.6), shelfThing(kinds[i])}.at(
+            camera.at({x, s.top, backWall - 10}));
+    }
+    return shelf;
+}
+
+/// A yellowed drawing pinned on the left wall: a toy, worked out in pencil.
+Node pinnedSheet(double z, double height, double width, double tall, int drawing) {
+    const Plane wall = leftWall();
+    const Rect sheet{z, -height - tall, width, tall};
+    Node page{fill(wall(Path(Rect{sheet.x + 1, sheet.y + 2, width, tall})), "#0a0806")
+                  .opacity(.5)
+                  .filtered(blur(2)),
+              fill(wall(Path(sheet)), linear({{0, tone(yellowed, .1)}, {1, tone(yellowed, -.2)}}))
+                  .stroked(ink, .4)};
+    const Point c{sheet.x + width / 2, sheet.y + tall / 2};
+    if (drawing == 0) { // a wheeled tin bird
+        page += line(wall(polyline({c + Point{-10, 4}, c + Point{-4, -6}, c + Point{8, -8}, c + Point{12, -2},
+                                    c + Point{4, 4}, c + Point{-10, 4}})),
+                     pencil, .8);
+        for (double dx : {-6.0, 6.0})
+            page += line(wall(ring(c + Point{dx, 8}, {3.5, 3.5})), pencil, .7);
+    } else { // a gear and its teeth counted round
+        page += line(wall(ring(c, {width * .3, width * .3})), pencil, .8);
+        page += line(wall(ring(c, {width * .12, width * .12})), pencil, .6);
+        for (int t = 0; t < 12; ++t)
+            page += line(wall(segment(c + polar({width * .3, width * .3}, t * 30),
+                                      c + polar({width * .36, width * .36}, t * 30))),
+                         pencil, .8);
+    }
+    // Grease thumbprints and a curled lower corner.
+    page += fill(wall(ring({sheet.x + width * .7, sheet.y + tall * .8}, {3, 2})), "#5a4a2a").opacity(.35);
+    page += fill(wall(polygon({{sheet.right() - 6, sheet.bottom()},
+                               {sheet.right(), sheet.bottom() - 7},
+                               {sheet.right() - 2, sheet.bottom() - 1}})),
+                 tone(yellowed, -.45));
+    page += dot(wall({c.x, sheet.y + 2}), 1.8, ball(signalRed));
+    return page;
+}
+
+Node drawingsByArch() {
+    return {pinnedSheet(330, 150, 34, 40, 0), pinnedSheet(336, 104, 28, 34, 1),
+            pinnedSheet(366, 132, 10, 30, 1)};
+}
+
+/// The anvil on its elm stump, close in the left corner, its horn towards the room.
+Node anvil() {
+    constexpr double z = 214, x = -196, stumpTop = 52;
+    const Plane ground = camera.level(0);
+    Node drawn{fill(ground(ring({x + 14, z + 10}, {44, 22})), "#000000").opacity(.55).filtered(blur(6))};
+    // The stump: a fat round of wood, its top ringed and split.
+    drawn += fill(polygon({camera({x - 30, 0, z}), camera({x + 30, 0, z}), camera({x + 30, stumpTop, z}),
+                           camera({x - 30, stumpTop, z})}),
+                  tube("#5a3a22"))
+                 .filtered(uprightWood());
+    drawn += fill(camera.level(stumpTop)(ring({x, z + 4}, {30, 14})), "#8a6a44").stroked(ink, .8);
+    for (double r : {8.0, 16.0, 24.0})
+        drawn += line(camera.level(stumpTop)(ring({x, z + 4}, {r, r * .45})), "#5a4028", .8).opacity(.6);
+    // The iron: a waist, a face with its hardy hole and a horn tapering to the right.
+    const Placement at = camera.at({x, stumpTop, z - 6});
+    const Path body = "M-22 0 L-14 -8 L-8 -14 L-10 -22 L-26 -22 L-26 -28 L14 -28 C26 -28 34 -26 42 -23 C34 "
+                      "-21 24 -20 14 -20 "
+                      "L10 -14 L16 -8 L24 0Z";
+    drawn += shape(body, linear({{0, "#5a5e60"}, {.3, "#2e3032"}, {1, "#161818"}})).at(at);
+    drawn += fill(Path("M-26 -28 L14 -28 C26 -28 34 -26 42 -23 L40 -22 C30 -24 20 -25 14 -25 L-26 -25Z"),
+                  "#b8c0c0")
+                 .opacity(.55)
+                 .at(at);
+    drawn += rect({-20, -27.5, 3, 1.5}, "#0a0a0a").at(at);
+    // Rust blooms on the waist where the shop's damp sits.
+    Random random("anvil rust");
+    for (int i = 0; i < 6; ++i)
+        drawn += dot({random.between(-18, 16), random.between(-18, -4)}, random.between(.8, 2), rust)
+                     .opacity(.6)
+                     .at(at);
+    // A hammer left lying across its face.
+    drawn += line(segment({-14, -29}, {20, -32}), tube("#8a5a30", {0, 1}), 2.4).at(at);
+    drawn += rect({-19, -33, 7, 5}, metal(oiledSteel, downwards), 1).stroked(ink, .3).at(at);
+    return drawn;
+}
+
+/// A crate of gear blanks in the middle of the floor, a big gear wheel leant on it.
+Node crate() {
+    const Box c{-64, 6, 0, 44, 336, 380};
+    const Plane front = camera.front(c.front);
+    Node drawn{fill(camera.level(0)(
+                        Path(Rect{c.left - 2, c.front - 4, c.right - c.left + 30, c.back - c.front + 8})),
+                    "#000000")
+                   .opacity(.5)
+                   .filtered(blur(5))};
+    drawn += boxDrawn(c, deal, face(deal)).filtered(lyingWood());
+    for (double y : {14.0, 30.0})
+        drawn += line(front(segment({c.left, -y}, {c.right, -y})), "#3a2814", 1.2);
+    for (double x : {c.left + 4, c.right - 4})
+        drawn += line(front(segment({x, 0}, {x, -c.top})), "#5a3e20", 5).opacity(.7);
+    for (double x : {c.left + 4, c.right - 4})
+        for (double y : {6.0, 38.0})
+            drawn += dot(front({x, -y}), 1.4, "#2a2420");
+    // Blanks showing over the rim.
+    for (double x : {-50.0, -30.0, -12.0})
+        drawn += oval(camera({x, c.top + 2, 350}), {10, 3}, metal(oiledSteel, downwards)).stroked(ink, .4);
+    // The gear: rim, spokes and a hexagon boss, leant against the crate's front.
+    const Placement gearAt = camera.at({-20, 0, c.front - 6});
+    Node gear{line(ring({0, 0}, {20, 20}), metal(oiledSteel, {1, 1}), 4).stroked(ink, .4)};
+    for (int t = 0; t < 20; ++t)
+        gear += rect({-1.6, -24.5, 3.2, 3}, oiledSteel).rotated(t * 18);
+    for (int s = 0; s < 4; ++s)
+        gear += line(segment(polar({18, 18}, s * 45), polar({18, 18}, s * 45 + 180)), tube(oiledSteel), 2.2);
+    gear += boltHead({0, 0}, 8);
+    drawn += gear.at(0, -22).scaled(1, .96).at(gearAt);
+    return drawn;
+}
+
+/// Nuts, washers and offcuts of steel bar dropped about the floor.
+Node floorBits() {
+    Random random("workshop floor bits");
+    Node bits;
+    for (int i = 0; i < 14; ++i) {
+        const Position at{random.between(-200, 60), 0, random.between(270, 330)};
+        const double size = 3 * camera.focalLength / at.z;
+        bits += i % 3 ? boltHead(camera(at), size * random.between(.8, 1.3))
+                      : ovalLine(camera(at), {size * .5, size * .2}, "#8a9094", 1);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double x = random.between(-150, 40), z = random.between(280, 320);
+        bits += line(camera.level(0)(segment({x, z}, {x + random.between(14, 30), z + random.spread(6)})),
+                     metal(oiledSteel, downwards), 3)
+                    .stroked(ink, .3);
+    }
+    return bits;
+}
+
+} // namespace
+
+Node wallDressing() {
+    return {waterMain(), wallClock(), keeperShelf(), drawingsByArch()};
+}
+
+Node floorDressing() {
+    return {floorBits(), crate()};
+}
+
+Node nearCorner() {
+    return anvil();
+}
+
+} // namespace level2::art::workshop
