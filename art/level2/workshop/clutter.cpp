@@ -166,37 +166,65 @@ Node drawingsByArch() {
 
 /// The anvil on its elm stump, close in the left corner, its horn towards the room.
 Node anvil() {
-    constexpr double z = 214, x = -196, stumpTop = 52;
+    constexpr double z = 236, x = -150, stumpTop = 50, waistTop = 64, faceTop = 76;
     const Plane ground = camera.level(0);
-    Node drawn{fill(ground(ring({x + 14, z + 10}, {44, 22})), "#000000").opacity(.55).filtered(blur(6))};
-    // The stump: a fat round of wood, its top ringed and split.
-    drawn += fill(polygon({camera({x - 30, 0, z}), camera({x + 30, 0, z}), camera({x + 30, stumpTop, z}),
-                           camera({x - 30, stumpTop, z})}),
-                  tube("#5a3a22"))
-                 .filtered(uprightWood());
-    drawn += fill(camera.level(stumpTop)(ring({x, z + 4}, {30, 14})), "#8a6a44").stroked(ink, .8);
-    for (double r : {8.0, 16.0, 24.0})
-        drawn += line(camera.level(stumpTop)(ring({x, z + 4}, {r, r * .45})), "#5a4028", .8).opacity(.6);
-    // The iron: a waist, a face with its hardy hole and a horn tapering to the right.
-    const Placement at = camera.at({x, stumpTop, z - 6});
-    const Path body = "M-22 0 L-14 -8 L-8 -14 L-10 -22 L-26 -22 L-26 -28 L14 -28 C26 -28 34 -26 42 -23 C34 "
-                      "-21 24 -20 14 -20 "
-                      "L10 -14 L16 -8 L24 0Z";
-    drawn += shape(body, linear({{0, "#5a5e60"}, {.3, "#2e3032"}, {1, "#161818"}})).at(at);
-    drawn += fill(Path("M-26 -28 L14 -28 C26 -28 34 -26 42 -23 L40 -22 C30 -24 20 -25 14 -25 L-26 -25Z"),
-                  "#b8c0c0")
-                 .opacity(.55)
-                 .at(at);
-    drawn += rect({-20, -27.5, 3, 1.5}, "#0a0a0a").at(at);
-    // Rust blooms on the waist where the shop's damp sits.
-    Random random("anvil rust");
-    for (int i = 0; i < 6; ++i)
-        drawn += dot({random.between(-18, 16), random.between(-18, -4)}, random.between(.8, 2), rust)
-                     .opacity(.6)
-                     .at(at);
-    // A hammer left lying across its face.
-    drawn += line(segment({-14, -29}, {20, -32}), tube("#8a5a30", {0, 1}), 2.4).at(at);
-    drawn += rect({-19, -33, 7, 5}, metal(oiledSteel, downwards), 1).stroked(ink, .3).at(at);
+    Node drawn{fill(ground(ring({x + 24, z + 4}, {46, 24})), "#000000").opacity(.6).filtered(blur(6))};
+    // The stump: a fat round of elm, bark split down its sides, its top ringed and chopped.
+    drawn += fill(polygon({camera({x - 28, 0, z - 14}), camera({x + 28, 0, z - 14}),
+                           camera({x + 28, stumpTop, z - 14}), camera({x - 28, stumpTop, z - 14})}),
+                  tube("#6a4428"))
+                 .filtered(uprightWood())
+                 .stroked(ink, .8);
+    Random random("anvil stump");
+    for (int i = 0; i < 7; ++i) {
+        const double bx = random.between(x - 24, x + 24);
+        drawn += line(segment(camera({bx, 2, z - 14}), camera({bx + random.spread(2), stumpTop - 4, z - 14})),
+                      "#2a1a10", random.between(1, 2.5))
+                     .opacity(.7);
+    }
+    drawn += fill(camera.level(stumpTop)(ring({x, z}, {28, 14})), radial({{0, "#c8a070"}, {1, "#8a6238"}}))
+                 .stroked(ink, .8);
+    for (double r : {7.0, 14.0, 21.0})
+        drawn += line(camera.level(stumpTop)(ring({x + 2, z + 1}, {r, r * .5})), "#6a4a2a", .8).opacity(.6);
+    // The iron: a splayed foot, a waist, the body with its flat face, and the horn tapering to the right.
+    const Box foot{x - 20, x + 20, stumpTop, stumpTop + 6, z - 10, z + 10};
+    const Box waist{x - 11, x + 11, stumpTop + 6, waistTop, z - 6, z + 6};
+    const Box body{x - 28, x + 16, waistTop, faceTop, z - 8, z + 8};
+    for (const Box& b : {foot, waist, body})
+        drawn +=
+            Node{camera.recedingFaces(b, "#3a3e40"),
+                 shape(camera.front(b.front)(Path(Rect{b.left, -b.top, b.right - b.left, b.top - b.bottom})),
+                       linear({{0, "#50565a"}, {.5, "#2e3234"}, {1, "#1a1c1e"}}))};
+    const Plane front = camera.front(z - 8);
+    drawn += shape(front(polygon({{x + 16, -faceTop},
+                                  {x + 48, -faceTop + 5},
+                                  {x + 56, -faceTop + 7},
+                                  {x + 44, -faceTop + 10},
+                                  {x + 16, -waistTop - 2}})),
+                   linear({{0, "#5a6064"}, {1, "#1e2022"}}));
+    // The face is worn bright where it was struck; a hardy hole at the heel.
+    drawn += fill(camera.level(faceTop)(Path(Rect{x - 26, z - 6, 40, 12})), "#a8b0b4").opacity(.6);
+    drawn += fill(camera.level(faceTop)(ring({x - 4, z}, {14, 5})), "#dce4e8").opacity(.35).filtered(blur(2));
+    drawn += fill(camera.level(faceTop)(Path(Rect{x - 24, z - 2, 4, 4})), "#0a0a0a");
+    for (int i = 0; i < 8; ++i)
+        drawn +=
+            dot(camera({random.between(x - 10, x + 10), random.between(stumpTop + 8, waistTop - 2), z - 6}),
+                random.between(1, 2.4), rust)
+                .opacity(.55);
+    // A hammer left lying across the face, and a pair of tongs against the stump.
+    drawn += line(segment(camera({x - 16, faceTop + 1.5, z - 2}), camera({x + 26, faceTop + 1.5, z + 4})),
+                  tube("#8a5a30", {0, 1}), 5)
+                 .stroked(ink, .4);
+    const Point head = camera({x - 18, faceTop + 3, z - 2});
+    drawn += rect({head.x - 10, head.y - 10, 16, 14}, metal(oiledSteel, downwards), 2).stroked(ink, .5);
+    drawn += line(polyline({camera({x + 34, 0, z - 20}), camera({x + 30, 60, z - 16}),
+                            camera({x + 26, 64, z - 16})}),
+                  metal(iron), 4)
+                 .stroked(ink, .3);
+    drawn += line(polyline({camera({x + 40, 0, z - 20}), camera({x + 32, 60, z - 16}),
+                            camera({x + 28, 66, z - 16})}),
+                  metal(iron), 4)
+                 .stroked(ink, .3);
     return drawn;
 }
 
@@ -209,7 +237,7 @@ Node crate() {
                     "#000000")
                    .opacity(.5)
                    .filtered(blur(5))};
-    drawn += boxDrawn(c, deal, face(deal)).filtered(lyingWood());
+    drawn += boxDrawn(c, tone(deal, -.15), face(tone(deal, -.15))).filtered(lyingWood());
     for (double y : {14.0, 30.0})
         drawn += line(front(segment({c.left, -y}, {c.right, -y})), "#3a2814", 1.2);
     for (double x : {c.left + 4, c.right - 4})
@@ -219,15 +247,20 @@ Node crate() {
             drawn += dot(front({x, -y}), 1.4, "#2a2420");
     // Blanks showing over the rim.
     for (double x : {-50.0, -30.0, -12.0})
-        drawn += oval(camera({x, c.top + 2, 350}), {10, 3}, metal(oiledSteel, downwards)).stroked(ink, .4);
+        for (double y : {0.0, 2.0, 4.0})
+            drawn += oval(camera({x, c.top + y, 352}), {11, 3.4}, metal(tone(oiledSteel, y / 8), downwards))
+                         .stroked(ink, .4);
     // The gear: rim, spokes and a hexagon boss, leant against the crate's front.
     const Placement gearAt = camera.at({-20, 0, c.front - 6});
-    Node gear{line(ring({0, 0}, {20, 20}), metal(oiledSteel, {1, 1}), 4).stroked(ink, .4)};
+    Node gear{line(ring({0, 0}, {20.5, 20.5}), ink, 8),
+              line(ring({0, 0}, {20.5, 20.5}), metal(oiledSteel, {1, 1}), 6.5)};
     for (int t = 0; t < 20; ++t)
-        gear += rect({-1.6, -24.5, 3.2, 3}, oiledSteel).rotated(t * 18);
+        gear += rect({-1.8, -26.5, 3.6, 4}, metal(oiledSteel, downwards)).stroked(ink, .4).rotated(t * 18);
     for (int s = 0; s < 4; ++s)
-        gear += line(segment(polar({18, 18}, s * 45), polar({18, 18}, s * 45 + 180)), tube(oiledSteel), 2.2);
-    gear += boltHead({0, 0}, 8);
+        gear += line(segment(polar({18, 18}, s * 45), polar({18, 18}, s * 45 + 180)),
+                     tube(tone(oiledSteel, -.2)), 3.4);
+    gear += dot({0, 0}, 6, metal(oiledSteel)).stroked(ink, .5);
+    gear += boltHead({0, 0}, 7);
     drawn += gear.at(0, -22).scaled(1, .96).at(gearAt);
     return drawn;
 }
@@ -251,6 +284,33 @@ Node floorBits() {
     return bits;
 }
 
+/// A steel inspection plate let into the floor over the works' culvert, its hexagon bolts rusted in.
+Node floorPlate() {
+    const Plane ground = camera.level(0);
+    const Rect p{-20, 262, 110, 44};
+    Node plate{fill(ground(Path(p)), linear({{0, "#4a4c4a"}, {1, "#6a6c68"}})).stroked(ink, 1)};
+    for (double x = p.x + 8; x < p.right(); x += 8)
+        for (double z = p.y + 6; z < p.bottom(); z += 8)
+            plate += line(ground(segment({x - 2, z}, {x + 2, z + 2})), "#3a3c3a", 1.4).opacity(.8);
+    for (double x : {p.x + 5, p.x + p.width / 2, p.right() - 5})
+        for (double z : {p.y + 4, p.bottom() - 4})
+            plate += boltHead(camera({x, 0, z}), 8 * 300 / z);
+    plate += fill(ground(ring({p.x + 30, p.y + 20}, {24, 10})), rust).opacity(.3).filtered(blur(3));
+    return plate;
+}
+
+/// An enamel shade hung from the roof beam on its flex, long dead; the dusk rims its top.
+Node deadShade() {
+    const Point hook = camera({-150, ceiling - 18, 330}), foot = camera({-150, 226, 330});
+    const double w = 20 * camera.focalLength / 330;
+    return {
+        line(segment(hook, foot), "#1a1814", 1.6),
+        fill(polygon({foot + Point{-4, 0}, foot + Point{4, 0}, foot + Point{w, 18}, foot + Point{-w, 18}}),
+             linear({{0, "#4a5a4a"}, {.5, "#2e3a30"}, {1, "#1a201c"}}, rightwards))
+            .stroked(ink, .8),
+        oval(foot + Point{0, 18}, {w, 4}, "#d8d4c4"), dot(foot + Point{0, 19}, 4, "#6a6a60")};
+}
+
 } // namespace
 
 Node wallDressing() {
@@ -258,7 +318,7 @@ Node wallDressing() {
 }
 
 Node floorDressing() {
-    return {floorBits(), crate()};
+    return {floorPlate(), floorBits(), crate(), deadShade()};
 }
 
 Node nearCorner() {

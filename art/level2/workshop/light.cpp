@@ -44,13 +44,22 @@ Node mullionShadows() {
     return bars.filtered(blur(3)).opacity(.7);
 }
 
+/// The crate stands between the lamp and the eye: its shadow runs towards the front of the floor.
+Node crateShadow() {
+    return fill(polygon({camera({-64, 0, 336}), camera({6, 0, 336}), camera({40, 0, 270}),
+                         camera({-60, 0, 262})}),
+                "#0c0a14")
+        .opacity(.55)
+        .filtered(blur(8));
+}
+
 } // namespace
 
 Node roomLight() {
     const Point bulb = camera(lampBulb);
     return {
         rect(stage, dusk),
-        glow({640, 380}, {820, 460}, "#323c58", .9), // dusk filling the whole shop
+        glow({640, 380}, {820, 460}, "#3a4664", .9), // dusk filling the whole shop
         glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
         fill(polygon(shaftOnFloor()), shaft).opacity(.6).filtered(blur(26)),
         glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
@@ -60,10 +69,16 @@ Node roomLight() {
         glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),
         glow(bulb + Point{-10, 30}, {90, 60}, "#ffd8a0", 1),
         glow(camera({-150, 0, 470}), {240, 50}, "#a05a30", .7),
+        glow(camera({-110, 0, 400}), {300, 80}, "#8a5030", .55), // the lamp's spill across the floor
+        crateShadow(),
         lampShadows(),
         // The power box's meter and the board's glass pick up a little of the shaft.
         glow(camera({halfWidth, 140, 450}), {90, 140}, "#5a6c9c", .6),
-        glow(camera({-halfWidth, 100, 440}), {80, 160}, "#6a5a78", .6), // the court's dusk through the arch
+        // The court's last sun through the arch, and where it spills on the floor before it.
+        fill(archOutline(-halfWidth), "#a89ca0").opacity(.85).filtered(blur(6)),
+        glow(camera({-250, 0, 430}), {90, 40}, "#8a6a80", .6),
+        // The skylight's cold edge on the anvil in the near corner.
+        glow(camera({-150, 60, 236}), {150, 90}, "#7080b0", .85),
         vignette(stage, .75),
     };
 }

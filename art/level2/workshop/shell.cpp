@@ -209,23 +209,65 @@ Node boltRow(Point from, Point to, int count, double size) {
     return row;
 }
 
-Node archway() {
-    const Plane wall = leftWall();
+/// The arch's outline on a side wall at `x`, in stage points.
+Path archOutline(double x) {
+    const Plane wall = camera.side(x);
     const double mid = (archNear + archFar) / 2, half = (archFar - archNear) / 2;
     std::vector<Point> opening{{archNear, 0}, {archNear, -archHeight + half}};
-    for (double a = 180; a <= 360; a += 15)
+    for (double a = 180; a <= 360; a += 10)
         opening.push_back(Point{mid, -archHeight + half} + polar({half, half}, a));
     opening.push_back({archFar, 0});
-    // Through it, the court's lavender dusk; the reveal shows the wall's thickness.
-    const Path hole = wall(polygon(opening));
-    const Node court{rect(stage, linear({{0, "#8a6a88"}, {.45, "#5a4a6a"}, {1, "#3a3040"}})),
-                     // The court's far wall in the last light, its paving and a niche.
-                     fill(Path(Rect{0, 300, 400, 40}), "#c08a6a").opacity(.5),
-                     fill(polygon({{0, 470}, {400, 420}, {400, 720}, {0, 720}}), "#4a3e4a"),
-                     rect({150, 330, 22, 60}, "#2a2030", 10)};
-    return {court.clipped(hole),
-            fill(wall(Path(Rect{archNear + 8, -120, 60, 120})), "#b08a6a").opacity(.35).filtered(blur(6)),
-            line(wall(polygon(opening)), "#1a1816", 6), line(wall(polygon(opening)), "#8a847a", 1.5)};
+    return wall(polygon(opening));
+}
+
+/// Through the arch: the statue court's terracotta wall in the last of the sun, its violet sky, and its
+/// paving running away in lavender shade.
+Node courtBeyond() {
+    const Plane far = camera.side(-halfWidth - 200);
+    const Plane ground = camera.level(0);
+    Node court{rect(stage, linear({{0, "#c89088"}, {.3, "#9a7090"}, {.6, "#6a5470"}, {1, "#40344a"}}))};
+    court +=
+        fill(far(Path(Rect{300, -170, 360, 170})), linear({{0, "#d89060"}, {.6, "#b06848"}, {1, "#6a4050"}}));
+    court += fill(far(Path(Rect{300, -170, 900, 12})), "#f0c090").opacity(.8);
+    for (double z = 330; z < 1200; z += 60)
+        court += fill(far(Path(Rect{z, -130, 24, 80})), "#6a4a5a").opacity(.8); // the niches
+    court +=
+        fill(ground(Path(Rect{-halfWidth - 200, 300, 200, 400})), linear({{0, "#4a3a50"}, {1, "#6a5070"}}));
+    for (double z = 320; z < 1200; z += 30)
+        court += line(ground(segment({-halfWidth - 200, z}, {-halfWidth, z})), "#3a2c3e", 1).opacity(.6);
+    // Long sun across the court's paving, and the rim of the fountain basin.
+    court += fill(ground(polygon({{-halfWidth - 120, 420},
+                                  {-halfWidth - 40, 400},
+                                  {-halfWidth - 10, 520},
+                                  {-halfWidth - 90, 560}})),
+                  "#e0a070")
+                 .opacity(.35)
+                 .filtered(blur(4));
+    return court;
+}
+
+Node archway() {
+    constexpr double depth = 34;
+    const Path hole = archOutline(-halfWidth);
+    // The far jamb's reveal: the wall is a block thick, and it catches the court's warm light.
+    Node arch{fill(hole, linear({{0, "#6a5a58"}, {1, "#2a2226"}}, rightwards)),
+              courtBeyond().clipped(archOutline(-halfWidth - depth)).clipped(hole),
+              fill(hole, linear({{0, "#000000", 0}, {.8, "#000000", 0}, {1, "#000000", .5}})).opacity(.8)};
+    // A riveted iron frame round the opening, bolted through every block.
+    const Plane wall = leftWall();
+    arch += line(hole, "#14120e", 9);
+    arch += line(hole, metal(oiledSteel, {1, 1}), 5);
+    const double mid = (archNear + archFar) / 2, half = (archFar - archNear) / 2;
+    for (double a = 180; a <= 360; a += 22.5)
+        arch += boltHead(wall(Point{mid, -archHeight + half} + polar({half, half}, a)), 6);
+    for (double y = 20; y < archHeight - half; y += 40)
+        for (const double z : {archNear, archFar})
+            arch += boltHead(wall({z, -y}), z == archNear ? 8 : 5);
+    // Worn threshold: a steel sill plate scuffed bright by barrow wheels.
+    arch += fill(camera.level(0)(Path(Rect{-halfWidth - depth, archNear, depth, archFar - archNear})),
+                 linear({{0, "#5a5c5a"}, {1, "#8a8c88"}}, rightwards))
+                .stroked(ink, .6);
+    return arch;
 }
 
 Node floorClutter() {

@@ -60,6 +60,8 @@ Node boltRow(Point from, Point to, int count, double size);
 // shell.cpp: walls, floor, ceiling and skylight, back to front
 Node shell();
 Node archway();
+/// The opening of the archway in a side wall at `x`.
+Path archOutline(double x);
 Node floorClutter();
 Node foreground();
 
