@@ -47,6 +47,32 @@ Node pegHoles(const Plane& surface, Rect area) {
     return holes;
 }
 
+/// What the keeper kept on the bench's bottom board: a sack of sawdust slumped at one end, a box of scrap,
+/// tins of paint and a coil of rope, all in the dark under the top.
+Node underBench() {
+    const double z = bench.front + 16, y = 14;
+    Random random("under bench");
+    const Placement sackAt = camera.at({-268, y, z});
+    Node stores{
+        fill(ragged(random, {{-18, 0}, {-16, -22}, {-6, -30}, {8, -28}, {18, -18}, {20, 0}}), tube("#b09a68"))
+            .stroked(ink, .4)
+            .at(sackAt),
+        line(Path("M-8 -30 L-4 -34 L2 -31"), "#5a4a2a", 1.4).at(sackAt)};
+    stores += camera.recedingFaces({-110, -62, y, y + 16, z, z + 30}, "#6a4a2a");
+    stores += shape(camera.front(z)(Path(Rect{-110, -y - 16, 48, 16})), face("#7a5530"));
+    for (double x : {-102.0, -86.0, -74.0})
+        stores +=
+            line(segment(camera({x, y + 20, z + 10}), camera({x + 4, y + 26, z + 14})), metal(oiledSteel), 2);
+    for (const double x : {-196.0, -180.0})
+        stores += Node{rect({-6, -14, 12, 14}, tube(x < -190 ? "#4a5a6a" : "#7a7a70")),
+                       rect({-6, -15, 12, 2}, metal(oiledSteel))}
+                      .at(camera.at({x, y, z + 4}));
+    const Point coil = camera({-146, y, z + 8});
+    for (int i = 0; i < 4; ++i)
+        stores += ovalLine(coil + Point{0, -4.0 - i * 3}, {22, 5}, i % 2 ? "#a08050" : "#8a6a40", 2.6);
+    return stores;
+}
+
 } // namespace
 
 Node pegboardDrawn() {
@@ -95,6 +121,7 @@ Node benchDrawn() {
         drawn += fill(front(Path(Rect{x, -b.top + 6, 8, b.top - 6})), face(tone(benchOak, -.2)))
                      .filtered(uprightWood());
     drawn += fill(front(Path(Rect{b.left + 6, -14, b.right - b.left - 12, 5})), face(tone(benchOak, -.25)));
+    drawn += underBench();
     // Scars, burns and a film of sawdust on the top.
     const Plane top = camera.level(b.top);
     for (int i = 0; i < 16; ++i) {

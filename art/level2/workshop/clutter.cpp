@@ -170,19 +170,20 @@ Node anvil() {
     const Plane ground = camera.level(0);
     Node drawn{fill(ground(ring({x + 24, z + 4}, {46, 24})), "#000000").opacity(.6).filtered(blur(6))};
     // The stump: a fat round of elm, bark split down its sides, its top ringed and chopped.
-    drawn += fill(polygon({camera({x - 28, 0, z - 14}), camera({x + 28, 0, z - 14}),
-                           camera({x + 28, stumpTop, z - 14}), camera({x - 28, stumpTop, z - 14})}),
-                  tube("#6a4428"))
-                 .filtered(uprightWood())
-                 .stroked(ink, .8);
+    std::vector<Point> round;
+    for (double a = 180; a >= 0; a -= 15)
+        round.push_back(camera({x + 34 * cosine(a), 0, z - 18 * sine(a)}));
+    for (double a = 0; a <= 180; a += 15)
+        round.push_back(camera({x + 34 * cosine(a), stumpTop, z - 18 * sine(a)}));
+    drawn += fill(polygon(round), tube("#8a5a34")).filtered(uprightWood()).stroked(ink, .8);
     Random random("anvil stump");
     for (int i = 0; i < 7; ++i) {
-        const double bx = random.between(x - 24, x + 24);
-        drawn += line(segment(camera({bx, 2, z - 14}), camera({bx + random.spread(2), stumpTop - 4, z - 14})),
+        const double bx = random.between(x - 30, x + 30);
+        drawn += line(segment(camera({bx, 2, z - 18}), camera({bx + random.spread(2), stumpTop - 4, z - 18})),
                       "#2a1a10", random.between(1, 2.5))
                      .opacity(.7);
     }
-    drawn += fill(camera.level(stumpTop)(ring({x, z}, {28, 14})), radial({{0, "#c8a070"}, {1, "#8a6238"}}))
+    drawn += fill(camera.level(stumpTop)(ring({x, z}, {34, 18})), radial({{0, "#c8a070"}, {1, "#8a6238"}}))
                  .stroked(ink, .8);
     for (double r : {7.0, 14.0, 21.0})
         drawn += line(camera.level(stumpTop)(ring({x + 2, z + 1}, {r, r * .5})), "#6a4a2a", .8).opacity(.6);
@@ -311,14 +312,66 @@ Node deadShade() {
         oval(foot + Point{0, 18}, {w, 4}, "#d8d4c4"), dot(foot + Point{0, 19}, 4, "#6a6a60")};
 }
 
+/// A wooden cable reel lying on its side by the sawhorse, a few turns of cable left on it.
+Node cableReel() {
+    constexpr double x = 226, z = 356, r = 26, tall = 30;
+    Node reel{
+        fill(camera.level(0)(ring({x + 8, z}, {r + 6, r * .7})), "#000000").opacity(.5).filtered(blur(4))};
+    reel += fill(camera.level(0)(ring({x, z}, {r, r * .6})), "#4a3420");
+    reel += fill(polygon({camera({x - 14, 4, z}), camera({x + 14, 4, z}), camera({x + 14, tall - 4, z}),
+                          camera({x - 14, tall - 4, z})}),
+                 tube("#2a2a26"));
+    for (double h = 7; h < tall - 4; h += 3)
+        reel +=
+            line(segment(camera({x - 14, h, z - 1}), camera({x + 14, h, z - 1})), "#4a4a40", 1).opacity(.7);
+    reel += fill(camera.level(tall)(ring({x, z}, {r, r * .6})),
+                 radial({{0, tone(deal, .1)}, {1, tone(deal, -.3)}}))
+                .stroked(ink, .8);
+    reel += fill(camera.level(tall)(ring({x, z}, {6, 4})), "#1a1410");
+    for (double a : {20.0, 140.0, 260.0})
+        reel += dot(camera.level(tall)(Point{x, z} + polar({r * .7, r * .42}, a)), 2, "#2a2018");
+    return reel;
+}
+
+/// The old line shaft along the right wall under the roof: hangers bolted to the blocks, its pulleys still,
+/// and a slack leather belt hanging down in a loop where a machine once stood.
+Node lineShaft() {
+    constexpr double height = 252, out = 24;
+    const double x = halfWidth - out;
+    Node shaft{
+        line(segment(camera({x, height, 300}), camera({x, height, backWall})), tube(oiledSteel, downwards), 5)
+            .stroked(ink, .4)};
+    for (double z : {340.0, 440.0, 540.0}) {
+        shaft += line(segment(camera({halfWidth, height + 30, z}), camera({x, height, z})), tube(soot), 6);
+        shaft += boltHead(camera({halfWidth, height + 30, z}), 9 * 400 / z);
+        shaft += boltHead(camera({x, height, z}), 8 * 400 / z);
+    }
+    // Pulleys: discs seen nearly edge-on, their rims rubbed bright by the belts.
+    for (const auto& [z, r] : {std::pair{348.0, 22.0}, {480.0, 16.0}}) {
+        const Point hub = camera({x, height, z});
+        const double s = camera.focalLength / z;
+        shaft += oval(hub, {4 * s, r * s}, metal(oiledSteel)).stroked(ink, .6);
+        shaft += ovalLine(hub, {4 * s, r * s}, "#c0c8c8", 1).opacity(.5);
+        shaft += oval(hub, {1.5 * s, 3 * s}, "#1a1a18");
+    }
+    // The belt from the big pulley, slack, down the wall in a long loop.
+    const Plane wall = camera.side(x - 4);
+    const Path belt = wall(Path("M330 -274")
+                               .curveTo({334, -160}, {346, -140}, {352, -150})
+                               .curveTo({360, -160}, {366, -230}, {366, -274}));
+    shaft += line(belt, "#0e0a08", 5);
+    shaft += line(belt, "#6a4226", 3.4);
+    return shaft;
+}
+
 } // namespace
 
 Node wallDressing() {
-    return {waterMain(), wallClock(), keeperShelf(), drawingsByArch()};
+    return {waterMain(), wallClock(), keeperShelf(), drawingsByArch(), lineShaft()};
 }
 
 Node floorDressing() {
-    return {floorPlate(), floorBits(), crate(), deadShade()};
+    return {floorPlate(), floorBits(), crate(), cableReel(), deadShade()};
 }
 
 Node nearCorner() {

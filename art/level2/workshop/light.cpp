@@ -6,7 +6,7 @@
 namespace level2::art::workshop {
 namespace {
 
-constexpr Colour dusk = "#161c30", shaft = "#8ea6e0", lampWarm = "#ffa858";
+constexpr Colour dusk = "#161c30", shaft = "#a4b8ec", lampWarm = "#ffa858";
 
 /// Where the skylight's light lands: the dusk comes in from the west, so it falls a little to the right.
 std::vector<Point> shaftOnFloor() {
@@ -53,6 +53,21 @@ Node crateShadow() {
         .filtered(blur(8));
 }
 
+/// Separate streaks of dusk from the skylight's panes down to the floor, each fading as it falls.
+Node shaftStreaks(Random& random) {
+    const Rect s = skylight;
+    Node streaks;
+    for (int i = 0; i < 7; ++i) {
+        const double x = random.between(s.x + 10, s.right() - 20), w = random.between(8, 22);
+        const double z = random.between(s.y + 20, s.bottom() - 20);
+        streaks += fill(polygon({camera({x, ceiling, z}), camera({x + w, ceiling, z}),
+                                 camera({x + w + 60, 0, z}), camera({x + 60, 0, z})}),
+                        linear({{0, "#b8c8f8", .14}, {1, "#b8c8f8", 0}}))
+                       .filtered(blur(6));
+    }
+    return streaks.screened();
+}
+
 } // namespace
 
 Node roomLight() {
@@ -61,11 +76,11 @@ Node roomLight() {
         rect(stage, dusk),
         glow({640, 380}, {820, 460}, "#3a4664", .9), // dusk filling the whole shop
         glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
-        fill(polygon(shaftOnFloor()), shaft).opacity(.6).filtered(blur(26)),
+        fill(polygon(shaftOnFloor()), shaft).opacity(.85).filtered(blur(22)),
         glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
         mullionShadows(),
         // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
-        glow(bulb + Point{-20, 40}, {260, 140}, lampWarm, .95),
+        glow(bulb + Point{-20, 40}, {320, 170}, lampWarm, .95),
         glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),
         glow(bulb + Point{-10, 30}, {90, 60}, "#ffd8a0", 1),
         glow(camera({-150, 0, 470}), {240, 50}, "#a05a30", .7),
@@ -106,6 +121,7 @@ Node air() {
         fill(polygon({d, c, floor[2], floor[3]}), linear({{0, "#a0b8f0", .12}, {1, "#a0b8f0", 0}}))
             .filtered(blur(24))
             .screened(),
+        shaftStreaks(random),
         motes(random, {460, 100, 400, 420}, {.count = 160, .colour = "#c0d0ff", .radius = 1.1}),
         motes(random, {400, 360, 200, 120}, {.count = 40, .colour = "#ffd090", .radius = 1.2}),
         glow({640, 560}, {760, 120}, "#6070a0", .12), // haze low over the floor

@@ -270,25 +270,44 @@ Node archway() {
     return arch;
 }
 
+/// A drum of oil by the shutter, its lid bolted down, its rolling hoops rubbed bright and its paint
+/// run with oil from the bung.
+Node oilDrum() {
+    const Point foot = camera({266, 0, 520});
+    const double s = camera.focalLength / 520, r = 28 * s, tall = 84 * s;
+    Node drum{fill(backPlane()(Path(Rect{236, -96, 34, 96})),
+                   linear({{0, "#0a0808", .5}, {1, "#0a0808", 0}}, rightwards))
+                  .filtered(blur(4)),
+              contactShadow({32 * s, 6 * s}).at(foot),
+              fill(Path(Rect{foot.x - r, foot.y - tall, 2 * r, tall}), linear({{0, tone(signalRed, -.2)},
+                                                                               {.3, tone(signalRed, .15)},
+                                                                               {.45, signalRed},
+                                                                               {1, tone(signalRed, -.75)}},
+                                                                              rightwards))
+                  .stroked(ink, .6)};
+    for (const double y : {28.0, 56.0}) {
+        const Path hoop = Path(Rect{foot.x - r, foot.y - y * s - 2, 2 * r, 4});
+        drum += fill(hoop, linear({{0, "#5a2a20"}, {.3, "#c89080"}, {1, "#2a1410"}}, rightwards))
+                    .stroked(ink, .4);
+    }
+    drum += oval(foot + Point{0, -tall}, {r, 5 * s}, tone(signalRed, -.35)).stroked(ink, .6);
+    drum += ovalLine(foot + Point{0, -tall}, {r - 3, 5 * s - 1.5}, tone(signalRed, -.6), 1.2);
+    drum += boltHead(foot + Point{10 * s, -tall}, 6);
+    drum += line(segment(foot + Point{9 * s, -tall + 2}, foot + Point{11 * s, -tall + 40}), "#1a1208", 3)
+                .opacity(.6);
+    Random random("drum rust");
+    for (int i = 0; i < 9; ++i)
+        drum += dot(foot + Point{random.between(-r + 3, r - 3), random.between(-tall + 6, -4)},
+                    random.between(.8, 2.2), "#5a2a14")
+                    .opacity(.7);
+    return drum;
+}
+
 Node floorClutter() {
     const Plane ground = camera.level(0);
     Random random("workshop clutter");
     Node things;
-    // A drum of oil by the shutter, its lid bolted down.
-    const Point drumFoot = camera({266, 0, 520});
-    const double s = camera.focalLength / 520;
-    things += contactShadow({32 * s, 6 * s}).at(drumFoot);
-    things +=
-        fill(Path(Rect{drumFoot.x - 28 * s, drumFoot.y - 84 * s, 56 * s, 84 * s}),
-             linear({{0, tone(signalRed, -.1)}, {.35, signalRed}, {1, tone(signalRed, -.7)}}, rightwards))
-            .stroked(ink, .6);
-    for (double y : {20.0, 60.0})
-        things += line(segment(drumFoot + Point{-28 * s, -y * s}, drumFoot + Point{28 * s, -y * s}),
-                       tone(signalRed, -.5), 2.5);
-    things += oval(drumFoot + Point{0, -84 * s}, {28 * s, 5 * s}, tone(signalRed, -.3)).stroked(ink, .6);
-    things += boltHead(drumFoot + Point{8 * s, -84 * s}, 6);
-    things +=
-        fill(Path(Rect{drumFoot.x - 24 * s, drumFoot.y - 56 * s, 10 * s, 30 * s}), "#1a1410").opacity(.4);
+    things += oilDrum();
     // Offcuts and a coil of wire by the bench.
     for (int i = 0; i < 5; ++i) {
         const double x = random.between(-260, -80), z = random.between(420, 470);
