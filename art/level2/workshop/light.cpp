@@ -82,6 +82,10 @@ Node roomLight() {
         // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
         glow(bulb + Point{-20, 40}, {320, 170}, lampWarm, .95),
         glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),
+        glow(bulb + Point{90, 10}, {140, 110}, "#a06040",
+             .55), // the wall beside the bench, under the power box
+        glow(camera({-40, 20, 400}), {120, 60}, "#b07040",
+             .45), // the crate's lit top and the floor behind it
         glow(bulb + Point{-10, 30}, {90, 60}, "#ffd8a0", 1),
         glow(camera({-150, 0, 470}), {240, 50}, "#a05a30", .7),
         glow(camera({-110, 0, 400}), {300, 80}, "#8a5030", .55), // the lamp's spill across the floor

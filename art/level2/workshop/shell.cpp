@@ -137,6 +137,19 @@ Node floorFace() {
     return slab;
 }
 
+/// A steel beam across the roof, bolted at its joints.
+Node roofBeam(double z) {
+    Node beam{camera.recedingFaces({-halfWidth, halfWidth, ceiling - 18, ceiling, z, z + 14}, stanchion)};
+    const Plane beamFace = camera.front(z);
+    beam += fill(beamFace(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, 18})),
+                 linear({{0, tone(stanchion, .1)}, {1, tone(stanchion, -.4)}}));
+    beam += line(beamFace(segment({-halfWidth, -ceiling + 18}, {halfWidth, -ceiling + 18})), "#8a9498", .8)
+                .opacity(.5);
+    for (double x = -260; x <= 260; x += 40)
+        beam += boltHead(beamFace({x, -ceiling + 9}), 7 * 330 / z);
+    return beam;
+}
+
 /// Dark boarded roof with a steel beam across it, bolted at its joints.
 Node ceilingFace() {
     const Plane top = camera.level(ceiling);
@@ -144,14 +157,7 @@ Node ceilingFace() {
         fill(top(Path(Rect{-halfWidth, nearest - 120, 2 * halfWidth, backWall - nearest + 120})), "#2a2620")};
     for (double x = -halfWidth + 24; x < halfWidth; x += 24)
         roof += line(top(segment({x, nearest - 120}, {x, backWall})), "#18140f", 1.2).opacity(.8);
-    const Node beam =
-        camera.recedingFaces({-halfWidth, halfWidth, ceiling - 18, ceiling, 330, 344}, stanchion);
-    roof += beam;
-    const Plane beamFace = camera.front(330);
-    roof += fill(beamFace(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, 18})),
-                 linear({{0, tone(stanchion, .1)}, {1, tone(stanchion, -.4)}}));
-    for (double x = -260; x <= 260; x += 40)
-        roof += boltHead(beamFace({x, -ceiling + 9}), 7);
+    roof += roofBeam(330);
     return roof;
 }
 
@@ -343,16 +349,51 @@ Node foreground() {
             const double outward = x < (left + right) / 2 ? -8 : 8;
             const Point foot = camera({x + outward, 0, z + dz}), head = camera({x, top - 4, z});
             const double w = 7;
-            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{w, 0}, head + Point{w, 0},
+            // Each leg is a square batten: a lit face and a dark one, its foot worn pale.
+            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{0, 1}, head + Point{0, 0},
                                    head + Point{-w, 0}}),
-                          linear({{0, tone(deal, .1)}, {1, tone(deal, -.45)}}, rightwards))
+                          linear({{0, tone(deal, .25)}, {1, tone(deal, -.1)}}, downwards))
                          .stroked(ink, .6);
+            horse += fill(polygon({foot + Point{0, 1}, foot + Point{w, 0}, head + Point{w, 0},
+                                   head + Point{0, 0}}),
+                          linear({{0, tone(deal, -.35)}, {1, tone(deal, -.6)}}, downwards))
+                         .stroked(ink, .6);
+            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{w, 0}, foot + Point{w, -8},
+                                   foot + Point{-w, -8}}),
+                          "#1a120a")
+                         .opacity(.35);
         }
     const Box plank{left - 70, right + 90, top, top + 7, z - 14, z + 14};
     horse += camera.recedingFaces(plank, deal).filtered(lyingWood());
     const Point a = camera({plank.left, plank.top, plank.front}),
                 b = camera({plank.right, plank.bottom, plank.front});
     horse += block({a.x, a.y, b.x - a.x, b.y - a.y}, tone(deal, -.1)).filtered(lyingWood());
+    // A spreader between each pair of legs, and the plank's marks: pencil lines, a half-made kerf, a
+    // curled shaving and a G-clamp left screwed to its edge.
+    for (const double x : {left + 10, right - 10})
+        horse +=
+            line(segment(camera({x - 6, 24, z - 12}), camera({x + 6, 24, z + 12})), face(tone(deal, -.3)), 5)
+                .stroked(ink, .4);
+    const Plane plankTop = camera.level(plank.top);
+    for (const double x : {left + 70.0, left + 78.0})
+        horse += line(plankTop(segment({x, z - 14}, {x, z + 14})), "#3a3028", .8).opacity(.8);
+    horse += line(camera.front(plank.front)(segment({left + 70, -plank.top}, {left + 70, -plank.top + 4})),
+                  "#1a100a", 1.6);
+    const Point shaving = camera({left + 110, plank.top, z - 6});
+    horse += line(Path(shaving + Point{-8, 0})
+                      .curveTo(shaving + Point{-6, -10}, shaving + Point{8, -8}, shaving + Point{4, -2})
+                      .curveTo(shaving + Point{0, 2}, shaving + Point{-4, -4}, shaving + Point{0, -5}),
+                  tone(sawdust, .2), 2.4)
+                 .stroked(ink, .3);
+    const Point clampAt = camera({plank.right - 110, plank.bottom, plank.front});
+    horse += line(polyline({clampAt + Point{-10, -16}, clampAt + Point{-10, 14}, clampAt + Point{14, 14},
+                            clampAt + Point{14, 4}}),
+                  metal(signalRed, downwards), 5)
+                 .stroked(ink, .5);
+    horse += line(segment(clampAt + Point{-10, -16}, clampAt + Point{4, -16}), metal(signalRed), 5)
+                 .stroked(ink, .5);
+    horse += line(segment(clampAt + Point{14, 4}, clampAt + Point{14, -22}), metal(oiledSteel), 2.4);
+    horse += line(segment(clampAt + Point{6, -22}, clampAt + Point{22, -22}), metal(oiledSteel), 2.4);
     // The saw, its blade across the plank and its red handle hanging over.
     const Point sawAt = camera({left + 30, plank.top, z - 4});
     std::vector<Point> blade{sawAt, sawAt + Point{150, -14}, sawAt + Point{150, -2}};
@@ -414,6 +455,7 @@ Node shell() {
     return {
         ceilingFace(),
         skylightFace(),
+        roofBeam(452),
         floorFace(),
         wallFace(backPlane(), -halfWidth, halfWidth, "back"),
         wallFace(leftWall(), nearest - 60, backWall, "left"),
