@@ -187,45 +187,51 @@ Node anvil() {
                  .stroked(ink, .8);
     for (double r : {7.0, 14.0, 21.0})
         drawn += line(camera.level(stumpTop)(ring({x + 2, z + 1}, {r, r * .5})), "#6a4a2a", .8).opacity(.6);
-    // The iron: a splayed foot, a waist, the body with its flat face, and the horn tapering to the right.
-    const Box foot{x - 20, x + 20, stumpTop, stumpTop + 6, z - 10, z + 10};
-    const Box waist{x - 11, x + 11, stumpTop + 6, waistTop, z - 6, z + 6};
+    // The iron, in one profile: splayed feet, a waisted neck, the body with its heel, and the horn
+    // tapering to the right; its flat face on top.
     const Box body{x - 28, x + 16, waistTop, faceTop, z - 8, z + 8};
-    for (const Box& b : {foot, waist, body})
-        drawn +=
-            Node{camera.recedingFaces(b, "#3a3e40"),
-                 shape(camera.front(b.front)(Path(Rect{b.left, -b.top, b.right - b.left, b.top - b.bottom})),
-                       linear({{0, "#50565a"}, {.5, "#2e3234"}, {1, "#1a1c1e"}}))};
+    drawn += camera.recedingFaces(body, "#3a3e40");
     const Plane front = camera.front(z - 8);
-    drawn += shape(front(polygon({{x + 16, -faceTop},
-                                  {x + 48, -faceTop + 5},
-                                  {x + 56, -faceTop + 7},
-                                  {x + 44, -faceTop + 10},
-                                  {x + 16, -waistTop - 2}})),
-                   linear({{0, "#5a6064"}, {1, "#1e2022"}}));
+    const Path profile =
+        front(Path(Point{x - 22, -stumpTop})
+                  .lineTo({x + 22, -stumpTop})
+                  .lineTo({x + 18, -stumpTop - 5})
+                  .curveTo({x + 9, -stumpTop - 8}, {x + 9, -waistTop + 2}, {x + 16, -waistTop})
+                  .curveTo({x + 30, -waistTop - 2}, {x + 46, -faceTop + 6}, {x + 58, -faceTop + 3})
+                  .curveTo({x + 46, -faceTop}, {x + 30, -faceTop}, {x + 16, -faceTop})
+                  .lineTo({x - 28, -faceTop})
+                  .lineTo({x - 28, -faceTop + 6})
+                  .lineTo({x - 12, -faceTop + 8})
+                  .curveTo({x - 9, -waistTop + 2}, {x - 9, -stumpTop - 8}, {x - 18, -stumpTop - 5})
+                  .close());
+    drawn += shape(profile, linear({{0, "#6a7074"}, {.25, "#3a3e42"}, {.7, "#24272a"}, {1, "#141618"}}));
+    drawn += line(front(polyline({{x - 28, -faceTop}, {x + 16, -faceTop}})), "#d8e0e4", 1.2).opacity(.7);
+    drawn += line(front(Path(Point{x + 16, -faceTop})
+                            .curveTo({x + 30, -faceTop}, {x + 46, -faceTop}, {x + 58, -faceTop + 3})),
+                  "#c0c8cc", 1)
+                 .opacity(.6);
     // The face is worn bright where it was struck; a hardy hole at the heel.
-    drawn += fill(camera.level(faceTop)(Path(Rect{x - 26, z - 6, 40, 12})), "#a8b0b4").opacity(.6);
-    drawn += fill(camera.level(faceTop)(ring({x - 4, z}, {14, 5})), "#dce4e8").opacity(.35).filtered(blur(2));
+    drawn += fill(camera.level(faceTop)(Path(Rect{x - 26, z - 6, 40, 12})), "#a8b0b4").opacity(.45);
+    drawn += fill(camera.level(faceTop)(ring({x - 4, z}, {14, 5})), "#dce4e8").opacity(.3).filtered(blur(2));
     drawn += fill(camera.level(faceTop)(Path(Rect{x - 24, z - 2, 4, 4})), "#0a0a0a");
     for (int i = 0; i < 8; ++i)
         drawn +=
-            dot(camera({random.between(x - 10, x + 10), random.between(stumpTop + 8, waistTop - 2), z - 6}),
+            dot(camera({random.between(x - 8, x + 8), random.between(stumpTop + 4, waistTop - 2), z - 8}),
                 random.between(1, 2.4), rust)
                 .opacity(.55);
     // A hammer left lying across the face, and a pair of tongs against the stump.
-    drawn += line(segment(camera({x - 16, faceTop + 1.5, z - 2}), camera({x + 26, faceTop + 1.5, z + 4})),
-                  tube("#8a5a30", {0, 1}), 5)
-                 .stroked(ink, .4);
-    const Point head = camera({x - 18, faceTop + 3, z - 2});
-    drawn += rect({head.x - 10, head.y - 10, 16, 14}, metal(oiledSteel, downwards), 2).stroked(ink, .5);
-    drawn += line(polyline({camera({x + 34, 0, z - 20}), camera({x + 30, 60, z - 16}),
-                            camera({x + 26, 64, z - 16})}),
-                  metal(iron), 4)
-                 .stroked(ink, .3);
-    drawn += line(polyline({camera({x + 40, 0, z - 20}), camera({x + 32, 60, z - 16}),
-                            camera({x + 28, 66, z - 16})}),
-                  metal(iron), 4)
-                 .stroked(ink, .3);
+    drawn += line(segment(camera({x - 12, faceTop + 1.5, z - 3}), camera({x + 30, faceTop + 1.5, z + 2})),
+                  "#1a0f08", 6.5);
+    drawn += line(segment(camera({x - 12, faceTop + 1.5, z - 3}), camera({x + 30, faceTop + 1.5, z + 2})),
+                  "#a87040", 4.5);
+    const Point head = camera({x - 16, faceTop, z - 3});
+    drawn +=
+        rect({head.x - 9, head.y - 12, 14, 14}, linear({{0, "#9aa4a8"}, {1, "#3a4044"}}), 2).stroked(ink, .6);
+    for (const double dx : {0.0, 6.0})
+        drawn += line(polyline({camera({x + 36 + dx, 0, z - 24}), camera({x + 31 + dx / 2, 56, z - 18}),
+                                camera({x + 27 + dx / 2, 62, z - 18})}),
+                      "#2a2c2e", 3.4)
+                     .stroked(ink, .3);
     return drawn;
 }
 
