@@ -344,9 +344,10 @@ Node cableReel() {
 Node lineShaft() {
     constexpr double height = 252, out = 24;
     const double x = halfWidth - out;
+    const Path run = segment(camera({x, height, 300}), camera({x, height, backWall}));
     Node shaft{
-        line(segment(camera({x, height, 300}), camera({x, height, backWall})), tube(oiledSteel, downwards), 5)
-            .stroked(ink, .4)};
+        line(run, ink, 9), line(run, "#4a5256", 7),
+        line(segment(camera({x, height + 2, 300}), camera({x, height + 2, backWall})), "#9aa4a8", 1.6)};
     for (double z : {340.0, 440.0, 540.0}) {
         shaft += line(segment(camera({halfWidth, height + 30, z}), camera({x, height, z})), tube(soot), 6);
         shaft += boltHead(camera({halfWidth, height + 30, z}), 9 * 400 / z);

@@ -44,6 +44,25 @@ Node mullionShadows() {
     return bars.filtered(blur(3)).opacity(.7);
 }
 
+/// The power box and the board's cabinet stand off their walls: the lamp throws the box's shadow to its
+/// right, and the skylight puts the cabinet's under its foot and towards the back.
+Node boxShadows() {
+    const Plane back = backPlane(), right = rightWall();
+    const Rect b = powerBox, c = board;
+    return Node{
+        fill(back(polygon({{b.right() - 2, -b.bottom() + 2},
+                           {58, -b.bottom() + 12},
+                           {58, -b.y - 6},
+                           {b.right() - 2, -b.y + 2}})),
+             "#0c0a14")
+            .opacity(.7),
+        fill(right(polygon(
+                 {{c.x + 6, -c.y}, {c.right(), -c.y}, {c.right() + 12, -c.y + 10}, {c.x + 14, -c.y + 12}})),
+             "#0c0a14")
+            .opacity(.5)}
+        .filtered(blur(4));
+}
+
 /// The crate stands between the lamp and the eye: its shadow runs towards the front of the floor.
 Node crateShadow() {
     return fill(polygon({camera({-64, 0, 336}), camera({6, 0, 336}), camera({40, 0, 270}),
@@ -91,6 +110,7 @@ Node roomLight() {
         glow(camera({-110, 0, 400}), {300, 80}, "#8a5030", .55), // the lamp's spill across the floor
         crateShadow(),
         lampShadows(),
+        boxShadows(),
         // The power box's meter and the board's glass pick up a little of the shaft.
         glow(camera({halfWidth, 140, 450}), {90, 140}, "#5a6c9c", .6),
         // The court's last sun through the arch, and where it spills on the floor before it.
