@@ -54,7 +54,7 @@ Node underBench() {
     Random random("under bench");
     const Placement sackAt = camera.at({-268, y, z});
     Node stores{
-        fill(ragged(random, {{-18, 0}, {-16, -22}, {-6, -30}, {8, -28}, {18, -18}, {20, 0}}), tube("#b09a68"))
+        fill(ragged(random, {{-18, 0}, {-16, -22}, {-6, -30}, {8, -28}, {18, -18}, {20, 0}}), tube("#c8a060"))
             .stroked(ink, .4)
             .at(sackAt),
         line(Path("M-8 -30 L-4 -34 L2 -31"), "#5a4a2a", 1.4).at(sackAt)};

@@ -371,6 +371,19 @@ Node lineShaft() {
     return shaft;
 }
 
+/// Wet concrete under the skylight's leak: darker, with a rim of grit where the water last stood.
+Node wetFloor() {
+    const Plane ground = camera.level(0);
+    const Rect p = puddle;
+    return {fill(ground(ring(p.centre(), {p.width * .6, p.height * .7})), "#14161a")
+                .opacity(.45)
+                .filtered(blur(4)),
+            fill(ground(ring(p.centre(), {p.width / 2, p.height / 2})), "#1a1e26")
+                .opacity(.6)
+                .filtered(blur(1.5)),
+            line(ground(ring(p.centre(), {p.width / 2, p.height / 2})), tone(sawdust, -.3), 1).opacity(.5)};
+}
+
 } // namespace
 
 Node wallDressing() {
@@ -378,7 +391,7 @@ Node wallDressing() {
 }
 
 Node floorDressing() {
-    return {floorPlate(), floorBits(), crate(), cableReel(), deadShade()};
+    return {wetFloor(), floorPlate(), floorBits(), crate(), cableReel(), deadShade()};
 }
 
 Node nearCorner() {

@@ -87,6 +87,18 @@ Node shaftStreaks(Random& random) {
     return streaks.screened();
 }
 
+/// The skylight's panes and a roof beam, mirrored dim in the puddle, and a ripple where a drip fell.
+Node puddleGlint() {
+    const Plane ground = camera.level(0);
+    const Rect p = puddle;
+    const Path water = ground(ring(p.centre(), {p.width / 2, p.height / 2}));
+    Node glint{fill(ground(Path(Rect{p.x + 18, p.y, 56, p.height})),
+                    linear({{0, "#b8c8f8", 0}, {.3, "#b8c8f8", .45}, {1, "#b8c8f8", .05}}, rightwards)),
+               line(ground(segment({p.x + 46, p.y}, {p.x + 46, p.bottom()})), "#000000", 5).opacity(.5),
+               line(ground(ring({p.x + 70, p.y + 12}, {8, 4})), "#d0dcff", .8).opacity(.6)};
+    return glint.clipped(water).filtered(blur(2.5)).screened();
+}
+
 } // namespace
 
 Node roomLight() {
@@ -146,6 +158,7 @@ Node air() {
             .filtered(blur(24))
             .screened(),
         shaftStreaks(random),
+        puddleGlint(),
         motes(random, {460, 100, 400, 420}, {.count = 160, .colour = "#c0d0ff", .radius = 1.1}),
         motes(random, {400, 360, 200, 120}, {.count = 40, .colour = "#ffd090", .radius = 1.2}),
         glow({640, 560}, {760, 120}, "#6070a0", .12), // haze low over the floor

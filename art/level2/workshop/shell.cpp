@@ -322,14 +322,14 @@ Node floorClutter() {
     }
     things += ovalLine(camera({40, 0, 440}), {26, 6}, "#8a6a40", 2).dashed({5, 2});
     // The heap the keeper swept up last, and his broom lying beside it.
-    const Point heap = camera({-170, 0, 300});
+    const Point heap = camera({-110, 0, 286});
     things += fill(Path(ring(heap + Point{0, -2}, {80, 12})), sawdust).opacity(.55).filtered(blur(4));
     things += fill(polygon({heap + Point{-50, 2}, heap + Point{-10, -16}, heap + Point{30, -12},
                             heap + Point{60, 4}}),
                    linear({{0, tone(sawdust, .15)}, {1, tone(sawdust, -.25)}}))
                   .filtered(blur(1.2));
-    const Point head = camera({-90, 0, 290});
-    things += line(segment(head + Point{0, -4}, camera({60, 0, 330})), "#9a7444", 6);
+    const Point head = camera({-40, 0, 276});
+    things += line(segment(head + Point{0, -4}, camera({-210, 0, 330})), "#9a7444", 6);
     things += rect({head.x - 50, head.y - 12, 60, 12}, face("#8a3a2a"), 2).stroked(ink, .5);
     for (double x = head.x - 48; x < head.x + 8; x += 4)
         things += line(segment({x, head.y}, {x - 1, head.y + 6}), "#8a7040", 1.2);

@@ -86,6 +86,9 @@ Node boardDrawn(double warmth);
 /// Two sand buckets hanging on the right wall under the board.
 Node fireBuckets();
 
+/// Where rain that got past the skylight lies on the floor.
+inline constexpr Rect puddle{40, 338, 100, 30}; // (x, z, width, depth)
+
 // clutter.cpp
 /// The water main, the clock, the keeper's shelf and his drawings.
 Node wallDressing();
