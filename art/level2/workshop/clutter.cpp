@@ -384,6 +384,47 @@ Node wetFloor() {
             line(ground(ring(p.centre(), {p.width / 2, p.height / 2})), tone(sawdust, -.3), 1).opacity(.5)};
 }
 
+/// The bench grinder on its pedestal under the power box: the wall behind it scorched by years of sparks,
+/// its two wheel guards either side of the motor, and a tin of water for quenching on the floor.
+Node grinder() {
+    constexpr double x = 12, z = 528, motor = 74;
+    const Plane back = backPlane();
+    Node drawn{
+        fill(back(ring({x + 24, -motor - 4}, {34, 14})), "#0a0806").opacity(.6).filtered(blur(6)),
+        fill(back(polygon({{x + 30, -motor}, {x + 64, -motor - 40}, {x + 70, -motor - 10}})), "#0a0806")
+            .opacity(.45)
+            .filtered(blur(5)),
+        contactShadow({26, 6}).at(camera({x, 0, z}))};
+    drawn += camera.recedingFaces({x - 16, x + 16, 0, 3, z - 10, z + 10}, oiledSteel);
+    drawn += shape(camera.front(z - 10)(Path(Rect{x - 16, -3, 32, 3})), face(oiledSteel));
+    for (const double dx : {-12.0, 12.0})
+        drawn += boltHead(camera({x + dx, 3, z - 8}), 5);
+    drawn += fill(polygon({camera({x - 5, 3, z}), camera({x + 5, 3, z}), camera({x + 4, motor - 8, z}),
+                           camera({x - 4, motor - 8, z})}),
+                  tube("#3e4a3e"))
+                 .stroked(ink, .6);
+    // The motor, a short drum lying across, and a guard and wheel at each end.
+    const Point hub = camera({x, motor, z}), left = camera({x - 22, motor, z}),
+                right = camera({x + 22, motor, z});
+    const double s = camera.focalLength / z;
+    drawn +=
+        rect({hub.x - 14 * s, hub.y - 9 * s, 28 * s, 18 * s}, tube("#3e4a3e", downwards), 4).stroked(ink, .6);
+    for (const Point side : {left, right}) {
+        drawn += dot(side, 11 * s, "#2a2a26").stroked(ink, .6);
+        drawn += fill(Path(Rect{side.x - 4 * s, side.y - 12 * s, 8 * s, 24 * s}), tube(signalRed))
+                     .stroked(ink, .5);
+        drawn += line(segment(side + Point{-6 * s, 6 * s}, side + Point{6 * s, 6 * s}), metal(oiledSteel), 2);
+    }
+    // Bright grit and burrs thrown across the floor below the wheels.
+    Random random("grinder grit");
+    drawn += motes(random, {hub.x - 40, camera({x, 0, z}).y - 6, 80, 14},
+                   {.count = 30, .colour = "#b0b4b0", .radius = .7});
+    const Point tin = camera({x + 26, 0, z - 24});
+    drawn +=
+        Node{rect({-5, -9, 10, 9}, tube("#6a6a60")), oval({0, -9}, {5, 1.4}, "#1a2028")}.scaled(s).at(tin);
+    return drawn;
+}
+
 } // namespace
 
 Node wallDressing() {
@@ -391,7 +432,7 @@ Node wallDressing() {
 }
 
 Node floorDressing() {
-    return {wetFloor(), floorPlate(), floorBits(), crate(), cableReel(), deadShade()};
+    return {grinder(), wetFloor(), floorPlate(), floorBits(), crate(), cableReel(), deadShade()};
 }
 
 Node nearCorner() {
