@@ -63,6 +63,18 @@ Node boxShadows() {
         .filtered(blur(4));
 }
 
+/// The court's last sun comes in low through the archway and lays its shape across the floor, long and warm.
+Node archSun() {
+    const Plane ground = camera.level(0);
+    return fill(ground(polygon({{-halfWidth, archNear + 6},
+                                {-halfWidth, archFar - 6},
+                                {-150, archFar - 50},
+                                {-110, archNear - 70}})),
+                "#d89868")
+        .opacity(.6)
+        .filtered(blur(10));
+}
+
 /// The crate stands between the lamp and the eye: its shadow runs towards the front of the floor.
 Node crateShadow() {
     return fill(polygon({camera({-64, 0, 336}), camera({6, 0, 336}), camera({40, 0, 270}),
@@ -105,7 +117,7 @@ Node roomLight() {
     const Point bulb = camera(lampBulb);
     return {
         rect(stage, dusk),
-        glow({640, 380}, {820, 460}, "#3a4664", .9), // dusk filling the whole shop
+        glow({640, 380}, {820, 460}, "#404c6a", .9), // dusk filling the whole shop
         glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
         fill(polygon(shaftOnFloor()), shaft).opacity(.85).filtered(blur(22)),
         glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
@@ -128,6 +140,7 @@ Node roomLight() {
         // The court's last sun through the arch, and where it spills on the floor before it.
         fill(archOutline(-halfWidth), "#a89ca0").opacity(.85).filtered(blur(6)),
         glow(camera({-250, 0, 430}), {90, 40}, "#8a6a80", .6),
+        archSun(),
         // The skylight's cold edge on the anvil in the near corner.
         glow(camera({-150, 60, 236}), {150, 90}, "#7080b0", .85),
         vignette(stage, .75),
