@@ -53,11 +53,22 @@ Node underBench() {
     const double z = bench.front + 16, y = 14;
     Random random("under bench");
     const Placement sackAt = camera.at({-268, y, z});
-    Node stores{
-        fill(ragged(random, {{-18, 0}, {-16, -22}, {-6, -30}, {8, -28}, {18, -18}, {20, 0}}), tube("#c8a060"))
-            .stroked(ink, .4)
-            .at(sackAt),
-        line(Path("M-8 -30 L-4 -34 L2 -31"), "#5a4a2a", 1.4).at(sackAt)};
+    // The sack: a fat hessian body slumped against the leg, its neck tied off with twine.
+    const Path body = Path(Point{-17, 0})
+                          .curveTo({-22, -12}, {-16, -24}, {-6, -27})
+                          .lineTo({-3, -31})
+                          .lineTo({3, -31})
+                          .lineTo({6, -27})
+                          .curveTo({16, -24}, {22, -12}, {17, 0})
+                          .close();
+    Node sack{shape(body, radial({{0, "#d8b47a"}, {.7, "#a07c48"}, {1, "#5a4424"}},
+                                 {.centre = {.35, .4}, .radius = .7}))};
+    for (double dy = -4; dy > -26; dy -= 3)
+        sack += line(Path(Point{-18, dy}).curveTo({0, dy + 1.5}, {18, dy}), "#6a5030", .4).opacity(.6);
+    sack += line(segment({-4, -28}, {4, -28}), "#3a2a14", 1.4);
+    sack += line(Path("M-3 -31 L-6 -35 M3 -31 L5 -36"), "#8a6a3a", 1.4);
+    sack += fill(Path(ring({0, -1}, {16, 2})), "#000000").opacity(.3);
+    Node stores{sack.at(sackAt)};
     stores += camera.recedingFaces({-110, -62, y, y + 16, z, z + 30}, "#6a4a2a");
     stores += shape(camera.front(z)(Path(Rect{-110, -y - 16, 48, 16})), face("#7a5530"));
     for (double x : {-102.0, -86.0, -74.0})
