@@ -99,6 +99,20 @@ Node shaftStreaks(Random& random) {
     return streaks.screened();
 }
 
+/// The dusk itself in the skylight's panes, brighter towards the west, down to where the roof beam cuts them.
+Node skyInGlass() {
+    const Rect s = skylight;
+    const Path glass = camera.level(ceiling)(Path(Rect{s.x, s.y, s.width, 452 - s.y}));
+    // Faded out before the hoist's block, which hangs in front of the glass.
+    Node sky{fill(glass, linear({{0, "#7a90d8", .45}, {.5, "#5a6ab0", .25}, {1, "#3a4888", 0}})).screened()};
+    // The glazing bars stay black against it.
+    const Plane top = camera.level(ceiling);
+    for (double x : steps(s.x + s.width / 4, s.right() - 1, s.width / 4))
+        sky += line(top(segment({x, s.y}, {x, 410})), "#121218", 4);
+    sky += line(top(segment({s.x, s.y + s.height / 2}, {s.right(), s.y + s.height / 2})), "#121218", 2.5);
+    return sky;
+}
+
 /// The skylight's panes and a roof beam, mirrored dim in the puddle, and a ripple where a drip fell.
 Node puddleGlint() {
     const Plane ground = camera.level(0);
@@ -170,6 +184,7 @@ Node air() {
         fill(polygon({d, c, floor[2], floor[3]}), linear({{0, "#a0b8f0", .12}, {1, "#a0b8f0", 0}}))
             .filtered(blur(24))
             .screened(),
+        skyInGlass(),
         shaftStreaks(random),
         puddleGlint(),
         motes(random, {460, 100, 400, 420}, {.count = 160, .colour = "#c0d0ff", .radius = 1.1}),
