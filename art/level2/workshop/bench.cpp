@@ -47,6 +47,43 @@ Node pegHoles(const Plane& surface, Rect area) {
     return holes;
 }
 
+/// What the keeper kept on the bench's bottom board: a sack of sawdust slumped at one end, a box of scrap,
+/// tins of paint and a coil of rope, all in the dark under the top.
+Node underBench() {
+    const double z = bench.front + 16, y = 14;
+    Random random("under bench");
+    const Placement sackAt = camera.at({-268, y, z});
+    // The sack: a fat hessian body slumped against the leg, its neck tied off with twine.
+    const Path body = Path(Point{-17, 0})
+                          .curveTo({-22, -12}, {-16, -24}, {-6, -27})
+                          .lineTo({-3, -31})
+                          .lineTo({3, -31})
+                          .lineTo({6, -27})
+                          .curveTo({16, -24}, {22, -12}, {17, 0})
+                          .close();
+    Node sack{shape(body, radial({{0, "#d8b47a"}, {.7, "#a07c48"}, {1, "#5a4424"}},
+                                 {.centre = {.35, .4}, .radius = .7}))};
+    for (double dy = -4; dy > -26; dy -= 3)
+        sack += line(Path(Point{-18, dy}).curveTo({0, dy + 1.5}, {18, dy}), "#6a5030", .4).opacity(.6);
+    sack += line(segment({-4, -28}, {4, -28}), "#3a2a14", 1.4);
+    sack += line(Path("M-3 -31 L-6 -35 M3 -31 L5 -36"), "#8a6a3a", 1.4);
+    sack += fill(Path(ring({0, -1}, {16, 2})), "#000000").opacity(.3);
+    Node stores{sack.at(sackAt)};
+    stores += camera.recedingFaces({-110, -62, y, y + 16, z, z + 30}, "#6a4a2a");
+    stores += shape(camera.front(z)(Path(Rect{-110, -y - 16, 48, 16})), face("#7a5530"));
+    for (double x : {-102.0, -86.0, -74.0})
+        stores +=
+            line(segment(camera({x, y + 20, z + 10}), camera({x + 4, y + 26, z + 14})), metal(oiledSteel), 2);
+    for (const double x : {-196.0, -180.0})
+        stores += Node{rect({-6, -14, 12, 14}, tube(x < -190 ? "#4a5a6a" : "#7a7a70")),
+                       rect({-6, -15, 12, 2}, metal(oiledSteel))}
+                      .at(camera.at({x, y, z + 4}));
+    const Point coil = camera({-146, y, z + 8});
+    for (int i = 0; i < 4; ++i)
+        stores += ovalLine(coil + Point{0, -4.0 - i * 3}, {22, 5}, i % 2 ? "#a08050" : "#8a6a40", 2.6);
+    return stores;
+}
+
 } // namespace
 
 Node pegboardDrawn() {
@@ -95,6 +132,7 @@ Node benchDrawn() {
         drawn += fill(front(Path(Rect{x, -b.top + 6, 8, b.top - 6})), face(tone(benchOak, -.2)))
                      .filtered(uprightWood());
     drawn += fill(front(Path(Rect{b.left + 6, -14, b.right - b.left - 12, 5})), face(tone(benchOak, -.25)));
+    drawn += underBench();
     // Scars, burns and a film of sawdust on the top.
     const Plane top = camera.level(b.top);
     for (int i = 0; i < 16; ++i) {

@@ -5,10 +5,19 @@
 namespace level2::art::workshop {
 
 Node workshopBehind(Point middle, double zoom, double softness) {
-    const Node paint{
-        shell(),      archway(),     stairBeyond(),  pegboardDrawn(),           benchDrawn(),
-        benchLamp(),  fireBuckets(), floorClutter(), shutterDrawn(0, 0, false), powerBoxDrawn(false, 0),
-        boardDrawn(0)};
+    const Node paint{shell(),
+                     archway(),
+                     wallDressing(),
+                     stairBeyond(),
+                     pegboardDrawn(),
+                     benchDrawn(),
+                     benchLamp(),
+                     fireBuckets(),
+                     floorClutter(),
+                     floorDressing(),
+                     shutterDrawn(0, 0, false),
+                     powerBoxDrawn(false, 0),
+                     boardDrawn(0)};
     const Node room{lit(roomLight(), paint), lampGlow()};
     return outOfFocus(room.at(middle * -1).scaled(zoom).at(closeUp.centre()), "#12141c", softness);
 }

@@ -6,7 +6,7 @@
 namespace level2::art::workshop {
 namespace {
 
-constexpr Colour dusk = "#161c30", shaft = "#8ea6e0", lampWarm = "#ffa858";
+constexpr Colour dusk = "#161c30", shaft = "#a4b8ec", lampWarm = "#ffa858";
 
 /// Where the skylight's light lands: the dusk comes in from the west, so it falls a little to the right.
 std::vector<Point> shaftOnFloor() {
@@ -44,25 +44,119 @@ Node mullionShadows() {
     return bars.filtered(blur(3)).opacity(.7);
 }
 
+/// The power box and the board's cabinet stand off their walls: the lamp throws the box's shadow to its
+/// right, and the skylight puts the cabinet's under its foot and towards the back.
+Node boxShadows() {
+    const Plane back = backPlane(), right = rightWall();
+    const Rect b = powerBox, c = board;
+    return Node{
+        fill(back(polygon({{b.right() - 2, -b.bottom() + 2},
+                           {58, -b.bottom() + 12},
+                           {58, -b.y - 6},
+                           {b.right() - 2, -b.y + 2}})),
+             "#0c0a14")
+            .opacity(.7),
+        fill(right(polygon(
+                 {{c.x + 6, -c.y}, {c.right(), -c.y}, {c.right() + 12, -c.y + 10}, {c.x + 14, -c.y + 12}})),
+             "#0c0a14")
+            .opacity(.5)}
+        .filtered(blur(4));
+}
+
+/// The court's last sun comes in low through the archway and lays its shape across the floor, long and warm.
+Node archSun() {
+    const Plane ground = camera.level(0);
+    return fill(ground(polygon({{-halfWidth, archNear + 6},
+                                {-halfWidth, archFar - 6},
+                                {-150, archFar - 50},
+                                {-110, archNear - 70}})),
+                "#d89868")
+        .opacity(.6)
+        .filtered(blur(10));
+}
+
+/// The crate stands between the lamp and the eye: its shadow runs towards the front of the floor.
+Node crateShadow() {
+    return fill(polygon({camera({-64, 0, 336}), camera({6, 0, 336}), camera({40, 0, 270}),
+                         camera({-60, 0, 262})}),
+                "#0c0a14")
+        .opacity(.55)
+        .filtered(blur(8));
+}
+
+/// Separate streaks of dusk from the skylight's panes down to the floor, each fading as it falls.
+Node shaftStreaks(Random& random) {
+    const Rect s = skylight;
+    Node streaks;
+    for (int i = 0; i < 7; ++i) {
+        const double x = random.between(s.x + 10, s.right() - 20), w = random.between(8, 22);
+        const double z = random.between(s.y + 20, s.bottom() - 20);
+        streaks += fill(polygon({camera({x, ceiling, z}), camera({x + w, ceiling, z}),
+                                 camera({x + w + 60, 0, z}), camera({x + 60, 0, z})}),
+                        linear({{0, "#b8c8f8", .14}, {1, "#b8c8f8", 0}}))
+                       .filtered(blur(6));
+    }
+    return streaks.screened();
+}
+
+/// The dusk itself in the skylight's panes, brighter towards the west, down to where the roof beam cuts them.
+Node skyInGlass() {
+    const Rect s = skylight;
+    const Path glass = camera.level(ceiling)(Path(Rect{s.x, s.y, s.width, 452 - s.y}));
+    // Faded out before the hoist's block, which hangs in front of the glass.
+    Node sky{fill(glass, linear({{0, "#7a90d8", .45}, {.5, "#5a6ab0", .25}, {1, "#3a4888", 0}})).screened()};
+    // The glazing bars stay black against it.
+    const Plane top = camera.level(ceiling);
+    for (double x : steps(s.x + s.width / 4, s.right() - 1, s.width / 4))
+        sky += line(top(segment({x, s.y}, {x, 410})), "#121218", 4);
+    sky += line(top(segment({s.x, s.y + s.height / 2}, {s.right(), s.y + s.height / 2})), "#121218", 2.5);
+    return sky;
+}
+
+/// The skylight's panes and a roof beam, mirrored dim in the puddle, and a ripple where a drip fell.
+Node puddleGlint() {
+    const Plane ground = camera.level(0);
+    const Rect p = puddle;
+    const Path water = ground(ring(p.centre(), {p.width / 2, p.height / 2}));
+    Node glint{fill(ground(Path(Rect{p.x + 18, p.y, 56, p.height})),
+                    linear({{0, "#b8c8f8", 0}, {.3, "#b8c8f8", .45}, {1, "#b8c8f8", .05}}, rightwards)),
+               line(ground(segment({p.x + 46, p.y}, {p.x + 46, p.bottom()})), "#000000", 5).opacity(.5),
+               line(ground(ring({p.x + 70, p.y + 12}, {8, 4})), "#d0dcff", .8).opacity(.6)};
+    return glint.clipped(water).filtered(blur(2.5)).screened();
+}
+
 } // namespace
 
 Node roomLight() {
     const Point bulb = camera(lampBulb);
     return {
         rect(stage, dusk),
+        glow({640, 380}, {820, 460}, "#404c6a", .9), // dusk filling the whole shop
         glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
-        fill(polygon(shaftOnFloor()), shaft).opacity(.6).filtered(blur(26)),
+        fill(polygon(shaftOnFloor()), shaft).opacity(.85).filtered(blur(22)),
         glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
         mullionShadows(),
         // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
-        glow(bulb + Point{-20, 40}, {260, 140}, lampWarm, .95),
+        glow(bulb + Point{-20, 40}, {320, 170}, lampWarm, .95),
         glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),
+        glow(bulb + Point{90, 10}, {140, 110}, "#a06040",
+             .55), // the wall beside the bench, under the power box
+        glow(camera({-40, 20, 400}), {120, 60}, "#b07040",
+             .45), // the crate's lit top and the floor behind it
         glow(bulb + Point{-10, 30}, {90, 60}, "#ffd8a0", 1),
         glow(camera({-150, 0, 470}), {240, 50}, "#a05a30", .7),
+        glow(camera({-110, 0, 400}), {300, 80}, "#8a5030", .55), // the lamp's spill across the floor
+        crateShadow(),
         lampShadows(),
+        boxShadows(),
         // The power box's meter and the board's glass pick up a little of the shaft.
         glow(camera({halfWidth, 140, 450}), {90, 140}, "#5a6c9c", .6),
-        glow(camera({-halfWidth, 100, 440}), {80, 160}, "#6a5a78", .6), // the court's dusk through the arch
+        // The court's last sun through the arch, and where it spills on the floor before it.
+        fill(archOutline(-halfWidth), "#a89ca0").opacity(.85).filtered(blur(6)),
+        glow(camera({-250, 0, 430}), {90, 40}, "#8a6a80", .6),
+        archSun(),
+        // The skylight's cold edge on the anvil in the near corner.
+        glow(camera({-150, 60, 236}), {150, 90}, "#7080b0", .85),
         vignette(stage, .75),
     };
 }
@@ -90,6 +184,9 @@ Node air() {
         fill(polygon({d, c, floor[2], floor[3]}), linear({{0, "#a0b8f0", .12}, {1, "#a0b8f0", 0}}))
             .filtered(blur(24))
             .screened(),
+        skyInGlass(),
+        shaftStreaks(random),
+        puddleGlint(),
         motes(random, {460, 100, 400, 420}, {.count = 160, .colour = "#c0d0ff", .radius = 1.1}),
         motes(random, {400, 360, 200, 120}, {.count = 40, .colour = "#ffd090", .radius = 1.2}),
         glow({640, 560}, {760, 120}, "#6070a0", .12), // haze low over the floor

@@ -104,7 +104,28 @@ Node shutterDrawn(double raised, double bolt, bool oiled) {
         shutter += fill(wall(Path(Rect{o.x, -y, o.width, y - low})),
                         linear({{0, tone(slatSteel, .2)}, {.6, slatSteel}, {1, tone(slatSteel, -.5)}}));
     }
+    // Each slat's rolled lip catches the skylight; the groove under it stays dark.
+    for (double y = o.height - 9; y > bottom; y -= 9) {
+        shutter += line(wall(segment({o.x, -y}, {o.right(), -y})), "#1a1e1c", 1.2).opacity(.8);
+        shutter += line(wall(segment({o.x, -y - 1.2}, {o.right(), -y - 1.2})), "#c8d0cc", .7).opacity(.45);
+    }
     Random random("shutter rust");
+    // Rust blooms where the paint has gone, grime thickening towards the foot, and a barrow's dent.
+    const Path curtain = wall(Path(Rect{o.x, -o.height, o.width, o.height - bottom}));
+    for (int i = 0; i < 12; ++i) {
+        const double x = random.between(o.x + 8, o.right() - 8),
+                     y = random.between(bottom + 10, o.height - 10);
+        shutter += fill(wall(ring({x, -y}, {random.between(3, 12), random.between(2, 5)})), "#7a4022")
+                       .opacity(random.between(.25, .5))
+                       .filtered(blur(1.2))
+                       .clipped(curtain);
+    }
+    shutter += fill(wall(Path(Rect{o.x, -bottom - 60, o.width, 60})),
+                    linear({{0, "#1a1610", 0}, {1, "#1a1610", .55}}))
+                   .clipped(curtain);
+    if (bottom < 60)
+        shutter += fill(wall(ring({o.x + 120, -bottom - 22}, {14, 9})),
+                        radial({{0, "#0e100e", .6}, {1, "#0e100e", 0}}));
     // Rust running down the slats from the housing's seams, and a dented slat low down.
     for (int i = 0; i < 9; ++i) {
         const double x = random.between(o.x + 6, o.right() - 6), length = random.between(30, 120);

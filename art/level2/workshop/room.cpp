@@ -54,8 +54,8 @@ Node shutterPose(double stage) {
 }
 
 Node fixedPaint() {
-    return {shell(),      archway(),   stairBeyond(), pegboardDrawn(),
-            benchDrawn(), benchLamp(), fireBuckets(), floorClutter()};
+    return {shell(),      archway(),   wallDressing(), stairBeyond(),  pegboardDrawn(),
+            benchDrawn(), benchLamp(), fireBuckets(),  floorClutter(), floorDressing()};
 }
 
 void addWayOut(Symbol& scene, const std::string& name, Rect area, Direction direction, Point arrow) {
@@ -92,7 +92,7 @@ Symbol workshopRoom() {
     const Rect canSpot = spotOf({oilCanFoot, {oilCanFoot.x + 20, oilCanFoot.y + 20, oilCanFoot.z}}, 96);
     scene.add("obj23", view.thing(oilCan(), canSpot));
     scene.add(Picture(lampGlow(), stage)).passive();
-    scene.add(view.sprite(foreground())).passive();
+    scene.add(view.sprite(Node{foreground(), nearCorner()})).passive();
     scene.add(air()).passive();
     addHotspots(scene);
 

@@ -2,13 +2,49 @@
 // by hexagon bolts, a concrete floor stained with oil and drifted with sawdust, and the dirty skylight.
 #include "art/level2/workshop/workshop.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace level2::art::workshop {
 namespace {
 
-constexpr Colour limewash = "#7e7a70", tar = "#2e2c28", stanchion = "#4a5458";
+constexpr Colour limewash = "#948e80", tar = "#2e2c28", stanchion = "#4a5458";
 
 Path wallBand(const Plane& surface, double start, double end, double bottom, double top) {
     return surface(Path(Rect{start, -top, end - start, top - bottom}));
+}
+
+/// Cast concrete blocks above the dado: mortar joints, a tint that differs block to block, chipped arrises
+/// and the odd cracked face.
+Node wallBlocks(const Plane& surface, double start, double end, Random& random) {
+    constexpr double course = 30, length = 60;
+    Node blocks;
+    for (double y = 88, row = 0; y < ceiling; y += course, ++row) {
+        const double top = std::min(y + course, ceiling);
+        blocks += line(surface(segment({start, -y}, {end, -y})), "#2e2a24", 1.4).opacity(.8);
+        blocks += line(surface(segment({start, -y - 1.2}, {end, -y - 1.2})), "#b0a894", .6).opacity(.35);
+        for (double x = start - std::fmod(row, 2) * length / 2; x < end; x += length) {
+            const double left = std::max(x, start), right = std::min(x + length, end);
+            blocks += line(surface(segment({right, -y}, {right, -top})), "#2e2a24", 1.2).opacity(.7);
+            const double shade = random.between(-1, 1);
+            blocks += fill(surface(Path(Rect{left + 1, -top + 1, right - left - 2, top - y - 2})),
+                           shade < 0 ? Colour("#1a1610") : Colour("#c8c0a8"))
+                          .opacity(std::abs(shade) * .14);
+            if (random.chance(.3)) {
+                const double cx = random.chance(.5) ? left + 2 : right - 6;
+                blocks +=
+                    fill(surface(polygon({{cx, -y - 1}, {cx + 5, -y - 1}, {cx + 2, -y - 5}})), "#3a362e")
+                        .opacity(.8);
+            }
+            if (random.chance(.12)) {
+                const double cx = random.between(left + 10, right - 10);
+                blocks +=
+                    line(surface(polyline({{cx, -y}, {cx + 3, -y - 9}, {cx - 1, -y - 18}, {cx + 2, -top}})),
+                         "#24201a", .8);
+            }
+        }
+    }
+    return blocks;
 }
 
 /// A wall in (along, -height): soot rising from the floor and coming down from the roof, a tarred dado,
@@ -45,10 +81,7 @@ Node wallFace(const Plane& surface, double start, double end, const std::string&
                     .opacity(.4)
                     .filtered(blur(3));
     }
-    // The render's joints: big cast panels of the works' concrete.
-    for (double x = start + 120; x < end; x += 120)
-        wall += line(surface(segment({x, -88}, {x, -ceiling})), "#3e3a34", 1).opacity(.6);
-    wall += line(surface(segment({start, -200}, {end, -200})), "#3e3a34", 1).opacity(.5);
+    wall += wallBlocks(surface, start, end, random);
     return wall;
 }
 
@@ -104,6 +137,19 @@ Node floorFace() {
     return slab;
 }
 
+/// A steel beam across the roof, bolted at its joints.
+Node roofBeam(double z) {
+    Node beam{camera.recedingFaces({-halfWidth, halfWidth, ceiling - 18, ceiling, z, z + 14}, stanchion)};
+    const Plane beamFace = camera.front(z);
+    beam += fill(beamFace(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, 18})),
+                 linear({{0, tone(stanchion, .1)}, {1, tone(stanchion, -.4)}}));
+    beam += line(beamFace(segment({-halfWidth, -ceiling + 18}, {halfWidth, -ceiling + 18})), "#8a9498", .8)
+                .opacity(.5);
+    for (double x = -260; x <= 260; x += 40)
+        beam += boltHead(beamFace({x, -ceiling + 9}), 7 * 330 / z);
+    return beam;
+}
+
 /// Dark boarded roof with a steel beam across it, bolted at its joints.
 Node ceilingFace() {
     const Plane top = camera.level(ceiling);
@@ -111,14 +157,7 @@ Node ceilingFace() {
         fill(top(Path(Rect{-halfWidth, nearest - 120, 2 * halfWidth, backWall - nearest + 120})), "#2a2620")};
     for (double x = -halfWidth + 24; x < halfWidth; x += 24)
         roof += line(top(segment({x, nearest - 120}, {x, backWall})), "#18140f", 1.2).opacity(.8);
-    const Node beam =
-        camera.recedingFaces({-halfWidth, halfWidth, ceiling - 18, ceiling, 330, 344}, stanchion);
-    roof += beam;
-    const Plane beamFace = camera.front(330);
-    roof += fill(beamFace(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, 18})),
-                 linear({{0, tone(stanchion, .1)}, {1, tone(stanchion, -.4)}}));
-    for (double x = -260; x <= 260; x += 40)
-        roof += boltHead(beamFace({x, -ceiling + 9}), 7);
+    roof += roofBeam(330);
     return roof;
 }
 
@@ -176,44 +215,105 @@ Node boltRow(Point from, Point to, int count, double size) {
     return row;
 }
 
-Node archway() {
-    const Plane wall = leftWall();
+/// The arch's outline on a side wall at `x`, in stage points.
+Path archOutline(double x) {
+    const Plane wall = camera.side(x);
     const double mid = (archNear + archFar) / 2, half = (archFar - archNear) / 2;
     std::vector<Point> opening{{archNear, 0}, {archNear, -archHeight + half}};
-    for (double a = 180; a <= 360; a += 15)
+    for (double a = 180; a <= 360; a += 10)
         opening.push_back(Point{mid, -archHeight + half} + polar({half, half}, a));
     opening.push_back({archFar, 0});
-    // Through it, the court's lavender dusk; the reveal shows the wall's thickness.
-    const Path hole = wall(polygon(opening));
-    const Node court{rect(stage, linear({{0, "#8a6a88"}, {.45, "#5a4a6a"}, {1, "#3a3040"}})),
-                     // The court's far wall in the last light, its paving and a niche.
-                     fill(Path(Rect{0, 300, 400, 40}), "#c08a6a").opacity(.5),
-                     fill(polygon({{0, 470}, {400, 420}, {400, 720}, {0, 720}}), "#4a3e4a"),
-                     rect({150, 330, 22, 60}, "#2a2030", 10)};
-    return {court.clipped(hole),
-            fill(wall(Path(Rect{archNear + 8, -120, 60, 120})), "#b08a6a").opacity(.35).filtered(blur(6)),
-            line(wall(polygon(opening)), "#1a1816", 6), line(wall(polygon(opening)), "#8a847a", 1.5)};
+    return wall(polygon(opening));
+}
+
+/// Through the arch: the statue court's terracotta wall in the last of the sun, its violet sky, and its
+/// paving running away in lavender shade.
+Node courtBeyond() {
+    const Plane far = camera.side(-halfWidth - 200);
+    const Plane ground = camera.level(0);
+    Node court{rect(stage, linear({{0, "#c89088"}, {.3, "#9a7090"}, {.6, "#6a5470"}, {1, "#40344a"}}))};
+    court +=
+        fill(far(Path(Rect{300, -170, 360, 170})), linear({{0, "#d89060"}, {.6, "#b06848"}, {1, "#6a4050"}}));
+    court += fill(far(Path(Rect{300, -170, 900, 12})), "#f0c090").opacity(.8);
+    for (double z = 330; z < 1200; z += 60)
+        court += fill(far(Path(Rect{z, -130, 24, 80})), "#6a4a5a").opacity(.8); // the niches
+    court +=
+        fill(ground(Path(Rect{-halfWidth - 200, 300, 200, 400})), linear({{0, "#4a3a50"}, {1, "#6a5070"}}));
+    for (double z = 320; z < 1200; z += 30)
+        court += line(ground(segment({-halfWidth - 200, z}, {-halfWidth, z})), "#3a2c3e", 1).opacity(.6);
+    // Long sun across the court's paving, and the rim of the fountain basin.
+    court += fill(ground(polygon({{-halfWidth - 120, 420},
+                                  {-halfWidth - 40, 400},
+                                  {-halfWidth - 10, 520},
+                                  {-halfWidth - 90, 560}})),
+                  "#e0a070")
+                 .opacity(.35)
+                 .filtered(blur(4));
+    return court;
+}
+
+Node archway() {
+    constexpr double depth = 34;
+    const Path hole = archOutline(-halfWidth);
+    // The far jamb's reveal: the wall is a block thick, and it catches the court's warm light.
+    Node arch{fill(hole, linear({{0, "#6a5a58"}, {1, "#2a2226"}}, rightwards)),
+              courtBeyond().clipped(archOutline(-halfWidth - depth)).clipped(hole),
+              fill(hole, linear({{0, "#000000", 0}, {.8, "#000000", 0}, {1, "#000000", .5}})).opacity(.8)};
+    // A riveted iron frame round the opening, bolted through every block.
+    const Plane wall = leftWall();
+    arch += line(hole, "#14120e", 9);
+    arch += line(hole, metal(oiledSteel, {1, 1}), 5);
+    const double mid = (archNear + archFar) / 2, half = (archFar - archNear) / 2;
+    for (double a = 180; a <= 360; a += 22.5)
+        arch += boltHead(wall(Point{mid, -archHeight + half} + polar({half, half}, a)), 6);
+    for (double y = 20; y < archHeight - half; y += 40)
+        for (const double z : {archNear, archFar})
+            arch += boltHead(wall({z, -y}), z == archNear ? 8 : 5);
+    // Worn threshold: a steel sill plate scuffed bright by barrow wheels.
+    arch += fill(camera.level(0)(Path(Rect{-halfWidth - depth, archNear, depth, archFar - archNear})),
+                 linear({{0, "#5a5c5a"}, {1, "#8a8c88"}}, rightwards))
+                .stroked(ink, .6);
+    return arch;
+}
+
+/// A drum of oil by the shutter, its lid bolted down, its rolling hoops rubbed bright and its paint
+/// run with oil from the bung.
+Node oilDrum() {
+    const Point foot = camera({266, 0, 520});
+    const double s = camera.focalLength / 520, r = 28 * s, tall = 84 * s;
+    Node drum{fill(backPlane()(Path(Rect{236, -96, 34, 96})),
+                   linear({{0, "#0a0808", .5}, {1, "#0a0808", 0}}, rightwards))
+                  .filtered(blur(4)),
+              contactShadow({32 * s, 6 * s}).at(foot),
+              fill(Path(Rect{foot.x - r, foot.y - tall, 2 * r, tall}), linear({{0, tone(signalRed, -.2)},
+                                                                               {.3, tone(signalRed, .15)},
+                                                                               {.45, signalRed},
+                                                                               {1, tone(signalRed, -.75)}},
+                                                                              rightwards))
+                  .stroked(ink, .6)};
+    for (const double y : {28.0, 56.0}) {
+        const Path hoop = Path(Rect{foot.x - r, foot.y - y * s - 2, 2 * r, 4});
+        drum += fill(hoop, linear({{0, "#5a2a20"}, {.3, "#c89080"}, {1, "#2a1410"}}, rightwards))
+                    .stroked(ink, .4);
+    }
+    drum += oval(foot + Point{0, -tall}, {r, 5 * s}, tone(signalRed, -.35)).stroked(ink, .6);
+    drum += ovalLine(foot + Point{0, -tall}, {r - 3, 5 * s - 1.5}, tone(signalRed, -.6), 1.2);
+    drum += boltHead(foot + Point{10 * s, -tall}, 6);
+    drum += line(segment(foot + Point{9 * s, -tall + 2}, foot + Point{11 * s, -tall + 40}), "#1a1208", 3)
+                .opacity(.6);
+    Random random("drum rust");
+    for (int i = 0; i < 9; ++i)
+        drum += dot(foot + Point{random.between(-r + 3, r - 3), random.between(-tall + 6, -4)},
+                    random.between(.8, 2.2), "#5a2a14")
+                    .opacity(.7);
+    return drum;
 }
 
 Node floorClutter() {
     const Plane ground = camera.level(0);
     Random random("workshop clutter");
     Node things;
-    // A drum of oil by the shutter, its lid bolted down.
-    const Point drumFoot = camera({266, 0, 520});
-    const double s = camera.focalLength / 520;
-    things += contactShadow({32 * s, 6 * s}).at(drumFoot);
-    things +=
-        fill(Path(Rect{drumFoot.x - 28 * s, drumFoot.y - 84 * s, 56 * s, 84 * s}),
-             linear({{0, tone(signalRed, -.1)}, {.35, signalRed}, {1, tone(signalRed, -.7)}}, rightwards))
-            .stroked(ink, .6);
-    for (double y : {20.0, 60.0})
-        things += line(segment(drumFoot + Point{-28 * s, -y * s}, drumFoot + Point{28 * s, -y * s}),
-                       tone(signalRed, -.5), 2.5);
-    things += oval(drumFoot + Point{0, -84 * s}, {28 * s, 5 * s}, tone(signalRed, -.3)).stroked(ink, .6);
-    things += boltHead(drumFoot + Point{8 * s, -84 * s}, 6);
-    things +=
-        fill(Path(Rect{drumFoot.x - 24 * s, drumFoot.y - 56 * s, 10 * s, 30 * s}), "#1a1410").opacity(.4);
+    things += oilDrum();
     // Offcuts and a coil of wire by the bench.
     for (int i = 0; i < 5; ++i) {
         const double x = random.between(-260, -80), z = random.between(420, 470);
@@ -222,14 +322,14 @@ Node floorClutter() {
     }
     things += ovalLine(camera({40, 0, 440}), {26, 6}, "#8a6a40", 2).dashed({5, 2});
     // The heap the keeper swept up last, and his broom lying beside it.
-    const Point heap = camera({-170, 0, 300});
+    const Point heap = camera({-110, 0, 286});
     things += fill(Path(ring(heap + Point{0, -2}, {80, 12})), sawdust).opacity(.55).filtered(blur(4));
     things += fill(polygon({heap + Point{-50, 2}, heap + Point{-10, -16}, heap + Point{30, -12},
                             heap + Point{60, 4}}),
                    linear({{0, tone(sawdust, .15)}, {1, tone(sawdust, -.25)}}))
                   .filtered(blur(1.2));
-    const Point head = camera({-90, 0, 290});
-    things += line(segment(head + Point{0, -4}, camera({60, 0, 330})), "#9a7444", 6);
+    const Point head = camera({-40, 0, 276});
+    things += line(segment(head + Point{0, -4}, camera({-210, 0, 330})), "#9a7444", 6);
     things += rect({head.x - 50, head.y - 12, 60, 12}, face("#8a3a2a"), 2).stroked(ink, .5);
     for (double x = head.x - 48; x < head.x + 8; x += 4)
         things += line(segment({x, head.y}, {x - 1, head.y + 6}), "#8a7040", 1.2);
@@ -249,16 +349,51 @@ Node foreground() {
             const double outward = x < (left + right) / 2 ? -8 : 8;
             const Point foot = camera({x + outward, 0, z + dz}), head = camera({x, top - 4, z});
             const double w = 7;
-            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{w, 0}, head + Point{w, 0},
+            // Each leg is a square batten: a lit face and a dark one, its foot worn pale.
+            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{0, 1}, head + Point{0, 0},
                                    head + Point{-w, 0}}),
-                          linear({{0, tone(deal, .1)}, {1, tone(deal, -.45)}}, rightwards))
+                          linear({{0, tone(deal, .25)}, {1, tone(deal, -.1)}}, downwards))
                          .stroked(ink, .6);
+            horse += fill(polygon({foot + Point{0, 1}, foot + Point{w, 0}, head + Point{w, 0},
+                                   head + Point{0, 0}}),
+                          linear({{0, tone(deal, -.35)}, {1, tone(deal, -.6)}}, downwards))
+                         .stroked(ink, .6);
+            horse += fill(polygon({foot + Point{-w, 0}, foot + Point{w, 0}, foot + Point{w, -8},
+                                   foot + Point{-w, -8}}),
+                          "#1a120a")
+                         .opacity(.35);
         }
     const Box plank{left - 70, right + 90, top, top + 7, z - 14, z + 14};
     horse += camera.recedingFaces(plank, deal).filtered(lyingWood());
     const Point a = camera({plank.left, plank.top, plank.front}),
                 b = camera({plank.right, plank.bottom, plank.front});
     horse += block({a.x, a.y, b.x - a.x, b.y - a.y}, tone(deal, -.1)).filtered(lyingWood());
+    // A spreader between each pair of legs, and the plank's marks: pencil lines, a half-made kerf, a
+    // curled shaving and a G-clamp left screwed to its edge.
+    for (const double x : {left + 10, right - 10})
+        horse +=
+            line(segment(camera({x - 6, 24, z - 12}), camera({x + 6, 24, z + 12})), face(tone(deal, -.3)), 5)
+                .stroked(ink, .4);
+    const Plane plankTop = camera.level(plank.top);
+    for (const double x : {left + 70.0, left + 78.0})
+        horse += line(plankTop(segment({x, z - 14}, {x, z + 14})), "#3a3028", .8).opacity(.8);
+    horse += line(camera.front(plank.front)(segment({left + 70, -plank.top}, {left + 70, -plank.top + 4})),
+                  "#1a100a", 1.6);
+    const Point shaving = camera({left + 110, plank.top, z - 6});
+    horse += line(Path(shaving + Point{-8, 0})
+                      .curveTo(shaving + Point{-6, -10}, shaving + Point{8, -8}, shaving + Point{4, -2})
+                      .curveTo(shaving + Point{0, 2}, shaving + Point{-4, -4}, shaving + Point{0, -5}),
+                  tone(sawdust, .2), 2.4)
+                 .stroked(ink, .3);
+    const Point clampAt = camera({plank.right - 110, plank.bottom, plank.front});
+    horse += line(polyline({clampAt + Point{-10, -16}, clampAt + Point{-10, 14}, clampAt + Point{14, 14},
+                            clampAt + Point{14, 4}}),
+                  metal(signalRed, downwards), 5)
+                 .stroked(ink, .5);
+    horse += line(segment(clampAt + Point{-10, -16}, clampAt + Point{4, -16}), metal(signalRed), 5)
+                 .stroked(ink, .5);
+    horse += line(segment(clampAt + Point{14, 4}, clampAt + Point{14, -22}), metal(oiledSteel), 2.4);
+    horse += line(segment(clampAt + Point{6, -22}, clampAt + Point{22, -22}), metal(oiledSteel), 2.4);
     // The saw, its blade across the plank and its red handle hanging over.
     const Point sawAt = camera({left + 30, plank.top, z - 4});
     std::vector<Point> blade{sawAt, sawAt + Point{150, -14}, sawAt + Point{150, -2}};
@@ -320,6 +455,7 @@ Node shell() {
     return {
         ceilingFace(),
         skylightFace(),
+        roofBeam(452),
         floorFace(),
         wallFace(backPlane(), -halfWidth, halfWidth, "back"),
         wallFace(leftWall(), nearest - 60, backWall, "left"),

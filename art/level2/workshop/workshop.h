@@ -60,6 +60,8 @@ Node boltRow(Point from, Point to, int count, double size);
 // shell.cpp: walls, floor, ceiling and skylight, back to front
 Node shell();
 Node archway();
+/// The opening of the archway in a side wall at `x`.
+Path archOutline(double x);
 Node floorClutter();
 Node foreground();
 
@@ -83,6 +85,17 @@ Node stairBeyond();
 Node boardDrawn(double warmth);
 /// Two sand buckets hanging on the right wall under the board.
 Node fireBuckets();
+
+/// Where rain that got past the skylight lies on the floor.
+inline constexpr Rect puddle{40, 338, 100, 30}; // (x, z, width, depth)
+
+// clutter.cpp
+/// The water main, the clock, the keeper's shelf and his drawings.
+Node wallDressing();
+/// A crate of gear blanks and the bits dropped about the floor.
+Node floorDressing();
+/// The anvil on its stump, cropped by the frame's left edge.
+Node nearCorner();
 
 // light.cpp
 Node roomLight();
