@@ -32,6 +32,12 @@ Point fuseHolderMiddle() {
                       fuseHolderArea.y + fuseHolderArea.height / 2);
 }
 
+Path bothSideWallsLit() {
+    Path both = sideWallLit(-halfWidth);
+    both += sideWallLit(halfWidth);
+    return both;
+}
+
 } // namespace
 
 Node darkLight(bool sunOnFloor) {
@@ -52,26 +58,42 @@ Node darkLight(bool sunOnFloor) {
 }
 
 Node lampLitLight(bool sunOnFloor) {
-    const Point shade = camera(lampShade);
+    const Point shade = camera(lampShade), floorUnder = camera({lampShade.x, 0, lampShade.z});
+    const Point wallUnder = camera({lampShade.x, 110, backWall});
     return {
-        rect(stage, "#1c2030"),
-        glow({640, 360}, {760, 440}, "#2e3448", .9),
-        // The pool under the shade: the desk, the floor before it, the foot of the wall.
-        glow(shade + Point{0, 150}, {420, 240}, "#b07840", .95).screened(),
-        glow(shade + Point{0, 130}, {220, 110}, "#d09858", .9).screened(),
-        glow(shade + Point{0, 250}, {380, 120}, "#805030", .8).screened(),
-        glow({900, 400}, {130, 170}, "#705038", .8).screened(), // the printer, on the pool's edge
-        glow({320, 280}, {120, 110}, "#604838", .8).screened(), // the charts
-        glow({940, 340}, {70, 130}, "#4a3c34", .7).screened(),  // the locker
-        glow({170, 380}, {80, 190}, "#3a3440", .7).screened(),  // the door
-        // The chair's shadow, thrown away from the lamp.
-        fill(camera.level(0)(ring({-150, 395}, {26, 12})), "#000000").opacity(.5).filtered(blur(6, .3)),
+        rect(stage, "#181c2c"),
+        glow({640, 360}, {760, 440}, "#262c40", .9),
+        // Below the shade's rim the walls are lit, brightest nearest the bulb; above it they stay dim.
+        Node{glow(wallUnder, {560, 260}, "#c08a50", 1),
+             glow(wallUnder + Point{0, 40}, {240, 130}, "#e0a868", .8)}
+            .clipped(backWallLit())
+            .filtered(blur(3, .1))
+            .screened(),
+        Node{glow(camera({-halfWidth, 20, 500}), {260, 160}, "#7a5438", .9),
+             glow(camera({halfWidth, 20, 500}), {260, 160}, "#7a5438", .9)}
+            .clipped(bothSideWallsLit())
+            .filtered(blur(3, .1))
+            .screened(),
+        // A thin green seam along the cut-off, light through the shade's enamel.
+        line(backWallLit(), "#3a6a40", 10).opacity(.5).filtered(blur(6, .2)).screened(),
+        // The pool on the floor and desk, falling off away from the bulb.
+        glow(floorUnder, {620, 260}, "#905a34", .95).screened(),
+        glow(floorUnder + Point{0, 20}, {300, 110}, "#c08048", .9).screened(),
+        glow(camera({lampShade.x, desk.top, 500}), {230, 70}, "#e0a060", .9).screened(),
+        glow({900, 400}, {130, 170}, "#4a3428", .7).screened(), // the printer, on the pool's edge
+        glow({320, 250}, {110, 100}, "#4a3a34", .8).screened(), // the charts, in the bounce off the ceiling
+        glow({940, 340}, {70, 130}, "#3a302c", .7).screened(),  // the locker
+        glow({170, 380}, {80, 190}, "#2a2838", .7).screened(),  // the door
+        // Warm red thrown back off the linoleum on to the foot of the walls.
+        glow(camera({0, 10, backWall}), {520, 40}, "#6a2a1c", .7).screened(),
+        glow({1150, 560}, {170, 160}, "#4a3024", .8).screened(), // the cupboard by the window
+        glow({90, 610}, {110, 90}, "#3a2a22", .8).screened(),    // the crate
         sunOnFloor ? fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened() : Node{},
-        // The shade hides the ceiling from the bulb.
-        glow({620, 40}, {760, 150}, "#120a06", .75),
-        glow(camera({lampShade.x, ceiling, lampShade.z}), {110, 30}, "#806040", .7)
-            .screened(), // out of the shade's top
-        vignette(stage, .75),
+        // The shade hides the ceiling from the bulb, but for a ring out of its top.
+        glow({620, 40}, {760, 150}, "#0a0606", .75),
+        glow(camera({lampShade.x, ceiling, lampShade.z}), {120, 34}, "#806040", .75).screened(),
+        glow(shade, {60, 30}, "#ffd090", .6).screened(),
+        vignette(stage, .7),
     };
 }
 

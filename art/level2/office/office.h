@@ -108,6 +108,13 @@ Picture litInPlace(const View& view, const Node& drawing, Point place);
 /// Specks in the air of a close-up.
 Node dust(Rect area, Colour colour, int count = 24);
 
+// shadows.cpp
+/// The lit part of the back wall and of a side wall, below the curve where the shade cuts the light off.
+Path backWallLit();
+Path sideWallLit(double side);
+/// What the furniture throws across the floor and up the back wall under the lamp.
+Node lampShadows();
+
 // light.cpp
 /// Without the sun on the floor, for what stands before the sheet of sunlight.
 Node darkLight(bool sunOnFloor = true);

@@ -34,8 +34,17 @@ Box onBackWall(Rect area) {
 
 /// Everything that never changes, lit or not, back to front.
 Node fixedPaint(bool fitted) {
-    return {shell(),      floorThings(),      shutters(),    doorway(),           charts(),
-            wallThings(), fuseHolder(fitted), lampFitting(), printerStandDrawn(), deskAndChair(),
+    return {shell(),
+            floorThings(),
+            fitted ? lampShadows() : Node{},
+            shutters(),
+            doorway(),
+            charts(),
+            wallThings(),
+            fuseHolder(fitted),
+            lampFitting(),
+            printerStandDrawn(),
+            deskAndChair(),
             deskThings()};
 }
 
