@@ -119,6 +119,82 @@ Node tapeCrate() {
     return crate.filtered(lyingWood());
 }
 
+/// The roof leaks over the middle of the room: a bucket stands under the drip, in a ring of old puddles.
+constexpr Position bucketFoot{62, 0, 384};
+
+Node bucket() {
+    const Plane ground = camera.level(.3);
+    const Node pail{
+        contactShadow({19, 5}),
+        fill(Path("M-15 0 L-18 -30 H18 L15 0Z"), tube("#4a5252")),
+        line(Path("M-16.4 -12 H16.4 M-17.4 -24 H17.4"), "#5a6060", 1).opacity(.7),
+        line(Path("M-8 -3 C-7 -10 -5 -16 -6 -26"), "#6a3a1c", .8).opacity(.6),
+        oval({0, -30}, {18, 4.4}, "#3a3a38"),
+        oval({0, -29}, {15, 3.4}, linear({{0, "#5a6a70"}, {1, "#2a3438"}})),
+        ovalLine({1, -29}, {6, 1.4}, "#c8d8e0", .5).opacity(.7),
+        ovalLine({0, -30}, {18, 4.4}, "#b0b8b8", 1),
+        line(Path("M-18 -30 C-16 -54 16 -54 18 -30"), "#4a4a48", 1.2),
+    };
+    const Point drip = camera({bucketFoot.x, ceiling, bucketFoot.z});
+    const Point rim = camera({bucketFoot.x, 30, bucketFoot.z});
+    return {
+        fill(ground(ring({bucketFoot.x + 6, bucketFoot.z + 4}, {46, 22})), "#3a1410").opacity(.35),
+        ovalLine(ground(Point{bucketFoot.x + 4, bucketFoot.z + 2}), {58, 13}, "#c09080", .8).opacity(.35),
+        pail.at(camera.at(bucketFoot)),
+        // The falling drop, caught half way.
+        fill(Path("M0 -3 C1.4 0 1.4 2 0 2 C-1.4 2 -1.4 0 0 -3Z"), "#c8dce8")
+            .opacity(.8)
+            .at(between(drip, rim, .62)),
+    };
+}
+
+/// The keeper's rubber boots, one fallen over, by the door.
+Node boots() {
+    const Node boot{fill(Path("M-5 0 H12 C14 0 14 -4 11 -5 L4 -7 V-34 H-5Z"), tube("#1e2420")),
+                    line(Path("M-5 -33 H4"), "#4a5048", 1.4), line(Path("M-5 -1 H13"), "#3a3020", 1.6)};
+    return {
+        Node{contactShadow({12, 3}), boot}.at(camera.at({-268, 0, 352})),
+        Node{contactShadow({18, 3}), boot.rotated(-80).at(-2, -6)}.at(camera.at({-246, 0, 346})),
+    };
+}
+
+/// A box file fallen from the shelf long ago, its papers slid out across the floor.
+Node spilledFile() {
+    const Plane ground = camera.level(.4);
+    Random random("spilled papers");
+    Node papers;
+    for (int index = 0; index < 5; ++index) {
+        const Point at{random.between(-110, -10), random.between(270, 318)};
+        const double turn = random.between(-40, 40), w = 18, h = 25;
+        std::vector<Point> sheet;
+        for (Point corner :
+             {Point{-w / 2, -h / 2}, Point{w / 2, -h / 2}, Point{w / 2, h / 2}, Point{-w / 2, h / 2}})
+            sheet.push_back(at + Point{corner.x * cosine(turn) - corner.y * sine(turn),
+                                       corner.x * sine(turn) + corner.y * cosine(turn)});
+        papers +=
+            fill(ground(polygon(sheet)), tone(yellowed, random.between(-.4, -.15))).stroked("#6a5a40", .5);
+        papers += line(ground(segment(between(sheet[0], sheet[3], .3), between(sheet[1], sheet[2], .3))),
+                       "#6a6a7a", .5)
+                      .opacity(.5);
+    }
+    const Box file{-150, -118, 0, 9, 300, 328};
+    const Node box{
+        camera.recedingFaces(file, "#2e4a5a"),
+        shape(camera.front(file.front)(Path(Rect{file.left, -file.top, 32, 9})), face("#2e4a5a"), .6),
+        fill(camera.front(file.front)(Path(Rect{file.left + 10, -6.5, 12, 3})), "#e0d4b0")};
+    return {papers, box};
+}
+
+/// A wall chart rolled up and dropped, half open, in front of the desk.
+Node rolledChart() {
+    const Node roll{
+        fill(Path("M0 -5 H58 V5 H0Z"), kit::tube("#b8a470", downwards)), oval({58, 0}, {2, 5}, "#b8a878"),
+        ovalLine({58, 0}, {1.2, 3}, "#8a7a50", .5),
+        fill(Path("M0 5 C-6 8 -20 10 -30 8 L-28 4 C-18 5 -8 4 0 2Z"), "#cfbf8e").stroked("#8a7a50", .4),
+        line(Path("M-24 7 C-18 7 -12 6 -6 5"), "#5f7f9c", .7).opacity(.7)};
+    return Node{contactShadow({30, 3}).at(29, 5), roll}.rotated(-12).at(camera.at({110, 0, 300}));
+}
+
 } // namespace
 
 Node foreground() {
@@ -126,7 +202,11 @@ Node foreground() {
 }
 
 Node floorThings() {
-    return {doormat(), floorLitter()};
+    return {doormat(), floorLitter(), spilledFile()};
+}
+
+Node nearFloorThings() {
+    return {bucket(), boots(), rolledChart()};
 }
 
 Node deskThings() {

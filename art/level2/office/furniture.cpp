@@ -6,7 +6,7 @@
 namespace level2::art::office {
 namespace {
 
-constexpr Colour varnish = "#7a4e2c", leather = "#2f5040", porcelain = "#e8e2d2";
+constexpr Colour varnish = "#64402a", leather = "#2f5040", porcelain = "#e8e2d2";
 
 /// A box's front, drawn in (x, -height) at its front, with its receding faces.
 Node solid(Box box, const Paint& front, Colour sides) {
@@ -143,6 +143,35 @@ Node fuseHolder(bool fitted) {
     return holder;
 }
 
+/// Rust blooming through the paint at the foot and round the handle, and scratches from years of boots.
+Node lockerWear(Random& random, const Plane& front, Box b) {
+    const Rect patches[] = {{b.left + 6, -20, 30, 14},
+                            {b.right - 24, -110, 14, 30},
+                            {b.left + 40, -16, 26, 10},
+                            {b.left + 3, -120, 8, 22}};
+    Node wear;
+    for (const Rect& area : patches) {
+        const Path outer =
+            ragged(random, {area.point(0, .2), area.point(.9, 0), area.point(1, .8), area.point(.2, 1)});
+        const Rect core = area.inset(std::min(area.width, area.height) * .28);
+        wear += fill(front(outer), "#4a3020").opacity(.45).filtered(blur(2, .3));
+        wear += fill(front(ragged(random, {core.point(0, 0), core.point(1, .2), core.point(.8, 1),
+                                           core.point(0, .9)})),
+                     "#6a3a1e")
+                    .opacity(.6)
+                    .filtered(blur(.8, .3));
+    }
+    for (int index = 0; index < 9; ++index) {
+        const Point from{random.between(b.left + 4, b.right - 10), -random.between(6, 60)};
+        wear +=
+            line(front(segment(from, from + Point{random.between(4, 12), random.spread(2)})), "#c8d0cc", .5)
+                .opacity(.5);
+    }
+    // A label holder with a torn card, and the paint worn bright round the handle.
+    wear += fill(front(Path(Rect{b.right - 22, -112, 16, 42})), "#a8b4b0").opacity(.3).filtered(blur(2, .3));
+    return wear;
+}
+
 Node lockerDrawn() {
     Random random("office locker");
     const Box b = locker;
@@ -162,9 +191,10 @@ Node lockerDrawn() {
                         .opacity(.45);
             body += dot(p, 1.3, ball("#a0a8a4"));
         }
+    body += lockerWear(random, front, b);
     body += fill(front(Path(Rect{b.right - 16, -104, 5, 24})), metal("#b0b8b4", downwards)).stroked(ink, .5);
     body += fill(front(Path(Rect{b.right - 15, -76, 3, 5})), ink);
-    body += fill(front(Path(Rect{b.left + 28, -140, 24, 8})), "#d8ccaa").stroked(brass, .6);
+    body += fill(front(Path(Rect{b.left + 28, -140, 24, 8})), "#b8ac8a").stroked(brass, .6);
     body += glow(camera({b.left + 30, 60, b.front}), {10, 14}, "#30363a", .6); // a dent
     return body;
 }

@@ -58,7 +58,7 @@ Node darkLight(bool sunOnFloor) {
 }
 
 Node lampLitLight(bool sunOnFloor) {
-    const Point shade = camera(lampShade), floorUnder = camera({lampShade.x, 0, lampShade.z});
+    const Point shade = camera(lampShade), floorUnder = camera({lampShade.x, 0, 430});
     const Point wallUnder = camera({lampShade.x, 110, backWall});
     return {
         rect(stage, "#181c2c"),
@@ -75,7 +75,7 @@ Node lampLitLight(bool sunOnFloor) {
             .filtered(blur(3, .1))
             .screened(),
         // A thin green seam along the cut-off, light through the shade's enamel.
-        line(backWallLit(), "#3a6a40", 10).opacity(.5).filtered(blur(6, .2)).screened(),
+        line(rimCurve(), "#3a6a40", 8).opacity(.3).filtered(blur(5, .2)).screened(),
         // The pool on the floor and desk, falling off away from the bulb.
         glow(floorUnder, {620, 260}, "#905a34", .95).screened(),
         glow(floorUnder + Point{0, 20}, {300, 110}, "#c08048", .9).screened(),
@@ -84,6 +84,18 @@ Node lampLitLight(bool sunOnFloor) {
         glow({320, 250}, {110, 100}, "#4a3a34", .8).screened(), // the charts, in the bounce off the ceiling
         glow({940, 340}, {70, 130}, "#3a302c", .7).screened(),  // the locker
         glow({170, 380}, {80, 190}, "#2a2838", .7).screened(),  // the door
+        // The desk's front faces away from the bulb and gets only what the floor throws back.
+        fill(camera.front(desk.front - 3)(
+                 Path(Rect{desk.left - 3, -desk.top + 2, desk.right - desk.left + 6, desk.top - 2})),
+             black)
+            .opacity(.42)
+            .filtered(blur(3, .1)),
+        fill(
+            camera.front(printer.front)(Path(Rect{
+                printer.left, -printer.top + 3, printer.right - printer.left, printer.top - printer.bottom})),
+            black)
+            .opacity(.2)
+            .filtered(blur(3, .1)),
         // Warm red thrown back off the linoleum on to the foot of the walls.
         glow(camera({0, 10, backWall}), {520, 40}, "#6a2a1c", .7).screened(),
         glow({1150, 560}, {170, 160}, "#4a3024", .8).screened(), // the cupboard by the window

@@ -107,6 +107,13 @@ Path backWallLit() {
     return backPlane()(polygon(outline));
 }
 
+Path rimCurve() {
+    std::vector<Point> curve;
+    for (double x : steps(-halfWidth, halfWidth, 20))
+        curve.push_back({x, -rimHeight(std::hypot(x - bulb.x, backWall - bulb.z))});
+    return backPlane()(polyline(curve));
+}
+
 Path sideWallLit(double side) {
     const Plane wall = camera.side(side);
     std::vector<Point> outline{{nearest - 100, 0}};
@@ -121,11 +128,11 @@ Node lampShadows() {
     const Path wallArea = backPlane()(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, ceiling}));
     Node onFloor, onWall;
     for (const Caster& each : casters) {
-        onFloor += fill(floorShadow(each.box), black).opacity(each.strength);
+        onFloor += fill(floorShadow(each.box), black).opacity(std::min(each.strength * 1.3, .85));
         if (each.onWall)
             onWall += fill(wallShadow(each.box), black).opacity(each.strength * .8);
     }
-    return {onFloor.filtered(blur(5, .2)).clipped(floorArea), onWall.filtered(blur(4, .2)).clipped(wallArea)};
+    return {onFloor.filtered(blur(3, .2)).clipped(floorArea), onWall.filtered(blur(4, .2)).clipped(wallArea)};
 }
 
 } // namespace level2::art::office

@@ -1,6 +1,9 @@
 // The office's walls, floor and ceiling, the shuttered window, the door out to the forecourt and the charts.
 #include "art/level2/office/office.h"
 
+#include <algorithm>
+#include <string>
+
 namespace level2::art::office {
 namespace {
 
@@ -18,7 +21,7 @@ Path band(const WallRun& wall, double bottom, double top) {
 
 /// The stepped zig-zag stencilled below the picture rail: a band that climbs and falls in steps.
 Node zigzag(const WallRun& wall, double base) {
-    constexpr double step = 2.2, rise = 2, steps = 4, thick = 1.8;
+    constexpr double step = 3.6, rise = 3, steps = 3, thick = 3.2;
     std::vector<Point> upper, lower;
     double along = wall.start, height = 0;
     for (int index = 0; along < wall.end; ++index) {
@@ -32,18 +35,61 @@ Node zigzag(const WallRun& wall, double base) {
         lower.push_back({it->x, it->y + thick});
     std::vector<Point> outline = upper;
     outline.insert(outline.end(), lower.begin(), lower.end());
-    return {
-        fill(wall.surface(polygon(outline)), ochre).opacity(.85),
-        fill(band(wall, base - 4.5, base - 3.5), oxblood).opacity(.8),
-        fill(band(wall, base + 11.5, base + 12.5), oxblood).opacity(.8),
-    };
+    // The stencil's ground band, the zig-zag on it and its echo in oxblood beneath, a little worn.
+    std::vector<Point> echo;
+    for (Point p : outline)
+        echo.push_back(p + Point{0, 4.6});
+    return Node{
+        fill(band(wall, base - 6, base + 13.5), tone(bottle, -.35)).opacity(.7),
+        fill(wall.surface(polygon(echo)), oxblood).opacity(.8),
+        fill(wall.surface(polygon(outline)), ochre).opacity(.92),
+        fill(band(wall, base - 7, base - 5.6), ochre).opacity(.8),
+        fill(band(wall, base + 13.5, base + 14.9), ochre).opacity(.8),
+    }
+        .filtered(grain({.frequency = {.3, .2}, .strength = .35, .octaves = 2}));
+}
+
+/// Glazed tiles to the dado rail, each its own shade of green, a few crazed, chipped or gone.
+Node tiledDado(const WallRun& wall) {
+    constexpr double size = 15, top = 98;
+    Random random("office tiles" + std::to_string(int(wall.start)) + std::to_string(int(wall.end)));
+    Node tiles{fill(band(wall, 0, top), "#4e5044")};
+    for (double along = wall.start; along < wall.end; along += size)
+        for (double height = 16; height < top; height += size) {
+            const Rect tile{along + .5, -std::min(height + size, top) + .5, size - 1,
+                            std::min(size, top - height) - 1};
+            if (random.chance(.012))
+                continue; // fallen off, leaving the grey bed
+            const Colour glaze = tone(dadoGreen, random.between(-.14, .16));
+            tiles += fill(wall.surface(Path(tile)), glaze);
+            tiles += line(wall.surface(segment({tile.x + .6, tile.y + .8}, {tile.right() - 1, tile.y + .8})),
+                          tone(glaze, .55), .5)
+                         .opacity(.5);
+            if (random.chance(.05)) {
+                const Point corner =
+                    random.chance(.5) ? Point{tile.x, tile.y} : Point{tile.right(), tile.bottom()};
+                const double reach = random.between(2, 5) * (corner.x == tile.x ? 1 : -1);
+                tiles +=
+                    fill(wall.surface(polygon({corner, corner + Point{reach, 0}, corner + Point{0, reach}})),
+                         "#d8d0b4");
+            }
+            if (random.chance(.06))
+                tiles +=
+                    line(wall.surface(polyline({{tile.x + random.between(1, 5), tile.y},
+                                                tile.centre() + Point{random.spread(3), random.spread(3)},
+                                                {tile.right(), tile.y + random.between(4, 12)}})),
+                         "#1a2a20", .5);
+        }
+    // The capping row of rounded tiles under the rail.
+    tiles += fill(band(wall, top - 2, top + 1), linear({{0, "#c8b880"}, {1, "#6a6040"}}));
+    return tiles;
 }
 
 Node wallFace(const WallRun& wall) {
     return {
         fill(band(wall, 0, ceiling), face(bottle)),
         fill(band(wall, 262, ceiling), tone(distemper, -.3)),
-        fill(band(wall, 0, 100), dadoGreen),
+        tiledDado(wall),
         fill(band(wall, 0, 16), linear({{0, "#3a2418"}, {1, "#24160e"}})),
         fill(band(wall, 15, 16.5), tone(railBrown, .4)),
         fill(band(wall, 98, 104),
@@ -201,20 +247,20 @@ Node shutters() {
     Node window{
         // The reveal, deep in the thick wall, and the threshold stone.
         fill(wall(Path(Rect{windowNear - 10, -lintel - 10, windowFar - windowNear + 20, height + 14})),
-             face("#1e2018")),
+             face("#5a5640")),
         fill(camera.level(0)(Path(Rect{halfWidth - 14, windowNear - 6, 14, windowFar - windowNear + 12})),
              "#8a8070"),
     };
     // Two leaves of boards, each with a rail and a brace, meeting at the crack.
     for (double z = windowNear; z < windowFar - 1; z += 11.25) {
-        const Colour plank = tone("#6f7d6a", random.between(-.22, .08));
-        window += fill(wall(Path(Rect{z + .3, -lintel, 10.6, height})), face(plank)).stroked(ink, .8);
+        const Colour plank = tone("#8a9a8c", random.between(-.2, .08));
+        window += fill(wall(Path(Rect{z + .3, -lintel, 10.6, height})), face(plank)).stroked(ink, .35);
         window +=
             line(wall(segment({z + 2, -lintel + 4}, {z + 2, -sill - 4})), tone(plank, .4), .8).opacity(.5);
     }
     for (double h : {sill + 30, 130., lintel - 30})
         for (auto [from, to] : {std::pair{windowNear, crackZ - .6}, std::pair{crackZ + .6, windowFar}})
-            window += fill(wall(Path(Rect{from, -h - 6, to - from, 12})), face("#5e6a58")).stroked(ink, .8);
+            window += fill(wall(Path(Rect{from, -h - 6, to - from, 12})), face("#76867a")).stroked(ink, .5);
     window += line(wall(segment({windowNear + 4, -sill - 34}, {crackZ - 4, -124})), face("#56624f"), 5);
     window += line(wall(segment({crackZ + 4, -sill - 34}, {windowFar - 4, -124})), face("#56624f"), 5);
     // The iron bar across both leaves, in its staples, and the hasp.
