@@ -55,6 +55,36 @@ Node coat() {
             fill(wall(Path("M516 -176 C520 -182 528 -182 532 -176 L528 -168 L520 -168Z")), "#4a4238")};
 }
 
+/// The keeper's barometer over the locker, its needle fallen to the dry end and the set-hand left behind.
+Node barometer() {
+    const Placement at = backPlane().at({196, -214});
+    Node glass{
+        fill(Path("M-13 0 C-13 -9 -7 -14 0 -14 C7 -14 13 -9 13 0 C13 8 8 13 3 15 V24 C3 27 -3 27 -3 24 V15 "
+                  "C-8 13 -13 8 -13 0Z"),
+             linear({{0, "#7a4a28"}, {.5, "#5a3420"}, {1, "#3a2014"}}, rightwards))
+            .stroked(ink, .5),
+        dot({}, 10, metal(brass)), dot({}, 8.4, "#e0d4b0"), dot({0, 20}, 2.4, ball("#c8c0b0"))};
+    for (double angle : steps(-225, 45, 18))
+        glass += line(segment(polar({6.8}, angle), polar({8}, angle)), "#4a3a2a", .4);
+    glass += line(segment({}, polar({7}, -200)), ink, .7);
+    glass += line(segment({}, polar({6}, -70)), brass, .6);
+    glass += {dot({}, .8, brass), line(Path("M-5 -5 C-2 -7 2 -7 4 -6"), white, .8).opacity(.5)};
+    return glass.at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .55}));
+}
+
+/// A geranium on the cupboard by the window that died when the keeper left.
+Node deadPlant() {
+    Node pot{contactShadow({8, 2}), fill(Path("M-7 0 L-8.5 -11 H8.5 L7 0Z"), tube("#a0583a")),
+             fill(Path("M-9.4 -11 H9.4 V-13.4 H-9.4Z"), tube("#b86a48")),
+             oval({0, -13.4}, {9, 1.8}, "#3a2418")};
+    pot += line(Path("M-2 -13 C-3 -20 -6 -24 -9 -30 M0 -13 C1 -22 0 -28 2 -36 M2 -13 C4 -18 8 -20 10 -26"),
+                "#6a5a3a", .9);
+    for (Point leaf : {Point{-9, -30}, Point{2, -36}, Point{10, -26}, Point{-4, -21}})
+        pot += fill(Path("M0 0 C2 -1 4 1 3 3 C1 4 -1 2 0 0Z"), "#7a6438").at(leaf);
+    pot += fill(Path("M4 -14 C6 -13 7 -12 5 -11Z"), "#8a7040");
+    return pot.scaled(1.1).at(camera.at({206, 88, 306}));
+}
+
 /// The coir mat inside the door, trodden bare in the middle.
 Node doormat() {
     const Plane ground = camera.level(.5);
@@ -126,7 +156,7 @@ Node bucket() {
     const Plane ground = camera.level(.3);
     const Node pail{
         contactShadow({19, 5}),
-        fill(Path("M-15 0 L-18 -30 H18 L15 0Z"), tube("#4a5252")),
+        fill(Path("M-15 0 L-18 -30 H18 L15 0Z"), tube("#394040")),
         line(Path("M-16.4 -12 H16.4 M-17.4 -24 H17.4"), "#5a6060", 1).opacity(.7),
         line(Path("M-8 -3 C-7 -10 -5 -16 -6 -26"), "#6a3a1c", .8).opacity(.6),
         oval({0, -30}, {18, 4.4}, "#3a3a38"),
@@ -198,7 +228,7 @@ Node rolledChart() {
 } // namespace
 
 Node foreground() {
-    return tapeCrate();
+    return {tapeCrate(), deadPlant()};
 }
 
 Node floorThings() {
@@ -214,7 +244,7 @@ Node deskThings() {
 }
 
 Node wallThings() {
-    return {shelf(), clock(), coat(), damPhotograph()};
+    return {shelf(), clock(), coat(), damPhotograph(), barometer()};
 }
 
 Node chair() {

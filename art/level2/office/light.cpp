@@ -41,19 +41,22 @@ Path bothSideWallsLit() {
 } // namespace
 
 Node darkLight(bool sunOnFloor) {
+    const Point crackMiddle = camera({halfWidth, 130, crackZ});
     return {
-        rect(stage, "#0e1224"),
-        glow({640, 420}, {640, 360}, "#1e2640", .9), // what little bounces round the room
+        rect(stage, "#0a0e1e"),
+        glow({640, 420}, {640, 360}, "#161e36", .9), // what little bounces round the room
         glow({640, 60}, {700, 140}, "#04060e", .8),  // the ceiling lost in the dark
-        glow({170, 360}, {120, 240}, "#2a3250", .8), // off the lit door
-        glow({900, 520}, {300, 90}, "#2a3048", .8),  // off the lit floor
-        sunOnFloor ? Node{fill(sunSlice(6), "#fff0d0").filtered(blur(2.2, .05)).screened(),
-                          fill(sunSlice(20), "#a08060").opacity(.55).filtered(blur(9, .1)).screened(),
-                          fill(sunSlice(48), "#504030").opacity(.5).filtered(blur(18, .1)).screened()}
+        glow({170, 360}, {120, 240}, "#262e4c", .8), // off the lit door
+        glow({800, 520}, {360, 70}, "#262a40", .8),  // off the lit floor
+        // The boards either side of the crack catch a little of the sun.
+        glow(crackMiddle, {40, 200}, "#5a4634", .8).screened(),
+        sunOnFloor ? Node{fill(sunSlice(5), "#fff0d0").filtered(blur(1.8, .05)).screened(),
+                          fill(sunSlice(16), "#c09060").opacity(.6).filtered(blur(7, .1)).screened(),
+                          fill(sunSlice(44), "#604434").opacity(.55).filtered(blur(16, .1)).screened()}
                    : Node{},
         glow(fuseHolderMiddle(), {26, 30}, "#ffe0a8", 1).screened(),
         glow(fuseHolderMiddle(), {60, 60}, "#806040", .6).screened(),
-        vignette(stage, .8),
+        vignette(stage, .85),
     };
 }
 

@@ -160,6 +160,10 @@ Node ceilingFace() {
     plaster += fill(top(ring({-160, 420}, {70, 40})), "#8a7040").opacity(.25).filtered(blur(8, .3));
     plaster +=
         line(top(polyline({{-240, 380}, {-200, 420}, {-210, 470}, {-150, 520}})), "#6a5a40", .8).opacity(.4);
+    // Where the roof lets the rain in, over the bucket: a brown tide mark and plaster blown round it.
+    plaster += fill(top(ring({62, 384}, {34, 16})), "#7a5a30").opacity(.45).filtered(blur(3, .3));
+    plaster += ovalLine(top(Point{62, 384}), {30, 6}, "#4a3018", 1.2).opacity(.5);
+    plaster += fill(top(ring({62, 384}, {6, 3})), "#3a2810").opacity(.7);
     // The ceiling rose that the lamp hangs from.
     plaster += fill(top(ring({lampShade.x, lampShade.z}, {14, 14})), tone(distemper, .1)).stroked(ink, .5);
     // Soot from years of the lamp, in a ring round the rose.
@@ -180,15 +184,27 @@ Node conduit() {
 }
 
 /// A riveted steel joist across the ceiling, and the cracks in the plaster beside it.
-Node joist() {
-    constexpr double z = 362, width = 12, depth = 14;
+Node joist(double z) {
+    constexpr double width = 12, depth = 14;
     const Node beam =
         camera.recedingFaces({-halfWidth, halfWidth, ceiling - depth, ceiling, z, z + width}, "#5a5c58");
     Node steel{beam, shape(camera.front(z)(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, depth})),
                            metal("#6a6c66", downwards), .8)};
+    Random random("ceiling cracks" + std::to_string(int(z)));
     for (double x : steps(-290, 290, 14))
-        steel += dot(camera({x, ceiling - 4, z}), 1.3, ball("#8a8a80"));
-    Random random("ceiling cracks");
+        steel += dot(camera({x, ceiling - 4, z}), 1.3, ball("#9a9a8a"));
+    // Rust weeping from the rivets and from where the paint has flaked, down the web.
+    for (int index = 0; index < 16; ++index) {
+        const double x = random.between(-290, 290), drop = random.between(3, 10);
+        steel +=
+            line(camera.front(z)(segment({x, -ceiling + 3}, {x + random.spread(1), -ceiling + 3 + drop})),
+                 "#7a3a18", random.between(.8, 2.2))
+                .opacity(.55);
+    }
+    steel += line(camera.front(z)(
+                      segment({-halfWidth, -ceiling + depth - .6}, {halfWidth, -ceiling + depth - .6})),
+                  "#8a8474", 1)
+                 .opacity(.5);
     for (int index = 0; index < 3; ++index) {
         const double x = random.between(-240, 200);
         steel +=
@@ -235,8 +251,9 @@ Node shell() {
     return Node{walls.filtered(grain({.frequency = {.1, .06}, .strength = .14, .octaves = 2})),
                 ceilingFace(),
                 floor(),
-                joist(),
                 conduit(),
+                joist(424),
+                joist(362),
                 corners()};
 }
 
@@ -263,6 +280,15 @@ Node shutters() {
             window += fill(wall(Path(Rect{from, -h - 6, to - from, 12})), face("#76867a")).stroked(ink, .5);
     window += line(wall(segment({windowNear + 4, -sill - 34}, {crackZ - 4, -124})), face("#56624f"), 5);
     window += line(wall(segment({crackZ + 4, -sill - 34}, {windowFar - 4, -124})), face("#56624f"), 5);
+    // Strap hinges nailed across each leaf, from the reveal.
+    for (double h : {sill + 36, lintel - 36}) {
+        window += line(wall(segment({windowNear - 2, -h}, {windowNear + 34, -h})),
+                       metal("#3a3430", downwards), 3.2);
+        window +=
+            line(wall(segment({windowFar + 2, -h}, {windowFar - 34, -h})), metal("#3a3430", downwards), 3.2);
+        for (double z : {windowNear + 10, windowNear + 26, windowFar - 10, windowFar - 26})
+            window += dot(wall(Point{z, -h}), 1, "#8a7a6a");
+    }
     // The iron bar across both leaves, in its staples, and the hasp.
     window +=
         line(wall(segment({windowNear - 4, -170}, {windowFar + 4, -170})), metal("#4a3a30", downwards), 5);
