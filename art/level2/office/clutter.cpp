@@ -156,7 +156,7 @@ Node bucket() {
     const Plane ground = camera.level(.3);
     const Node pail{
         contactShadow({19, 5}),
-        fill(Path("M-15 0 L-18 -30 H18 L15 0Z"), tube("#394040")),
+        fill(Path("M-15 0 L-18 -30 H18 L15 0Z"), tube("#2c3232")),
         line(Path("M-16.4 -12 H16.4 M-17.4 -24 H17.4"), "#5a6060", 1).opacity(.7),
         line(Path("M-8 -3 C-7 -10 -5 -16 -6 -26"), "#6a3a1c", .8).opacity(.6),
         oval({0, -30}, {18, 4.4}, "#3a3a38"),
@@ -183,8 +183,8 @@ Node boots() {
     const Node boot{fill(Path("M-5 0 H12 C14 0 14 -4 11 -5 L4 -7 V-34 H-5Z"), tube("#1e2420")),
                     line(Path("M-5 -33 H4"), "#4a5048", 1.4), line(Path("M-5 -1 H13"), "#3a3020", 1.6)};
     return {
-        Node{contactShadow({12, 3}), boot}.at(camera.at({-268, 0, 352})),
-        Node{contactShadow({18, 3}), boot.rotated(-80).at(-2, -6)}.at(camera.at({-246, 0, 346})),
+        Node{contactShadow({12, 3}), boot}.at(camera.at({-246, 0, 396})),
+        Node{contactShadow({18, 3}), boot.rotated(-80).at(-2, -6)}.at(camera.at({-222, 0, 388})),
     };
 }
 

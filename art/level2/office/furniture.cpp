@@ -161,6 +161,10 @@ Node lockerWear(Random& random, const Plane& front, Box b) {
                     .opacity(.6)
                     .filtered(blur(.8, .3));
     }
+    // Rust creeping up from the damp floor, darkest at the foot.
+    wear += fill(front(Path(Rect{b.left + 1, -26, b.right - b.left - 2, 26})),
+                 linear({{0, "#5a3420", 0}, {.6, "#5a3420", .35}, {1, "#3a2012", .6}}))
+                .filtered(blur(1.5, .2));
     for (int index = 0; index < 9; ++index) {
         const Point from{random.between(b.left + 4, b.right - 10), -random.between(6, 60)};
         wear +=
@@ -269,7 +273,11 @@ Node filingCabinet() {
         cupboard += Node{oval({0, -2 - index * 3.2}, {9, 3}, "#e8e0c8").stroked(ink, .5),
                          dot({0, -2 - index * 3.2}, 2, "#6a5030")}
                         .at(camera.at({268, b.top, 330}));
-    return cupboard.filtered(uprightWood());
+    // Its top edge worn pale where hands went, and a tidemark from the kettle.
+    cupboard += line(camera.front(b.front)(segment({b.left, -b.top}, {b.right, -b.top})), tone(wood, .7), 1.4)
+                    .opacity(.6);
+    cupboard += fill(camera.level(b.top + .2)(ring({240, 326}, {16, 10})), "#1a1008").opacity(.35);
+    return cupboard.filtered(grain({.frequency = {.16, .012}, .strength = .22, .octaves = 2}));
 }
 
 } // namespace level2::art::office

@@ -38,6 +38,25 @@ Path bothSideWallsLit() {
     return both;
 }
 
+/// Below the shade's rim the walls are lit, brightest nearest the bulb; above it they stay dim.
+Node wallPools() {
+    const Point wallUnder = camera({lampShade.x, 110, backWall});
+    return {
+        Node{glow(wallUnder, {560, 260}, "#c08a50", 1),
+             glow(wallUnder + Point{0, 40}, {240, 130}, "#e0a868", .8)}
+            .clipped(backWallLit())
+            .filtered(blur(3, .1))
+            .screened(),
+        Node{glow(camera({-halfWidth, 20, 500}), {260, 160}, "#7a5438", .9),
+             glow(camera({halfWidth, 20, 500}), {260, 160}, "#7a5438", .9)}
+            .clipped(bothSideWallsLit())
+            .filtered(blur(3, .1))
+            .screened(),
+        // A thin green seam along the cut-off, light through the shade's enamel.
+        line(rimCurve(), "#3a6a40", 8).opacity(.3).filtered(blur(5, .2)).screened(),
+    };
+}
+
 } // namespace
 
 Node darkLight(bool sunOnFloor) {
@@ -62,23 +81,10 @@ Node darkLight(bool sunOnFloor) {
 
 Node lampLitLight(bool sunOnFloor) {
     const Point shade = camera(lampShade), floorUnder = camera({lampShade.x, 0, 430});
-    const Point wallUnder = camera({lampShade.x, 110, backWall});
     return {
         rect(stage, "#181c2c"),
         glow({640, 360}, {760, 440}, "#262c40", .9),
-        // Below the shade's rim the walls are lit, brightest nearest the bulb; above it they stay dim.
-        Node{glow(wallUnder, {560, 260}, "#c08a50", 1),
-             glow(wallUnder + Point{0, 40}, {240, 130}, "#e0a868", .8)}
-            .clipped(backWallLit())
-            .filtered(blur(3, .1))
-            .screened(),
-        Node{glow(camera({-halfWidth, 20, 500}), {260, 160}, "#7a5438", .9),
-             glow(camera({halfWidth, 20, 500}), {260, 160}, "#7a5438", .9)}
-            .clipped(bothSideWallsLit())
-            .filtered(blur(3, .1))
-            .screened(),
-        // A thin green seam along the cut-off, light through the shade's enamel.
-        line(rimCurve(), "#3a6a40", 8).opacity(.3).filtered(blur(5, .2)).screened(),
+        sunOnFloor ? wallPools() : Node{},
         // The pool on the floor and desk, falling off away from the bulb.
         glow(floorUnder, {620, 260}, "#905a34", .95).screened(),
         glow(floorUnder + Point{0, 20}, {300, 110}, "#c08048", .9).screened(),

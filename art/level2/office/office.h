@@ -120,7 +120,7 @@ Path rimCurve();
 Node lampShadows();
 
 // light.cpp
-/// Without the sun on the floor, for what stands before the sheet of sunlight.
+/// Without the sun on the floor or the lamp's pools on the walls, for what stands before them.
 Node darkLight(bool sunOnFloor = true);
 Node lampLitLight(bool sunOnFloor = true);
 /// Unlit, over the paint: the crack in the shutters and the blade it throws.
