@@ -130,7 +130,7 @@ Node damPhotograph() {
     photo += fill(Path("M12 15 H28 L27 19 H13Z"), "#4a3e30");
     photo += fill(Path("M18 19 H22 L24 25 H16Z"), "#f0e8d8");
     photo += fill(Path("M5 22 C14 21 26 23 35 22 V25 H5Z"), "#5a4a38");
-    return photo.at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
+    return photo.scaled(1.5).at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
 }
 
 /// A crate of spare tape rolls at the front, cut by the frame.

@@ -86,7 +86,7 @@ Node lampLitLight(bool sunOnFloor) {
         glow({640, 360}, {760, 440}, "#262c40", .9),
         sunOnFloor ? wallPools() : Node{},
         // The pool on the floor and desk, falling off away from the bulb.
-        glow(floorUnder, {620, 260}, "#905a34", .95).screened(),
+        glow(floorUnder, {620, 260}, "#7e5638", .95).screened(),
         glow(floorUnder + Point{0, 20}, {300, 110}, "#c08048", .9).screened(),
         glow(camera({lampShade.x, desk.top, 500}), {230, 70}, "#e0a060", .9).screened(),
         glow({900, 400}, {130, 170}, "#4a3428", .7).screened(), // the printer, on the pool's edge
@@ -111,7 +111,10 @@ Node lampLitLight(bool sunOnFloor) {
         glow({90, 610}, {110, 90}, "#3a2a22", .8).screened(),    // the crate
         sunOnFloor ? fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened() : Node{},
         // The shade hides the ceiling from the bulb, but for a ring out of its top.
-        glow({620, 40}, {760, 150}, "#0a0606", .75),
+        glow({620, 40}, {760, 150}, "#0a0606", .6),
+        glow(camera({lampShade.x, ceiling, 400}), {420, 70}, "#4a3428", .8).screened(), // off the lit floor
+        // The waxed linoleum smears the pool towards the eye.
+        glow(camera({lampShade.x + 10, 0, 330}), {70, 150}, "#a06a40", .45).screened(),
         glow(camera({lampShade.x, ceiling, lampShade.z}), {120, 34}, "#806040", .75).screened(),
         glow(shade, {60, 30}, "#ffd090", .6).screened(),
         vignette(stage, .7),
@@ -164,6 +167,8 @@ Node litAir() {
     const Point shade = camera(lampShade);
     return {motes(random, {shade.x - 140, shade.y + 10, 280, 150},
                   {.count = 30, .colour = "#ffdca0", .radius = 1.3}),
+            motes(random, {shade.x - 220, shade.y + 60, 440, 200},
+                  {.count = 26, .colour = "#e8c890", .radius = .9}),
             glow(shade + Point{0, 60}, {150, 70}, lampLight, .07)};
 }
 

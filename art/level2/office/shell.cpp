@@ -187,9 +187,10 @@ Node conduit() {
 Node joist(double z) {
     constexpr double width = 12, depth = 14;
     const Node beam =
-        camera.recedingFaces({-halfWidth, halfWidth, ceiling - depth, ceiling, z, z + width}, "#5a5c58");
+        camera.recedingFaces({-halfWidth, halfWidth, ceiling - depth, ceiling, z, z + width}, "#7a4a34");
+    // Painted in red oxide long ago; the bottom flange stands proud of the web.
     Node steel{beam, shape(camera.front(z)(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, depth})),
-                           metal("#6a6c66", downwards), .8)};
+                           linear({{0, "#5a3426"}, {.7, "#8a5038"}, {.72, "#a06a4a"}, {1, "#6a3a28"}}), .8)};
     Random random("ceiling cracks" + std::to_string(int(z)));
     for (double x : steps(-290, 290, 14))
         steel += dot(camera({x, ceiling - 4, z}), 1.3, ball("#9a9a8a"));
