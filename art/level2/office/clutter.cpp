@@ -122,7 +122,7 @@ Node telephone() {
 
 /// A photograph of the dam in better days, the water pouring over its spillway, in a black frame.
 Node damPhotograph() {
-    const Placement at = backPlane().at({-100, -214});
+    const Placement at = backPlane().at({-128, -214});
     Node photo{rect({-2, -2, 44, 34}, metal("#1a1614", downwards)), rect({2, 2, 36, 26}, "#e8dcc0"),
                rect({5, 5, 30, 20}, linear({{0, "#c8b898"}, {1, "#8a7a60"}}))};
     // Hills, the dam across the valley and the white fall of water below it.

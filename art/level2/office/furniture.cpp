@@ -79,6 +79,20 @@ Node deskTop() {
     things += Node{contactShadow(7), fill(Path("M-6 0 V-11 H6 V0Z"), tube("#d0d6d0")),
                    ovalLine({8, -6}, {3, 4}, "#b0b6b0", 1.6), oval({0, -11}, {6, 1.6}, "#3a2010")}
                   .at(camera.at({70, desk.top, 520}));
+    // A tin of pencils, and the keeper's pipe in its ashtray by the blotter.
+    things += Node{contactShadow(5), fill(Path("M-4.5 0 V-10 H4.5 V0Z"), tube("#6a7a70")),
+                   oval({0, -10}, {4.5, 1.2}, "#2a2420"),
+                   line(Path("M-2 -10 L-3 -17 M0 -10 L1 -18 M2 -10 L3.6 -16"), "#c89a30", 1),
+                   line(Path("M-1 -10 L-1.2 -15"), "#a02418", 1)}
+                  .at(camera.at({-44, desk.top, 530}));
+    things +=
+        Node{oval({0, 0}, {7, 1.8}, metal("#8a8078")), oval({0, -.4}, {5, 1.2}, "#3a3430"),
+             line(Path("M-3 -1 C2 -1 6 -2 9 -4"), "#2a1a10", 1.3), dot({-3, -1.4}, 1.8, tube("#4a2a18"))}
+            .at(camera.at({24, desk.top, 528}));
+    // Spectacles folded on the blotter.
+    things += Node{ovalLine({-3, 0}, {2.6, 1.2}, "#2a2a2a", .5), ovalLine({3, 0}, {2.6, 1.2}, "#2a2a2a", .5),
+                   line(Path("M-.4 0 H.4 M-5.6 0 L-8 1.4 M5.6 0 L8 1.4"), "#2a2a2a", .5)}
+                  .at(camera.at({-24, desk.top + .3, 492}));
     return things;
 }
 

@@ -67,6 +67,8 @@ Node darkLight(bool sunOnFloor) {
         glow({640, 60}, {700, 140}, "#04060e", .8),  // the ceiling lost in the dark
         glow({170, 360}, {120, 240}, "#262e4c", .8), // off the lit door
         glow({800, 520}, {360, 70}, "#262a40", .8),  // off the lit floor
+        // The stripe of sun throws a little warmth on what stands just behind it.
+        glow(camera({0, 20, 470}), {420, 40}, "#3a2a26", .8).screened(),
         // The boards either side of the crack catch a little of the sun.
         glow(crackMiddle, {40, 200}, "#5a4634", .8).screened(),
         sunOnFloor ? Node{fill(sunSlice(5), "#fff0d0").filtered(blur(1.8, .05)).screened(),
