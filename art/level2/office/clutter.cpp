@@ -201,11 +201,16 @@ Node spilledFile() {
              {Point{-w / 2, -h / 2}, Point{w / 2, -h / 2}, Point{w / 2, h / 2}, Point{-w / 2, h / 2}})
             sheet.push_back(at + Point{corner.x * cosine(turn) - corner.y * sine(turn),
                                        corner.x * sine(turn) + corner.y * cosine(turn)});
+        papers += fill(ground(polygon(sheet)), black).opacity(.3).filtered(blur(1.5, .3)).at(1.5, 2);
         papers +=
             fill(ground(polygon(sheet)), tone(yellowed, random.between(-.4, -.15))).stroked("#6a5a40", .5);
-        papers += line(ground(segment(between(sheet[0], sheet[3], .3), between(sheet[1], sheet[2], .3))),
-                       "#6a6a7a", .5)
-                      .opacity(.5);
+        // Lines of the keeper's hand, as grey marks too small to read.
+        for (double share : {.2, .3, .4, .5, .6}) {
+            const Point left = between(sheet[0], sheet[3], share), right = between(sheet[1], sheet[2], share);
+            papers +=
+                line(ground(segment(between(left, right, .12), between(left, right, .8))), "#5a5a6a", .4)
+                    .opacity(.45);
+        }
     }
     const Box file{-150, -118, 0, 9, 300, 328};
     const Node box{
@@ -213,6 +218,23 @@ Node spilledFile() {
         shape(camera.front(file.front)(Path(Rect{file.left, -file.top, 32, 9})), face("#2e4a5a"), .6),
         fill(camera.front(file.front)(Path(Rect{file.left + 10, -6.5, 12, 3})), "#e0d4b0")};
     return {papers, box};
+}
+
+/// Where the damp got under the linoleum it has split and curled back off the boards beneath.
+Node linoleumTear() {
+    const Plane ground = camera.level(.2);
+    Random random("linoleum tear");
+    const Path hole =
+        ground(ragged(random, {{30, 254}, {62, 248}, {96, 258}, {88, 278}, {50, 282}, {28, 270}}));
+    Node tear{fill(hole, "#7a5a3a")};
+    for (double x : steps(20, 100, 11))
+        tear += line(ground(segment({x, 240}, {x + 2, 290})), "#2a1a10", 1).clipped(hole);
+    tear += fill(hole, radial({{0, "#000000", 0}, {1, "#000000", .55}})).clipped(hole);
+    // The torn edge folded back over the sheet, showing its jute backing.
+    tear += fill(ground(ragged(random, {{50, 282}, {88, 278}, {94, 292}, {58, 300}, {42, 292}})), "#9a8058")
+                .stroked(ink, .5);
+    tear += line(hole, "#3a1210", 1.2);
+    return tear;
 }
 
 /// A wall chart rolled up and dropped, half open, in front of the desk.
@@ -236,7 +258,7 @@ Node floorThings() {
 }
 
 Node nearFloorThings() {
-    return {bucket(), boots(), rolledChart()};
+    return {linoleumTear(), bucket(), boots(), rolledChart()};
 }
 
 Node deskThings() {
