@@ -123,13 +123,22 @@ Node telephone() {
 /// A photograph of the dam in better days, the water pouring over its spillway, in a black frame.
 Node damPhotograph() {
     const Placement at = backPlane().at({-128, -214});
-    Node photo{rect({-2, -2, 44, 34}, metal("#1a1614", downwards)), rect({2, 2, 36, 26}, "#e8dcc0"),
-               rect({5, 5, 30, 20}, linear({{0, "#c8b898"}, {1, "#8a7a60"}}))};
-    // Hills, the dam across the valley and the white fall of water below it.
-    photo += fill(Path("M5 16 C12 10 18 13 22 11 C28 9 32 12 35 10 V25 H5Z"), "#6a5a44");
-    photo += fill(Path("M12 15 H28 L27 19 H13Z"), "#4a3e30");
-    photo += fill(Path("M18 19 H22 L24 25 H16Z"), "#f0e8d8");
-    photo += fill(Path("M5 22 C14 21 26 23 35 22 V25 H5Z"), "#5a4a38");
+    Node photo{rect({-2, -2, 44, 34}, face("#2e2018")), rectLine({-1.4, -1.4, 42.8, 32.8}, "#5a4434", .5),
+               rect({2, 2, 36, 26}, "#e0d0a8"),
+               rect({5, 5, 30, 20}, linear({{0, "#e0cca0"}, {.55, "#b8a078"}, {1, "#8a7456"}}))};
+    // Far hills, the dam wall across the valley with its lamp room, the white fall of water and the full
+    // river.
+    photo += fill(Path("M5 14 C10 10 14 12 18 10 C24 8 30 11 35 9 V25 H5Z"), "#9a8462");
+    photo +=
+        fill(Path("M5 17 C9 15 12 16 14 14 L16 18 H5Z M35 15 C31 14 28 15 26 13 L24 18 H35Z"), "#6a5a42");
+    photo += fill(Path("M13 14 H27 L26.4 19 H13.6Z"), linear({{0, "#8a7a5e"}, {1, "#5a4a36"}}));
+    photo += fill(Path("M19 11.6 H21 V14 H19Z"), "#4a3c2c");
+    photo += fill(Path("M18.4 19 H21.6 L23.4 23 H16.6Z"), linear({{0, "#fff8e8"}, {1, "#d8ccb0"}}));
+    photo += fill(Path("M5 22 C12 21 16 23 20 22.6 C26 22 30 23 35 22 V25 H5Z"), "#c8b890");
+    photo += line(Path("M7 23.6 C14 23 24 24.4 33 23.4"), "#f0e4c8", .4).opacity(.7);
+    // Faded at its edges, and foxed.
+    photo += rect({5, 5, 30, 20}, radial({{.6, "#3a2a18", 0}, {1, "#3a2a18", .45}}));
+    photo += {dot({9, 8}, .7, "#8a6a40"), dot({31, 20}, .5, "#8a6a40")};
     return photo.scaled(1.5).at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
 }
 
@@ -183,8 +192,8 @@ Node boots() {
     const Node boot{fill(Path("M-5 0 H12 C14 0 14 -4 11 -5 L4 -7 V-34 H-5Z"), tube("#1e2420")),
                     line(Path("M-5 -33 H4"), "#4a5048", 1.4), line(Path("M-5 -1 H13"), "#3a3020", 1.6)};
     return {
-        Node{contactShadow({12, 3}), boot}.at(camera.at({-246, 0, 396})),
-        Node{contactShadow({18, 3}), boot.rotated(-80).at(-2, -6)}.at(camera.at({-222, 0, 388})),
+        Node{contactShadow({12, 3}), boot}.at(camera.at({-196, 0, 398})),
+        Node{contactShadow({18, 3}), boot.rotated(-80).at(-2, -6)}.at(camera.at({-174, 0, 390})),
     };
 }
 
