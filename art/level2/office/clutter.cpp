@@ -189,8 +189,14 @@ Node bucket() {
 
 /// The keeper's rubber boots, one fallen over, by the door.
 Node boots() {
-    const Node boot{fill(Path("M-5 0 H12 C14 0 14 -4 11 -5 L4 -7 V-34 H-5Z"), tube("#1e2420")),
-                    line(Path("M-5 -33 H4"), "#4a5048", 1.4), line(Path("M-5 -1 H13"), "#3a3020", 1.6)};
+    // Shaft, heel and a rounded toe, in black rubber gone grey where it creased.
+    const Node boot{
+        fill(Path("M-6 0 H11 C15 0 16 -3 14 -5 C12 -7 7 -8 4 -10 L4.6 -34 H-6.4 L-5.6 -10 C-6 -6 -6.4 -3 -6 "
+                  "0Z"),
+             tube("#262c28")),
+        fill(Path("M-6.4 -34 H4.6 L4.4 -31 H-6.2Z"), "#3a423c"),
+        line(Path("M-3 -30 C-2 -24 -3 -18 -2 -12 M2 -9 C6 -7 10 -6 13 -4"), "#5a625a", .7).opacity(.6),
+        line(Path("M-6 -.6 H14"), "#4a3a26", 1.6)};
     return {
         Node{contactShadow({12, 3}), boot}.at(camera.at({-196, 0, 398})),
         Node{contactShadow({18, 3}), boot.rotated(-80).at(-2, -6)}.at(camera.at({-174, 0, 390})),
