@@ -57,6 +57,19 @@ Node wallPools() {
     };
 }
 
+/// Pin-points where the lamp catches something wet, glazed or polished.
+Node glints() {
+    const Position spots[] = {{44, 30, 380},    {64, desk.top + 11, 518},
+                              {190, 220, 559},  {160, printer.top + 16, 480},
+                              {-299, 101, 481}, {-36, lampShade.y - 1, 500}};
+    Node sparks;
+    for (Position spot : spots) {
+        const Point p = camera(spot);
+        sparks += {glow(p, {7, 7}, "#fff0d0", .5), dot(p, .9, white).opacity(.85)};
+    }
+    return sparks.screened();
+}
+
 } // namespace
 
 Node darkLight(bool sunOnFloor) {
@@ -131,6 +144,11 @@ Node daylightBlade(double strength) {
     for (double z : {windowNear + 11.25, windowNear + 33.75, windowFar - 11.25})
         blade += line(segment(camera({halfWidth, lintel - 4, z}), camera({halfWidth, 10, z})), daylight, .6)
                      .opacity(.3 * strength);
+    // Cool sky round the leaves, where they no longer shut tight in their frame.
+    const Path frame = polyline({camera({halfWidth, 6, windowNear}), camera({halfWidth, lintel, windowNear}),
+                                 camera({halfWidth, lintel, windowFar}), camera({halfWidth, 6, windowFar})});
+    blade += line(frame, "#d8e4ff", .8).opacity(.35 * strength);
+    blade += line(frame, "#9ab0e0", 4).opacity(.12 * strength).filtered(blur(2, .2));
     return blade;
 }
 
@@ -171,7 +189,7 @@ Node litAir() {
                   {.count = 30, .colour = "#ffdca0", .radius = 1.3}),
             motes(random, {shade.x - 220, shade.y + 60, 440, 200},
                   {.count = 26, .colour = "#e8c890", .radius = .9}),
-            glow(shade + Point{0, 60}, {150, 70}, lampLight, .07)};
+            glow(shade + Point{0, 60}, {150, 70}, lampLight, .07), glints()};
 }
 
 } // namespace level2::art::office

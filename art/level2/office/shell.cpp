@@ -247,6 +247,11 @@ Node shell() {
         wallFace(left),
         wallFace(right),
         flaking(random, backPlane(), {-262, -96, 18, 14}),
+        // A paler square where a frame hung until someone took it down, and its nail.
+        fill(backPlane()(Path(Rect{40, -186, 44, 34})), tone(bottle, .18))
+            .opacity(.5)
+            .filtered(blur(1.2, .2)),
+        dot(camera({62, 188, backWall}), 1, "#2a2a24"),
         dampStreaks(random, backPlane(), -280, 280),
     };
     return Node{walls.filtered(grain({.frequency = {.1, .06}, .strength = .14, .octaves = 2})),
