@@ -45,14 +45,32 @@ Node clock() {
     return face.at(at);
 }
 
+/// The keeper's oilskin on its peg by the door, his felt hat over it; seen from the side, standing off the
+/// wall.
 Node coat() {
-    const Plane wall = leftWall();
-    const Path hanging = "M520 -176 C512 -172 508 -160 507 -140 L502 -70 C508 -66 530 -64 544 -68 L540 -140 "
-                         "C539 -160 534 -172 528 -176Z";
-    return {line(wall(segment({524, -180}, {524, -174})), metal(brass), 2.4),
-            fill(wall(hanging), linear({{0, "#3a342c"}, {1, "#1e1a16"}}, rightwards)).stroked(ink, .8),
-            line(wall(Path("M524 -174 C520 -150 518 -110 516 -70")), "#141210", 1.4).opacity(.8),
-            fill(wall(Path("M516 -176 C520 -182 528 -182 532 -176 L528 -168 L520 -168Z")), "#4a4238")};
+    constexpr Colour oilskin = "#4a3c26";
+    Node hanging{
+        fill(Path("M-4 0 C-9 4 -12 14 -12 30 L-14 96 C-8 100 6 101 14 97 L11 30 C10 14 7 4 4 0Z"),
+             linear({{0, tone(oilskin, .3)}, {.6, oilskin}, {1, tone(oilskin, -.5)}}, rightwards))
+            .stroked(ink, .6),
+    };
+    // One soft tube per fold, and the pocket's flap.
+    for (double x : {-7., -1., 6.})
+        hanging += fill(Path(Point{x, 34})
+                            .curveTo({x - 2, 60}, {x - 1, 80}, {x - 2, 98})
+                            .lineTo({x + 2.4, 98})
+                            .curveTo({x + 2, 80}, {x + 3, 60}, {x + 2, 34})
+                            .close(),
+                        tube(tone(oilskin, -.25)))
+                       .opacity(.6);
+    hanging += fill(Path("M-10 56 H4 L3.6 62 H-10.4Z"), tone(oilskin, -.3)).stroked(ink, .4);
+    hanging += line(Path("M-4 2 C-6 10 -6 20 -2 28"), tone(oilskin, .5), .8).opacity(.6);
+    const Node hat{fill(Path("M-13 0 C-10 -2 10 -2 13 0 C10 2 -10 2 -13 0Z"), "#3a3026"),
+                   fill(Path("M-8 -1 C-8 -9 -5 -12 0 -12 C5 -12 8 -9 8 -1Z"), tube("#4a3e30")),
+                   fill(Path("M-8 -3 H8 V-1 H-8Z"), "#2a201a")};
+    return Node{hanging, hat.at(0, -1)}
+        .at(camera.at({-halfWidth + 14, 180, 524}))
+        .filtered(castShadow({.offset = {-4, 3}, .softness = 4, .strength = .55}));
 }
 
 /// The keeper's barometer over the locker, its needle fallen to the dry end and the set-hand left behind.
@@ -83,6 +101,31 @@ Node deadPlant() {
         pot += fill(Path("M0 0 C2 -1 4 1 3 3 C1 4 -1 2 0 0Z"), "#7a6438").at(leaf);
     pot += fill(Path("M4 -14 C6 -13 7 -12 5 -11Z"), "#8a7040");
     return pot.scaled(1.1).at(camera.at({206, 88, 306}));
+}
+
+/// A calendar pinned to the door: a picture of the valley green, and the days of his last month crossed off.
+Node calendar() {
+    const Plane wall = leftWall();
+    constexpr Rect sheet{426, -196, 34, 50};
+    Node page{
+        fill(wall(Path(sheet)), linear({{0, "#e8dab0"}, {1, "#c8b488"}})).stroked("#6a5a40", .4),
+        fill(wall(Path(Rect{sheet.x + 3, sheet.y + 3, sheet.width - 6, 18})),
+             linear({{0, "#8ab0c0"}, {.6, "#7a9a5a"}, {1, "#4a6a3a"}})),
+        fill(wall(Path(
+                 "M429 -180 C436 -184 444 -182 450 -185 C454 -186 456 -184 457 -183 L457 -175 L429 -175Z")),
+             "#5a7a44")};
+    for (int day = 0; day < 35; ++day) {
+        const double z = sheet.x + 3.4 + (day % 7) * 4, top = sheet.y + 25 + (day / 7) * 4.4;
+        page += fill(wall(Path(Rect{z, top, 3.2, 3.4})), "#f0e6c8").stroked("#8a7a5a", .25);
+        if (day < 23)
+            page += line(wall(Path(Point{z + .4, top + .4})
+                                  .lineTo({z + 2.8, top + 3})
+                                  .moveTo({z + 2.8, top + .4})
+                                  .lineTo({z + .4, top + 3})),
+                         "#b02820", .4);
+    }
+    return Node{page, dot(wall(Point{sheet.centre().x, sheet.y + 1.5}), 1.2, ball("#3060a0"))}.filtered(
+        castShadow({.offset = {1.5, 2}, .softness = 1.5, .strength = .45}));
 }
 
 /// The coir mat inside the door, trodden bare in the middle.
@@ -281,7 +324,7 @@ Node deskThings() {
 }
 
 Node wallThings() {
-    return {shelf(), clock(), coat(), damPhotograph(), barometer()};
+    return {shelf(), clock(), coat(), damPhotograph(), barometer(), calendar()};
 }
 
 Node chair() {
