@@ -103,16 +103,17 @@ Node deadPlant() {
     return pot.scaled(1.1).at(camera.at({206, 88, 306}));
 }
 
-/// A calendar pinned to the door: a picture of the valley green, and the days of his last month crossed off.
+/// A calendar pinned to the wall short of the door: a picture of the valley green, and the days of his last
+/// month crossed off.
 Node calendar() {
     const Plane wall = leftWall();
-    constexpr Rect sheet{426, -196, 34, 50};
+    constexpr Rect sheet{344, -196, 34, 50};
     Node page{
         fill(wall(Path(sheet)), linear({{0, "#e8dab0"}, {1, "#c8b488"}})).stroked("#6a5a40", .4),
         fill(wall(Path(Rect{sheet.x + 3, sheet.y + 3, sheet.width - 6, 18})),
              linear({{0, "#8ab0c0"}, {.6, "#7a9a5a"}, {1, "#4a6a3a"}})),
         fill(wall(Path(
-                 "M429 -180 C436 -184 444 -182 450 -185 C454 -186 456 -184 457 -183 L457 -175 L429 -175Z")),
+                 "M347 -180 C354 -184 362 -182 368 -185 C372 -186 374 -184 375 -183 L375 -175 L347 -175Z")),
              "#5a7a44")};
     for (int day = 0; day < 35; ++day) {
         const double z = sheet.x + 3.4 + (day % 7) * 4, top = sheet.y + 25 + (day / 7) * 4.4;
