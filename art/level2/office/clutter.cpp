@@ -129,6 +129,32 @@ Node calendar() {
         castShadow({.offset = {1.5, 2}, .softness = 1.5, .strength = .45}));
 }
 
+/// A cast-iron radiator under the charts, cold for years: its paint flaking off the columns, rust at every
+/// joint.
+Node radiator() {
+    constexpr double left = -286, right = -206, foot = 6, top = 72, z = 548;
+    Random random("office radiator");
+    const Plane face = camera.front(z);
+    Node iron{fill(face(Path(Rect{left - 4, -foot - 6, right - left + 8, 3})), "#2a2a26"),
+              line(face(segment({right + 2, -14}, {right + 10, -14})), tube("#4a4a44"), 4),
+              dot(camera({right + 10, 14, z}), 3.2, ball("#6a4a30"))};
+    for (double x = left; x < right; x += 8) {
+        const Colour paint = tone("#384238", random.between(-.12, .05));
+        iron += shape(face(Path(Rect{x, -top, 7, top - foot})), tube(paint), .5);
+        iron += fill(face(Path(Rect{x + 1, -top - 2, 5, 3})), tube(tone(paint, .2)));
+        iron += fill(face(Path(Rect{x + .4, -top + 6, 6.2, 2})), "#6a3a1e").opacity(.5);
+        iron += fill(face(Path(Rect{x + .4, -foot - 8, 6.2, 2})), "#6a3a1e").opacity(.6);
+        if (random.chance(.5)) {
+            const double y = -random.between(20, 60);
+            iron += fill(face(ragged(random, {{x + 1, y}, {x + 5, y - 2}, {x + 6, y + 5}, {x + 2, y + 7}})),
+                         "#4a3a2c");
+        }
+    }
+    for (double x : {left + 4, right - 6})
+        iron += fill(face(Path(Rect{x, -foot, 3, foot})), "#2a2622");
+    return Node{contactShadow({40, 4}).at(camera.at({(left + right) / 2, 0, z})), iron};
+}
+
 /// The coir mat inside the door, trodden bare in the middle.
 Node doormat() {
     const Plane ground = camera.level(.5);
@@ -325,7 +351,7 @@ Node deskThings() {
 }
 
 Node wallThings() {
-    return {shelf(), clock(), coat(), damPhotograph(), barometer(), calendar()};
+    return {shelf(), clock(), coat(), damPhotograph(), barometer(), calendar(), radiator()};
 }
 
 Node chair() {
