@@ -297,11 +297,21 @@ Node spilledFile() {
                     .opacity(.45);
         }
     }
+    // The file lies on its back, its lid flung open to the side and a wad of papers still in it.
     const Box file{-150, -118, 0, 9, 300, 328};
+    const Plane lid = camera.level(.6);
     const Node box{
+        fill(lid(Path(Rect{file.right, file.front + 1, 30, 27})), face(tone("#2e4a5a", -.1)))
+            .stroked(ink, .5),
+        fill(lid(Path(Rect{file.right + 2, file.front + 3, 26, 23})), "#c8b890").opacity(.5),
         camera.recedingFaces(file, "#2e4a5a"),
         shape(camera.front(file.front)(Path(Rect{file.left, -file.top, 32, 9})), face("#2e4a5a"), .6),
-        fill(camera.front(file.front)(Path(Rect{file.left + 10, -6.5, 12, 3})), "#e0d4b0")};
+        fill(camera.front(file.front)(Path(Rect{file.left + 10, -6.5, 12, 3})), "#e0d4b0"),
+        fill(camera.level(file.top + .3)(Path(Rect{file.left + 2, file.front + 2, 28, 24})),
+             tone(yellowed, -.3))
+            .stroked("#6a5a40", .4),
+        line(camera.level(file.top + .3)(polyline({{file.left + 4, 306}, {file.left + 28, 307}})), "#5a5a6a",
+             .4)};
     return {papers, box};
 }
 
