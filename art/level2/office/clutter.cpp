@@ -220,10 +220,17 @@ Node tapeCrate() {
     for (double y : {0., 14., 28.})
         crate += shape(camera.front(b.front)(Path(Rect{b.left, -y - 13.5, b.right - b.left, 13})),
                        face(tone("#6a4e30", random.between(-.2, .05))), .9);
+    // Iron straps round its corner and along its top, nailed, rusting.
+    const Plane front = camera.front(b.front);
+    crate += fill(front(Path(Rect{b.right - 5, -b.top, 5, b.top})), metal("#5a4a3a", rightwards));
+    crate += fill(front(Path(Rect{b.left, -b.top, b.right - b.left, 3})), metal("#5a4a3a", downwards));
+    for (double y : steps(-b.top + 6, -4, 9))
+        crate += dot(front(Point{b.right - 2.5, y}), .9, ball("#8a6a4a"));
+    crate += line(front(segment({b.left, -b.top + .4}, {b.right, -b.top + .4})), "#c09060", .8).opacity(.6);
     for (int index = 0; index < 4; ++index)
         crate +=
-            Node{rect({-9, -5, 18, 4}, kit::tube("#cfc6aa", rightwards)), oval({0, -1}, {9, 2.4}, "#bfb69a"),
-                 oval({0, -5}, {9, 2.4}, "#e8e0c8").stroked(ink, .4), oval({0, -5}, {2.6, .8}, "#5a4028")}
+            Node{rect({-9, -5, 18, 4}, kit::tube("#a89e82", rightwards)), oval({0, -1}, {9, 2.4}, "#988e72"),
+                 oval({0, -5}, {9, 2.4}, "#c4b896").stroked(ink, .4), oval({0, -5}, {2.6, .8}, "#4a3020")}
                 .at(camera.at({-286.0 + index * 17, b.top, 280}));
     return crate.filtered(lyingWood());
 }

@@ -123,7 +123,7 @@ Node lampLitLight(bool sunOnFloor) {
         // Warm red thrown back off the linoleum on to the foot of the walls.
         glow(camera({0, 10, backWall}), {520, 40}, "#6a2a1c", .7).screened(),
         glow({1150, 560}, {170, 160}, "#4a3024", .8).screened(), // the cupboard by the window
-        glow({90, 610}, {110, 90}, "#3a2a22", .8).screened(),    // the crate
+        glow({120, 600}, {120, 100}, "#5e4434", .85).screened(), // the crate
         sunOnFloor ? fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened() : Node{},
         // The shade hides the ceiling from the bulb, but for a ring out of its top.
         glow({620, 40}, {760, 150}, "#0a0606", .6),
