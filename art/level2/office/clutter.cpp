@@ -339,6 +339,25 @@ Node linoleumTear() {
     return tear;
 }
 
+/// The paraffin heater that saw the keeper through the winters, cold now, its enamel chipped and its tank
+/// dry.
+Node heater() {
+    constexpr Colour enamelBlue = "#2e4a5e";
+    Node drum{contactShadow({16, 4}), fill(Path("M-13 0 V-40 H13 V0Z"), tube(enamelBlue)),
+              fill(Path("M-14 0 V-5 H14 V0Z"), tube("#3a3a36")),
+              // The mica window on the burner, dark, and its brass frame.
+              rect({-6, -14, 12, 8}, "#1a1410", 1.5), rectLine({-6, -14, 12, 8}, metal(brass), .9, 1.5),
+              // The top with its round vents, and the carrying handle.
+              oval({0, -40}, {13, 3}, metal("#6a6a62")),
+              line(Path("M-9 -41 C-9 -52 9 -52 9 -41"), "#2a2a26", 1.3)};
+    for (double x : {-7., -2.3, 2.3, 7.})
+        drum += dot({x, -40}, .9, "#1a1a16");
+    Random random("heater chips");
+    for (int index = 0; index < 5; ++index)
+        drum += dot({random.between(-11, 11), -random.between(8, 36)}, random.between(.5, 1.1), "#4a3a2a");
+    return drum.at(camera.at({150, 0, 356}));
+}
+
 /// A wall chart rolled up and dropped, half open, in front of the desk.
 Node rolledChart() {
     const Node roll{
@@ -360,7 +379,7 @@ Node floorThings() {
 }
 
 Node nearFloorThings() {
-    return {linoleumTear(), bucket(), boots(), rolledChart()};
+    return {linoleumTear(), bucket(), heater(), boots(), rolledChart()};
 }
 
 Node deskThings() {
