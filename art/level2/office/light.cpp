@@ -140,6 +140,8 @@ Node daylightBlade(double strength) {
     const Point crackTop = camera({halfWidth, lintel, crackZ}), crackFoot = camera({halfWidth, 4, crackZ});
     Node blade{line(segment(crackTop, crackFoot), "#fff4d8", 1.6).opacity(strength),
                line(segment(crackTop, crackFoot), daylight, 6).opacity(.35 * strength).filtered(blur(3, .2))};
+    // Where the sheet lies on the linoleum it is gold, not the floor's red.
+    blade += fill(sunSlice(2.6), "#ffe6b0").opacity(.75 * strength).filtered(blur(1.2, .05));
     // The thin gaps between the shutter boards leak a little too.
     for (double z : {windowNear + 11.25, windowNear + 33.75, windowFar - 11.25})
         blade += line(segment(camera({halfWidth, lintel - 4, z}), camera({halfWidth, 10, z})), daylight, .6)
