@@ -6,7 +6,7 @@
 namespace level2::art::office {
 namespace {
 
-constexpr Colour varnish = "#7a4e2c", leather = "#2f5040", porcelain = "#e8e2d2";
+constexpr Colour varnish = "#64402a", leather = "#2f5040", porcelain = "#e8e2d2";
 
 /// A box's front, drawn in (x, -height) at its front, with its receding faces.
 Node solid(Box box, const Paint& front, Colour sides) {
@@ -79,6 +79,20 @@ Node deskTop() {
     things += Node{contactShadow(7), fill(Path("M-6 0 V-11 H6 V0Z"), tube("#d0d6d0")),
                    ovalLine({8, -6}, {3, 4}, "#b0b6b0", 1.6), oval({0, -11}, {6, 1.6}, "#3a2010")}
                   .at(camera.at({70, desk.top, 520}));
+    // A tin of pencils, and the keeper's pipe in its ashtray by the blotter.
+    things += Node{contactShadow(5), fill(Path("M-4.5 0 V-10 H4.5 V0Z"), tube("#6a7a70")),
+                   oval({0, -10}, {4.5, 1.2}, "#2a2420"),
+                   line(Path("M-2 -10 L-3 -17 M0 -10 L1 -18 M2 -10 L3.6 -16"), "#c89a30", 1),
+                   line(Path("M-1 -10 L-1.2 -15"), "#a02418", 1)}
+                  .at(camera.at({-44, desk.top, 530}));
+    things +=
+        Node{oval({0, 0}, {7, 1.8}, metal("#8a8078")), oval({0, -.4}, {5, 1.2}, "#3a3430"),
+             line(Path("M-3 -1 C2 -1 6 -2 9 -4"), "#2a1a10", 1.3), dot({-3, -1.4}, 1.8, tube("#4a2a18"))}
+            .at(camera.at({24, desk.top, 528}));
+    // Spectacles folded on the blotter.
+    things += Node{ovalLine({-3, 0}, {2.6, 1.2}, "#2a2a2a", .5), ovalLine({3, 0}, {2.6, 1.2}, "#2a2a2a", .5),
+                   line(Path("M-.4 0 H.4 M-5.6 0 L-8 1.4 M5.6 0 L8 1.4"), "#2a2a2a", .5)}
+                  .at(camera.at({-24, desk.top + .3, 492}));
     return things;
 }
 
@@ -143,6 +157,39 @@ Node fuseHolder(bool fitted) {
     return holder;
 }
 
+/// Rust blooming through the paint at the foot and round the handle, and scratches from years of boots.
+Node lockerWear(Random& random, const Plane& front, Box b) {
+    const Rect patches[] = {{b.left + 6, -20, 30, 14},
+                            {b.right - 24, -110, 14, 30},
+                            {b.left + 40, -16, 26, 10},
+                            {b.left + 3, -120, 8, 22}};
+    Node wear;
+    for (const Rect& area : patches) {
+        const Path outer =
+            ragged(random, {area.point(0, .2), area.point(.9, 0), area.point(1, .8), area.point(.2, 1)});
+        const Rect core = area.inset(std::min(area.width, area.height) * .28);
+        wear += fill(front(outer), "#4a3020").opacity(.45).filtered(blur(2, .3));
+        wear += fill(front(ragged(random, {core.point(0, 0), core.point(1, .2), core.point(.8, 1),
+                                           core.point(0, .9)})),
+                     "#6a3a1e")
+                    .opacity(.6)
+                    .filtered(blur(.8, .3));
+    }
+    // Rust creeping up from the damp floor, darkest at the foot.
+    wear += fill(front(Path(Rect{b.left + 1, -26, b.right - b.left - 2, 26})),
+                 linear({{0, "#5a3420", 0}, {.6, "#5a3420", .35}, {1, "#3a2012", .6}}))
+                .filtered(blur(1.5, .2));
+    for (int index = 0; index < 9; ++index) {
+        const Point from{random.between(b.left + 4, b.right - 10), -random.between(6, 60)};
+        wear +=
+            line(front(segment(from, from + Point{random.between(4, 12), random.spread(2)})), "#c8d0cc", .5)
+                .opacity(.5);
+    }
+    // A label holder with a torn card, and the paint worn bright round the handle.
+    wear += fill(front(Path(Rect{b.right - 22, -112, 16, 42})), "#a8b4b0").opacity(.3).filtered(blur(2, .3));
+    return wear;
+}
+
 Node lockerDrawn() {
     Random random("office locker");
     const Box b = locker;
@@ -162,9 +209,10 @@ Node lockerDrawn() {
                         .opacity(.45);
             body += dot(p, 1.3, ball("#a0a8a4"));
         }
+    body += lockerWear(random, front, b);
     body += fill(front(Path(Rect{b.right - 16, -104, 5, 24})), metal("#b0b8b4", downwards)).stroked(ink, .5);
     body += fill(front(Path(Rect{b.right - 15, -76, 3, 5})), ink);
-    body += fill(front(Path(Rect{b.left + 28, -140, 24, 8})), "#d8ccaa").stroked(brass, .6);
+    body += fill(front(Path(Rect{b.left + 28, -140, 24, 8})), "#b8ac8a").stroked(brass, .6);
     body += glow(camera({b.left + 30, 60, b.front}), {10, 14}, "#30363a", .6); // a dent
     return body;
 }
@@ -239,7 +287,11 @@ Node filingCabinet() {
         cupboard += Node{oval({0, -2 - index * 3.2}, {9, 3}, "#e8e0c8").stroked(ink, .5),
                          dot({0, -2 - index * 3.2}, 2, "#6a5030")}
                         .at(camera.at({268, b.top, 330}));
-    return cupboard.filtered(uprightWood());
+    // Its top edge worn pale where hands went, and a tidemark from the kettle.
+    cupboard += line(camera.front(b.front)(segment({b.left, -b.top}, {b.right, -b.top})), tone(wood, .7), 1.4)
+                    .opacity(.6);
+    cupboard += fill(camera.level(b.top + .2)(ring({240, 326}, {16, 10})), "#1a1008").opacity(.35);
+    return cupboard.filtered(grain({.frequency = {.16, .012}, .strength = .22, .octaves = 2}));
 }
 
 } // namespace level2::art::office

@@ -32,46 +32,107 @@ Point fuseHolderMiddle() {
                       fuseHolderArea.y + fuseHolderArea.height / 2);
 }
 
+Path bothSideWallsLit() {
+    Path both = sideWallLit(-halfWidth);
+    both += sideWallLit(halfWidth);
+    return both;
+}
+
+/// Below the shade's rim the walls are lit, brightest nearest the bulb; above it they stay dim.
+Node wallPools() {
+    const Point wallUnder = camera({lampShade.x, 110, backWall});
+    return {
+        Node{glow(wallUnder, {560, 260}, "#c08a50", 1),
+             glow(wallUnder + Point{0, 40}, {240, 130}, "#e0a868", .8)}
+            .clipped(backWallLit())
+            .filtered(blur(3, .1))
+            .screened(),
+        Node{glow(camera({-halfWidth, 20, 500}), {260, 160}, "#7a5438", .9),
+             glow(camera({halfWidth, 20, 500}), {260, 160}, "#7a5438", .9)}
+            .clipped(bothSideWallsLit())
+            .filtered(blur(3, .1))
+            .screened(),
+        // A thin green seam along the cut-off, light through the shade's enamel.
+        line(rimCurve(), "#3a6a40", 8).opacity(.3).filtered(blur(5, .2)).screened(),
+    };
+}
+
+/// Pin-points where the lamp catches something wet, glazed or polished.
+Node glints() {
+    const Position spots[] = {{44, 30, 380},    {64, desk.top + 11, 518},
+                              {190, 220, 559},  {160, printer.top + 16, 480},
+                              {-299, 101, 481}, {-36, lampShade.y - 1, 500}};
+    Node sparks;
+    for (Position spot : spots) {
+        const Point p = camera(spot);
+        sparks += {glow(p, {7, 7}, "#fff0d0", .5), dot(p, .9, white).opacity(.85)};
+    }
+    return sparks.screened();
+}
+
 } // namespace
 
 Node darkLight(bool sunOnFloor) {
+    const Point crackMiddle = camera({halfWidth, 130, crackZ});
     return {
-        rect(stage, "#0e1224"),
-        glow({640, 420}, {640, 360}, "#1e2640", .9), // what little bounces round the room
+        rect(stage, "#0a0e1e"),
+        glow({640, 420}, {640, 360}, "#161e36", .9), // what little bounces round the room
         glow({640, 60}, {700, 140}, "#04060e", .8),  // the ceiling lost in the dark
-        glow({170, 360}, {120, 240}, "#2a3250", .8), // off the lit door
-        glow({900, 520}, {300, 90}, "#2a3048", .8),  // off the lit floor
-        sunOnFloor ? Node{fill(sunSlice(6), "#fff0d0").filtered(blur(2.2, .05)).screened(),
-                          fill(sunSlice(20), "#a08060").opacity(.55).filtered(blur(9, .1)).screened(),
-                          fill(sunSlice(48), "#504030").opacity(.5).filtered(blur(18, .1)).screened()}
+        glow({170, 360}, {120, 240}, "#262e4c", .8), // off the lit door
+        glow({800, 520}, {360, 70}, "#262a40", .8),  // off the lit floor
+        // The stripe of sun throws a little warmth on what stands just behind it.
+        glow(camera({0, 20, 470}), {420, 40}, "#3a2a26", .8).screened(),
+        // The boards either side of the crack catch a little of the sun.
+        glow(crackMiddle, {40, 200}, "#5a4634", .8).screened(),
+        sunOnFloor ? Node{fill(sunSlice(5), "#fff0d0").filtered(blur(1.8, .05)).screened(),
+                          fill(sunSlice(16), "#c09060").opacity(.6).filtered(blur(7, .1)).screened(),
+                          fill(sunSlice(44), "#604434").opacity(.55).filtered(blur(16, .1)).screened()}
                    : Node{},
         glow(fuseHolderMiddle(), {26, 30}, "#ffe0a8", 1).screened(),
         glow(fuseHolderMiddle(), {60, 60}, "#806040", .6).screened(),
-        vignette(stage, .8),
+        vignette(stage, .85),
     };
 }
 
 Node lampLitLight(bool sunOnFloor) {
-    const Point shade = camera(lampShade);
+    const Point shade = camera(lampShade), floorUnder = camera({lampShade.x, 0, 430});
     return {
-        rect(stage, "#1c2030"),
-        glow({640, 360}, {760, 440}, "#2e3448", .9),
-        // The pool under the shade: the desk, the floor before it, the foot of the wall.
-        glow(shade + Point{0, 150}, {420, 240}, "#b07840", .95).screened(),
-        glow(shade + Point{0, 130}, {220, 110}, "#d09858", .9).screened(),
-        glow(shade + Point{0, 250}, {380, 120}, "#805030", .8).screened(),
-        glow({900, 400}, {130, 170}, "#705038", .8).screened(), // the printer, on the pool's edge
-        glow({320, 280}, {120, 110}, "#604838", .8).screened(), // the charts
-        glow({940, 340}, {70, 130}, "#4a3c34", .7).screened(),  // the locker
-        glow({170, 380}, {80, 190}, "#3a3440", .7).screened(),  // the door
-        // The chair's shadow, thrown away from the lamp.
-        fill(camera.level(0)(ring({-150, 395}, {26, 12})), "#000000").opacity(.5).filtered(blur(6, .3)),
+        rect(stage, "#181c2c"),
+        glow({640, 360}, {760, 440}, "#262c40", .9),
+        sunOnFloor ? wallPools() : Node{},
+        // The pool on the floor and desk, falling off away from the bulb.
+        glow(floorUnder, {620, 260}, "#7e5638", .95).screened(),
+        glow(floorUnder + Point{0, 20}, {300, 110}, "#c08048", .9).screened(),
+        glow(camera({lampShade.x, desk.top, 500}), {230, 70}, "#e0a060", .9).screened(),
+        glow({900, 400}, {130, 170}, "#4a3428", .7).screened(), // the printer, on the pool's edge
+        glow({320, 250}, {110, 100}, "#4a3a34", .8).screened(), // the charts, in the bounce off the ceiling
+        glow({940, 340}, {70, 130}, "#3a302c", .7).screened(),  // the locker
+        glow({170, 380}, {80, 190}, "#2a2838", .7).screened(),  // the door
+        // The desk's front faces away from the bulb and gets only what the floor throws back.
+        fill(camera.front(desk.front - 3)(
+                 Path(Rect{desk.left - 3, -desk.top + 2, desk.right - desk.left + 6, desk.top - 2})),
+             black)
+            .opacity(.42)
+            .filtered(blur(3, .1)),
+        fill(
+            camera.front(printer.front)(Path(Rect{
+                printer.left, -printer.top + 3, printer.right - printer.left, printer.top - printer.bottom})),
+            black)
+            .opacity(.2)
+            .filtered(blur(3, .1)),
+        // Warm red thrown back off the linoleum on to the foot of the walls.
+        glow(camera({0, 10, backWall}), {520, 40}, "#6a2a1c", .7).screened(),
+        glow({1150, 560}, {170, 160}, "#4a3024", .8).screened(), // the cupboard by the window
+        glow({120, 600}, {120, 100}, "#5e4434", .85).screened(), // the crate
         sunOnFloor ? fill(sunSlice(4), "#a08060").opacity(.35).filtered(blur(1.6, .05)).screened() : Node{},
-        // The shade hides the ceiling from the bulb.
-        glow({620, 40}, {760, 150}, "#120a06", .75),
-        glow(camera({lampShade.x, ceiling, lampShade.z}), {110, 30}, "#806040", .7)
-            .screened(), // out of the shade's top
-        vignette(stage, .75),
+        // The shade hides the ceiling from the bulb, but for a ring out of its top.
+        glow({620, 40}, {760, 150}, "#0a0606", .6),
+        glow(camera({lampShade.x, ceiling, 400}), {420, 70}, "#4a3428", .8).screened(), // off the lit floor
+        // The waxed linoleum smears the pool towards the eye.
+        glow(camera({lampShade.x + 10, 0, 330}), {70, 150}, "#a06a40", .45).screened(),
+        glow(camera({lampShade.x, ceiling, lampShade.z}), {120, 34}, "#806040", .75).screened(),
+        glow(shade, {60, 30}, "#ffd090", .6).screened(),
+        vignette(stage, .7),
     };
 }
 
@@ -79,10 +140,17 @@ Node daylightBlade(double strength) {
     const Point crackTop = camera({halfWidth, lintel, crackZ}), crackFoot = camera({halfWidth, 4, crackZ});
     Node blade{line(segment(crackTop, crackFoot), "#fff4d8", 1.6).opacity(strength),
                line(segment(crackTop, crackFoot), daylight, 6).opacity(.35 * strength).filtered(blur(3, .2))};
+    // Where the sheet lies on the linoleum it is gold, not the floor's red.
+    blade += fill(sunSlice(2.6), "#ffe6b0").opacity(.75 * strength).filtered(blur(1.2, .05));
     // The thin gaps between the shutter boards leak a little too.
     for (double z : {windowNear + 11.25, windowNear + 33.75, windowFar - 11.25})
         blade += line(segment(camera({halfWidth, lintel - 4, z}), camera({halfWidth, 10, z})), daylight, .6)
                      .opacity(.3 * strength);
+    // Cool sky round the leaves, where they no longer shut tight in their frame.
+    const Path frame = polyline({camera({halfWidth, 6, windowNear}), camera({halfWidth, lintel, windowNear}),
+                                 camera({halfWidth, lintel, windowFar}), camera({halfWidth, 6, windowFar})});
+    blade += line(frame, "#d8e4ff", .8).opacity(.35 * strength);
+    blade += line(frame, "#9ab0e0", 4).opacity(.12 * strength).filtered(blur(2, .2));
     return blade;
 }
 
@@ -121,7 +189,9 @@ Node litAir() {
     const Point shade = camera(lampShade);
     return {motes(random, {shade.x - 140, shade.y + 10, 280, 150},
                   {.count = 30, .colour = "#ffdca0", .radius = 1.3}),
-            glow(shade + Point{0, 60}, {150, 70}, lampLight, .07)};
+            motes(random, {shade.x - 220, shade.y + 60, 440, 200},
+                  {.count = 26, .colour = "#e8c890", .radius = .9}),
+            glow(shade + Point{0, 60}, {150, 70}, lampLight, .07), glints()};
 }
 
 } // namespace level2::art::office

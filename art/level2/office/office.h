@@ -40,7 +40,7 @@ inline constexpr Position lampShade{-10, 176, 506};
 inline constexpr Position tubeFoot{50, 76, 484};
 
 inline constexpr Colour bottle = "#3e6a52", oxblood = "#7c2f2a", yellowed = "#e4d09a", pine = "#8a6038";
-inline constexpr Colour steel = "#7a8784", castIron = "#3a403e", lampGreen = "#2f6a3a";
+inline constexpr Colour steel = "#5f716a", castIron = "#3a403e", lampGreen = "#2f6a3a";
 inline constexpr Colour daylight = "#ffe6b0", lampLight = "#ffc068";
 
 /// The left wall, drawn in (z, -height), the right one the same way, the back wall in (x, -height).
@@ -72,6 +72,8 @@ Node charts();
 Node wallThings();
 Node chair();
 Node floorThings();
+/// The bucket under the leak, the boots and the dropped chart: before the sheet of sun in the dark.
+Node nearFloorThings();
 /// What stands nearest the eye, cut by the frame.
 Node foreground();
 Node deskThings();
@@ -108,8 +110,17 @@ Picture litInPlace(const View& view, const Node& drawing, Point place);
 /// Specks in the air of a close-up.
 Node dust(Rect area, Colour colour, int count = 24);
 
+// shadows.cpp
+/// The lit part of the back wall and of a side wall, below the curve where the shade cuts the light off.
+Path backWallLit();
+Path sideWallLit(double side);
+/// The edge of the light on the back wall.
+Path rimCurve();
+/// What the furniture throws across the floor and up the back wall under the lamp.
+Node lampShadows();
+
 // light.cpp
-/// Without the sun on the floor, for what stands before the sheet of sunlight.
+/// Without the sun on the floor or the lamp's pools on the walls, for what stands before them.
 Node darkLight(bool sunOnFloor = true);
 Node lampLitLight(bool sunOnFloor = true);
 /// Unlit, over the paint: the crack in the shutters and the blade it throws.

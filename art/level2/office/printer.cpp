@@ -66,6 +66,13 @@ Node printerCase(double cover, bool tape, bool switched) {
         body += fill(face(Path(Rect{random.between(b.left, b.right - 3),
                                     -random.between(b.bottom + 2, b.top - 2), 2.4, 1.6})),
                      "#5a4a3a");
+    // Round-headed rivets at the case's corners, a cooling grille and the maker's oval badge.
+    for (double x : {b.left + 3, b.right - 3})
+        for (double y : {b.bottom + 9, b.top - 4})
+            body += dot(camera({x, y, b.front}), 1.2, ball("#8a9a8a"));
+    for (double y = b.bottom + 12; y < b.bottom + 30; y += 3.6)
+        body += line(face(segment({b.right - 22, -y}, {b.right - 8, -y})), "#14201a", 1.2);
+    body += oval(camera({160, 118, b.front}), {7, 3}, metal(trim)).stroked(ink, .4);
     // The motor switch and its pilot lamp.
     const Point pivot = camera({118, 104, b.front});
     const double angle = switched ? -50 : 50;

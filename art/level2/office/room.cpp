@@ -34,8 +34,17 @@ Box onBackWall(Rect area) {
 
 /// Everything that never changes, lit or not, back to front.
 Node fixedPaint(bool fitted) {
-    return {shell(),      floorThings(),      shutters(),    doorway(),           charts(),
-            wallThings(), fuseHolder(fitted), lampFitting(), printerStandDrawn(), deskAndChair(),
+    return {shell(),
+            floorThings(),
+            fitted ? lampShadows() : Node{},
+            shutters(),
+            doorway(),
+            charts(),
+            wallThings(),
+            fuseHolder(fitted),
+            lampFitting(),
+            printerStandDrawn(),
+            deskAndChair(),
             deskThings()};
 }
 
@@ -48,7 +57,8 @@ Node firstFound() {
 Picture darkRoom() {
     const Node light = darkLight();
     return {Node{lit(light, {fixedPaint(false), firstFound()}), daylightBlade(1),
-                 lit(darkLight(false), {chair(), filingCabinet(), foreground()}), darkAir()},
+                 lit(darkLight(false), {nearFloorThings(), chair(), filingCabinet(), foreground()}),
+                 darkAir()},
             stage};
 }
 
@@ -132,7 +142,10 @@ Symbol office() {
     scene.add("mc15", printClip(view));
     scene.add("obj9", view.thing(documentTube(), spotOf({tubeFoot.x - 4, tubeFoot.x + 42, tubeFoot.y,
                                                          tubeFoot.y + 8, tubeFoot.z - 4, tubeFoot.z + 4})));
-    scene.add(View{lampLitLight(false), stage}.sprite({chair(), filingCabinet(), foreground()})).passive();
+    scene
+        .add(View{lampLitLight(false), stage}.sprite(
+            {nearFloorThings(), chair(), filingCabinet(), foreground()}))
+        .passive();
     scene.add("light", lightClip()).passive();
     scene.add("mc10", fuseSpot());
     addHotspots(scene);

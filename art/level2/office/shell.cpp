@@ -1,6 +1,9 @@
 // The office's walls, floor and ceiling, the shuttered window, the door out to the forecourt and the charts.
 #include "art/level2/office/office.h"
 
+#include <algorithm>
+#include <string>
+
 namespace level2::art::office {
 namespace {
 
@@ -18,7 +21,7 @@ Path band(const WallRun& wall, double bottom, double top) {
 
 /// The stepped zig-zag stencilled below the picture rail: a band that climbs and falls in steps.
 Node zigzag(const WallRun& wall, double base) {
-    constexpr double step = 2.2, rise = 2, steps = 4, thick = 1.8;
+    constexpr double step = 3.6, rise = 3, steps = 3, thick = 3.2;
     std::vector<Point> upper, lower;
     double along = wall.start, height = 0;
     for (int index = 0; along < wall.end; ++index) {
@@ -32,18 +35,61 @@ Node zigzag(const WallRun& wall, double base) {
         lower.push_back({it->x, it->y + thick});
     std::vector<Point> outline = upper;
     outline.insert(outline.end(), lower.begin(), lower.end());
-    return {
-        fill(wall.surface(polygon(outline)), ochre).opacity(.85),
-        fill(band(wall, base - 4.5, base - 3.5), oxblood).opacity(.8),
-        fill(band(wall, base + 11.5, base + 12.5), oxblood).opacity(.8),
-    };
+    // The stencil's ground band, the zig-zag on it and its echo in oxblood beneath, a little worn.
+    std::vector<Point> echo;
+    for (Point p : outline)
+        echo.push_back(p + Point{0, 4.6});
+    return Node{
+        fill(band(wall, base - 6, base + 13.5), tone(bottle, -.35)).opacity(.7),
+        fill(wall.surface(polygon(echo)), oxblood).opacity(.8),
+        fill(wall.surface(polygon(outline)), ochre).opacity(.92),
+        fill(band(wall, base - 7, base - 5.6), ochre).opacity(.8),
+        fill(band(wall, base + 13.5, base + 14.9), ochre).opacity(.8),
+    }
+        .filtered(grain({.frequency = {.3, .2}, .strength = .35, .octaves = 2}));
+}
+
+/// Glazed tiles to the dado rail, each its own shade of green, a few crazed, chipped or gone.
+Node tiledDado(const WallRun& wall) {
+    constexpr double size = 15, top = 98;
+    Random random("office tiles" + std::to_string(int(wall.start)) + std::to_string(int(wall.end)));
+    Node tiles{fill(band(wall, 0, top), "#4e5044")};
+    for (double along = wall.start; along < wall.end; along += size)
+        for (double height = 16; height < top; height += size) {
+            const Rect tile{along + .5, -std::min(height + size, top) + .5, size - 1,
+                            std::min(size, top - height) - 1};
+            if (random.chance(.012))
+                continue; // fallen off, leaving the grey bed
+            const Colour glaze = tone(dadoGreen, random.between(-.14, .16));
+            tiles += fill(wall.surface(Path(tile)), glaze);
+            tiles += line(wall.surface(segment({tile.x + .6, tile.y + .8}, {tile.right() - 1, tile.y + .8})),
+                          tone(glaze, .55), .5)
+                         .opacity(.5);
+            if (random.chance(.05)) {
+                const Point corner =
+                    random.chance(.5) ? Point{tile.x, tile.y} : Point{tile.right(), tile.bottom()};
+                const double reach = random.between(2, 5) * (corner.x == tile.x ? 1 : -1);
+                tiles +=
+                    fill(wall.surface(polygon({corner, corner + Point{reach, 0}, corner + Point{0, reach}})),
+                         "#d8d0b4");
+            }
+            if (random.chance(.06))
+                tiles +=
+                    line(wall.surface(polyline({{tile.x + random.between(1, 5), tile.y},
+                                                tile.centre() + Point{random.spread(3), random.spread(3)},
+                                                {tile.right(), tile.y + random.between(4, 12)}})),
+                         "#1a2a20", .5);
+        }
+    // The capping row of rounded tiles under the rail.
+    tiles += fill(band(wall, top - 2, top + 1), linear({{0, "#c8b880"}, {1, "#6a6040"}}));
+    return tiles;
 }
 
 Node wallFace(const WallRun& wall) {
     return {
         fill(band(wall, 0, ceiling), face(bottle)),
         fill(band(wall, 262, ceiling), tone(distemper, -.3)),
-        fill(band(wall, 0, 100), dadoGreen),
+        tiledDado(wall),
         fill(band(wall, 0, 16), linear({{0, "#3a2418"}, {1, "#24160e"}})),
         fill(band(wall, 15, 16.5), tone(railBrown, .4)),
         fill(band(wall, 98, 104),
@@ -114,6 +160,10 @@ Node ceilingFace() {
     plaster += fill(top(ring({-160, 420}, {70, 40})), "#8a7040").opacity(.25).filtered(blur(8, .3));
     plaster +=
         line(top(polyline({{-240, 380}, {-200, 420}, {-210, 470}, {-150, 520}})), "#6a5a40", .8).opacity(.4);
+    // Where the roof lets the rain in, over the bucket: a brown tide mark and plaster blown round it.
+    plaster += fill(top(ring({62, 384}, {34, 16})), "#7a5a30").opacity(.45).filtered(blur(3, .3));
+    plaster += ovalLine(top(Point{62, 384}), {30, 6}, "#4a3018", 1.2).opacity(.5);
+    plaster += fill(top(ring({62, 384}, {6, 3})), "#3a2810").opacity(.7);
     // The ceiling rose that the lamp hangs from.
     plaster += fill(top(ring({lampShade.x, lampShade.z}, {14, 14})), tone(distemper, .1)).stroked(ink, .5);
     // Soot from years of the lamp, in a ring round the rose.
@@ -134,15 +184,28 @@ Node conduit() {
 }
 
 /// A riveted steel joist across the ceiling, and the cracks in the plaster beside it.
-Node joist() {
-    constexpr double z = 362, width = 12, depth = 14;
+Node joist(double z) {
+    constexpr double width = 12, depth = 14;
     const Node beam =
-        camera.recedingFaces({-halfWidth, halfWidth, ceiling - depth, ceiling, z, z + width}, "#5a5c58");
+        camera.recedingFaces({-halfWidth, halfWidth, ceiling - depth, ceiling, z, z + width}, "#7a4a34");
+    // Painted in red oxide long ago; the bottom flange stands proud of the web.
     Node steel{beam, shape(camera.front(z)(Path(Rect{-halfWidth, -ceiling, 2 * halfWidth, depth})),
-                           metal("#6a6c66", downwards), .8)};
+                           linear({{0, "#5a3426"}, {.7, "#8a5038"}, {.72, "#a06a4a"}, {1, "#6a3a28"}}), .8)};
+    Random random("ceiling cracks" + std::to_string(int(z)));
     for (double x : steps(-290, 290, 14))
-        steel += dot(camera({x, ceiling - 4, z}), 1.3, ball("#8a8a80"));
-    Random random("ceiling cracks");
+        steel += dot(camera({x, ceiling - 4, z}), 1.3, ball("#9a9a8a"));
+    // Rust weeping from the rivets and from where the paint has flaked, down the web.
+    for (int index = 0; index < 16; ++index) {
+        const double x = random.between(-290, 290), drop = random.between(3, 10);
+        steel +=
+            line(camera.front(z)(segment({x, -ceiling + 3}, {x + random.spread(1), -ceiling + 3 + drop})),
+                 "#7a3a18", random.between(.8, 2.2))
+                .opacity(.55);
+    }
+    steel += line(camera.front(z)(
+                      segment({-halfWidth, -ceiling + depth - .6}, {halfWidth, -ceiling + depth - .6})),
+                  "#8a8474", 1)
+                 .opacity(.5);
     for (int index = 0; index < 3; ++index) {
         const double x = random.between(-240, 200);
         steel +=
@@ -184,13 +247,19 @@ Node shell() {
         wallFace(left),
         wallFace(right),
         flaking(random, backPlane(), {-262, -96, 18, 14}),
+        // A paler square where a frame hung until someone took it down, and its nail.
+        fill(backPlane()(Path(Rect{40, -186, 44, 34})), tone(bottle, .18))
+            .opacity(.5)
+            .filtered(blur(1.2, .2)),
+        dot(camera({62, 188, backWall}), 1, "#2a2a24"),
         dampStreaks(random, backPlane(), -280, 280),
     };
     return Node{walls.filtered(grain({.frequency = {.1, .06}, .strength = .14, .octaves = 2})),
                 ceilingFace(),
                 floor(),
-                joist(),
                 conduit(),
+                joist(424),
+                joist(362),
                 corners()};
 }
 
@@ -201,22 +270,31 @@ Node shutters() {
     Node window{
         // The reveal, deep in the thick wall, and the threshold stone.
         fill(wall(Path(Rect{windowNear - 10, -lintel - 10, windowFar - windowNear + 20, height + 14})),
-             face("#1e2018")),
+             face("#5a5640")),
         fill(camera.level(0)(Path(Rect{halfWidth - 14, windowNear - 6, 14, windowFar - windowNear + 12})),
              "#8a8070"),
     };
     // Two leaves of boards, each with a rail and a brace, meeting at the crack.
     for (double z = windowNear; z < windowFar - 1; z += 11.25) {
-        const Colour plank = tone("#6f7d6a", random.between(-.22, .08));
-        window += fill(wall(Path(Rect{z + .3, -lintel, 10.6, height})), face(plank)).stroked(ink, .8);
+        const Colour plank = tone("#8a9a8c", random.between(-.2, .08));
+        window += fill(wall(Path(Rect{z + .3, -lintel, 10.6, height})), face(plank)).stroked(ink, .35);
         window +=
             line(wall(segment({z + 2, -lintel + 4}, {z + 2, -sill - 4})), tone(plank, .4), .8).opacity(.5);
     }
     for (double h : {sill + 30, 130., lintel - 30})
         for (auto [from, to] : {std::pair{windowNear, crackZ - .6}, std::pair{crackZ + .6, windowFar}})
-            window += fill(wall(Path(Rect{from, -h - 6, to - from, 12})), face("#5e6a58")).stroked(ink, .8);
+            window += fill(wall(Path(Rect{from, -h - 6, to - from, 12})), face("#76867a")).stroked(ink, .5);
     window += line(wall(segment({windowNear + 4, -sill - 34}, {crackZ - 4, -124})), face("#56624f"), 5);
     window += line(wall(segment({crackZ + 4, -sill - 34}, {windowFar - 4, -124})), face("#56624f"), 5);
+    // Strap hinges nailed across each leaf, from the reveal.
+    for (double h : {sill + 36, lintel - 36}) {
+        window += line(wall(segment({windowNear - 2, -h}, {windowNear + 34, -h})),
+                       metal("#3a3430", downwards), 3.2);
+        window +=
+            line(wall(segment({windowFar + 2, -h}, {windowFar - 34, -h})), metal("#3a3430", downwards), 3.2);
+        for (double z : {windowNear + 10, windowNear + 26, windowFar - 10, windowFar - 26})
+            window += dot(wall(Point{z, -h}), 1, "#8a7a6a");
+    }
     // The iron bar across both leaves, in its staples, and the hasp.
     window +=
         line(wall(segment({windowNear - 4, -170}, {windowFar + 4, -170})), metal("#4a3a30", downwards), 5);
