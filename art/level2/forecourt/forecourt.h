@@ -49,6 +49,8 @@ Node solid(Block block, const BlockPaint& paint, double edge = .6);
 
 /// Where the low sun throws the shadow of a yard place (along, height, out): on the paving, or on the front.
 Point shadowOnGround(Position point);
+/// The outline of a block's shadow on the paving.
+Path groundShadow(Block block);
 Position shadowOnFront(double along, double height, double out);
 
 // On the front, in (along, height).
@@ -93,6 +95,15 @@ Node paving();
 Node troughAndClutter();
 Node weeds(Random random, Rect area, int count, double scale = 1);
 Node foreground();
+
+// keeper.cpp: his notice board, pots, pipes, the downpipe and the creeper
+Node keepersThings();
+
+// framing.cpp
+/// The gate pier at the left edge, which stands between the eye and the trough.
+inline constexpr Block pier{214, 270, 0, 258, 284, 330};
+Node gatePier();
+Node overhang();
 
 // The fittings, each as the room shows it in a state, drawn on the stage.
 enum class Grating { Shut, Open, Emptied };

@@ -39,7 +39,7 @@ Rect onGround(Rect area) {
 }
 
 Node backdropPaint() {
-    return {gatehouse(), paving(), hatchMouth(false), troughAndClutter()};
+    return {gatehouse(), paving(), hatchMouth(false), troughAndClutter(), keepersThings()};
 }
 
 /// The two iron leaves swing in on their hinges, off the dusk of the court.

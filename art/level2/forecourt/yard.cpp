@@ -17,20 +17,7 @@ bool underGrating(Rect r) {
 
 /// Long shadows of whatever stands in the sun, thrown right and in towards the front.
 Node shadowOf(Block b, double strength = .55) {
-    std::vector<Point> hull;
-    for (double a : {b.left, b.right})
-        for (double o : {b.back, b.front}) {
-            hull.push_back(seen(a, 0, o));
-            hull.push_back(shadowOnGround({a, b.top, o}));
-        }
-    // A rough hull: the footprint and its thrown copy, sorted round their middle.
-    Point middle{};
-    for (Point p : hull)
-        middle = middle + p * (1.0 / hull.size());
-    std::sort(hull.begin(), hull.end(), [&](Point p, Point q) {
-        return std::atan2(p.y - middle.y, p.x - middle.x) < std::atan2(q.y - middle.y, q.x - middle.x);
-    });
-    return fill(polygon(hull), "#2a2848").opacity(strength).filtered(blur(2.5, .1));
+    return fill(groundShadow(b), "#2a2848").opacity(strength).filtered(blur(2.5, .1));
 }
 
 Node dryTrough() {
@@ -309,7 +296,12 @@ Node foreground() {
     }
     for (double x : {60.0, 420.0, 1000.0})
         nearest += weeds(random.fork("nearest"), {x - 40, 716, 80, 6}, 5, 3.6);
-    return {joints, fallenCornice(random), near, weeds(random.fork("stone"), {1090, 690, 80, 20}, 5, 2.4),
+    return {joints,
+            gatePier(),
+            overhang(),
+            fallenCornice(random),
+            near,
+            weeds(random.fork("stone"), {1090, 690, 80, 20}, 5, 2.4),
             Node{nearest}.filtered(blur(2.5, .2))};
 }
 
