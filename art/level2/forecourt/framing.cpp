@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace level2::art::forecourt {
 namespace {
@@ -19,11 +20,16 @@ Node pierShadow() {
 Node pierCourses(Random random) {
     const Plane face = frontFace(pier.front);
     Node stones, marks;
+    stones += fill(face(Path(Rect{pier.left, -pier.top, pier.right - pier.left, pier.top})), "#6a5640");
     for (double h = 0; h < pier.top; h += 58) {
         const double top = std::min(h + 58, pier.top);
+        const double split = int(h / 58) % 2 ? pier.left + 18 : pier.right - 22;
+        for (auto [from, to] : {std::pair{pier.left, split}, std::pair{split, pier.right}}) {
+            const Colour colour = tone(pierStone, random.spread(.1));
+            stones += shape(face(Path(Rect{from + 1.5, -top + 2, to - from - 3, top - h - 4})),
+                            linear({{0, tone(colour, .12)}, {1, tone(colour, -.14)}}), .8);
+        }
         const Colour colour = tone(pierStone, random.spread(.08));
-        stones += shape(face(Path(Rect{pier.left, -top + 1.5, pier.right - pier.left, top - h - 3})),
-                        linear({{0, tone(colour, .1)}, {1, tone(colour, -.12)}}), .8);
         for (int i = 0; i < 3; ++i) {
             const Point at{random.between(pier.left + 6, pier.right - 6), -random.between(h + 8, top - 8)};
             marks += glow(face(at), {random.between(6, 16), random.between(4, 9)},
@@ -39,6 +45,15 @@ Node pierCourses(Random random) {
     return Node{stones, marks}
         .filtered(relief({.softness = 1.4, .depth = 2.6, .shine = .25}))
         .filtered(grain({.frequency = {.18, .22}, .strength = .3, .octaves = 2}));
+}
+
+/// The joints of the courses carried round the pier's end.
+Node endCourses() {
+    const Plane side = crossFace(pier.right);
+    Path joints;
+    for (double h = 58; h < pier.top; h += 58)
+        joints += side(segment({pier.back, -h}, {pier.front, -h}));
+    return line(joints, "#3a3040", 1.6).opacity(.6);
 }
 
 /// The iron pintles the gate once swung on.
@@ -70,7 +85,7 @@ Node spray(Random& random, Point from, Point to, int count) {
     for (int i = 0; i < count; ++i) {
         const double share = random.between(0, 1);
         const Point at = between(from, to, share) + Point{random.spread(16), random.between(-6, 26)};
-        const double size = random.between(9, 15), angle = random.between(60, 130);
+        const double size = random.between(11, 18), angle = random.between(60, 130);
         const Node leaf = fill(Path(Point{0, 0})
                                    .curveTo({size * .5, -size * .35}, {size, 0})
                                    .curveTo({size * .5, size * .35}, {0, 0})
@@ -87,18 +102,19 @@ Node gatePier() {
     Random random("gate pier");
     const Block b = pier;
     return {pierShadow(), glow(seen(b.right, 0, b.front), {60, 10}, black, .5),
-            solid(b, {face(pierStone), linear({{0, "#b09a86"}, {1, "#8a7a78"}}), face(pierStone)}),
+            solid(b, {face(pierStone), linear({{0, "#a08468"}, {1, "#7a6450"}}), face(pierStone)}),
             pierCourses(random.fork("courses")),
             // The end that turns from the sun, lit only by the sky.
             fill(crossFace(b.right)(Path(Rect{b.back, -b.top, b.front - b.back, b.top})),
-                 linear({{0, "#2a2c50", .3}, {1, "#2a2c50", .1}}, rightwards)),
-            pintles(), pierCap()};
+                 linear({{0, "#2a2c50", .35}, {1, "#2a2c50", .15}}, rightwards)),
+            endCourses(), pintles(), pierCap()};
 }
 
 Node overhang() {
     Random random("overhang");
-    return Node{spray(random, {1300, -10}, {1150, 40}, 26), spray(random, {1290, 30}, {1200, 84}, 16),
-                spray(random, {1240, -12}, {1110, -2}, 14)}
+    return Node{spray(random, {1300, -10}, {1150, 40}, 34), spray(random, {1290, 30}, {1196, 96}, 24),
+                spray(random, {1240, -12}, {1100, 4}, 20), spray(random, {1300, 60}, {1250, 150}, 18),
+                spray(random, {1200, 20}, {1160, 70}, 10)}
         .filtered(blur(.8, .1));
 }
 

@@ -24,15 +24,15 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
             const double w = random.between(62, 104), left = std::max(x, from), right = std::min(x + w, to);
             const double weather = random.between(0, 1);
             const Colour colour = tone(
-                mix(limestone, weather > .85 ? Colour("#c0ae94") : Colour("#e6c894"), random.between(0, .5)),
-                random.spread(.06));
+                mix(limestone, weather > .75 ? Colour("#c4b49c") : Colour("#e6c490"), random.between(0, .6)),
+                random.spread(.1));
             const Rect stone{left + .9, y + .9, right - left - 1.8, h - 1.8};
             blocks += fill(onFront(stone), linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}, {.3, 1}));
             if (random.chance(.35))
                 blooms += glow(face(stone.point(random.between(.2, .8), random.between(.3, .9))),
                                {random.between(10, 26), random.between(6, 12)},
                                random.chance(.5) ? Colour("#8a7050") : Colour("#f4e0b0"), .35);
-            if (random.chance(.3)) {
+            if (random.chance(.45)) {
                 const Point corner{random.chance(.5) ? stone.x : stone.right() - 7,
                                    -(random.chance(.5) ? stone.y + 6 : stone.bottom())};
                 chips += fill(face(ragged(random, {corner, corner + Point{8, random.between(1, 3)},
@@ -58,7 +58,7 @@ Node weathering(Random random) {
     for (int i = 0; i < 26; ++i) {
         const double a = random.between(10, frontLength - 20), length = random.between(40, 170);
         stains += fill(onFront({a, corniceHeight - 14 - length, random.between(5, 16), length}),
-                       linear({{0, "#5a4a3a", .35}, {1, "#5a4a3a", 0}}));
+                       linear({{0, "#5a4a3a", .5}, {1, "#5a4a3a", 0}}));
     }
     stains += fill(onFront({0, 0, frontLength, 60}), linear({{0, "#50604a", 0}, {1, "#4a5a3c", .45}}));
     for (int i = 0; i < 9; ++i) {

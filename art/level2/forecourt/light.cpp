@@ -67,12 +67,14 @@ Node roomLight() {
 
 Node air() {
     Random random("forecourt air");
+    // Separate shafts of sun through the dusty air, slanting down from the left.
     Node rays;
-    for (double y : {40, 130, 250, 330})
-        rays +=
-            line(segment({-40, y}, {900, y + 260}), "#ffd890", 18 + y * .05).opacity(.05).filtered(blur(10));
-    return {glow({0, 160}, {460, 320}, sunGlow, .08),
-            motes(random, {0, 180, 720, 380}, {.count = 80, .colour = "#ffe2a8", .radius = 1.3}), rays,
+    for (double y : {-20, 60, 110, 190, 280, 340, 420})
+        rays += line(segment({-60, y}, {760, y + 250}), "#ffdc98", random.between(10, 34))
+                    .opacity(random.between(.05, .1))
+                    .filtered(blur(9));
+    return {glow({0, 160}, {460, 320}, sunGlow, .08), rays,
+            motes(random, {0, 160, 760, 420}, {.count = 140, .colour = "#ffe6b0", .radius = 1.4}),
             // The valley's haze drifts across the foot of the dam.
             glow({1100, 420}, {300, 50}, "#f8dcb0", .35)};
 }

@@ -133,10 +133,10 @@ Node paving() {
             const Rect r{a, o, 84, 56};
             if (underGrating(r) || yard(r.x, 0, r.bottom()).z < 30)
                 continue;
-            const Colour colour = tone(mix(slab, "#b89c78", random.between(0, .8)), random.spread(.08));
+            const Colour colour = tone(mix(slab, "#b89c78", random.between(0, .9)), random.spread(.12));
             slabs += fill(ground(Path(r.inset(1.4))),
                           linear({{0, tone(colour, .06)}, {1, tone(colour, -.08)}}, {.4, 1}));
-            if (random.chance(.4))
+            if (random.chance(.6))
                 slabs += fill(ground(Path(r.inset(random.between(6, 18)))),
                               radial({{0, random.chance(.5) ? Colour("#6a5a44") : Colour("#e8d0a0"), .3},
                                       {1, "#6a5a44", 0}}));
