@@ -129,23 +129,21 @@ Node lampRoom() {
     for (double y = base.y + 24; y < damFoot - 40; y += 46)
         slits += {fill(Path(Rect{base.x - 12, y, 4, 14}), "#4a3a40"),
                   fill(Path(Rect{base.x + 6, y, 4, 14}), "#5a4a50")};
-    return {
-        fill(Path(Rect{base.x + 28, base.y + 6, 26, tall - 6}),
-             linear({{0, damShade, .5}, {1, damShade, .1}})),
-        fill(Path(Rect{base.x - 28, base.y, 56, tall}),
-             linear({{0, "#f2d8b0"}, {.12, tone(damStone, .2)}, {.55, damStone}, {1, tone(damStone, -.35)}},
-                    rightwards)),
-        slits,
-        fill(Path(Rect{base.x - 28, base.y + 40, 56, tall - 40}), linear({{0, haze, 0}, {1, haze, .7}})),
-        fill(Path(Rect{base.x - 36, base.y - 14, 72, 14}),
-             linear({{0, tone(damStone, .2)}, {1, tone(damStone, -.3)}}, rightwards)),
-        fill(Path(Rect{base.x - 32, base.y - 46, 64, 34}), "#3a3440"),
-        panes,
-        line(segment({base.x - 36, base.y - 14}, {base.x + 36, base.y - 14}), "#3a3030", 2),
-        fill("M992 36 L1040 14 L1088 36 Z", linear({{0, "#7ab0a0"}, {1, "#3a6a60"}}, rightwards)),
-        line("M1040 14 V4", "#3a3030", 2),
-        dot({1040, 4}, 2.5, "#3a6a60"),
-        glow({1038, 66}, {60, 30}, "#ffd080", .5)};
+    return {fill(Path(Rect{base.x + 28, base.y + 6, 26, tall - 6}),
+                 linear({{0, damShade, .5}, {1, damShade, .1}})),
+            fill(Path(Rect{base.x - 28, base.y, 56, tall}),
+                 linear({{0, "#f6d8a8"}, {.12, "#dcb48a"}, {.55, "#bc9c86"}, {1, "#8a7a88"}}, rightwards)),
+            slits,
+            fill(Path(Rect{base.x - 28, base.y + 40, 56, tall - 40}), linear({{0, haze, 0}, {1, haze, .7}})),
+            fill(Path(Rect{base.x - 36, base.y - 14, 72, 14}),
+                 linear({{0, tone(damStone, .2)}, {1, tone(damStone, -.3)}}, rightwards)),
+            fill(Path(Rect{base.x - 32, base.y - 46, 64, 34}), "#3a3440"),
+            panes,
+            line(segment({base.x - 36, base.y - 14}, {base.x + 36, base.y - 14}), "#3a3030", 2),
+            fill("M992 36 L1040 14 L1088 36 Z", linear({{0, "#7ab0a0"}, {1, "#3a6a60"}}, rightwards)),
+            line("M1040 14 V4", "#3a3030", 2),
+            dot({1040, 4}, 2.5, "#3a6a60"),
+            glow({1038, 66}, {60, 30}, "#ffd080", .5)};
 }
 
 /// Ridges of the dry valley, falling away to the right and melting into haze.

@@ -101,7 +101,7 @@ Node keepersThings();
 
 // framing.cpp
 /// The gate pier at the left edge, which stands between the eye and the trough.
-inline constexpr Block pier{214, 270, 0, 258, 284, 330};
+inline constexpr Block pier{214, 270, 0, 320, 284, 330};
 Node gatePier();
 Node overhang();
 

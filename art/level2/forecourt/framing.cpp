@@ -70,15 +70,6 @@ Node pintles() {
     return iron;
 }
 
-/// The cap stone, weathered round, its top lost above the frame.
-Node pierCap() {
-    constexpr double low = pier.top, high = pier.top + 16;
-    return solid({pier.left - 8, pier.right + 8, low, high, pier.back - 8, pier.front + 8},
-                 {linear({{0, tone(pierStone, .2)}, {1, tone(pierStone, -.2)}}), face(tone(pierStone, -.35)),
-                  face(tone(pierStone, .3))})
-        .filtered(grain({.frequency = {.2, .2}, .strength = .3, .octaves = 2}));
-}
-
 /// Leaves in a spray, their sunward edges gold, the rest dark against the sky.
 Node spray(Random& random, Point from, Point to, int count) {
     Node leaves{line(Path(from).curveTo(between(from, to) + Point{0, 14}, to), "#3a2a1e", 3)};
@@ -101,13 +92,15 @@ Node spray(Random& random, Point from, Point to, int count) {
 Node gatePier() {
     Random random("gate pier");
     const Block b = pier;
-    return {pierShadow(), glow(seen(b.right, 0, b.front), {60, 10}, black, .5),
-            solid(b, {face(pierStone), linear({{0, "#a08468"}, {1, "#7a6450"}}), face(pierStone)}),
-            pierCourses(random.fork("courses")),
-            // The end that turns from the sun, lit only by the sky.
-            fill(crossFace(b.right)(Path(Rect{b.back, -b.top, b.front - b.back, b.top})),
-                 linear({{0, "#2a2c50", .35}, {1, "#2a2c50", .15}}, rightwards)),
-            endCourses(), pintles(), pierCap()};
+    return {
+        pierShadow(), glow(seen(b.right, 0, b.front), {60, 10}, black, .5),
+        Node{solid(b, {face(pierStone), linear({{0, "#8a6e56"}, {1, "#5e4c3e"}}), face(pierStone)})}.filtered(
+            grain({.frequency = {.2, .25}, .strength = .35, .octaves = 2})),
+        pierCourses(random.fork("courses")),
+        // The end that turns from the sun, lit only by the sky.
+        fill(crossFace(b.right)(Path(Rect{b.back, -b.top, b.front - b.back, b.top})),
+             linear({{0, "#2a2c50", .35}, {1, "#2a2c50", .15}}, rightwards)),
+        endCourses(), pintles()};
 }
 
 Node overhang() {

@@ -171,7 +171,7 @@ Node archRecess() {
         const Point p = Point{centre, -springLine} + polar({r}, angle);
         const Point q = Point{centre, -springLine} + polar({r}, angle - 10);
         const double lightness =
-            -.35 - std::sin((angle - 180) / 180 * 3.14159) * .3 + (angle - 180) / 180 * .15;
+            -.2 - std::sin((angle - 180) / 180 * 3.14159) * .25 + (angle - 180) / 180 * .15;
         stones += fill(polygon({seen(p.x, -p.y, 0), seen(q.x, -q.y, 0), seen(q.x, -q.y, -archDepth),
                                 seen(p.x, -p.y, -archDepth)}),
                        tone("#7a6656", lightness));

@@ -155,6 +155,71 @@ Node creeper(Random random) {
     return {stems, leaves};
 }
 
+/// A packing crate left open in the yard, its lid propped on it and the keeper's hurricane lamp on top.
+Node crate(Random random) {
+    constexpr Block box{900, 962, 0, 46, 330, 392};
+    constexpr Colour deal = "#b08a58";
+    const Plane front = frontFace(box.front), top = yardLevel(box.top);
+    Path boards;
+    for (double h : {15.0, 31.0})
+        boards += front(segment({box.left, -h}, {box.right, -h}));
+    for (double o = box.back + 15; o < box.front; o += 15)
+        boards += top(segment({box.left, o}, {box.right, o}));
+    const Point lampFoot = seen(930, box.top, 362);
+    const double s = scaleAt(930, 362);
+    const Node lamp{contactShadow({10, 2.5}),
+                    turned({{7, 0}, {8, 3}, {8, 6}, {4, 8}}, tube("#8a3a26")),
+                    fill(Path(Point{-5, -8})
+                             .curveTo({-9, -17}, {-5, -26})
+                             .lineTo({5, -26})
+                             .curveTo({9, -17}, {5, -8})
+                             .close(),
+                         linear({{0, "#f8f0d8", .5}, {.4, "#a0a898", .3}, {1, "#f0e8d0", .6}}, rightwards)),
+                    line("M-3 -22 Q-5 -17 -3 -11", "#ffffff", .8).opacity(.7),
+                    turned({{5, -27}, {6, -29}, {3, -32}}, tube("#8a3a26")),
+                    line("M-6 -30 Q0 -42 6 -30", "#3a2a20", .8)};
+    return {fill(groundShadow(box), "#2a2848").opacity(.5).filtered(blur(3, .1)),
+            Node{solid(box, {linear({{0, tone(deal, .1)}, {1, tone(deal, -.2)}}), face(tone(deal, -.3)),
+                             face(tone(deal, .2))}),
+                 line(boards, "#4a3420", 1).opacity(.7)}
+                .filtered(lyingWood()),
+            // The hasp, rusted, and a scorched ring where the lamp has stood before.
+            fill(front(Path(Rect{929, -40, 6, 10})), metal(rust, downwards)), lamp.scaled(s).at(lampFoot)};
+}
+
+/// A coil of old manila rope dropped on the paving.
+Node rope() {
+    const Plane ground = yardLevel(1.5);
+    Node coil{fill(ground(Path(Rect{452, 318, 56, 34})), "#1a1830").opacity(.35).filtered(blur(2.5, .1))};
+    for (int turn = 0; turn < 5; ++turn) {
+        const double r = 24 - turn * 4;
+        Path ring(ground(Point{480, 335} + Point{r, 0}));
+        for (double angle : steps(12, 360, 12))
+            ring.lineTo(ground(Point{480 + turn * .8, 335} + polar({r}, angle)));
+        coil += {line(ring, "#4a3418", 4.4), line(ring, tube("#c8a060", downwards), 3.2)};
+    }
+    coil += line(Path(ground({504, 335})).curveTo(ground({540, 350}), ground({528, 380})),
+                 tube("#c8a060", downwards), 3.2);
+    return coil;
+}
+
+/// Dry leaves blown across the yard, drifted against the kerbs.
+Node litter(Random random) {
+    Node leaves;
+    for (int i = 0; i < 70; ++i) {
+        const double a = random.between(380, 1100), o = random.between(60, 420);
+        if (a > gratingArea.x - 30 && a < gratingArea.right() + 190 && o > gratingArea.y - 20 &&
+            o < gratingArea.bottom() + 20)
+            continue;
+        const Point at = seen(a, 0, o);
+        const double size = 2.6 * scaleAt(a, o);
+        const Colour c = mix("#b8783a", "#6a4a2a", random.between(0, 1));
+        leaves += {oval(at + Point{1, 1}, {size, size * .4}, "#1a1420").opacity(.35),
+                   oval(at, {size, size * .45}, linear({{0, tone(c, .25)}, {1, tone(c, -.2)}})).rotated(0)};
+    }
+    return leaves;
+}
+
 } // namespace
 
 Node keepersThings() {
@@ -165,7 +230,10 @@ Node keepersThings() {
             pot(random, 780, 16, 1, false),
             pot(random, 800, 24, .85, false),
             pot(random, 826, 20, 1, true),
-            pipeStack()};
+            pipeStack(),
+            crate(random.fork("crate")),
+            rope(),
+            litter(random.fork("litter"))};
 }
 
 } // namespace level2::art::forecourt

@@ -34,7 +34,7 @@ Node shadows() {
     const Position fall = shadowOnFront(0, corniceHeight - 12, 22);
     return Node{fill(onFront(-300, frontLength + 4, fall.y, corniceHeight - 12), skyFill),
                 fill(groundShadow(pier), skyFill), fill(groundShadow(trough), skyFill),
-                fill(archOpening(), "#262c4c")}
+                fill(archOpening(), "#384268")}
         .filtered(blur(4, .1));
 }
 
@@ -46,7 +46,7 @@ Node onPier() {
                  seen(b.right + 10, b.top + 80, b.front), seen(b.left - 20, b.top + 80, b.front)});
     const Path end = polygon({seen(b.right, -10, b.front), seen(b.right, -10, b.back),
                               seen(b.right, b.top + 4, b.back), seen(b.right, b.top + 4, b.front)});
-    return {fill(face, sunOnStone), fill(end, "#58607e")};
+    return {fill(face, sunOnStone), fill(end, "#5a6282")};
 }
 
 } // namespace
