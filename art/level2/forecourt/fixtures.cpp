@@ -307,10 +307,10 @@ Node innerDoor(double degrees) {
         }
     }
     // The fanlight's grille scrolls over the dark of the passage.
+    // Cast crests, the court's dusk showing between them.
+    leaves += fill(frontFace(-archDepth + 4)(waveBand(left, right, springLine + 4, 30)), metal(castIron));
     leaves +=
-        line(frontFace(-archDepth + 4)(waveScroll(left, right, springLine + 8, 26)), metal(castIron), 3.2);
-    leaves += line(frontFace(-archDepth + 4)(waveScroll(left + 20, right, springLine + 50, 20)),
-                   metal(castIron), 2.6);
+        fill(frontFace(-archDepth + 4)(waveBand(left + 20, right, springLine + 50, 22)), metal(castIron));
     leaves += line(frontFace(-archDepth + 4)(segment({left, -springLine}, {right, -springLine})),
                    metal(castIron, downwards), 5);
     // The low sun reaches in at the bottom right.

@@ -36,6 +36,8 @@ Plane hungLeaf(double along, double out, double degrees, bool fromLeft);
 Node wallShadow(Rect area, double out, double strength);
 /// The running wave, the forecourt's own ornament, along a baseline in (along, -height).
 Path waveScroll(double from, double to, double baseline, double height);
+/// The same, closed along its foot, to fill as a carved band.
+Path waveBand(double from, double to, double baseline, double height);
 
 /// A block in yard measures.
 struct Block {

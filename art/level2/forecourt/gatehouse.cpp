@@ -80,8 +80,11 @@ Node cornice() {
         solid({-10, frontLength + 4, low, high, 0, out},
               {linear({{0, tone(limestone, .2)}, {1, tone(limestone, -.2)}}), face(tone(limestone, -.1)),
                face(tone(limestone, -.55))}),
-        line(wave(waveScroll(0, frontLength, low + 5, 20)), tone(limestone, -.5), 4.5)
-            .filtered(relief({.softness = 1, .depth = 2.2})),
+        // The crests stand proud of a sunk ground, so each curl throws its own small shade.
+        fill(wave(Path(Rect{0, -low - 27, frontLength, 25})), tone(limestone, -.3)),
+        Node{fill(wave(waveBand(0, frontLength, low + 5, 20)), tone(limestone, .12)),
+             line(wave(waveScroll(0, frontLength, low + 5, 20)), tone(limestone, -.55), 1.4)}
+            .filtered(relief({.softness = 1.2, .depth = 2.6, .shine = .5})),
         solid({-14, frontLength + 8, high, high + 10, -4, out + 6},
               {face(tone(limestone, .3)), face(limestone), face(tone(limestone, .45))}),
         // The parapet over it, its coping broken at one place.
@@ -128,13 +131,22 @@ Node voussoirs(Random random) {
                                        centre + polar({outer + reach}, to), centre + polar({inner}, to)})),
                         face(tone(limestone, .12 + random.spread(.08))), .6);
     }
-    Path band(centre + polar({outer + 6}, 180));
-    for (double angle : steps(185, 360, 5)) {
-        const double r = outer + 6 + (int(angle) % 10 ? 4 : 0);
-        band.lineTo(centre + polar({r}, angle));
+    // The running wave round the arch: one crest to each step, breaking towards the crown from both sides.
+    Node crests;
+    const Path unit = waveBand(0, 30, 0, 17.6);
+    for (double angle = 186; angle < 355; angle += 11.4) {
+        const bool leftHalf = angle < 270;
+        const Point at = centre + polar({outer + 4}, angle) + polar({leftHalf ? 0.0 : 26.0}, angle + 90);
+        const Node crest = fill(Path(unit), tone(limestone, .05)).scaled(leftHalf ? 1 : -1, 1);
+        crests += crest.rotated(angle + 90).at(front.at(at));
     }
-    return {stones,
-            line(front(band), tone(limestone, -.45), 3).filtered(relief({.softness = .8, .depth = 1.6}))};
+    std::vector<Point> ground;
+    for (double angle : steps(180, 360, 5))
+        ground.push_back(centre + polar({outer + 24}, angle));
+    for (double angle : steps(360, 180, -5))
+        ground.push_back(centre + polar({outer + 1}, angle));
+    return {fill(front(polygon(ground)), tone(limestone, -.3)), stones,
+            crests.filtered(relief({.softness = 1, .depth = 2, .shine = .5}))};
 }
 
 } // namespace
@@ -151,6 +163,13 @@ Path waveScroll(double from, double to, double baseline, double height) {
         wave.curveTo({x + pitch * .56, -baseline - height * .02}, {x + pitch, -baseline});
     }
     return wave;
+}
+
+Path waveBand(double from, double to, double baseline, double height) {
+    return Path(waveScroll(from, to, baseline, height))
+        .lineTo({to, -baseline + 2})
+        .lineTo({from, -baseline + 2})
+        .close();
 }
 
 Path archOpening() {

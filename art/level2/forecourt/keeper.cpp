@@ -155,7 +155,7 @@ Node creeper(Random random) {
     return {stems, leaves};
 }
 
-/// A packing crate left open in the yard, its lid propped on it and the keeper's hurricane lamp on top.
+/// A packing crate left in the yard, the keeper's hurricane lamp on top.
 Node crate(Random random) {
     constexpr Block box{900, 962, 0, 46, 330, 392};
     constexpr Colour deal = "#b08a58";
@@ -166,7 +166,7 @@ Node crate(Random random) {
     for (double o = box.back + 15; o < box.front; o += 15)
         boards += top(segment({box.left, o}, {box.right, o}));
     const Point lampFoot = seen(930, box.top, 362);
-    const double s = scaleAt(930, 362);
+    const double s = scaleAt(930, 362) * 1.5;
     const Node lamp{contactShadow({10, 2.5}),
                     turned({{7, 0}, {8, 3}, {8, 6}, {4, 8}}, tube("#8a3a26")),
                     fill(Path(Point{-5, -8})
@@ -176,15 +176,14 @@ Node crate(Random random) {
                              .close(),
                          linear({{0, "#f8f0d8", .5}, {.4, "#a0a898", .3}, {1, "#f0e8d0", .6}}, rightwards)),
                     line("M-3 -22 Q-5 -17 -3 -11", "#ffffff", .8).opacity(.7),
-                    turned({{5, -27}, {6, -29}, {3, -32}}, tube("#8a3a26")),
+                    turned({{5, 26}, {6, 28}, {3, 31}}, tube("#8a3a26")),
                     line("M-6 -30 Q0 -42 6 -30", "#3a2a20", .8)};
     return {fill(groundShadow(box), "#2a2848").opacity(.5).filtered(blur(3, .1)),
             Node{solid(box, {linear({{0, tone(deal, .1)}, {1, tone(deal, -.2)}}), face(tone(deal, -.3)),
                              face(tone(deal, .2))}),
                  line(boards, "#4a3420", 1).opacity(.7)}
                 .filtered(lyingWood()),
-            // The hasp, rusted, and a scorched ring where the lamp has stood before.
-            fill(front(Path(Rect{929, -40, 6, 10})), metal(rust, downwards)), lamp.scaled(s).at(lampFoot)};
+            lamp.scaled(s).at(lampFoot)};
 }
 
 /// A coil of old manila rope dropped on the paving.
@@ -206,16 +205,22 @@ Node rope() {
 /// Dry leaves blown across the yard, drifted against the kerbs.
 Node litter(Random random) {
     Node leaves;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 120; ++i) {
         const double a = random.between(380, 1100), o = random.between(60, 420);
         if (a > gratingArea.x - 30 && a < gratingArea.right() + 190 && o > gratingArea.y - 20 &&
             o < gratingArea.bottom() + 20)
             continue;
         const Point at = seen(a, 0, o);
-        const double size = 2.6 * scaleAt(a, o);
-        const Colour c = mix("#b8783a", "#6a4a2a", random.between(0, 1));
-        leaves += {oval(at + Point{1, 1}, {size, size * .4}, "#1a1420").opacity(.35),
-                   oval(at, {size, size * .45}, linear({{0, tone(c, .25)}, {1, tone(c, -.2)}})).rotated(0)};
+        const double size = random.between(2.4, 4.4) * scaleAt(a, o);
+        const Colour c = mix("#a8703a", "#5a4028", random.between(0, 1));
+        const Path leaf = Path(Point{-size, 0})
+                              .curveTo({-size * .2, -size * .6}, {size, 0})
+                              .curveTo({-size * .2, size * .6}, {-size, 0})
+                              .close();
+        const double turn = random.between(0, 180);
+        leaves +=
+            {fill(leaf, "#1a1420").opacity(.3).rotated(turn).scaled(1, .5).at(at + Point{1.2, 1}),
+             fill(leaf, linear({{0, tone(c, .25)}, {1, tone(c, -.2)}})).rotated(turn).scaled(1, .5).at(at)};
     }
     return leaves;
 }
@@ -224,7 +229,8 @@ Node litter(Random random) {
 
 Node keepersThings() {
     Random random("keeper");
-    return {noticeBoard(random.fork("board")),
+    return {litter(random.fork("litter")),
+            noticeBoard(random.fork("board")),
             downpipe(),
             creeper(random.fork("creeper")),
             pot(random, 780, 16, 1, false),
@@ -232,8 +238,7 @@ Node keepersThings() {
             pot(random, 826, 20, 1, true),
             pipeStack(),
             crate(random.fork("crate")),
-            rope(),
-            litter(random.fork("litter"))};
+            rope()};
 }
 
 } // namespace level2::art::forecourt

@@ -262,7 +262,9 @@ Node fallenCornice(Random& random) {
     };
     const Plane carved =
         Plane::oblique({{1, (farTop.y - frontTop.y) / (farTop.x - frontTop.x)}, {0, 1}, frontTop});
-    const Node waves = line(carved(waveScroll(8, 200, -46, 22)), "#8a6c4c", 6)
+    const Node waves = Node{fill(carved(Path(Rect{8, 22, 192, 26})), "#a08060"),
+                            fill(carved(waveBand(8, 200, -46, 22)), "#e8c890"),
+                            line(carved(waveScroll(8, 200, -46, 22)), "#6a5034", 1.6)}
                            .filtered(relief({.softness = 1.4, .depth = 3, .shine = .4}));
     const Node moss = glow({1180, 690}, {80, 14}, "#4a5a30", .6);
     return {
