@@ -112,14 +112,32 @@ Node hose() {
 /// The low wall where the yard ends over the valley, its top catching the sun.
 Node parapet(Random random) {
     const Plane inside = crossFace(parapetAlong);
-    Node stones;
+    Node stones, marks;
     for (double o = 0; o < 420; o += 60)
-        for (double h : {0.0, 32.0, 64.0})
-            stones += shape(inside(Path(Rect{o + random.spread(6), -h - 32, 60, 32})),
-                            face(tone(limestone, .05 + random.spread(.1))), .5);
-    return {Node{stones}.filtered(grain({.frequency = {.08, .1}, .strength = .25})),
-            solid({parapetAlong - 6, parapetAlong + 26, parapetHeight, parapetHeight + 10, 0, 420},
-                  {face(tone(limestone, .4)), face(tone(limestone, .3)), face(tone(limestone, .5))})};
+        for (double h : {0.0, 32.0, 64.0}) {
+            const double shift = h == 32 ? 30 : 0;
+            const Colour colour = tone(limestone, .02 + random.spread(.12));
+            stones += shape(inside(Path(Rect{o - shift + 1.2, -h - 31, 58, 30})),
+                            linear({{0, tone(colour, .12)}, {1, tone(colour, -.12)}}), .5);
+            if (random.chance(.5))
+                marks += glow(inside({o - shift + random.between(10, 50), -h - random.between(8, 24)}),
+                              {random.between(6, 14), random.between(3, 6)},
+                              random.chance(.5) ? Colour("#b8b070") : Colour("#7a6a50"), .5);
+        }
+    const Point copingAt = seen(parapetAlong, parapetHeight + 10, 60);
+    const Path wall = inside(Path(Rect{0, -parapetHeight, 420, parapetHeight}));
+    return {
+        fill(wall, "#7a6248"),
+        Node{stones, marks}
+            .clipped(wall)
+            .filtered(relief({.softness = 1.2, .depth = 2.2, .shine = .25}))
+            .filtered(grain({.frequency = {.12, .16}, .strength = .28, .octaves = 2})),
+        // Shade under the coping, damp and moss creeping up from the paving.
+        fill(inside(Path(Rect{0, -parapetHeight, 420, 14})), linear({{0, "#2a2844", .5}, {1, "#2a2844", 0}})),
+        fill(inside(Path(Rect{0, -26, 420, 26})), linear({{0, "#4a5a30", 0}, {1, "#4a5a30", .55}})),
+        solid({parapetAlong - 6, parapetAlong + 26, parapetHeight, parapetHeight + 10, 0, 420},
+              {face(tone(limestone, .4)), face(tone(limestone, .3)), face(tone(limestone, .5))}),
+        weeds(random.fork("coping"), {copingAt.x, copingAt.y - 2, 120, 6}, 4, 1.2)};
 }
 
 } // namespace
