@@ -74,7 +74,7 @@ Node damFace(Random& random) {
                               {x + wide + 24, top + 12},
                               {x + wide + 30, damFoot},
                               {x + wide + 4, damFoot}}),
-                     linear({{0, "#5a5c90", .7}, {.7, "#5a5c90", .45}, {1, "#5a5c90", .15}}));
+                     linear({{0, "#4a4c8a", .8}, {.7, "#4a4c8a", .5}, {1, "#4a4c8a", .15}}));
         face += fill(polygon({{x - 5, top}, {x, top}, {x, damFoot}, {x - 7, damFoot}}),
                      linear({{0, "#f6dcb0"}, {1, mix("#f6dcb0", haze, .8)}}));
         face += fill(polygon({{x, top}, {x + wide, top}, {x + wide + 4, damFoot}, {x, damFoot}}),
@@ -165,7 +165,12 @@ Node distance() {
     const Node air =
         fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}}),
              linear({{0, "#a8c0e0", .12}, {1, haze, .3}}));
-    return {heavens(), damFace(random), air, damCrest(), lampRoom(), valley()};
+    // The low sun warms the dam's upper courses; the valley's shade climbs its foot.
+    const Node sunOnDam =
+        fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}}),
+             linear({{0, "#ffb060", .3}, {.5, "#ffb060", .1}, {1, "#ffb060", 0}}))
+            .screened();
+    return {heavens(), damFace(random), air, sunOnDam, damCrest(), lampRoom(), valley()};
 }
 
 } // namespace level2::art::forecourt

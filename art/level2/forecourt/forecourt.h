@@ -78,7 +78,11 @@ inline constexpr Colour limestone = "#ddbd86", rust = "#9a4a26", sage = "#8f9a6c
 inline constexpr Colour sunGlow = "#ffc870", shade = "#46507a", castIron = "#3c3634";
 
 // light.cpp
-Node roomLight();
+/// The sun and the sky on the yard, with what stands nearer than the front's shade.
+Node roomLight(const Node& nearer = {});
+/// The gate pier stands nearer than the cornice's shade: its face in the sun, its end in the sky's light.
+/// Only the room sees it.
+Node pierLight();
 Node air();
 
 // distance.cpp: the sky, the dam and its lamp room, the valley

@@ -38,8 +38,9 @@ Node shadows() {
         .filtered(blur(4, .1));
 }
 
-/// The gate pier stands nearer than the cornice's shade: its face in the sun, its end in the sky's light.
-Node onPier() {
+} // namespace
+
+Node pierLight() {
     const Block b = pier;
     const Path face =
         polygon({seen(b.left - 20, -10, b.front), seen(b.right + 10, -10, b.front),
@@ -49,15 +50,13 @@ Node onPier() {
     return {fill(face, sunOnStone), fill(end, "#5a6282")};
 }
 
-} // namespace
-
-Node roomLight() {
+Node roomLight(const Node& nearer) {
     return {
         rect(stage, skyFill),
         sunOnGround(),
         sunOnFront(),
         shadows(),
-        onPier(),
+        nearer,
         glow({420, 520}, {520, 90}, "#c08850", .5).screened(), // the paving throws warmth up the wall's foot
         glow({120, 260}, {300, 260}, "#ffc070", .25).screened(), // where the sun first strikes
         glow({1180, 470}, {200, 160}, "#906850", .5).screened(), // the parapet

@@ -92,7 +92,7 @@ void addHotspots(Symbol& room) {
 } // namespace
 
 Symbol forecourt() {
-    const Node light = roomLight();
+    const Node light = roomLight(pierLight());
     const View view{light, stage};
     Symbol room;
     room.add(Picture({distance(), lit(light, backdropPaint())}, stage));
