@@ -16,7 +16,7 @@ Path onFront(Rect area, double out = 0) {
 
 /// Dressed blocks, each its own shade, their arrises bevelled by the raking sun, sunk joints in shadow.
 Node ashlar(Random random, double from, double to, double bottom, double top) {
-    Node blocks, chips, blooms;
+    Node blocks, chips, blooms, pits;
     const Plane face = frontFace();
     for (int course = 0; bottom + course * courseHeight < top; ++course) {
         const double y = bottom + course * courseHeight, h = std::min(courseHeight, top - y);
@@ -39,6 +39,20 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
                                                    corner + Point{random.between(2, 5), 7}})),
                               tone(colour, -.3));
             }
+            // Frost has spalled the face here and there: a rough pit, its far rim catching the sun.
+            if (random.chance(.2)) {
+                const Point at = stone.point(random.between(.1, .5), random.between(.2, .5));
+                const double pw = random.between(16, 34), ph = random.between(9, 16);
+                const std::vector<Point> pit{{at.x, -at.y},
+                                             {at.x + pw, -at.y - 1},
+                                             {at.x + pw * .8, -at.y - ph},
+                                             {at.x + pw * .1, -at.y - ph * .8}};
+                std::vector<Point> rim;
+                for (Point p : pit)
+                    rim.push_back(p + Point{2, 2});
+                pits += {fill(face(ragged(random, rim)), tone(colour, .35)),
+                         fill(face(ragged(random, pit)), tone(colour, -.3))};
+            }
             x += w;
         }
     }
@@ -49,14 +63,15 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
     return {fill(onFront({from, bottom, to - from, top - bottom}), joint),
             fill(onFront({from, bottom, to - from, top - bottom}),
                  linear({{0, "#2a2038", .1}, {1, "#2a2038", .3}})),
-            dressed.filtered(grain({.frequency = {.012, .03}, .strength = .18, .octaves = 2}))};
+            dressed.filtered(grain({.frequency = {.012, .03}, .strength = .18, .octaves = 2})),
+            pits.filtered(grain({.frequency = {.5, .5}, .strength = .4, .octaves = 2}))};
 }
 
 /// Water and lime have run down from the cornice and the sills; damp has crept up from the paving.
 Node weathering(Random random) {
     Node stains;
-    for (int i = 0; i < 26; ++i) {
-        const double a = random.between(10, frontLength - 20), length = random.between(40, 170);
+    for (int i = 0; i < 40; ++i) {
+        const double a = random.between(10, frontLength - 20), length = random.between(40, 200);
         stains += fill(onFront({a, corniceHeight - 14 - length, random.between(5, 16), length}),
                        linear({{0, "#5a4a3a", .5}, {1, "#5a4a3a", 0}}));
     }

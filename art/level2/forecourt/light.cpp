@@ -70,7 +70,7 @@ Node air() {
     Node rays;
     for (double y : {-20, 60, 110, 190, 280, 340, 420})
         rays += line(segment({-60, y}, {760, y + 250}), "#ffdc98", random.between(10, 34))
-                    .opacity(random.between(.05, .1))
+                    .opacity(random.between(.09, .15))
                     .filtered(blur(9));
     return {glow({0, 160}, {460, 320}, sunGlow, .08), rays,
             motes(random, {0, 160, 760, 420}, {.count = 140, .colour = "#ffe6b0", .radius = 1.4}),
