@@ -201,7 +201,17 @@ Node troughAndClutter() {
         leaves += oval(seen(a, 0, o), {random.between(1.6, 3), 1.2},
                        mix("#b07a3a", "#7a5a30", random.between(0, 1)));
     }
-    return {parapet(random.fork("parapet")), leaves, dryTrough(), bucket(), broom(), hose()};
+    // Weeds have rooted along the trough's foot, where its last water ran off.
+    const Point troughFoot = seen(trough.left + 6, 0, trough.front + 4);
+    const Point troughEnd = seen(trough.right - 4, 0, trough.front + 4);
+    return {parapet(random.fork("parapet")),
+            leaves,
+            dryTrough(),
+            weeds(random.fork("trough foot"), {troughFoot.x, troughFoot.y - 3, troughEnd.x - troughFoot.x, 5},
+                  7, 1.5),
+            bucket(),
+            broom(),
+            hose()};
 }
 
 namespace {
