@@ -26,7 +26,8 @@ View closeUpView(const Shot& shot) {
 }
 
 Node roomBehind(const Shot& shot, double softness) {
-    return outOfFocus(enlarged({gatehouse(), paving(), troughAndClutter()}, shot), limestone, softness);
+    return outOfFocus(enlarged({gatehouse(), paving(), troughAndClutter(), keepersThings()}, shot), limestone,
+                      softness);
 }
 
 } // namespace level2::art::forecourt

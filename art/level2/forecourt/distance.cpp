@@ -48,59 +48,63 @@ double crestAt(double x) {
     return crest + 40 * (1280 - x) / (1280 - damLeft);
 }
 
-/// The dam's downstream face: coursed masonry, buttresses that stand out into the sun and throw their
-/// shade along it, lime stains below the corbels.
+/// The dam's downstream face: coursed masonry warm in the low sun, buttresses standing out of it with their
+/// shade thrown along it, weep stains under the crest, the valley's haze rising over its foot.
 Node damFace(Random& random) {
     const Path wall = polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}});
-    Node face{fill(wall, linear({{0, tone(damStone, -.05)}, {.55, mix(damStone, "#a8a4b8", .5)}, {1, haze}})),
-              // The face curves away into the valley: the left of it turns from the sun.
-              fill(wall, linear({{0, damShade, .4}, {.5, damShade, .1}, {1, damShade, 0}}, rightwards)),
-              // The corbelled crest shades the top of the face.
-              fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, crest + 30}, {damLeft, crest + 70}}),
-                   linear({{0, damShade, .6}, {1, damShade, 0}})),
-              // The mass of it darkens towards the middle before the haze at its foot takes it.
-              fill(wall, linear({{0, damShade, 0}, {.45, damShade, .3}, {.8, damShade, 0}}))};
+    Node face{
+        fill(wall, linear({{0, "#c89c74"}, {.4, "#bc9c88"}, {.8, mix("#b8a098", haze, .5)}, {1, haze}})),
+        // The corbelled crest shades the top of the face.
+        fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, crest + 22}, {damLeft, crest + 62}}),
+             linear({{0, damShade, .45}, {1, damShade, 0}}))};
     Path courses;
     for (double y = crest + 30; y < damFoot; y += 9)
         courses += segment({damLeft, y + 40 * (1 - (y - crest) / (damFoot - crest)) * .2}, {1280, y});
-    face += line(courses, "#7a6a5c", .7).opacity(.35);
-    for (double x = damLeft + 60; x < 1280; x += 150) {
-        const double top = crestAt(x), wide = 40, foot = 20;
-        // Its shade falls right across the face, widening as the face leans back.
-        face += fill(polygon({{x + wide, top + 8},
-                              {x + wide + 30, top + 8},
-                              {x + wide + foot + 64, damFoot},
-                              {x + wide + foot, damFoot}}),
-                     linear({{0, damShade, .55}, {1, damShade, .15}}));
-        face += fill(polygon({{x - 8, top}, {x, top}, {x - foot + 4, damFoot}, {x - foot - 10, damFoot}}),
-                     linear({{0, "#e4ccac"}, {1, mix("#e4ccac", haze, .8)}}));
-        face +=
-            fill(polygon({{x, top}, {x + wide, top}, {x + wide + foot, damFoot}, {x - foot + 4, damFoot}}),
-                 linear({{0, tone(damStone, .05)},
-                         {.6, mix(damStone, "#b0a8b8", .4)},
-                         {1, mix(damStone, haze, .7)}}));
+    face += line(courses, "#8a7060", .6).opacity(.3);
+    // Weep holes under the crest, each with the dark run of its water and lime below.
+    for (double x = damLeft + 20; x < 1280; x += random.between(18, 34)) {
+        const double top = crestAt(x) + 26, length = random.between(30, 150);
+        face += fill(Path(Rect{x, top, random.between(1.5, 3.5), length}),
+                     linear({{0, "#5a4a48", .45}, {1, "#5a4a48", 0}}));
+    }
+    for (double x = damLeft + 60; x < 1280; x += 130) {
+        const double top = crestAt(x), wide = 26;
+        // Its shade falls right along the face, the same width all the way down.
+        face += fill(polygon({{x + wide, top + 6},
+                              {x + wide + 24, top + 12},
+                              {x + wide + 30, damFoot},
+                              {x + wide + 4, damFoot}}),
+                     linear({{0, "#4a4c8a", .8}, {.7, "#4a4c8a", .5}, {1, "#4a4c8a", .15}}));
+        face += fill(polygon({{x - 5, top}, {x, top}, {x, damFoot}, {x - 7, damFoot}}),
+                     linear({{0, "#f6dcb0"}, {1, mix("#f6dcb0", haze, .8)}}));
+        face += fill(polygon({{x, top}, {x + wide, top}, {x + wide + 4, damFoot}, {x, damFoot}}),
+                     linear({{0, "#d8ae80"}, {.6, mix("#c8a48c", "#b0a0b0", .3)}, {1, haze}}));
         Path stones;
         for (double y = top + 14; y < damFoot; y += 12)
-            stones += segment({x - 6, y}, {x + wide + 3, y});
-        face += line(stones, "#6a5a50", .6).opacity(.35);
-        for (int i = 0; i < 3; ++i) {
-            const double sx = x + wide + 30 + random.between(0, 40);
-            face += fill(Path(Rect{sx, top + 10, random.between(2, 5), random.between(40, 140)}),
-                         linear({{0, "#4a4040", .35}, {1, "#4a4040", 0}}));
-        }
+            stones += segment({x, y}, {x + wide + 2, y});
+        face += line(stones, "#6a5a50", .6).opacity(.3);
     }
     // The dry spillway, a pale scar down the face, with the dark lip of its sill.
     face += fill(polygon({{1150, crest + 6}, {1200, crest + 4}, {1230, damFoot}, {1130, damFoot}}),
                  linear({{0, "#ece0c8"}, {1, haze, 0}}));
     face += line(segment({1150, crest + 6}, {1200, crest + 4}), "#5a4a48", 2.4);
-    return Node{face}.filtered(grain({.frequency = {.3, .6}, .strength = .16, .octaves = 2}));
+    // Moss and damp where the face meets the valley.
+    face += fill(Path(Rect{damLeft, damFoot - 60, 1280 - damLeft, 60}),
+                 linear({{0, "#7a8060", 0}, {1, "#7a8060", .3}}));
+    return Node{face}.filtered(grain({.frequency = {.3, .6}, .strength = .08, .octaves = 2}));
 }
 
 Node damCrest() {
     Node corbels;
     for (double x = damLeft; x < 1280; x += 14) {
         const double y = crest + 40 * (1280 - x) / (1280 - damLeft);
-        corbels += fill(Path(Rect{x, y - 2, 7, 7}), tone(damStone, -.2));
+        // A small arch between each pair of corbels, dark under the walk.
+        corbels += fill(Path(Point{x, y + 6})
+                            .lineTo({x, y + 1})
+                            .curveTo({x + 3.5, y - 4}, {x + 7, y + 1})
+                            .lineTo({x + 7, y + 6})
+                            .close(),
+                        "#6a5450");
     }
     return {line(segment({damLeft, crest + 28}, {1280, crest - 12}), tone(damStone, .3), 10),
             line(segment({damLeft, crest + 34}, {1280, crest - 6}), "#7a6a58", 2), corbels,
@@ -119,9 +123,18 @@ Node lampRoom() {
                        linear({{0, "#fff0c0"}, {.5, "#f0a050"}, {1, "#8a5a50"}})),
                   line(segment({x, base.y - 44}, {x, base.y - 14}), "#2a2430", 1.4)};
     }
-    return {fill(Path(Rect{base.x - 28, base.y, 56, 150}),
-                 linear({{0, tone(damStone, .25)}, {.5, damStone}, {1, tone(damStone, -.35)}}, rightwards)),
-            fill(Path(Rect{base.x - 28, base.y + 30, 56, 120}), linear({{0, haze, 0}, {1, haze, .6}})),
+    // The tower stands out of the face from the valley floor to the crest, lit on its left.
+    const double tall = damFoot - base.y;
+    Node slits;
+    for (double y = base.y + 24; y < damFoot - 40; y += 46)
+        slits += {fill(Path(Rect{base.x - 12, y, 4, 14}), "#4a3a40"),
+                  fill(Path(Rect{base.x + 6, y, 4, 14}), "#5a4a50")};
+    return {fill(Path(Rect{base.x + 28, base.y + 6, 26, tall - 6}),
+                 linear({{0, damShade, .5}, {1, damShade, .1}})),
+            fill(Path(Rect{base.x - 28, base.y, 56, tall}),
+                 linear({{0, "#f6d8a8"}, {.12, "#dcb48a"}, {.55, "#bc9c86"}, {1, "#8a7a88"}}, rightwards)),
+            slits,
+            fill(Path(Rect{base.x - 28, base.y + 40, 56, tall - 40}), linear({{0, haze, 0}, {1, haze, .7}})),
             fill(Path(Rect{base.x - 36, base.y - 14, 72, 14}),
                  linear({{0, tone(damStone, .2)}, {1, tone(damStone, -.3)}}, rightwards)),
             fill(Path(Rect{base.x - 32, base.y - 46, 64, 34}), "#3a3440"),
@@ -151,8 +164,13 @@ Node distance() {
     // Air between here and the dam cools and flattens it.
     const Node air =
         fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}}),
-             linear({{0, "#a8c0e0", .28}, {1, haze, .4}}));
-    return {heavens(), damFace(random), air, damCrest(), lampRoom(), valley()};
+             linear({{0, "#a8c0e0", .12}, {1, haze, .3}}));
+    // The low sun warms the dam's upper courses; the valley's shade climbs its foot.
+    const Node sunOnDam =
+        fill(polygon({{damLeft, crest + 40}, {1280, crest}, {1280, damFoot}, {damLeft, damFoot}}),
+             linear({{0, "#ffb060", .3}, {.5, "#ffb060", .1}, {1, "#ffb060", 0}}))
+            .screened();
+    return {heavens(), damFace(random), air, sunOnDam, damCrest(), lampRoom(), valley()};
 }
 
 } // namespace level2::art::forecourt

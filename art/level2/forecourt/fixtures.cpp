@@ -288,6 +288,7 @@ Node innerDoor(double degrees) {
             iron += fill(leaf(Path(Rect{x, -springLine + 14, 3 + x / 40, 80 + x})),
                          linear({{0, rust, .5}, {1, rust, 0}}));
         iron += fill(leaf(Path(Rect{0, -30, half, 30})), linear({{0, "#1a1418", 0}, {1, "#1a1418", .5}}));
+        iron = Node{iron}.filtered(grain({.frequency = {.3, .5}, .strength = .3, .octaves = 2}));
         Node studs;
         for (double y = -springLine + 10; y < -4; y += 18)
             for (double x : {5.0, half - 5})
@@ -307,10 +308,10 @@ Node innerDoor(double degrees) {
         }
     }
     // The fanlight's grille scrolls over the dark of the passage.
+    // Cast crests, the court's dusk showing between them.
+    leaves += fill(frontFace(-archDepth + 4)(waveBand(left, right, springLine + 4, 30)), metal(castIron));
     leaves +=
-        line(frontFace(-archDepth + 4)(waveScroll(left, right, springLine + 8, 26)), metal(castIron), 3.2);
-    leaves += line(frontFace(-archDepth + 4)(waveScroll(left + 20, right, springLine + 50, 20)),
-                   metal(castIron), 2.6);
+        fill(frontFace(-archDepth + 4)(waveBand(left + 20, right, springLine + 50, 22)), metal(castIron));
     leaves += line(frontFace(-archDepth + 4)(segment({left, -springLine}, {right, -springLine})),
                    metal(castIron, downwards), 5);
     // The low sun reaches in at the bottom right.
@@ -331,7 +332,10 @@ Node tommyBar() {
     return {
         line(segment(shadowOnGround(from), shadowOnGround(to)), "#201828", 7).opacity(.45).filtered(blur(2)),
         line(segment(a, b), tube("#6a3a22", {.2, -1}), 6.5),
-        line(segment(b, b + (b - a) * .06 + Point{0, -3}), tube("#7a4a2a", {.2, -1}), 7)};
+        line(segment(b, b + (b - a) * .06 + Point{0, -3}), tube("#7a4a2a", {.2, -1}), 7),
+        // Where the rust has rubbed off along its top, the sky catches the bare iron.
+        line(segment(between(a, b, .15) + Point{0, -2}, between(a, b, .8) + Point{0, -2}), "#d8c8b8", 1.1)
+            .opacity(.6)};
 }
 
 } // namespace level2::art::forecourt

@@ -36,6 +36,8 @@ Plane hungLeaf(double along, double out, double degrees, bool fromLeft);
 Node wallShadow(Rect area, double out, double strength);
 /// The running wave, the forecourt's own ornament, along a baseline in (along, -height).
 Path waveScroll(double from, double to, double baseline, double height);
+/// The same, closed along its foot, to fill as a carved band.
+Path waveBand(double from, double to, double baseline, double height);
 
 /// A block in yard measures.
 struct Block {
@@ -49,6 +51,8 @@ Node solid(Block block, const BlockPaint& paint, double edge = .6);
 
 /// Where the low sun throws the shadow of a yard place (along, height, out): on the paving, or on the front.
 Point shadowOnGround(Position point);
+/// The outline of a block's shadow on the paving.
+Path groundShadow(Block block);
 Position shadowOnFront(double along, double height, double out);
 
 // On the front, in (along, height).
@@ -74,7 +78,11 @@ inline constexpr Colour limestone = "#ddbd86", rust = "#9a4a26", sage = "#8f9a6c
 inline constexpr Colour sunGlow = "#ffc870", shade = "#46507a", castIron = "#3c3634";
 
 // light.cpp
-Node roomLight();
+/// The sun and the sky on the yard, with what stands nearer than the front's shade.
+Node roomLight(const Node& nearer = {});
+/// The gate pier stands nearer than the cornice's shade: its face in the sun, its end in the sky's light.
+/// Only the room sees it.
+Node pierLight();
 Node air();
 
 // distance.cpp: the sky, the dam and its lamp room, the valley
@@ -93,6 +101,15 @@ Node paving();
 Node troughAndClutter();
 Node weeds(Random random, Rect area, int count, double scale = 1);
 Node foreground();
+
+// keeper.cpp: his notice board, pots, pipes, the downpipe and the creeper
+Node keepersThings();
+
+// framing.cpp
+/// The gate pier at the left edge, which stands between the eye and the trough.
+inline constexpr Block pier{214, 270, 0, 320, 284, 330};
+Node gatePier();
+Node overhang();
 
 // The fittings, each as the room shows it in a state, drawn on the stage.
 enum class Grating { Shut, Open, Emptied };

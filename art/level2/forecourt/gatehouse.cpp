@@ -16,7 +16,7 @@ Path onFront(Rect area, double out = 0) {
 
 /// Dressed blocks, each its own shade, their arrises bevelled by the raking sun, sunk joints in shadow.
 Node ashlar(Random random, double from, double to, double bottom, double top) {
-    Node blocks, chips, blooms;
+    Node blocks, chips, blooms, pits;
     const Plane face = frontFace();
     for (int course = 0; bottom + course * courseHeight < top; ++course) {
         const double y = bottom + course * courseHeight, h = std::min(courseHeight, top - y);
@@ -24,20 +24,34 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
             const double w = random.between(62, 104), left = std::max(x, from), right = std::min(x + w, to);
             const double weather = random.between(0, 1);
             const Colour colour = tone(
-                mix(limestone, weather > .85 ? Colour("#c0ae94") : Colour("#e6c894"), random.between(0, .5)),
-                random.spread(.06));
+                mix(limestone, weather > .75 ? Colour("#c4b49c") : Colour("#e6c490"), random.between(0, .6)),
+                random.spread(.1));
             const Rect stone{left + .9, y + .9, right - left - 1.8, h - 1.8};
             blocks += fill(onFront(stone), linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}, {.3, 1}));
             if (random.chance(.35))
                 blooms += glow(face(stone.point(random.between(.2, .8), random.between(.3, .9))),
                                {random.between(10, 26), random.between(6, 12)},
                                random.chance(.5) ? Colour("#8a7050") : Colour("#f4e0b0"), .35);
-            if (random.chance(.3)) {
+            if (random.chance(.45)) {
                 const Point corner{random.chance(.5) ? stone.x : stone.right() - 7,
                                    -(random.chance(.5) ? stone.y + 6 : stone.bottom())};
                 chips += fill(face(ragged(random, {corner, corner + Point{8, random.between(1, 3)},
                                                    corner + Point{random.between(2, 5), 7}})),
                               tone(colour, -.3));
+            }
+            // Frost has spalled the face here and there: a rough pit, its far rim catching the sun.
+            if (random.chance(.2)) {
+                const Point at = stone.point(random.between(.1, .5), random.between(.2, .5));
+                const double pw = random.between(16, 34), ph = random.between(9, 16);
+                const std::vector<Point> pit{{at.x, -at.y},
+                                             {at.x + pw, -at.y - 1},
+                                             {at.x + pw * .8, -at.y - ph},
+                                             {at.x + pw * .1, -at.y - ph * .8}};
+                std::vector<Point> rim;
+                for (Point p : pit)
+                    rim.push_back(p + Point{2, 2});
+                pits += {fill(face(ragged(random, rim)), tone(colour, .35)),
+                         fill(face(ragged(random, pit)), tone(colour, -.3))};
             }
             x += w;
         }
@@ -49,16 +63,17 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
     return {fill(onFront({from, bottom, to - from, top - bottom}), joint),
             fill(onFront({from, bottom, to - from, top - bottom}),
                  linear({{0, "#2a2038", .1}, {1, "#2a2038", .3}})),
-            dressed.filtered(grain({.frequency = {.012, .03}, .strength = .18, .octaves = 2}))};
+            dressed.filtered(grain({.frequency = {.012, .03}, .strength = .18, .octaves = 2})),
+            pits.filtered(grain({.frequency = {.5, .5}, .strength = .4, .octaves = 2}))};
 }
 
 /// Water and lime have run down from the cornice and the sills; damp has crept up from the paving.
 Node weathering(Random random) {
     Node stains;
-    for (int i = 0; i < 26; ++i) {
-        const double a = random.between(10, frontLength - 20), length = random.between(40, 170);
+    for (int i = 0; i < 40; ++i) {
+        const double a = random.between(10, frontLength - 20), length = random.between(40, 200);
         stains += fill(onFront({a, corniceHeight - 14 - length, random.between(5, 16), length}),
-                       linear({{0, "#5a4a3a", .35}, {1, "#5a4a3a", 0}}));
+                       linear({{0, "#5a4a3a", .5}, {1, "#5a4a3a", 0}}));
     }
     stains += fill(onFront({0, 0, frontLength, 60}), linear({{0, "#50604a", 0}, {1, "#4a5a3c", .45}}));
     for (int i = 0; i < 9; ++i) {
@@ -80,8 +95,11 @@ Node cornice() {
         solid({-10, frontLength + 4, low, high, 0, out},
               {linear({{0, tone(limestone, .2)}, {1, tone(limestone, -.2)}}), face(tone(limestone, -.1)),
                face(tone(limestone, -.55))}),
-        line(wave(waveScroll(0, frontLength, low + 5, 20)), tone(limestone, -.5), 4.5)
-            .filtered(relief({.softness = 1, .depth = 2.2})),
+        // The crests stand proud of a sunk ground, so each curl throws its own small shade.
+        fill(wave(Path(Rect{0, -low - 27, frontLength, 25})), tone(limestone, -.3)),
+        Node{fill(wave(waveBand(0, frontLength, low + 5, 20)), tone(limestone, .12)),
+             line(wave(waveScroll(0, frontLength, low + 5, 20)), tone(limestone, -.55), 1.4)}
+            .filtered(relief({.softness = 1.2, .depth = 2.6, .shine = .5})),
         solid({-14, frontLength + 8, high, high + 10, -4, out + 6},
               {face(tone(limestone, .3)), face(limestone), face(tone(limestone, .45))}),
         // The parapet over it, its coping broken at one place.
@@ -128,13 +146,22 @@ Node voussoirs(Random random) {
                                        centre + polar({outer + reach}, to), centre + polar({inner}, to)})),
                         face(tone(limestone, .12 + random.spread(.08))), .6);
     }
-    Path band(centre + polar({outer + 6}, 180));
-    for (double angle : steps(185, 360, 5)) {
-        const double r = outer + 6 + (int(angle) % 10 ? 4 : 0);
-        band.lineTo(centre + polar({r}, angle));
+    // The running wave round the arch: one crest to each step, breaking towards the crown from both sides.
+    Node crests;
+    const Path unit = waveBand(0, 30, 0, 17.6);
+    for (double angle = 186; angle < 355; angle += 11.4) {
+        const bool leftHalf = angle < 270;
+        const Point at = centre + polar({outer + 4}, angle) + polar({leftHalf ? 0.0 : 26.0}, angle + 90);
+        const Node crest = fill(Path(unit), tone(limestone, .05)).scaled(leftHalf ? 1 : -1, 1);
+        crests += crest.rotated(angle + 90).at(front.at(at));
     }
-    return {stones,
-            line(front(band), tone(limestone, -.45), 3).filtered(relief({.softness = .8, .depth = 1.6}))};
+    std::vector<Point> ground;
+    for (double angle : steps(180, 360, 5))
+        ground.push_back(centre + polar({outer + 24}, angle));
+    for (double angle : steps(360, 180, -5))
+        ground.push_back(centre + polar({outer + 1}, angle));
+    return {fill(front(polygon(ground)), tone(limestone, -.3)), stones,
+            crests.filtered(relief({.softness = 1, .depth = 2, .shine = .5}))};
 }
 
 } // namespace
@@ -151,6 +178,13 @@ Path waveScroll(double from, double to, double baseline, double height) {
         wave.curveTo({x + pitch * .56, -baseline - height * .02}, {x + pitch, -baseline});
     }
     return wave;
+}
+
+Path waveBand(double from, double to, double baseline, double height) {
+    return Path(waveScroll(from, to, baseline, height))
+        .lineTo({to, -baseline + 2})
+        .lineTo({from, -baseline + 2})
+        .close();
 }
 
 Path archOpening() {
@@ -171,7 +205,7 @@ Node archRecess() {
         const Point p = Point{centre, -springLine} + polar({r}, angle);
         const Point q = Point{centre, -springLine} + polar({r}, angle - 10);
         const double lightness =
-            -.35 - std::sin((angle - 180) / 180 * 3.14159) * .3 + (angle - 180) / 180 * .15;
+            -.2 - std::sin((angle - 180) / 180 * 3.14159) * .25 + (angle - 180) / 180 * .15;
         stones += fill(polygon({seen(p.x, -p.y, 0), seen(q.x, -q.y, 0), seen(q.x, -q.y, -archDepth),
                                 seen(p.x, -p.y, -archDepth)}),
                        tone("#7a6656", lightness));

@@ -1,6 +1,9 @@
 // The yard's measures: where a place along the gatehouse front lands, its faces, and the sun's shadows.
 #include "art/level2/forecourt/forecourt.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace level2::art::forecourt {
 namespace {
 
@@ -74,6 +77,23 @@ Node solid(Block b, const BlockPaint& paint, double edge) {
 
 Point shadowOnGround(Position p) {
     return seen(p.x + p.y * sunAlong, 0, p.z + p.y * sunOut);
+}
+
+Path groundShadow(Block b) {
+    std::vector<Point> hull;
+    for (double a : {b.left, b.right})
+        for (double o : {b.back, b.front}) {
+            hull.push_back(seen(a, 0, o));
+            hull.push_back(shadowOnGround({a, b.top, o}));
+        }
+    // A rough hull: the footprint and its thrown copy, sorted round their middle.
+    Point middle{};
+    for (Point p : hull)
+        middle = middle + p * (1.0 / hull.size());
+    std::sort(hull.begin(), hull.end(), [&](Point p, Point q) {
+        return std::atan2(p.y - middle.y, p.x - middle.x) < std::atan2(q.y - middle.y, q.x - middle.x);
+    });
+    return polygon(hull);
 }
 
 Position shadowOnFront(double a, double height, double out) {

@@ -39,7 +39,7 @@ Rect onGround(Rect area) {
 }
 
 Node backdropPaint() {
-    return {gatehouse(), paving(), hatchMouth(false), troughAndClutter()};
+    return {gatehouse(), paving(), hatchMouth(false), troughAndClutter(), keepersThings()};
 }
 
 /// The two iron leaves swing in on their hinges, off the dusk of the court.
@@ -93,7 +93,7 @@ void addHotspots(Symbol& room) {
 } // namespace
 
 Symbol forecourt() {
-    const Node light = roomLight();
+    const Node light = roomLight(pierLight());
     const View view{light, stage};
     Symbol room;
     room.add(Picture({distance(), lit(light, backdropPaint())}, stage));

@@ -17,20 +17,7 @@ bool underGrating(Rect r) {
 
 /// Long shadows of whatever stands in the sun, thrown right and in towards the front.
 Node shadowOf(Block b, double strength = .55) {
-    std::vector<Point> hull;
-    for (double a : {b.left, b.right})
-        for (double o : {b.back, b.front}) {
-            hull.push_back(seen(a, 0, o));
-            hull.push_back(shadowOnGround({a, b.top, o}));
-        }
-    // A rough hull: the footprint and its thrown copy, sorted round their middle.
-    Point middle{};
-    for (Point p : hull)
-        middle = middle + p * (1.0 / hull.size());
-    std::sort(hull.begin(), hull.end(), [&](Point p, Point q) {
-        return std::atan2(p.y - middle.y, p.x - middle.x) < std::atan2(q.y - middle.y, q.x - middle.x);
-    });
-    return fill(polygon(hull), "#2a2848").opacity(strength).filtered(blur(2.5, .1));
+    return fill(groundShadow(b), "#2a2848").opacity(strength).filtered(blur(2.5, .1));
 }
 
 Node dryTrough() {
@@ -125,14 +112,32 @@ Node hose() {
 /// The low wall where the yard ends over the valley, its top catching the sun.
 Node parapet(Random random) {
     const Plane inside = crossFace(parapetAlong);
-    Node stones;
+    Node stones, marks;
     for (double o = 0; o < 420; o += 60)
-        for (double h : {0.0, 32.0, 64.0})
-            stones += shape(inside(Path(Rect{o + random.spread(6), -h - 32, 60, 32})),
-                            face(tone(limestone, .05 + random.spread(.1))), .5);
-    return {Node{stones}.filtered(grain({.frequency = {.08, .1}, .strength = .25})),
-            solid({parapetAlong - 6, parapetAlong + 26, parapetHeight, parapetHeight + 10, 0, 420},
-                  {face(tone(limestone, .4)), face(tone(limestone, .3)), face(tone(limestone, .5))})};
+        for (double h : {0.0, 32.0, 64.0}) {
+            const double shift = h == 32 ? 30 : 0;
+            const Colour colour = tone(limestone, .02 + random.spread(.12));
+            stones += shape(inside(Path(Rect{o - shift + 1.2, -h - 31, 58, 30})),
+                            linear({{0, tone(colour, .12)}, {1, tone(colour, -.12)}}), .5);
+            if (random.chance(.5))
+                marks += glow(inside({o - shift + random.between(10, 50), -h - random.between(8, 24)}),
+                              {random.between(6, 14), random.between(3, 6)},
+                              random.chance(.5) ? Colour("#b8b070") : Colour("#7a6a50"), .5);
+        }
+    const Point copingAt = seen(parapetAlong, parapetHeight + 10, 60);
+    const Path wall = inside(Path(Rect{0, -parapetHeight, 420, parapetHeight}));
+    return {
+        fill(wall, "#7a6248"),
+        Node{stones, marks}
+            .clipped(wall)
+            .filtered(relief({.softness = 1.2, .depth = 2.2, .shine = .25}))
+            .filtered(grain({.frequency = {.12, .16}, .strength = .28, .octaves = 2})),
+        // Shade under the coping, damp and moss creeping up from the paving.
+        fill(inside(Path(Rect{0, -parapetHeight, 420, 14})), linear({{0, "#2a2844", .5}, {1, "#2a2844", 0}})),
+        fill(inside(Path(Rect{0, -26, 420, 26})), linear({{0, "#4a5a30", 0}, {1, "#4a5a30", .55}})),
+        solid({parapetAlong - 6, parapetAlong + 26, parapetHeight, parapetHeight + 10, 0, 420},
+              {face(tone(limestone, .4)), face(tone(limestone, .3)), face(tone(limestone, .5))}),
+        weeds(random.fork("coping"), {copingAt.x, copingAt.y - 2, 120, 6}, 4, 1.2)};
 }
 
 } // namespace
@@ -146,10 +151,10 @@ Node paving() {
             const Rect r{a, o, 84, 56};
             if (underGrating(r) || yard(r.x, 0, r.bottom()).z < 30)
                 continue;
-            const Colour colour = tone(mix(slab, "#b89c78", random.between(0, .8)), random.spread(.08));
+            const Colour colour = tone(mix(slab, "#b89c78", random.between(0, .9)), random.spread(.12));
             slabs += fill(ground(Path(r.inset(1.4))),
                           linear({{0, tone(colour, .06)}, {1, tone(colour, -.08)}}, {.4, 1}));
-            if (random.chance(.4))
+            if (random.chance(.6))
                 slabs += fill(ground(Path(r.inset(random.between(6, 18)))),
                               radial({{0, random.chance(.5) ? Colour("#6a5a44") : Colour("#e8d0a0"), .3},
                                       {1, "#6a5a44", 0}}));
@@ -196,7 +201,17 @@ Node troughAndClutter() {
         leaves += oval(seen(a, 0, o), {random.between(1.6, 3), 1.2},
                        mix("#b07a3a", "#7a5a30", random.between(0, 1)));
     }
-    return {parapet(random.fork("parapet")), leaves, dryTrough(), bucket(), broom(), hose()};
+    // Weeds have rooted along the trough's foot, where its last water ran off.
+    const Point troughFoot = seen(trough.left + 6, 0, trough.front + 4);
+    const Point troughEnd = seen(trough.right - 4, 0, trough.front + 4);
+    return {parapet(random.fork("parapet")),
+            leaves,
+            dryTrough(),
+            weeds(random.fork("trough foot"), {troughFoot.x, troughFoot.y - 3, troughEnd.x - troughFoot.x, 5},
+                  7, 1.5),
+            bucket(),
+            broom(),
+            hose()};
 }
 
 namespace {
@@ -275,7 +290,9 @@ Node fallenCornice(Random& random) {
     };
     const Plane carved =
         Plane::oblique({{1, (farTop.y - frontTop.y) / (farTop.x - frontTop.x)}, {0, 1}, frontTop});
-    const Node waves = line(carved(waveScroll(8, 200, -46, 22)), "#8a6c4c", 6)
+    const Node waves = Node{fill(carved(Path(Rect{8, 22, 192, 26})), "#a08060"),
+                            fill(carved(waveBand(8, 200, -46, 22)), "#e8c890"),
+                            line(carved(waveScroll(8, 200, -46, 22)), "#6a5034", 1.6)}
                            .filtered(relief({.softness = 1.4, .depth = 3, .shine = .4}));
     const Node moss = glow({1180, 690}, {80, 14}, "#4a5a30", .6);
     return {
@@ -309,7 +326,12 @@ Node foreground() {
     }
     for (double x : {60.0, 420.0, 1000.0})
         nearest += weeds(random.fork("nearest"), {x - 40, 716, 80, 6}, 5, 3.6);
-    return {joints, fallenCornice(random), near, weeds(random.fork("stone"), {1090, 690, 80, 20}, 5, 2.4),
+    return {joints,
+            gatePier(),
+            overhang(),
+            fallenCornice(random),
+            near,
+            weeds(random.fork("stone"), {1090, 690, 80, 20}, 5, 2.4),
             Node{nearest}.filtered(blur(2.5, .2))};
 }
 
