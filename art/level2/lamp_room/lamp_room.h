@@ -48,6 +48,12 @@ Node nearClutter();
 /// On the iron wall: a gauge, a conduit and the beam's switch.
 Node wallFittings();
 
+// keeper.cpp
+/// The telescope, the chain hoist, the shelf and chart on the iron wall, his boots by the stair.
+Node keepersThings();
+/// The paraffin drum by the eye, cut by the frame.
+Node nearestThings();
+
 // fixtures.cpp
 /// A round bar between two stage points, shaded across its width.
 Node bar(Point from, Point to, double width, Colour colour);
@@ -72,6 +78,8 @@ Node moonLight();
 /// Unlit, over the glass: the panes' own sheen.
 Node glassSheen();
 Node air();
+/// Unlit, over the stair: the workshop's warm lamplight coming up from below.
+Node stairGlow();
 
 // close_up.cpp: what the close-ups share, each drawn through its own nearer camera
 /// The valley far below the glass at night, softened by the panes.

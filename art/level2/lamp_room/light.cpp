@@ -74,6 +74,9 @@ Node moonLight() {
         glow(camera({pedestalFoot.x, pedestalHeight + 50, pedestalFoot.z}), {160, 120}, "#6a78b0", .5)
             .screened(), // the beam by the glass                           // the roof
         vignette(stage, .7),
+        // Lamplight from the workshop, up the stair: on the rail, the boots and the wall beside them.
+        glow(camera({175, 60, 340}), {260, 150}, "#c87a3a", .8).screened(),
+        glow(camera({sideX, 60, 430}), {60, 120}, "#a86a3a", .6).screened(),
     };
 }
 
@@ -85,6 +88,17 @@ Node glassSheen() {
                       linear({{0, "#ffffff", 0}, {.5, "#d0e0ff", .5}, {1, "#ffffff", 0}}, rightwards));
     }
     return sheen.filtered(blur(5)).opacity(.2).screened();
+}
+
+/// The stair's mouth on the stage, between two depths of the shaft.
+std::vector<Point> stairMouth(double y) {
+    return {camera({90, y, 290}), camera({260, y, 290}), camera({260, y, 380}), camera({90, y, 380})};
+}
+
+Node stairGlow() {
+    const Node rising = fill(polygon(stairMouth(0)), radial({{0, "#ffb060", .55}, {1, "#ff8a30", 0}},
+                                                            {.centre = {.55, .3}, .radius = .7}));
+    return Node{rising.filtered(blur(6)), glow(camera({175, 40, 340}), {200, 70}, "#ffa050", .22)}.screened();
 }
 
 Node air() {

@@ -2,6 +2,8 @@
 // cast rings, and the iron wall over the stair.
 #include "art/level2/lamp_room/lamp_room.h"
 
+#include <algorithm>
+
 namespace level2::art::lamp_room {
 namespace {
 
@@ -15,47 +17,88 @@ Point onLeft(double z, double height) {
     return camera({-sideX, height, z});
 }
 
-/// Far hills against the moonlit sky, layered paler with distance.
-Node hills(Random& random, double base, double reach, Colour colour) {
-    std::vector<Point> ridge{{-10, horizonY + 20}};
-    for (double x = -10; x <= 1290; x += 40)
-        ridge.push_back({x, base - random.between(0, reach)});
-    ridge.push_back({1290, horizonY + 20});
-    return fill(polygon(ridge), colour);
+/// Far hills against the moonlit sky, layered paler with distance, each ridge rimmed by the moon.
+Node hills(Random& random, double base, double reach, Colour colour, double rim) {
+    std::vector<Point> ridge;
+    double height = random.between(0, reach);
+    for (double x = -10; x <= 1290; x += 14) {
+        height = std::clamp(height + random.spread(reach * .18), 0.0, reach);
+        ridge.push_back({x, base - height});
+    }
+    std::vector<Point> outline = ridge;
+    outline.push_back({1290, horizonY + 60});
+    outline.push_back({-10, horizonY + 60});
+    return {fill(polygon(outline), linear({{0, tone(colour, .1)}, {1, tone(colour, -.3)}})),
+            line(polyline(ridge), "#a8b8e8", .8).opacity(rim).filtered(blur(.6))};
 }
 
-/// The dry river bed winding away below the dam, its cracked clay catching the moon.
+/// The dry river bed winding away below the dam, its cracked clay catching the moon, a bridge over nothing.
 Node riverBed() {
     const Path bed(
-        "M380 420 C460 380 560 360 620 340 C700 318 820 312 900 304 L930 305 C850 314 720 326 660 344 "
-        "C590 366 520 392 470 430Z");
+        "M380 440 C460 390 560 366 620 346 C700 322 820 314 900 306 L930 307 C850 316 720 330 660 350 "
+        "C590 372 520 400 480 446Z");
     Random random("lamp room clay");
     Node cracks;
-    for (int i = 0; i < 40; ++i) {
-        const Point at{random.between(440, 880), random.between(306, 410)};
-        cracks += line(segment(at, at + Point{random.spread(10), random.spread(3)}), "#8a98b8", .6);
+    for (int i = 0; i < 70; ++i) {
+        const Point at{random.between(400, 900), random.between(306, 440)};
+        cracks += line(polyline({at, at + Point{random.spread(8), random.spread(3)},
+                                 at + Point{random.spread(14), random.spread(4)}}),
+                       "#1a2034", .7);
     }
-    return Node{fill(bed, linear({{0, "#323c58"}, {1, "#222a40"}}, {-1, 1})), cracks.clipped(bed),
+    const Node bridge{line(Path("M566 372 Q604 350 642 368"), "#1a2034", 4),
+                      line(Path("M560 370 H648"), "#8a9ac8", 1).opacity(.7),
+                      fill(Path("M574 372 h5 v10 h-5z M628 368 h5 v12 h-5z"), "#141a2c")};
+    return Node{fill(bed, linear({{0, "#6a78a0"}, {1, "#3a4468"}}, {-1, 1})), cracks.clipped(bed), bridge,
                 // A boat on its side in the dry bed.
-                fill(Path("M548 372 q10 6 26 0 l-4 -5 q-8 3 -18 0z"), "#2c2a30")};
+                fill(Path("M500 414 q12 7 30 0 l-5 -6 q-9 3 -20 0z"), "#1a1c28"),
+                line(Path("M502 410 q12 6 26 0"), "#9aa8d0", .8)};
 }
 
-/// The sluice house far down the valley, where the beam must point.
+/// The sluice house far down the valley, where the beam must point: a pale gable, a dark door.
 Node sluiceHouse() {
     const Point at = camera({860, 60, 2600});
-    return Node{fill(Path("M-12 0 V-14 L0 -22 L12 -14 V0Z"), "#283044"),
-                fill(Path("M-4 0 V-7 H4 V0Z"), "#141a28")}
+    return Node{fill(Path("M-13 0 V-14 L0 -23 L13 -14 V0Z"), "#3a4468"),
+                fill(Path("M-13 -14 L0 -23 L1 -22 L-12 -13Z"), "#b8c4e8"),
+                fill(Path("M-4 0 V-7 H4 V0Z"), "#0e1220"), fill(Path("M-40 2 H40 V6 H-40Z"), "#1a2034")}
         .at(at);
+}
+
+/// Thin cloud drifting across the moon, lit on its underside.
+Node clouds(Random& random) {
+    Node wisps;
+    for (int i = 0; i < 7; ++i) {
+        const Point at{random.between(80, 1200), random.between(60, 230)};
+        const double reach = random.between(80, 220);
+        wisps += oval(at, {reach, random.between(5, 11)}, "#5a6aa0").opacity(random.between(.25, .5));
+        wisps += oval(at + Point{10, 5}, {reach * .7, 2.5}, "#c8d4f8").opacity(.25);
+    }
+    return wisps.filtered(blur(3));
 }
 
 Node sky() {
     Random random("lamp room stars");
     return {rect(stage, linear({{0, "#060a1c"}, {.55, "#17265a"}, {1, "#3a4c80"}})),
-            motes(random, {0, 0, 1280, 280}, {.count = 160, .colour = "#dce6ff", .radius = .9}),
-            glow({300, 120}, {170, 140}, "#8aa0e0", .55),
+            motes(random, {0, 0, 1280, 280}, {.count = 200, .colour = "#dce6ff", .radius = .9}),
+            glow({300, 120}, {260, 200}, "#6a80c8", .5),
+            glow({300, 120}, {90, 80}, "#b8c8f8", .6),
             dot({300, 120}, 24, radial({{0, "#ffffff"}, {.8, "#e6eeff"}, {1, "#b8c8f0"}})),
-            glow({290, 114}, {8, 6}, "#c0c8e0", .4),
-            glow({310, 128}, {6, 5}, "#c0c8e0", .35)};
+            glow({292, 114}, {8, 6}, "#c0c8e0", .4),
+            glow({310, 128}, {6, 5}, "#c0c8e0", .35),
+            clouds(random)};
+}
+
+/// The dam's parapet just outside the glass: a walk of pale stone and an iron rail.
+Node parapet() {
+    const double z = glassZ + 60;
+    const Point a = camera({-sideX - 300, 0, z}), b = camera({sideX + 300, 0, z});
+    const Point rail = camera({0, 100, z});
+    Node posts;
+    for (double x = -sideX - 200; x <= sideX + 200; x += 90)
+        posts += line(segment(camera({x, 0, z}), camera({x, 100, z})), "#0c1020", 3);
+    return {fill(polygon({a, b, b + Point{0, 30}, a + Point{0, 30}}), "#2a3250"),
+            line(segment(a, b), "#8a98c8", 1.4).opacity(.8), posts,
+            line(segment({a.x, rail.y}, {b.x, rail.y}), "#0c1020", 3.5),
+            line(segment({a.x, rail.y - 1.5}, {b.x, rail.y - 1.5}), "#8a98c8", .8).opacity(.6)};
 }
 
 /// Iron mullions and the copper glazing bars between the panes, with the odd cracked or greened pane.
@@ -116,98 +159,193 @@ Node sill() {
 Node valley() {
     Random random("lamp room hills");
     return {sky(),
-            hills(random, horizonY - 10, 50, "#2c3a66"),
-            hills(random, horizonY + 6, 26, "#1c2848"),
-            rect({0, horizonY, 1280, 200}, linear({{0, "#243258"}, {1, "#0e1428"}})),
+            hills(random, horizonY - 14, 46, "#34447a", .35),
+            rect({0, horizonY, 1280, 30}, "#4a5a90").opacity(.4).filtered(blur(6)),
+            hills(random, horizonY + 4, 30, "#24305a", .25),
+            hills(random, horizonY + 28, 22, "#1a2446", .15),
+            rect({0, horizonY + 40, 1280, 200}, linear({{0, "#1e2a50"}, {1, "#0c1226"}})),
             riverBed(),
-            sluiceHouse()};
+            sluiceHouse(),
+            glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35),
+            parapet()};
 }
 
 Node glazing() {
     return {frames(), sill()};
 }
 
-/// The copper roof of the lantern, its ribs meeting over the beam, greened where the rain gets in.
+/// The copper roof of the lantern, seen from below: panels between riveted ribs that meet over the beam,
+/// greened where the rain has got in, blackened over the lamp's chimney.
 Node ceiling() {
     const Point a = onGlass(-sideX, roomHeight), b = onGlass(sideX, roomHeight);
     const Path roof =
-        polygon({{0, 0}, {1280, 0}, {1280, camera({sideX, roomHeight, 90}).y}, b, a, onLeft(90, roomHeight)});
-    const Point crown{560, -260};
-    Node ribs, patina;
+        polygon({{-10, -10}, {1290, -10}, camera({sideX, roomHeight, 200}), b, a, onLeft(90, roomHeight)});
+    const Point crown = camera({-20, 520, 430});
+    std::vector<Point> feet;
+    for (double z = 150; z < glassZ; z += mullionStep / 2)
+        feet.push_back(onLeft(z, roomHeight));
+    for (double x = -sideX; x <= sideX + 1; x += mullionStep / 2)
+        feet.push_back(onGlass(x, roomHeight));
+    for (double z = glassZ; z > 200; z -= mullionStep / 2)
+        feet.push_back(camera({sideX, roomHeight, z}));
     Random random("lamp room roof");
-    for (double x = -sideX; x <= sideX + 1; x += mullionStep / 2) {
-        const Point foot = onGlass(x, roomHeight);
-        ribs += bar(foot, between(foot, crown, .9), 6, "#7a4a30");
-        patina += fill(polygon({foot + Point{4, 0}, foot + Point{random.between(10, 18), 0},
-                                between(foot, crown, random.between(.3, .6))}),
-                       "#4a9a80")
-                      .opacity(.35);
+    Node panels, patina, ribs;
+    for (std::size_t i = 0; i + 1 < feet.size(); ++i) {
+        const Point left = feet[i], right = feet[i + 1];
+        panels += fill(polygon({left, right, between(right, crown, .92), between(left, crown, .92)}),
+                       linear({{0, tone("#a8643a", random.spread(.12))}, {1, "#4a2618"}}, crown - left));
+        if (random.chance(.55)) {
+            const double from = random.between(.2, .5), to = from + random.between(.15, .4);
+            const Point run = between(left, right, random.between(.2, .8));
+            patina += line(segment(between(run, crown, from), between(run, crown, to)), "#5ab89a",
+                           random.between(3, 9))
+                          .opacity(.5);
+        }
+        ribs += bar(left, between(left, crown, .92), 7, "#8a5434");
+        for (double share = .08; share < .8; share += .11)
+            ribs += dot(between(left, crown, share) + Point{4, 0}, 1.2, ball("#e0a070"));
     }
-    for (double z = 150; z < glassZ; z += mullionStep)
-        ribs += bar(onLeft(z, roomHeight), between(onLeft(z, roomHeight), crown, .9), 8, "#7a4a30");
-    return Node{fill(roof, linear({{0, "#3a2016"}, {.8, "#8a4a2a"}, {1, "#a05a34"}})),
-                patina.filtered(blur(3)), ribs}
-        .clipped(roof)
-        .filtered(grain({.frequency = {.06, .08}, .strength = .12, .octaves = 2}));
+    // The eaves: a copper gutter ring round the top of the glass.
+    const Node eaves{
+        line(polyline({onLeft(90, roomHeight), a, b, camera({sideX, roomHeight, 200})}), "#3a2014", 16),
+        line(polyline({onLeft(90, roomHeight - 4), onGlass(-sideX, roomHeight - 4),
+                       onGlass(sideX, roomHeight - 4), camera({sideX, roomHeight - 4, 200})}),
+             "#c8804a", 3)};
+    const Node soot =
+        glow(camera({pedestalFoot.x, roomHeight + 30, pedestalFoot.z}), {150, 60}, "#140a08", .8);
+    return Node{Node{panels, patina.filtered(blur(4)), soot, ribs}.clipped(roof).filtered(
+                    grain({.frequency = {.06, .08}, .strength = .2, .octaves = 2})),
+                eaves};
 }
 
-/// Cast iron plates, each with the lens's rings raised on it, riveted at the corners and worn bright where
-/// the keeper walked round the beam.
+namespace {
+
+/// Cast iron plates, riveted at the corners, some sunk or lifted a little, rusted along their joints.
+Node plates(const Plane& ground, Random& random) {
+    Node plates, rivets, rust;
+    constexpr double size = 96;
+    for (double z = 200; z < glassZ; z += size)
+        for (double x = -sideX; x < sideX; x += size) {
+            const Colour colour = tone(plateIron, random.spread(.1));
+            plates += fill(ground(Path(Rect{x + 1, z + 1, size - 2, size - 2})), face(colour));
+            plates += line(ground(segment({x + 1, z + size - 1}, {x + size - 1, z + size - 1})),
+                           tone(colour, .35), 1.2);
+            for (Point corner : {Point{x + 7, z + 7}, Point{x + size - 7, z + 7}, Point{x + 7, z + size - 7},
+                                 Point{x + size - 7, z + size - 7}}) {
+                const Point at = camera({corner.x, 0, corner.y});
+                rivets += Node{dot(at + Point{.6, .6}, 1.9, "#141620"), dot(at, 1.6, ball("#8a909c"))};
+            }
+            for (int i = 0; i < 2; ++i) {
+                const Point at{x + (random.chance(.5) ? 0 : size), z + random.between(0, size)};
+                rust += fill(ground(ring(at, {random.between(6, 22), random.between(4, 12)})), "#7a3a1c")
+                            .opacity(random.between(.4, .8));
+            }
+        }
+    return {Node{plates, rust.filtered(blur(2.5))}.stroked("#14161e", .9), rivets};
+}
+
+/// The lens's rings cast into the plates round the beam, raised: lit on the side towards the moon.
+Node castRings(const Plane& ground, Random& random) {
+    const Point middle{pedestalFoot.x, pedestalFoot.z};
+    Node rings;
+    for (double r : {86.0, 120.0, 158.0, 200.0, 246.0, 300.0, 360.0}) {
+        rings += line(ground(ring(middle + Point{1.5, 1.5}, {r})), "#12141c", 2.6);
+        rings += line(ground(ring(middle, {r})), "#8a92a4", 1.3).opacity(.8);
+    }
+    // Where the plates have sunk, rust has eaten the rings.
+    Node eaten;
+    for (int i = 0; i < 7; ++i) {
+        const double t = random.between(0, 360), r = random.between(120, 340);
+        eaten += fill(ground(ring(middle + polar({r}, t), {random.between(14, 30)})), "#5a3020");
+    }
+    return {rings, eaten.filtered(blur(3)).opacity(.7)};
+}
+
+/// Worn bright where the keeper walked round the beam and to the stair.
+Node wear(const Plane& ground) {
+    return Node{
+        fill(ground(ring({pedestalFoot.x, pedestalFoot.z}, {150, 120})), "#a8b0c0").opacity(.18),
+        fill(ground(Path("M40 330 C90 360 140 380 175 360 C160 400 80 420 0 380Z")), "#a8b0c0").opacity(.14)}
+        .filtered(blur(10));
+}
+
+} // namespace
+
 Node floorPlates() {
     const Plane ground = camera.level(0);
     Random random("lamp room plates");
-    Node plates, rings, wear;
-    constexpr double size = 96;
-    for (double z = 60; z < glassZ; z += size)
-        for (double x = -sideX; x < sideX; x += size) {
-            const Colour colour = tone(plateIron, random.spread(.12));
-            plates += fill(ground(Path(Rect{x + 1, z + 1, size - 2, size - 2})), face(colour))
-                          .stroked("#1c1e26", .8);
-            const Point middle{x + size / 2, z + size / 2};
-            for (double r : {12.0, 24.0, 36.0})
-                rings += line(ground(ring(middle, {r})), tone(colour, .25), .9);
-            for (Point corner : {Point{x + 6, z + 6}, Point{x + size - 6, z + 6}, Point{x + 6, z + size - 6},
-                                 Point{x + size - 6, z + size - 6}})
-                rings += dot(camera({corner.x, 0, corner.y}), 1.3, "#7a808c");
-            if (random.chance(.3))
-                wear += fill(ground(ring(middle + Point{random.spread(20), random.spread(20)},
-                                         {random.between(14, 34)})),
-                             "#6a3a22")
-                            .opacity(.45);
-        }
-    const Node path =
-        fill(ground(ring({pedestalFoot.x, pedestalFoot.z}, {150, 110})), "#8a90a0").opacity(.25);
-    return Node{Node{plates, path}.filtered(grain({.frequency = {.05, .08}, .strength = .35, .octaves = 3})),
-                rings, wear.filtered(blur(3))};
+    return {Node{plates(ground, random)}.filtered(
+                grain({.frequency = {.05, .08}, .strength = .35, .octaves = 3})),
+            castRings(ground, random), wear(ground)};
 }
 
-/// The right-hand wall: riveted iron sheets, bolted ribs, a rusted seam.
+namespace {
+
+/// Where the green paint has flaked off the wall sheets: rust beneath, a pale lip round each flake.
+Node flakes(const Plane& wall, Random& random) {
+    Node flakes;
+    for (int i = 0; i < 18; ++i) {
+        const Point at{random.between(420, 710), -random.between(20, 360)};
+        std::vector<Point> corners;
+        for (double t = 0; t < 360; t += 60)
+            corners.push_back(at + polar({random.between(3, 9), random.between(2, 6)}, t));
+        const Path flake = wall(ragged(random, corners));
+        flakes += Node{line(flake, "#b8c8b8", .8).opacity(.5), fill(flake, "#8a5434").opacity(.75)};
+    }
+    return flakes;
+}
+
+} // namespace
+
+/// The right-hand wall: riveted iron sheets painted a sea green gone chalky, flaking, run with rust from
+/// every rivet, a bolted rib across them.
 Node ironWall() {
     const Plane wall = camera.side(sideX);
-    Node sheets;
+    Random random("lamp room wall");
+    Node sheets, rivets, runs;
     for (double z = 60; z < glassZ; z += 130) {
-        sheets +=
-            fill(wall(Path(Rect{z, -roomHeight, 130, roomHeight})), face(tone("#3e4656", (int(z) % 3) * .04)))
-                .stroked("#1a1c24", 1);
-        for (double y = 20; y < roomHeight; y += 40)
-            sheets += dot(camera({sideX, y, z + 6}), 1.6 * 640 / (z + 200), ball("#6a707c"));
-        sheets += fill(wall(polygon({{z + 4, -200}, {z + 10, -200}, {z + 7, -20}})), "#6a3a22").opacity(.5);
+        sheets += fill(wall(Path(Rect{z, -roomHeight, 130, roomHeight})),
+                       linear({{0, tone("#5a7a72", random.spread(.08))}, {1, "#3a4a4c"}}))
+                      .stroked("#1a1c24", 1.2);
+        for (double y = 20; y < roomHeight; y += 34) {
+            const Point at = camera({sideX, y, z + 6});
+            rivets += dot(at, 1.8 * 640 / (z + 200), ball("#8a9a96"));
+            if (random.chance(.35))
+                runs += fill(wall(polygon({{z + 4, -y},
+                                           {z + 8, -y},
+                                           {z + 6 + random.spread(2), -y + random.between(20, 70)}})),
+                             "#7a3a1c")
+                            .opacity(.55);
+        }
     }
-    return Node{sheets}.filtered(grain({.frequency = {.1, .03}, .strength = .3, .octaves = 2}));
+    const Node rib{
+        bar(camera({sideX - 4, 300, 430}), camera({sideX - 4, 300, glassZ}), 10, "#4a5a5a"),
+        line(segment(camera({sideX - 8, 304, 430}), camera({sideX - 8, 304, glassZ})), "#a8b8b0", 1)
+            .opacity(.5)};
+    return Node{Node{sheets, flakes(wall, random), runs.filtered(blur(.8)), rivets}.filtered(
+                    grain({.frequency = {.1, .03}, .strength = .34, .octaves = 2})),
+                rib};
 }
 
-/// The head of the iron stair from the workshop, with its handrail, in the near right corner.
+/// The head of the iron stair from the workshop, in the near right corner, lit from below by the workshop's
+/// bench lamp.
 Node stairWell() {
     constexpr double left = 90, right = 260, near = 290, far = 380;
     const Path hole = camera.level(0)(Path(Rect{left, near, right - left, far - near}));
     Node steps;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 6; ++i) {
         const double y = -20.0 * i, z = far - 22.0 * i;
         steps += fill(polygon({camera({left, y, z}), camera({right, y, z}), camera({right, y, z - 22}),
                                camera({left, y, z - 22})}),
-                      face(tone("#3a4258", -.12 * i)));
-        steps += line(segment(camera({left, y, z}), camera({right, y, z})), "#8a94aa", 1.2);
+                      face(tone("#5a5048", -.08 * i)));
+        steps += fill(polygon({camera({left, y, z}), camera({right, y, z}), camera({right, y + 20, z}),
+                               camera({left, y + 20, z})}),
+                      "#2a2420");
+        steps += line(segment(camera({left, y, z}), camera({right, y, z})), "#e8b070", 1.4);
     }
+    // The stair's far side: the shaft's riveted lining, going down into the warm light.
+    const Node lining = fill(camera.front(far)(Path(Rect{left, 0, right - left, 140})),
+                             linear({{0, "#3a3430"}, {1, "#8a5a30"}}));
     Node rail;
     for (double z : {near + 10, (near + far) / 2, far})
         rail += bar(camera({left, 0, z}), camera({left, 95, z}), 9, "#4a5468");
@@ -215,7 +353,8 @@ Node stairWell() {
     rail += bar(camera({left, 95, far}), camera({right, 95, far}), 9, copper);
     rail += bar(camera({right, 0, far}), camera({right, 95, far}), 8, "#4a5468");
     rail += bar(camera({left, 48, near}), camera({left, 48, far}), 5, "#4a5468");
-    return Node{fill(hole, "#04060c"), steps.clipped(hole), line(hole, "#7a8498", 1.5), rail};
+    const Node lip = line(hole, "#9aa2b0", 3);
+    return Node{fill(hole, "#1a1410"), Node{lining, steps}.clipped(hole), lip, rail};
 }
 
 Node clutter() {

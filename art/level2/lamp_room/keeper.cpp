@@ -1,0 +1,131 @@
+// What the keeper left in the lantern: his telescope on the valley, his shelf and his chart of the river on
+// the iron wall, the chain hoist he lifted lamps with, and a paraffin drum by the eye.
+#include "art/level2/lamp_room/lamp_room.h"
+
+namespace level2::art::lamp_room {
+namespace {
+
+constexpr Colour tinGrey = "#8a949c", paraffinRed = "#9a3a2a", yellowedPaper = "#e0cc98";
+
+Position plus(Position a, double x, double y, double z) {
+    return {a.x + x, a.y + y, a.z + z};
+}
+
+/// A brass telescope on a wooden tripod, still trained down the valley.
+Node telescope() {
+    constexpr Position head{-380, 112, 500};
+    Node tripod;
+    for (Position foot : {plus(head, -24, -112, -14), plus(head, 20, -112, -20), plus(head, 0, -112, 26)})
+        tripod += bar(camera(foot), camera(head), 4, "#7a5a3a");
+    const Point eye = camera(plus(head, 16, 6, -18)), objective = camera(plus(head, -40, 22, 70));
+    const Node tube{bar(eye, between(eye, objective, .45), 7, brass),
+                    bar(between(eye, objective, .4), objective, 10, "#a8783a"),
+                    dot(objective, 6, ball("#c8d8e8")), dot(eye, 3.5, ball("#3a3020"))};
+    return {contactShadow({26, 6}).at(camera.at(plus(head, 0, -112, 0))), tripod, tube,
+            dot(camera(head), 4, ball("#5a4a3a"))};
+}
+
+/// The hoist: a chain from the roof to a pulley block and a hook, over the crowbar's corner.
+Node hoist() {
+    const Point top = camera({-200, roomHeight + 40, 520}), block = camera({-200, 215, 520});
+    Node chain;
+    for (double share = 0; share < 1; share += .035) {
+        const Point at = between(top, block, share);
+        chain += int(share / .035) % 2 ? rect(Rect{at.x - .9, at.y - 2.6, 1.8, 5.2}, "#4a505c")
+                                       : ovalLine(at, {1.8, 2.8}, "#6a707c", 1.1);
+    }
+    const Node pulley{rect(Rect{-7, -2, 14, 26}, face("#4a4e58"), 3), dot({0, 10}, 5, ball("#7a808c")),
+                      line(Path("M0 24 V30 C0 38 -8 38 -8 32"), "#5a606c", 2.6)};
+    const Point loose = camera({-188, 150, 520});
+    return {chain, pulley.at(block),
+            line(Path(block + Point{5, 6}).curveTo(block + Point{14, 40}, loose + Point{-6, -20}, loose),
+                 "#4a505c", 1.6)
+                .dashed({2.4, .8})};
+}
+
+/// A paraffin drum in the near left corner, cut by the frame, a coil of hawser on its lid.
+Node paraffinDrum() {
+    constexpr Position foot{-300, 0, 300};
+    const Node drum =
+        spun({{30, 0}, {31, 4}, {30, 8}, {30, 40}, {31, 44}, {30, 48}, {30, 84}, {31, 88}}, paraffinRed, 16);
+    const Plane lid = camera.level(88);
+    Node rope;
+    for (int i = 0; i < 4; ++i)
+        rope += line(lid(ring({foot.x + 4, foot.z + 2}, {24.0 - i * 4.5})), tube("#a08a5a"), 4.5);
+    const Node rust = glow(camera(plus(foot, 10, 40, -30)), {40, 60}, "#5a2a18", .7);
+    return {contactShadow({80, 16}).at(camera.at(foot)), drum.at(camera.at(foot)), rust,
+            fill(lid(ring({foot.x, foot.z}, {30})), face("#6a2a20")), rope};
+}
+
+Node shelfThings(const Node& board) {
+    const auto on = [](double z, double x = 0) { return camera.at({sideX - 14 + x, 150, z}); };
+    const Node kettle{turned({{8, 0}, {10, 4}, {9, 12}, {5, 15}, {2, 17}}, tube("#7a8088")),
+                      line(Path("M-8 -10 C-8 -24 8 -24 8 -10"), "#3a3e44", 1.6),
+                      line(Path("M9 -6 L16 -12"), "#7a8088", 2.4)};
+    const Node jar{turned({{5, 0}, {5, 14}, {3, 16}, {3, 18}}, tube("#6a8a7a")),
+                   rect(Rect{-3.5, -20, 7, 3}, metal(tinGrey))};
+    // His storm lantern, cold: a glass globe in a wire cage.
+    const Node lantern{
+        rect(Rect{-7, -4, 14, 4}, face("#5a4a3a")),
+        dot({0, -12}, 7, radial({{0, "#e8f4ff", .8}, {.7, "#8aa8b8", .4}, {1, "#5a7080", .8}})),
+        line(Path("M-7 -12 H7 M0 -19 V-4"), "#3a3a40", .8), rect(Rect{-5, -22, 10, 3}, "#4a4440"),
+        line(Path("M-5 -22 C-5 -30 5 -30 5 -22"), "#3a3a40", 1)};
+    Node books;
+    for (int i = 0; i < 3; ++i)
+        books += rect(Rect{-9, -4.0 * (i + 1), 18, 3.6}, face(i % 2 ? "#5a3a2a" : "#3a4a3a"), .6);
+    return {board,
+            kettle.at(on(452)),
+            jar.at(on(470)),
+            jar.scaled(.8).at(on(478, -6)),
+            lantern.at(on(492)),
+            books.at(on(506))};
+}
+
+/// A plank shelf on iron brackets, with his kettle, jars of wicks, a storm lantern and logbooks.
+Node shelf() {
+    const Box board{sideX - 26, sideX, 146, 150, 440, 515};
+    const Point a = camera({board.left, board.top, board.front}),
+                b = camera({board.right, board.bottom, board.front});
+    Node plank{camera.recedingFaces(board, "#7a5a3a"),
+               rect(Rect{a.x, a.y, b.x - a.x, b.y - a.y}, face("#8a6a44"))};
+    for (double z : {450.0, 505.0})
+        plank += bar(camera({sideX, 150, z}), camera({sideX - 20, 148, z}), 2.5, "#3a3e48");
+    return Node{shelfThings(plank.filtered(lyingWood()))}.filtered(
+        castShadow({.offset = {-4, 5}, .softness = 3}));
+}
+
+/// His chart of the river, yellowed and curling, pinned to the wall: the bed in pencil, soundings in dots.
+Node chart() {
+    const Plane wall = camera.side(sideX - 1);
+    const Path sheet = wall(Path("M540 -290 L618 -288 L620 -196 C604 -190 590 -194 576 -192 L540 -194Z"));
+    Random random("lamp room chart");
+    Node marks{
+        line(wall(Path("M548 -270 C566 -262 570 -240 584 -232 C598 -224 606 -212 612 -204")), "#5a4a3a", .9),
+        line(wall(Path("M552 -276 C570 -268 576 -246 590 -238 C602 -230 610 -218 616 -210")), "#5a4a3a", .7)};
+    for (int i = 0; i < 16; ++i)
+        marks += dot(wall({random.between(548, 612), -random.between(200, 284)}), .5, "#4a3a2a");
+    marks += line(wall(Path("M548 -280 L610 -280 M548 -200 L610 -200")), "#8a3a2a", .5);
+    return Node{fill(sheet, linear({{0, yellowedPaper}, {1, "#b8a070"}}, rightwards)), marks,
+                dot(camera({sideX - 1, 288, 544}), 1.4, ball(copper)),
+                dot(camera({sideX - 1, 286, 614}), 1.4, ball(copper))}
+        .filtered(castShadow({.offset = {-3, 4}, .softness = 2}));
+}
+
+/// His sea boots by the stair, one fallen over.
+Node boots() {
+    const Node boot = shape(Path("M-5 0 V-26 H5 V-6 L13 -5 Q15 0 12 0Z"), tube("#2a2e2a"));
+    return {contactShadow({26, 5}).at(camera.at({300, 0, 430})), boot.at(camera.at({290, 0, 430})),
+            boot.rotated(-84).at(camera.at({318, 0, 436}))};
+}
+
+} // namespace
+
+Node keepersThings() {
+    return {hoist(), telescope(), shelf(), chart(), boots()};
+}
+
+Node nearestThings() {
+    return paraffinDrum();
+}
+
+} // namespace level2::art::lamp_room
