@@ -50,6 +50,20 @@ Node backCap(Position centre, double yaw) {
     return cap;
 }
 
+/// Rivet heads round a band of the drum, on the side that faces the eye.
+Node bandRivets(Position centre, double yaw, double radius) {
+    const Position across{cosine(yaw), 0, -sine(yaw)};
+    Node rivets;
+    for (double t = 0; t < 360; t += 15) {
+        const Position normal = plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t));
+        const Position at = plus(centre, normal, radius);
+        const Position toEye{-at.x, camera.eyeHeight - at.y, -at.z};
+        if (normal.x * toEye.x + normal.y * toEye.y + normal.z * toEye.z > 0)
+            rivets += dot(camera(at), 1.5, ball("#e0a070"));
+    }
+    return rivets;
+}
+
 Node drum(double yaw) {
     const Position middle = headMiddle(), forward = aim(yaw);
     const Position front = plus(middle, forward, headLength / 2),
@@ -63,9 +77,13 @@ Node drum(double yaw) {
             fill(polygon(disc(at, yaw, headRadius)), linear({{0, "#c88a5a"}, {.4, copper}, {1, "#3a2418"}}));
     }
     // The bands round the drum, which echo the lens's rings.
-    for (double share : {.2, .8})
-        body +=
-            line(polygon(disc(plus(back, forward, headLength * share), yaw, headRadius + 1)), "#4a2a1a", 2);
+    for (double share : {.2, .8}) {
+        const Position band = plus(back, forward, headLength * share);
+        body += line(polygon(disc(band, yaw, headRadius + 1)), "#4a2a1a", 3);
+        body += bandRivets(band, yaw, headRadius + 1.5);
+    }
+    // Verdigris where the rain has dripped from the vent down the drum's flanks.
+    body += glow(camera(plus(middle, {0, 1, 0}, headRadius * .6)), {30, 14}, "#4a9a80", .45);
     // The lamp's vent on top of the drum, where its heat once rose.
     const Point vent = camera(plus(middle, {0, 1, 0}, headRadius - 4)),
                 cap = camera(plus(middle, {0, 1, 0}, headRadius + 16));
@@ -99,7 +117,8 @@ Point onStage(Position place) {
     return camera(place);
 }
 
-/// A cast iron column on a stepped plinth, a copper band at the top and the bottom.
+/// A cast iron column on a stepped plinth, painted green gone chalky, riveted at its flanges, rust weeping
+/// from the turntable; a copper band at the top and the bottom.
 Node pedestal() {
     const Node column = spun({{pedestalRadius + 10, 0},
                               {pedestalRadius + 10, 12},
@@ -107,14 +126,31 @@ Node pedestal() {
                               {pedestalRadius - 4, 98},
                               {pedestalRadius + 4, 104},
                               {pedestalRadius + 4, pedestalHeight}},
-                             "#46506a", 6);
+                             "#4a6a6a", 10);
+    Random random("lamp room pedestal");
+    Node wear;
+    for (double height : {6.0, 108.0})
+        for (double t = 200; t <= 340; t += 14) {
+            const double radius = (height < 50 ? pedestalRadius + 10 : pedestalRadius + 4) + .5;
+            wear +=
+                dot(camera({pedestalFoot.x + radius * cosine(t), height, pedestalFoot.z + radius * sine(t)}),
+                    1.6, ball("#9aa8a8"));
+        }
+    for (int i = 0; i < 9; ++i) {
+        const double t = random.between(205, 335), x = pedestalFoot.x + (pedestalRadius - 2) * cosine(t);
+        const double z = pedestalFoot.z + (pedestalRadius - 2) * sine(t), drop = random.between(20, 60);
+        const Point top = camera({x, 100, z}), foot = camera({x, 100 - drop, z});
+        wear += fill(polygon({top + Point{-2, 0}, top + Point{2, 0}, foot}), "#7a3a1c").opacity(.6);
+    }
     // The turntable on top, its rim cast with the lens's rings.
     const Plane top = camera.level(pedestalHeight);
     const Point middle{pedestalFoot.x, pedestalFoot.z};
     Node table{fill(top(ring(middle, {pedestalRadius + 4})), metal(copper)).stroked(ink, .6)};
     for (double r : {14.0, 26.0, 38.0, 50.0})
         table += line(top(ring(middle, {r})), "#e0a070", .9);
-    return Node{contactShadow({70, 10}).at(camera.at(pedestalFoot)), column.at(camera.at(pedestalFoot)),
+    return Node{contactShadow({70, 10}).at(camera.at(pedestalFoot)),
+                Node{column.at(camera.at(pedestalFoot)), wear}.filtered(
+                    grain({.frequency = {.12, .05}, .strength = .3, .octaves = 2})),
                 table};
 }
 

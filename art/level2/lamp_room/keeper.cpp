@@ -31,11 +31,12 @@ Node hoist() {
     Node chain;
     for (double share = 0; share < 1; share += .035) {
         const Point at = between(top, block, share);
-        chain += int(share / .035) % 2 ? rect(Rect{at.x - .9, at.y - 2.6, 1.8, 5.2}, "#4a505c")
-                                       : ovalLine(at, {1.8, 2.8}, "#6a707c", 1.1);
+        chain += int(share / .035) % 2 ? rect(Rect{at.x - 1.3, at.y - 3.4, 2.6, 6.8}, "#4a505c")
+                                       : ovalLine(at, {2.6, 3.6}, "#7a808c", 1.6);
     }
-    const Node pulley{rect(Rect{-7, -2, 14, 26}, face("#4a4e58"), 3), dot({0, 10}, 5, ball("#7a808c")),
-                      line(Path("M0 24 V30 C0 38 -8 38 -8 32"), "#5a606c", 2.6)};
+    const Node pulley = Node{rect(Rect{-7, -2, 14, 26}, face("#4a4e58"), 3), dot({0, 10}, 5, ball("#7a808c")),
+                             line(Path("M0 24 V30 C0 38 -8 38 -8 32"), "#5a606c", 2.6)}
+                            .scaled(1.6);
     const Point loose = camera({-188, 150, 520});
     return {chain, pulley.at(block),
             line(Path(block + Point{5, 6}).curveTo(block + Point{14, 40}, loose + Point{-6, -20}, loose),
@@ -45,16 +46,32 @@ Node hoist() {
 
 /// A paraffin drum in the near left corner, cut by the frame, a coil of hawser on its lid.
 Node paraffinDrum() {
-    constexpr Position foot{-300, 0, 300};
-    const Node drum =
-        spun({{30, 0}, {31, 4}, {30, 8}, {30, 40}, {31, 44}, {30, 48}, {30, 84}, {31, 88}}, paraffinRed, 16);
-    const Plane lid = camera.level(88);
+    constexpr Position foot{-285, 0, 300};
+    constexpr double radius = 30, height = 88;
+    const Node drum = spun({{radius, 0}, {radius, height}}, paraffinRed, 18);
+    // The rolling hoops, only their near halves.
+    const auto hoop = [&](double y, double grow) {
+        std::vector<Point> arc;
+        for (double t = 180; t <= 360; t += 10)
+            arc.push_back(camera(plus(foot, (radius + grow) * cosine(t), y, (radius + grow) * sine(t))));
+        return polyline(arc);
+    };
+    Node hoops;
+    for (double y : {6.0, 44.0, 82.0})
+        hoops += Node{line(hoop(y, .6), "#3a1410", 3.4), line(hoop(y + 1.8, .8), "#e88a6a", .9).opacity(.7)};
+    const Plane lid = camera.level(height);
     Node rope;
     for (int i = 0; i < 4; ++i)
         rope += line(lid(ring({foot.x + 4, foot.z + 2}, {24.0 - i * 4.5})), tube("#a08a5a"), 4.5);
-    const Node rust = glow(camera(plus(foot, 10, 40, -30)), {40, 60}, "#5a2a18", .7);
-    return {contactShadow({80, 16}).at(camera.at(foot)), drum.at(camera.at(foot)), rust,
-            fill(lid(ring({foot.x, foot.z}, {30})), face("#6a2a20")), rope};
+    const Node rust{glow(camera(plus(foot, 14, 30, -30)), {30, 50}, "#4a2012", .8),
+                    glow(camera(plus(foot, 20, 70, -30)), {16, 20}, "#6a3018", .6)};
+    const Path body =
+        polygon({camera(plus(foot, -radius, 0, 0)), camera(plus(foot, radius, 0, 0)),
+                 camera(plus(foot, radius, height, 0)), camera(plus(foot, -radius, height, 0))});
+    return {contactShadow({80, 16}).at(camera.at(foot)),
+            Node{drum.at(camera.at(foot)), Node{hoops, rust}.clipped(body)}.filtered(
+                grain({.frequency = {.1, .06}, .strength = .35, .octaves = 2})),
+            fill(lid(ring({foot.x, foot.z}, {radius})), face("#7a3a2a")), rope};
 }
 
 Node shelfThings(const Node& board) {

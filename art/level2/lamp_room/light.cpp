@@ -38,8 +38,13 @@ Node castShadows() {
     // The wheel's rim throws a broken ring of shadow beside the shaft.
     const Point rim = Point{shaftFoot.x, shaftFoot.z} + moonDrift * wheelHeight;
     const Node ring = line(ground(kit::ring(rim, {wheelRadius})), "#05081a", 14);
-    return Node{ring, shadow(pedestalFoot, pedestalRadius, pedestalHeight + 90),
-                shadow(shaftFoot, 20, wheelHeight), shadow(crateFoot, crateHalf, crateHeight)}
+    return Node{ring,
+                shadow({-380, 0, 500}, 8, 112),
+                shadow({-330, 0, 380}, 20, 52),
+                shadow({-285, 0, 300}, 30, 88),
+                shadow(pedestalFoot, pedestalRadius, pedestalHeight + 90),
+                shadow(shaftFoot, 20, wheelHeight),
+                shadow(crateFoot, crateHalf, crateHeight)}
         .filtered(blur(6))
         .opacity(.8);
 }

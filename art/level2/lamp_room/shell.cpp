@@ -48,7 +48,20 @@ Node riverBed() {
     const Node bridge{line(Path("M566 372 Q604 350 642 368"), "#1a2034", 4),
                       line(Path("M560 370 H648"), "#8a9ac8", 1).opacity(.7),
                       fill(Path("M574 372 h5 v10 h-5z M628 368 h5 v12 h-5z"), "#141a2c")};
-    return Node{fill(bed, linear({{0, "#6a78a0"}, {1, "#3a4468"}}, {-1, 1})), cracks.clipped(bed), bridge,
+    // Dead orchards along the old banks, and the terraces of fields gone to dust above them.
+    Node trees, terraces;
+    for (int i = 0; i < 46; ++i) {
+        const double share = random.between(0, 1);
+        const Point bank{380 + 550 * share + random.spread(30), 440 - 134 * share + random.spread(14)};
+        trees += oval(bank, {random.between(1.5, 4), random.between(1, 2.5)}, "#1a2238").opacity(.8);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const double y = 322 + i * 9.0, x = random.between(700, 1000);
+        terraces +=
+            line(Path(Point{x, y}).curveTo({x + 80, y - 6}, {x + 200, y - 2}), "#5a6a98", .8).opacity(.5);
+    }
+    return Node{terraces, fill(bed, linear({{0, "#6a78a0"}, {1, "#3a4468"}}, {-1, 1})), cracks.clipped(bed),
+                trees, bridge,
                 // A boat on its side in the dry bed.
                 fill(Path("M500 414 q12 7 30 0 l-5 -6 q-9 3 -20 0z"), "#1a1c28"),
                 line(Path("M502 410 q12 6 26 0"), "#9aa8d0", .8)};
@@ -124,6 +137,11 @@ Node frames() {
         const Point a = onGlass(x, y), b = onGlass(x + mullionStep, y + 150);
         panes += rect({a.x, b.y, b.x - a.x, a.y - b.y}, glassGreen).opacity(.12);
     }
+    // Grime and salt crusted at the foot of every pane.
+    for (double x = -sideX; x < sideX; x += mullionStep) {
+        const Point a = onGlass(x, sillHeight + 60), b = onGlass(x + mullionStep, sillHeight);
+        panes += rect({a.x, a.y, b.x - a.x, b.y - a.y}, linear({{0, "#8a9a90", 0}, {1, "#8a9a90", .35}}));
+    }
     const Point crack = onGlass(-110, 180);
     panes += line(polyline({crack, crack + Point{14, -20}, crack + Point{9, -44}, crack + Point{26, -60}}),
                   "#c8e0f0", .8);
@@ -182,28 +200,35 @@ Node ceiling() {
         polygon({{-10, -10}, {1290, -10}, camera({sideX, roomHeight, 200}), b, a, onLeft(90, roomHeight)});
     const Point crown = camera({-20, 520, 430});
     std::vector<Point> feet;
-    for (double z = 150; z < glassZ; z += mullionStep / 2)
+    for (double z = 160; z < glassZ; z += mullionStep)
         feet.push_back(onLeft(z, roomHeight));
-    for (double x = -sideX; x <= sideX + 1; x += mullionStep / 2)
+    for (double x : steps(-sideX, sideX, sideX / 4))
         feet.push_back(onGlass(x, roomHeight));
-    for (double z = glassZ; z > 200; z -= mullionStep / 2)
+    for (double z = glassZ - 130; z > 200; z -= 130)
         feet.push_back(camera({sideX, roomHeight, z}));
     Random random("lamp room roof");
     Node panels, patina, ribs;
     for (std::size_t i = 0; i + 1 < feet.size(); ++i) {
         const Point left = feet[i], right = feet[i + 1];
+        const Colour sheet = tone("#b06a3a", random.spread(.2));
         panels += fill(polygon({left, right, between(right, crown, .92), between(left, crown, .92)}),
-                       linear({{0, tone("#a8643a", random.spread(.12))}, {1, "#4a2618"}}, crown - left));
-        if (random.chance(.55)) {
-            const double from = random.between(.2, .5), to = from + random.between(.15, .4);
-            const Point run = between(left, right, random.between(.2, .8));
-            patina += line(segment(between(run, crown, from), between(run, crown, to)), "#5ab89a",
-                           random.between(3, 9))
-                          .opacity(.5);
+                       linear({{0, sheet}, {.5, tone(sheet, -.25)}, {1, "#3a1e14"}}, crown - left));
+        // Each panel is two sheets, lapped and soldered down the middle.
+        const Point seam = between(left, right);
+        panels += line(segment(seam, between(seam, crown, .9)), "#5a2e1c", 1.2).opacity(.7);
+        for (int run = 0; run < 2; ++run) {
+            if (!random.chance(.6))
+                continue;
+            const double to = random.between(.15, .5);
+            const Point foot = between(left, right, random.between(.15, .85));
+            patina += line(segment(foot, between(foot, crown, to)), "#5ac8a0", random.between(4, 12))
+                          .opacity(random.between(.35, .7));
         }
-        ribs += bar(left, between(left, crown, .92), 7, "#8a5434");
-        for (double share = .08; share < .8; share += .11)
-            ribs += dot(between(left, crown, share) + Point{4, 0}, 1.2, ball("#e0a070"));
+        ribs += bar(left, between(left, crown, .92), 8, "#4a2a1c");
+        ribs += line(segment(left + Point{-2, 0}, between(left, crown, .9) + Point{-2, 0}), "#e09a6a", .8)
+                    .opacity(.5);
+        for (double share = .06; share < .8; share += .08)
+            ribs += dot(between(left, crown, share) + Point{4, 0}, 1.3, ball("#e0a070"));
     }
     // The eaves: a copper gutter ring round the top of the glass.
     const Node eaves{
@@ -376,7 +401,21 @@ Node clutter() {
     const Node bucket{contactShadow({20, 5}), fill(Path("M-16 0 L-19 -30 H19 L16 0Z"), tube("#5a6270")),
                       ovalLine({0, -30}, {19, 4}, "#8a94a4", 1.5),
                       line(Path("M-19 -30 C-14 -52 14 -52 19 -30"), "#2a2e38", 1.2)};
-    return Node{rope, shards, bucket.at(camera.at({-250, 0, 610}))};
+    // Feathers and droppings where the pigeons got in through the cracked pane.
+    Node feathers;
+    for (int i = 0; i < 7; ++i) {
+        const Point at = camera({-60 + random.spread(90), 0, glassZ - 10 - random.between(0, 60)});
+        feathers +=
+            fill(Path("M0 0 C2 -2 6 -2 9 0 C6 1 2 1 0 0Z"), "#d8dce8").rotated(random.spread(40)).at(at);
+        feathers += dot(camera({random.spread(120), 0, glassZ - random.between(0, 40)}), 1.1, "#e8ece8");
+    }
+    // A broom against the sill, worn to a stub.
+    const Point broomFoot = camera({300, 0, glassZ - 12}), broomTop = camera({330, 120, glassZ - 6});
+    const Node broom{bar(broomFoot + Point{0, -8}, broomTop, 2.6, "#8a6a44"),
+                     fill(Path("M-7 0 L-5 -10 H5 L7 0Z"), linear({{0, "#b89a5a"}, {1, "#6a5230"}}))
+                         .rotated(8)
+                         .at(broomFoot)};
+    return Node{rope, shards, feathers, broom, bucket.at(camera.at({-250, 0, 610}))};
 }
 
 Node nearClutter() {
