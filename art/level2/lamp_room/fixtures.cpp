@@ -64,6 +64,23 @@ Node bandRivets(Position centre, double yaw, double radius) {
     return rivets;
 }
 
+/// The cooling louvres round the drum's middle: short slots along it, dark, their lower lips lit.
+Node louvres(Position middle, double yaw) {
+    const Position forward = aim(yaw), across{cosine(yaw), 0, -sine(yaw)};
+    Node slots;
+    for (double t = 0; t < 360; t += 18) {
+        const Position normal = plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t));
+        const Position at = plus(middle, normal, headRadius + .3);
+        const Position toEye{-at.x, camera.eyeHeight - at.y, -at.z};
+        if (normal.x * toEye.x + normal.y * toEye.y + normal.z * toEye.z <= 0)
+            continue;
+        const Point a = camera(plus(at, forward, -18)), b = camera(plus(at, forward, 18));
+        slots += Node{line(segment(a, b), "#2a160e", 3),
+                      line(segment(a + Point{0, 1.6}, b + Point{0, 1.6}), "#e8a070", .8)};
+    }
+    return slots;
+}
+
 Node drum(double yaw) {
     const Position middle = headMiddle(), forward = aim(yaw);
     const Position front = plus(middle, forward, headLength / 2),
@@ -77,11 +94,12 @@ Node drum(double yaw) {
             fill(polygon(disc(at, yaw, headRadius)), linear({{0, "#c88a5a"}, {.4, copper}, {1, "#3a2418"}}));
     }
     // The bands round the drum, which echo the lens's rings.
-    for (double share : {.2, .8}) {
+    for (double share : {.08, .92}) {
         const Position band = plus(back, forward, headLength * share);
-        body += line(polygon(disc(band, yaw, headRadius + 1)), "#4a2a1a", 3);
+        body += line(polygon(disc(band, yaw, headRadius + 1)), "#4a2a1a", 4);
         body += bandRivets(band, yaw, headRadius + 1.5);
     }
+    body += louvres(middle, yaw);
     // Verdigris where the rain has dripped from the vent down the drum's flanks.
     body += glow(camera(plus(middle, {0, 1, 0}, headRadius * .6)), {30, 14}, "#4a9a80", .45);
     // The lamp's vent on top of the drum, where its heat once rose.
@@ -89,8 +107,24 @@ Node drum(double yaw) {
                 cap = camera(plus(middle, {0, 1, 0}, headRadius + 16));
     const Node chimney{bar(vent, cap, 16, "#9a5a34"), oval(cap, {15, 4}, metal("#c88a5a")),
                        oval(cap + Point{0, -5}, {10, 3}, metal("#7a4a2c"))};
-    return facing ? Node{backCap(back, yaw), body, chimney, lensFace(front, yaw)}
-                  : Node{lensFace(front, yaw), body, chimney, backCap(back, yaw)};
+    // The sighting tube along the drum's shoulder, on two posts.
+    const Position across{cosine(yaw), 0, -sine(yaw)}, up{0, 1, 0};
+    const Position shoulder = plus(plus(middle, across, headRadius * .55), up, headRadius * .95);
+    const Node sight{bar(camera(plus(shoulder, forward, -30)),
+                         camera(plus(plus(shoulder, forward, -30), up, -8)), 3, "#5a3a24"),
+                     bar(camera(plus(shoulder, forward, 26)),
+                         camera(plus(plus(shoulder, forward, 26), up, -8)), 3, "#5a3a24"),
+                     bar(camera(plus(shoulder, forward, -38)), camera(plus(shoulder, forward, 36)), 6, brass),
+                     dot(camera(plus(shoulder, forward, 36)), 3, ball("#c8d8e8"))};
+    // The aiming handles that stand out from the back cap.
+    Node handles;
+    for (double side : {-1.0, 1.0}) {
+        const Position root = plus(plus(back, across, side * headRadius * .6), up, -4);
+        const Point grip = camera(plus(root, forward, -26));
+        handles += Node{bar(camera(root), grip, 5, "#7a808c"), dot(grip, 5, ball("#8a4a2a"))};
+    }
+    return facing ? Node{handles, backCap(back, yaw), body, chimney, sight, lensFace(front, yaw)}
+                  : Node{lensFace(front, yaw), body, chimney, sight, backCap(back, yaw), handles};
 }
 
 Node yoke() {
@@ -183,30 +217,76 @@ Node beamLight(double yaw) {
         .screened();
 }
 
+/// Points round the wheel's axis at a height, from one angle to another.
+std::vector<Point> round(double height, double radius, double from, double to) {
+    std::vector<Point> points;
+    for (double t = from; from < to ? t <= to : t >= to; t += from < to ? 6 : -6)
+        points.push_back(camera({shaftFoot.x + radius * cosine(t), height, shaftFoot.z + radius * sine(t)}));
+    return points;
+}
+
+/// The wheel's cast rim: its near outer face, then its top, a ring with the spokes' light across it.
+Node wheelRim() {
+    constexpr double band = 11, inner = wheelRadius - 9;
+    std::vector<Point> face = round(wheelHeight, wheelRadius, 180, 360);
+    for (const Point& p : round(wheelHeight - band, wheelRadius, 360, 180))
+        face.push_back(p);
+    Path top = polygon(round(wheelHeight, wheelRadius, 0, 360));
+    top += polygon(round(wheelHeight, inner, 360, 0));
+    return {fill(polygon(face), linear({{0, "#5a6474"}, {.5, "#3a4250"}, {1, "#1e222c"}})),
+            fill(top, linear({{0, "#9aa4b4"}, {.5, "#6a7486"}, {1, "#4a5262"}}, rightwards)).pierced(),
+            line(polyline(round(wheelHeight, wheelRadius, 180, 360)), "#d8e2f8", 1.2).opacity(.8),
+            line(polyline(round(wheelHeight, inner, 200, 340)), "#2a2e38", 1.4)};
+}
+
+/// Rust blooms on the rim and the hub, where the keeper's hands wore the paint.
+Node wheelRust(Random& random) {
+    Node rust;
+    for (int i = 0; i < 8; ++i) {
+        const double t = random.between(0, 360);
+        rust += glow(camera({shaftFoot.x + wheelRadius * cosine(t), wheelHeight - 3,
+                             shaftFoot.z + wheelRadius * sine(t)}),
+                     {random.between(6, 14), 4}, "#8a4020", .7);
+    }
+    return rust;
+}
+
 /// The great wheel on its shaft, which comes up through a collar in the floor; its spokes are chained.
 Node sluiceWheel() {
     const Plane top = camera.level(wheelHeight);
     const Point hub = camera({shaftFoot.x, wheelHeight, shaftFoot.z});
+    const Point middle{shaftFoot.x, shaftFoot.z};
+    Random random("lamp room wheel");
     Node wheel;
     wheel += contactShadow({90, 14}).at(camera.at(shaftFoot));
-    wheel += fill(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {40})), face("#5a6478")).stroked(ink, .8);
-    wheel += line(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {30})), copper, 2);
+    wheel += fill(camera.level(0)(ring(middle, {40})), face("#5a6478")).stroked(ink, .8);
+    for (double r : {22.0, 30.0})
+        wheel += line(camera.level(0)(ring(middle, {r})), copper, 1.6);
     wheel += bar(camera(shaftFoot), hub, 24, "#6a7488");
     wheel += line(segment(camera(shaftFoot) + Point{-6, 0}, hub + Point{-6, 0}), "#c8d4f0", 2).opacity(.6);
-    for (double t = 0; t < 360; t += 45)
-        wheel += bar(hub, top(polar({wheelRadius}, t) + Point{shaftFoot.x, shaftFoot.z}), 8, "#7a8496");
-    // The rim is a deep iron band: its dark outer face under its lit top.
-    const Point middle{shaftFoot.x, shaftFoot.z};
-    wheel += line(camera.level(wheelHeight - 10)(ring(middle, {wheelRadius + 2})), "#262a36", 14);
-    wheel += line(top(ring(middle, {wheelRadius})), "#8a94a8", 12);
-    wheel += line(top(ring(middle, {wheelRadius + 4})), "#c8d4f0", 1.5).opacity(.7);
-    wheel += line(top(ring(middle, {wheelRadius - 5})), "#3a4050", 2);
-    wheel += dot(hub, 13, ball("#5a6478"));
-    wheel += dot(hub, 6, ball(copper));
-    // Knobs round the rim for the keeper's hands.
-    for (double t = 22.5; t < 360; t += 45)
-        wheel +=
-            dot(top(polar({wheelRadius + 6}, t) + Point{shaftFoot.x, shaftFoot.z}), 4.5, ball("#9aa4b8"));
+    wheel +=
+        bar(camera({shaftFoot.x, 40, shaftFoot.z}), camera({shaftFoot.x, 46, shaftFoot.z}), 30, "#4a5262");
+    // Six spokes, each bowed a little so that the casting does not crack as it cools.
+    for (double t = 15; t < 360; t += 60) {
+        const Point rim = top(polar({wheelRadius - 8}, t) + middle),
+                    bow = top(polar({wheelRadius * .55}, t + 9) + middle);
+        wheel += line(Path(hub).curveTo(bow, rim), "#2a2e38", 10);
+        wheel += line(Path(hub).curveTo(bow, rim), tube("#7a8496"), 7);
+        wheel += line(Path(hub + Point{-1.5, -2}).curveTo(bow + Point{-1.5, -2}, rim + Point{-1.5, -2}),
+                      "#c8d4f0", 1)
+                     .opacity(.5);
+    }
+    wheel += wheelRim();
+    wheel += wheelRust(random).filtered(blur(1.5));
+    // The hub: a boss with the empty square socket that the locking pin goes through.
+    wheel += Node{oval(hub + Point{0, 4}, {17, 9}, "#2a2e38"), oval(hub, {16, 8}, metal("#7a8496")),
+                  oval(hub, {10, 5}, ball(copper)), rect(Rect{hub.x - 4, hub.y - 2.5, 8, 5}, "#0c0e14")};
+    // Upright handles round the rim for the keeper's hands.
+    for (double t = 45; t < 360; t += 60) {
+        const Point foot = top(polar({wheelRadius - 4}, t) + middle);
+        wheel += Node{bar(foot, foot + Point{0, -16}, 6, "#8a5a3a"),
+                      dot(foot + Point{0, -16}, 3.4, ball("#b07a4a"))};
+    }
     // The chain from a spoke down to an eye in the floor.
     const Point spoke = top(polar({wheelRadius - 6}, 150) + Point{shaftFoot.x, shaftFoot.z});
     const Point eye = camera({shaftFoot.x - 100, 0, shaftFoot.z - 50});

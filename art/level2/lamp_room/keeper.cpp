@@ -128,11 +128,14 @@ Node chart() {
         .filtered(castShadow({.offset = {-3, 4}, .softness = 2}));
 }
 
-/// His sea boots by the stair, one fallen over.
+/// His sea boots by the stair, one fallen over, the tops turned down.
 Node boots() {
-    const Node boot = shape(Path("M-5 0 V-26 H5 V-6 L13 -5 Q15 0 12 0Z"), tube("#2a2e2a"));
-    return {contactShadow({26, 5}).at(camera.at({300, 0, 430})), boot.at(camera.at({290, 0, 430})),
-            boot.rotated(-84).at(camera.at({318, 0, 436}))};
+    const Node boot{shape(Path("M-6 0 V-34 C-6 -36 6 -36 6 -34 V-8 C10 -7 16 -6 17 -2 V0Z"), tube("#2e3430")),
+                    shape(Path("M-7 -30 H7 V-36 H-7Z"), face("#4a524a")),
+                    rect(Rect{-6, -2, 23, 2}, "#141614"),
+                    line(Path("M-4 -28 V-6"), "#7a8a80", 1).opacity(.5)};
+    return {contactShadow({30, 6}).at(camera.at({305, 0, 430})), boot.at(camera.at({292, 0, 432})),
+            boot.at(camera.at({306, 0, 428})), boot.rotated(-80).at(camera.at({330, 0, 420}))};
 }
 
 } // namespace
