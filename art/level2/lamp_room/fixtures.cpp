@@ -191,13 +191,27 @@ Node pedestal() {
 /// The cupboard let into the pedestal's front, shut.
 Node cupboardDoor() {
     const Rect door{-20, -84, 40, 58};
-    Node leaf{rect(door, face("#4a5668"), 3).stroked(ink, .8),
-              rect(door.inset(4), "#3a4454", 2),
-              ovalLine({0, -55}, {12}, "#8a94a8", 1),
-              ovalLine({0, -55}, {6}, "#8a94a8", 1),
+    Node rivets;
+    for (double x : {-16.0, 16.0})
+        for (double y = -80; y <= -30; y += 10)
+            rivets += dot({x, y}, 1, ball("#9aa8a8"));
+    // The lens's rings cast into the door, raised: shadowed below right, lit above left.
+    Node rings;
+    for (double r : {6.0, 12.0}) {
+        rings += ovalLine({.8, -54.2}, {r}, "#1a2224", 1.4);
+        rings += ovalLine({0, -55}, {r}, "#a8c0c0", .9);
+    }
+    Node leaf{rect(door, face("#4a6a6a"), 3).stroked(ink, .8),
+              rect(door.inset(4), linear({{0, "#4a6464"}, {1, "#2e4444"}}), 2),
+              line(Path("M-16 -80 H16"), "#a8c0c0", .7).opacity(.5),
+              rings,
+              rivets,
+              glow({13, -52}, {7, 10}, "#8a4020", .8),
+              glow({-6, -34}, {9, 4}, "#7a3a1c", .6),
               dot({14, -55}, 2.5, ball(copper)),
               fill(Path("M-20 -80 h3 v8 h-3z M-20 -36 h3 v8 h-3z"), "#2a2e38")};
-    return leaf.at(camera.at({pedestalFoot.x, 0, pedestalFoot.z - pedestalRadius + 6}));
+    return leaf.filtered(grain({.frequency = {.3, .2}, .strength = .25, .octaves = 2}))
+        .at(camera.at({pedestalFoot.x, 0, pedestalFoot.z - pedestalRadius + 6}));
 }
 
 Node beamHead(double yaw) {
@@ -386,8 +400,18 @@ Rect housingFront() {
 Node pinHousing(int stage) {
     const Box body{shaftFoot.x - 24, shaftFoot.x + 24, 0, 48, shaftFoot.z - 30, shaftFoot.z - 4};
     Node housing{camera.recedingFaces(body, "#3a4454"), rect(housingFront(), "#10141c")};
+    Node rivets;
+    for (double at = 4; at <= 40; at += 9)
+        for (Point p : {Point{at, -41}, Point{at, -3}, Point{3, -at}, Point{41, -at}})
+            rivets += dot(p, 1, ball("#9aa4b4"));
     const Node outside{rect(Rect{0, -44, 44, 44}, face("#4a5466")).stroked(ink, .7),
-                       ovalLine({22, -22}, {14}, "#7a8498", 1.2), ovalLine({22, -22}, {7}, "#7a8498", 1.2),
+                       ovalLine({22.8, -21.2}, {14}, "#141820", 1.4),
+                       ovalLine({22, -22}, {14}, "#9aa4b8", 1),
+                       ovalLine({22.8, -21.2}, {7}, "#141820", 1.4),
+                       ovalLine({22, -22}, {7}, "#9aa4b8", 1),
+                       rivets,
+                       glow({34, -8}, {10, 6}, "#8a4020", .7),
+                       glow({8, -36}, {6, 4}, "#7a3a1c", .5),
                        dot({38, -24}, 3, ball("#9a9aa0"))};
     const Leaf door{{0, -44, 44, 44}, 3, outside, rect(Rect{0, -44, 44, 44}, "#2a303c"), "#2a303c"};
     housing += swungDoor(camera, door, {body.left + 2, 2, body.front}, stage == 2 ? 75 : 0);

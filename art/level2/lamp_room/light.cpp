@@ -25,6 +25,16 @@ Node moonPatches() {
     return patches.filtered(blur(3)).opacity(.75).screened();
 }
 
+/// Moonlight through the back glazing, laid on the iron wall in slanting panes, the mullions' shadows
+/// between.
+Node wallPanes() {
+    const Plane wall = camera.side(sideX);
+    Node panes;
+    for (double z = 470; z < glassZ - 20; z += 72)
+        panes += fill(wall(polygon({{z, -300}, {z + 50, -320}, {z + 50, -150}, {z, -130}})), "#8aa0d8");
+    return panes.filtered(blur(4)).opacity(.55).screened();
+}
+
 /// The pedestal's and the wheel's shadows, thrown away from the moon across the plates.
 Node castShadows() {
     const Plane ground = camera.level(0);
@@ -70,6 +80,8 @@ Node moonLight() {
         glow({420, 300}, {620, 360}, "#3a4c88", .9), // the open glazing's cool fill
         glow({200, 250}, {260, 320}, "#6a80c0", .8), // next to the left-hand glass
         moonPatches(),
+        wallPanes(),
+        glow(camera({0, 0, glassZ - 40}), {360, 40}, "#4a8a80", .5).screened(), // green off the glass
         castShadows(),
         glow({1150, 380}, {200, 340}, "#0a0e20", .3), // the iron wall, away from the glass
         glow(camera({shaftFoot.x, wheelHeight, shaftFoot.z}), {180, 120}, "#5a6ca8", .6)
@@ -109,7 +121,9 @@ Node stairGlow() {
 Node air() {
     Random random("lamp room air");
     return {moonShafts(), glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
-            motes(random, {150, 220, 600, 330}, {.count = 70, .colour = "#c8d8ff", .radius = 1})};
+            motes(random, {150, 220, 600, 330}, {.count = 90, .colour = "#c8d8ff", .radius = 1}),
+            motes(random, {0, 380, 420, 300}, {.count = 50, .colour = "#c8d8ff", .radius = 1.3}),
+            glow({640, 440}, {560, 30}, "#8aa0d0", .1)}; // haze low over the plates
 }
 
 } // namespace level2::art::lamp_room

@@ -60,8 +60,11 @@ Node riverBed() {
         terraces +=
             line(Path(Point{x, y}).curveTo({x + 80, y - 6}, {x + 200, y - 2}), "#5a6a98", .8).opacity(.5);
     }
-    return Node{terraces, fill(bed, linear({{0, "#6a78a0"}, {1, "#3a4468"}}, {-1, 1})), cracks.clipped(bed),
-                trees, bridge,
+    // The last trickle's channel, dry, meandering down the middle of the bed.
+    const Node channel =
+        line(Path("M430 438 C500 396 560 378 620 356 C690 332 800 318 915 306"), "#1e2640", 1.4);
+    return Node{terraces, fill(bed, linear({{0, "#5a6890"}, {1, "#343e60"}}, {-1, 1})).filtered(blur(.8)),
+                cracks.clipped(bed), channel, trees, bridge,
                 // A boat on its side in the dry bed.
                 fill(Path("M500 414 q12 7 30 0 l-5 -6 q-9 3 -20 0z"), "#1a1c28"),
                 line(Path("M502 410 q12 6 26 0"), "#9aa8d0", .8)};
@@ -429,7 +432,14 @@ Node nearClutter() {
         for (Point corner : {Point{-14, -10}, Point{14, -10}, Point{14, 10}, Point{-14, 10}})
             sheet.push_back(at + Point{corner.x * cosine(turn) - corner.y * sine(turn),
                                        corner.x * sine(turn) + corner.y * cosine(turn)});
-        papers += fill(ground(polygon(sheet)), face("#d8d0b8")).stroked("#8a8270", .5);
+        papers += fill(ground(polygon(sheet)), face("#e8d8a8")).stroked("#8a8270", .5);
+        for (double row = -6; row <= 6; row += 3) {
+            const Point a =
+                at + Point{-10 * cosine(turn) - row * sine(turn), -10 * sine(turn) + row * cosine(turn)};
+            const Point b =
+                at + Point{10 * cosine(turn) - row * sine(turn), 10 * sine(turn) + row * cosine(turn)};
+            papers += line(ground(segment(a, b)), "#6a6050", .4).opacity(.6);
+        }
     }
     // The keeper's stool, one leg mended with wire.
     const Position stool{-330, 0, 380};
