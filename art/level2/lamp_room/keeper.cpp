@@ -27,7 +27,8 @@ Node telescope() {
 
 /// The hoist: a chain from the roof to a pulley block and a hook, over the crowbar's corner.
 Node hoist() {
-    const Point top = camera({-200, roomHeight + 40, 520}), block = camera({-200, 215, 520});
+    // It hangs from the tie rod over the left of the room.
+    const Point top = camera({-200, roomHeight - 5, 485}), block = camera({-200, 215, 485});
     Node chain;
     for (double share = 0; share < 1; share += .035) {
         const Point at = between(top, block, share);
@@ -37,7 +38,7 @@ Node hoist() {
     const Node pulley = Node{rect(Rect{-7, -2, 14, 26}, face("#4a4e58"), 3), dot({0, 10}, 5, ball("#7a808c")),
                              line(Path("M0 24 V30 C0 38 -8 38 -8 32"), "#5a606c", 2.6)}
                             .scaled(1.6);
-    const Point loose = camera({-188, 150, 520});
+    const Point loose = camera({-188, 150, 485});
     return {chain, pulley.at(block),
             line(Path(block + Point{5, 6}).curveTo(block + Point{14, 40}, loose + Point{-6, -20}, loose),
                  "#4a505c", 1.6)

@@ -118,9 +118,25 @@ Node stairGlow() {
     return Node{rising.filtered(blur(6)), glow(camera({175, 40, 340}), {200, 70}, "#ffa050", .22)}.screened();
 }
 
+/// A star of light where the moon catches polished metal or glass.
+Node glint(Point at, double size) {
+    return Node{glow(at, {size * 1.6}, "#e8f0ff", .7),
+                line(segment(at + Point{-size, 0}, at + Point{size, 0}), "#ffffff", .7),
+                line(segment(at + Point{0, -size * .7}, at + Point{0, size * .7}), "#ffffff", .6)}
+        .screened();
+}
+
+Node glints() {
+    return {
+        glint(camera({-380 - 40, 112 + 22, 500 + 70}), 5), glint(camera({-250, 30, 600}) + Point{8, -2}, 4),
+        glint(camera({sideX - 4, 200, 470}) + Point{-4, -4}, 4), glint(camera({sideX - 14, 164, 492}), 3.5)};
+}
+
 Node air() {
     Random random("lamp room air");
-    return {moonShafts(), glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
+    return {moonShafts(),
+            glints(),
+            glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
             motes(random, {150, 220, 600, 330}, {.count = 90, .colour = "#c8d8ff", .radius = 1}),
             motes(random, {0, 380, 420, 300}, {.count = 50, .colour = "#c8d8ff", .radius = 1.3}),
             glow({640, 440}, {560, 30}, "#8aa0d0", .1)}; // haze low over the plates

@@ -92,15 +92,16 @@ Node clouds(Random& random) {
 }
 
 Node sky() {
+    constexpr Point moon{322, 162};
     Random random("lamp room stars");
     return {rect(stage, linear({{0, "#060a1c"}, {.55, "#17265a"}, {1, "#3a4c80"}})),
             motes(random, {0, 0, 1280, 280}, {.count = 200, .colour = "#dce6ff", .radius = .9}),
-            glow({300, 120}, {260, 200}, "#6a80c8", .5),
-            glow({300, 120}, {90, 80}, "#b8c8f8", .6),
-            dot({300, 120}, 24, radial({{0, "#ffffff"}, {.8, "#e6eeff"}, {1, "#b8c8f0"}})),
-            glow({292, 114}, {8, 6}, "#c0c8e0", .4),
-            glow({310, 128}, {6, 5}, "#c0c8e0", .35),
-            clouds(random)};
+            glow(moon, {260, 200}, "#6a80c8", .5), glow(moon, {90, 80}, "#b8c8f8", .6),
+            dot(moon, 22, radial({{0, "#ffffff"}, {.8, "#e6eeff"}, {1, "#b8c8f0"}})),
+            // The seas on the moon's face.
+            glow(moon + Point{-7, -5}, {8, 6}, "#a8b4d4", .5),
+            glow(moon + Point{8, 6}, {6, 5}, "#a8b4d4", .45),
+            glow(moon + Point{2, -10}, {4, 3}, "#b0bcd8", .4), clouds(random)};
 }
 
 /// The dam's parapet just outside the glass: a walk of pale stone and an iron rail.
@@ -138,8 +139,13 @@ Node frames() {
         const double x = -sideX + mullionStep * random.whole(0, 7);
         const double y = random.chance(.5) ? sillHeight : 230;
         const Point a = onGlass(x, y), b = onGlass(x + mullionStep, y + 150);
-        panes += rect({a.x, b.y, b.x - a.x, a.y - b.y}, glassGreen).opacity(.12);
+        panes += rect({a.x, b.y, b.x - a.x, a.y - b.y}, glassGreen).opacity(.2);
     }
+    // The putty along each pane's top edge catches the moon.
+    for (double x = -sideX; x < sideX; x += mullionStep)
+        for (double y : {230.0, roomHeight})
+            panes += line(segment(onGlass(x + 5, y - 4), onGlass(x + mullionStep - 5, y - 4)), "#c8d8f8", .9)
+                         .opacity(.45);
     // Grime and salt crusted at the foot of every pane.
     for (double x = -sideX; x < sideX; x += mullionStep) {
         const Point a = onGlass(x, sillHeight + 60), b = onGlass(x + mullionStep, sillHeight);
@@ -191,8 +197,17 @@ Node valley() {
             parapet()};
 }
 
+/// The iron post where the glazing meets the wall, riveted up its face.
+Node cornerPost() {
+    const Point foot = onGlass(sideX - 6, 0), top = onGlass(sideX - 6, roomHeight);
+    Node post{bar(foot, top, 18, "#3a4250")};
+    for (double y = 16; y < roomHeight; y += 24)
+        post += dot(onGlass(sideX - 10, y), 1.3, ball("#8a94a4"));
+    return post;
+}
+
 Node glazing() {
-    return {frames(), sill()};
+    return {frames(), sill(), cornerPost()};
 }
 
 /// The copper roof of the lantern, seen from below: panels between riveted ribs that meet over the beam,
@@ -239,11 +254,24 @@ Node ceiling() {
         line(polyline({onLeft(90, roomHeight - 4), onGlass(-sideX, roomHeight - 4),
                        onGlass(sideX, roomHeight - 4), camera({sideX, roomHeight - 4, 200})}),
              "#c8804a", 3)};
+    // Two iron tie rods cross under the roof, meeting in a cast boss ringed like the lens.
+    constexpr double tie = roomHeight - 5;
+    Node rods;
+    for (double side : {-1.0, 1.0}) {
+        const Point from = camera({side * sideX, tie, glassZ}), to = camera({-side * sideX, tie, 400});
+        rods += bar(from, to, 7, "#3a3e48");
+        rods += line(segment(from + Point{0, 2}, to + Point{0, 2}), "#9aa8c8", .8).opacity(.5);
+    }
+    const Plane under = camera.level(tie);
+    const Point boss{0, 560};
+    rods += fill(under(ring(boss, {22})), face("#4a4e58"));
+    for (double r : {8.0, 14.0, 20.0})
+        rods += line(under(ring(boss, {r})), "#b8c4e0", 1).opacity(.6);
     const Node soot =
         glow(camera({pedestalFoot.x, roomHeight + 30, pedestalFoot.z}), {150, 60}, "#140a08", .8);
     return Node{Node{panels, patina.filtered(blur(4)), soot, ribs}.clipped(roof).filtered(
                     grain({.frequency = {.06, .08}, .strength = .2, .octaves = 2})),
-                eaves};
+                eaves, rods};
 }
 
 namespace {
@@ -381,8 +409,13 @@ Node stairWell() {
     rail += bar(camera({left, 95, far}), camera({right, 95, far}), 9, copper);
     rail += bar(camera({right, 0, far}), camera({right, 95, far}), 8, "#4a5468");
     rail += bar(camera({left, 48, near}), camera({left, 48, far}), 5, "#4a5468");
+    // The stair's own rail, going down into the shaft towards the workshop.
+    constexpr double landing = far - 48;
+    rail += bar(camera({right - 12, 95, far}), camera({right - 12, 0, landing}), 7, copper);
+    const Node sunkRail =
+        bar(camera({right - 12, 0, landing}), camera({right - 12, -80, landing - 40}), 7, copper);
     const Node lip = line(hole, "#9aa2b0", 3);
-    return Node{fill(hole, "#1a1410"), Node{lining, steps}.clipped(hole), lip, rail};
+    return Node{fill(hole, "#1a1410"), Node{lining, steps, sunkRail}.clipped(hole), lip, rail};
 }
 
 Node clutter() {
