@@ -388,7 +388,11 @@ Node toolBox(int stage) {
     for (double z = shutter.x + 6; z < shutter.right() - 2; z += 8)
         box += line(wall(segment({z, shutter.y + 2}, {z, shutter.bottom() - 2})), "#5a3824", .8);
     box += dot(camera({sideX - 14, (boxTop + boxBottom) / 2, shutter.x + 8}), 3, ball(copper));
-    return box;
+    // Iron corners on the box, rusted at their nails.
+    for (double z : {boxNear, boxFar - 10})
+        for (double y : {boxBottom, boxTop - 10})
+            box += fill(wall(Path(Rect{z, -y - 10, 10, 10})), face("#3a3e48"));
+    return Node{box}.filtered(grain({.frequency = {.3, .03}, .strength = .3, .octaves = 2}));
 }
 
 Rect housingFront() {

@@ -69,7 +69,7 @@ Node moonShafts() {
         shafts += fill(polygon({high, high + width, low + width * 1.3, low}),
                        linear({{0, "#b8c8ff", .5}, {1, "#b8c8ff", 0}}, low - high));
     }
-    return shafts.filtered(blur(6)).opacity(.35).screened();
+    return shafts.filtered(blur(6)).opacity(.3).screened();
 }
 
 } // namespace
@@ -136,7 +136,7 @@ Node air() {
     Random random("lamp room air");
     return {moonShafts(),
             glints(),
-            glow({330, 330}, {420, 120}, "#8aa0e0", .12), // haze in the moonlight by the glass
+            glow({330, 330}, {420, 120}, "#8aa0e0", .07), // haze in the moonlight by the glass
             motes(random, {150, 220, 600, 330}, {.count = 90, .colour = "#c8d8ff", .radius = 1}),
             motes(random, {0, 380, 420, 300}, {.count = 50, .colour = "#c8d8ff", .radius = 1.3}),
             glow({640, 440}, {560, 30}, "#8aa0d0", .1)}; // haze low over the plates

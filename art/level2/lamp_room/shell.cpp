@@ -128,12 +128,14 @@ Node frames() {
     }
     for (double z = 160; z < glassZ; z += mullionStep) {
         const Point low = onLeft(z, sillHeight), high = onLeft(z, roomHeight);
-        bars += bar(low, high, 16 * 640 / z, "#1e2029");
-        bars += line(segment(low + Point{3, 0}, high + Point{3, 0}), copper, 1.6);
+        // Against the moon these stand dark, only their copper edge lit.
+        bars += bar(low, high, 16 * 640 / z, "#0c0d12");
+        bars += line(segment(low + Point{4, 0}, high + Point{4, 0}), copper, 1.2);
     }
     for (double y : {sillHeight, 230.0, roomHeight}) {
         bars += line(segment(onGlass(-sideX, y), onGlass(sideX, y)), "#2a2c38", 7);
-        bars += line(segment(onLeft(glassZ, y), onLeft(100, y)), "#2a2c38", 14);
+        bars += line(segment(onLeft(glassZ, y), onLeft(100, y)), "#101218", 14);
+        bars += line(segment(onLeft(glassZ, y - 6), onLeft(100, y - 6)), copper, 1).opacity(.6);
     }
     for (int i = 0; i < 5; ++i) {
         const double x = -sideX + mullionStep * random.whole(0, 7);
@@ -487,11 +489,14 @@ Node nearClutter() {
                    line(Path("M6 -10 C11 -10 11 -3 6 -3"), "#c8d0d8", 1.6)};
     // Spare lamps in a wire basket by the pedestal.
     Node basket{contactShadow({24, 6}), fill(Path("M-22 0 L-25 -26 H25 L22 0Z"), "#2a2e38").opacity(.6)};
+    // Clear glass: the basket's wires show through, a filament inside, a spark of moon on the shoulder.
     for (double x : {-14.0, 0.0, 14.0})
-        basket += Node{
-            dot({x, -30}, 7,
-                radial({{0, "#ffffff", .9}, {.6, "#c8e0e8", .35}, {1, "#8aa0b0", .7}}, {{.35, .35}, .6})),
-            rect(Rect{x - 3, -24, 6, 5}, metal(brass))};
+        basket +=
+            Node{dot({x, -30}, 7, radial({{0, "#e8f4ff", .15}, {.75, "#a8c8d8", .25}, {1, "#d8ecff", .8}})),
+                 ovalLine({x, -30}, {7}, "#3a4a58", .5),
+                 line(Path(Point{x - 2, -25}).lineTo({x - 1, -31}).lineTo({x + 1, -31}).lineTo({x + 2, -25}),
+                      "#5a4a3a", .5),
+                 dot({x - 3, -33}, 1.4, "#ffffff"), rect(Rect{x - 3, -24, 6, 5}, metal(brass))};
     for (double x = -22; x <= 22; x += 6)
         basket += line(segment({x, 0}, {x * 1.12, -26}), "#8a94a4", .8);
     basket += line(Path("M-25 -14 H25"), "#8a94a4", .8);
