@@ -28,8 +28,32 @@ Node hills(Random& random, double base, double reach, Colour colour, double rim)
     std::vector<Point> outline = ridge;
     outline.push_back({1290, horizonY + 60});
     outline.push_back({-10, horizonY + 60});
+    // The flanks that face the moon, paler under each summit.
+    Node flanks;
+    for (std::size_t i = 1; i + 1 < ridge.size(); ++i) {
+        const Point peak = ridge[i];
+        if (peak.y < ridge[i - 1].y && peak.y <= ridge[i + 1].y)
+            flanks +=
+                fill(polygon({peak, peak + Point{-36, reach * .9}, peak + Point{2, reach * .9}}), "#8a9ad0");
+    }
     return {fill(polygon(outline), linear({{0, tone(colour, .1)}, {1, tone(colour, -.3)}})),
+            flanks.filtered(blur(4)).opacity(rim * .7).clipped(polygon(outline)),
             line(polyline(ridge), "#a8b8e8", .8).opacity(rim).filtered(blur(.6))};
+}
+
+/// The road that Edda drove up, switching back and forth across the nearest slope.
+Node switchbacks() {
+    return line(polyline({{1010, 318}, {900, 326}, {990, 336}, {870, 346}, {960, 358}, {830, 370}}),
+                "#8a98c0", .9)
+        .opacity(.55);
+}
+
+/// A faint band of stars across the sky, paled by the moon.
+Node starBand(Random& random) {
+    return Node{oval({}, {320, 24}, "#6a7ab8").opacity(.22).filtered(blur(10)),
+                motes(random, {-300, -22, 600, 44}, {.count = 220, .colour = "#c8d4f8", .radius = .55})}
+        .rotated(-24)
+        .at(840, 170);
 }
 
 /// The dry river bed winding away below the dam, its cracked clay catching the moon, a bridge over nothing.
@@ -101,7 +125,7 @@ Node sky() {
             // The seas on the moon's face.
             glow(moon + Point{-7, -5}, {8, 6}, "#a8b4d4", .5),
             glow(moon + Point{8, 6}, {6, 5}, "#a8b4d4", .45),
-            glow(moon + Point{2, -10}, {4, 3}, "#b0bcd8", .4), clouds(random)};
+            glow(moon + Point{2, -10}, {4, 3}, "#b0bcd8", .4), starBand(random), clouds(random)};
 }
 
 /// The dam's parapet just outside the glass: a walk of pale stone and an iron rail.
@@ -195,6 +219,7 @@ Node valley() {
             rect({0, horizonY + 40, 1280, 200}, linear({{0, "#1e2a50"}, {1, "#0c1226"}})),
             riverBed(),
             sluiceHouse(),
+            switchbacks(),
             glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35),
             parapet()};
 }
@@ -233,17 +258,20 @@ Node ceiling() {
         const Colour sheet = tone("#b06a3a", random.spread(.2));
         panels += fill(polygon({left, right, between(right, crown, .92), between(left, crown, .92)}),
                        linear({{0, sheet}, {.5, tone(sheet, -.25)}, {1, "#3a1e14"}}, crown - left));
-        // Each panel is two sheets, lapped and soldered down the middle.
-        const Point seam = between(left, right);
-        panels += line(segment(seam, between(seam, crown, .9)), "#5a2e1c", 1.2).opacity(.7);
+        // Verdigris blooms where the rain sits at the eaves, and runs up the laps from them.
         for (int run = 0; run < 2; ++run) {
-            if (!random.chance(.6))
-                continue;
-            const double to = random.between(.15, .5);
             const Point foot = between(left, right, random.between(.15, .85));
-            patina += line(segment(foot, between(foot, crown, to)), "#5ac8a0", random.between(4, 12))
-                          .opacity(random.between(.35, .7));
+            const double reach = random.between(.05, .3);
+            patina += fill(polygon({foot + Point{-14, 0}, foot + Point{14, 0}, between(foot, crown, reach)}),
+                           "#4ab894")
+                          .opacity(random.between(.4, .75));
         }
+        // Hammer marks and old solder, catching a little light.
+        for (int mark = 0; mark < 3; ++mark)
+            panels +=
+                dot(between(between(left, right, random.between(.2, .8)), crown, random.between(.05, .5)),
+                    random.between(2, 5), "#d88a5a")
+                    .opacity(.25);
         ribs += bar(left, between(left, crown, .92), 8, "#4a2a1c");
         ribs += line(segment(left + Point{-2, 0}, between(left, crown, .9) + Point{-2, 0}), "#e09a6a", .8)
                     .opacity(.5);
@@ -447,13 +475,23 @@ Node clutter() {
             fill(Path("M0 0 C2 -2 6 -2 9 0 C6 1 2 1 0 0Z"), "#d8dce8").rotated(random.spread(40)).at(at);
         feathers += dot(camera({random.spread(120), 0, glassZ - random.between(0, 40)}), 1.1, "#e8ece8");
     }
+    // Rain that came in at the left glazing has pooled on the plates and holds the moon.
+    const Node puddle{
+        fill(ground(ring({-340, 672}, {46, 20})), linear({{0, "#d8e4f8"}, {1, "#7a8ab0"}}, rightwards)),
+        fill(ground(Path(Rect{-372, 655, 8, 34})), "#2a3040").opacity(.7),
+        fill(ground(Path(Rect{-332, 655, 6, 34})), "#2a3040").opacity(.6)};
     // A broom against the sill, worn to a stub.
     const Point broomFoot = camera({300, 0, glassZ - 12}), broomTop = camera({330, 120, glassZ - 6});
     const Node broom{bar(broomFoot + Point{0, -8}, broomTop, 2.6, "#8a6a44"),
                      fill(Path("M-7 0 L-5 -10 H5 L7 0Z"), linear({{0, "#b89a5a"}, {1, "#6a5230"}}))
                          .rotated(8)
                          .at(broomFoot)};
-    return Node{rope, shards, feathers, broom, bucket.at(camera.at({-250, 0, 610}))};
+    return Node{puddle.clipped(ground(ring({-340, 672}, {46, 20}))).filtered(blur(.8)),
+                rope,
+                shards,
+                feathers,
+                broom,
+                bucket.at(camera.at({-250, 0, 610}))};
 }
 
 Node nearClutter() {
