@@ -4,6 +4,7 @@
 #include "art/level2/lamp_room/lamp_room.h"
 #include "art/level_kit/movement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace level2::art::lamp_room {
@@ -32,11 +33,20 @@ std::vector<Point> disc(Position centre, double yaw, double radius) {
 
 /// The lens: a glass face of concentric prism rings in a copper bezel.
 Node lensFace(Position centre, double yaw) {
-    Node face{fill(polygon(disc(centre, yaw, headRadius + 3)), metal(copper)),
+    // A deep bezel, wider than the drum, clamped round by bolts.
+    const auto bezel = disc(centre, yaw, headRadius + 8);
+    Node face{fill(polygon(bezel), metal("#c87a44")).stroked(ink, .7),
+              line(polygon(disc(centre, yaw, headRadius + 3)), "#5a3020", 1.6),
               fill(polygon(disc(centre, yaw, headRadius - 2)),
                    radial({{0, moonWhite}, {.35, "#9ad0c0"}, {1, "#1e4a48"}}, {{.35, .3}, .7}))};
+    for (const Point& bolt : disc(centre, yaw, headRadius + 5.5))
+        face += dot(bolt, 1.3, ball("#e8b080"));
     for (double share : {.2, .38, .56, .74, .9})
         face += line(polygon(disc(centre, yaw, (headRadius - 2) * share)), "#d8f0ff", .9).opacity(.7);
+    // The moon in the prisms: a crescent of light on the upper left of the glass.
+    const auto glass = disc(centre, yaw, headRadius - 6);
+    std::vector<Point> crescent(glass.begin() + 17, glass.begin() + 27);
+    face += line(polyline(crescent), "#ffffff", 2.4).opacity(.55);
     return face;
 }
 
@@ -48,6 +58,53 @@ Node backCap(Position centre, double yaw) {
         cap += dot(rim[i], 1.3, ball("#d89a6a"));
     cap += dot(camera(centre), 5, ball("#3a3a44"));
     return cap;
+}
+
+/// The outline round a set of points: the drum is the hull of its two ends.
+std::vector<Point> hull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Point o, Point a, Point b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Point> outline(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(outline[k - 2], outline[k - 1], points[i]) <= 0)
+            --k;
+        outline[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(outline[k - 2], outline[k - 1], points[i - 1]) <= 0)
+            --k;
+        outline[k++] = points[i - 1];
+    }
+    outline.resize(k - 1);
+    return outline;
+}
+
+/// Whether a point on the drum's skin, with its outward normal, faces the eye.
+bool seen(Position at, Position normal) {
+    const Position toEye{-at.x, camera.eyeHeight - at.y, -at.z};
+    return normal.x * toEye.x + normal.y * toEye.y + normal.z * toEye.z > 0;
+}
+
+/// The part of a band round the drum that faces the eye, as one run of points.
+std::vector<Point> seenArc(Position centre, double yaw, double radius) {
+    const Position across{cosine(yaw), 0, -sine(yaw)};
+    std::vector<Point> arc;
+    double start = 0;
+    for (double t = 0; t < 360; t += 5) // begin the run just after a hidden point
+        if (!seen(plus(centre, plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t)), radius),
+                  plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t))))
+            start = t;
+    for (double t = start; t < start + 360; t += 5) {
+        const Position normal = plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t));
+        const Position at = plus(centre, normal, radius);
+        if (seen(at, normal))
+            arc.push_back(camera(at));
+    }
+    return arc;
 }
 
 /// Rivet heads round a band of the drum, on the side that faces the eye.
@@ -86,17 +143,14 @@ Node drum(double yaw) {
     const Position front = plus(middle, forward, headLength / 2),
                    back = plus(middle, forward, -headLength / 2);
     const bool facing = forward.z < 0;
-    Node body;
-    for (int i = 0; i <= 14; ++i) {
-        const double share = facing ? 1 - i / 14.0 : i / 14.0;
-        const Position at = plus(back, forward, headLength * (facing ? share : 1 - share));
-        body +=
-            fill(polygon(disc(at, yaw, headRadius)), linear({{0, "#c88a5a"}, {.4, copper}, {1, "#3a2418"}}));
-    }
+    std::vector<Point> ends = disc(back, yaw, headRadius);
+    for (const Point& p : disc(front, yaw, headRadius))
+        ends.push_back(p);
+    Node body{fill(polygon(hull(ends)), linear({{0, "#c88a5a"}, {.4, copper}, {1, "#3a2418"}}))};
     // The bands round the drum, which echo the lens's rings.
     for (double share : {.08, .92}) {
         const Position band = plus(back, forward, headLength * share);
-        body += line(polygon(disc(band, yaw, headRadius + 1)), "#4a2a1a", 4);
+        body += line(polyline(seenArc(band, yaw, headRadius + 1)), "#4a2a1a", 4);
         body += bandRivets(band, yaw, headRadius + 1.5);
     }
     body += louvres(middle, yaw);
