@@ -76,7 +76,7 @@ Node moonShafts() {
 
 Node moonLight() {
     return {
-        rect(stage, "#222c54"),
+        rect(stage, "#1c2448"),
         glow({420, 300}, {620, 360}, "#3a4c88", .9), // the open glazing's cool fill
         glow({200, 250}, {260, 320}, "#6a80c0", .8), // next to the left-hand glass
         moonPatches(),
@@ -89,8 +89,14 @@ Node moonLight() {
         glow(camera({sideX, 135, 600}), {60, 70}, "#4a5a98", .6).screened(), // the tool box
         glow({640, 40}, {700, 90}, "#0a0e22", .45),
         glow(camera({pedestalFoot.x, pedestalHeight + 50, pedestalFoot.z}), {160, 120}, "#6a78b0", .5)
-            .screened(), // the beam by the glass                           // the roof
-        vignette(stage, .7),
+            .screened(),                             // the beam by the glass
+        glow({640, 720}, {760, 110}, "#0a0e20", .4), // the near plates, in the room's own shadow
+        // The moon rims the beam's drum and the wheel from behind.
+        glow(camera({pedestalFoot.x - 30, pedestalHeight + 2 * headRadius + 10, pedestalFoot.z + 20}),
+             {90, 40}, "#a0b4f0", .5)
+            .screened(),
+        glow(camera({shaftFoot.x - 40, wheelHeight, shaftFoot.z + 40}), {90, 26}, "#a0b4f0", .4).screened(),
+        vignette(stage, .8),
         // Lamplight from the workshop, up the stair: on the rail, the boots and the wall beside them.
         glow(camera({175, 60, 340}), {260, 150}, "#c87a3a", .8).screened(),
         glow(camera({sideX, 60, 430}), {60, 120}, "#a86a3a", .6).screened(),
