@@ -388,6 +388,15 @@ Node crate(int stage) {
     for (int i = 0; i < 3; ++i)
         boards += block({front.x, front.y + front.height * i / 3, front.width, front.height / 3 - 1},
                         "#5a4c3e", .6);
+    // The side away from the moon: three boards receding, their joints dark, a strap at the far corner.
+    const Plane flank = camera.side(foot.x + crateHalf);
+    for (int i = 0; i < 3; ++i) {
+        const double top = -crateHeight + crateHeight * i / 3;
+        boards += fill(flank(Path(Rect{foot.z - crateHalf, top, 2 * crateHalf, crateHeight / 3})),
+                       face(tone("#4a3e34", .06 * i)));
+        boards += line(flank(segment({foot.z - crateHalf, top}, {foot.z + crateHalf, top})), "#1e1812", .8);
+    }
+    boards += fill(flank(Path(Rect{foot.z + crateHalf - 6, -crateHeight, 5, crateHeight})), face("#2e3038"));
     box += Node{boards}.filtered(lyingWood());
     box += line(segment(front.point(.05, .05), front.point(.95, .95)), "#6a4a2a", 4); // the brace
     for (double share : {.08, .92}) // iron straps round the corners

@@ -129,6 +129,23 @@ Node chart() {
         .filtered(castShadow({.offset = {-3, 4}, .softness = 2}));
 }
 
+/// His stool, one leg mended with wire, and his mug on it.
+Node stool() {
+    const Position at = stoolFoot;
+    Node legs;
+    for (double dx : {-16.0, 16.0})
+        for (double dz : {-12.0, 12.0})
+            legs += bar(camera({at.x + dx, 0, at.z + dz}), camera({at.x + dx * .7, 52, at.z + dz * .7}), 5,
+                        "#6a4a30");
+    legs +=
+        line(segment(camera({at.x - 15, 20, at.z - 11}), camera({at.x - 15, 26, at.z - 11})), "#a8b0b8", 2.4);
+    const Path top = camera.level(52)(ring({at.x, at.z}, {22}));
+    const Node seat{fill(top, face("#7a5636")).stroked(ink, .6), line(top, "#4a2e1a", 3).opacity(.6)};
+    const Node mug{fill(Path("M-6 0 V-12 H6 V0Z"), tube("#c8d0d8")), ovalLine({0, -12}, {6, 2}, "#6a7080", 1),
+                   line(Path("M6 -10 C11 -10 11 -3 6 -3"), "#c8d0d8", 1.6)};
+    return {contactShadow({34, 8}).at(camera.at(at)), legs, seat, mug.at(camera.at({at.x + 5, 52, at.z}))};
+}
+
 /// His sea boots by the stair, one fallen over, the tops turned down.
 Node boots() {
     const Node boot{shape(Path("M-6 0 V-34 C-6 -36 6 -36 6 -34 V-8 C10 -7 16 -6 17 -2 V0Z"), tube("#2e3430")),
@@ -142,7 +159,7 @@ Node boots() {
 } // namespace
 
 Node keepersThings() {
-    return {hoist(), telescope(), shelf(), chart(), boots()};
+    return {hoist(), telescope(), stool(), shelf(), chart(), boots()};
 }
 
 Node nearestThings() {

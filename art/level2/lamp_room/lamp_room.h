@@ -27,6 +27,8 @@ inline constexpr double crateHalf = 38, crateHeight = 42;
 /// The tool box on the right-hand wall, between two depths.
 inline constexpr double boxNear = 530, boxFar = 640, boxBottom = 100, boxTop = 168;
 inline constexpr Position crowbarFoot{-360, 0, 640};
+/// The keeper's stool, behind the crate.
+inline constexpr Position stoolFoot{-215, 0, 470};
 
 inline constexpr Colour deepBlue = "#1a2a58", glassGreen = "#5a9a8a", copper = "#b86a3a",
                         moonWhite = "#e8f0ff", plateIron = "#4c5260";
@@ -43,13 +45,13 @@ Node ironWall();
 Node stairWell();
 /// What the keeper left: a coil of rope, a bucket, glass fallen from the cracked pane.
 Node clutter();
-/// Near the eye: the keeper's stool, his papers, a basket of spare lamps.
+/// Near the eye: the keeper's papers, a basket of spare lamps.
 Node nearClutter();
 /// On the iron wall: a gauge, a conduit and the beam's switch.
 Node wallFittings();
 
 // keeper.cpp
-/// The telescope, the chain hoist, the shelf and chart on the iron wall, his boots by the stair.
+/// The telescope and stool, the chain hoist, the shelf and chart on the iron wall, his boots by the stair.
 Node keepersThings();
 /// The paraffin drum by the eye, cut by the frame.
 Node nearestThings();

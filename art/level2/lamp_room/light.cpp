@@ -50,7 +50,7 @@ Node castShadows() {
     const Node ring = line(ground(kit::ring(rim, {wheelRadius})), "#05081a", 14);
     return Node{ring,
                 shadow({-380, 0, 500}, 8, 112),
-                shadow({-330, 0, 380}, 20, 52),
+                shadow(stoolFoot, 20, 52),
                 shadow({-285, 0, 300}, 30, 88),
                 shadow(pedestalFoot, pedestalRadius, pedestalHeight + 90),
                 shadow(shaftFoot, 20, wheelHeight),

@@ -514,17 +514,6 @@ Node nearClutter() {
             papers += line(ground(segment(a, b)), "#6a6050", .4).opacity(.6);
         }
     }
-    // The keeper's stool, one leg mended with wire.
-    const Position stool{-330, 0, 380};
-    Node legs;
-    for (double dx : {-16.0, 16.0})
-        for (double dz : {-12.0, 12.0})
-            legs += bar(camera({stool.x + dx, 0, stool.z + dz}),
-                        camera({stool.x + dx * .7, 52, stool.z + dz * .7}), 5, "#6a4a30");
-    const Node seat{fill(camera.level(52)(ring({stool.x, stool.z}, {22})), face("#7a5636")).stroked(ink, .6),
-                    line(camera.level(52)(ring({stool.x, stool.z}, {22})), "#4a2e1a", 3).opacity(.6)};
-    const Node mug{fill(Path("M-6 0 V-12 H6 V0Z"), tube("#c8d0d8")), ovalLine({0, -12}, {6, 2}, "#6a7080", 1),
-                   line(Path("M6 -10 C11 -10 11 -3 6 -3"), "#c8d0d8", 1.6)};
     // Spare lamps in a wire basket by the pedestal.
     Node basket{contactShadow({24, 6}), fill(Path("M-22 0 L-25 -26 H25 L22 0Z"), "#2a2e38").opacity(.6)};
     // Clear glass: the basket's wires show through, a filament inside, a spark of moon on the shoulder.
@@ -538,8 +527,7 @@ Node nearClutter() {
     for (double x = -22; x <= 22; x += 6)
         basket += line(segment({x, 0}, {x * 1.12, -26}), "#8a94a4", .8);
     basket += line(Path("M-25 -14 H25"), "#8a94a4", .8);
-    return Node{papers, contactShadow({34, 8}).at(camera.at(stool)),   legs,
-                seat,   mug.at(camera.at({stool.x + 5, 52, stool.z})), basket.at(camera.at({40, 0, 360}))};
+    return Node{papers, basket.at(camera.at({40, 0, 360}))};
 }
 
 Node wallFittings() {
