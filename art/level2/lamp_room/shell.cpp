@@ -547,8 +547,22 @@ Node wallFittings() {
                   "C680 -214 672 -228 662 -230Z"));
     fittings +=
         fill(coat, linear({{0, "#5a6a3a"}, {.6, "#3e4a2a"}, {1, "#2a3220"}}, rightwards)).stroked(ink, .7);
-    fittings += line(wall(Path("M650 -200 C654 -160 652 -120 646 -96")), "#2a3220", 1.4);
-    fittings += line(wall(Path("M672 -200 C668 -160 672 -130 678 -98")), "#2a3220", 1.2);
+    // Its folds: dark creases with the moon's sheen on the oiled cloth beside them.
+    for (const char* crease : {"M650 -200 C654 -160 652 -120 646 -96", "M672 -200 C668 -160 672 -130 678 -98",
+                               "M661 -214 C662 -170 660 -130 662 -94"})
+        fittings += line(wall(Path(crease)), "#1e2418", 1.6);
+    for (const char* sheen :
+         {"M646 -196 C650 -160 648 -124 642 -98", "M668 -204 C664 -160 668 -132 673 -100"})
+        fittings += line(wall(Path(sheen)), "#b8c8a0", .9).opacity(.45);
+    // The collar, turned up, and his sou'wester hung over the peg.
+    fittings +=
+        fill(wall(Path("M650 -226 C656 -236 668 -236 674 -226 L670 -214 C664 -220 658 -220 652 -214Z")),
+             face("#4a5a30"));
+    fittings +=
+        fill(wall(Path("M646 -236 C648 -250 676 -250 678 -236 C690 -232 690 -226 678 -228 C668 -232 656 "
+                       "-232 646 -228 C634 -226 634 -232 646 -236Z")),
+             linear({{0, "#c8a040"}, {1, "#7a6020"}}))
+            .stroked(ink, .6);
     fittings += dot(camera({sideX - 2, 232, 662}), 3, ball(copper));
     fittings += bar(camera({sideX - 6, 130, 393}), camera({sideX - 14, 142, 393}), 4, copper);
     return fittings;
