@@ -334,15 +334,12 @@ Node sluiceWheel() {
     wheel += line(segment(camera(shaftFoot) + Point{-6, 0}, hub + Point{-6, 0}), "#c8d4f0", 2).opacity(.6);
     wheel +=
         bar(camera({shaftFoot.x, 40, shaftFoot.z}), camera({shaftFoot.x, 46, shaftFoot.z}), 30, "#4a5262");
-    // Six spokes, each bowed a little so that the casting does not crack as it cools.
-    for (double t = 15; t < 360; t += 60) {
-        const Point rim = top(polar({wheelRadius - 8}, t) + middle),
-                    bow = top(polar({wheelRadius * .55}, t + 9) + middle);
-        wheel += line(Path(hub).curveTo(bow, rim), "#2a2e38", 10);
-        wheel += line(Path(hub).curveTo(bow, rim), tube("#7a8496"), 7);
-        wheel += line(Path(hub + Point{-1.5, -2}).curveTo(bow + Point{-1.5, -2}, rim + Point{-1.5, -2}),
-                      "#c8d4f0", 1)
-                     .opacity(.5);
+    // Eight spokes, as the close-up shows them.
+    for (double t = 0; t < 360; t += 45) {
+        const Point rim = top(polar({wheelRadius - 8}, t) + middle);
+        wheel += line(segment(hub, rim), "#2a2e38", 10);
+        wheel += line(segment(hub, rim), tube("#7a8496"), 7);
+        wheel += line(segment(hub + Point{-1.5, -2}, rim + Point{-1.5, -2}), "#c8d4f0", 1).opacity(.5);
     }
     wheel += wheelRim();
     wheel += wheelRust(random).filtered(blur(1.5));
@@ -350,7 +347,7 @@ Node sluiceWheel() {
     wheel += Node{oval(hub + Point{0, 4}, {17, 9}, "#2a2e38"), oval(hub, {16, 8}, metal("#7a8496")),
                   oval(hub, {10, 5}, ball(copper)), rect(Rect{hub.x - 4, hub.y - 2.5, 8, 5}, "#0c0e14")};
     // Upright handles round the rim for the keeper's hands.
-    for (double t = 45; t < 360; t += 60) {
+    for (double t = 22.5; t < 360; t += 45) {
         const Point foot = top(polar({wheelRadius - 4}, t) + middle);
         wheel += Node{bar(foot, foot + Point{0, -16}, 6, "#8a5a3a"),
                       dot(foot + Point{0, -16}, 3.4, ball("#b07a4a"))};

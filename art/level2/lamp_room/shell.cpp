@@ -330,21 +330,24 @@ Node plates(const Plane& ground, Random& random) {
     return {Node{plates, rust.filtered(blur(2.5))}.stroked("#14161e", .9), rivets};
 }
 
-/// The lens's rings cast into the plates round the beam, raised: lit on the side towards the moon.
+/// The lens's rings cast into every plate, raised: shadowed on the far side, lit on the side towards the
+/// moon, and here and there eaten by rust.
 Node castRings(const Plane& ground, Random& random) {
-    const Point middle{pedestalFoot.x, pedestalFoot.z};
-    Node rings;
-    for (double r : {86.0, 120.0, 158.0, 200.0, 246.0, 300.0, 360.0}) {
-        rings += line(ground(ring(middle + Point{1.5, 1.5}, {r})), "#12141c", 2.6);
-        rings += line(ground(ring(middle, {r})), "#8a92a4", 1.3).opacity(.8);
-    }
-    // Where the plates have sunk, rust has eaten the rings.
-    Node eaten;
-    for (int i = 0; i < 7; ++i) {
-        const double t = random.between(0, 360), r = random.between(120, 340);
-        eaten += fill(ground(ring(middle + polar({r}, t), {random.between(14, 30)})), "#5a3020");
-    }
-    return {rings, eaten.filtered(blur(3)).opacity(.7)};
+    constexpr double size = 96;
+    Node rings, eaten;
+    for (double z = 200; z < glassZ; z += size)
+        for (double x = -sideX; x < sideX; x += size) {
+            const Point middle{x + size / 2, z + size / 2};
+            for (double r : {12.0, 24.0, 36.0}) {
+                rings += line(ground(ring(middle + Point{1, 1}, {r})), "#12141c", 1.6).opacity(.5);
+                rings += line(ground(ring(middle, {r})), "#8a92a4", .8).opacity(.4);
+            }
+            if (random.chance(.55))
+                eaten += fill(ground(ring(middle + polar({random.between(10, 36)}, random.between(0, 360)),
+                                          {random.between(8, 20)})),
+                              "#5a3020");
+        }
+    return {rings, eaten.filtered(blur(2.5)).opacity(.7)};
 }
 
 /// Worn bright where the keeper walked round the beam and to the stair.
