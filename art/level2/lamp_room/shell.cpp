@@ -212,16 +212,14 @@ Node sill() {
 Node valley() {
     Random random("lamp room hills");
     return {sky(),
-            hills(random, horizonY - 14, 46, "#34447a", .35),
-            rect({0, horizonY, 1280, 30}, "#4a5a90").opacity(.4).filtered(blur(6)),
-            hills(random, horizonY + 4, 30, "#24305a", .25),
-            hills(random, horizonY + 28, 22, "#1a2446", .15),
-            rect({0, horizonY + 40, 1280, 200}, linear({{0, "#1e2a50"}, {1, "#0c1226"}})),
-            riverBed(),
-            sluiceHouse(),
-            switchbacks(),
-            glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35),
-            parapet()};
+            // Paler and hazier with each range back: the far one is almost sky.
+            hills(random, horizonY - 18, 50, "#5a6aa4", .5),
+            rect({0, horizonY - 10, 1280, 36}, "#6a7ab0").opacity(.45).filtered(blur(8)),
+            hills(random, horizonY + 2, 30, "#2e3c6c", .35),
+            rect({0, horizonY + 16, 1280, 20}, "#4a5a90").opacity(.35).filtered(blur(6)),
+            hills(random, horizonY + 26, 22, "#161e3c", .25),
+            rect({0, horizonY + 40, 1280, 200}, linear({{0, "#1e2a50"}, {1, "#0c1226"}})), riverBed(),
+            sluiceHouse(), switchbacks(), glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35), parapet()};
 }
 
 /// The iron post where the glazing meets the wall, riveted up its face.
