@@ -205,8 +205,8 @@ Point onStage(Position place) {
     return camera(place);
 }
 
-/// A cast iron column on a stepped plinth, painted green gone chalky, riveted at its flanges, rust weeping
-/// from the turntable; a copper band at the top and the bottom.
+/// A cast iron column on a stepped plinth, riveted at its flanges, rust weeping from the turntable; a copper
+/// band at the top and the bottom.
 Node pedestal() {
     const Node column = spun({{pedestalRadius + 10, 0},
                               {pedestalRadius + 10, 12},
@@ -214,7 +214,7 @@ Node pedestal() {
                               {pedestalRadius - 4, 98},
                               {pedestalRadius + 4, 104},
                               {pedestalRadius + 4, pedestalHeight}},
-                             "#4a6a6a", 10);
+                             "#46506a", 10);
     Random random("lamp room pedestal");
     Node wear;
     for (double height : {6.0, 108.0})
@@ -248,16 +248,17 @@ Node cupboardDoor() {
     Node rivets;
     for (double x : {-16.0, 16.0})
         for (double y = -80; y <= -30; y += 10)
-            rivets += dot({x, y}, 1, ball("#9aa8a8"));
+            rivets += dot({x, y}, 1, ball("#9aa4b4"));
     // The lens's rings cast into the door, raised: shadowed below right, lit above left.
     Node rings;
     for (double r : {6.0, 12.0}) {
-        rings += ovalLine({.8, -54.2}, {r}, "#1a2224", 1.4);
-        rings += ovalLine({0, -55}, {r}, "#a8c0c0", .9);
+        rings += ovalLine({.8, -54.2}, {r}, "#1a1e28", 1.4);
+        rings += ovalLine({0, -55}, {r}, "#a8b4c8", .9);
     }
-    Node leaf{rect(door, face("#4a6a6a"), 3).stroked(ink, .8),
-              rect(door.inset(4), linear({{0, "#4a6464"}, {1, "#2e4444"}}), 2),
-              line(Path("M-16 -80 H16"), "#a8c0c0", .7).opacity(.5),
+    Node leaf{rect(door.inset(-1.5), metal(copper), 3),
+              rect(door, face("#4a5668"), 3).stroked(ink, .8),
+              rect(door.inset(4), linear({{0, "#4a5468"}, {1, "#2e3444"}}), 2),
+              line(Path("M-16 -80 H16"), "#a8b4c8", .7).opacity(.5),
               rings,
               rivets,
               glow({13, -52}, {7, 10}, "#8a4020", .8),

@@ -213,7 +213,7 @@ Node valley() {
     Random random("lamp room hills");
     return {sky(),
             // Paler and hazier with each range back: the far one is almost sky.
-            hills(random, horizonY - 18, 50, "#5a6aa4", .5),
+            hills(random, horizonY - 18, 50, "#4e5e96", .45),
             rect({0, horizonY - 10, 1280, 36}, "#6a7ab0").opacity(.45).filtered(blur(8)),
             hills(random, horizonY + 2, 30, "#2e3c6c", .35),
             rect({0, horizonY + 16, 1280, 20}, "#4a5a90").opacity(.35).filtered(blur(6)),
@@ -368,7 +368,7 @@ Node floorPlates() {
 
 namespace {
 
-/// Where the green paint has flaked off the wall sheets: rust beneath, a pale lip round each flake.
+/// Where the paint has flaked off the wall sheets: rust beneath, a pale lip round each flake.
 Node flakes(const Plane& wall, Random& random) {
     Node flakes;
     for (int i = 0; i < 18; ++i) {
@@ -384,15 +384,15 @@ Node flakes(const Plane& wall, Random& random) {
 
 } // namespace
 
-/// The right-hand wall: riveted iron sheets painted a sea green gone chalky, flaking, run with rust from
-/// every rivet, a bolted rib across them.
+/// The right-hand wall: riveted iron sheets, their paint flaking, run with rust from every rivet, a bolted
+/// rib across them.
 Node ironWall() {
     const Plane wall = camera.side(sideX);
     Random random("lamp room wall");
     Node sheets, rivets, runs;
     for (double z = 60; z < glassZ; z += 130) {
         sheets += fill(wall(Path(Rect{z, -roomHeight, 130, roomHeight})),
-                       linear({{0, tone("#5a7a72", random.spread(.08))}, {1, "#3a4a4c"}}))
+                       linear({{0, tone("#4a5a6a", random.spread(.08))}, {1, "#343e4c"}}))
                       .stroked("#1a1c24", 1.2);
         for (double y = 20; y < roomHeight; y += 34) {
             const Point at = camera({sideX, y, z + 6});
