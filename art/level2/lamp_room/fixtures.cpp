@@ -56,7 +56,17 @@ Node backCap(Position centre, double yaw) {
     const auto rim = disc(centre, yaw, headRadius - 5);
     for (std::size_t i = 0; i < rim.size(); i += 3)
         cap += dot(rim[i], 1.3, ball("#d89a6a"));
-    cap += dot(camera(centre), 5, ball("#3a3a44"));
+    // The head's door, as its close-up shows it: a riveted square leaf with a latch on the right.
+    const Position across{cosine(yaw), 0, -sine(yaw)}, up{0, 1, 0};
+    const auto at = [&](double u, double v) { return camera(plus(plus(centre, across, u), up, v)); };
+    constexpr double half = headRadius * .62;
+    cap +=
+        fill(polygon({at(-half, half), at(half, half), at(half, -half), at(-half, -half)}), face("#9a5e38"))
+            .stroked("#2a160e", .8);
+    for (double u = -half + 4; u <= half - 3; u += 7)
+        for (double v : {half - 3, 3 - half})
+            cap += dot(at(u, v), .9, ball("#e0a070"));
+    cap += Node{bar(at(half - 7, 6), at(half - 7, -6), 3, brass), dot(at(half - 7, 0), 2, ball("#3a3a44"))};
     return cap;
 }
 
