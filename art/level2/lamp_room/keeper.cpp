@@ -136,7 +136,7 @@ Node stool() {
     for (double dx : {-16.0, 16.0})
         for (double dz : {-12.0, 12.0})
             legs += bar(camera({at.x + dx, 0, at.z + dz}), camera({at.x + dx * .7, 52, at.z + dz * .7}), 5,
-                        "#6a4a30");
+                        "#5a3a22");
     legs +=
         line(segment(camera({at.x - 15, 20, at.z - 11}), camera({at.x - 15, 26, at.z - 11})), "#a8b0b8", 2.4);
     const Path top = camera.level(52)(ring({at.x, at.z}, {22}));

@@ -409,6 +409,11 @@ Node ironWall() {
         bar(camera({sideX - 4, 300, 430}), camera({sideX - 4, 300, glassZ}), 10, "#4a5a5a"),
         line(segment(camera({sideX - 8, 304, 430}), camera({sideX - 8, 304, glassZ})), "#a8b8b0", 1)
             .opacity(.5)};
+    // The angle iron where the wall meets the plates, riveted along its top.
+    Node angle{bar(camera({sideX - 3, 6, 430}), camera({sideX - 3, 6, glassZ}), 9, "#3a4250")};
+    for (double z = 440; z < glassZ; z += 24)
+        angle += dot(camera({sideX - 5, 10, z}), 1.2, ball("#8a94a4"));
+    rivets += angle;
     return Node{Node{sheets, flakes(wall, random), runs.filtered(blur(.8)), rivets}.filtered(
                     grain({.frequency = {.1, .03}, .strength = .34, .octaves = 2})),
                 rib};
