@@ -36,8 +36,10 @@ inline constexpr Colour deepBlue = "#1a2a58", glassGreen = "#5a9a8a", copper = "
 /// Where the beam swings from: aimed at nothing, then at the sluice house.
 inline constexpr double idleYaw = -130, aimedYaw = 38;
 
-// shell.cpp: the painted room, back to front
+// valley.cpp: unlit, behind the glass
 Node valley();
+
+// shell.cpp: the painted room, back to front
 Node glazing();
 Node ceiling();
 Node floorPlates();
@@ -56,7 +58,7 @@ Node keepersThings();
 /// The paraffin drum by the eye, cut by the frame.
 Node nearestThings();
 
-// fixtures.cpp
+// fixtures.cpp and wheel.cpp
 /// A round bar between two stage points, shaded across its width.
 Node bar(Point from, Point to, double width, Colour colour);
 Node pedestal();
