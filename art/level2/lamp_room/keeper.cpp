@@ -146,6 +146,21 @@ Node stool() {
     return {contactShadow({34, 8}).at(camera.at(at)), legs, seat, mug.at(camera.at({at.x + 5, 52, at.z}))};
 }
 
+/// A plank nailed across a broken pane of the left-hand glazing, dark against the moon.
+Node boardedPane() {
+    const Plane glass = camera.side(-sideX + 2);
+    const Path plank = glass(polygon({{596, -90}, {620, -90}, {698, -206}, {674, -206}}));
+    Node board{fill(plank, linear({{0, "#6a5034"}, {1, "#3a2a1c"}}, rightwards)).stroked(ink, .6)};
+    for (Point nail : {Point{605, -98}, Point{687, -200}})
+        board += dot(glass(nail), 1.2, ball("#9a9aa0"));
+    // The jagged hole it covers.
+    board +=
+        line(glass(polyline({{604, -120}, {618, -140}, {612, -160}, {630, -176}, {642, -168}, {660, -190}})),
+             "#c8e0f0", .8)
+            .opacity(.6);
+    return board.filtered(lyingWood());
+}
+
 /// His sea boots by the stair, one fallen over, the tops turned down.
 Node boots() {
     const Node boot{shape(Path("M-6 0 V-34 C-6 -36 6 -36 6 -34 V-8 C10 -7 16 -6 17 -2 V0Z"), tube("#2e3430")),
@@ -159,7 +174,7 @@ Node boots() {
 } // namespace
 
 Node keepersThings() {
-    return {hoist(), telescope(), stool(), shelf(), chart(), boots()};
+    return {boardedPane(), hoist(), telescope(), stool(), shelf(), chart(), boots()};
 }
 
 Node nearestThings() {

@@ -48,7 +48,13 @@ Node castShadows() {
     // The wheel's rim throws a broken ring of shadow beside the shaft.
     const Point rim = Point{shaftFoot.x, shaftFoot.z} + moonDrift * wheelHeight;
     const Node ring = line(ground(kit::ring(rim, {wheelRadius})), "#05081a", 14);
+    // The plank over the broken pane throws a bar across the moonlight by the stool.
+    const auto thrown = [](double z, double height) {
+        return Point{-sideX + height * moonDrift.x, z + height * moonDrift.y};
+    };
+    const Node plank = line(ground(segment(thrown(605, 92), thrown(687, 206))), "#05081a", 12);
     return Node{ring,
+                plank,
                 shadow({-380, 0, 500}, 8, 112),
                 shadow(stoolFoot, 20, 52),
                 shadow({-285, 0, 300}, 30, 88),
