@@ -28,7 +28,7 @@ inline constexpr double crateHalf = 38, crateHeight = 42;
 inline constexpr double boxNear = 530, boxFar = 640, boxBottom = 100, boxTop = 168;
 inline constexpr Position crowbarFoot{-360, 0, 640};
 /// The keeper's stool, behind the crate.
-inline constexpr Position stoolFoot{-215, 0, 470};
+inline constexpr Position stoolFoot{-192, 0, 470};
 
 inline constexpr Colour deepBlue = "#1a2a58", glassGreen = "#5a9a8a", copper = "#b86a3a",
                         moonWhite = "#e8f0ff", plateIron = "#4c5260";
