@@ -231,8 +231,10 @@ namespace {
 /// Where the paint has flaked off the wall sheets: rust beneath, a pale lip round each flake.
 Node flakes(const Plane& wall, Random& random) {
     Node flakes;
+    // Paint lets go first along the sheets' seams, where the water gets behind it.
     for (int i = 0; i < 18; ++i) {
-        const Point at{random.between(420, 710), -random.between(20, 360)};
+        const double seam = 60 + 130 * random.whole(3, 5);
+        const Point at{seam + random.spread(12), -random.between(20, 360)};
         std::vector<Point> corners;
         for (double t = 0; t < 360; t += 60)
             corners.push_back(at + polar({random.between(3, 9), random.between(2, 6)}, t));
