@@ -1,9 +1,9 @@
-// The signal beam on its pedestal, the sluice wheel and its pin housing, the crate, the tool box and the
-// crowbar, each drawn once in centimetres where it stands in the lamp room.
+// The signal beam on its pedestal, the crate, the tool box and the crowbar, each drawn once in centimetres
+// where it stands in the lamp room.
 #include "art/level2/items/items.h"
 #include "art/level2/lamp_room/lamp_room.h"
-#include "art/level_kit/movement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace level2::art::lamp_room {
@@ -32,11 +32,20 @@ std::vector<Point> disc(Position centre, double yaw, double radius) {
 
 /// The lens: a glass face of concentric prism rings in a copper bezel.
 Node lensFace(Position centre, double yaw) {
-    Node face{fill(polygon(disc(centre, yaw, headRadius + 3)), metal(copper)),
+    // A deep bezel, wider than the drum, clamped round by bolts.
+    const auto bezel = disc(centre, yaw, headRadius + 8);
+    Node face{fill(polygon(bezel), metal("#c87a44")).stroked(ink, .7),
+              line(polygon(disc(centre, yaw, headRadius + 3)), "#5a3020", 1.6),
               fill(polygon(disc(centre, yaw, headRadius - 2)),
                    radial({{0, moonWhite}, {.35, "#9ad0c0"}, {1, "#1e4a48"}}, {{.35, .3}, .7}))};
+    for (const Point& bolt : disc(centre, yaw, headRadius + 5.5))
+        face += dot(bolt, 1.3, ball("#e8b080"));
     for (double share : {.2, .38, .56, .74, .9})
         face += line(polygon(disc(centre, yaw, (headRadius - 2) * share)), "#d8f0ff", .9).opacity(.7);
+    // The moon in the prisms: a crescent of light on the upper left of the glass.
+    const auto glass = disc(centre, yaw, headRadius - 6);
+    std::vector<Point> crescent(glass.begin() + 17, glass.begin() + 27);
+    face += line(polyline(crescent), "#ffffff", 2.4).opacity(.55);
     return face;
 }
 
@@ -46,8 +55,96 @@ Node backCap(Position centre, double yaw) {
     const auto rim = disc(centre, yaw, headRadius - 5);
     for (std::size_t i = 0; i < rim.size(); i += 3)
         cap += dot(rim[i], 1.3, ball("#d89a6a"));
-    cap += dot(camera(centre), 5, ball("#3a3a44"));
+    // The head's door, as its close-up shows it: a riveted square leaf with a latch on the right.
+    const Position across{cosine(yaw), 0, -sine(yaw)}, up{0, 1, 0};
+    const auto at = [&](double u, double v) { return camera(plus(plus(centre, across, u), up, v)); };
+    constexpr double half = headRadius * .62;
+    cap +=
+        fill(polygon({at(-half, half), at(half, half), at(half, -half), at(-half, -half)}), face("#9a5e38"))
+            .stroked("#2a160e", .8);
+    for (double u = -half + 4; u <= half - 3; u += 7)
+        for (double v : {half - 3, 3 - half})
+            cap += dot(at(u, v), .9, ball("#e0a070"));
+    cap += Node{bar(at(half - 7, 6), at(half - 7, -6), 3, brass), dot(at(half - 7, 0), 2, ball("#3a3a44"))};
     return cap;
+}
+
+/// The outline round a set of points: the drum is the hull of its two ends.
+std::vector<Point> hull(std::vector<Point> points) {
+    std::sort(points.begin(), points.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Point o, Point a, Point b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Point> outline(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(outline[k - 2], outline[k - 1], points[i]) <= 0)
+            --k;
+        outline[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(outline[k - 2], outline[k - 1], points[i - 1]) <= 0)
+            --k;
+        outline[k++] = points[i - 1];
+    }
+    outline.resize(k - 1);
+    return outline;
+}
+
+/// Whether a point on the drum's skin, with its outward normal, faces the eye.
+bool seen(Position at, Position normal) {
+    const Position toEye{-at.x, camera.eyeHeight - at.y, -at.z};
+    return normal.x * toEye.x + normal.y * toEye.y + normal.z * toEye.z > 0;
+}
+
+/// The part of a band round the drum that faces the eye, as one run of points.
+std::vector<Point> seenArc(Position centre, double yaw, double radius) {
+    const Position across{cosine(yaw), 0, -sine(yaw)};
+    std::vector<Point> arc;
+    double start = 0;
+    for (double t = 0; t < 360; t += 5) // begin the run just after a hidden point
+        if (!seen(plus(centre, plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t)), radius),
+                  plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t))))
+            start = t;
+    for (double t = start; t < start + 360; t += 5) {
+        const Position normal = plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t));
+        const Position at = plus(centre, normal, radius);
+        if (seen(at, normal))
+            arc.push_back(camera(at));
+    }
+    return arc;
+}
+
+/// Rivet heads round a band of the drum, on the side that faces the eye.
+Node bandRivets(Position centre, double yaw, double radius) {
+    const Position across{cosine(yaw), 0, -sine(yaw)};
+    Node rivets;
+    for (double t = 0; t < 360; t += 15) {
+        const Position normal = plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t));
+        const Position at = plus(centre, normal, radius);
+        const Position toEye{-at.x, camera.eyeHeight - at.y, -at.z};
+        if (normal.x * toEye.x + normal.y * toEye.y + normal.z * toEye.z > 0)
+            rivets += dot(camera(at), 1.5, ball("#e0a070"));
+    }
+    return rivets;
+}
+
+/// The cooling louvres round the drum's middle: short slots along it, dark, their lower lips lit.
+Node louvres(Position middle, double yaw) {
+    const Position forward = aim(yaw), across{cosine(yaw), 0, -sine(yaw)};
+    Node slots;
+    for (double t = 0; t < 360; t += 18) {
+        const Position normal = plus(plus({}, across, cosine(t)), {0, 1, 0}, sine(t));
+        const Position at = plus(middle, normal, headRadius + .3);
+        const Position toEye{-at.x, camera.eyeHeight - at.y, -at.z};
+        if (normal.x * toEye.x + normal.y * toEye.y + normal.z * toEye.z <= 0)
+            continue;
+        const Point a = camera(plus(at, forward, -18)), b = camera(plus(at, forward, 18));
+        slots += Node{line(segment(a, b), "#2a160e", 3),
+                      line(segment(a + Point{0, 1.6}, b + Point{0, 1.6}), "#e8a070", .8)};
+    }
+    return slots;
 }
 
 Node drum(double yaw) {
@@ -55,24 +152,42 @@ Node drum(double yaw) {
     const Position front = plus(middle, forward, headLength / 2),
                    back = plus(middle, forward, -headLength / 2);
     const bool facing = forward.z < 0;
-    Node body;
-    for (int i = 0; i <= 14; ++i) {
-        const double share = facing ? 1 - i / 14.0 : i / 14.0;
-        const Position at = plus(back, forward, headLength * (facing ? share : 1 - share));
-        body +=
-            fill(polygon(disc(at, yaw, headRadius)), linear({{0, "#c88a5a"}, {.4, copper}, {1, "#3a2418"}}));
-    }
+    std::vector<Point> ends = disc(back, yaw, headRadius);
+    for (const Point& p : disc(front, yaw, headRadius))
+        ends.push_back(p);
+    Node body{fill(polygon(hull(ends)), linear({{0, "#c88a5a"}, {.4, copper}, {1, "#3a2418"}}))};
     // The bands round the drum, which echo the lens's rings.
-    for (double share : {.2, .8})
-        body +=
-            line(polygon(disc(plus(back, forward, headLength * share), yaw, headRadius + 1)), "#4a2a1a", 2);
+    for (double share : {.08, .92}) {
+        const Position band = plus(back, forward, headLength * share);
+        body += line(polyline(seenArc(band, yaw, headRadius + 1)), "#4a2a1a", 4);
+        body += bandRivets(band, yaw, headRadius + 1.5);
+    }
+    body += louvres(middle, yaw);
+    // Verdigris where the rain has dripped from the vent down the drum's flanks.
+    body += glow(camera(plus(middle, {0, 1, 0}, headRadius * .6)), {30, 14}, "#4a9a80", .45);
     // The lamp's vent on top of the drum, where its heat once rose.
     const Point vent = camera(plus(middle, {0, 1, 0}, headRadius - 4)),
                 cap = camera(plus(middle, {0, 1, 0}, headRadius + 16));
     const Node chimney{bar(vent, cap, 16, "#9a5a34"), oval(cap, {15, 4}, metal("#c88a5a")),
                        oval(cap + Point{0, -5}, {10, 3}, metal("#7a4a2c"))};
-    return facing ? Node{backCap(back, yaw), body, chimney, lensFace(front, yaw)}
-                  : Node{lensFace(front, yaw), body, chimney, backCap(back, yaw)};
+    // The sighting tube along the drum's shoulder, on two posts.
+    const Position across{cosine(yaw), 0, -sine(yaw)}, up{0, 1, 0};
+    const Position shoulder = plus(plus(middle, across, headRadius * .55), up, headRadius * .95);
+    const Node sight{bar(camera(plus(shoulder, forward, -30)),
+                         camera(plus(plus(shoulder, forward, -30), up, -8)), 3, "#5a3a24"),
+                     bar(camera(plus(shoulder, forward, 26)),
+                         camera(plus(plus(shoulder, forward, 26), up, -8)), 3, "#5a3a24"),
+                     bar(camera(plus(shoulder, forward, -38)), camera(plus(shoulder, forward, 36)), 6, brass),
+                     dot(camera(plus(shoulder, forward, 36)), 3, ball("#c8d8e8"))};
+    // The aiming handles that stand out from the back cap.
+    Node handles;
+    for (double side : {-1.0, 1.0}) {
+        const Position root = plus(plus(back, across, side * headRadius * .6), up, -4);
+        const Point grip = camera(plus(root, forward, -26));
+        handles += Node{bar(camera(root), grip, 5, "#7a808c"), dot(grip, 5, ball("#8a4a2a"))};
+    }
+    return facing ? Node{handles, backCap(back, yaw), body, chimney, sight, lensFace(front, yaw)}
+                  : Node{lensFace(front, yaw), body, chimney, sight, backCap(back, yaw), handles};
 }
 
 Node yoke() {
@@ -99,7 +214,8 @@ Point onStage(Position place) {
     return camera(place);
 }
 
-/// A cast iron column on a stepped plinth, a copper band at the top and the bottom.
+/// A cast iron column on a stepped plinth, riveted at its flanges, rust weeping from the turntable; a copper
+/// band at the top and the bottom.
 Node pedestal() {
     const Node column = spun({{pedestalRadius + 10, 0},
                               {pedestalRadius + 10, 12},
@@ -107,27 +223,59 @@ Node pedestal() {
                               {pedestalRadius - 4, 98},
                               {pedestalRadius + 4, 104},
                               {pedestalRadius + 4, pedestalHeight}},
-                             "#46506a", 6);
+                             "#46506a", 10);
+    Random random("lamp room pedestal");
+    Node wear;
+    for (double height : {6.0, 108.0})
+        for (double t = 200; t <= 340; t += 14) {
+            const double radius = (height < 50 ? pedestalRadius + 10 : pedestalRadius + 4) + .5;
+            wear +=
+                dot(camera({pedestalFoot.x + radius * cosine(t), height, pedestalFoot.z + radius * sine(t)}),
+                    1.6, ball("#9aa8a8"));
+        }
+    for (int i = 0; i < 9; ++i) {
+        const double t = random.between(205, 335), x = pedestalFoot.x + (pedestalRadius - 2) * cosine(t);
+        const double z = pedestalFoot.z + (pedestalRadius - 2) * sine(t), drop = random.between(20, 60);
+        const Point top = camera({x, 100, z}), foot = camera({x, 100 - drop, z});
+        wear += fill(polygon({top + Point{-2, 0}, top + Point{2, 0}, foot}), "#7a3a1c").opacity(.6);
+    }
     // The turntable on top, its rim cast with the lens's rings.
     const Plane top = camera.level(pedestalHeight);
     const Point middle{pedestalFoot.x, pedestalFoot.z};
     Node table{fill(top(ring(middle, {pedestalRadius + 4})), metal(copper)).stroked(ink, .6)};
     for (double r : {14.0, 26.0, 38.0, 50.0})
         table += line(top(ring(middle, {r})), "#e0a070", .9);
-    return Node{contactShadow({70, 10}).at(camera.at(pedestalFoot)), column.at(camera.at(pedestalFoot)),
+    return Node{contactShadow({70, 10}).at(camera.at(pedestalFoot)),
+                Node{column.at(camera.at(pedestalFoot)), wear}.filtered(
+                    grain({.frequency = {.12, .05}, .strength = .3, .octaves = 2})),
                 table};
 }
 
 /// The cupboard let into the pedestal's front, shut.
 Node cupboardDoor() {
     const Rect door{-20, -84, 40, 58};
-    Node leaf{rect(door, face("#4a5668"), 3).stroked(ink, .8),
-              rect(door.inset(4), "#3a4454", 2),
-              ovalLine({0, -55}, {12}, "#8a94a8", 1),
-              ovalLine({0, -55}, {6}, "#8a94a8", 1),
+    Node rivets;
+    for (double x : {-16.0, 16.0})
+        for (double y = -80; y <= -30; y += 10)
+            rivets += dot({x, y}, 1, ball("#9aa4b4"));
+    // The lens's rings cast into the door, raised: shadowed below right, lit above left.
+    Node rings;
+    for (double r : {6.0, 12.0}) {
+        rings += ovalLine({.8, -54.2}, {r}, "#1a1e28", 1.4);
+        rings += ovalLine({0, -55}, {r}, "#a8b4c8", .9);
+    }
+    Node leaf{rect(door.inset(-1.5), metal(copper), 3),
+              rect(door, face("#4a5668"), 3).stroked(ink, .8),
+              rect(door.inset(4), linear({{0, "#4a5468"}, {1, "#2e3444"}}), 2),
+              line(Path("M-16 -80 H16"), "#a8b4c8", .7).opacity(.5),
+              rings,
+              rivets,
+              glow({13, -52}, {7, 10}, "#8a4020", .8),
+              glow({-6, -34}, {9, 4}, "#7a3a1c", .6),
               dot({14, -55}, 2.5, ball(copper)),
               fill(Path("M-20 -80 h3 v8 h-3z M-20 -36 h3 v8 h-3z"), "#2a2e38")};
-    return leaf.at(camera.at({pedestalFoot.x, 0, pedestalFoot.z - pedestalRadius + 6}));
+    return leaf.filtered(grain({.frequency = {.3, .2}, .strength = .25, .octaves = 2}))
+        .at(camera.at({pedestalFoot.x, 0, pedestalFoot.z - pedestalRadius + 6}));
 }
 
 Node beamHead(double yaw) {
@@ -147,46 +295,6 @@ Node beamLight(double yaw) {
         .screened();
 }
 
-/// The great wheel on its shaft, which comes up through a collar in the floor; its spokes are chained.
-Node sluiceWheel() {
-    const Plane top = camera.level(wheelHeight);
-    const Point hub = camera({shaftFoot.x, wheelHeight, shaftFoot.z});
-    Node wheel;
-    wheel += contactShadow({90, 14}).at(camera.at(shaftFoot));
-    wheel += fill(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {40})), face("#5a6478")).stroked(ink, .8);
-    wheel += line(camera.level(0)(ring({shaftFoot.x, shaftFoot.z}, {30})), copper, 2);
-    wheel += bar(camera(shaftFoot), hub, 24, "#6a7488");
-    wheel += line(segment(camera(shaftFoot) + Point{-6, 0}, hub + Point{-6, 0}), "#c8d4f0", 2).opacity(.6);
-    for (double t = 0; t < 360; t += 45)
-        wheel += bar(hub, top(polar({wheelRadius}, t) + Point{shaftFoot.x, shaftFoot.z}), 8, "#7a8496");
-    // The rim is a deep iron band: its dark outer face under its lit top.
-    const Point middle{shaftFoot.x, shaftFoot.z};
-    wheel += line(camera.level(wheelHeight - 10)(ring(middle, {wheelRadius + 2})), "#262a36", 14);
-    wheel += line(top(ring(middle, {wheelRadius})), "#8a94a8", 12);
-    wheel += line(top(ring(middle, {wheelRadius + 4})), "#c8d4f0", 1.5).opacity(.7);
-    wheel += line(top(ring(middle, {wheelRadius - 5})), "#3a4050", 2);
-    wheel += dot(hub, 13, ball("#5a6478"));
-    wheel += dot(hub, 6, ball(copper));
-    // Knobs round the rim for the keeper's hands.
-    for (double t = 22.5; t < 360; t += 45)
-        wheel +=
-            dot(top(polar({wheelRadius + 6}, t) + Point{shaftFoot.x, shaftFoot.z}), 4.5, ball("#9aa4b8"));
-    // The chain from a spoke down to an eye in the floor.
-    const Point spoke = top(polar({wheelRadius - 6}, 150) + Point{shaftFoot.x, shaftFoot.z});
-    const Point eye = camera({shaftFoot.x - 100, 0, shaftFoot.z - 50});
-    // Links alternate face-on and edge-on.
-    const int links = 14;
-    for (int i = 0; i < links; ++i) {
-        const Point at = between(spoke, eye, (i + .5) / links);
-        const double degrees = std::atan2(eye.y - spoke.y, eye.x - spoke.x) * 57.2958;
-        const Node link = i % 2 ? Node{rect(Rect{-6, -1.2, 12, 2.4}, "#9aa0ac", 1.2)}
-                                : Node{ovalLine({0, 0}, {6.5, 3.4}, "#b8bec8", 2)};
-        wheel += link.rotated(degrees).at(at);
-    }
-    wheel += ovalLine(eye, {6, 3}, "#8a8a90", 2.4);
-    return wheel;
-}
-
 Node crate(int stage) {
     Random random("lamp room crate");
     const Position foot = crateFoot;
@@ -204,6 +312,15 @@ Node crate(int stage) {
     for (int i = 0; i < 3; ++i)
         boards += block({front.x, front.y + front.height * i / 3, front.width, front.height / 3 - 1},
                         "#5a4c3e", .6);
+    // The side away from the moon: three boards receding, their joints dark, a strap at the far corner.
+    const Plane flank = camera.side(foot.x + crateHalf);
+    for (int i = 0; i < 3; ++i) {
+        const double top = -crateHeight + crateHeight * i / 3;
+        boards += fill(flank(Path(Rect{foot.z - crateHalf, top, 2 * crateHalf, crateHeight / 3})),
+                       face(tone("#4a3e34", .06 * i)));
+        boards += line(flank(segment({foot.z - crateHalf, top}, {foot.z + crateHalf, top})), "#1e1812", .8);
+    }
+    boards += fill(flank(Path(Rect{foot.z + crateHalf - 6, -crateHeight, 5, crateHeight})), face("#2e3038"));
     box += Node{boards}.filtered(lyingWood());
     box += line(segment(front.point(.05, .05), front.point(.95, .95)), "#6a4a2a", 4); // the brace
     for (double share : {.08, .92}) // iron straps round the corners
@@ -258,30 +375,11 @@ Node toolBox(int stage) {
     for (double z = shutter.x + 6; z < shutter.right() - 2; z += 8)
         box += line(wall(segment({z, shutter.y + 2}, {z, shutter.bottom() - 2})), "#5a3824", .8);
     box += dot(camera({sideX - 14, (boxTop + boxBottom) / 2, shutter.x + 8}), 3, ball(copper));
-    return box;
-}
-
-Rect housingFront() {
-    const Point a = camera({shaftFoot.x - 24, 48, shaftFoot.z - 30}),
-                b = camera({shaftFoot.x + 24, 0, shaftFoot.z - 30});
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
-Node pinHousing(int stage) {
-    const Box body{shaftFoot.x - 24, shaftFoot.x + 24, 0, 48, shaftFoot.z - 30, shaftFoot.z - 4};
-    Node housing{camera.recedingFaces(body, "#3a4454"), rect(housingFront(), "#10141c")};
-    const Node outside{rect(Rect{0, -44, 44, 44}, face("#4a5466")).stroked(ink, .7),
-                       ovalLine({22, -22}, {14}, "#7a8498", 1.2), ovalLine({22, -22}, {7}, "#7a8498", 1.2),
-                       dot({38, -24}, 3, ball("#9a9aa0"))};
-    const Leaf door{{0, -44, 44, 44}, 3, outside, rect(Rect{0, -44, 44, 44}, "#2a303c"), "#2a303c"};
-    housing += swungDoor(camera, door, {body.left + 2, 2, body.front}, stage == 2 ? 75 : 0);
-    if (stage == 1) {
-        const Point hasp = camera({body.right - 4, 24, body.front});
-        housing += Node{line(Path("M-6 -2 V-10 C-6 -18 6 -18 6 -10 V-2"), "#a0a0a8", 2),
-                        rect(Rect{-8, -3, 16, 14}, metal(brass), 2), dot({0, 4}, 1.5, ink)}
-                       .at(hasp);
-    }
-    return housing;
+    // Iron corners on the box, rusted at their nails.
+    for (double z : {boxNear, boxFar - 10})
+        for (double y : {boxBottom, boxTop - 10})
+            box += fill(wall(Path(Rect{z, -y - 10, 10, 10})), face("#3a3e48"));
+    return Node{box}.filtered(grain({.frequency = {.3, .03}, .strength = .3, .octaves = 2}));
 }
 
 } // namespace level2::art::lamp_room

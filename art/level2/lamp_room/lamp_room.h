@@ -27,6 +27,8 @@ inline constexpr double crateHalf = 38, crateHeight = 42;
 /// The tool box on the right-hand wall, between two depths.
 inline constexpr double boxNear = 530, boxFar = 640, boxBottom = 100, boxTop = 168;
 inline constexpr Position crowbarFoot{-360, 0, 640};
+/// The keeper's stool, behind the crate.
+inline constexpr Position stoolFoot{-192, 0, 470};
 
 inline constexpr Colour deepBlue = "#1a2a58", glassGreen = "#5a9a8a", copper = "#b86a3a",
                         moonWhite = "#e8f0ff", plateIron = "#4c5260";
@@ -34,8 +36,10 @@ inline constexpr Colour deepBlue = "#1a2a58", glassGreen = "#5a9a8a", copper = "
 /// Where the beam swings from: aimed at nothing, then at the sluice house.
 inline constexpr double idleYaw = -130, aimedYaw = 38;
 
-// shell.cpp: the painted room, back to front
+// valley.cpp: unlit, behind the glass
 Node valley();
+
+// shell.cpp: the painted room, back to front
 Node glazing();
 Node ceiling();
 Node floorPlates();
@@ -43,12 +47,18 @@ Node ironWall();
 Node stairWell();
 /// What the keeper left: a coil of rope, a bucket, glass fallen from the cracked pane.
 Node clutter();
-/// Near the eye: the keeper's stool, his papers, a basket of spare lamps.
+/// Near the eye: the keeper's papers, a basket of spare lamps.
 Node nearClutter();
 /// On the iron wall: a gauge, a conduit and the beam's switch.
 Node wallFittings();
 
-// fixtures.cpp
+// keeper.cpp
+/// The telescope and stool, the chain hoist, the shelf and chart on the iron wall, his boots by the stair.
+Node keepersThings();
+/// The paraffin drum by the eye, cut by the frame.
+Node nearestThings();
+
+// fixtures.cpp and wheel.cpp
 /// A round bar between two stage points, shaded across its width.
 Node bar(Point from, Point to, double width, Colour colour);
 Node pedestal();
@@ -72,6 +82,8 @@ Node moonLight();
 /// Unlit, over the glass: the panes' own sheen.
 Node glassSheen();
 Node air();
+/// Unlit, over the stair: the workshop's warm lamplight coming up from below.
+Node stairGlow();
 
 // close_up.cpp: what the close-ups share, each drawn through its own nearer camera
 /// The valley far below the glass at night, softened by the panes.

@@ -11,8 +11,8 @@ Rect around(Point middle, Radii least = {110}) {
 }
 
 Node backdropPaint() {
-    return {glazing(),   ceiling(), ironWall(), wallFittings(), floorPlates(),
-            stairWell(), clutter(), pedestal(), sluiceWheel()};
+    return {glazing(),   ceiling(), ironWall(),      wallFittings(), floorPlates(),
+            stairWell(), clutter(), keepersThings(), pedestal(),     sluiceWheel()};
 }
 
 /// One labelled frame for each stage, each with its own layers.
@@ -75,14 +75,14 @@ Point crowbarMiddle() {
 Symbol lampRoom() {
     const View view{moonLight(), stage};
     Symbol room;
-    room.add(Picture({valley(), glassSheen(), lit(view.lightMap, backdropPaint())}, stage));
+    room.add(Picture({valley(), glassSheen(), lit(view.lightMap, backdropPaint()), stairGlow()}, stage));
     room.add("obj28", view.thing(crowbar().at(crowbarMiddle()), around(crowbarMiddle(), {96, 140})));
     room.add("mc33", housingClip(view));
     room.add("mc30", stages({{view.sprite(cupboardDoor())}}));
     room.add("mc31", beamClip(view));
     room.add("mc29", crateClip(view));
     room.add("mc32", toolBoxClip(view));
-    room.add(view.sprite(nearClutter())).passive();
+    room.add(view.sprite({nearClutter(), nearestThings()})).passive();
     room.add(air()).passive();
 
     const Point cupboard = onStage({pedestalFoot.x, 55, pedestalFoot.z - pedestalRadius});

@@ -1,11 +1,11 @@
-// The lantern's glazing and the night valley below it, the copper roof, the riveted floor plates with their
-// cast rings, and the iron wall over the stair.
+// The lantern's glazing, the copper roof, the riveted floor plates with their cast rings, the iron wall over
+// the stair, and what the keeper left lying about.
 #include "art/level2/lamp_room/lamp_room.h"
+
+#include <algorithm>
 
 namespace level2::art::lamp_room {
 namespace {
-
-constexpr double horizonY = 300;
 
 Point onGlass(double x, double height) {
     return camera({x, height, glassZ});
@@ -13,49 +13,6 @@ Point onGlass(double x, double height) {
 
 Point onLeft(double z, double height) {
     return camera({-sideX, height, z});
-}
-
-/// Far hills against the moonlit sky, layered paler with distance.
-Node hills(Random& random, double base, double reach, Colour colour) {
-    std::vector<Point> ridge{{-10, horizonY + 20}};
-    for (double x = -10; x <= 1290; x += 40)
-        ridge.push_back({x, base - random.between(0, reach)});
-    ridge.push_back({1290, horizonY + 20});
-    return fill(polygon(ridge), colour);
-}
-
-/// The dry river bed winding away below the dam, its cracked clay catching the moon.
-Node riverBed() {
-    const Path bed(
-        "M380 420 C460 380 560 360 620 340 C700 318 820 312 900 304 L930 305 C850 314 720 326 660 344 "
-        "C590 366 520 392 470 430Z");
-    Random random("lamp room clay");
-    Node cracks;
-    for (int i = 0; i < 40; ++i) {
-        const Point at{random.between(440, 880), random.between(306, 410)};
-        cracks += line(segment(at, at + Point{random.spread(10), random.spread(3)}), "#8a98b8", .6);
-    }
-    return Node{fill(bed, linear({{0, "#323c58"}, {1, "#222a40"}}, {-1, 1})), cracks.clipped(bed),
-                // A boat on its side in the dry bed.
-                fill(Path("M548 372 q10 6 26 0 l-4 -5 q-8 3 -18 0z"), "#2c2a30")};
-}
-
-/// The sluice house far down the valley, where the beam must point.
-Node sluiceHouse() {
-    const Point at = camera({860, 60, 2600});
-    return Node{fill(Path("M-12 0 V-14 L0 -22 L12 -14 V0Z"), "#283044"),
-                fill(Path("M-4 0 V-7 H4 V0Z"), "#141a28")}
-        .at(at);
-}
-
-Node sky() {
-    Random random("lamp room stars");
-    return {rect(stage, linear({{0, "#060a1c"}, {.55, "#17265a"}, {1, "#3a4c80"}})),
-            motes(random, {0, 0, 1280, 280}, {.count = 160, .colour = "#dce6ff", .radius = .9}),
-            glow({300, 120}, {170, 140}, "#8aa0e0", .55),
-            dot({300, 120}, 24, radial({{0, "#ffffff"}, {.8, "#e6eeff"}, {1, "#b8c8f0"}})),
-            glow({290, 114}, {8, 6}, "#c0c8e0", .4),
-            glow({310, 128}, {6, 5}, "#c0c8e0", .35)};
 }
 
 /// Iron mullions and the copper glazing bars between the panes, with the odd cracked or greened pane.
@@ -68,18 +25,30 @@ Node frames() {
     }
     for (double z = 160; z < glassZ; z += mullionStep) {
         const Point low = onLeft(z, sillHeight), high = onLeft(z, roomHeight);
-        bars += bar(low, high, 16 * 640 / z, "#1e2029");
-        bars += line(segment(low + Point{3, 0}, high + Point{3, 0}), copper, 1.6);
+        // Against the moon these stand dark, only their copper edge lit.
+        bars += bar(low, high, 16 * 640 / z, "#0c0d12");
+        bars += line(segment(low + Point{4, 0}, high + Point{4, 0}), copper, 1.2);
     }
     for (double y : {sillHeight, 230.0, roomHeight}) {
         bars += line(segment(onGlass(-sideX, y), onGlass(sideX, y)), "#2a2c38", 7);
-        bars += line(segment(onLeft(glassZ, y), onLeft(100, y)), "#2a2c38", 14);
+        bars += line(segment(onLeft(glassZ, y), onLeft(100, y)), "#101218", 14);
+        bars += line(segment(onLeft(glassZ, y - 6), onLeft(100, y - 6)), copper, 1).opacity(.6);
     }
     for (int i = 0; i < 5; ++i) {
         const double x = -sideX + mullionStep * random.whole(0, 7);
         const double y = random.chance(.5) ? sillHeight : 230;
         const Point a = onGlass(x, y), b = onGlass(x + mullionStep, y + 150);
-        panes += rect({a.x, b.y, b.x - a.x, a.y - b.y}, glassGreen).opacity(.12);
+        panes += rect({a.x, b.y, b.x - a.x, a.y - b.y}, glassGreen).opacity(.2);
+    }
+    // The putty along each pane's top edge catches the moon.
+    for (double x = -sideX; x < sideX; x += mullionStep)
+        for (double y : {230.0, roomHeight})
+            panes += line(segment(onGlass(x + 5, y - 4), onGlass(x + mullionStep - 5, y - 4)), "#c8d8f8", .9)
+                         .opacity(.45);
+    // Grime and salt crusted at the foot of every pane.
+    for (double x = -sideX; x < sideX; x += mullionStep) {
+        const Point a = onGlass(x, sillHeight + 60), b = onGlass(x + mullionStep, sillHeight);
+        panes += rect({a.x, a.y, b.x - a.x, b.y - a.y}, linear({{0, "#8a9a90", 0}, {1, "#8a9a90", .35}}));
     }
     const Point crack = onGlass(-110, 180);
     panes += line(polyline({crack, crack + Point{14, -20}, crack + Point{9, -44}, crack + Point{26, -60}}),
@@ -113,101 +82,224 @@ Node sill() {
 
 } // namespace
 
-Node valley() {
-    Random random("lamp room hills");
-    return {sky(),
-            hills(random, horizonY - 10, 50, "#2c3a66"),
-            hills(random, horizonY + 6, 26, "#1c2848"),
-            rect({0, horizonY, 1280, 200}, linear({{0, "#243258"}, {1, "#0e1428"}})),
-            riverBed(),
-            sluiceHouse()};
+/// The iron post where the glazing meets the wall, riveted up its face.
+Node cornerPost() {
+    const Point foot = onGlass(sideX - 6, 0), top = onGlass(sideX - 6, roomHeight);
+    Node post{bar(foot, top, 18, "#3a4250")};
+    for (double y = 16; y < roomHeight; y += 24)
+        post += dot(onGlass(sideX - 10, y), 1.3, ball("#8a94a4"));
+    return post;
 }
 
 Node glazing() {
-    return {frames(), sill()};
+    return {frames(), sill(), cornerPost()};
 }
 
-/// The copper roof of the lantern, its ribs meeting over the beam, greened where the rain gets in.
+/// The copper roof of the lantern, seen from below: panels between riveted ribs that meet over the beam,
+/// greened where the rain has got in, blackened over the lamp's chimney.
 Node ceiling() {
     const Point a = onGlass(-sideX, roomHeight), b = onGlass(sideX, roomHeight);
     const Path roof =
-        polygon({{0, 0}, {1280, 0}, {1280, camera({sideX, roomHeight, 90}).y}, b, a, onLeft(90, roomHeight)});
-    const Point crown{560, -260};
-    Node ribs, patina;
+        polygon({{-10, -10}, {1290, -10}, camera({sideX, roomHeight, 200}), b, a, onLeft(90, roomHeight)});
+    const Point crown = camera({-20, 520, 430});
+    std::vector<Point> feet;
+    for (double z = 160; z < glassZ; z += mullionStep)
+        feet.push_back(onLeft(z, roomHeight));
+    for (double x : steps(-sideX, sideX, sideX / 4))
+        feet.push_back(onGlass(x, roomHeight));
+    for (double z = glassZ - 130; z > 200; z -= 130)
+        feet.push_back(camera({sideX, roomHeight, z}));
     Random random("lamp room roof");
-    for (double x = -sideX; x <= sideX + 1; x += mullionStep / 2) {
-        const Point foot = onGlass(x, roomHeight);
-        ribs += bar(foot, between(foot, crown, .9), 6, "#7a4a30");
-        patina += fill(polygon({foot + Point{4, 0}, foot + Point{random.between(10, 18), 0},
-                                between(foot, crown, random.between(.3, .6))}),
-                       "#4a9a80")
-                      .opacity(.35);
+    Node panels, patina, ribs;
+    for (std::size_t i = 0; i + 1 < feet.size(); ++i) {
+        const Point left = feet[i], right = feet[i + 1];
+        const Colour sheet = tone("#b06a3a", random.spread(.2));
+        panels += fill(polygon({left, right, between(right, crown, .92), between(left, crown, .92)}),
+                       linear({{0, sheet}, {.5, tone(sheet, -.25)}, {1, "#3a1e14"}}, crown - left));
+        // Verdigris blooms where the rain sits at the eaves, and runs up the laps from them.
+        for (int run = 0; run < 2; ++run) {
+            const Point foot = between(left, right, random.between(.15, .85));
+            const double reach = random.between(.05, .3);
+            patina += fill(polygon({foot + Point{-14, 0}, foot + Point{14, 0}, between(foot, crown, reach)}),
+                           "#4ab894")
+                          .opacity(random.between(.4, .75));
+        }
+        // Hammer marks and old solder, catching a little light.
+        for (int mark = 0; mark < 3; ++mark)
+            panels +=
+                dot(between(between(left, right, random.between(.2, .8)), crown, random.between(.05, .5)),
+                    random.between(2, 5), "#d88a5a")
+                    .opacity(.25);
+        ribs += bar(left, between(left, crown, .92), 8, "#4a2a1c");
+        ribs += line(segment(left + Point{-2, 0}, between(left, crown, .9) + Point{-2, 0}), "#e09a6a", .8)
+                    .opacity(.5);
+        for (double share = .06; share < .8; share += .08)
+            ribs += dot(between(left, crown, share) + Point{4, 0}, 1.3, ball("#e0a070"));
     }
-    for (double z = 150; z < glassZ; z += mullionStep)
-        ribs += bar(onLeft(z, roomHeight), between(onLeft(z, roomHeight), crown, .9), 8, "#7a4a30");
-    return Node{fill(roof, linear({{0, "#3a2016"}, {.8, "#8a4a2a"}, {1, "#a05a34"}})),
-                patina.filtered(blur(3)), ribs}
-        .clipped(roof)
-        .filtered(grain({.frequency = {.06, .08}, .strength = .12, .octaves = 2}));
+    // The eaves: a copper gutter ring round the top of the glass.
+    const Node eaves{
+        line(polyline({onLeft(90, roomHeight), a, b, camera({sideX, roomHeight, 200})}), "#3a2014", 16),
+        line(polyline({onLeft(90, roomHeight - 4), onGlass(-sideX, roomHeight - 4),
+                       onGlass(sideX, roomHeight - 4), camera({sideX, roomHeight - 4, 200})}),
+             "#c8804a", 3)};
+    // Two iron tie rods cross under the roof, meeting in a cast boss ringed like the lens.
+    constexpr double tie = roomHeight - 5;
+    Node rods;
+    for (double side : {-1.0, 1.0}) {
+        const Point from = camera({side * sideX, tie, glassZ}), to = camera({-side * sideX, tie, 400});
+        rods += bar(from, to, 7, "#3a3e48");
+        rods += line(segment(from + Point{0, 2}, to + Point{0, 2}), "#9aa8c8", .8).opacity(.5);
+    }
+    const Plane under = camera.level(tie);
+    const Point boss{0, 560};
+    rods += fill(under(ring(boss, {22})), face("#4a4e58"));
+    for (double r : {8.0, 14.0, 20.0})
+        rods += line(under(ring(boss, {r})), "#b8c4e0", 1).opacity(.6);
+    const Node soot =
+        glow(camera({pedestalFoot.x, roomHeight + 30, pedestalFoot.z}), {150, 60}, "#140a08", .8);
+    return Node{Node{panels, patina.filtered(blur(4)), soot, ribs}.clipped(roof).filtered(
+                    grain({.frequency = {.06, .08}, .strength = .2, .octaves = 2})),
+                eaves, rods};
 }
 
-/// Cast iron plates, each with the lens's rings raised on it, riveted at the corners and worn bright where
-/// the keeper walked round the beam.
+namespace {
+
+/// Cast iron plates, riveted at the corners, some sunk or lifted a little, rusted along their joints.
+Node plates(const Plane& ground, Random& random) {
+    Node plates, rivets, rust;
+    constexpr double size = 96;
+    for (double z = 200; z < glassZ; z += size)
+        for (double x = -sideX; x < sideX; x += size) {
+            const Colour colour = tone(plateIron, random.spread(.1));
+            plates += fill(ground(Path(Rect{x + 1, z + 1, size - 2, size - 2})), face(colour));
+            plates += line(ground(segment({x + 1, z + size - 1}, {x + size - 1, z + size - 1})),
+                           tone(colour, .35), 1.2);
+            for (Point corner : {Point{x + 7, z + 7}, Point{x + size - 7, z + 7}, Point{x + 7, z + size - 7},
+                                 Point{x + size - 7, z + size - 7}}) {
+                const Point at = camera({corner.x, 0, corner.y});
+                rivets += Node{dot(at + Point{.6, .6}, 1.9, "#141620"), dot(at, 1.6, ball("#8a909c"))};
+            }
+            for (int i = 0; i < 2; ++i) {
+                const Point at{x + (random.chance(.5) ? 0 : size), z + random.between(0, size)};
+                rust += fill(ground(ring(at, {random.between(6, 22), random.between(4, 12)})), "#7a3a1c")
+                            .opacity(random.between(.4, .8));
+            }
+        }
+    return {Node{plates, rust.filtered(blur(2.5))}.stroked("#14161e", .9), rivets};
+}
+
+/// The lens's rings cast into every plate, raised: shadowed on the far side, lit on the side towards the
+/// moon, and here and there eaten by rust.
+Node castRings(const Plane& ground, Random& random) {
+    constexpr double size = 96;
+    Node rings, eaten;
+    for (double z = 200; z < glassZ; z += size)
+        for (double x = -sideX; x < sideX; x += size) {
+            const Point middle{x + size / 2, z + size / 2};
+            for (double r : {12.0, 24.0, 36.0}) {
+                rings += line(ground(ring(middle + Point{1, 1}, {r})), "#12141c", 1.6).opacity(.5);
+                rings += line(ground(ring(middle, {r})), "#8a92a4", .8).opacity(.4);
+            }
+            if (random.chance(.55))
+                eaten += fill(ground(ring(middle + polar({random.between(10, 36)}, random.between(0, 360)),
+                                          {random.between(8, 20)})),
+                              "#5a3020");
+        }
+    return {rings, eaten.filtered(blur(2.5)).opacity(.7)};
+}
+
+/// Worn bright where the keeper walked round the beam and to the stair.
+Node wear(const Plane& ground) {
+    return Node{
+        fill(ground(ring({pedestalFoot.x, pedestalFoot.z}, {150, 120})), "#a8b0c0").opacity(.18),
+        fill(ground(Path("M40 330 C90 360 140 380 175 360 C160 400 80 420 0 380Z")), "#a8b0c0").opacity(.14)}
+        .filtered(blur(10));
+}
+
+} // namespace
+
 Node floorPlates() {
     const Plane ground = camera.level(0);
     Random random("lamp room plates");
-    Node plates, rings, wear;
-    constexpr double size = 96;
-    for (double z = 60; z < glassZ; z += size)
-        for (double x = -sideX; x < sideX; x += size) {
-            const Colour colour = tone(plateIron, random.spread(.12));
-            plates += fill(ground(Path(Rect{x + 1, z + 1, size - 2, size - 2})), face(colour))
-                          .stroked("#1c1e26", .8);
-            const Point middle{x + size / 2, z + size / 2};
-            for (double r : {12.0, 24.0, 36.0})
-                rings += line(ground(ring(middle, {r})), tone(colour, .25), .9);
-            for (Point corner : {Point{x + 6, z + 6}, Point{x + size - 6, z + 6}, Point{x + 6, z + size - 6},
-                                 Point{x + size - 6, z + size - 6}})
-                rings += dot(camera({corner.x, 0, corner.y}), 1.3, "#7a808c");
-            if (random.chance(.3))
-                wear += fill(ground(ring(middle + Point{random.spread(20), random.spread(20)},
-                                         {random.between(14, 34)})),
-                             "#6a3a22")
-                            .opacity(.45);
-        }
-    const Node path =
-        fill(ground(ring({pedestalFoot.x, pedestalFoot.z}, {150, 110})), "#8a90a0").opacity(.25);
-    return Node{Node{plates, path}.filtered(grain({.frequency = {.05, .08}, .strength = .35, .octaves = 3})),
-                rings, wear.filtered(blur(3))};
+    return {Node{plates(ground, random)}.filtered(
+                grain({.frequency = {.05, .08}, .strength = .35, .octaves = 3})),
+            castRings(ground, random), wear(ground)};
 }
 
-/// The right-hand wall: riveted iron sheets, bolted ribs, a rusted seam.
+namespace {
+
+/// Where the paint has flaked off the wall sheets: rust beneath, a pale lip round each flake.
+Node flakes(const Plane& wall, Random& random) {
+    Node flakes;
+    // Paint lets go first along the sheets' seams, where the water gets behind it.
+    for (int i = 0; i < 18; ++i) {
+        const double seam = 60 + 130 * random.whole(3, 5);
+        const Point at{seam + random.spread(12), -random.between(20, 360)};
+        std::vector<Point> corners;
+        for (double t = 0; t < 360; t += 60)
+            corners.push_back(at + polar({random.between(3, 9), random.between(2, 6)}, t));
+        const Path flake = wall(ragged(random, corners));
+        flakes += Node{line(flake, "#b8c8b8", .8).opacity(.5), fill(flake, "#8a5434").opacity(.75)};
+    }
+    return flakes;
+}
+
+} // namespace
+
+/// The right-hand wall: riveted iron sheets, their paint flaking, run with rust from every rivet, a bolted
+/// rib across them.
 Node ironWall() {
     const Plane wall = camera.side(sideX);
-    Node sheets;
+    Random random("lamp room wall");
+    Node sheets, rivets, runs;
     for (double z = 60; z < glassZ; z += 130) {
-        sheets +=
-            fill(wall(Path(Rect{z, -roomHeight, 130, roomHeight})), face(tone("#3e4656", (int(z) % 3) * .04)))
-                .stroked("#1a1c24", 1);
-        for (double y = 20; y < roomHeight; y += 40)
-            sheets += dot(camera({sideX, y, z + 6}), 1.6 * 640 / (z + 200), ball("#6a707c"));
-        sheets += fill(wall(polygon({{z + 4, -200}, {z + 10, -200}, {z + 7, -20}})), "#6a3a22").opacity(.5);
+        sheets += fill(wall(Path(Rect{z, -roomHeight, 130, roomHeight})),
+                       linear({{0, tone("#4a5a6a", random.spread(.08))}, {1, "#343e4c"}}))
+                      .stroked("#1a1c24", 1.2);
+        for (double y = 20; y < roomHeight; y += 34) {
+            const Point at = camera({sideX, y, z + 6});
+            rivets += dot(at, 1.8 * 640 / (z + 200), ball("#8a9a96"));
+            if (random.chance(.35))
+                runs += fill(wall(polygon({{z + 4, -y},
+                                           {z + 8, -y},
+                                           {z + 6 + random.spread(2), -y + random.between(20, 70)}})),
+                             "#7a3a1c")
+                            .opacity(.55);
+        }
     }
-    return Node{sheets}.filtered(grain({.frequency = {.1, .03}, .strength = .3, .octaves = 2}));
+    const Node rib{
+        bar(camera({sideX - 4, 300, 430}), camera({sideX - 4, 300, glassZ}), 10, "#4a5a5a"),
+        line(segment(camera({sideX - 8, 304, 430}), camera({sideX - 8, 304, glassZ})), "#a8b8b0", 1)
+            .opacity(.5)};
+    // The angle iron where the wall meets the plates, riveted along its top.
+    Node angle{bar(camera({sideX - 3, 6, 430}), camera({sideX - 3, 6, glassZ}), 9, "#3a4250")};
+    for (double z = 440; z < glassZ; z += 24)
+        angle += dot(camera({sideX - 5, 10, z}), 1.2, ball("#8a94a4"));
+    rivets += angle;
+    return Node{Node{sheets, flakes(wall, random), runs.filtered(blur(.8)), rivets}.filtered(
+                    grain({.frequency = {.1, .03}, .strength = .34, .octaves = 2})),
+                rib};
 }
 
-/// The head of the iron stair from the workshop, with its handrail, in the near right corner.
+/// The head of the iron stair from the workshop, in the near right corner, lit from below by the workshop's
+/// bench lamp.
 Node stairWell() {
     constexpr double left = 90, right = 260, near = 290, far = 380;
     const Path hole = camera.level(0)(Path(Rect{left, near, right - left, far - near}));
     Node steps;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 6; ++i) {
         const double y = -20.0 * i, z = far - 22.0 * i;
         steps += fill(polygon({camera({left, y, z}), camera({right, y, z}), camera({right, y, z - 22}),
                                camera({left, y, z - 22})}),
-                      face(tone("#3a4258", -.12 * i)));
-        steps += line(segment(camera({left, y, z}), camera({right, y, z})), "#8a94aa", 1.2);
+                      face(tone("#5a5048", -.08 * i)));
+        steps += fill(polygon({camera({left, y, z}), camera({right, y, z}), camera({right, y + 20, z}),
+                               camera({left, y + 20, z})}),
+                      "#2a2420");
+        steps += line(segment(camera({left, y, z}), camera({right, y, z})), "#e8b070", 1.4);
     }
+    // The stair's far side: the shaft's riveted lining, going down into the warm light.
+    const Node lining = fill(camera.front(far)(Path(Rect{left, 0, right - left, 140})),
+                             linear({{0, "#3a3430"}, {1, "#8a5a30"}}));
     Node rail;
     for (double z : {near + 10, (near + far) / 2, far})
         rail += bar(camera({left, 0, z}), camera({left, 95, z}), 9, "#4a5468");
@@ -215,7 +307,13 @@ Node stairWell() {
     rail += bar(camera({left, 95, far}), camera({right, 95, far}), 9, copper);
     rail += bar(camera({right, 0, far}), camera({right, 95, far}), 8, "#4a5468");
     rail += bar(camera({left, 48, near}), camera({left, 48, far}), 5, "#4a5468");
-    return Node{fill(hole, "#04060c"), steps.clipped(hole), line(hole, "#7a8498", 1.5), rail};
+    // The stair's own rail, going down into the shaft towards the workshop.
+    constexpr double landing = far - 48;
+    rail += bar(camera({right - 12, 95, far}), camera({right - 12, 0, landing}), 7, copper);
+    const Node sunkRail =
+        bar(camera({right - 12, 0, landing}), camera({right - 12, -80, landing - 40}), 7, copper);
+    const Node lip = line(hole, "#9aa2b0", 3);
+    return Node{fill(hole, "#1a1410"), Node{lining, steps, sunkRail}.clipped(hole), lip, rail};
 }
 
 Node clutter() {
@@ -237,7 +335,31 @@ Node clutter() {
     const Node bucket{contactShadow({20, 5}), fill(Path("M-16 0 L-19 -30 H19 L16 0Z"), tube("#5a6270")),
                       ovalLine({0, -30}, {19, 4}, "#8a94a4", 1.5),
                       line(Path("M-19 -30 C-14 -52 14 -52 19 -30"), "#2a2e38", 1.2)};
-    return Node{rope, shards, bucket.at(camera.at({-250, 0, 610}))};
+    // Feathers and droppings where the pigeons got in through the cracked pane.
+    Node feathers;
+    for (int i = 0; i < 7; ++i) {
+        const Point at = camera({-60 + random.spread(90), 0, glassZ - 10 - random.between(0, 60)});
+        feathers +=
+            fill(Path("M0 0 C2 -2 6 -2 9 0 C6 1 2 1 0 0Z"), "#d8dce8").rotated(random.spread(40)).at(at);
+        feathers += dot(camera({random.spread(120), 0, glassZ - random.between(0, 40)}), 1.1, "#e8ece8");
+    }
+    // Rain that came in at the left glazing has pooled on the plates and holds the moon.
+    const Node puddle{
+        fill(ground(ring({-340, 672}, {46, 20})), linear({{0, "#d8e4f8"}, {1, "#7a8ab0"}}, rightwards)),
+        fill(ground(Path(Rect{-372, 655, 8, 34})), "#2a3040").opacity(.7),
+        fill(ground(Path(Rect{-332, 655, 6, 34})), "#2a3040").opacity(.6)};
+    // A broom against the sill, worn to a stub.
+    const Point broomFoot = camera({300, 0, glassZ - 12}), broomTop = camera({330, 120, glassZ - 6});
+    const Node broom{bar(broomFoot + Point{0, -8}, broomTop, 2.6, "#8a6a44"),
+                     fill(Path("M-7 0 L-5 -10 H5 L7 0Z"), linear({{0, "#b89a5a"}, {1, "#6a5230"}}))
+                         .rotated(8)
+                         .at(broomFoot)};
+    return Node{puddle.clipped(ground(ring({-340, 672}, {46, 20}))).filtered(blur(.8)),
+                rope,
+                shards,
+                feathers,
+                broom,
+                bucket.at(camera.at({-250, 0, 610}))};
 }
 
 Node nearClutter() {
@@ -251,31 +373,29 @@ Node nearClutter() {
         for (Point corner : {Point{-14, -10}, Point{14, -10}, Point{14, 10}, Point{-14, 10}})
             sheet.push_back(at + Point{corner.x * cosine(turn) - corner.y * sine(turn),
                                        corner.x * sine(turn) + corner.y * cosine(turn)});
-        papers += fill(ground(polygon(sheet)), face("#d8d0b8")).stroked("#8a8270", .5);
+        papers += fill(ground(polygon(sheet)), face("#e8d8a8")).stroked("#8a8270", .5);
+        for (double row = -6; row <= 6; row += 3) {
+            const Point a =
+                at + Point{-10 * cosine(turn) - row * sine(turn), -10 * sine(turn) + row * cosine(turn)};
+            const Point b =
+                at + Point{10 * cosine(turn) - row * sine(turn), 10 * sine(turn) + row * cosine(turn)};
+            papers += line(ground(segment(a, b)), "#6a6050", .4).opacity(.6);
+        }
     }
-    // The keeper's stool, one leg mended with wire.
-    const Position stool{-330, 0, 380};
-    Node legs;
-    for (double dx : {-16.0, 16.0})
-        for (double dz : {-12.0, 12.0})
-            legs += bar(camera({stool.x + dx, 0, stool.z + dz}),
-                        camera({stool.x + dx * .7, 52, stool.z + dz * .7}), 5, "#6a4a30");
-    const Node seat{fill(camera.level(52)(ring({stool.x, stool.z}, {22})), face("#7a5636")).stroked(ink, .6),
-                    line(camera.level(52)(ring({stool.x, stool.z}, {22})), "#4a2e1a", 3).opacity(.6)};
-    const Node mug{fill(Path("M-6 0 V-12 H6 V0Z"), tube("#c8d0d8")), ovalLine({0, -12}, {6, 2}, "#6a7080", 1),
-                   line(Path("M6 -10 C11 -10 11 -3 6 -3"), "#c8d0d8", 1.6)};
     // Spare lamps in a wire basket by the pedestal.
     Node basket{contactShadow({24, 6}), fill(Path("M-22 0 L-25 -26 H25 L22 0Z"), "#2a2e38").opacity(.6)};
+    // Clear glass: the basket's wires show through, a filament inside, a spark of moon on the shoulder.
     for (double x : {-14.0, 0.0, 14.0})
-        basket += Node{
-            dot({x, -30}, 7,
-                radial({{0, "#ffffff", .9}, {.6, "#c8e0e8", .35}, {1, "#8aa0b0", .7}}, {{.35, .35}, .6})),
-            rect(Rect{x - 3, -24, 6, 5}, metal(brass))};
+        basket +=
+            Node{dot({x, -30}, 7, radial({{0, "#e8f4ff", .15}, {.75, "#a8c8d8", .25}, {1, "#d8ecff", .8}})),
+                 ovalLine({x, -30}, {7}, "#3a4a58", .5),
+                 line(Path(Point{x - 2, -25}).lineTo({x - 1, -31}).lineTo({x + 1, -31}).lineTo({x + 2, -25}),
+                      "#5a4a3a", .5),
+                 dot({x - 3, -33}, 1.4, "#ffffff"), rect(Rect{x - 3, -24, 6, 5}, metal(brass))};
     for (double x = -22; x <= 22; x += 6)
         basket += line(segment({x, 0}, {x * 1.12, -26}), "#8a94a4", .8);
     basket += line(Path("M-25 -14 H25"), "#8a94a4", .8);
-    return Node{papers, contactShadow({34, 8}).at(camera.at(stool)),   legs,
-                seat,   mug.at(camera.at({stool.x + 5, 52, stool.z})), basket.at(camera.at({40, 0, 360}))};
+    return Node{papers, basket.at(camera.at({40, 0, 360}))};
 }
 
 Node wallFittings() {
@@ -295,8 +415,22 @@ Node wallFittings() {
                   "C680 -214 672 -228 662 -230Z"));
     fittings +=
         fill(coat, linear({{0, "#5a6a3a"}, {.6, "#3e4a2a"}, {1, "#2a3220"}}, rightwards)).stroked(ink, .7);
-    fittings += line(wall(Path("M650 -200 C654 -160 652 -120 646 -96")), "#2a3220", 1.4);
-    fittings += line(wall(Path("M672 -200 C668 -160 672 -130 678 -98")), "#2a3220", 1.2);
+    // Its folds: dark creases with the moon's sheen on the oiled cloth beside them.
+    for (const char* crease : {"M650 -200 C654 -160 652 -120 646 -96", "M672 -200 C668 -160 672 -130 678 -98",
+                               "M661 -214 C662 -170 660 -130 662 -94"})
+        fittings += line(wall(Path(crease)), "#1e2418", 1.6);
+    for (const char* sheen :
+         {"M646 -196 C650 -160 648 -124 642 -98", "M668 -204 C664 -160 668 -132 673 -100"})
+        fittings += line(wall(Path(sheen)), "#b8c8a0", .9).opacity(.45);
+    // The collar, turned up, and his sou'wester hung over the peg.
+    fittings +=
+        fill(wall(Path("M650 -226 C656 -236 668 -236 674 -226 L670 -214 C664 -220 658 -220 652 -214Z")),
+             face("#4a5a30"));
+    fittings +=
+        fill(wall(Path("M646 -236 C648 -250 676 -250 678 -236 C690 -232 690 -226 678 -228 C668 -232 656 "
+                       "-232 646 -228 C634 -226 634 -232 646 -236Z")),
+             linear({{0, "#c8a040"}, {1, "#7a6020"}}))
+            .stroked(ink, .6);
     fittings += dot(camera({sideX - 2, 232, 662}), 3, ball(copper));
     fittings += bar(camera({sideX - 6, 130, 393}), camera({sideX - 14, 142, 393}), 4, copper);
     return fittings;
