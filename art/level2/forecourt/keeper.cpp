@@ -156,7 +156,7 @@ Node creeper(Random random) {
 }
 
 /// A packing crate left in the yard, the keeper's hurricane lamp on top.
-Node crate(Random random) {
+Node crate() {
     constexpr Block box{900, 962, 0, 46, 330, 392};
     constexpr Colour deal = "#b08a58";
     const Plane front = frontFace(box.front), top = yardLevel(box.top);
@@ -237,7 +237,7 @@ Node keepersThings() {
             pot(random, 800, 24, .85, false),
             pot(random, 826, 20, 1, true),
             pipeStack(),
-            crate(random.fork("crate")),
+            crate(),
             rope()};
 }
 
