@@ -83,7 +83,8 @@ Symbol lorryClip(const View& view) {
 Symbol hiddenStore() {
     const View view{roomLight(), stage};
     Symbol room;
-    room.add(view.backdrop({vault(), backWall(), floor(), shelves(), clutter(), crate()}, shaft()));
+    room.add(view.backdrop(
+        {vault(), backWall(), wear(), floor(), shaftShadows(), shelves(), clutter(), crate()}, shaft()));
     room.add("cloth", view.thing(clothOnCrate(),
                                  around(camera({crateFoot.x, crateSize.y, crateFoot.z + 20}), 130, 96)));
     room.add("hammer", view.thing(hammerOnShelf(), around(camera(hammerFoot) + Point{0, -10}, 110, 96)));
