@@ -70,6 +70,38 @@ Node wheelString() {
     return string;
 }
 
+/// A sack of sand for the winter paving, slumped and split, its neck tied with twine.
+Node sack() {
+    const Colour hessian = "#9a7040";
+    const Node body =
+        shape(Path("M-30 0 C-36 -14 -34 -30 -22 -40 C-14 -46 -8 -44 -4 -50 L6 -50 C8 -44 16 -44 "
+                   "24 -36 C34 -26 36 -12 30 0 Z"),
+              linear({{0, tone(hessian, .08)}, {1, tone(hessian, -.2)}}, rightwards), .8);
+    return Node{
+        contactShadow(Radii{38, 6}),
+        // Sand run out of the split on the floor.
+        fill(Path("M18 0 C24 -3 40 -3 46 0 Z"), "#9a8a62"),
+        Node{body}.filtered(grain({.frequency = {.6, .5}, .strength = .35, .octaves = 1})),
+        line(Path("M-22 -20 C-10 -24 8 -24 22 -18"), "#4a3e2a", 1).opacity(.6),
+        line(Path("M20 -12 C24 -8 27 -4 28 -1"), "#2a2014", 1.6),
+        line(Path("M-5 -49 C-2 -51 3 -51 6 -49"), "#c8b080", 1.6),
+        fill(Path("M-4 -50 C-6 -56 -2 -60 0 -58 C2 -60 6 -56 6 -50 Z"), tone(hessian, -.1)),
+    };
+}
+
+/// The stub of the keeper's candle in a tin saucer, left on the barrel head with a spent match.
+Node candleStub() {
+    return Node{
+        ovalLine({0, 0}, {9, 2.4}, metal(coldGrey), 1.2),
+        oval({0, 0}, {8.4, 2}, "#3a3e40"),
+        turned({{3, 0}, {3.2, 6}, {2.6, 7}}, tube(tallow)),
+        line(Path("M-2 -3 C-2 -1 -3 0 -4 0.5"), tone(tallow, .1), 1.2),
+        line(segment({0, -7}, {.5, -9}), "#1a1410", .6),
+        line(segment({4, -.5}, {13, -2}), "#c8b890", .6),
+        dot({13, -2}, .8, "#1a1410"),
+    };
+}
+
 } // namespace
 
 Node foreground() {
@@ -83,7 +115,8 @@ Node foreground() {
     }
     for (double x = -24; x <= 24; x += 9)
         barrel += line(segment({x, 0}, {x * 1.1, -82}), "#2a1a10", .5).opacity(.6);
-    return Node{contactShadow(Radii{40, 8}), barrel}.at(camera.at({-212, 0, 238}));
+    return {Node{contactShadow(Radii{40, 8}), barrel}.at(camera.at({-212, 0, 238})),
+            candleStub().at(camera.at({-196, 82, 232})), sack().scaled(.62).at(camera.at({182, 0, 262}))};
 }
 
 Node clutter() {
