@@ -67,7 +67,7 @@ Node wear() {
 
 Node shaftShadows() {
     return {
-        floorShadow(lorryFoot, 20, 10, 28, .55),
+        floorShadow(lorryFoot, 22, 10, 30, .7),
         floorShadow({boxFoot.x, 0, boxFoot.z + 10}, 26, 12, 20, .3),
         floorShadow({crateFoot.x, 0, crateFoot.z + 23}, 32, 23, crateSize.y, .25),
         floorShadow({hatch.x, 0, hatch.z + 6}, 26, 3, 60, .3),
