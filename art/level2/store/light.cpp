@@ -27,6 +27,8 @@ Node roomLight() {
         glow(camera({-halfWidth, 60, 300}), {300, 280}, damp, .85),
         glow(camera({halfWidth, 60, 300}), {300, 280}, damp, .8),
         glow(camera({0, 120, backWallZ}), {300, 170}, "#4a6258", .6),
+        // Daylight spilling off the grating's lip onto the crown round the mouth.
+        glow(camera({hatch.x, 285, hatch.z}), {260, 130}, "#8a7452", .7).screened(),
         // Warm light thrown up from the patch on the floor.
         glow(patch + Point{0, -40}, {280, 150}, "#a0845a", .6).screened(),
         fill(onFloor(patchLeft, patchRight, patchNear, patchFar), "#d8c498").filtered(blur(7)).screened(),
