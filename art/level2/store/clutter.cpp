@@ -102,6 +102,60 @@ Node candleStub() {
     };
 }
 
+/// The old feed main of the works along the right wall, long dry, rusting through at its brackets.
+Node waterMain() {
+    const Plane wall = camera.side(halfWidth - 1);
+    constexpr double y = 66, x = halfWidth - 8;
+    Node pipe;
+    for (double z = nearZ - 20; z < backWallZ; z += 70)
+        pipe +=
+            line(wall(Path(Rect{z - 2, -y, 4, y - 20})), linear({{0, "#7a4220", .8}, {1, "#7a4220", 0}}), 9)
+                .filtered(blur(2));
+    constexpr double near = nearZ - 60, radius = 5;
+    pipe += fill(polygon({camera({x, y + radius, near}), camera({x, y + radius, backWallZ}),
+                          camera({x, y - radius, backWallZ}), camera({x, y - radius, near})}),
+                 tube("#6a5244", downwards));
+    pipe +=
+        line(segment(camera({x, y + 3, near}), camera({x, y + 3, backWallZ})), "#8a7a6a", 1.4).opacity(.5);
+    for (double z = nearZ - 20; z < backWallZ; z += 70) {
+        // A flanged joint, bolted, with a wrap of iron strap to the wall.
+        const Point top = camera({x, y + 7, z}), foot = camera({x, y - 7, z});
+        pipe += line(segment(top, foot), metal("#8a5a34"), 2800 / z);
+        pipe += line(segment(top, foot), "#1e1410", 600 / z).at(1400 / z, 0);
+        pipe += dot(between(top, foot), 1.6, "#c8a070");
+    }
+    return pipe;
+}
+
+/// An unlit tin lantern on a nail in the left wall, its glass sooted.
+Node lantern() {
+    return Node{
+        line(Path("M0 -27 C-3 -32 3 -32 0 -27"), "#2a2a2a", .8),
+        turned({{5, 20}, {6, 22}, {1.5, 27}}, metal(coldGrey)),
+        rect({-4.5, -20, 9, 17}, linear({{0, "#5a6450", .85}, {1, "#2a302a", .9}})),
+        line(segment({-4.5, -20}, {-4.5, -3}), metal(coldGrey), 1.2),
+        line(segment({4.5, -20}, {4.5, -3}), metal(coldGrey), 1.2),
+        rect({-1.5, -10, 3, 5}, tallow),
+        turned({{6, 0}, {6, 3}}, metal("#6a5a48")),
+    }
+        .filtered(castShadow({.offset = {5, 3}, .softness = 3, .strength = .5}));
+}
+
+/// Shards of a broken pot and brick ends kicked about the floor.
+Node litter() {
+    Random random("store litter");
+    Node litter;
+    for (int i = 0; i < 14; ++i) {
+        const Position at{random.between(-20, 120), 0, random.between(238, 262)};
+        const Point p = camera(at);
+        const double size = random.between(2, 5) * 700 / at.z;
+        const Colour colour = random.chance(.5) ? Colour("#9a5a3a") : tone(brick, random.spread(.1));
+        litter += shape(ragged(random, {p, p + Point{size, -1}, p + Point{size * .7, -size * .6}}),
+                        face(colour), .5);
+    }
+    return litter;
+}
+
 } // namespace
 
 Node foreground() {
@@ -128,8 +182,11 @@ Node clutter() {
         onShelf(jar("#9a7a40", 20), 95, 1),  onShelf(tin("#6a6048", 9), 20, 0),
         onShelf(jar("#5a6a5a", 26), 80, 0),
     };
+    things += waterMain();
     things += broom().at(camera.at({halfWidth - 24, 0, 330}));
     things += brickStack();
+    things += lantern().at(camera.at({-halfWidth + 8, 58, 282}));
+    things += litter();
     things += bucket().at(camera.at({-172, 0, 410}));
     // An iron tie rod across the vault, rusting at its anchor plates.
     const Point rodLeft = camera({-halfWidth, springing + 30, 380}),
