@@ -167,6 +167,15 @@ Node foreground() {
         // The green off the wall catches the hoops' far edge.
         barrel += line(segment({half * .4, -y - 1}, {half * .95, -y - 1}), "#8ab8a0", .8).opacity(.6);
     }
+    // Rust bleeding from the hoops down the staves, and the damp's green along the bulge.
+    Random random("barrel rust");
+    for (const double y : {8.0, 22.0, 58.0, 74.0})
+        for (int i = 0; i < 4; ++i) {
+            const double x = random.between(-22, 22);
+            barrel +=
+                line(segment({x, -y + 1}, {x, -y + random.between(4, 10)}), "#7a4220", 1.4).opacity(.55);
+        }
+    barrel += line(Path("M19 -4 C23 -30 23 -56 19 -80"), "#9ac8a8", 5).opacity(.22).filtered(blur(2));
     for (double x = -24; x <= 24; x += 9)
         barrel += line(segment({x, 0}, {x * 1.1, -82}), "#2a1a10", .5).opacity(.6);
     return {Node{contactShadow(Radii{40, 8}), barrel}.at(camera.at({-212, 0, 238})),
