@@ -52,6 +52,10 @@ Node foreground();
 // wear.cpp
 /// Water runs and salts on the walls.
 Node wear();
+/// Standing wet and the moss along the walls' foot.
+Node puddles();
+/// Daylight caught on the wet: in the near puddle and on drops along the crown.
+Node sheen();
 /// The hard shadows thrown away from the grating by what stands in the shaft.
 Node shaftShadows();
 

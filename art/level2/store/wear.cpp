@@ -58,7 +58,47 @@ Node saltBloom(Random& random) {
     return bloom;
 }
 
+constexpr Position nearPuddle{32, 0, 256};
+
+/// Moss in cushions along the foot of both walls, where the wet stands longest.
+Node mossCushions(Random& random) {
+    Node moss;
+    for (const double side : {-1.0, 1.0})
+        for (double z = nearZ - 30; z < backWallZ; z += random.between(8, 20)) {
+            const Point at = camera({side * (halfWidth - random.between(2, 8)), 0, z});
+            const double size = random.between(5, 11) * 300 / z;
+            moss += fill(ring(at, {size, size * .5}), mix(store::moss, "#2e4a2a", random.between(0, .6)))
+                        .filtered(blur(1.2));
+        }
+    return moss;
+}
+
 } // namespace
+
+Node puddles() {
+    Random random("store puddles");
+    const Plane ground = camera.level(0);
+    return {
+        mossCushions(random),
+        fill(ground(ring({nearPuddle.x, nearPuddle.z}, {34, 9})),
+             linear({{0, "#1a2624", .75}, {1, "#2e3e3a", .6}}))
+            .filtered(blur(1.5)),
+    };
+}
+
+Node sheen() {
+    Random random("store drips");
+    // The shaft shows again in the near puddle, broken where a drip has stirred it.
+    const Point middle = camera(nearPuddle);
+    Node shine{fill(ring(middle + Point{-16, -1}, {22, 3.5}), "#f0dcae").opacity(.4).filtered(blur(2.5)),
+               fill(ring(middle + Point{14, 2}, {10, 1.5}), "#d8e8d8").opacity(.25).filtered(blur(1.5))};
+    // Drops gathering on the crown's joints, caught by the daylight.
+    for (int i = 0; i < 8; ++i) {
+        const Point drop = camera(onVault(random.between(60, 120), random.between(300, 420)));
+        shine += Node{glow(drop, {5, 5}, "#e8f4e8", .5), dot(drop + Point{0, 2}, 1.1, "#f4fff4")};
+    }
+    return shine;
+}
 
 Node wear() {
     Random random("store wear");
