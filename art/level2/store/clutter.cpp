@@ -156,6 +156,21 @@ Node litter() {
     return litter;
 }
 
+/// Roots of the forecourt's weeds, come through the crown's joints and hanging in the dark.
+Node roots(Random& random) {
+    Node roots;
+    for (int i = 0; i < 9; ++i) {
+        const Position top = onVault(random.between(148, 166), random.between(215, 330));
+        const double length = random.between(25, 70);
+        std::vector<Point> course;
+        for (double y = 0; y <= length; y += length / 5)
+            course.push_back(camera({top.x + random.spread(3) + y * .05, top.y - y, top.z}));
+        roots += line(polyline(course), "#9a8a68", random.between(1, 2.2)).opacity(.8);
+        roots += line(segment(course[3], course[3] + Point{random.spread(8), 10}), "#9a8a68", .7);
+    }
+    return roots;
+}
+
 } // namespace
 
 Node foreground() {
@@ -196,6 +211,7 @@ Node clutter() {
     things += brickStack();
     things += lantern().at(camera.at({-halfWidth + 8, 58, 282}));
     things += litter();
+    things += roots(random);
     things += bucket().at(camera.at({-172, 0, 410}));
     // An iron tie rod across the vault, rusting at its anchor plates.
     const Point rodLeft = camera({-halfWidth, springing + 30, 380}),
