@@ -70,6 +70,107 @@ Node wheelString() {
     return string;
 }
 
+/// A sack of sand for the winter paving, slumped and split, its neck tied with twine.
+Node sack() {
+    const Colour hessian = "#9a7040";
+    const Node body =
+        shape(Path("M-30 0 C-36 -14 -34 -30 -22 -40 C-14 -46 -8 -44 -4 -50 L6 -50 C8 -44 16 -44 "
+                   "24 -36 C34 -26 36 -12 30 0 Z"),
+              linear({{0, tone(hessian, .08)}, {1, tone(hessian, -.2)}}, rightwards), .8);
+    return Node{
+        contactShadow(Radii{38, 6}),
+        // Sand run out of the split on the floor.
+        fill(Path("M18 0 C24 -3 40 -3 46 0 Z"), "#9a8a62"),
+        Node{body}.filtered(grain({.frequency = {.6, .5}, .strength = .35, .octaves = 1})),
+        line(Path("M-22 -20 C-10 -24 8 -24 22 -18"), "#4a3e2a", 1).opacity(.6),
+        line(Path("M20 -12 C24 -8 27 -4 28 -1"), "#2a2014", 1.6),
+        line(Path("M-5 -49 C-2 -51 3 -51 6 -49"), "#c8b080", 1.6),
+        fill(Path("M-4 -50 C-6 -56 -2 -60 0 -58 C2 -60 6 -56 6 -50 Z"), tone(hessian, -.1)),
+    };
+}
+
+/// The stub of the keeper's candle in a tin saucer, left on the barrel head with a spent match.
+Node candleStub() {
+    return Node{
+        ovalLine({0, 0}, {9, 2.4}, metal(coldGrey), 1.2),
+        oval({0, 0}, {8.4, 2}, "#3a3e40"),
+        turned({{3, 0}, {3.2, 6}, {2.6, 7}}, tube(tallow)),
+        line(Path("M-2 -3 C-2 -1 -3 0 -4 0.5"), tone(tallow, .1), 1.2),
+        line(segment({0, -7}, {.5, -9}), "#1a1410", .6),
+        line(segment({4, -.5}, {13, -2}), "#c8b890", .6),
+        dot({13, -2}, .8, "#1a1410"),
+    };
+}
+
+/// The old feed main of the works along the right wall, long dry, rusting through at its brackets.
+Node waterMain() {
+    const Plane wall = camera.side(halfWidth - 1);
+    constexpr double y = 66, x = halfWidth - 8;
+    Node pipe;
+    for (double z = nearZ - 20; z < backWallZ; z += 70)
+        pipe +=
+            line(wall(Path(Rect{z - 2, -y, 4, y - 20})), linear({{0, "#7a4220", .8}, {1, "#7a4220", 0}}), 9)
+                .filtered(blur(2));
+    constexpr double near = nearZ - 60, radius = 5;
+    pipe += fill(polygon({camera({x, y + radius, near}), camera({x, y + radius, backWallZ}),
+                          camera({x, y - radius, backWallZ}), camera({x, y - radius, near})}),
+                 tube("#6a5244", downwards));
+    pipe +=
+        line(segment(camera({x, y + 3, near}), camera({x, y + 3, backWallZ})), "#8a7a6a", 1.4).opacity(.5);
+    for (double z = nearZ - 20; z < backWallZ; z += 70) {
+        // A flanged joint, bolted, with a wrap of iron strap to the wall.
+        const Point top = camera({x, y + 7, z}), foot = camera({x, y - 7, z});
+        pipe += line(segment(top, foot), metal("#8a5a34"), 2800 / z);
+        pipe += line(segment(top, foot), "#1e1410", 600 / z).at(1400 / z, 0);
+        pipe += dot(between(top, foot), 1.6, "#c8a070");
+    }
+    return pipe;
+}
+
+/// An unlit tin lantern on a nail in the left wall, its glass sooted.
+Node lantern() {
+    return Node{
+        line(Path("M0 -27 C-3 -32 3 -32 0 -27"), "#2a2a2a", .8),
+        turned({{5, 20}, {6, 22}, {1.5, 27}}, metal(coldGrey)),
+        rect({-4.5, -20, 9, 17}, linear({{0, "#5a6450", .85}, {1, "#2a302a", .9}})),
+        line(segment({-4.5, -20}, {-4.5, -3}), metal(coldGrey), 1.2),
+        line(segment({4.5, -20}, {4.5, -3}), metal(coldGrey), 1.2),
+        rect({-1.5, -10, 3, 5}, tallow),
+        turned({{6, 0}, {6, 3}}, metal("#6a5a48")),
+    }
+        .filtered(castShadow({.offset = {5, 3}, .softness = 3, .strength = .5}));
+}
+
+/// Shards of a broken pot and brick ends kicked about the floor.
+Node litter() {
+    Random random("store litter");
+    Node litter;
+    for (int i = 0; i < 14; ++i) {
+        const Position at{random.between(-20, 120), 0, random.between(238, 262)};
+        const Point p = camera(at);
+        const double size = random.between(2, 5) * 700 / at.z;
+        const Colour colour = random.chance(.5) ? Colour("#9a5a3a") : tone(brick, random.spread(.1));
+        litter += shape(ragged(random, {p, p + Point{size, -1}, p + Point{size * .7, -size * .6}}),
+                        face(colour), .5);
+    }
+    return litter;
+}
+
+/// Roots of the forecourt's weeds, come through the crown's joints and hanging in the dark.
+Node roots(Random& random) {
+    Node roots;
+    for (int i = 0; i < 9; ++i) {
+        const Position top = onVault(random.between(148, 166), random.between(215, 330));
+        const double length = random.between(25, 70);
+        std::vector<Point> course;
+        for (double y = 0; y <= length; y += length / 5)
+            course.push_back(camera({top.x + random.spread(3) + y * .05, top.y - y, top.z}));
+        roots += line(polyline(course), "#9a8a68", random.between(1, 2.2)).opacity(.8);
+        roots += line(segment(course[3], course[3] + Point{random.spread(8), 10}), "#9a8a68", .7);
+    }
+    return roots;
+}
+
 } // namespace
 
 Node foreground() {
@@ -81,9 +182,19 @@ Node foreground() {
         // The green off the wall catches the hoops' far edge.
         barrel += line(segment({half * .4, -y - 1}, {half * .95, -y - 1}), "#8ab8a0", .8).opacity(.6);
     }
+    // Rust bleeding from the hoops down the staves, and the damp's green along the bulge.
+    Random random("barrel rust");
+    for (const double y : {8.0, 22.0, 58.0, 74.0})
+        for (int i = 0; i < 4; ++i) {
+            const double x = random.between(-22, 22);
+            barrel +=
+                line(segment({x, -y + 1}, {x, -y + random.between(4, 10)}), "#7a4220", 1.4).opacity(.55);
+        }
+    barrel += line(Path("M19 -4 C23 -30 23 -56 19 -80"), "#9ac8a8", 5).opacity(.22).filtered(blur(2));
     for (double x = -24; x <= 24; x += 9)
         barrel += line(segment({x, 0}, {x * 1.1, -82}), "#2a1a10", .5).opacity(.6);
-    return Node{contactShadow(Radii{40, 8}), barrel}.at(camera.at({-212, 0, 238}));
+    return {Node{contactShadow(Radii{40, 8}), barrel}.at(camera.at({-212, 0, 238})),
+            candleStub().at(camera.at({-196, 82, 232})), sack().scaled(.62).at(camera.at({182, 0, 262}))};
 }
 
 Node clutter() {
@@ -95,8 +206,12 @@ Node clutter() {
         onShelf(jar("#9a7a40", 20), 95, 1),  onShelf(tin("#6a6048", 9), 20, 0),
         onShelf(jar("#5a6a5a", 26), 80, 0),
     };
+    things += waterMain();
     things += broom().at(camera.at({halfWidth - 24, 0, 330}));
     things += brickStack();
+    things += lantern().at(camera.at({-halfWidth + 8, 58, 282}));
+    things += litter();
+    things += roots(random);
     things += bucket().at(camera.at({-172, 0, 410}));
     // An iron tie rod across the vault, rusting at its anchor plates.
     const Point rodLeft = camera({-halfWidth, springing + 30, 380}),

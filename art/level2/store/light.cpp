@@ -27,6 +27,8 @@ Node roomLight() {
         glow(camera({-halfWidth, 60, 300}), {300, 280}, damp, .85),
         glow(camera({halfWidth, 60, 300}), {300, 280}, damp, .8),
         glow(camera({0, 120, backWallZ}), {300, 170}, "#4a6258", .6),
+        // Daylight spilling off the grating's lip onto the crown round the mouth.
+        glow(camera({hatch.x, 285, hatch.z}), {260, 130}, "#8a7452", .7).screened(),
         // Warm light thrown up from the patch on the floor.
         glow(patch + Point{0, -40}, {280, 150}, "#a0845a", .6).screened(),
         fill(onFloor(patchLeft, patchRight, patchNear, patchFar), "#d8c498").filtered(blur(7)).screened(),
@@ -72,7 +74,15 @@ Node shaft() {
         line(Path("M0 0 C2 10 -2 18 1 30 M6 0 C9 12 5 20 8 26 M-6 0 C-8 8 -5 16 -9 22"), "#6a8a3a", 1.6)
             .at(camera({mouthLeft + 12, 300, mouthNear})),
     };
-    return {sky, Node{streaks}.screened(),
+    // Glass and tin in the shaft catch it, and the dust stirred where it lands hangs low over the patch.
+    Node glints;
+    for (const Position at :
+         {Position{-20, shelfBoards[2] + 12, shelfFront + 8},
+          Position{-65, shelfBoards[1] + 13, shelfFront + 8},
+          Position{lorryFoot.x + 14, 26, lorryFoot.z - 10}, Position{hatch.x + 24, 150, hatch.z + 2}})
+        glints += Node{glow(camera(at), {9, 9}, "#fff4d0", .8), dot(camera(at), 1.3, "#fffaf0")};
+    const Node haze = glow(camera(sunPatch) + Point{0, -18}, {150, 40}, "#f0d8a0", .22);
+    return {sky, Node{streaks}.screened(), Node{haze, glints}.screened(),
             motes(random, {camera({mouthLeft, 260, mouthNear}).x, 40, 300, 420},
                   {.count = 70, .colour = "#fff0c8", .radius = 1.3})};
 }

@@ -83,7 +83,9 @@ Symbol lorryClip(const View& view) {
 Symbol hiddenStore() {
     const View view{roomLight(), stage};
     Symbol room;
-    room.add(view.backdrop({vault(), backWall(), floor(), shelves(), clutter(), crate()}, shaft()));
+    room.add(view.backdrop(
+        {vault(), backWall(), wear(), floor(), puddles(), shaftShadows(), shelves(), clutter(), crate()},
+        shaft()));
     room.add("cloth", view.thing(clothOnCrate(),
                                  around(camera({crateFoot.x, crateSize.y, crateFoot.z + 20}), 130, 96)));
     room.add("hammer", view.thing(hammerOnShelf(), around(camera(hammerFoot) + Point{0, -10}, 110, 96)));
@@ -94,7 +96,7 @@ Symbol hiddenStore() {
     room.add("stone", plasterClip(view));
     room.add(view.sprite(ladder())).passive();
     room.add(view.sprite(foreground())).passive();
-    room.add(shaft()).passive();
+    room.add(Node{shaft(), Node{sheen()}.screened()}).passive();
     room.add(air()).passive();
     room.add("main1", wayOut(Direction::Up)).at(camera({hatch.x, 200, hatch.z}));
     return room;

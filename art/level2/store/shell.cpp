@@ -9,13 +9,14 @@ Path quad(Position a, Position b, Position c, Position d) {
     return polygon({camera(a), camera(b), camera(c), camera(d)});
 }
 
-/// Brick, sometimes overgrown with moss or whitened by salts, more so where the damp climbs.
+/// Brick, greening where the damp climbs and now and then whitened by salts or burnt dark in the kiln.
 Colour brickColour(Random& random, double wetness) {
-    Colour colour = tone(mix(brick, "#b8644a", random.between(0, 1)), random.spread(.12));
-    if (random.chance(.05 + .6 * wetness))
-        colour = mix(colour, moss, random.between(.3, .7) * (.2 + wetness));
-    if (random.chance(.06))
-        colour = mix(colour, "#d8d0c0", .35);
+    Colour colour = tone(mix(brick, "#b0604a", random.between(.15, .85)), random.spread(.07));
+    colour = mix(colour, moss, std::min(.75, wetness * random.between(.35, .7)));
+    if (random.chance(.07))
+        colour = tone(colour, -.14);
+    if (random.chance(.03))
+        colour = mix(colour, "#d8d0c0", .22);
     return colour;
 }
 

@@ -46,8 +46,18 @@ Node shelves();
 /// The keeper's leavings: jars, tins, a broom, rags and weeds that have come down with the rain.
 Node clutter();
 Node crate();
-/// A barrel at the left edge, nearest the eye.
+/// A barrel at the left edge and a slumped sack at the right, nearest the eye.
 Node foreground();
+
+// wear.cpp
+/// Water runs and salts on the walls.
+Node wear();
+/// Standing wet and the moss along the walls' foot.
+Node puddles();
+/// Daylight caught on the wet: in the near puddle and on drops along the crown.
+Node sheen();
+/// The hard shadows thrown away from the grating by what stands in the shaft.
+Node shaftShadows();
 
 // things.cpp: each opening thing drawn part of the way open, 0 shut and 1 open
 Node cashBox(double open, double keyTurn);
