@@ -82,9 +82,10 @@ Node leaves() {
     const auto scatter = [&](int count, double left, double right, double near, double far) {
         for (int i = 0; i < count; ++i) {
             const Position at{random.between(left, right), 0, random.between(near, far)};
-            const double size = 5 * camera.focalLength / at.z;
+            const double size = random.between(5, 8) * camera.focalLength / at.z;
             const Colour colour =
                 mix(mix("#9a5a2a", "#c8a050", random.between(0, 1)), "#5a3a2a", random.between(0, .4));
+            drift += fill(fallenLeaf(size * 1.1), "#1a1014").opacity(.5).at(camera(at) + Point{1.5, 2});
             drift += fill(fallenLeaf(size), linear({{0, tone(colour, .2)}, {1, tone(colour, -.3)}}))
                          .rotated(random.between(-180, 180))
                          .scaled(1, .55)
@@ -122,15 +123,31 @@ Node limeBloom() {
         const Position at{basinMiddle.x + reach * cosine(degrees), 0, basinMiddle.z + reach * sine(degrees)};
         const double size = random.between(14, 30) * camera.focalLength / at.z;
         bloom += glow(camera(at), {size, size * .3}, "#e8dcc8",
-                      random.between(.15, .35) * (1 - (reach - basinRadius) / 110));
+                      random.between(.4, .7) * (1 - (reach - basinRadius) / 110));
     }
     return bloom;
+}
+
+/// A dry bronze spout on the west wall that once fed the basin, green run down the plaster beneath it.
+Node spout() {
+    const Plane wall = camera.side(-sideX);
+    const double z = 760, y = 150;
+    return {
+        fill(wall(Path(Rect{z - 9, -y, 18, y - 36})),
+             linear({{0, verdigris, .8}, {.6, verdigris, .35}, {1, verdigris, 0}}, downwards))
+            .filtered(blur(2)),
+        fill(wall(Path(Rect{z - 3, -y, 6, y - 60})),
+             linear({{0, "#e8e2d4", .5}, {1, "#e8e2d4", 0}}, downwards)),
+        fill(wall(ring({z, -y - 4}, {24, 22})), face(tone(lavenderStone, -.05))),
+        creatureRelief(Creature::Carp, tone(verdigris, -.1), .9).at(wall.at({z, -y - 4})),
+    };
 }
 
 } // namespace
 
 Node keeperThings() {
     return {
+        spout(),
         limeBloom(),
         damp(),
         leaves(),
