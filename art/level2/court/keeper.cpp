@@ -2,6 +2,8 @@
 // topped up the basin, and the leaves of years drifted into the corners, with moss where the damp lingers.
 #include "art/level2/court/court.h"
 
+#include <cmath>
+
 namespace level2::art::court {
 namespace {
 
@@ -138,9 +140,28 @@ Node spout() {
             .filtered(blur(2)),
         fill(wall(Path(Rect{z - 3, -y, 6, y - 60})),
              linear({{0, "#e8e2d4", .5}, {1, "#e8e2d4", 0}}, downwards)),
-        fill(wall(ring({z, -y - 4}, {24, 22})), face(tone(lavenderStone, -.05))),
-        creatureRelief(Creature::Carp, tone(verdigris, -.1), .9).at(wall.at({z, -y - 4})),
+        creatureRelief(Creature::Carp, tone(verdigris, -.15), 1.5)
+            .rotated(-70)
+            .filtered(castShadow({.offset = {3, 5}, .softness = 2, .strength = .7}))
+            .at(wall.at({z, -y - 16})),
     };
+}
+
+/// Dry grass in the joints of the near paving, where no one has swept for years.
+Node tufts() {
+    Random random("court tufts");
+    Node grass;
+    for (int i = 0; i < 16; ++i) {
+        const Position foot{std::round(random.between(-300, 300) / 40) * 40, 0, random.between(232, 290)};
+        const Point at = camera(foot);
+        const double h = random.between(10, 22) * camera.focalLength / foot.z / 2.2;
+        for (int b = 0; b < 7; ++b) {
+            const Point tip = at + Point{random.spread(h * .6), -h * random.between(.6, 1)};
+            grass += line(Path(at).curveTo(between(at, tip) + Point{random.spread(3), 0}, tip),
+                          mix("#b89a5a", "#6a6a3a", random.between(0, 1)), 1.3);
+        }
+    }
+    return grass;
 }
 
 } // namespace
@@ -151,6 +172,7 @@ Node keeperThings() {
         limeBloom(),
         damp(),
         leaves(),
+        tufts(),
         onPaving(broom(), {410, 0, 600}),
         onPaving(hose(), {-170, 0, 300}),
         onPaving(bucket(), {210, 0, 300}),
