@@ -27,7 +27,6 @@ Node bucket() {
     for (double x = -10; x <= 10; x += 4)
         staves += line(segment({x * 1.08, -1}, {x * 1.2, -29}), "#3a2818", .5).opacity(.6);
     return {
-        glow({22, 0}, {30, 5}, "#141620", .8),
         contactShadow(Radii{17, 3.5}),
         fill("M-13 0 C-6 2 6 2 13 0 L15.5 -30 L-15.5 -30 Z",
              linear({{0, tone(oak, .25)}, {.45, oak}, {1, tone(oak, -.45)}}, rightwards)),
