@@ -163,11 +163,22 @@ Node tufts() {
     return grass;
 }
 
+/// The keeper's own track from the inner door to the basin, the tiles worn smooth and catching the sky.
+Node wornTrack() {
+    Node track;
+    for (double z = 232; z < basinMiddle.z - basinRadius; z += 8) {
+        const double x = -20 + (z - 232) * .15, size = 46 * camera.focalLength / z;
+        track += glow(camera({x, 0, z}), {size, size * .22}, "#b8a8c8", .22);
+    }
+    return track;
+}
+
 } // namespace
 
 Node keeperThings() {
     return {
         spout(),
+        wornTrack(),
         limeBloom(),
         damp(),
         leaves(),

@@ -135,7 +135,7 @@ Node sunShafts(Random& random) {
             polygon({start, end, end + across * width, start + across * width}),
             linear({{0, "#ffc890", 0}, {.3, "#ffc890", random.between(.5, 1)}, {1, "#ffc890", 0}}, along));
     }
-    return shafts.filtered(blur(7)).opacity(.38).screened();
+    return shafts.filtered(blur(7)).opacity(.5).screened();
 }
 
 Node air() {
@@ -143,7 +143,7 @@ Node air() {
     return {sunShafts(random),
             glow(camera({200, 300, backWallZ}), {520, 90}, "#f0a070", .2), // haze in the last rays
             glow({640, 460}, {720, 120}, "#8a80c0", .1),                   // cool mist low over the paving
-            motes(random, {420, 80, 800, 260}, {.count = 90, .colour = "#ffd0a0", .radius = 1.2})};
+            motes(random, {420, 80, 800, 260}, {.count = 140, .colour = "#ffd0a0", .radius = 1.3})};
 }
 
 } // namespace level2::art::court
