@@ -62,10 +62,10 @@ Node broom() {
 Node hose() {
     Node loops;
     for (int k = 0; k < 3; ++k)
-        loops += ovalLine({k * 2.0, -k * 2.2}, {22 - k * 3.0, 6 - k * .8}, tube("#9a8a6a", {0, 1}), 3.2);
+        loops += ovalLine({k * 2.0, -k * 2.2}, {22 - k * 3.0, 6 - k * .8}, tube("#a07a4a", {0, 1}), 3.2);
     return {
         contactShadow(Radii{26, 7}), loops,
-        line(Path(Point{20, -2}).curveTo({34, 2}, {42, -1}).lineTo({48, 0}), tube("#9a8a6a", {0, 1}), 3.2),
+        line(Path(Point{20, -2}).curveTo({34, 2}, {42, -1}).lineTo({48, 0}), tube("#a07a4a", {0, 1}), 3.2),
         rect({46, -3, 7, 4}, metal("#8a6a3a", downwards))};
 }
 
@@ -80,9 +80,10 @@ Path fallenLeaf(double size) {
 Node leaves() {
     Random random("court leaves");
     Node drift;
-    const auto scatter = [&](int count, double left, double right, double near, double far) {
+    const auto scatter = [&](int count, double left, double right, double near, double far,
+                             double height = 0) {
         for (int i = 0; i < count; ++i) {
-            const Position at{random.between(left, right), 0, random.between(near, far)};
+            const Position at{random.between(left, right), height, random.between(near, far)};
             const double size = random.between(5, 8) * camera.focalLength / at.z;
             const Colour colour =
                 mix(mix("#9a5a2a", "#c8a050", random.between(0, 1)), "#5a3a2a", random.between(0, .4));
@@ -97,6 +98,10 @@ Node leaves() {
     scatter(50, -sideX, -sideX + 80, 460, 640);
     scatter(40, -sideX, sideX, 240, 620);
     scatter(24, sideX - 70, sideX, 420, 690);
+    // Caught against the foot of each riser, on the tread below it.
+    for (int k = 1; k < stepCount; ++k)
+        scatter(14, -sideX, sideX, terraceZ - (stepCount - k) * stepDepth - 12,
+                terraceZ - (stepCount - k) * stepDepth - 2, k * stepHeight);
     return drift;
 }
 
