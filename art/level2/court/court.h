@@ -62,6 +62,10 @@ Node lanterns();
 Node clutter();
 Node foreground();
 
+// keeper.cpp
+/// The keeper's bucket, broom and hose, and the leaves and moss of the untended years.
+Node keeperThings();
+
 // fountain.cpp
 /// The basin's far half and its dry floor; the near half of its rim goes in front of the plinth.
 Node basinBack();

@@ -157,8 +157,12 @@ Node basinFront() {
     for (double degrees = 186; degrees < 360; degrees += 22) {
         joints += line(segment(around(basinRadius + .5, rimHeight - 4, degrees),
                                around(basinRadius + .5, 4, degrees)),
-                       "#3a3440", 1.2)
-                      .opacity(.7);
+                       "#2e2834", 1.6)
+                      .opacity(.9);
+        joints += line(segment(around(basinRadius + .5, rimHeight - 4, degrees + 1),
+                               around(basinRadius + .5, 4, degrees + 1)),
+                       tone(rimStone, .35), .8)
+                      .opacity(.6);
         if (random.chance(.5))
             joints += fill(polygon({around(basinRadius + 1, rimHeight - 5, degrees - 3),
                                     around(basinRadius + 1, rimHeight - 5, degrees + 4),
@@ -177,9 +181,23 @@ Node basinFront() {
         // The west sky warms the left of the rim; the right turns away into shade.
         fill(closed(wall),
              linear({{0, "#e0a070", .35}, {.4, "#e0a070", 0}, {.55, "#20202c", 0}, {1, "#20202c", .7}}))};
+    // Dark runs where the last water crept over the rim, and moss along the foot where it pooled.
+    Node runs;
+    for (int i = 0; i < 16; ++i) {
+        const double degrees = random.between(188, 352);
+        const Point top = around(basinRadius + .5, rimHeight - 6, degrees);
+        const Point foot = around(basinRadius + .5, random.between(4, 24), degrees);
+        const Point w{random.between(1.5, 4), 0};
+        runs += fill(polygon({top - w, top + w, foot + w * .5, foot - w * .5}),
+                     linear({{0, "#2e2630", .6}, {1, "#2e2630", 0}}))
+                    .filtered(blur(1.5));
+    }
+    for (double degrees = 186; degrees < 356; degrees += 7)
+        runs += glow(around(basinRadius + 1, 11, degrees), {random.between(10, 22), 6},
+                     mix("#5a6a44", "#3a4a34", random.between(0, 1)), random.between(.5, .9));
     return {
         Node{fill(closed(wall), linear({{0, tone(rimStone, .05)}, {1, tone(rimStone, -.3)}}, downwards)),
-             tide, carvings, joints}
+             tide, runs, carvings, joints}
             .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 3})),
         fill(closed(top), face(tone(rimStone, .1))),
         rope(arc(basinRadius + 1, rimHeight - 2, 180, 360), 10, rimStone),

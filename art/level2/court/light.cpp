@@ -56,10 +56,11 @@ Node eastShadow(Position middle, double radius, double reach, double strength) {
     // From the footprint's east side, so the thing itself is not darkened by its own shadow.
     std::vector<Point> hull;
     for (double degrees = 90; degrees >= -90; degrees -= 15)
-        hull.push_back(camera({middle.x + radius * cosine(degrees), 0, middle.z + radius * sine(degrees)}));
+        hull.push_back(
+            camera({middle.x + radius * cosine(degrees), middle.y, middle.z + radius * sine(degrees)}));
     for (double degrees = -90; degrees <= 90; degrees += 15)
-        hull.push_back(camera(
-            {middle.x + reach + radius * .7 * cosine(degrees), 0, middle.z + radius * .6 * sine(degrees)}));
+        hull.push_back(camera({middle.x + reach + radius * .7 * cosine(degrees), middle.y,
+                               middle.z + radius * .6 * sine(degrees)}));
     return fill(polygon(hull), skyShadow).opacity(strength).filtered(blur(4));
 }
 
@@ -81,6 +82,8 @@ Node shadowsOnPaving() {
         eastShadow(projectorFoot, 22, 300, .92),
         eastShadow({-380, 0, 250}, 60, 160, .6), // the urn
         eastShadow({90, 0, 262}, 24, 60, .5),    // the toppled jar
+        eastShadow(boxFoot, 28, 70, .75),        // the almanac box on its step
+        eastShadow({210, 0, 300}, 15, 50, .6),   // the keeper's bucket
         // The foot of every wall, where the sky's light cannot reach.
         fill(polygon({camera({-sideX, 0, 230}), camera({-sideX, 0, terraceZ}),
                       camera({-sideX + 90, 0, terraceZ}), camera({-sideX + 90, 0, 230})}),
@@ -132,7 +135,7 @@ Node sunShafts(Random& random) {
             polygon({start, end, end + across * width, start + across * width}),
             linear({{0, "#ffc890", 0}, {.3, "#ffc890", random.between(.5, 1)}, {1, "#ffc890", 0}}, along));
     }
-    return shafts.filtered(blur(7)).opacity(.38).screened();
+    return shafts.filtered(blur(7)).opacity(.5).screened();
 }
 
 Node air() {
@@ -140,7 +143,7 @@ Node air() {
     return {sunShafts(random),
             glow(camera({200, 300, backWallZ}), {520, 90}, "#f0a070", .2), // haze in the last rays
             glow({640, 460}, {720, 120}, "#8a80c0", .1),                   // cool mist low over the paving
-            motes(random, {420, 80, 800, 260}, {.count = 90, .colour = "#ffd0a0", .radius = 1.2})};
+            motes(random, {420, 80, 800, 260}, {.count = 140, .colour = "#ffd0a0", .radius = 1.3})};
 }
 
 } // namespace level2::art::court

@@ -18,7 +18,8 @@ Rect around(Point middle, double least = 110) {
 }
 
 Node farPaint() {
-    return {paving(), backWall(), sideWalls(), terrace(), lanterns(), clutter(), basinBack(), plinthBody()};
+    return {paving(),  backWall(),     sideWalls(), terrace(),   lanterns(),
+            clutter(), keeperThings(), basinBack(), plinthBody()};
 }
 
 Rect plinthFaceArea() {

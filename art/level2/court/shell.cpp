@@ -99,14 +99,28 @@ Node niche(Random& random, double middle, int pose) {
 /// Dark streaks where rain ran off the coping.
 Node runStains(Random random) {
     Node stains;
-    for (int i = 0; i < 14; ++i) {
-        const double x = random.between(-430, 430), length = random.between(40, 150);
+    for (int i = 0; i < 24; ++i) {
+        const double x = random.between(-430, 430), length = random.between(40, 220);
         const Point top = onBack(x, wallHeight - 10);
         stains += rect({top.x - 3, top.y, random.between(6, 16), length * .785},
-                       linear({{0, "#3a3048", .3}, {1, "#3a3048", 0}}))
+                       linear({{0, "#3a3048", .5}, {1, "#3a3048", 0}}))
                       .filtered(blur(2));
     }
     return stains;
+}
+
+/// Crusts of mustard and grey lichen, thickest low down where the stone stays damp longest.
+Node lichen(Random random) {
+    Node crusts;
+    for (int i = 0; i < 60; ++i) {
+        const Point at =
+            onBack(random.between(-430, 430), terraceHeight + 4 + std::abs(random.spread(1)) * 150);
+        const double size = random.between(3, 9);
+        crusts +=
+            glow(at, {size, size * .8}, random.chance(.6) ? "#b89a3a" : "#9aa090", random.between(.4, .8));
+        crusts += dot(at + Point{random.spread(size), random.spread(size)}, size * .3, "#c8aa4a");
+    }
+    return Node{crusts}.opacity(.7);
 }
 
 Node coping() {
@@ -252,7 +266,8 @@ Node sky() {
 
 Node backWall() {
     Random random("court back wall");
-    Node wall{ashlar(random.fork("stone"), -sideX, sideX, 0, wallHeight), runStains(random.fork("stains"))};
+    Node wall{ashlar(random.fork("stone"), -sideX, sideX, 0, wallHeight), runStains(random.fork("stains")),
+              lichen(random.fork("lichen"))};
     for (int i = 0; i < 3; ++i)
         wall += niche(random, nicheX[i], i);
     wall += coping();
