@@ -3,6 +3,7 @@
 // lifting the instrument case off the seat before the door shuts.
 #include "art/interface/style.h"
 #include "art/level1/cut_scenes/shot.h"
+#include "art/level2/cut_scenes/sunlight.h"
 
 #include <cmath>
 
@@ -208,6 +209,19 @@ void overTheValley(Shot& shot) {
     shot.add(Picture(hawk()), [](int frame) {
         return Key{.x = 420 + frame * 5.0, .y = 170 + 30 * sine(frame * 4), .rotation = 8 * sine(frame * 4)};
     });
+    // The low sun's shafts lean across the valley through the dust, breathing as the dust drifts.
+    Random light("valley light");
+    shot.add(Picture(sunShafts(light, {.sun = {180, 120}, .aim = 28, .fan = 46, .reach = 1200, .count = 14})),
+             [](int frame) {
+                 return Key{.rotation = 1.5 * sine(frame * 3), .alpha = .75 + .25 * sine(frame * 5)};
+             });
+    shot.add(Picture(hazeBand(330, 50, "#ffe8c0", .45)),
+             [](int frame) { return Key{.x = -60 + frame * 1.6, .y = 0}; });
+    // The ledge we look out from, close and dark, slides past faster than the valley below it.
+    Random near("valley ledge");
+    shot.add(Picture(nearGround(near, {{-40, 560}, {90, 528}, {220, 556}, {330, 610}, {420, 660}, {520, 760}},
+                                800, "#4a3026")),
+             [](int frame) { return Key{.x = 60 - frame * 1.4, .y = 20 - frame * .3}; });
     shot.fade(10, 8);
 }
 
@@ -363,6 +377,18 @@ void upTheSwitchbacks(Shot& shot) {
         {Picture(car()), Picture(car().scaled(-1, 1))},
         [=](int frame) { return alongRoad(driven(frame)).left ? 1 : 0; },
         [=](int frame) { return carKey(driven(frame), .32); });
+    Random light("switchback light");
+    shot.add(
+        Picture(sunShafts(light, {.sun = {120, 40}, .aim = 38, .fan = 40, .reach = 1100, .count = 12})),
+        [](int frame) { return Key{.rotation = 1.2 * sine(frame * 4), .alpha = .7 + .3 * sine(frame * 6)}; });
+    shot.add(Picture(hazeBand(420, 60, "#ffe4b8", .35)),
+             [](int frame) { return Key{.x = frame * -1.2, .y = 0}; });
+    // Thorn and dry grass on the near bank, sliding the other way as the camera climbs after the car.
+    Random near("switchback bank");
+    shot.add(Picture(nearGround(near, {{-40, 690}, {160, 660}, {360, 690}, {560, 716}}, 760, "#4a3026")),
+             [](int frame) { return Key{.x = -frame * .8, .y = frame * .9}; });
+    shot.add(Picture(nearGround(near, {{860, 730}, {1040, 680}, {1200, 650}, {1340, 664}}, 780, "#46302a")),
+             [](int frame) { return Key{.x = frame * .6, .y = frame * 1.1}; });
     shot.fade(8, 8);
 }
 
@@ -502,10 +528,28 @@ void upToTheGate(Shot& shot) {
                        .alpha = frame < born ? 0 : .7 * (1 - age)};
         });
     }
+    // The car's own long shadow runs ahead of it to the east, on the sunlit ground.
+    shot.add(Picture(Node{fill("M-90 0 C-40 -14 160 -16 300 -6 C310 0 300 8 280 10 C140 14 -40 10 -90 0Z",
+                               shadowViolet)}
+                         .filtered(blur(4))
+                         .opacity(.5)),
+             [=](int frame) { return Key{.x = carX(frame) + 20, .y = 600}; });
     shot.add(Picture(car()), [=](int frame) {
         const double bob = frame > stops ? 0 : 1.5 * sine(frame * 60);
         return Key{.x = carX(frame), .y = 598 + bob, .scale = .8};
     });
+    Random light("gate light");
+    shot.add(Picture(sunShafts(light, {.sun = {80, 90}, .aim = 24, .fan = 36, .reach = 1300, .count = 12})),
+             [](int frame) { return Key{.rotation = sine(frame * 4), .alpha = .7 + .3 * sine(frame * 5)}; });
+    // The dust the car raised settles back as a haze over the forecourt.
+    shot.add(Picture(hazeBand(590, 40, "#f4dcb8", .6)), [=](int frame) {
+        return Key{.x = -400 + carX(std::min(frame, stops)) * .6, .y = 0, .alpha = ramp(frame, 10, 60)};
+    });
+    Random near("gate weeds");
+    shot.add(Picture(nearGround(near, {{-40, 700}, {120, 676}, {260, 690}, {340, 724}}, 760, "#3e2a24")),
+             [](int frame) { return Key{.x = -frame * .5, .y = 0}; });
+    shot.add(Picture(nearGround(near, {{1000, 730}, {1120, 690}, {1240, 680}, {1320, 700}}, 760, "#3e2a24")),
+             [](int frame) { return Key{.x = -frame * .5, .y = 0}; });
     shot.fade(6, 6);
 }
 
@@ -591,6 +635,12 @@ void liftTheCase(Shot& shot) {
     constexpr int reach = 22, grip = 30, lifted = 50, door = 60;
     shot.pan({{640, 380}, 1.1}, {{640, 360}, 1.14});
     shot.add(Picture(carInside(), stage).withDetail(1.2));
+    // Sun through the far window falls across the seat, and dust turns slowly in it.
+    Random light("seat light");
+    shot.add(Picture(sunShafts(light, {.sun = {760, -40}, .aim = 118, .fan = 26, .reach = 640, .count = 8})),
+             [](int frame) { return Key{.alpha = .8 + .2 * sine(frame * 6)}; });
+    shot.add(Picture(motes(light, {300, 100, 600, 440}, {.count = 90, .colour = "#fff0c8", .radius = 2})),
+             [](int frame) { return Key{.x = frame * .6, .y = frame * .9 + 4 * sine(frame * 5)}; });
     const auto rise = [](int frame) { return glide(frame, grip, lifted); };
     shot.add(Picture(instrumentCase()), [=](int frame) {
         return Key{.x = 640 + 200 * rise(frame), .y = 520 - 420 * rise(frame), .rotation = -8 * rise(frame)};
