@@ -24,7 +24,8 @@ constexpr Colour shadowViolet = "#5a4060", sunGold = "#ffd08a";
 /// A late afternoon sky: pale gold at the horizon, deepening upwards, the sun low in the west.
 Node afternoonSky(double horizon, Point sun) {
     return {rect({0, 0, 1280, horizon + 40}, linear({{0, "#6a80b4"}, {.6, "#d8b8a0"}, {1, "#f4d6a0"}})),
-            glow(sun, {420, 260}, "#ffe2a8", .7), dot(sun, 26, radial({{0, "#fffbe8"}, {1, "#ffd88a"}}))};
+            glow(sun, {520, 320}, "#ffe2a8", .85), glow(sun, {120, 90}, "#fff4d0", .8),
+            dot(sun, 26, radial({{0, "#fffbe8"}, {1, "#ffd88a"}}))};
 }
 
 /// A ridge line across the picture, its crest given as points, filled down to `bottom`.
@@ -53,7 +54,7 @@ Node cracks(Random& random, const Path& bed, Rect area, double nearY) {
         rims += line(polyline(row), "#fff4dc", .4 + near).at(0, 1.5 + near * 2);
         y += step;
     }
-    return Node{rims.opacity(.5), net.opacity(.75)}.clipped(bed);
+    return Node{rims.opacity(.35), net.opacity(.5)}.clipped(bed);
 }
 
 /// A dead tree that once stood by the water, bare and grey, its long shadow laid to the east.
@@ -182,12 +183,16 @@ Node valleySet() {
         oldBank += deadTree(random, 30 + (p.y - 240) / 6).at(p);
     for (Point p : {Point{560, 360}, Point{600, 372}, Point{980, 500}})
         oldBank += cottage(8 + (p.y - 300) / 14).at(p);
-    return Node{afternoonSky(200, {180, 120}), farValley(), nearSlopes(random),
-                // The west bank throws its shadow across the bed; the east bank's lip catches the sun.
-                line(bed, "#6a4a30", 14).opacity(.5), fill(bed, linear({{0, "#e8d8b8"}, {1, clay}})),
-                cracks(random, bed, {300, 180, 660, 540}, 720), line(bed, "#8a6a44", 3).opacity(.6),
-                glow({790, 318}, {90, 12}, shadowViolet, .6), oldBank,
-                strandedBoat().scaled(1.3).at(560, 508), dryBridge().at(735, 300)}
+    return Node{
+        afternoonSky(200, {180, 120}), farValley(), nearSlopes(random),
+        // The west bank throws its shadow across the bed; the east bank's lip catches the sun.
+        line(bed, "#6a4a30", 14).opacity(.5), fill(bed, linear({{0, "#b09070"}, {1, "#8a6a4c"}})),
+        // The bed's west side lies in the bank's shadow; the sun lights the rest.
+        Node{Node{fill(bed, linear({{0, "#ecdcc0"}, {.5, "#d2b88c"}, {1, "#c0a076"}}))}.at(20, 3)}.clipped(
+            bed),
+        cracks(random, bed, {300, 180, 660, 540}, 720), line(bed, "#8a6a44", 3).opacity(.6),
+        glow({790, 318}, {90, 12}, shadowViolet, .6), oldBank, strandedBoat().scaled(1.3).at(560, 508),
+        dryBridge().at(735, 300)}
         .filtered(grain({.frequency = {.6, .6}, .strength = .12, .octaves = 2}));
 }
 
@@ -222,6 +227,10 @@ void overTheValley(Shot& shot) {
     shot.add(Picture(nearGround(near, {{-40, 560}, {90, 528}, {220, 556}, {330, 610}, {420, 660}, {520, 760}},
                                 800, "#4a3026")),
              [](int frame) { return Key{.x = 60 - frame * 1.4, .y = 20 - frame * .3}; });
+    // A dead thorn on the ledge stands black against the sun, its twigs stirring in the warm wind.
+    shot.add(Picture(nearTree(near, 520)), [](int frame) {
+        return Key{.x = 250 - frame * 1.1, .y = 560 - frame * .3, .rotation = sine(frame * 7)};
+    });
     shot.fade(10, 8);
 }
 
@@ -389,6 +398,9 @@ void upTheSwitchbacks(Shot& shot) {
              [](int frame) { return Key{.x = -frame * .8, .y = frame * .9}; });
     shot.add(Picture(nearGround(near, {{860, 730}, {1040, 680}, {1200, 650}, {1340, 664}}, 780, "#46302a")),
              [](int frame) { return Key{.x = frame * .6, .y = frame * 1.1}; });
+    shot.add(Picture(nearTree(near, 300)), [](int frame) {
+        return Key{.x = 1210 + frame * .6, .y = 680 + frame * 1.1, .rotation = 1.5 * sine(frame * 6)};
+    });
     shot.fade(8, 8);
 }
 
@@ -546,6 +558,9 @@ void upToTheGate(Shot& shot) {
         return Key{.x = -400 + carX(std::min(frame, stops)) * .6, .y = 0, .alpha = ramp(frame, 10, 60)};
     });
     Random near("gate weeds");
+    // A tree we cannot see, off to the west, lays its shadow over the forecourt and the wall's foot.
+    shot.add(Picture(nearTree(near, 380).scaled(1.6, -.32).opacity(.35).filtered(blur(3))),
+             [](int frame) { return Key{.x = -40, .y = 690, .rotation = -78 + .6 * sine(frame * 5)}; });
     shot.add(Picture(nearGround(near, {{-40, 700}, {120, 676}, {260, 690}, {340, 724}}, 760, "#3e2a24")),
              [](int frame) { return Key{.x = -frame * .5, .y = 0}; });
     shot.add(Picture(nearGround(near, {{1000, 730}, {1120, 690}, {1240, 680}, {1320, 700}}, 760, "#3e2a24")),
@@ -708,6 +723,9 @@ Symbol intro() {
     for (int first = 2; const Take& take : takes) {
         Shot shot(clip, first, take.frames);
         take.play(shot);
+        clip.add(Picture(vignette("#1a0e18", .7), stage).withDetail(.5))
+            .frames(first, first + take.frames - 1)
+            .passive();
         if (take.caption)
             addCaption(clip, take.caption, first + 6, first + take.frames - 4);
         first += take.frames;

@@ -42,7 +42,35 @@ Node grassAlong(Random& random, const std::vector<Point>& crest, Colour dark) {
     return {blades, tips};
 }
 
+/// A limb and the limbs that fork from it, thinning as they go, each bent a little.
+void limb(Random& random, Node& bark, Node& rim, Point from, double angle, double length, double width,
+          int depth) {
+    const Point to = from + heading(angle, length);
+    const Point bend = between(from, to) + Point{random.spread(length * .12), random.spread(length * .12)};
+    const Path course = Path(from).curveTo(bend, to);
+    bark += line(course, "#2a1c1c", width);
+    if (width > 2.5)
+        rim += line(course, "#ffcf80", width * .12).at(-width * .32, 0);
+    if (depth == 0)
+        return;
+    for (int fork = 0; fork < 2 + int(random.chance(.4)); ++fork)
+        limb(random, bark, rim, between(from, to, random.between(.6, 1)), angle + random.spread(38),
+             length * random.between(.55, .75), width * .62, depth - 1);
+}
+
 } // namespace
+
+Node vignette(Colour colour, double strength) {
+    return rect(stage,
+                radial({{0, colour, 0}, {.4, colour, 0}, {.7, colour, strength * .55}, {1, colour, strength}},
+                       {.centre = {.5, .45}, .radius = .72}));
+}
+
+Node nearTree(Random& random, double height) {
+    Node bark, rim;
+    limb(random, bark, rim, {0, 0}, -90 + random.spread(6), height * .45, height * .07, 4);
+    return {contactShadow({height * .12, height * .03}), bark, rim.opacity(.6)};
+}
 
 Node sunShafts(Random& random, Shafts settings) {
     Node shafts;

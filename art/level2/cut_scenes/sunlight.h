@@ -25,3 +25,14 @@ kit::Node nearGround(kit::Random& random, const std::vector<kit::Point>& crest, 
                      kit::Colour dark);
 
 } // namespace level2::art::cut_scenes
+
+namespace level2::art::cut_scenes {
+
+/// Darkens the edges of the screen so that the eye rests in the lit middle.
+kit::Node vignette(kit::Colour colour, double strength);
+
+/// A dead tree standing close, dark against the sun, its branches forking as they reach; the side towards
+/// the sun on the left carries a thin rim of light. It stands on the origin.
+kit::Node nearTree(kit::Random& random, double height);
+
+} // namespace level2::art::cut_scenes
