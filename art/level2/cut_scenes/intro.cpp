@@ -513,15 +513,38 @@ Node forecourtGround(Random& random) {
             fill("M860 600 L1280 600 L1280 680 L1000 640Z", shadowViolet).opacity(.35), stones, weeds};
 }
 
+/// The gatehouse's dressed stone: courses and staggered joints, and the rain stains under the cornice.
+Node gatehouseStone(Random& random) {
+    Node joints;
+    for (int row = 0; row < 13; ++row) {
+        const double y = 274 + row * 26;
+        joints += line(segment({420, y}, {860, y}), "#8a6a44", 1.2).opacity(.3);
+        for (double x = 420 + (row % 2) * 30; x < 860; x += 60)
+            joints += line(segment({x, y}, {x, y + 26}), "#8a6a44", 1).opacity(.22);
+    }
+    for (int i = 0; i < 10; ++i)
+        joints += rect({random.between(430, 840), 248, random.between(6, 18), random.between(40, 140)},
+                       linear({{0, "#6a4a30", .3}, {1, "#6a4a30", 0}}));
+    const Path arch = "M520 600 V400 C520 320 760 320 760 400 V600Z";
+    return Node{Node{joints}.clipped(Path("M420 248 H860 V600 H420Z")),
+                // The sun from the west lights the arch's far jamb deep inside it.
+                fill("M736 600 V402 C736 368 724 350 708 340 C744 350 760 372 760 400 V600Z", "#d8a868")};
+}
+
+/// The low sun throws the gatehouse's shadow east across the wall and the sluice house.
+Node gatehouseShadow() {
+    return fill("M860 248 L1010 282 L1010 440 L1280 470 L1280 600 L860 600Z", shadowViolet).opacity(.3);
+}
+
 Node gateSet() {
     Random random("gate");
     return Node{
-        afternoonSky(600, {80, 90}),
+        afternoonSky(600, {80, 90}), glow({80, 90}, {70, 70}, "#fff8e0", 1),
         ridge({{0, 330}, {160, 300}, {300, 340}, {420, 360}}, 600, linear({{0, "#c8a070"}, {1, "#a88050"}})),
         damBehind(random),
-        sluiceHouse(),
-        gatehouse(),
-        forecourtGround(random)}
+        // Raking light from the west: warm on the dam's near end, cooler as it runs off east.
+        glow({160, 260}, {520, 300}, "#ffd890", .35).screened(), sluiceHouse(), gatehouseShadow(),
+        gatehouse(), gatehouseStone(random), forecourtGround(random)}
         .filtered(grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
 }
 
@@ -540,6 +563,10 @@ void upToTheGate(Shot& shot) {
                        .alpha = frame < born ? 0 : .7 * (1 - age)};
         });
     }
+    // The dust the car raised settles back as a haze over the forecourt.
+    shot.add(Picture(hazeBand(560, 46, "#f4dcb8", .6)), [=](int frame) {
+        return Key{.x = -400 + carX(std::min(frame, stops)) * .6, .y = 0, .alpha = ramp(frame, 10, 60)};
+    });
     // The car's own long shadow runs ahead of it to the east, on the sunlit ground.
     shot.add(Picture(Node{fill("M-90 0 C-40 -14 160 -16 300 -6 C310 0 300 8 280 10 C140 14 -40 10 -90 0Z",
                                shadowViolet)}
@@ -553,10 +580,6 @@ void upToTheGate(Shot& shot) {
     Random light("gate light");
     shot.add(Picture(sunShafts(light, {.sun = {80, 90}, .aim = 24, .fan = 36, .reach = 1300, .count = 12})),
              [](int frame) { return Key{.rotation = sine(frame * 4), .alpha = .7 + .3 * sine(frame * 5)}; });
-    // The dust the car raised settles back as a haze over the forecourt.
-    shot.add(Picture(hazeBand(590, 40, "#f4dcb8", .6)), [=](int frame) {
-        return Key{.x = -400 + carX(std::min(frame, stops)) * .6, .y = 0, .alpha = ramp(frame, 10, 60)};
-    });
     Random near("gate weeds");
     // A tree we cannot see, off to the west, lays its shadow over the forecourt and the wall's foot.
     shot.add(Picture(nearTree(near, 380).scaled(1.6, -.32).opacity(.35).filtered(blur(3))),
@@ -565,6 +588,9 @@ void upToTheGate(Shot& shot) {
              [](int frame) { return Key{.x = -frame * .5, .y = 0}; });
     shot.add(Picture(nearGround(near, {{1000, 730}, {1120, 690}, {1240, 680}, {1320, 700}}, 760, "#3e2a24")),
              [](int frame) { return Key{.x = -frame * .5, .y = 0}; });
+    shot.add(Picture(nearTree(near, 260)), [](int frame) {
+        return Key{.x = 90 - frame * .5, .y = 730, .rotation = 1.2 * sine(frame * 6)};
+    });
     shot.fade(6, 6);
 }
 
