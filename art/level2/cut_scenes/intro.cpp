@@ -205,6 +205,12 @@ Node dust(Random& random, Rect area, int count) {
     return motes(random, area, {.count = count, .colour = "#fff0d0", .radius = 1.6});
 }
 
+/// A puff of road dust: its underside in its own shade, its top lit by the sun from the west.
+Node dustPuff(double size) {
+    return {glow({size * .15, size * .2}, {size, size * .5}, "#a07850", .55),
+            glow({-size * .2, -size * .1}, {size * .8, size * .42}, "#fbe4bc", .85)};
+}
+
 void overTheValley(Shot& shot) {
     shot.pan({{560, 320}, 1.22}, {{700, 420}, 1.3});
     shot.add(Picture(valleySet(), stage).withDetail(1.3));
@@ -352,7 +358,10 @@ Node contours() {
 
 Node switchbackSet() {
     Random random("switchback");
-    return Node{afternoonSky(90, {120, 40}), hillside(random), contours(), roadway()}.filtered(
+    // The bends higher up lie further off, paler in the lit dust.
+    const Node distance =
+        rect({0, 0, 1280, 520}, linear({{0, "#f6e2c0", .55}, {.6, "#f6e2c0", .15}, {1, "#f6e2c0", 0}}));
+    return Node{afternoonSky(90, {120, 40}), hillside(random), contours(), roadway(), distance}.filtered(
         grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
 }
 
@@ -372,7 +381,7 @@ void upTheSwitchbacks(Shot& shot) {
     // Dust puffs left behind on the road, swelling and thinning as the car climbs on.
     for (int puff = 0; puff < 12; ++puff) {
         const int born = puff * 8;
-        shot.add(Picture(glow({}, {40, 22}, "#f0dcb8", .9)), [=](int frame) {
+        shot.add(Picture(dustPuff(56)), [=](int frame) {
             const double age = ramp(frame, born, born + 40);
             const Point at = alongRoad(driven(born)).at;
             return Key{.x = at.x,
@@ -555,7 +564,7 @@ void upToTheGate(Shot& shot) {
     const auto carX = [=](int frame) { return -200 + 760 * glide(std::min(frame, stops), 0, stops); };
     for (int puff = 0; puff < 8; ++puff) {
         const int born = puff * 7;
-        shot.add(Picture(glow({}, {60, 30}, "#f0dcb8", .9)), [=](int frame) {
+        shot.add(Picture(dustPuff(60)), [=](int frame) {
             const double age = ramp(frame, born, born + 50);
             return Key{.x = carX(born) - 100 + 60 * age,
                        .y = 580 - 30 * age,
