@@ -83,6 +83,18 @@ Node cottage(double size) {
 
 // ---- The valley from high up
 
+/// The clay is never one colour: darker where the last water lay longest, bleached where it dried first.
+Node clayMottle(Random& random, const Path& bed) {
+    Node patches;
+    for (int i = 0; i < 40; ++i) {
+        const Point at = random.within({320, 200, 620, 520});
+        const double size = 20 + (at.y - 200) / 5;
+        patches += glow(at, {size * random.between(1, 2.2), size * .4},
+                        random.chance(.5) ? Colour("#7a5838") : Colour("#fff0d4"), random.between(.2, .4));
+    }
+    return Node{patches}.clipped(bed);
+}
+
 /// The old river bed, winding from the dam down to the near edge.
 Path riverBed() {
     return "M904 188 C880 200 860 214 830 226 C760 250 700 270 690 310 C680 350 760 380 740 430 "
@@ -190,9 +202,11 @@ Node valleySet() {
         // The bed's west side lies in the bank's shadow; the sun lights the rest.
         Node{Node{fill(bed, linear({{0, "#ecdcc0"}, {.5, "#d2b88c"}, {1, "#c0a076"}}))}.at(20, 3)}.clipped(
             bed),
-        cracks(random, bed, {300, 180, 660, 540}, 720), line(bed, "#8a6a44", 3).opacity(.6),
-        glow({790, 318}, {90, 12}, shadowViolet, .6), oldBank, strandedBoat().scaled(1.3).at(560, 508),
-        dryBridge().at(735, 300)}
+        cracks(random, bed, {300, 180, 660, 540}, 720), clayMottle(random, bed),
+        line(bed, "#8a6a44", 3).opacity(.6), glow({790, 318}, {90, 12}, shadowViolet, .6), oldBank,
+        strandedBoat().scaled(1.3).at(560, 508), dryBridge().at(735, 300),
+        // The far end of the valley fades into the lit dust.
+        hazeBand(220, 80, "#f8e4c8", .55)}
         .filtered(grain({.frequency = {.6, .6}, .strength = .12, .octaves = 2}));
 }
 
@@ -300,7 +314,8 @@ Node hillside(Random& random) {
     Node rocks, scrub;
     for (int i = 0; i < 70; ++i) {
         const Point at = random.within({0, 120, 1280, 600});
-        const double size = random.between(6, 22);
+        // A few boulders among the stones, big enough to throw a shadow across the road below them.
+        const double size = i < 10 ? random.between(26, 48) : random.between(6, 22);
         rocks +=
             Node{oval(at + Point{size * .8, size * .3}, {size * 1.2, size * .35}, shadowViolet).opacity(.5),
                  fill(ragged(random, {at + Point{-size, 0}, at + Point{-size * .4, -size * .7},
