@@ -726,8 +726,17 @@ void liftTheCase(Shot& shot) {
     // The door swings shut across the view from its hinge on the left: its window, its handle, its shadow.
     const Node doorLeaf{
         rect({0, 0, 1280, 720}, linear({{0, "#3a5a42"}, {.7, "#24402e"}, {1, "#101a12"}}, rightwards)),
-        rect({80, 40, 1100, 300}, linear({{0, "#6a8090"}, {1, "#2a3440"}}), 30),
-        rectLine({80, 40, 1100, 300}, "#c8d0c8", 6, 30), rect({980, 420, 120, 24}, metal("#d0d0c8"), 8)};
+        // The window holds the warm sky and the pale dam behind us, with the sun's glare slanting across it.
+        rect({80, 40, 1100, 300}, linear({{0, "#e8c898"}, {.45, "#8a8a90"}, {1, "#2a3440"}}), 30),
+        Node{fill("M80 240 C400 200 800 190 1180 210 L1180 340 L80 340Z", "#4a5058").opacity(.6),
+             fill("M300 40 L420 40 L200 340 L80 340Z", "#fff4dc").opacity(.22),
+             fill("M470 40 L510 40 L290 340 L250 340Z", "#fff4dc").opacity(.16)}
+            .clipped(Path("M80 40 H1180 V340 H80Z")),
+        rectLine({80, 40, 1100, 300}, "#c8d0c8", 6, 30),
+        // The body's crease catches the light above its shadowed underside.
+        line("M0 420 H1280", "#6a9a74", 3).opacity(.8), line("M0 424 H1280", "#0e1810", 3).opacity(.6),
+        rect({0, 600, 1280, 120}, linear({{0, "#0a120c", 0}, {1, "#0a120c", .7}})),
+        rect({980, 446, 120, 8}, black, 4).opacity(.35), rect({980, 420, 120, 24}, metal("#d0d0c8"), 8)};
     shot.add(Picture(doorLeaf, stage), [=](int frame) {
         return Key{.scaleX = std::max(.01, glide(frame, lifted, door)), .alpha = frame < lifted ? 0.0 : 1.0};
     });
