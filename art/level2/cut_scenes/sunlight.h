@@ -24,10 +24,6 @@ kit::Node hazeBand(double y, double thickness, kit::Colour colour, double streng
 kit::Node nearGround(kit::Random& random, const std::vector<kit::Point>& crest, double bottom,
                      kit::Colour dark);
 
-} // namespace level2::art::cut_scenes
-
-namespace level2::art::cut_scenes {
-
 /// Darkens the edges of the screen so that the eye rests in the lit middle.
 kit::Node vignette(kit::Colour colour, double strength);
 
