@@ -3,6 +3,7 @@
 // lifting the instrument case off the seat before the door shuts.
 #include "art/interface/style.h"
 #include "art/level1/cut_scenes/shot.h"
+#include "art/level2/cut_scenes/sunlight.h"
 
 #include <cmath>
 
@@ -23,7 +24,8 @@ constexpr Colour shadowViolet = "#5a4060", sunGold = "#ffd08a";
 /// A late afternoon sky: pale gold at the horizon, deepening upwards, the sun low in the west.
 Node afternoonSky(double horizon, Point sun) {
     return {rect({0, 0, 1280, horizon + 40}, linear({{0, "#6a80b4"}, {.6, "#d8b8a0"}, {1, "#f4d6a0"}})),
-            glow(sun, {420, 260}, "#ffe2a8", .7), dot(sun, 26, radial({{0, "#fffbe8"}, {1, "#ffd88a"}}))};
+            glow(sun, {520, 320}, "#ffe2a8", .85), glow(sun, {120, 90}, "#fff4d0", .8),
+            dot(sun, 26, radial({{0, "#fffbe8"}, {1, "#ffd88a"}}))};
 }
 
 /// A ridge line across the picture, its crest given as points, filled down to `bottom`.
@@ -52,7 +54,7 @@ Node cracks(Random& random, const Path& bed, Rect area, double nearY) {
         rims += line(polyline(row), "#fff4dc", .4 + near).at(0, 1.5 + near * 2);
         y += step;
     }
-    return Node{rims.opacity(.5), net.opacity(.75)}.clipped(bed);
+    return Node{rims.opacity(.35), net.opacity(.5)}.clipped(bed);
 }
 
 /// A dead tree that once stood by the water, bare and grey, its long shadow laid to the east.
@@ -80,6 +82,18 @@ Node cottage(double size) {
 }
 
 // ---- The valley from high up
+
+/// The clay is never one colour: darker where the last water lay longest, bleached where it dried first.
+Node clayMottle(Random& random, const Path& bed) {
+    Node patches;
+    for (int i = 0; i < 40; ++i) {
+        const Point at = random.within({320, 200, 620, 520});
+        const double size = 20 + (at.y - 200) / 5;
+        patches += glow(at, {size * random.between(1, 2.2), size * .4},
+                        random.chance(.5) ? Colour("#7a5838") : Colour("#fff0d4"), random.between(.2, .4));
+    }
+    return Node{patches}.clipped(bed);
+}
 
 /// The old river bed, winding from the dam down to the near edge.
 Path riverBed() {
@@ -181,12 +195,18 @@ Node valleySet() {
         oldBank += deadTree(random, 30 + (p.y - 240) / 6).at(p);
     for (Point p : {Point{560, 360}, Point{600, 372}, Point{980, 500}})
         oldBank += cottage(8 + (p.y - 300) / 14).at(p);
-    return Node{afternoonSky(200, {180, 120}), farValley(), nearSlopes(random),
-                // The west bank throws its shadow across the bed; the east bank's lip catches the sun.
-                line(bed, "#6a4a30", 14).opacity(.5), fill(bed, linear({{0, "#e8d8b8"}, {1, clay}})),
-                cracks(random, bed, {300, 180, 660, 540}, 720), line(bed, "#8a6a44", 3).opacity(.6),
-                glow({790, 318}, {90, 12}, shadowViolet, .6), oldBank,
-                strandedBoat().scaled(1.3).at(560, 508), dryBridge().at(735, 300)}
+    return Node{
+        afternoonSky(200, {180, 120}), farValley(), nearSlopes(random),
+        // The west bank throws its shadow across the bed; the east bank's lip catches the sun.
+        line(bed, "#6a4a30", 14).opacity(.5), fill(bed, linear({{0, "#b09070"}, {1, "#8a6a4c"}})),
+        // The bed's west side lies in the bank's shadow; the sun lights the rest.
+        Node{Node{fill(bed, linear({{0, "#ecdcc0"}, {.5, "#d2b88c"}, {1, "#c0a076"}}))}.at(20, 3)}.clipped(
+            bed),
+        cracks(random, bed, {300, 180, 660, 540}, 720), clayMottle(random, bed),
+        line(bed, "#8a6a44", 3).opacity(.6), glow({790, 318}, {90, 12}, shadowViolet, .6), oldBank,
+        strandedBoat().scaled(1.3).at(560, 508), dryBridge().at(735, 300),
+        // The far end of the valley fades into the lit dust.
+        hazeBand(220, 80, "#f8e4c8", .55)}
         .filtered(grain({.frequency = {.6, .6}, .strength = .12, .octaves = 2}));
 }
 
@@ -199,6 +219,12 @@ Node dust(Random& random, Rect area, int count) {
     return motes(random, area, {.count = count, .colour = "#fff0d0", .radius = 1.6});
 }
 
+/// A puff of road dust: its underside in its own shade, its top lit by the sun from the west.
+Node dustPuff(double size) {
+    return {glow({size * .15, size * .2}, {size, size * .5}, "#a07850", .55),
+            glow({-size * .2, -size * .1}, {size * .8, size * .42}, "#fbe4bc", .85)};
+}
+
 void overTheValley(Shot& shot) {
     shot.pan({{560, 320}, 1.22}, {{700, 420}, 1.3});
     shot.add(Picture(valleySet(), stage).withDetail(1.3));
@@ -207,6 +233,23 @@ void overTheValley(Shot& shot) {
              [](int frame) { return Key{.x = frame * 1.2, .y = -frame * .2}; });
     shot.add(Picture(hawk()), [](int frame) {
         return Key{.x = 420 + frame * 5.0, .y = 170 + 30 * sine(frame * 4), .rotation = 8 * sine(frame * 4)};
+    });
+    // The low sun's shafts lean across the valley through the dust, breathing as the dust drifts.
+    Random light("valley light");
+    shot.add(Picture(sunShafts(light, {.sun = {180, 120}, .aim = 28, .fan = 46, .reach = 1200, .count = 14})),
+             [](int frame) {
+                 return Key{.rotation = 1.5 * sine(frame * 3), .alpha = .75 + .25 * sine(frame * 5)};
+             });
+    shot.add(Picture(hazeBand(330, 50, "#ffe8c0", .45)),
+             [](int frame) { return Key{.x = -60 + frame * 1.6, .y = 0}; });
+    // The ledge we look out from, close and dark, slides past faster than the valley below it.
+    Random near("valley ledge");
+    shot.add(Picture(nearGround(near, {{-40, 560}, {90, 528}, {220, 556}, {330, 610}, {420, 660}, {520, 760}},
+                                800, "#4a3026")),
+             [](int frame) { return Key{.x = 60 - frame * 1.4, .y = 20 - frame * .3}; });
+    // A dead thorn on the ledge stands black against the sun, its twigs stirring in the warm wind.
+    shot.add(Picture(nearTree(near, 520)), [](int frame) {
+        return Key{.x = 250 - frame * 1.1, .y = 560 - frame * .3, .rotation = sine(frame * 7)};
     });
     shot.fade(10, 8);
 }
@@ -271,7 +314,8 @@ Node hillside(Random& random) {
     Node rocks, scrub;
     for (int i = 0; i < 70; ++i) {
         const Point at = random.within({0, 120, 1280, 600});
-        const double size = random.between(6, 22);
+        // A few boulders among the stones, big enough to throw a shadow across the road below them.
+        const double size = i < 10 ? random.between(26, 48) : random.between(6, 22);
         rocks +=
             Node{oval(at + Point{size * .8, size * .3}, {size * 1.2, size * .35}, shadowViolet).opacity(.5),
                  fill(ragged(random, {at + Point{-size, 0}, at + Point{-size * .4, -size * .7},
@@ -329,7 +373,10 @@ Node contours() {
 
 Node switchbackSet() {
     Random random("switchback");
-    return Node{afternoonSky(90, {120, 40}), hillside(random), contours(), roadway()}.filtered(
+    // The bends higher up lie further off, paler in the lit dust.
+    const Node distance =
+        rect({0, 0, 1280, 520}, linear({{0, "#f6e2c0", .55}, {.6, "#f6e2c0", .15}, {1, "#f6e2c0", 0}}));
+    return Node{afternoonSky(90, {120, 40}), hillside(random), contours(), roadway(), distance}.filtered(
         grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
 }
 
@@ -349,7 +396,7 @@ void upTheSwitchbacks(Shot& shot) {
     // Dust puffs left behind on the road, swelling and thinning as the car climbs on.
     for (int puff = 0; puff < 12; ++puff) {
         const int born = puff * 8;
-        shot.add(Picture(glow({}, {40, 22}, "#f0dcb8", .9)), [=](int frame) {
+        shot.add(Picture(dustPuff(56)), [=](int frame) {
             const double age = ramp(frame, born, born + 40);
             const Point at = alongRoad(driven(born)).at;
             return Key{.x = at.x,
@@ -363,6 +410,21 @@ void upTheSwitchbacks(Shot& shot) {
         {Picture(car()), Picture(car().scaled(-1, 1))},
         [=](int frame) { return alongRoad(driven(frame)).left ? 1 : 0; },
         [=](int frame) { return carKey(driven(frame), .32); });
+    Random light("switchback light");
+    shot.add(
+        Picture(sunShafts(light, {.sun = {120, 40}, .aim = 38, .fan = 40, .reach = 1100, .count = 12})),
+        [](int frame) { return Key{.rotation = 1.2 * sine(frame * 4), .alpha = .7 + .3 * sine(frame * 6)}; });
+    shot.add(Picture(hazeBand(420, 60, "#ffe4b8", .35)),
+             [](int frame) { return Key{.x = frame * -1.2, .y = 0}; });
+    // Thorn and dry grass on the near bank, sliding the other way as the camera climbs after the car.
+    Random near("switchback bank");
+    shot.add(Picture(nearGround(near, {{-40, 690}, {160, 660}, {360, 690}, {560, 716}}, 760, "#4a3026")),
+             [](int frame) { return Key{.x = -frame * .8, .y = frame * .9}; });
+    shot.add(Picture(nearGround(near, {{860, 730}, {1040, 680}, {1200, 650}, {1340, 664}}, 780, "#46302a")),
+             [](int frame) { return Key{.x = frame * .6, .y = frame * 1.1}; });
+    shot.add(Picture(nearTree(near, 300)), [](int frame) {
+        return Key{.x = 1210 + frame * .6, .y = 680 + frame * 1.1, .rotation = 1.5 * sine(frame * 6)};
+    });
     shot.fade(8, 8);
 }
 
@@ -475,15 +537,38 @@ Node forecourtGround(Random& random) {
             fill("M860 600 L1280 600 L1280 680 L1000 640Z", shadowViolet).opacity(.35), stones, weeds};
 }
 
+/// The gatehouse's dressed stone: courses and staggered joints, and the rain stains under the cornice.
+Node gatehouseStone(Random& random) {
+    Node joints;
+    for (int row = 0; row < 13; ++row) {
+        const double y = 274 + row * 26;
+        joints += line(segment({420, y}, {860, y}), "#8a6a44", 1.2).opacity(.3);
+        for (double x = 420 + (row % 2) * 30; x < 860; x += 60)
+            joints += line(segment({x, y}, {x, y + 26}), "#8a6a44", 1).opacity(.22);
+    }
+    for (int i = 0; i < 10; ++i)
+        joints += rect({random.between(430, 840), 248, random.between(6, 18), random.between(40, 140)},
+                       linear({{0, "#6a4a30", .3}, {1, "#6a4a30", 0}}));
+    const Path arch = "M520 600 V400 C520 320 760 320 760 400 V600Z";
+    return Node{Node{joints}.clipped(Path("M420 248 H860 V600 H420Z")),
+                // The sun from the west lights the arch's far jamb deep inside it.
+                fill("M736 600 V402 C736 368 724 350 708 340 C744 350 760 372 760 400 V600Z", "#d8a868")};
+}
+
+/// The low sun throws the gatehouse's shadow east across the wall and the sluice house.
+Node gatehouseShadow() {
+    return fill("M860 248 L1010 282 L1010 440 L1280 470 L1280 600 L860 600Z", shadowViolet).opacity(.3);
+}
+
 Node gateSet() {
     Random random("gate");
     return Node{
-        afternoonSky(600, {80, 90}),
+        afternoonSky(600, {80, 90}), glow({80, 90}, {70, 70}, "#fff8e0", 1),
         ridge({{0, 330}, {160, 300}, {300, 340}, {420, 360}}, 600, linear({{0, "#c8a070"}, {1, "#a88050"}})),
         damBehind(random),
-        sluiceHouse(),
-        gatehouse(),
-        forecourtGround(random)}
+        // Raking light from the west: warm on the dam's near end, cooler as it runs off east.
+        glow({160, 260}, {520, 300}, "#ffd890", .35).screened(), sluiceHouse(), gatehouseShadow(),
+        gatehouse(), gatehouseStone(random), forecourtGround(random)}
         .filtered(grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
 }
 
@@ -494,7 +579,7 @@ void upToTheGate(Shot& shot) {
     const auto carX = [=](int frame) { return -200 + 760 * glide(std::min(frame, stops), 0, stops); };
     for (int puff = 0; puff < 8; ++puff) {
         const int born = puff * 7;
-        shot.add(Picture(glow({}, {60, 30}, "#f0dcb8", .9)), [=](int frame) {
+        shot.add(Picture(dustPuff(60)), [=](int frame) {
             const double age = ramp(frame, born, born + 50);
             return Key{.x = carX(born) - 100 + 60 * age,
                        .y = 580 - 30 * age,
@@ -502,9 +587,33 @@ void upToTheGate(Shot& shot) {
                        .alpha = frame < born ? 0 : .7 * (1 - age)};
         });
     }
+    // The dust the car raised settles back as a haze over the forecourt.
+    shot.add(Picture(hazeBand(560, 46, "#f4dcb8", .6)), [=](int frame) {
+        return Key{.x = -400 + carX(std::min(frame, stops)) * .6, .y = 0, .alpha = ramp(frame, 10, 60)};
+    });
+    // The car's own long shadow runs ahead of it to the east, on the sunlit ground.
+    shot.add(Picture(Node{fill("M-90 0 C-40 -14 160 -16 300 -6 C310 0 300 8 280 10 C140 14 -40 10 -90 0Z",
+                               shadowViolet)}
+                         .filtered(blur(4))
+                         .opacity(.5)),
+             [=](int frame) { return Key{.x = carX(frame) + 20, .y = 600}; });
     shot.add(Picture(car()), [=](int frame) {
         const double bob = frame > stops ? 0 : 1.5 * sine(frame * 60);
         return Key{.x = carX(frame), .y = 598 + bob, .scale = .8};
+    });
+    Random light("gate light");
+    shot.add(Picture(sunShafts(light, {.sun = {80, 90}, .aim = 24, .fan = 36, .reach = 1300, .count = 12})),
+             [](int frame) { return Key{.rotation = sine(frame * 4), .alpha = .7 + .3 * sine(frame * 5)}; });
+    Random near("gate weeds");
+    // A tree we cannot see, off to the west, lays its shadow over the forecourt and the wall's foot.
+    shot.add(Picture(nearTree(near, 380).scaled(1.6, -.32).opacity(.35).filtered(blur(3))),
+             [](int frame) { return Key{.x = -40, .y = 690, .rotation = -78 + .6 * sine(frame * 5)}; });
+    shot.add(Picture(nearGround(near, {{-40, 700}, {120, 676}, {260, 690}, {340, 724}}, 760, "#3e2a24")),
+             [](int frame) { return Key{.x = -frame * .5, .y = 0}; });
+    shot.add(Picture(nearGround(near, {{1000, 730}, {1120, 690}, {1240, 680}, {1320, 700}}, 760, "#3e2a24")),
+             [](int frame) { return Key{.x = -frame * .5, .y = 0}; });
+    shot.add(Picture(nearTree(near, 260)), [](int frame) {
+        return Key{.x = 90 - frame * .5, .y = 730, .rotation = 1.2 * sine(frame * 6)};
     });
     shot.fade(6, 6);
 }
@@ -591,6 +700,12 @@ void liftTheCase(Shot& shot) {
     constexpr int reach = 22, grip = 30, lifted = 50, door = 60;
     shot.pan({{640, 380}, 1.1}, {{640, 360}, 1.14});
     shot.add(Picture(carInside(), stage).withDetail(1.2));
+    // Sun through the far window falls across the seat, and dust turns slowly in it.
+    Random light("seat light");
+    shot.add(Picture(sunShafts(light, {.sun = {760, -40}, .aim = 118, .fan = 26, .reach = 640, .count = 8})),
+             [](int frame) { return Key{.alpha = .8 + .2 * sine(frame * 6)}; });
+    shot.add(Picture(motes(light, {300, 100, 600, 440}, {.count = 90, .colour = "#fff0c8", .radius = 2})),
+             [](int frame) { return Key{.x = frame * .6, .y = frame * .9 + 4 * sine(frame * 5)}; });
     const auto rise = [](int frame) { return glide(frame, grip, lifted); };
     shot.add(Picture(instrumentCase()), [=](int frame) {
         return Key{.x = 640 + 200 * rise(frame), .y = 520 - 420 * rise(frame), .rotation = -8 * rise(frame)};
@@ -611,8 +726,17 @@ void liftTheCase(Shot& shot) {
     // The door swings shut across the view from its hinge on the left: its window, its handle, its shadow.
     const Node doorLeaf{
         rect({0, 0, 1280, 720}, linear({{0, "#3a5a42"}, {.7, "#24402e"}, {1, "#101a12"}}, rightwards)),
-        rect({80, 40, 1100, 300}, linear({{0, "#6a8090"}, {1, "#2a3440"}}), 30),
-        rectLine({80, 40, 1100, 300}, "#c8d0c8", 6, 30), rect({980, 420, 120, 24}, metal("#d0d0c8"), 8)};
+        // The window holds the warm sky and the pale dam behind us, with the sun's glare slanting across it.
+        rect({80, 40, 1100, 300}, linear({{0, "#e8c898"}, {.45, "#8a8a90"}, {1, "#2a3440"}}), 30),
+        Node{fill("M80 240 C400 200 800 190 1180 210 L1180 340 L80 340Z", "#4a5058").opacity(.6),
+             fill("M300 40 L420 40 L200 340 L80 340Z", "#fff4dc").opacity(.22),
+             fill("M470 40 L510 40 L290 340 L250 340Z", "#fff4dc").opacity(.16)}
+            .clipped(Path("M80 40 H1180 V340 H80Z")),
+        rectLine({80, 40, 1100, 300}, "#c8d0c8", 6, 30),
+        // The body's crease catches the light above its shadowed underside.
+        line("M0 420 H1280", "#6a9a74", 3).opacity(.8), line("M0 424 H1280", "#0e1810", 3).opacity(.6),
+        rect({0, 600, 1280, 120}, linear({{0, "#0a120c", 0}, {1, "#0a120c", .7}})),
+        rect({980, 446, 120, 8}, black, 4).opacity(.35), rect({980, 420, 120, 24}, metal("#d0d0c8"), 8)};
     shot.add(Picture(doorLeaf, stage), [=](int frame) {
         return Key{.scaleX = std::max(.01, glide(frame, lifted, door)), .alpha = frame < lifted ? 0.0 : 1.0};
     });
@@ -658,6 +782,9 @@ Symbol intro() {
     for (int first = 2; const Take& take : takes) {
         Shot shot(clip, first, take.frames);
         take.play(shot);
+        clip.add(Picture(vignette("#1a0e18", .7), stage).withDetail(.5))
+            .frames(first, first + take.frames - 1)
+            .passive();
         if (take.caption)
             addCaption(clip, take.caption, first + 6, first + take.frames - 4);
         first += take.frames;
