@@ -2,12 +2,17 @@
 // pours down the spillway; at dawn the river runs down the valley, filling the bed and lifting the boat; and
 // Edda stands small on the parapet in the first sun while her line is read.
 #include "art/interface/interface.h"
+#include "art/level2/cut_scenes/ending_nature.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace level2::art::cut_scenes {
 using namespace kit;
@@ -271,7 +276,17 @@ void gatesLift(Symbol& film) {
     shot.add(Picture(Node{stirring}.screened()),
              [](int frame) { return Key{.alpha = share(frame, 50, gatesFrames - 1)}; });
     // The gantry beam that carries the cogs, across both bays.
-    shot.add(view.sprite(Node{rect({430, 356, 420, 16}, metal("#4a5262", downwards), 2)}));
+    shot.add(view.sprite(Node{fill(polygon({{430, 372}, {850, 372}, {880, 396}, {460, 396}}), "#04060e")
+                                  .opacity(.45)
+                                  .filtered(blur(3)),
+                              rect({430, 356, 420, 16}, metal("#4a5262", downwards), 2)}));
+    // Night mist creeping along the dam's foot, and dry reeds close to the eye, rimmed by the moon.
+    shot.add(Picture(hazeBand("dam foot mist", {-200, 600, 1680, 140}, "#a8b8e0", .5).screened()),
+             [](int frame) { return Key{.x = 90.0 * frame / gatesFrames}; });
+    for (const auto& [seed, foot, tall] : {std::tuple{"dam reeds left", Point{330, 730}, 230.0},
+                                           std::tuple{"dam reeds right", Point{960, 740}, 190.0}})
+        shot.follow(film.add(Picture(nearReeds(seed, foot, tall, 22, "#b8c8f0", -1).filtered(blur(1.4)))),
+                    foot, [](int frame) { return Key{.rotation = 1.5 * std::sin(frame * .07)}; });
     // The beam burning out from the lamp room over the valley.
     shot.add(Picture(
         Node{fill(polygon({{700, 70}, {1300, 20}, {1300, 120}}), linear({{0, white, .5}, {1, white, 0}}))
@@ -310,6 +325,31 @@ Node outlet() {
     const Node pool{rect({0, 420, 1280, 300}, linear({{0, "#141a30"}, {1, "#0a0e1c"}}, downwards))};
     return {Node{wall}.filtered(grain({.frequency = {.03, .05}, .strength = .12, .octaves = 2})), pool, mouth,
             steps};
+}
+
+/// The tail pool's boulders near the eye, wet and black, the spray's light along their crowns.
+Node boulders() {
+    Random random("tail pool boulders");
+    Node rocks;
+    for (const auto& [centre, size] :
+         {std::pair{Point{90, 720}, Radii{190, 80}}, std::pair{Point{270, 745}, Radii{120, 50}},
+          std::pair{Point{1170, 712}, Radii{210, 90}}, std::pair{Point{1000, 750}, Radii{120, 44}}}) {
+        std::vector<Point> corners;
+        for (double t = 180; t <= 360; t += 30)
+            corners.push_back(
+                centre + polar({size.x * random.between(.85, 1.05), size.y * random.between(.8, 1.1)}, t));
+        corners.push_back(centre + Point{size.x, size.y});
+        corners.push_back(centre + Point{-size.x, size.y});
+        const Path outline = ragged(random, corners);
+        rocks += fill(outline, linear({{0, "#2a3244"}, {.35, "#10141e"}, {1, "#06080c"}}, downwards));
+        rocks += Node{line(outline, "#c8d8ff", 2.4).opacity(.35)}.clipped(
+            Path(Rect{centre.x - size.x, centre.y - size.y * 1.2, size.x * 2, size.y * .6}));
+        for (int k = 0; k < 8; ++k) // beads of spray caught on the crown
+            rocks += oval(centre + Point{random.spread(size.x * .6), -size.y * random.between(.75, .95)},
+                          {random.between(2, 5), random.between(.8, 1.6)}, "#e8f0ff")
+                         .opacity(random.between(.3, .7));
+    }
+    return Node{rocks}.filtered(blur(1.6));
 }
 
 Node outletLight() {
@@ -391,6 +431,12 @@ void waterPours(Symbol& film) {
     Shot running{film, burst, pourFrames - (burst - pourFrom), shot.camera};
     running.camera = [&](int frame) { return shot.camera(frame + burst - pourFrom); };
     running.flipbook(12, [](double t) { return Picture(pouring(std::fmod(t * 3, 1.0)), stage); });
+    // Spray rolling up past the eye, and the wet boulders of the tail pool, the moon and the spray's
+    // whiteness on their crowns.
+    running.add(
+        Picture(hazeBand("spray near", {-200, 520, 1680, 220}, "#e0ecff", .7).screened()),
+        [](int frame) { return Key{.x = -20.0 * frame / pourFrames, .y = -160.0 * frame / pourFrames}; });
+    running.add(Picture(boulders()));
     shot.fade(6, 0);
 }
 
@@ -417,11 +463,27 @@ Path bedBand(double upTo, double width, const Camera& camera = valleyCamera) {
     return polygon(left);
 }
 
+/// Bars of cloud low over the hills, their undersides caught by the sun still under the horizon.
+Node dawnClouds(double light) {
+    Random random("dawn clouds");
+    Node clouds;
+    for (int i = 0; i < 11; ++i) {
+        const Point at{random.between(-100, 1300), random.between(70, 225)};
+        const Radii size{random.between(160, 420), random.between(5, 13)};
+        const double nearSun = std::clamp(1 - std::abs(at.x - 980) / 900, 0.0, 1.0);
+        clouds += oval(at, size, tone("#3a2e58", .1 * light));
+        clouds += oval(at + Point{0, size.y * .45}, {size.x * .85, size.y * .5}, tone(dawnGold, .1))
+                      .opacity((.25 + .6 * light) * nearSun);
+    }
+    return Node{clouds}.filtered(blur(2.4));
+}
+
 Node dawnSky(double light) {
     return {rect(stage, linear({{0, "#1a2050"},
                                 {.5, tone("#8a6a9a", light * .3)},
                                 {1, tone(dawnGold, -.3 + .3 * light)}})),
-            glow({980, 250}, {500, 160}, dawnGold, .4 + .4 * light)};
+            glow({980, 250}, {500, 160}, dawnGold, .4 + .4 * light), dawnClouds(light),
+            glow({980, 262}, {120, 40}, "#fff0d0", .3 + .5 * light)};
 }
 
 /// The dry clay in plates, cracked in a net that grows coarser towards the eye.
@@ -481,7 +543,12 @@ Node valleyFloor() {
         // The dawn low on the right, laying its warmth across the clay.
         glow({1000, 300}, {600, 140}, dawnGold, .35), banks(valleyCamera),
         // The far bridge over nothing.
-        fill(Path("M560 262 H720 V266 H560Z M580 266 V276 H586 V266Z M694 266 V276 H700 V266Z"), "#2a2028")};
+        fill(Path("M560 262 H720 V266 H560Z M580 266 V276 H586 V266Z M694 266 V276 H700 V266Z"), "#2a2028"),
+        // The clay falls off into shade away from the sun, and the morning haze lies along the horizon.
+        rect({0, 268, 1280, 452},
+             linear({{0, "#140c10", .55}, {.6, "#140c10", .1}, {1, "#140c10", 0}}, rightwards)),
+        rect({0, 268, 1280, 452}, linear({{0, "#140c10", 0}, {1, "#140c10", .45}}, downwards)),
+        hazeBand("valley haze", {-100, 220, 1480, 90}, "#f0c8a0", .7).screened()};
 }
 
 Node river(double upTo) {
@@ -502,8 +569,26 @@ Node river(double upTo) {
         ripples +=
             line(segment(between(a, b, .3), b), "#f8e8d0", std::clamp(2.4 - t * 2.4, .4, 1.6)).opacity(.18);
     }
-    return {fill(bedBand(upTo, 88), linear({{0, "#6a6a9a"}, {.5, "#a890b0"}, {1, "#f0c890"}}, Point{0, -1})),
-            Node{ripples}.clipped(bedBand(upTo, 88)), Node{foam}.filtered(blur(1.2))};
+    // The low sun glitters on the current, the glints smaller and closer set with distance.
+    Random glitter("river glitter " + std::to_string(int(upTo * 1000)));
+    Node glints;
+    for (int i = 0; i < 90; ++i) {
+        const double t = glitter.between(0, upTo);
+        const Point at = valleyCamera.level(0)(bedAt(t) + Point{glitter.spread(80), 0});
+        const double size = std::clamp(2.6 - t * 2.4, .5, 2.6);
+        glints += oval(at, {size * 2.4, size * .6}, "#fff4e0").opacity(glitter.between(.3, .9));
+    }
+    // A low mist breathes off the cold water where it meets the warm clay.
+    Node mist;
+    for (double t = .05; t < upTo; t += .06)
+        mist += glow(valleyCamera.level(0)(bedAt(t)) + Point{0, -6},
+                     {std::clamp(120 - t * 110, 16.0, 120.0), 10}, "#f8e0d0", .35);
+    return {fill(bedBand(upTo, 104), "#2a1c16"),
+            fill(bedBand(upTo, 88), linear({{0, "#6a6a9a"}, {.5, "#a890b0"}, {1, "#f0c890"}}, Point{0, -1})),
+            Node{ripples}.clipped(bedBand(upTo, 88)),
+            Node{glints}.clipped(bedBand(upTo, 88)).screened(),
+            Node{foam}.filtered(blur(1.2)),
+            Node{mist}.screened()};
 }
 
 /// The rowing boat on its side in the bed, then lifted and righted by the water.
@@ -530,6 +615,19 @@ void riverRuns(Symbol& film) {
         const double lifted = smooth(share(frame, 40, 80));
         return Key{.y = -10 * lifted, .rotation = 38 * (1 - lifted) + 3 * std::sin(frame * .3) * lifted};
     });
+    // Birds flying up the valley towards the sound of the water.
+    shot.flipbook(22, [](double t) {
+        return Picture(birds("valley birds", {300 + 420 * t, 120 - 40 * t, 220, 60}, 6, t * 9, "#2a1e2c"),
+                       stage);
+    });
+    // Dry reeds near the eye, black against the dawn, stirred by the air the water pushes ahead of it.
+    for (const auto& [seed, foot, tall] : {std::tuple{"reeds left", Point{90, 740}, 330.0},
+                                           std::tuple{"reeds right", Point{1210, 750}, 260.0}}) {
+        shot.follow(film.add(Picture(nearReeds(seed, foot, tall, 26, dawnGold).filtered(blur(1.6)))), foot,
+                    [](int frame) {
+                        return Key{.x = -30.0 * frame / riverFrames, .rotation = 2 * std::sin(frame * .09)};
+                    });
+    }
     shot.fade(8, 0);
 }
 
@@ -552,12 +650,31 @@ Node coping(double sun) {
     Random random("coping");
     Node stones;
     for (double x = -20; x < 1300; x += random.between(150, 210)) {
-        stones += rect({x, 560, 200, 44}, face(tone(damStone, .1 + random.spread(.05))));
-        stones += line(segment({x, 560}, {x, 604}), "#2a2a30", 2);
-        stones += fill(polygon({{x + 30, 560}, {x + 44, 560}, {x + 36, 566}}), "#3a3a44");
+        const Colour stone = tone("#8a7a70", .1 + random.spread(.06));
+        // The top catches the sun from the right; the face drops into shade below its rounded arris.
+        stones += rect({x, 560, 200, 14},
+                       linear({{0, tone(stone, .15)}, {1, tone(stone, .3 + .1 * sun)}}, rightwards));
+        stones += rect({x, 574, 200, 30}, linear({{0, tone(stone, -.1)}, {1, tone(stone, -.35)}}, downwards));
+        stones += line(segment({x, 574}, {x + 200, 574}), tone(stone, .45), 1.4).opacity(.6);
+        stones += line(segment({x, 560}, {x, 604}), "#2a2220", 2);
+        stones += line(segment({x + 2, 560}, {x + 2, 574}), "#fff0d0", 1).opacity(.35);
+        stones += fill(polygon({{x + 30, 560}, {x + 44, 560}, {x + 36, 566}}), "#3a3036");
+        for (int k = 0; k < 7; ++k) // lichen, gold and grey-green, in the stone's pits
+            stones += oval({x + random.between(8, 190), random.between(562, 600)},
+                           {random.between(2, 7), random.between(1.5, 4)},
+                           random.chance(.5) ? "#b8a050" : "#6a7a5a")
+                          .opacity(random.between(.3, .6));
+        if (random.chance(.5)) // a hairline crack
+            stones += line(polyline({{x + random.between(40, 160), 560},
+                                     {x + random.between(40, 160), 580},
+                                     {x + random.between(40, 160), 604}}),
+                           "#2a2220", .9)
+                          .opacity(.6);
     }
-    stones +=
-        rect({0, 604, 1280, 116}, linear({{0, tone(damStone, -.25)}, {1, tone(damStone, -.5)}}, downwards));
+    // The walkway below the parapet, in the parapet's own shadow.
+    stones += rect({0, 604, 1280, 116}, linear({{0, "#2a2228"}, {.3, "#4a4044"}, {1, "#3a3034"}}, downwards));
+    for (double x = -40; x < 1300; x += random.between(110, 160))
+        stones += line(segment({x, 604}, {x - 90, 720}), "#221c20", 1.6).opacity(.6);
     stones += line(segment({0, 560}, {1280, 560}), dawnGold, 2 + sun).opacity(.8);
     return Node{stones}.filtered(grain({.frequency = {.03, .09}, .strength = .12, .octaves = 2}));
 }
@@ -570,10 +687,13 @@ Node parapet(double sun) {
             clay(parapetCamera).opacity(.4), fill(bedBand(1, 130, parapetCamera), "#4a3a30"),
             // The full river far below, bright with the sky.
             fill(bedBand(1, 110, parapetCamera), "#4a3a30"),
+            // Already a first green along the wet banks.
+            fill(bedBand(1, 100, parapetCamera), "#5a7a3a").opacity(.35 + .25 * sun),
             fill(bedBand(1, 80, parapetCamera),
                  linear({{0, "#8a84b0"}, {.6, "#c8b0c0"}, {1, "#ffe0b0"}}, Point{0, -1})),
             glow({760, 470}, {40, 90}, "#fff0d8", .4), glow({900, 390}, {300, 40}, "#fff0c8", .3 + .3 * sun),
-            coping(sun)};
+            hazeBand("parapet haze", {-100, 330, 1480, 110}, "#ffe0c0", .6 + .3 * sun).screened(),
+            shafts({900, 330 - 60 * sun}, 640, 112, 168, 8, "#fff0c8", .09 + .06 * sun), coping(sun)};
 }
 
 void parapetAtDawn(Symbol& film) {
@@ -589,6 +709,15 @@ void parapetAtDawn(Symbol& film) {
                                           .opacity(.4)
                                           .filtered(blur(3))})),
                 stands);
+    shot.flipbook(20, [](double t) {
+        return Picture(birds("parapet birds", {820 - 380 * t, 250 + 30 * t, 260, 70}, 7, t * 8, "#3a2a34"),
+                       stage);
+    });
+    // The crest's iron lamp post, near and out of focus on the right, its edge lit by the sun behind it.
+    const Node post{rect({1150, 0, 46, 720}, metal("#2a2226")), rect({1190, 0, 4, 720}, "#ffd8a0", 0),
+                    rect({1130, 520, 86, 40}, face("#2a2226"), 4)};
+    shot.add(Picture(Node{post}.filtered(blur(5))),
+             [](int frame) { return Key{.x = -40.0 * frame / parapetFrames}; });
     shot.fade(10, 0);
 }
 
