@@ -246,7 +246,11 @@ void gatesLift(Symbol& film) {
                         return blend({{640, 250}, 1.3}, {{640, 470}, 1.5}, frame / double(gatesFrames - 1));
                     }};
     const View view{damLight(), stage};
-    const Node lanternGlow{glow({640, 80}, {90, 50}, "#e8f0ff", .7), glow({640, 84}, {30, 20}, white, .8)};
+    // The lamp burns warm against the moon's blue: it gilds the glass, the crest under it, and the top
+    // courses of the wall, fading as they go down and out.
+    const Node lanternGlow{glow({640, 80}, {110, 60}, "#ffe0a0", .8), glow({640, 84}, {30, 20}, white, .8),
+                           glow({640, 150}, {420, 90}, "#ffc870", .35),
+                           glow({640, 200}, {300, 160}, "#ffb860", .18)};
     shot.add(Picture(nightSky("#1a2450"), stage));
     shot.add(view.sprite(
         Node{hills("dam hills", 560, 60, "#141c38"), masonry(), weathering(), crest(), gateBays()}));
@@ -615,6 +619,13 @@ void riverRuns(Symbol& film) {
         const double lifted = smooth(share(frame, 40, 80));
         return Key{.y = -10 * lifted, .rotation = 38 * (1 - lifted) + 3 * std::sin(frame * .3) * lifted};
     });
+    // Dust hanging in the low sun over the clay, drifting on the air the water pushes ahead of it.
+    Random dust("valley dust");
+    shot.add(
+        Picture(Node{motes(dust, {500, 200, 780, 260}, {.count = 80, .colour = "#ffe8c0", .radius = 1.2})}
+                    .filtered(blur(.5))
+                    .screened()),
+        [](int frame) { return Key{.x = -60.0 * frame / riverFrames, .y = -10.0 * frame / riverFrames}; });
     // Birds flying up the valley towards the sound of the water.
     shot.flipbook(22, [](double t) {
         return Picture(birds("valley birds", {300 + 420 * t, 120 - 40 * t, 220, 60}, 6, t * 9, "#2a1e2c"),
@@ -714,10 +725,19 @@ void parapetAtDawn(Symbol& film) {
                        stage);
     });
     // The crest's iron lamp post, near and out of focus on the right, its edge lit by the sun behind it.
-    const Node post{rect({1150, 0, 46, 720}, metal("#2a2226")), rect({1190, 0, 4, 720}, "#ffd8a0", 0),
+    const Node post{rect({1150, 0, 46, 720}, metal("#2a2226")), rect({1150, 0, 3, 720}, "#ffd8a0", 0),
                     rect({1130, 520, 86, 40}, face("#2a2226"), 4)};
     shot.add(Picture(Node{post}.filtered(blur(5))),
              [](int frame) { return Key{.x = -40.0 * frame / parapetFrames}; });
+    // Dust lifted off the drying banks, drifting bright through the low sun.
+    Random dust("parapet dust");
+    shot.add(
+        Picture(Node{motes(dust, {500, 260, 780, 300}, {.count = 70, .colour = "#fff0c8", .radius = 1.3})}
+                    .filtered(blur(.6))
+                    .screened()),
+        [](int frame) {
+            return Key{.x = -50.0 * frame / parapetFrames, .y = -18.0 * frame / parapetFrames};
+        });
     shot.fade(10, 0);
 }
 
