@@ -686,6 +686,12 @@ Node coping(double sun) {
     stones += rect({0, 604, 1280, 116}, linear({{0, "#2a2228"}, {.3, "#4a4044"}, {1, "#3a3034"}}, downwards));
     for (double x = -40; x < 1300; x += random.between(110, 160))
         stones += line(segment({x, 604}, {x - 90, 720}), "#221c20", 1.6).opacity(.6);
+    // A puddle of the night's spray on the walkway, holding the dawn sky and a spark of the sun.
+    const Paint skyInWater = linear({{0, "#ffe8c0"}, {.5, "#b89ab0"}, {1, "#6a6a90"}}, downwards);
+    stones += Node{oval({800, 664}, {110, 12}, skyInWater), oval({900, 660}, {80, 9}, skyInWater)}
+                  .filtered(blur(1.5))
+                  .opacity(.8);
+    stones += oval({900, 656}, {26, 2.4}, "#fffaf0").opacity(.7 + .3 * sun);
     stones += line(segment({0, 560}, {1280, 560}), dawnGold, 2 + sun).opacity(.8);
     return Node{stones}.filtered(grain({.frequency = {.03, .09}, .strength = .12, .octaves = 2}));
 }
