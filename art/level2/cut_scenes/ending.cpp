@@ -112,13 +112,37 @@ Node nightSky(Colour low) {
             dot({110, 60}, 16, radial({{0, white}, {1, "#c8d4f0"}}))};
 }
 
-Node hills(const std::string& seed, double base, double reach, Colour colour) {
+std::vector<Point> ridgeLine(const std::string& seed, double base, double reach) {
     Random random(seed);
-    std::vector<Point> ridge{{-20, 760}};
+    std::vector<Point> ridge;
     for (double x = -20; x <= 1300; x += 48)
         ridge.push_back({x, base - random.between(0, reach)});
+    return ridge;
+}
+
+Node hills(const std::string& seed, double base, double reach, Colour colour) {
+    std::vector<Point> ridge = ridgeLine(seed, base, reach);
+    ridge.insert(ridge.begin(), {-20, 760});
     ridge.push_back({1300, 760});
     return fill(polygon(ridge), colour);
+}
+
+/// Hills against a low sun at `sunX`: their ridges rimmed with its light, strongest nearest it, and their
+/// feet paling into the haze; nearer ranges, with the sun behind the far ones, take less of it.
+Node litHills(const std::string& seed, double base, double reach, Colour colour, double sunX,
+              double rim = 1) {
+    const std::vector<Point> ridge = ridgeLine(seed, base, reach);
+    std::vector<Point> outline = ridge;
+    outline.insert(outline.begin(), {-20, base + 40});
+    outline.push_back({1300, base + 40});
+    Node rims;
+    for (std::size_t i = 1; i < ridge.size(); ++i) {
+        const double near = std::clamp(1 - std::abs(ridge[i].x - sunX) / 700, 0.0, 1.0);
+        rims +=
+            line(segment(ridge[i - 1], ridge[i]), dawnGold, .8 + 1.1 * near).opacity((.1 + .6 * near) * rim);
+    }
+    return {fill(polygon(outline), linear({{0, colour}, {1, tone(colour, .25)}})),
+            Node{rims}.filtered(blur(.8)).screened()};
 }
 
 /// The dam's battered face seen from its foot, narrowing up to the crest.
@@ -357,8 +381,12 @@ Node boulders() {
 }
 
 Node outletLight() {
-    return {rect(stage, "#262c50"), glow({160, 80}, {900, 520}, "#a8b8f0", .75).screened(),
-            glow({640, 560}, {520, 220}, "#c8d8ff", .5).screened(), vignette(stage, .55)};
+    return {rect(stage, "#262c50"),
+            glow({160, 80}, {900, 520}, "#a8b8f0", .75).screened(),
+            glow({640, 560}, {520, 220}, "#c8d8ff", .5).screened(),
+            rect(stage, linear({{0, "#04060e", .55}, {.45, "#04060e", .1}, {1, "#04060e", 0}})),
+            glow({640, 330}, {420, 200}, "#e0ecff", .35).screened(),
+            vignette(stage, .6)};
 }
 
 /// The water at a phase of its running: the jet curving out of the mouth, the cascade down the steps and
@@ -538,8 +566,8 @@ Node banks(const Camera& camera) {
 
 Node valleyFloor() {
     return {
-        hills("valley far", 250, 50, "#5a4a6a"), hills("valley mid", 262, 36, "#4a3e56"),
-        hills("valley near", 272, 22, "#3a3446"),
+        litHills("valley far", 250, 50, "#5a4a6a", 980), litHills("valley mid", 262, 36, "#4a3e56", 980, .3),
+        litHills("valley near", 272, 22, "#3a3446", 980, .15),
         rect({0, 268, 1280, 452}, linear({{0, "#6a5650"}, {.2, "#5a4840"}, {1, "#3a2e26"}}, downwards)),
         clay(valleyCamera),
         // The bed: sunk below the clay, its far bank lit and its near one in shade.
@@ -699,7 +727,7 @@ Node coping(double sun) {
 Node parapet(double sun) {
     return {dawnSky(1), glow({900, 330 - 60 * sun}, {160, 120}, "#fff0c8", .6 + .3 * sun),
             dot({900, 330 - 60 * sun}, 26, radial({{0, white}, {1, "#ffe0a0"}})),
-            hills("parapet hills", 360, 40, "#5a4a6a"),
+            litHills("parapet hills", 360, 40, "#5a4a6a", 900),
             rect({0, 376, 1280, 344}, linear({{0, "#7a6458"}, {1, "#4a3a30"}}, downwards)),
             clay(parapetCamera).opacity(.4), fill(bedBand(1, 130, parapetCamera), "#4a3a30"),
             // The full river far below, bright with the sky.
