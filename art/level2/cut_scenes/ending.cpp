@@ -182,6 +182,12 @@ Node weathering() {
                        linear({{0, "#1a1a22", .55}, {1, "#1a1a22", 0}}, downwards));
         stains += dot({x + 6, 166}, 3, "#0a0a10");
     }
+    for (int i = 0; i < 40; ++i) { // lime bloom where the seep dried, and dark lichen on the lower courses
+        const Point at{random.between(160, 1120), random.between(180, 640)};
+        stains += oval(at, {random.between(14, 60), random.between(6, 22)},
+                       at.y < 460 ? Colour("#d8dce8") : Colour("#1a2a22"))
+                      .opacity(random.between(.06, .16));
+    }
     stains += rect({0, 560, 1280, 100}, linear({{0, "#4a6a4a", 0}, {1, "#3a5a3a", .5}}, downwards));
     stains += rect({0, 596, 1280, 6}, "#c8c8b8").opacity(.25);
     return Node{stains}.clipped(damOutline()).filtered(blur(2));
@@ -224,6 +230,14 @@ Node gateBays() {
              fill(polygon({{x + 134, 436}, {x + 120, 470}, {x + 120, 720}, {x + 134, 720}}),
                   tone(damStone, -.5))};
     return bays;
+}
+
+/// The cogs and their racks, thrown by the moon onto the wall below and to the right of them.
+Node cogShadows() {
+    Node shadows;
+    for (double x : {470.0, 690.0})
+        shadows += {dot({x + 100, 336}, 40, "#04060e"), rect({x + 64, 300, 16, 160}, "#04060e")};
+    return Node{shadows}.opacity(.4).filtered(blur(5));
 }
 
 /// One iron gate: riveted plates and a rack up its middle.
@@ -276,8 +290,10 @@ void gatesLift(Symbol& film) {
                            glow({640, 150}, {420, 90}, "#ffc870", .35),
                            glow({640, 200}, {300, 160}, "#ffb860", .18)};
     shot.add(Picture(nightSky("#1a2450"), stage));
-    shot.add(view.sprite(
-        Node{hills("dam hills", 560, 60, "#141c38"), masonry(), weathering(), crest(), gateBays()}));
+    shot.add(view.sprite(Node{
+        hills("dam hills", 560, 60, "#141c38"), masonry(), weathering(), crest(), gateBays(), cogShadows(),
+        // The moon is high on the left: the face falls off into the dark towards the lower right.
+        rect(stage, linear({{0, "#04060e", 0}, {.5, "#04060e", .1}, {1, "#04060e", .4}}, Point{1, 1}))}));
     shot.add(Picture(lanternGlow.screened()));
     // Inside the lamp room, against its light, the great wheel turning.
     constexpr int poses = 6;
