@@ -2,12 +2,17 @@
 // pours down the spillway; at dawn the river runs down the valley, filling the bed and lifting the boat; and
 // Edda stands small on the parapet in the first sun while her line is read.
 #include "art/interface/interface.h"
+#include "art/level2/cut_scenes/ending_nature.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace level2::art::cut_scenes {
 using namespace kit;
@@ -107,13 +112,37 @@ Node nightSky(Colour low) {
             dot({110, 60}, 16, radial({{0, white}, {1, "#c8d4f0"}}))};
 }
 
-Node hills(const std::string& seed, double base, double reach, Colour colour) {
+std::vector<Point> ridgeLine(const std::string& seed, double base, double reach) {
     Random random(seed);
-    std::vector<Point> ridge{{-20, 760}};
+    std::vector<Point> ridge;
     for (double x = -20; x <= 1300; x += 48)
         ridge.push_back({x, base - random.between(0, reach)});
+    return ridge;
+}
+
+Node hills(const std::string& seed, double base, double reach, Colour colour) {
+    std::vector<Point> ridge = ridgeLine(seed, base, reach);
+    ridge.insert(ridge.begin(), {-20, 760});
     ridge.push_back({1300, 760});
     return fill(polygon(ridge), colour);
+}
+
+/// Hills against a low sun at `sunX`: their ridges rimmed with its light, strongest nearest it, and their
+/// feet paling into the haze; nearer ranges, with the sun behind the far ones, take less of it.
+Node litHills(const std::string& seed, double base, double reach, Colour colour, double sunX,
+              double rim = 1) {
+    const std::vector<Point> ridge = ridgeLine(seed, base, reach);
+    std::vector<Point> outline = ridge;
+    outline.insert(outline.begin(), {-20, base + 40});
+    outline.push_back({1300, base + 40});
+    Node rims;
+    for (std::size_t i = 1; i < ridge.size(); ++i) {
+        const double near = std::clamp(1 - std::abs(ridge[i].x - sunX) / 700, 0.0, 1.0);
+        rims +=
+            line(segment(ridge[i - 1], ridge[i]), dawnGold, .8 + 1.1 * near).opacity((.1 + .6 * near) * rim);
+    }
+    return {fill(polygon(outline), linear({{0, colour}, {1, tone(colour, .25)}})),
+            Node{rims}.filtered(blur(.8)).screened()};
 }
 
 /// The dam's battered face seen from its foot, narrowing up to the crest.
@@ -152,6 +181,12 @@ Node weathering() {
         stains += rect({x, 168, random.between(10, 26), length},
                        linear({{0, "#1a1a22", .55}, {1, "#1a1a22", 0}}, downwards));
         stains += dot({x + 6, 166}, 3, "#0a0a10");
+    }
+    for (int i = 0; i < 40; ++i) { // lime bloom where the seep dried, and dark lichen on the lower courses
+        const Point at{random.between(160, 1120), random.between(180, 640)};
+        stains += oval(at, {random.between(14, 60), random.between(6, 22)},
+                       at.y < 460 ? Colour("#d8dce8") : Colour("#1a2a22"))
+                      .opacity(random.between(.06, .16));
     }
     stains += rect({0, 560, 1280, 100}, linear({{0, "#4a6a4a", 0}, {1, "#3a5a3a", .5}}, downwards));
     stains += rect({0, 596, 1280, 6}, "#c8c8b8").opacity(.25);
@@ -195,6 +230,14 @@ Node gateBays() {
              fill(polygon({{x + 134, 436}, {x + 120, 470}, {x + 120, 720}, {x + 134, 720}}),
                   tone(damStone, -.5))};
     return bays;
+}
+
+/// The cogs and their racks, thrown by the moon onto the wall below and to the right of them.
+Node cogShadows() {
+    Node shadows;
+    for (double x : {470.0, 690.0})
+        shadows += {dot({x + 100, 336}, 40, "#04060e"), rect({x + 64, 300, 16, 160}, "#04060e")};
+    return Node{shadows}.opacity(.4).filtered(blur(5));
 }
 
 /// One iron gate: riveted plates and a rack up its middle.
@@ -241,10 +284,16 @@ void gatesLift(Symbol& film) {
                         return blend({{640, 250}, 1.3}, {{640, 470}, 1.5}, frame / double(gatesFrames - 1));
                     }};
     const View view{damLight(), stage};
-    const Node lanternGlow{glow({640, 80}, {90, 50}, "#e8f0ff", .7), glow({640, 84}, {30, 20}, white, .8)};
+    // The lamp burns warm against the moon's blue: it gilds the glass, the crest under it, and the top
+    // courses of the wall, fading as they go down and out.
+    const Node lanternGlow{glow({640, 80}, {110, 60}, "#ffe0a0", .8), glow({640, 84}, {30, 20}, white, .8),
+                           glow({640, 150}, {420, 90}, "#ffc870", .35),
+                           glow({640, 200}, {300, 160}, "#ffb860", .18)};
     shot.add(Picture(nightSky("#1a2450"), stage));
-    shot.add(view.sprite(
-        Node{hills("dam hills", 560, 60, "#141c38"), masonry(), weathering(), crest(), gateBays()}));
+    shot.add(view.sprite(Node{
+        hills("dam hills", 560, 60, "#141c38"), masonry(), weathering(), crest(), gateBays(), cogShadows(),
+        // The moon is high on the left: the face falls off into the dark towards the lower right.
+        rect(stage, linear({{0, "#04060e", 0}, {.5, "#04060e", .1}, {1, "#04060e", .4}}, Point{1, 1}))}));
     shot.add(Picture(lanternGlow.screened()));
     // Inside the lamp room, against its light, the great wheel turning.
     constexpr int poses = 6;
@@ -271,7 +320,17 @@ void gatesLift(Symbol& film) {
     shot.add(Picture(Node{stirring}.screened()),
              [](int frame) { return Key{.alpha = share(frame, 50, gatesFrames - 1)}; });
     // The gantry beam that carries the cogs, across both bays.
-    shot.add(view.sprite(Node{rect({430, 356, 420, 16}, metal("#4a5262", downwards), 2)}));
+    shot.add(view.sprite(Node{fill(polygon({{430, 372}, {850, 372}, {880, 396}, {460, 396}}), "#04060e")
+                                  .opacity(.45)
+                                  .filtered(blur(3)),
+                              rect({430, 356, 420, 16}, metal("#4a5262", downwards), 2)}));
+    // Night mist creeping along the dam's foot, and dry reeds close to the eye, rimmed by the moon.
+    shot.add(Picture(hazeBand("dam foot mist", {-200, 600, 1680, 140}, "#a8b8e0", .5).screened()),
+             [](int frame) { return Key{.x = 90.0 * frame / gatesFrames}; });
+    for (const auto& [seed, foot, tall] : {std::tuple{"dam reeds left", Point{330, 730}, 230.0},
+                                           std::tuple{"dam reeds right", Point{960, 740}, 190.0}})
+        shot.follow(film.add(Picture(nearReeds(seed, foot, tall, 22, "#b8c8f0", -1).filtered(blur(1.4)))),
+                    foot, [](int frame) { return Key{.rotation = 1.5 * std::sin(frame * .07)}; });
     // The beam burning out from the lamp room over the valley.
     shot.add(Picture(
         Node{fill(polygon({{700, 70}, {1300, 20}, {1300, 120}}), linear({{0, white, .5}, {1, white, 0}}))
@@ -312,9 +371,38 @@ Node outlet() {
             steps};
 }
 
+/// The tail pool's boulders near the eye, wet and black, the spray's light along their crowns.
+Node boulders() {
+    Random random("tail pool boulders");
+    Node rocks;
+    for (const auto& [centre, size] :
+         {std::pair{Point{90, 720}, Radii{190, 80}}, std::pair{Point{270, 745}, Radii{120, 50}},
+          std::pair{Point{1170, 712}, Radii{210, 90}}, std::pair{Point{1000, 750}, Radii{120, 44}}}) {
+        std::vector<Point> corners;
+        for (double t = 180; t <= 360; t += 30)
+            corners.push_back(
+                centre + polar({size.x * random.between(.85, 1.05), size.y * random.between(.8, 1.1)}, t));
+        corners.push_back(centre + Point{size.x, size.y});
+        corners.push_back(centre + Point{-size.x, size.y});
+        const Path outline = ragged(random, corners);
+        rocks += fill(outline, linear({{0, "#2a3244"}, {.35, "#10141e"}, {1, "#06080c"}}, downwards));
+        rocks += Node{line(outline, "#c8d8ff", 2.4).opacity(.35)}.clipped(
+            Path(Rect{centre.x - size.x, centre.y - size.y * 1.2, size.x * 2, size.y * .6}));
+        for (int k = 0; k < 8; ++k) // beads of spray caught on the crown
+            rocks += oval(centre + Point{random.spread(size.x * .6), -size.y * random.between(.75, .95)},
+                          {random.between(2, 5), random.between(.8, 1.6)}, "#e8f0ff")
+                         .opacity(random.between(.3, .7));
+    }
+    return Node{rocks}.filtered(blur(1.6));
+}
+
 Node outletLight() {
-    return {rect(stage, "#262c50"), glow({160, 80}, {900, 520}, "#a8b8f0", .75).screened(),
-            glow({640, 560}, {520, 220}, "#c8d8ff", .5).screened(), vignette(stage, .55)};
+    return {rect(stage, "#262c50"),
+            glow({160, 80}, {900, 520}, "#a8b8f0", .75).screened(),
+            glow({640, 560}, {520, 220}, "#c8d8ff", .5).screened(),
+            rect(stage, linear({{0, "#04060e", .55}, {.45, "#04060e", .1}, {1, "#04060e", 0}})),
+            glow({640, 330}, {420, 200}, "#e0ecff", .35).screened(),
+            vignette(stage, .6)};
 }
 
 /// The water at a phase of its running: the jet curving out of the mouth, the cascade down the steps and
@@ -391,6 +479,12 @@ void waterPours(Symbol& film) {
     Shot running{film, burst, pourFrames - (burst - pourFrom), shot.camera};
     running.camera = [&](int frame) { return shot.camera(frame + burst - pourFrom); };
     running.flipbook(12, [](double t) { return Picture(pouring(std::fmod(t * 3, 1.0)), stage); });
+    // Spray rolling up past the eye, and the wet boulders of the tail pool, the moon and the spray's
+    // whiteness on their crowns.
+    running.add(
+        Picture(hazeBand("spray near", {-200, 520, 1680, 220}, "#e0ecff", .7).screened()),
+        [](int frame) { return Key{.x = -20.0 * frame / pourFrames, .y = -160.0 * frame / pourFrames}; });
+    running.add(Picture(boulders()));
     shot.fade(6, 0);
 }
 
@@ -417,11 +511,27 @@ Path bedBand(double upTo, double width, const Camera& camera = valleyCamera) {
     return polygon(left);
 }
 
+/// Bars of cloud low over the hills, their undersides caught by the sun still under the horizon.
+Node dawnClouds(double light) {
+    Random random("dawn clouds");
+    Node clouds;
+    for (int i = 0; i < 11; ++i) {
+        const Point at{random.between(-100, 1300), random.between(70, 225)};
+        const Radii size{random.between(160, 420), random.between(5, 13)};
+        const double nearSun = std::clamp(1 - std::abs(at.x - 980) / 900, 0.0, 1.0);
+        clouds += oval(at, size, tone("#3a2e58", .1 * light));
+        clouds += oval(at + Point{0, size.y * .45}, {size.x * .85, size.y * .5}, tone(dawnGold, .1))
+                      .opacity((.25 + .6 * light) * nearSun);
+    }
+    return Node{clouds}.filtered(blur(2.4));
+}
+
 Node dawnSky(double light) {
     return {rect(stage, linear({{0, "#1a2050"},
                                 {.5, tone("#8a6a9a", light * .3)},
                                 {1, tone(dawnGold, -.3 + .3 * light)}})),
-            glow({980, 250}, {500, 160}, dawnGold, .4 + .4 * light)};
+            glow({980, 250}, {500, 160}, dawnGold, .4 + .4 * light), dawnClouds(light),
+            glow({980, 262}, {120, 40}, "#fff0d0", .3 + .5 * light)};
 }
 
 /// The dry clay in plates, cracked in a net that grows coarser towards the eye.
@@ -472,8 +582,8 @@ Node banks(const Camera& camera) {
 
 Node valleyFloor() {
     return {
-        hills("valley far", 250, 50, "#5a4a6a"), hills("valley mid", 262, 36, "#4a3e56"),
-        hills("valley near", 272, 22, "#3a3446"),
+        litHills("valley far", 250, 50, "#5a4a6a", 980), litHills("valley mid", 262, 36, "#4a3e56", 980, .3),
+        litHills("valley near", 272, 22, "#3a3446", 980, .15),
         rect({0, 268, 1280, 452}, linear({{0, "#6a5650"}, {.2, "#5a4840"}, {1, "#3a2e26"}}, downwards)),
         clay(valleyCamera),
         // The bed: sunk below the clay, its far bank lit and its near one in shade.
@@ -481,7 +591,12 @@ Node valleyFloor() {
         // The dawn low on the right, laying its warmth across the clay.
         glow({1000, 300}, {600, 140}, dawnGold, .35), banks(valleyCamera),
         // The far bridge over nothing.
-        fill(Path("M560 262 H720 V266 H560Z M580 266 V276 H586 V266Z M694 266 V276 H700 V266Z"), "#2a2028")};
+        fill(Path("M560 262 H720 V266 H560Z M580 266 V276 H586 V266Z M694 266 V276 H700 V266Z"), "#2a2028"),
+        // The clay falls off into shade away from the sun, and the morning haze lies along the horizon.
+        rect({0, 268, 1280, 452},
+             linear({{0, "#140c10", .55}, {.6, "#140c10", .1}, {1, "#140c10", 0}}, rightwards)),
+        rect({0, 268, 1280, 452}, linear({{0, "#140c10", 0}, {1, "#140c10", .45}}, downwards)),
+        hazeBand("valley haze", {-100, 220, 1480, 90}, "#f0c8a0", .7).screened()};
 }
 
 Node river(double upTo) {
@@ -502,8 +617,26 @@ Node river(double upTo) {
         ripples +=
             line(segment(between(a, b, .3), b), "#f8e8d0", std::clamp(2.4 - t * 2.4, .4, 1.6)).opacity(.18);
     }
-    return {fill(bedBand(upTo, 88), linear({{0, "#6a6a9a"}, {.5, "#a890b0"}, {1, "#f0c890"}}, Point{0, -1})),
-            Node{ripples}.clipped(bedBand(upTo, 88)), Node{foam}.filtered(blur(1.2))};
+    // The low sun glitters on the current, the glints smaller and closer set with distance.
+    Random glitter("river glitter " + std::to_string(int(upTo * 1000)));
+    Node glints;
+    for (int i = 0; i < 90; ++i) {
+        const double t = glitter.between(0, upTo);
+        const Point at = valleyCamera.level(0)(bedAt(t) + Point{glitter.spread(80), 0});
+        const double size = std::clamp(2.6 - t * 2.4, .5, 2.6);
+        glints += oval(at, {size * 2.4, size * .6}, "#fff4e0").opacity(glitter.between(.3, .9));
+    }
+    // A low mist breathes off the cold water where it meets the warm clay.
+    Node mist;
+    for (double t = .05; t < upTo; t += .06)
+        mist += glow(valleyCamera.level(0)(bedAt(t)) + Point{0, -6},
+                     {std::clamp(120 - t * 110, 16.0, 120.0), 10}, "#f8e0d0", .35);
+    return {fill(bedBand(upTo, 104), "#2a1c16"),
+            fill(bedBand(upTo, 88), linear({{0, "#6a6a9a"}, {.5, "#a890b0"}, {1, "#f0c890"}}, Point{0, -1})),
+            Node{ripples}.clipped(bedBand(upTo, 88)),
+            Node{glints}.clipped(bedBand(upTo, 88)).screened(),
+            Node{foam}.filtered(blur(1.2)),
+            Node{mist}.screened()};
 }
 
 /// The rowing boat on its side in the bed, then lifted and righted by the water.
@@ -530,6 +663,26 @@ void riverRuns(Symbol& film) {
         const double lifted = smooth(share(frame, 40, 80));
         return Key{.y = -10 * lifted, .rotation = 38 * (1 - lifted) + 3 * std::sin(frame * .3) * lifted};
     });
+    // Dust hanging in the low sun over the clay, drifting on the air the water pushes ahead of it.
+    Random dust("valley dust");
+    shot.add(
+        Picture(Node{motes(dust, {500, 200, 780, 260}, {.count = 80, .colour = "#ffe8c0", .radius = 1.2})}
+                    .filtered(blur(.5))
+                    .screened()),
+        [](int frame) { return Key{.x = -60.0 * frame / riverFrames, .y = -10.0 * frame / riverFrames}; });
+    // Birds flying up the valley towards the sound of the water.
+    shot.flipbook(22, [](double t) {
+        return Picture(birds("valley birds", {300 + 420 * t, 120 - 40 * t, 220, 60}, 6, t * 9, "#2a1e2c"),
+                       stage);
+    });
+    // Dry reeds near the eye, black against the dawn, stirred by the air the water pushes ahead of it.
+    for (const auto& [seed, foot, tall] : {std::tuple{"reeds left", Point{90, 740}, 330.0},
+                                           std::tuple{"reeds right", Point{1210, 750}, 260.0}}) {
+        shot.follow(film.add(Picture(nearReeds(seed, foot, tall, 26, dawnGold).filtered(blur(1.6)))), foot,
+                    [](int frame) {
+                        return Key{.x = -30.0 * frame / riverFrames, .rotation = 2 * std::sin(frame * .09)};
+                    });
+    }
     shot.fade(8, 0);
 }
 
@@ -552,12 +705,37 @@ Node coping(double sun) {
     Random random("coping");
     Node stones;
     for (double x = -20; x < 1300; x += random.between(150, 210)) {
-        stones += rect({x, 560, 200, 44}, face(tone(damStone, .1 + random.spread(.05))));
-        stones += line(segment({x, 560}, {x, 604}), "#2a2a30", 2);
-        stones += fill(polygon({{x + 30, 560}, {x + 44, 560}, {x + 36, 566}}), "#3a3a44");
+        const Colour stone = tone("#8a7a70", .1 + random.spread(.06));
+        // The top catches the sun from the right; the face drops into shade below its rounded arris.
+        stones += rect({x, 560, 200, 14},
+                       linear({{0, tone(stone, .15)}, {1, tone(stone, .3 + .1 * sun)}}, rightwards));
+        stones += rect({x, 574, 200, 30}, linear({{0, tone(stone, -.1)}, {1, tone(stone, -.35)}}, downwards));
+        stones += line(segment({x, 574}, {x + 200, 574}), tone(stone, .45), 1.4).opacity(.6);
+        stones += line(segment({x, 560}, {x, 604}), "#2a2220", 2);
+        stones += line(segment({x + 2, 560}, {x + 2, 574}), "#fff0d0", 1).opacity(.35);
+        stones += fill(polygon({{x + 30, 560}, {x + 44, 560}, {x + 36, 566}}), "#3a3036");
+        for (int k = 0; k < 7; ++k) // lichen, gold and grey-green, in the stone's pits
+            stones += oval({x + random.between(8, 190), random.between(562, 600)},
+                           {random.between(2, 7), random.between(1.5, 4)},
+                           random.chance(.5) ? "#b8a050" : "#6a7a5a")
+                          .opacity(random.between(.3, .6));
+        if (random.chance(.5)) // a hairline crack
+            stones += line(polyline({{x + random.between(40, 160), 560},
+                                     {x + random.between(40, 160), 580},
+                                     {x + random.between(40, 160), 604}}),
+                           "#2a2220", .9)
+                          .opacity(.6);
     }
-    stones +=
-        rect({0, 604, 1280, 116}, linear({{0, tone(damStone, -.25)}, {1, tone(damStone, -.5)}}, downwards));
+    // The walkway below the parapet, in the parapet's own shadow.
+    stones += rect({0, 604, 1280, 116}, linear({{0, "#2a2228"}, {.3, "#4a4044"}, {1, "#3a3034"}}, downwards));
+    for (double x = -40; x < 1300; x += random.between(110, 160))
+        stones += line(segment({x, 604}, {x - 90, 720}), "#221c20", 1.6).opacity(.6);
+    // A puddle of the night's spray on the walkway, holding the dawn sky and a spark of the sun.
+    const Paint skyInWater = linear({{0, "#ffe8c0"}, {.5, "#b89ab0"}, {1, "#6a6a90"}}, downwards);
+    stones += Node{oval({800, 664}, {110, 12}, skyInWater), oval({900, 660}, {80, 9}, skyInWater)}
+                  .filtered(blur(1.5))
+                  .opacity(.8);
+    stones += oval({900, 656}, {26, 2.4}, "#fffaf0").opacity(.7 + .3 * sun);
     stones += line(segment({0, 560}, {1280, 560}), dawnGold, 2 + sun).opacity(.8);
     return Node{stones}.filtered(grain({.frequency = {.03, .09}, .strength = .12, .octaves = 2}));
 }
@@ -565,15 +743,18 @@ Node coping(double sun) {
 Node parapet(double sun) {
     return {dawnSky(1), glow({900, 330 - 60 * sun}, {160, 120}, "#fff0c8", .6 + .3 * sun),
             dot({900, 330 - 60 * sun}, 26, radial({{0, white}, {1, "#ffe0a0"}})),
-            hills("parapet hills", 360, 40, "#5a4a6a"),
+            litHills("parapet hills", 360, 40, "#5a4a6a", 900),
             rect({0, 376, 1280, 344}, linear({{0, "#7a6458"}, {1, "#4a3a30"}}, downwards)),
             clay(parapetCamera).opacity(.4), fill(bedBand(1, 130, parapetCamera), "#4a3a30"),
             // The full river far below, bright with the sky.
             fill(bedBand(1, 110, parapetCamera), "#4a3a30"),
+            // Already a first green along the wet banks.
+            fill(bedBand(1, 100, parapetCamera), "#5a7a3a").opacity(.35 + .25 * sun),
             fill(bedBand(1, 80, parapetCamera),
                  linear({{0, "#8a84b0"}, {.6, "#c8b0c0"}, {1, "#ffe0b0"}}, Point{0, -1})),
             glow({760, 470}, {40, 90}, "#fff0d8", .4), glow({900, 390}, {300, 40}, "#fff0c8", .3 + .3 * sun),
-            coping(sun)};
+            hazeBand("parapet haze", {-100, 330, 1480, 110}, "#ffe0c0", .6 + .3 * sun).screened(),
+            shafts({900, 330 - 60 * sun}, 640, 112, 168, 8, "#fff0c8", .09 + .06 * sun), coping(sun)};
 }
 
 void parapetAtDawn(Symbol& film) {
@@ -589,6 +770,24 @@ void parapetAtDawn(Symbol& film) {
                                           .opacity(.4)
                                           .filtered(blur(3))})),
                 stands);
+    shot.flipbook(20, [](double t) {
+        return Picture(birds("parapet birds", {820 - 380 * t, 250 + 30 * t, 260, 70}, 7, t * 8, "#3a2a34"),
+                       stage);
+    });
+    // The crest's iron lamp post, near and out of focus on the right, its edge lit by the sun behind it.
+    const Node post{rect({1150, 0, 46, 720}, metal("#2a2226")), rect({1150, 0, 3, 720}, "#ffd8a0", 0),
+                    rect({1130, 520, 86, 40}, face("#2a2226"), 4)};
+    shot.add(Picture(Node{post}.filtered(blur(5))),
+             [](int frame) { return Key{.x = -40.0 * frame / parapetFrames}; });
+    // Dust lifted off the drying banks, drifting bright through the low sun.
+    Random dust("parapet dust");
+    shot.add(
+        Picture(Node{motes(dust, {500, 260, 780, 300}, {.count = 70, .colour = "#fff0c8", .radius = 1.3})}
+                    .filtered(blur(.6))
+                    .screened()),
+        [](int frame) {
+            return Key{.x = -50.0 * frame / parapetFrames, .y = -18.0 * frame / parapetFrames};
+        });
     shot.fade(10, 0);
 }
 
