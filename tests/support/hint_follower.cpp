@@ -58,6 +58,10 @@ void HintFollower::move() {
 
 // A player watches a solved puzzle swing open before asking for the next hint.
 bool HintFollower::tryMove() {
+    if (inAnotherLevel()) {
+        game_.run("back");
+        return true;
+    }
     if (std::ranges::any_of(game_.shownClips(),
                             [](const Clip& clip) { return clip.playing() && clip.frameOf("a2"); }))
         return false;
@@ -65,6 +69,12 @@ bool HintFollower::tryMove() {
         return tryUnhintedPuzzle() || tryWayBack();
     askForHint();
     return true;
+}
+
+// The map may have led into another level, whose hints lead elsewhere: the back key leaves it.
+bool HintFollower::inAnotherLevel() {
+    const auto* level = game_.player.game().level();
+    return level && level->inPlay() && !game_.player.holds("record.ssst = " + std::to_string(plan_.number));
 }
 
 // Some full-screen views give no hints until they are solved: a player works them out.

@@ -20,6 +20,7 @@ public:
 private:
     bool completed();
     bool tryMove();
+    bool inAnotherLevel();
     bool tryUnhintedPuzzle();
     bool tryWayBack();
     void askForHint();
