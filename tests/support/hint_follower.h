@@ -21,6 +21,7 @@ private:
     bool completed();
     bool tryMove();
     bool inAnotherLevel();
+    bool leaveAnotherLevel();
     bool tryUnhintedPuzzle();
     bool tryWayBack();
     void askForHint();
