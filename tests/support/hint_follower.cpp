@@ -28,6 +28,8 @@ constexpr std::string_view waysBack[] = {
     "btnPlay", "t1",      "t2",           "mcNext",   thisLevel,   "LHomebtn",      "levelbtn",
 };
 
+constexpr Point stageMiddle{960, 540};
+
 Point originOf(const Clip& clip) {
     return clip.toStage({});
 }
@@ -88,14 +90,19 @@ bool HintFollower::leaveAnotherLevel() {
 // Some full-screen views give no hints until they are solved: a player works them out.
 bool HintFollower::tryUnhintedPuzzle() {
     const auto* level = game_.player.game().level();
-    // A pop-up over the view, such as the pause card after a return, covers the pieces.
-    if (!level || !level->inPlay() || level->gameMc()["panell"].visible() || shown("popupMc"))
+    if (!level || !level->inPlay() || level->gameMc()["panell"].visible() || coveredByAPanel(level->gameMc()))
         return false;
     const std::string label = level->gameMc().currentLabel();
     if (!plan_.unhinted.contains(label) || !unhintedDone_.insert(label).second)
         return false;
     enterKnownAnswer(game_, plan_);
     return true;
+}
+
+// A panel over the view, such as the pause card after a return or the exit panel, is closed first.
+bool HintFollower::coveredByAPanel(const Clip& view) const {
+    const Clip top = game_.player.game().stage.clipAt(stageMiddle);
+    return top && !view.contains(top);
 }
 
 bool HintFollower::tryWayBack() {

@@ -23,6 +23,7 @@ private:
     bool inAnotherLevel();
     bool leaveAnotherLevel();
     bool tryUnhintedPuzzle();
+    bool coveredByAPanel(const platform::Clip& view) const;
     bool tryWayBack();
     void askForHint();
     void followHint();

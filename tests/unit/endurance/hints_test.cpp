@@ -46,8 +46,9 @@ struct Detour {
 const Detour detours[] = {
     // The back key only opens and closes the exit panel, which has to be used.
     {"IntoLevel1", 1, {"back", "tap exit_btn", "tap levelbtn", "tap L1", "until mcGamePlayUI shown"}},
-    // The pause card lies over the lid's blocks, which the follower fits without a hint.
+    // Panels over the lid's blocks, which the follower fits without a hint.
     {"PausedOverTheChestLid", 8, {"background", "wait 500", "foreground", "until popupMc shown"}},
+    {"ExitPanelOverTheChestLid", 8, {"back", "until exit_panel shown"}},
 };
 
 using Detours = testing::TestWithParam<Detour>;
