@@ -28,6 +28,8 @@ constexpr std::string_view waysBack[] = {
     "btnPlay", "t1",      "t2",           "mcNext",   thisLevel,   "LHomebtn",      "levelbtn",
 };
 
+constexpr Point stageMiddle{960, 540};
+
 Point originOf(const Clip& clip) {
     return clip.toStage({});
 }
@@ -58,6 +60,8 @@ void HintFollower::move() {
 
 // A player watches a solved puzzle swing open before asking for the next hint.
 bool HintFollower::tryMove() {
+    if (inAnotherLevel())
+        return leaveAnotherLevel();
     if (std::ranges::any_of(game_.shownClips(),
                             [](const Clip& clip) { return clip.playing() && clip.frameOf("a2"); }))
         return false;
@@ -67,16 +71,38 @@ bool HintFollower::tryMove() {
     return true;
 }
 
+// The map or the title's Play may have led into another level, whose hints lead elsewhere.
+bool HintFollower::inAnotherLevel() {
+    const auto* level = game_.player.game().level();
+    return level && level->inPlay() && !game_.player.holds("record.ssst = " + std::to_string(plan_.number));
+}
+
+// The back key only opens and closes the exit panel; a panel over it is closed first.
+bool HintFollower::leaveAnotherLevel() {
+    if (tryTouch("tap", "exit_btn"))
+        return true;
+    if (shown("exit_panel"))
+        return tryWayBack();
+    game_.run("back");
+    return true;
+}
+
 // Some full-screen views give no hints until they are solved: a player works them out.
 bool HintFollower::tryUnhintedPuzzle() {
     const auto* level = game_.player.game().level();
-    if (!level || !level->inPlay() || level->gameMc()["panell"].visible())
+    if (!level || !level->inPlay() || level->gameMc()["panell"].visible() || coveredByAPanel(level->gameMc()))
         return false;
     const std::string label = level->gameMc().currentLabel();
     if (!plan_.unhinted.contains(label) || !unhintedDone_.insert(label).second)
         return false;
     enterKnownAnswer(game_, plan_);
     return true;
+}
+
+// A panel over the view, such as the pause card after a return or the exit panel, is closed first.
+bool HintFollower::coveredByAPanel(const Clip& view) const {
+    const Clip top = game_.player.game().stage.clipAt(stageMiddle);
+    return top && !view.contains(top);
 }
 
 bool HintFollower::tryWayBack() {

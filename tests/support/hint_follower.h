@@ -20,7 +20,10 @@ public:
 private:
     bool completed();
     bool tryMove();
+    bool inAnotherLevel();
+    bool leaveAnotherLevel();
     bool tryUnhintedPuzzle();
+    bool coveredByAPanel(const platform::Clip& view) const;
     bool tryWayBack();
     void askForHint();
     void followHint();

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace support {
 namespace {
@@ -33,6 +34,41 @@ TEST_P(Hints, LeadFromAFirstStartToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Hints, testing::ValuesIn(plans),
                          [](const auto& info) { return "level" + std::to_string(info.param->number); });
+
+/// Where a player may have wandered from level 2 before handing it to the hints.
+struct Detour {
+    std::string name;
+    /// Of level 2's walkthrough, played first.
+    int pieces;
+    std::vector<std::string> lines;
+};
+
+const Detour detours[] = {
+    // The back key only opens and closes the exit panel, which has to be used.
+    {"IntoLevel1", 1, {"back", "tap exit_btn", "tap levelbtn", "tap L1", "until mcGamePlayUI shown"}},
+    // Panels over the lid's blocks, which the follower fits without a hint.
+    {"PausedOverTheChestLid", 8, {"background", "wait 500", "foreground", "until popupMc shown"}},
+    {"ExitPanelOverTheChestLid", 8, {"back", "until exit_panel shown"}},
+};
+
+using Detours = testing::TestWithParam<Detour>;
+
+TEST_P(Detours, LeadBackToTheEnd) {
+    const Detour& detour = GetParam();
+    RecordedGame game;
+    try {
+        for (const std::string& piece : std::span(level2Plan.pieces).first(detour.pieces))
+            game.include(piece);
+        for (const std::string& line : detour.lines)
+            game.run(line);
+        HintFollower(game, level2Plan).finishLevel();
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << '\n' << game.transcript("detour-" + detour.name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level2, Detours, testing::ValuesIn(detours),
+                         [](const auto& info) { return info.param.name; });
 
 /// The level's save without the time played, which changes by itself.
 std::string progressIn(const SaveValue& save) {
