@@ -36,4 +36,13 @@ void expectSpot(const kit::Symbol& symbol, const std::string& path, std::string_
     EXPECT_GE(area.height, leastFinger) << named;
 }
 
+void expectContract(const std::string& package, std::span<const Expected> views,
+                    bool (*pressed)(const std::string& path)) {
+    for (const Expected& each : views) {
+        const kit::Symbol symbol = kit::exported(package, each.symbol);
+        for (const std::string& path : each.paths)
+            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, pressed(path)));
+    }
+}
+
 } // namespace art_tests

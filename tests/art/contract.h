@@ -4,8 +4,10 @@
 
 #include "art/kit/symbol_data.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace art_tests {
 
@@ -22,5 +24,15 @@ const kit::SymbolData* clipAt(const kit::SymbolData* from, std::string_view path
 /// symbol in the message.
 void expectSpot(const kit::Symbol& symbol, const std::string& path, std::string_view where = "",
                 bool pressed = true);
+
+/// The spots that the level's code looks for in one exported view.
+struct Expected {
+    const char* symbol;
+    std::vector<std::string> paths;
+};
+
+/// Checks each spot of each view of `package` with `expectSpot`; `pressed` tells which are pressed.
+void expectContract(const std::string& package, std::span<const Expected> views,
+                    bool (*pressed)(const std::string& path));
 
 } // namespace art_tests

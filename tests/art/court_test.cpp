@@ -15,11 +15,6 @@ namespace {
 using kit::exported;
 using namespace art_tests;
 
-struct Expected {
-    const char* symbol;
-    std::vector<std::string> paths;
-};
-
 const Expected contract[] = {
     {"a16", {"obj16"}},
     {"a17",
@@ -35,12 +30,7 @@ bool pressable(const std::string& path) {
 }
 
 TEST(CourtCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
-    for (const Expected& each : contract) {
-        const kit::Symbol symbol = exported("VRN_2", each.symbol);
-        for (const std::string& path : each.paths) {
-            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, pressable(path)));
-        }
-    }
+    expectContract("VRN_2", contract, pressable);
 }
 
 TEST(CourtCloseUps, TheMoonDialsSitApartAndShowEveryPhase) {

@@ -14,23 +14,13 @@ namespace {
 using kit::exported;
 using namespace art_tests;
 
-struct Expected {
-    const char* symbol;
-    std::vector<std::string> paths;
-};
-
 TEST(Forecourt, CloseUpsHaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
     const Expected contract[] = {
         {"a1", {"obj1"}},
         {"a4", {"mc4@a1.hit", "mc4@a1.spark"}},
         {"a6", {"mc6@a1.hit", "mc6@a1.spark"}},
     };
-    for (const Expected& each : contract) {
-        const kit::Symbol symbol = exported("VRN_2", each.symbol);
-        for (const std::string& path : each.paths) {
-            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, !path.ends_with("spark")));
-        }
-    }
+    expectContract("VRN_2", contract, [](const std::string& path) { return !path.ends_with("spark"); });
 }
 
 TEST(Forecourt, EachFittingMovesBetweenItsTwoStages) {

@@ -18,11 +18,6 @@ namespace {
 using kit::exported;
 using namespace art_tests;
 
-struct Expected {
-    const char* symbol;
-    std::vector<std::string> paths;
-};
-
 const Expected contract[] = {
     {"a18",
      {"mc18@a1.hit", "mc18@a1.spark", "mc18@a1.r1", "mc18@a1.r2", "mc18@a1.r3", "mc18@a1.r4", "mc18@a1.r5"}},
@@ -36,10 +31,7 @@ bool pressable(const std::string& path) {
 }
 
 TEST(CourtMechanismCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
-    for (const Expected& each : contract)
-        for (const std::string& path : each.paths)
-            ASSERT_NO_FATAL_FAILURE(
-                expectSpot(exported("VRN_2", each.symbol), path, each.symbol, pressable(path)));
+    expectContract("VRN_2", contract, pressable);
 }
 
 TEST(CourtMechanismCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {

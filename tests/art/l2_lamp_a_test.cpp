@@ -14,11 +14,6 @@ namespace {
 using kit::exported;
 using namespace art_tests;
 
-struct Expected {
-    const char* symbol;
-    std::vector<std::string> paths;
-};
-
 std::vector<std::string> beamHeadPaths() {
     std::vector<std::string> paths{"mc31@a2.hit",     "mc31@a2.spark",       "mc31@a3.hit",
                                    "mc31@a3.skipbtn", "mc31@a3.skipbtn.txt", "cle5"};
@@ -42,12 +37,7 @@ TEST(LampRoomCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
         {"a30", {"mc30@a2.obj30", "mc30@a2.obj30a"}},
         {"a31", beamHeadPaths()},
     };
-    for (const Expected& each : contract) {
-        const kit::Symbol symbol = exported("VRN_2", each.symbol);
-        for (const std::string& path : each.paths) {
-            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, pressable(path)));
-        }
-    }
+    expectContract("VRN_2", contract, pressable);
     // The lens and the slot marks belong to their own stage only.
     const kit::Symbol crate = exported("VRN_2", "a29");
     EXPECT_FALSE(crate.has("mc29@a1.obj29"));

@@ -19,11 +19,6 @@ namespace {
 using kit::exported;
 using namespace art_tests;
 
-struct Expected {
-    const char* symbol;
-    std::vector<std::string> paths;
-};
-
 std::vector<std::string> tilePaths() {
     std::vector<std::string> paths;
     for (int round = 1; round <= 3; ++round)
@@ -48,12 +43,7 @@ TEST(WorkshopCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
         {"a24", {"mc24@a1.hit", "mc24@a1.spark", "mc24@a2.zoom52", "mc24@a3.obj24"}},
         {"zoom52", board},
     };
-    for (const Expected& each : contract) {
-        const kit::Symbol symbol = exported("VRN_2", each.symbol);
-        for (const std::string& path : each.paths) {
-            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, pressable(path)));
-        }
-    }
+    expectContract("VRN_2", contract, pressable);
 }
 
 TEST(WorkshopCloseUps, StagesRunInOrderWithAMovementBetween) {

@@ -13,11 +13,6 @@ namespace {
 using kit::exported;
 using namespace art_tests;
 
-struct Expected {
-    const char* symbol;
-    std::vector<std::string> paths;
-};
-
 const Expected contract[] = {
     {"main2",
      {"mov9", "mov10", "mov11", "mov12", "mov13", "mov14", "mov15", "obj9", "mc10.hit", "mc10.spark",
@@ -39,12 +34,7 @@ bool pressable(const std::string& path) {
 }
 
 TEST(Office, HasEveryNameTheCodeLooksForAndEachTakesAFinger) {
-    for (const Expected& each : contract) {
-        const kit::Symbol symbol = exported("VRN_2", each.symbol);
-        for (const std::string& path : each.paths) {
-            ASSERT_NO_FATAL_FAILURE(expectSpot(symbol, path, each.symbol, pressable(path)));
-        }
-    }
+    expectContract("VRN_2", contract, pressable);
 }
 
 struct Faces {
