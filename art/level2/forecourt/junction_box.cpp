@@ -301,8 +301,8 @@ Symbol closeUpOfJunctionBox() {
     const View light = closeUpView(view);
     Symbol stages(open);
     stages.label("a1", 1).label("a2", open);
-    stages.add(
-        light.backdrop(Node{roomBehind(view, 2.4), enlarged(wallFoot(), view)}, enlarged(air(), view)));
+    stages.add(light.backdrop(Node{wallBehind(view, j.inset(-70), 2.4), enlarged(wallFoot(), view)},
+                              enlarged(air(), view)));
     stages.add(light.sprite(enlarged(boxAt(1, 0, true), view))).frame(1);
     for (int frame = 2; frame <= unbolted; ++frame)
         stages.add(light.sprite(enlarged(Node{boxAt(frame, 0, true), spannerAt(frame)}, view))).frame(frame);

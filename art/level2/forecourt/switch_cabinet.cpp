@@ -221,7 +221,9 @@ Symbol closeUpOfCabinet() {
     };
     Symbol stages(thrown);
     stages.label("a1", 1).label("a2", opened).label("a3", thrown);
-    stages.add(light.backdrop(roomBehind(view, 1.4), enlarged(air(), view)));
+    stages.add(
+        light.backdrop(wallBehind(view, {c.x - 120, c.y - 120, archway.x - c.x + 116, c.height + 240}, 1.4),
+                       enlarged(air(), view)));
     stages.add(at(0, 0, false)).frame(1);
     stages.flipbook(2, opened - 1, 6, [&](double share) { return at(doorWide * smooth(share), 0, false); });
     stages.add(at(doorWide, 0, false)).frame(opened);
