@@ -137,5 +137,8 @@ Rect enlarged(Rect area, const Shot& shot);
 View closeUpView(const Shot& shot);
 /// The room about the fitting, softened.
 Node roomBehind(const Shot& shot, double softness);
+/// For a fitting on the front: the front and the keeper's things on it sharp at the fitting's own depth, its
+/// stone's close grain over an area in (along, height), and the yard before it softened.
+Node wallBehind(const Shot& shot, Rect stone, double softness);
 
 } // namespace level2::art::forecourt

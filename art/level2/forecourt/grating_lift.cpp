@@ -240,7 +240,9 @@ Node stillYard(const Shot& view) {
         line(yardLevel()(Path(g.inset(-1))), "#b0582a", 2.2).opacity(.7).filtered(blur(.6, .1));
     const Point a = seen(g.x - 30, 0, g.bottom() + 22), b = seen(g.right() + 30, 0, g.y - 10);
     const Node tufts = weeds(Random("grating weeds"), {a.x, b.y, b.x - a.x, a.y - b.y}, 18, 2.2);
-    return {roomBehind(view, 3), enlarged(Node{paving(), crust, tufts}, view)};
+    // The gate pier's long shadow reaches across the paving between the grating and the front.
+    const Node pierShade = fill(groundShadow(pier), "#26284a").opacity(.4).filtered(blur(3, .1));
+    return {roomBehind(view, 3), enlarged(Node{paving(), pierShade, crust, tufts}, view)};
 }
 
 Node scene(const Shot& view, double degrees, bool open) {

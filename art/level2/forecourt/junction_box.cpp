@@ -262,6 +262,21 @@ Node wallFoot() {
     return weeds(Random("junction foot"), {a.x, b.y, b.x - a.x, a.y - b.y}, 16, 1.2);
 }
 
+/// The keeper's oil can, left at the wall's foot for bolts that never got their drop, its spout crusted.
+Node oilCan() {
+    constexpr double along = j.right() + 26, out = 10;
+    const double s = camera.focalLength / yard(along, 0, out).z * .75;
+    const Node can{contactShadow({11, 3}),
+                   turned({{9, 0}, {9.5, 1}, {9.5, 11}, {8, 13}, {3, 15}, {2, 17}}, tube("#8a2a1e")),
+                   fill(Rect{-9.5, -8, 19, 4}, tube("#c8a050")).opacity(.8),
+                   line(Path(Point{1, -16}).curveTo({6, -20}, {14, -26}), tube("#6a5a4a"), 1.6),
+                   dot({14, -26}, 1, "#2a1a10"),
+                   oval({-3, -10}, {2.5, 4}, "#ffe0a0").opacity(.35)};
+    // Oil has dribbled from the spout and darkened the stone under it.
+    return {oval(seen(along + 3, 0, out - 4), {6 * s, 1.6 * s}, "#2a1c14").opacity(.3),
+            can.scaled(s).at(seen(along, 0, out))};
+}
+
 Shot shot() {
     return {seen(j.x + j.width * .5, j.y + j.height * .28, junctionDepth + 12), 5.4};
 }
@@ -302,7 +317,8 @@ Symbol closeUpOfJunctionBox() {
     Symbol stages(open);
     stages.label("a1", 1).label("a2", open);
     stages.add(
-        light.backdrop(Node{roomBehind(view, 2.4), enlarged(wallFoot(), view)}, enlarged(air(), view)));
+        light.backdrop(Node{wallBehind(view, j.inset(-70), 2.4), enlarged(Node{wallFoot(), oilCan()}, view)},
+                       enlarged(air(), view)));
     stages.add(light.sprite(enlarged(boxAt(1, 0, true), view))).frame(1);
     for (int frame = 2; frame <= unbolted; ++frame)
         stages.add(light.sprite(enlarged(Node{boxAt(frame, 0, true), spannerAt(frame)}, view))).frame(frame);

@@ -340,7 +340,7 @@ Node reveal() {
 
 /// The stone beside the doorway, the reveal on the far side, and the room about it, softened.
 Node surroundings(const Shot& shot) {
-    return {roomBehind(shot, 2.2),
+    return {wallBehind(shot, {d.right(), d.y, 60, d.height + 20}, 2.2),
             enlarged(Node{fill(crossFace(d.right())(Path(Rect{-12, -d.height, 12, d.height})),
                                linear({{0, "#e8c890"}, {1, "#a88460"}}, {1, 0})),
                           reveal()},

@@ -3,6 +3,8 @@
 #include "art/level2/forecourt/forecourt.h"
 #include "art/level_kit/movement.h"
 
+#include <cmath>
+
 namespace level2::art::forecourt {
 namespace {
 
@@ -206,6 +208,32 @@ Node hood(bool lit) {
             lit ? glow(lamp, {40, 30}, "#ff6030", .15) : Node{}};
 }
 
+/// The keeper's card pinned to the stone beside the cabinet, its writing faded past reading, one corner
+/// lifting.
+Node keepersCard() {
+    const Plane card = frontFace(.8);
+    const Rect r{c.x - 44, -c.y - 84, 26, 34};
+    Path writing;
+    for (double y = r.y + 7; y < r.bottom() - 4; y += 3.6)
+        writing += card(Path(segment({r.x + 3, y}, {r.right() - 3 - std::fmod(y * 7, 8), y})));
+    const Path sheet = card(Path(Point{r.x, r.y})
+                                .lineTo({r.right(), r.y})
+                                .lineTo({r.right(), r.bottom() - 6})
+                                .curveTo({r.right() - 3, r.bottom() - 3}, {r.right() - 8, r.bottom()})
+                                .lineTo({r.x, r.bottom()})
+                                .close());
+    const Position fall = shadowOnFront(0, 0, 2.5);
+    return {fill(sheet, "#2a2040").opacity(.35).at(fall.x, -fall.y).filtered(blur(.6)),
+            fill(sheet, linear({{0, "#ecdcb0"}, {1, "#b89a68"}}, {.4, 1})),
+            line(writing, "#5a4a3a", .5).opacity(.35),
+            fill(card(Path(Point{r.right(), r.bottom() - 6})
+                          .curveTo({r.right() - 5, r.bottom() - 4}, {r.right() - 8, r.bottom()})
+                          .lineTo({r.right() - 2, r.bottom() - 1})
+                          .close()),
+                 "#8a7048"),
+            dot(card({r.x + r.width / 2, r.y + 3}), 1.4, ball("#a02a20"))};
+}
+
 // ---- The close-up
 
 Shot shot() {
@@ -221,7 +249,10 @@ Symbol closeUpOfCabinet() {
     };
     Symbol stages(thrown);
     stages.label("a1", 1).label("a2", opened).label("a3", thrown);
-    stages.add(light.backdrop(roomBehind(view, 1.4), enlarged(air(), view)));
+    stages.add(light.backdrop(
+        Node{wallBehind(view, {c.x - 120, c.y - 120, archway.x - c.x + 116, c.height + 240}, 1.4),
+             enlarged(keepersCard(), view)},
+        enlarged(air(), view)));
     stages.add(at(0, 0, false)).frame(1);
     stages.flipbook(2, opened - 1, 6, [&](double share) { return at(doorWide * smooth(share), 0, false); });
     stages.add(at(doorWide, 0, false)).frame(opened);
