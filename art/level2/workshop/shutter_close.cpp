@@ -65,28 +65,6 @@ Node backWallFace() {
     return Node{paint}.filtered(grain({.frequency = {.05, .04}, .strength = .24, .octaves = 2}));
 }
 
-/// The water main along the top of the back wall, a flange bolted above each guide.
-Node waterMain() {
-    constexpr double height = 272, radius = 6;
-    const Plane face = wall(14);
-    Node main{fill(wall()(Path(Rect{-40, -height - 2, 360, 16})), "#0e0c0a").opacity(.55).filtered(blur(4)),
-              fill(face(Path(Rect{-40, -height - radius, 360, 2 * radius})), tube("#4a4e4c", downwards))
-                  .stroked(ink, .6),
-              line(face(segment({-40, -height - 3}, {320, -height - 3})), "#a0a8b0", 1).opacity(.35)};
-    for (const double x : {90.0, 230.0}) {
-        main +=
-            fill(face(Path(Rect{x - 4, -height - 10, 8, 20})), tube("#4a4e4c", downwards)).stroked(ink, .6);
-        for (const double dy : {-7.0, 0.0, 7.0})
-            main += boltHead(face({x + 5, -height + dy}), 6);
-        main += line(wall()(segment({x, -height + 8}, {x + 1, -height + 70})), "#8a4a26", 6)
-                    .opacity(.4)
-                    .filtered(blur(2.5));
-    }
-    for (const double x : {20.0, 160.0, 280.0})
-        main += line(segment(onWall(x, height - 8), onWall(x, height - 8, 14)), tube("#4a4e4c"), 4);
-    return main;
-}
-
 Node floorFace() {
     Random random("shutter floor");
     const Plane ground = near.level(0);
@@ -471,8 +449,8 @@ Symbol stages(const View& view) {
 Symbol closeUpOfShutter() {
     const View view{lightMap()};
     Symbol panel;
-    panel.add(view.backdrop({backWallFace(), waterMain(), floorFace(), cornerFace(), stairwell(),
-                             powerBoxEdge(), motorDrawn(0)}));
+    panel.add(view.backdrop(
+        {backWallFace(), floorFace(), cornerFace(), stairwell(), powerBoxEdge(), motorDrawn(0)}));
     panel.add("mc25", stages(view));
     panel.add(view.sprite(oilDrum())).passive();
     panel.add(Picture(air(), closeUp)).passive();
