@@ -28,8 +28,13 @@ std::vector<Point> circlePoints(Point centre, double radius, int count = 28) {
 Node pegboardWall() {
     const Plane board = near.front(wall);
     Node drawn{fill(board(Path(Rect{-200, -160, 400, 200})), face(tone(concrete, -.55)))
-                   .filtered(grain({.frequency = {.04, .04}, .strength = .4})),
-               fill(board(Path(Rect{-112, -150, 240, 134})), face(hardboard))};
+                   .filtered(grain({.frequency = {.04, .04}, .strength = .4}))};
+    // The room's cast blocks round the board; the bench top stands a course above the floor's.
+    Random random("chest wall");
+    drawn += wallBlocks(board, -200, 200, random)
+                 .at(board({0, bench.top}) - board({0, 0}))
+                 .clipped(board(Path(Rect{-200, -160, 400, 200})));
+    drawn += fill(board(Path(Rect{-112, -150, 240, 134})), face(hardboard));
     for (double x = -109; x < 126; x += holePitch)
         for (double y = -147; y < -18; y += holePitch)
             drawn += dot(board({x, y}), 1.3, "#1a120a");

@@ -39,13 +39,13 @@ Node wallFace() {
                     linear({{0, tone(limewash, -.5)}, {.6, tone(limewash, -.05)}, {1, tone(limewash, -.2)}})),
                fill(w(Path(Rect{-90, -88, 200, 4})), tone(signalRed, -.2)),
                fill(w(Path(Rect{-90, -84, 200, 10})), "#2e2c28")};
-    for (int i = 0; i < 12; ++i) {
-        const double x = random.between(-90, 110), y = random.between(100, 230);
-        paint += fill(w(ragged(random,
-                               {{x, -y}, {x + random.between(4, 9), -y - 2}, {x + 7, -y + 5}, {x, -y + 4}})),
-                      "#66625a")
-                     .opacity(.7);
-    }
+    // The room's cast blocks, their joints and chipped arrises, and rust wept from the box's bolts.
+    paint += wallBlocks(w, -90, 110, random).clipped(w(Path(Rect{-90, -240, 200, 152})));
+    for (const double x : {powerBox.x + 4, powerBox.right() - 4})
+        paint += line(w(polyline({{x, -powerBox.y}, {x + 1, -powerBox.y + 8}, {x + 2, -90}})), "#7a3a1a", 4)
+                     .opacity(.5)
+                     .filtered(blur(1.8));
+    paint += fill(w(Path(Rect{-90, -122, 200, 34})), linear({{0, "#14120e", 0}, {1, "#14120e", .45}}));
     for (int i = 0; i < 10; ++i) {
         const double x = random.between(-90, 110);
         paint += line(w(segment({x, -240}, {x + random.spread(2), -240 + random.between(20, 90)})), "#14120e",
@@ -64,7 +64,7 @@ Node wallFace() {
     for (double x : {56., 86.})
         paint += fill(w(Path(Rect{x, -153, 5, 6})), metal(oiledSteel, downwards)).stroked(ink, .4);
     paint += scuffs(random, {170, 84, 920, 610}, {.count = 40, .length = 10, .width = .7});
-    return Node{paint}.filtered(grain({.frequency = {.12, .1}, .strength = .08, .octaves = 2}));
+    return Node{paint}.filtered(grain({.frequency = {.12, .1}, .strength = .18, .octaves = 2}));
 }
 
 /// The pegboard's right-hand end at the picture's edge: hardboard, its hole grid and a spanner on its peg.

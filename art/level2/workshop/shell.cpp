@@ -14,39 +14,6 @@ Path wallBand(const Plane& surface, double start, double end, double bottom, dou
     return surface(Path(Rect{start, -top, end - start, top - bottom}));
 }
 
-/// Cast concrete blocks above the dado: mortar joints, a tint that differs block to block, chipped arrises
-/// and the odd cracked face.
-Node wallBlocks(const Plane& surface, double start, double end, Random& random) {
-    constexpr double course = 30, length = 60;
-    Node blocks;
-    for (double y = 88, row = 0; y < ceiling; y += course, ++row) {
-        const double top = std::min(y + course, ceiling);
-        blocks += line(surface(segment({start, -y}, {end, -y})), "#2e2a24", 1.4).opacity(.8);
-        blocks += line(surface(segment({start, -y - 1.2}, {end, -y - 1.2})), "#b0a894", .6).opacity(.35);
-        for (double x = start - std::fmod(row, 2) * length / 2; x < end; x += length) {
-            const double left = std::max(x, start), right = std::min(x + length, end);
-            blocks += line(surface(segment({right, -y}, {right, -top})), "#2e2a24", 1.2).opacity(.7);
-            const double shade = random.between(-1, 1);
-            blocks += fill(surface(Path(Rect{left + 1, -top + 1, right - left - 2, top - y - 2})),
-                           shade < 0 ? Colour("#1a1610") : Colour("#c8c0a8"))
-                          .opacity(std::abs(shade) * .14);
-            if (random.chance(.3)) {
-                const double cx = random.chance(.5) ? left + 2 : right - 6;
-                blocks +=
-                    fill(surface(polygon({{cx, -y - 1}, {cx + 5, -y - 1}, {cx + 2, -y - 5}})), "#3a362e")
-                        .opacity(.8);
-            }
-            if (random.chance(.12)) {
-                const double cx = random.between(left + 10, right - 10);
-                blocks +=
-                    line(surface(polyline({{cx, -y}, {cx + 3, -y - 9}, {cx - 1, -y - 18}, {cx + 2, -top}})),
-                         "#24201a", .8);
-            }
-        }
-    }
-    return blocks;
-}
-
 /// A wall in (along, -height): soot rising from the floor and coming down from the roof, a tarred dado,
 /// and streaks where rain got past the skylight.
 Node wallFace(const Plane& surface, double start, double end, const std::string& seed) {
@@ -199,6 +166,39 @@ Node skylightFace() {
 }
 
 } // namespace
+
+// Cast concrete blocks above the dado: mortar joints, a tint that differs block to block, chipped arrises
+// and the odd cracked face.
+Node wallBlocks(const Plane& surface, double start, double end, Random& random) {
+    constexpr double course = 30, length = 60;
+    Node blocks;
+    for (double y = 88, row = 0; y < ceiling; y += course, ++row) {
+        const double top = std::min(y + course, ceiling);
+        blocks += line(surface(segment({start, -y}, {end, -y})), "#2e2a24", 1.4).opacity(.8);
+        blocks += line(surface(segment({start, -y - 1.2}, {end, -y - 1.2})), "#b0a894", .6).opacity(.35);
+        for (double x = start - std::fmod(row, 2) * length / 2; x < end; x += length) {
+            const double left = std::max(x, start), right = std::min(x + length, end);
+            blocks += line(surface(segment({right, -y}, {right, -top})), "#2e2a24", 1.2).opacity(.7);
+            const double shade = random.between(-1, 1);
+            blocks += fill(surface(Path(Rect{left + 1, -top + 1, right - left - 2, top - y - 2})),
+                           shade < 0 ? Colour("#1a1610") : Colour("#c8c0a8"))
+                          .opacity(std::abs(shade) * .14);
+            if (random.chance(.3)) {
+                const double cx = random.chance(.5) ? left + 2 : right - 6;
+                blocks +=
+                    fill(surface(polygon({{cx, -y - 1}, {cx + 5, -y - 1}, {cx + 2, -y - 5}})), "#3a362e")
+                        .opacity(.8);
+            }
+            if (random.chance(.12)) {
+                const double cx = random.between(left + 10, right - 10);
+                blocks +=
+                    line(surface(polyline({{cx, -y}, {cx + 3, -y - 9}, {cx - 1, -y - 18}, {cx + 2, -top}})),
+                         "#24201a", .8);
+            }
+        }
+    }
+    return blocks;
+}
 
 Node boltHead(Point centre, double size, Colour colour) {
     std::vector<Point> corners;

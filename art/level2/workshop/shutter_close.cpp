@@ -38,32 +38,31 @@ Point shaft() {
 Node backWallFace() {
     Random random("shutter wall");
     const Plane w = wall();
-    Node paint{fill(w(Path(Rect{-40, -260, 360, 260})),
-                    linear({{0, "#46423a"}, {.4, tone(concrete, -.1)}, {1, tone(concrete, -.45)}})),
+    Node paint{fill(w(Path(Rect{-40, -ceiling, 360, ceiling})),
+                    linear({{0, "#2a2822"}, {.3, tone(concrete, -.15)}, {1, tone(concrete, -.5)}})),
                fill(w(Path(Rect{-40, -86, 360, 86})), "#2e2c28"),
                fill(w(Path(Rect{-40, -88, 360, 4})), tone(signalRed, -.2)),
                fill(w(Path(Rect{-40, -8, 360, 8})), "#1a1816")};
-    // Cast panels of render, flaking, with soot run down from the roof and rubbed along the dado.
-    for (double x : {-30., 90., 210.})
-        paint += line(w(segment({x, -88}, {x, -260})), "#3a362e", 1.4).opacity(.7);
-    paint += line(w(segment({-40, -200}, {320, -200})), "#3a362e", 1.2).opacity(.6);
-    for (int i = 0; i < 16; ++i) {
-        const double x = random.between(-40, 320), y = random.between(100, 250);
-        paint +=
-            fill(w(ragged(random,
-                          {{x, -y}, {x + random.between(6, 16), -y - 3}, {x + 12, -y + 8}, {x + 2, -y + 6}})),
-                 "#5e5a50")
-                .opacity(.7);
-    }
-    for (int i = 0; i < 20; ++i) {
-        const double x = random.between(-40, 320), length = random.between(30, 160);
-        paint += line(w(segment({x, -260}, {x + random.spread(3), -260 + length})), "#14120e",
-                      random.between(3, 9))
-                     .opacity(random.between(.2, .45))
+    // Soot banked under the roof and run down the blocks, and shoulders' smears along the dado.
+    for (int i = 0; i < 22; ++i) {
+        const double x = random.between(-40, 320), length = random.between(30, 170);
+        paint += line(w(segment({x, -ceiling}, {x + random.spread(3), -ceiling + length})), "#14120e",
+                      random.between(3, 12))
+                     .opacity(random.between(.25, .5))
                      .filtered(blur(3));
     }
+    paint += fill(w(Path(Rect{-40, -ceiling, 360, 70})), linear({{0, "#14120e", .7}, {1, "#14120e", 0}}));
+    paint += fill(w(Path(Rect{-40, -122, 360, 36})), linear({{0, "#14120e", 0}, {1, "#14120e", .5}}));
+    paint += wallBlocks(w, -40, 320, random);
+    // Rust wept from the housing's bolts and the motor box's feet down the blocks.
+    for (const double x :
+         {shutterOpening.x - 14, shutterOpening.right() + 14, motorBox.x + 6, motorBox.right() - 6})
+        paint += line(w(polyline({{x, -motorBox.y - 2}, {x + 1, -motorBox.y + 30}, {x + 2.5, -88}})), rust,
+                      random.between(3, 6))
+                     .opacity(.45)
+                     .filtered(blur(2));
     paint += scuffs(random, {170, 420, 900, 200}, {.count = 60, .length = 12, .width = .7});
-    return Node{paint}.filtered(grain({.frequency = {.05, .04}, .strength = .22, .octaves = 2}));
+    return Node{paint}.filtered(grain({.frequency = {.05, .04}, .strength = .24, .octaves = 2}));
 }
 
 Node floorFace() {
@@ -152,7 +151,17 @@ Node curtain(double raised, double bolt) {
     stains += fill(w(Path(Rect{o.x + 40, up(40), 44, 7})), "#1e2220").opacity(.35).filtered(blur(2.5));
     stains += line(w(segment({o.x + 42, up(41)}, {o.x + 82, up(40)})), tone(slatSteel, .6), 1.4).opacity(.6);
     // Grime kicked up along the foot, and rust flowering where the paint has gone.
-    stains += fill(w(Path(Rect{o.x, up(40), o.width, 30})), linear({{0, "#1a1410", 0}, {1, "#1a1410", .6}}));
+    stains += fill(w(Path(Rect{o.x, up(70), o.width, 60})), linear({{0, "#1a1410", 0}, {1, "#1a1410", .75}}));
+    // Rust eating up from the foot where the wet floor reaches, thickest at the guides.
+    for (int i = 0; i < 18; ++i) {
+        const double x = random.between(o.x + 2, o.right() - 2), rise = random.between(6, 34);
+        stains +=
+            line(w(segment({x, up(0)}, {x + random.spread(2), up(rise)})), "#7a3a1a", random.between(3, 9))
+                .opacity(random.between(.35, .6))
+                .filtered(blur(1.8));
+    }
+    for (const double x : {o.x, o.right() - 26})
+        stains += fill(w(Path(Rect{x, up(46), 26, 46})), "#6a3418").opacity(.35).filtered(blur(4));
     for (int i = 0; i < 8; ++i) {
         const Point at{random.between(o.x + 10, o.right() - 10), up(random.between(14, o.height - 10))};
         stains += fill(w(ragged(random, {at, at + Point{random.between(5, 12), 1}, at + Point{8, 7},
@@ -311,10 +320,16 @@ Node oilDrum() {
                            {1, tone(signalRed, -.75)}},
                           rightwards)),
               oval(base, rim, tone(signalRed, -.6))};
-    for (double y : {18.0, 42.0, 66.0}) {
+    // Two rolling hoops stand proud of the shell, rubbed to bright steel where the drum was rolled.
+    for (const double y : {28.0, 56.0}) {
         const Point at = near({foot.x, y, foot.z});
-        drum += line(Path(ring(at, rim)), tone(signalRed, -.55), 5)
-                    .clipped(Path(Rect{at.x - rim.x, at.y, 2 * rim.x, rim.y + 4}));
+        drum += line(Path(ring(at + Point{0, 3}, rim)), "#0a0806", 3)
+                    .opacity(.6)
+                    .clipped(Path(Rect{at.x - rim.x, at.y + 3, 2 * rim.x, rim.y + 6}));
+        drum +=
+            line(Path(ring(at, rim)),
+                 linear({{0, "#5a2a20"}, {.3, "#d8a898"}, {.5, "#8a8a84"}, {1, "#2a1410"}}, rightwards), 6)
+                .clipped(Path(Rect{at.x - rim.x - 4, at.y, 2 * rim.x + 8, rim.y + 6}));
     }
     // Rust where the paint has gone, oil run down from the bung, and a band of black paint.
     for (int i = 0; i < 10; ++i) {
@@ -325,8 +340,10 @@ Node oilDrum() {
                      "#6a3018")
                     .opacity(.6);
     }
+    // Grime splashed up from the floor over the lowest hand's breadth.
     drum +=
-        fill(Path(Rect{base.x - rim.x, near({0, 50, foot.z}).y, 2 * rim.x, 14 * s}), "#1a1614").opacity(.75);
+        fill(Path(Rect{base.x - rim.x, near({0, 24, foot.z}).y, 2 * rim.x, base.y - near({0, 24, foot.z}).y}),
+             linear({{0, "#1a1410", 0}, {1, "#1a1410", .6}}));
     drum += line(segment(top + Point{rim.x * .3, rim.y}, top + Point{rim.x * .32, rim.y + 90}), "#1a1208", 6)
                 .opacity(.6);
     drum += oval(top, rim, linear({{0, tone(signalRed, -.1)}, {1, tone(signalRed, -.5)}}, {1, 1}))

@@ -64,6 +64,8 @@ Node archway();
 Path archOutline(double x);
 Node floorClutter();
 Node foreground();
+/// Cast concrete blocks above the dado, with mortar joints, chipped arrises and the odd crack.
+Node wallBlocks(const Plane& surface, double start, double end, Random& random);
 
 // bench.cpp
 Node benchDrawn();
