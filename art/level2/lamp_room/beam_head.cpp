@@ -37,6 +37,31 @@ Point cellCentre(int cell) {
     return grid.point(0, 0) + Point{pitch * (cell % 3 + .5), pitch * (cell / 3 + .5)};
 }
 
+/// The two aiming handles that stand out from the cap towards the eye, either side of the hatch: iron
+/// stems worn bright where they are gripped, leather-bound grips, and their shadows thrown down-right.
+Node aimingHandles() {
+    Node handles;
+    for (double side : {-1.0, 1.0}) {
+        const Point root = middle + Point{side * 362, 40}, grip = root + Point{side * 46, 54};
+        const Node stem{bar(root, grip, 30, "#6a707c"),
+                        line(segment(root + Point{-6, -9}, grip + Point{-6, -9}), "#c8d0dc", 3).opacity(.5),
+                        dot(root, 24, ball("#4a4e58")), dot(root, 9, ball("#8a909c"))};
+        const Node knob{
+            dot(grip, 34, ball("#7a3a22")),
+            line(Path(grip + Point{-24, -18})
+                     .curveTo(grip + Point{-8, -30}, grip + Point{10, -30}, grip + Point{22, -20}),
+                 "#e0a080", 3)
+                .opacity(.6)};
+        Node wraps;
+        for (double lap = -20; lap <= 20; lap += 8)
+            wraps += line(segment(grip + Point{lap - 10, -30}, grip + Point{lap + 10, 30}), "#3a1a0e", 1.6)
+                         .opacity(.35);
+        handles =
+            Node{handles, Node{stem, knob, wraps}.filtered(castShadow({.offset = {22, 30}, .softness = 9}))};
+    }
+    return handles;
+}
+
 /// The copper back cap round the hatch: riveted at its rim, its face turned in the lens's rings.
 Node cap(bool withHatch) {
     Node disc{
@@ -73,7 +98,8 @@ Node cap(bool withHatch) {
              dot(gland, 18, ball(brass)), dot(gland, 8, ball("#5a4a2a"))};
     if (withHatch)
         disc += rectLine(hatch.inset(-6), "#3a2216", 12, 6);
-    return Node{disc}.filtered(grain({.frequency = {.05, .05}, .strength = .12, .octaves = 2}));
+    return Node{Node{disc}.filtered(grain({.frequency = {.05, .05}, .strength = .12, .octaves = 2})),
+                aimingHandles()};
 }
 
 /// The hatch's door, in centimetres on its hinge along the left: copper plate, rings, a latch.
