@@ -37,6 +37,31 @@ Point cellCentre(int cell) {
     return grid.point(0, 0) + Point{pitch * (cell % 3 + .5), pitch * (cell / 3 + .5)};
 }
 
+/// The two aiming handles that stand out from the cap towards the eye, either side of the hatch: iron
+/// stems worn bright where they are gripped, leather-bound grips, and their shadows thrown down-right.
+Node aimingHandles() {
+    Node handles;
+    for (double side : {-1.0, 1.0}) {
+        const Point root = middle + Point{side * 362, 40}, grip = root + Point{side * 46, 54};
+        const Node stem{bar(root, grip, 30, "#6a707c"),
+                        line(segment(root + Point{-6, -9}, grip + Point{-6, -9}), "#c8d0dc", 3).opacity(.5),
+                        dot(root, 24, ball("#4a4e58")), dot(root, 9, ball("#8a909c"))};
+        const Node knob{
+            dot(grip, 34, ball("#7a3a22")),
+            line(Path(grip + Point{-24, -18})
+                     .curveTo(grip + Point{-8, -30}, grip + Point{10, -30}, grip + Point{22, -20}),
+                 "#e0a080", 3)
+                .opacity(.6)};
+        Node wraps;
+        for (double lap = -20; lap <= 20; lap += 8)
+            wraps += line(segment(grip + Point{lap - 10, -30}, grip + Point{lap + 10, 30}), "#3a1a0e", 1.6)
+                         .opacity(.35);
+        handles =
+            Node{handles, Node{stem, knob, wraps}.filtered(castShadow({.offset = {22, 30}, .softness = 9}))};
+    }
+    return handles;
+}
+
 /// The copper back cap round the hatch: riveted at its rim, its face turned in the lens's rings.
 Node cap(bool withHatch) {
     Node disc{
@@ -73,7 +98,8 @@ Node cap(bool withHatch) {
              dot(gland, 18, ball(brass)), dot(gland, 8, ball("#5a4a2a"))};
     if (withHatch)
         disc += rectLine(hatch.inset(-6), "#3a2216", 12, 6);
-    return Node{disc}.filtered(grain({.frequency = {.05, .05}, .strength = .12, .octaves = 2}));
+    return Node{Node{disc}.filtered(grain({.frequency = {.05, .05}, .strength = .12, .octaves = 2})),
+                aimingHandles()};
 }
 
 /// The hatch's door, in centimetres on its hinge along the left: copper plate, rings, a latch.
@@ -210,6 +236,45 @@ Point lensEnd(const Turn& turn) {
     return turn.pivot + Point{drumLength / 2 * sine(turn.degrees) * turn.zoom, 0};
 }
 
+/// Along the turned drum, as the room shows it: the cooling louvres round its middle, the lamp's vent on
+/// top and the brass sighting tube on its two posts along the shoulder.
+Node drumFittings(Point capAt, Point lensAt, double r) {
+    Node fittings;
+    const double length = lensAt.x - capAt.x;
+    for (double v = -.7; v <= .71; v += .14) {
+        const Point a = between(capAt, lensAt, .42) + Point{0, r * v},
+                    b = between(capAt, lensAt, .6) + Point{0, r * v};
+        fittings += Node{line(segment(a, b), "#1e0e08", r * .06),
+                         line(segment(a + Point{0, r * .04}, b + Point{0, r * .04}), "#e8a070", r * .015)};
+    }
+    const Point vent = between(capAt, lensAt, .5) + Point{0, -r}, top = vent + Point{0, -r * .35};
+    fittings += Node{bar(vent, top, r * .34, "#9a5a34"), oval(top, {r * .2, r * .05}, metal("#c88a5a"))};
+    const double post = r * .2;
+    const Point from = between(capAt, lensAt, .2) + Point{0, -r - post},
+                to = between(capAt, lensAt, .85) + Point{0, -r - post};
+    for (double share : {.3, .75}) {
+        const Point foot = between(capAt, lensAt, share) + Point{0, -r};
+        fittings += bar(foot, foot + Point{0, -post}, r * .05, "#5a3a24");
+    }
+    fittings += Node{bar(from, to, r * .11, brass), dot(to, r * .05, ball("#c8d8e8"))};
+    fittings += rect({capAt.x, capAt.y + r * .9, length, r * .1}, "#05060c").opacity(.3).filtered(blur(6));
+    return fittings;
+}
+
+/// The deep bezel round the lens, wider than the drum and clamped by bolts along its seen edge.
+Node lensBezel(Point lensAt, double r, double bulge) {
+    const double rim = r * 1.08;
+    const Path edge = Path(Point{lensAt.x, lensAt.y - rim})
+                          .curveTo({lensAt.x + bulge * 1.4, lensAt.y - rim},
+                                   {lensAt.x + bulge * 1.4, lensAt.y + rim}, {lensAt.x, lensAt.y + rim});
+    Node bezel{rect({lensAt.x - r * .14, lensAt.y - rim, r * .14, 2 * rim},
+                    linear({{0, "#e8a070"}, {.5, "#a05a30"}, {1, "#3a1a0c"}}, downwards)),
+               line(edge, "#6a3a20", r * .08)};
+    for (double v = -.9; v <= .91; v += .18)
+        bezel += dot({lensAt.x - r * .07, lensAt.y + rim * v}, r * .025, ball("#e8b080"));
+    return bezel;
+}
+
 /// The head swung round: its back cap narrowing on the left, the copper drum's side coming round, its two
 /// bands and the lens's rim at the far end.
 Node headTurning(const Turn& turn) {
@@ -231,6 +296,7 @@ Node headTurning(const Turn& turn) {
                          .close(),
                      linear({{0, "#f0b080"}, {.4, "#8a4a26"}, {1, "#2a140a"}}));
     }
+    head += drumFittings(capAt, lensAt, r);
     // The far end turns away from the eye: only its rounded edge shows, with the lens's copper rim.
     const double bulge = std::max(3.0, r * across);
     head += fill(Path(Point{lensAt.x, lensAt.y - r})
@@ -243,6 +309,7 @@ Node headTurning(const Turn& turn) {
                               {lensAt.x + bulge * 1.33, lensAt.y + r}, {lensAt.x, lensAt.y + r}),
                  "#f0b888", 3)
                 .opacity(.7);
+    head += lensBezel(lensAt, r, bulge);
     head += Node{cap(false), door(0)}.at(middle * -1).scaled(turn.zoom * across, turn.zoom).at(capAt);
     return Node{head}.filtered(grain({.frequency = {.05, .05}, .strength = .08, .octaves = 2}));
 }

@@ -1,6 +1,7 @@
 // Close-up a29: the crate nailed shut at the foot of the beam's pedestal. The crowbar bites under each lid
 // board in turn and levers it up off its nails; the boards are thrown down beside the crate, a tap pushes the
 // straw aside, and a lens lies in it.
+#include "art/level2/items/draw.h"
 #include "art/level2/items/items.h"
 #include "art/level2/lamp_room/lamp_room.h"
 #include "art/level_kit/movement.h"
@@ -96,6 +97,20 @@ Node brace(Rect face) {
                 line(segment(from + Point{0, -12}, to + Point{0, -12}), "#a08a64", 1.4).opacity(.6), nails};
 }
 
+/// An iron corner cap, as the room shows on the crate: an angle plate folded over the corner at `at`, its
+/// arms reaching in along `inwards`, nailed thrice, rusted at its edges and casting a little shadow.
+Node ironCorner(Point at, Point inwards) {
+    const double arm = 58, width = 20;
+    const Point x{inwards.x, 0}, y{0, inwards.y};
+    const Path plate = polygon({at, at + x * arm, at + x * arm + y * width, at + x * width + y * width,
+                                at + x * width + y * arm, at + y * arm});
+    Node cap{fill(plate, kit::face("#3a3e48")), line(plate, items::rustRed, 2.5).opacity(.6),
+             line(segment(at + x * 2 + y * 2, at + x * (arm - 2) + y * 2), "#9aa2b0", 1.4).opacity(.6)};
+    for (Point nail : {at + (x + y) * 10, at + x * (arm - 10) + y * 10, at + y * (arm - 10) + x * 10})
+        cap += Node{dot(nail + Point{1, 1.5}, 3.4, "#0a0a10").opacity(.6), dot(nail, 3, ball("#8a909c"))};
+    return Node{fill(plate, "#0a0806").filtered(blur(3)).opacity(.5).at(3, 5), cap};
+}
+
 /// The crate's sides, boards and iron straps; its lid is drawn separately.
 Node crateBody() {
     Random random("a29 body");
@@ -121,6 +136,9 @@ Node crateBody() {
         body += Node{
             rect({face.point(share, 0).x - 8, face.y - 2, 16, face.height + 2}, kit::face("#30343e")),
             dot(face.point(share, .2), 3, ball("#7a808c")), dot(face.point(share, .8), 3, ball("#7a808c"))};
+    for (double u : {0.0, 1.0})
+        for (double v : {0.0, 1.0})
+            body += ironCorner(face.point(u, v), {u ? -1.0 : 1.0, v ? -1.0 : 1.0});
     return body;
 }
 

@@ -1,8 +1,11 @@
 // Close-up a30: the little cupboard cast into the beam's pedestal. Its iron door swings out on two hinges;
 // on the shelf inside, on a square of green felt, lie two spare mirror segments.
+#include "art/level2/items/draw.h"
 #include "art/level2/items/items.h"
 #include "art/level2/lamp_room/lamp_room.h"
 #include "art/level_kit/movement.h"
+
+#include <cmath>
 
 namespace level2::art::lamp_room {
 namespace {
@@ -25,6 +28,29 @@ Rect opening() {
 Node beyond() {
     return Node{nightThroughGlass({150, 60, 980, 260}), upstand({150, 320, 980, 400}, 260, "a30 beyond")}
         .filtered(blur(6));
+}
+
+/// As the room shows it: rivet rows down the column's plate seams and under its band, each weeping rust,
+/// and a bloom of rust where the floor's damp creeps up its foot.
+Node rivetsAndRust(Random& random, Rect body) {
+    Node wear;
+    const auto rivet = [&](Point at, double size) {
+        wear += line(segment(at + Point{0, size}, at + Point{random.spread(1.5), random.between(14, 60)}),
+                     items::rustRed, random.between(1.5, 4))
+                    .opacity(random.between(.4, .75));
+        wear += Node{dot(at + Point{1.5, 2}, size, "#08090e").opacity(.6), dot(at, size, ball("#8a909c"))};
+    };
+    for (double x = body.x + 30; x < body.right() - 20; x += 46)
+        rivet({x, 118 + 32 * (1 - std::pow((x - 630) / 390, 2)) * .8}, 7);
+    for (double share : {.18, .62, .9})
+        for (double y = 170; y < 700; y += 44)
+            rivet({body.x + body.width * share + (share == .62 ? 12 : 0), y}, 6);
+    Node foot;
+    for (int i = 0; i < 14; ++i)
+        foot += oval({random.between(body.x, body.right()), random.between(650, 730)},
+                     {random.between(20, 70), random.between(10, 40)}, items::rustRed);
+    wear += foot.filtered(blur(12)).opacity(.65);
+    return wear;
 }
 
 /// The pedestal's cast iron column, round and lit from the left, its copper band and casting seam.
@@ -57,6 +83,7 @@ Node column() {
         pits += dot(random.within(body), random.between(.6, 2),
                     random.chance(.7) ? Colour("#0e1016") : Colour("#7a4426"));
     iron += pits.opacity(.6);
+    iron += rivetsAndRust(random, body);
     return Node{contactShadow({420, 40}).at(630, 720),
                 iron.filtered(grain({.frequency = {.16, .12}, .strength = .14, .octaves = 2}))};
 }

@@ -124,13 +124,19 @@ Node doorOutside() {
     Node door{
         rect({0, -h, w, h},
              linear({{0, tone(housingIron, .25)}, {.7, housingIron}, {1, tone(housingIron, -.3)}}, {1, .6}))};
+    // The lens rings stand proud of the plate: shadowed below right, caught by the moon above left.
+    const Point hub{w / 2 - 3, -h / 2};
     for (double r : {6.0, 11.0, 16.0})
-        door += {ovalLine({w / 2 - 3, -h / 2 + .3}, {r}, "#10141c", .9).opacity(.6),
-                 ovalLine({w / 2 - 3, -h / 2}, {r}, tone(housingIron, .3), .7).opacity(.7)};
-    door += dot({w / 2 - 3, -h / 2}, 2.4, ball(copper));
+        door += {ovalLine(hub + Point{.45, .6}, {r}, "#06080e", 1.8).opacity(.7).filtered(blur(.4)),
+                 ovalLine(hub, {r}, tone(housingIron, .12), 1.5),
+                 ovalLine(hub + Point{-.3, -.35}, {r}, tone(housingIron, .55), .45).opacity(.8)};
+    door += dot(hub, 2.4, ball(copper));
     for (double x : {2.0, w - 2})
         for (double y = -h + 3; y < -1; y += 6)
-            door += dot({x, y}, .7, ball("#7a8292"));
+            door += {line(segment({x, y + .8}, {x + random.spread(.2), y + random.between(1.5, 4)}),
+                          items::rustRed, .5)
+                         .opacity(.5),
+                     dot({x + .2, y + .3}, 1.1, "#06080e").opacity(.6), dot({x, y}, 1, ball("#8a92a2"))};
     door += scuffs(random, {1, -h + 1, w - 2, h - 2}, {.count = 26, .length = 3, .width = .2});
     door += items::rust(random, {2, -8, w - 4, 6}, 4, 1.6);
     // Rust run down from the hasp, where the rain came in under the glazing.
