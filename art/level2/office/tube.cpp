@@ -6,7 +6,7 @@ namespace {
 
 constexpr Camera near{.vanishingPoint = {600, 130}, .focalLength = 1500, .eyeHeight = 150};
 constexpr double top = 76;
-constexpr Colour varnish = "#7a4e2c";
+constexpr Colour varnish = "#64402a";
 
 /// The desk's top, its worn front edge and the blotter's corner, in (x, z).
 Node deskCorner() {
@@ -28,7 +28,14 @@ Node deskCorner() {
         line(surface(segment({-40, 332}, {-40, 450})), "#6a8a70", 1.4).opacity(.6),
         fill(near.front(190)(Path(Rect{-110, -top, 220, 7})),
              linear({{0, tone(varnish, .5)}, {1, tone(varnish, -.5)}})),
-        line(near.front(190)(segment({-110, -top}, {110, -top})), "#e8c898", 1.5).opacity(.5),
+        line(near.front(190)(segment({-110, -top}, {110, -top})), "#d8b888", 1.5).opacity(.45),
+        // The lamp's pool fades towards the far edge and the window side.
+        fill(surface(Path(slab)), linear({{0, black, .35}, {.45, black, 0}, {1, black, .25}}, rightwards)),
+        // The keeper's brass paper clip and a spent match by the blotter.
+        line(surface(Path("M-20 360 L6 360 C10 360 10 352 6 352 L-16 352 C-20 352 -20 346 -16 346 L2 346")),
+             metal(brass), 1.6),
+        line(surface(segment({40, 250}, {70, 262})), "#d8c8a0", 1.6),
+        dot(surface(Point{70, 262}), 1.8, "#1a1008"),
     };
 }
 
