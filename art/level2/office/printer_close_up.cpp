@@ -20,21 +20,19 @@ double scaleAt(double z) {
 }
 
 /// Chipped enamel along the edges down to rusty iron, and the paint rubbed thin round the switch.
-Node wear(Random& random, const Plane& face) {
+Node wear(Random& random) {
     Node chips;
-    for (int index = 0; index < 34; ++index) {
+    for (int index = 0; index < 40; ++index) {
         const bool nearEdge = index % 2 == 0;
         const double x = nearEdge ? (index % 4 == 0 ? -halfWidth + random.between(.5, 4)
                                                     : halfWidth - random.between(1.5, 5))
                                   : random.between(-halfWidth + 2, halfWidth - 4);
-        const Point p{x, -random.between(80, top - 2)};
-        const Rect chip{p.x, p.y, random.between(.6, 2), random.between(.4, 1.2)};
-        chips += fill(face(Path(chip.inset(-.4))), "#1a241c").opacity(.5);
-        chips += fill(face(Path(chip)), index % 3 ? "#6a5a44" : "#7a4220");
+        const Point p = near({x, random.between(84, top - 1.5), front});
+        const double size = random.between(1.2, 3.4);
+        chips += {dot(p + Point{0, .8}, size, "#c8d8c8").opacity(.25),
+                  dot(p, size, index % 3 ? "#4a3e30" : "#6a3a1c")};
     }
-    chips += glow(near(switchPivot), {18, 14}, "#6a8070", .3);
-    // A rust run from the lower rivet on the shadowed right.
-    chips += line(face(segment({halfWidth - 3, -85}, {halfWidth - 3.4, -79})), "#7a4220", 1).opacity(.6);
+    chips += glow(near(switchPivot), {60, 44}, "#6a8070", .25);
     return chips;
 }
 
@@ -46,16 +44,14 @@ Node fittings(const Plane& face) {
         for (double y : {87., top - 4})
             parts += {dot(near({x + .5, y - .6, front}), 3, black).opacity(.45),
                       dot(near({x, y, front}), 2.6, ball("#8a9a8a"))};
-    for (double y = 88.; y < 108; y += 3.6) {
-        if (y > 95 && y < 104)
-            continue; // the mouth runs through here
-        parts += fill(face(Path(Rect{29, -y - 1.4, 14, 2.2})), "#0c1410");
+    for (double y = 105.; y < 118; y += 3) {
+        parts += fill(face(Path(Rect{29, -y - 1, 14, 1.6})), "#0c1410");
         parts += line(face(segment({29, -y + 1}, {43, -y + 1})), tone(enamel, .4), .4).opacity(.7);
     }
-    parts += oval(near({5.5, 117.4, front}), {7 * scaleAt(front), 3 * scaleAt(front)}, black).opacity(.4);
+    parts += oval(near({5.5, 117.4, front}), {5 * scaleAt(front), 2.2 * scaleAt(front)}, black).opacity(.4);
     parts +=
-        oval(near({5, 118, front}), {7 * scaleAt(front), 3 * scaleAt(front)}, metal(trim)).stroked(ink, .8);
-    parts += ovalLine(near({5, 118, front}), {5.4 * scaleAt(front), 2.1 * scaleAt(front)}, "#6a5020", .6);
+        oval(near({5, 118, front}), {5 * scaleAt(front), 2.2 * scaleAt(front)}, metal(trim)).stroked(ink, .8);
+    parts += ovalLine(near({5, 118, front}), {4 * scaleAt(front), 1.5 * scaleAt(front)}, "#6a5020", .6);
     return parts;
 }
 
@@ -73,7 +69,7 @@ Node body() {
                // The mouth, with its brass lips.
                fill(face(Path(Rect{-7, -100, 48, 3})), "#0a0a08"),
                fill(face(Path(Rect{-9, -102, 52, 1.6})), metal(trim, downwards))};
-    drawn += wear(random, face);
+    drawn += wear(random);
     drawn += fittings(face);
     // The feed rollers in their cheeks, and the platen slot that leads to the drum.
     drawn += near.recedingFaces({rollers.x - 4, rollers.x - 2, top, top + 6, rollers.z - 6, rollers.z + 6},
