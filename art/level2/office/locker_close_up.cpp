@@ -14,47 +14,103 @@ constexpr Point keyholeOnDoor{width - 12, -96};
 constexpr int keyAppears = 2, keyHome = 6, keyTurned = 12, swingFrom = 14, opened = 32;
 constexpr double wideOpen = 104;
 
+/// The room's darker green, as the lamp leaves it on the locker.
+constexpr Colour lockerGreen = "#4a5c52";
+
+/// Rust blooming through the paint where the room shows it: at the foot, beside the handle, by the hinge.
+Node rustOnDoor(Random& random) {
+    const Rect patches[] = {
+        {6, -20, 30, 14}, {width - 24, -110, 14, 30}, {40, -16, 26, 10}, {3, -120, 8, 22}};
+    Node rust;
+    for (const Rect& area : patches) {
+        const Rect core = area.inset(std::min(area.width, area.height) * .28);
+        rust +=
+            fill(ragged(random, {area.point(0, .2), area.point(.9, 0), area.point(1, .8), area.point(.2, 1)}),
+                 "#4a3020")
+                .opacity(.55)
+                .filtered(blur(1.2, .3));
+        rust +=
+            fill(ragged(random, {core.point(0, 0), core.point(1, .2), core.point(.8, 1), core.point(0, .9)}),
+                 "#7a4220")
+                .opacity(.7);
+        for (int fleck = 0; fleck < 10; ++fleck)
+            rust += dot(area.point(random.between(0, 1), random.between(0, 1)), random.between(.3, .8),
+                        random.between(0, 1) < .5 ? "#a05a28" : "#2a180c")
+                        .opacity(.7);
+    }
+    // Damp from the floor: the paint gives way to rust, darkest at the very foot.
+    rust += fill(Path(Rect{1, -26, width - 2, 26}),
+                 linear({{0, "#5a3420", 0}, {.6, "#5a3420", .4}, {1, "#2e1a0e", .75}}));
+    return rust;
+}
+
+/// Boot scratches low down, bright steel showing, each with a dark lip below it.
+Node scratches(Random& random) {
+    Node marks;
+    for (int index = 0; index < 14; ++index) {
+        const Point from{random.between(4, width - 12), -random.between(6, 70)};
+        const Point to = from + Point{random.between(4, 14), random.spread(2.5)};
+        marks += {line(segment(from + Point{0, .7}, to + Point{0, .7}), "#1a2020", .5).opacity(.5),
+                  line(segment(from, to), "#c8d0cc", .5).opacity(.7)};
+    }
+    return marks;
+}
+
 Node doorOutside() {
     Random random("locker door");
-    Node door{rect({0, -tall, width, tall},
-                   linear({{0, tone(steel, .2)}, {.6, steel}, {1, tone(steel, -.25)}}, rightwards)),
-              rectLine({4, -tall + 6, width - 8, tall - 12}, tone(steel, -.35), 1.2)};
+    // The lamp is up to the left: the door fades from its hinge edge to the shadowed latch side and floor.
+    Node door{
+        rect({0, -tall, width, tall},
+             linear({{0, tone(lockerGreen, .12)}, {.55, lockerGreen}, {1, tone(lockerGreen, -.4)}},
+                    rightwards)),
+        rect({0, -tall, width, tall}, linear({{0, black, 0}, {.6, black, .05}, {1, black, .4}})),
+        rectLine({4, -tall + 6, width - 8, tall - 12}, tone(lockerGreen, -.45), 1.2),
+        line(Path(Rect{4.6, -tall + 6.6, width - 9.2, tall - 13.2}), tone(lockerGreen, .35), .4).opacity(.6)};
     for (double y = -tall + 16; y < -tall + 46; y += 6)
-        door += {rect({22, y, 38, 2.6}, "#1e2426"),
-                 line(segment({22, y + 2.8}, {60, y + 2.8}), tone(steel, .5), .5)};
+        door += {rect({22, y, 38, 2.6}, "#141a1c"),
+                 line(segment({22, y + 2.8}, {60, y + 2.8}), tone(lockerGreen, .55), .5)};
+    door += rustOnDoor(random);
+    door += scratches(random);
     for (double y = -tall + 8; y < -6; y += 15)
         for (double x : {2.4, width - 2.4}) {
             door += line(segment({x, y}, {x + random.spread(.6), y + random.between(4, 12)}), "#8a4a22", 1.4)
-                        .opacity(.5);
-            door += {dot({x, y}, 1.2, ball("#a8b0ac")), dot({x + .3, y + .4}, .5, "#4a5050")};
+                        .opacity(.55);
+            door += {dot({x + .5, y + .8}, 1.3, black).opacity(.4), dot({x, y}, 1.2, ball("#9aa29e")),
+                     dot({x - .3, y - .3}, .4, white).opacity(.6)};
         }
+    // Paint rubbed bright round the handle by years of hands; the handle's shadow falls right.
+    door += glow({width - 13.5, -99}, {9, 20}, "#b0bcb4", .35);
+    door += rect({width - 14, -110, 5, 26}, black, 1).opacity(.45);
     // The handle, the keyhole, the blank card holder and a child's drawing of a fish tucked behind it.
     door +=
         {rect({width - 16, -112, 5, 26}, metal("#b8c0bc", downwards), 1),
          rect({width - 14.6, -98.6, 2.4, 5}, ink, .6),
+         fill(Path("M29 -141 L55 -145 L57 -127 L31 -123Z"), black).opacity(.3),
          fill(Path("M28 -142 L54 -146 L56 -128 L30 -124Z"), "#f0e8d0").stroked("#8a8070", .3),
          line(Path("M34 -134 C40 -140 46 -140 50 -135 C46 -130 40 -130 34 -134 L31 -138 M31 -130 L34 -134"),
               "#3060a0", .6),
          rect({26, -132, 30, 8}, "#d8ccaa"),
          rectLine({26, -132, 30, 8}, brass, .7)};
-    door += glow({30, -70}, {10, 14}, "#2a3034", .6); // a dent where something heavy swung into it
-    door += scuffs(random, {4, -tall + 4, width - 8, tall - 8}, {.count = 50, .length = 6, .width = .25});
+    door += glow({30, -70}, {10, 14}, "#1e2426", .7); // a dent where something heavy swung into it
+    door += line(Path("M24 -76 C28 -80 34 -80 37 -74"), "#8a9490", .4).opacity(.6);
+    door += scuffs(random, {4, -tall + 4, width - 8, tall - 8}, {.count = 60, .length = 6, .width = .25});
     return door;
 }
 
 Node doorInside() {
-    return {rect({0, -tall, width, tall}, linear({{0, tone(steel, -.1)}, {1, tone(steel, -.4)}}, rightwards)),
-            rectLine({6, -tall + 10, width - 12, tall - 20}, tone(steel, -.5), 1)};
+    return {rect({0, -tall, width, tall},
+                 linear({{0, tone(lockerGreen, -.2)}, {1, tone(lockerGreen, -.55)}}, rightwards)),
+            rectLine({6, -tall + 10, width - 12, tall - 20}, tone(lockerGreen, -.6), 1)};
 }
 
 Leaf doorLeaf() {
-    return {{0, -tall, width, tall}, 2.4, doorOutside(), doorInside(), tone(steel, -.3)};
+    return {{0, -tall, width, tall}, 2.4, doorOutside(), doorInside(), tone(lockerGreen, -.4)};
 }
 
 Node carcass() {
     const Box b{-width / 2, width / 2, 0, tall, front, front + depth};
     const Plane back = near.front(front + depth);
-    Node box{near.recedingFaces(b, tone(steel, -.2)),
+    Node box{near.recedingFaces(b, tone(lockerGreen, -.35)),
              fill(near.front(front)(Path(Rect{-width / 2, -tall, width, tall})), "#101416"),
              fill(back(Path(Rect{-width / 2 + 2, -tall, width - 4, tall})), "#2a3234"),
              near.recedingFaces({-width / 2 + 2, width / 2 - 2, 148, 150, front, front + depth}, "#5a6462"),
@@ -99,8 +155,10 @@ Node locker(double degrees) {
     const Node key = keyInLock(lockerKey(), 1, 90)
                          .scaled(.5)
                          .at(near({hinge.x + keyholeOnDoor.x, -keyholeOnDoor.y, front}));
-    Node drawn{carcass(), gloves().at(near.at({-14, 0, front + 14})),
-               swungDoor(near, doorLeaf(), hinge, degrees)};
+    // The lamp behind the left shoulder throws the locker's shadow onto the wall and floor to its right.
+    Node drawn{glow(near({width / 2 + 18, 96, front + depth}), {46, 230}, "#05070a", .65),
+               glow(near({width / 2 + 30, 0, front + 10}), {70, 14}, "#05070a", .6), carcass(),
+               gloves().at(near.at({-14, 0, front + 14})), swungDoor(near, doorLeaf(), hinge, degrees)};
     if (degrees < 60)
         drawn += key;
     return drawn;

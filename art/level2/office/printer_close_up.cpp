@@ -19,6 +19,42 @@ double scaleAt(double z) {
     return near.focalLength / z;
 }
 
+/// Chipped enamel along the edges down to rusty iron, and the paint rubbed thin round the switch.
+Node wear(Random& random) {
+    Node chips;
+    for (int index = 0; index < 40; ++index) {
+        const bool nearEdge = index % 2 == 0;
+        const double x = nearEdge ? (index % 4 == 0 ? -halfWidth + random.between(.5, 4)
+                                                    : halfWidth - random.between(1.5, 5))
+                                  : random.between(-halfWidth + 2, halfWidth - 4);
+        const Point p = near({x, random.between(84, top - 1.5), front});
+        const double size = random.between(1.2, 3.4);
+        chips += {dot(p + Point{0, .8}, size, "#c8d8c8").opacity(.25),
+                  dot(p, size, index % 3 ? "#4a3e30" : "#6a3a1c")};
+    }
+    chips += glow(near(switchPivot), {60, 44}, "#6a8070", .25);
+    return chips;
+}
+
+/// As the room shows them: round rivets at the corners, the bottom and top trims, the cooling grille low on
+/// the right and the maker's oval badge over the mouth.
+Node fittings(const Plane& face) {
+    Node parts{fill(face(Path(Rect{-halfWidth, -84.4, 2 * halfWidth, 2.4})), metal(trim, downwards))};
+    for (double x : {-halfWidth + 3, halfWidth - 3})
+        for (double y : {87., top - 4})
+            parts += {dot(near({x + .5, y - .6, front}), 3, black).opacity(.45),
+                      dot(near({x, y, front}), 2.6, ball("#8a9a8a"))};
+    for (double y = 105.; y < 118; y += 3) {
+        parts += fill(face(Path(Rect{29, -y - 1, 14, 1.6})), "#0c1410");
+        parts += line(face(segment({29, -y + 1}, {43, -y + 1})), tone(enamel, .4), .4).opacity(.7);
+    }
+    parts += oval(near({5.5, 117.4, front}), {5 * scaleAt(front), 2.2 * scaleAt(front)}, black).opacity(.4);
+    parts +=
+        oval(near({5, 118, front}), {5 * scaleAt(front), 2.2 * scaleAt(front)}, metal(trim)).stroked(ink, .8);
+    parts += ovalLine(near({5, 118, front}), {4 * scaleAt(front), 1.5 * scaleAt(front)}, "#6a5020", .6);
+    return parts;
+}
+
 Node body() {
     Random random("printer body");
     const Box b{-halfWidth, halfWidth, 78, top, front, back};
@@ -33,14 +69,8 @@ Node body() {
                // The mouth, with its brass lips.
                fill(face(Path(Rect{-7, -100, 48, 3})), "#0a0a08"),
                fill(face(Path(Rect{-9, -102, 52, 1.6})), metal(trim, downwards))};
-    // Chipped enamel, worn bright round the switch, and a brass maker's plate with nothing left on it.
-    for (int index = 0; index < 26; ++index) {
-        const Point p{random.between(-halfWidth + 2, halfWidth - 4), -random.between(100, top - 2)};
-        drawn += fill(face(Path(Rect{p.x, p.y, random.between(.6, 1.6), random.between(.4, 1)})), "#6a5a44");
-    }
-    drawn += fill(face(Path(Rect{8, -120, 22, 8})), metal(trim, downwards)).stroked(ink, .6);
-    for (double x : {9.6, 28.4})
-        drawn += dot(near({x, 116, front}), 3, ball("#8a7030"));
+    drawn += wear(random);
+    drawn += fittings(face);
     // The feed rollers in their cheeks, and the platen slot that leads to the drum.
     drawn += near.recedingFaces({rollers.x - 4, rollers.x - 2, top, top + 6, rollers.z - 6, rollers.z + 6},
                                 "#5a5a52");

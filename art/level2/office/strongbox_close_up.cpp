@@ -103,12 +103,13 @@ Node kneeHole() {
     return {rect(stage, "#2a1a10"),
             floor,
             fill(near.side(-33)(Path(Rect{60, -70, 100, 70})),
-                 linear({{0, "#4a2e1a"}, {1, "#2a180c"}}, rightwards)),
+                 linear({{0, "#3e2616"}, {1, "#22140a"}}, rightwards)),
             fill(near.side(33)(Path(Rect{60, -70, 100, 70})),
-                 linear({{0, "#5a3a22"}, {1, "#2a180c"}}, rightwards)),
-            fill(near.front(160)(Path(Rect{-33, -70, 66, 70})), "#3a2414"),
+                 linear({{0, "#4a301e"}, {1, "#22140a"}}, rightwards)),
+            fill(near.front(160)(Path(Rect{-33, -70, 66, 70})), "#301c10"),
             fill(near.level(66)(Path(Rect{-60, 60, 120, 100})), "#1e120a"),
-            fill(near.front(60)(Path(Rect{-80, -76, 160, 10})), linear({{0, "#8a5a34"}, {1, "#4a2c18"}}))};
+            fill(near.front(60)(Path(Rect{-80, -76, 160, 10})),
+                 linear({{0, "#7a5236"}, {.3, "#64402a"}, {1, "#3a2214"}}))};
 }
 
 Node carcass(bool withLogbook) {

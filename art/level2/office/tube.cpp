@@ -6,7 +6,7 @@ namespace {
 
 constexpr Camera near{.vanishingPoint = {600, 130}, .focalLength = 1500, .eyeHeight = 150};
 constexpr double top = 76;
-constexpr Colour varnish = "#7a4e2c";
+constexpr Colour varnish = "#64402a";
 
 /// The desk's top, its worn front edge and the blotter's corner, in (x, z).
 Node deskCorner() {
@@ -28,7 +28,9 @@ Node deskCorner() {
         line(surface(segment({-40, 332}, {-40, 450})), "#6a8a70", 1.4).opacity(.6),
         fill(near.front(190)(Path(Rect{-110, -top, 220, 7})),
              linear({{0, tone(varnish, .5)}, {1, tone(varnish, -.5)}})),
-        line(near.front(190)(segment({-110, -top}, {110, -top})), "#e8c898", 1.5).opacity(.5),
+        line(near.front(190)(segment({-110, -top}, {110, -top})), "#d8b888", 1.5).opacity(.45),
+        // The lamp's pool fades towards the far edge and the window side.
+        fill(surface(Path(slab)), linear({{0, black, .35}, {.45, black, 0}, {1, black, .25}}, rightwards)),
     };
 }
 
@@ -59,6 +61,15 @@ Node pencil() {
         .rotated(24);
 }
 
+/// The keeper's brass paper clip and a spent match, left by the blotter.
+Node oddments() {
+    const Node clip =
+        line(Path("M0 0 L30 0 C36 0 36 -9 30 -9 L4 -9 C-2 -9 -2 -17 4 -17 L24 -17"), metal(brass), 2);
+    const Node match{glow({30, 3}, {34, 4}, black, .5), line(segment({0, 0}, {60, 0}), "#d8c8a0", 3.4),
+                     line(segment({0, 0}, {12, 0}), "#2a1a0c", 3.8), dot({-1, 0}, 3.4, "#1a1008")};
+    return {clip.rotated(-12).at(250, 560), match.rotated(14).at(470, 600)};
+}
+
 Symbol closeUpOfTube() {
     const View view{{rect(stage, "#1c2030"), glow({420, 200}, {700, 520}, "#c08850", .95).screened(),
                      glow({520, 420}, {420, 260}, "#a87848", .8).screened(), vignette(closeUp, .8)}};
@@ -66,7 +77,7 @@ Symbol closeUpOfTube() {
     const Node tube = documentTubeNear().at(460, 470);
     Symbol panel;
     panel.add(Picture({roomBehind({700, 360}, 3.2, 6), rect(closeUp, "#0a0c14").opacity(.25),
-                       lit(view.lightMap, {desk, pencil().at(800, 560)}),
+                       lit(view.lightMap, {desk, pencil().at(800, 560), oddments()}),
                        glow({430, 110}, {260, 120}, lampLight, .18), dust({300, 120, 600, 360}, lampLight)},
                       closeUp));
     panel.add("obj9", view.thing(tube, {420, 380, 380, 170}));
