@@ -69,7 +69,7 @@ Node roundShield() {
             ovalLine({0, 0}, {9}, charcoal, 1.4), dot({-3, -3}, 3, lime).opacity(.8),
             // The shield's cord, tied at its foot and hanging in two tassels.
             stroke("M-6 28 C-10 60 -6 80 -10 104 M6 28 C10 60 6 80 10 104", redOchre, 3),
-            stroke("M-14 104 L-10 116 L-6 104 M6 104 L10 116 L14 104", redOchre, 2)};
+            oval({-10, 108}, {4, 8}, redOchre), oval({10, 108}, {4, 8}, redOchre)};
 }
 
 Node spear() {
@@ -135,10 +135,9 @@ Node armouryKey() {
     Node rays;
     for (int k = 0; k < 16; ++k) {
         const double bearing = k * 22.5;
-        rays += fill(polygon({polar({24}, bearing - 5), polar({40}, bearing), polar({24}, bearing + 5)}),
-                     yellowOchre);
-        rays += line(polygon({polar({24}, bearing - 5), polar({40}, bearing), polar({24}, bearing + 5)}),
-                     charcoal, 1);
+        const Path ray =
+            polygon({polar({24}, bearing - 3.5), polar({44}, bearing), polar({24}, bearing + 3.5)});
+        rays += {fill(ray, yellowOchre), line(ray, charcoal, .9)};
     }
     const Node bow{rays, dot({}, 26, yellowOchre), ovalLine({}, {26}, charcoal, 1.6), dot({}, 13, plaster),
                    ovalLine({}, {13}, charcoal, 1.6)};
@@ -201,15 +200,17 @@ Node pairsRinged() {
         drawn += puzzles::beastCarving(t, "#c48464").scaled(tile / 116).at(at);
     }
     for (size_t pair = 0; pair < beastPairs.size(); ++pair)
-        for (int t : {beastPairs[pair].first, beastPairs[pair].second})
-            drawn += {ovalLine(place(t), {tile * .56}, white, 7).opacity(.7),
-                      ovalLine(place(t), {tile * .56}, ringColour[pair], 4.4)};
+        for (int t : {beastPairs[pair].first, beastPairs[pair].second}) {
+            const Point at = place(t);
+            const Rect round{at.x - tile / 2 - 1, at.y - tile / 2 - 1, tile + 2, tile + 2};
+            drawn += {rectLine(round, white, 6.4, 6).opacity(.75), rectLine(round, ringColour[pair], 3.6, 6)};
+        }
     return drawn;
 }
 
 /// The ten moves of the shortest solution, in two rows of five small boards.
 Node blockMoves() {
-    constexpr double cell = 11, pitchX = 80, pitchY = 92;
+    constexpr double cell = 12, pitchX = 84, pitchY = 96;
     const double board = cell * blockBoardCells;
     Node drawn;
     for (int move = 1; move <= int(blockSolution.size()); ++move) {

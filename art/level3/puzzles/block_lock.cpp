@@ -7,6 +7,7 @@
 #include "art/level_kit/view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace level3::art::puzzles {
@@ -110,10 +111,10 @@ Node slab(int block, const std::array<Cell, 3>& cells, int count) {
     const Path outline = slabOutline(cells, count, 4);
     const Node face = slabFace(block, outline, bounds);
     const Node drawn{fill(outline, black).at(0, 3).opacity(.45).filtered(blur(2)),
-                     fill(outline, linear({{0, tone(stone, -.45)}, {1, tone(stone, -.7)}})).at(0, 1.5),
-                     face.at(0, -1.5),
-                     line(outline, tone(stone, .55), 1.4).opacity(.55).clipped(outline).at(0, -1.5),
-                     line(outline, "#101418", 1.6).opacity(.6).at(0, -1.5)};
+                     fill(outline, linear({{0, tone(stone, -.45)}, {1, tone(stone, -.7)}})).at(0, 2),
+                     face.at(0, -2.5),
+                     line(outline, tone(stone, .55), 1.4).opacity(.55).clipped(outline).at(0, -2.5),
+                     line(outline, "#101418", 1.6).opacity(.6).at(0, -2.5)};
     return drawn.clipped(Path(bounds));
 }
 
@@ -235,17 +236,20 @@ Node gateAround() {
     }
     drawn += ovalLine(boardMiddle, {380}, "#1a2028", 6);
     drawn += ovalLine(boardMiddle + Point{0, 3}, {382}, tone(slate, .4), 2).opacity(.5);
-    // Rain run down the stone, and the wet shine along the top of each ray.
-    for (int i = 0; i < 30; ++i) {
+    // Rain has run down the stone in dark streaks.
+    for (int i = 0; i < 14; ++i) {
         const Point at = random.within(stage);
-        drawn += fill(Path(Rect{at.x, at.y, random.between(2, 5), random.between(40, 160)}),
-                      linear({{0, "#0e1418", .3}, {1, "#0e1418", 0}}));
+        drawn += fill(Path(Rect{at.x, at.y, random.between(8, 18), random.between(60, 200)}),
+                      linear({{0, "#0e1418", .22}, {1, "#0e1418", 0}}))
+                     .filtered(blur(3));
     }
     // The rim: the seal's bronze band, square now, bolted at its corners.
     const Rect frame{origin.x - rim - 22, origin.y - rim - 22, side + 2 * rim + 44, side + 2 * rim + 44};
     drawn += rect(frame.inset(-4), black, 10).opacity(.4).at(0, 8).filtered(blur(8));
-    drawn += rect(frame, linear({{0, tone(bronze, .2)}, {1, tone(bronze, -.45)}}), 10);
-    drawn += rect(frame, verdigris, 10).opacity(.3).filtered(grain({.frequency = {.05, .1}, .strength = .6}));
+    drawn += rect(frame, linear({{0, tone(bronze, .05)}, {1, tone(bronze, -.5)}}), 10);
+    drawn +=
+        rect(frame, verdigris, 10).opacity(.22).filtered(grain({.frequency = {.05, .06}, .strength = .6}));
+    drawn += rectLine(frame.inset(3), tone(bronze, .45), 1.6, 8).opacity(.6);
     for (int i = 0; i < 8; ++i) {
         const Point at = random.within(frame);
         drawn += glow(at, {random.between(20, 50), random.between(10, 30)}, verdigris, .5);
@@ -260,13 +264,31 @@ Node gateAround() {
 Node boardFloor() {
     Random random("block lock floor");
     Node drawn;
-    for (const Rect& wall : borderWalls())
-        drawn += rect(wall, linear({{0, tone(slate, .12)}, {1, tone(slate, -.2)}}));
-    drawn += rectLine({origin.x - rim, origin.y - rim, side + 2 * rim, side + 2 * rim}, tone(slate, .5), 2)
-                 .opacity(.6);
-    // The floor, sunk below the rim: its top edge shaded by the rim, the cells scored into it.
-    drawn += rect({origin.x, origin.y, side, side}, linear({{0, tone(wetSlate, -.2)}, {1, wetSlate}}))
+    // The rim, a raised stone band: its top lit by the sky, its inner edge dropping to the floor.
+    const Rect outer{origin.x - rim, origin.y - rim, side + 2 * rim, side + 2 * rim};
+    drawn += rect(outer, linear({{0, tone(slate, .18)}, {1, tone(slate, -.12)}}))
                  .filtered(grain({.frequency = {.06, .07}, .strength = .2, .octaves = 2}));
+    drawn += rectLine(outer.inset(1), tone(slate, .5), 2).opacity(.7);
+    drawn += rectLine(outer.inset(rim / 2), "#1a2028", 1.2).opacity(.5);
+    // In each corner of the rim, a quarter of the seal's short rays.
+    for (const Point corner :
+         {Point{outer.x + rim, outer.y + rim}, Point{outer.right() - rim, outer.y + rim},
+          Point{outer.right() - rim, outer.bottom() - rim}, Point{outer.x + rim, outer.bottom() - rim}}) {
+        const double facing =
+            std::atan2(corner.y - boardMiddle.y, corner.x - boardMiddle.x) * 180 / 3.14159265;
+        for (double k = -2; k <= 2; ++k) {
+            const Point from = corner + polar({8}, facing + k * 16),
+                        to = corner + polar({rim * .9}, facing + k * 16);
+            drawn += {line(Path(segment(from, to)), "#1a2028", 2.2).opacity(.6),
+                      line(Path(segment(from + Point{0, 1.2}, to + Point{0, 1.2})), tone(slate, .45), .8)
+                          .opacity(.5)};
+        }
+        drawn += {dot(corner, 6, "#1a2028"), dot(corner, 4.4, tone(slate, .25))};
+    }
+    // The floor, sunk below the rim: its top edge shaded by the rim, the cells scored into it.
+    drawn +=
+        rect({origin.x, origin.y, side, side}, linear({{0, tone(wetSlate, -.05)}, {1, tone(wetSlate, .12)}}))
+            .filtered(grain({.frequency = {.06, .07}, .strength = .2, .octaves = 2}));
     for (int k = 1; k < blockBoardCells; ++k) {
         drawn += line(Path(segment({origin.x + k * cell, origin.y}, {origin.x + k * cell, origin.y + side})),
                       "#1a2028", 1.4)
@@ -283,14 +305,19 @@ Node boardFloor() {
         drawn += oval(at, {random.between(10, 24), random.between(5, 10)}, "#c8d0d8").opacity(.18);
     }
     // The pillars, square stones standing up out of the floor, their tops catching the sky.
+    // Taller than the slabs, so their sides show more and their shadows reach further.
     for (const Cell& pillar : blockPillars) {
         const Rect r = cellArea(pillar);
-        drawn +=
-            {rect(r, "#1a2028"),
-             rect(r.inset(2), linear({{0, tone(slate, .2)}, {1, tone(slate, -.1)}}), 3)
-                 .filtered(grain({.frequency = {.07, .08}, .strength = .25})),
-             rectLine(r.inset(10), "#1a2028", 1.4, 2).opacity(.5),
-             line(Path(segment({r.x + 3, r.y + 3}, {r.right() - 3, r.y + 3})), "#eef2f4", 1.6).opacity(.6)};
+        const Rect top{r.x + 3, r.y + 2, r.width - 6, r.height - 12};
+        drawn += {rect(r, black).opacity(.35).at(0, 4).filtered(blur(3)),
+                  rect({r.x + 3, r.y + 8, r.width - 6, r.height - 10},
+                       linear({{0, tone(slate, -.4)}, {1, tone(slate, -.65)}}), 2),
+                  rect(top, linear({{0, tone(slate, .25)}, {1, tone(slate, -.02)}}), 3)
+                      .filtered(grain({.frequency = {.07, .08}, .strength = .25})),
+                  rectLine(top.inset(9), "#1a2028", 1.2, 2).opacity(.45),
+                  line(Path(segment({top.x + 2, top.y + 1}, {top.right() - 2, top.y + 1})), "#eef2f4", 1.6)
+                      .opacity(.6),
+                  rectLine(top, "#101418", 1.2, 3).opacity(.6)};
     }
     return drawn;
 }
@@ -353,24 +380,28 @@ struct SmallBoard {
         return true;
     }
 
-    void slide(int block, int ring) {
+    /// Every place the block passes through, from where it stood to where it stops.
+    std::vector<std::array<Cell, 3>> slide(int block, int ring) {
         const Point way = pullOf[size_t(ring - 1)];
         auto& mine = cells[size_t(block)];
+        std::vector<std::array<Cell, 3>> passed{mine};
         for (;;) {
             for (int k = 0; k < blocks[size_t(block)].cells; ++k)
                 if (!freeCell({mine[size_t(k)].x + int(way.x), mine[size_t(k)].y + int(way.y)}, block))
-                    return;
+                    return passed;
             for (int k = 0; k < blocks[size_t(block)].cells; ++k)
                 mine[size_t(k)] = {mine[size_t(k)].x + int(way.x), mine[size_t(k)].y + int(way.y)};
+            passed.push_back(mine);
         }
     }
 };
 
-Node smallBlock(int block, const std::array<Cell, 3>& cells, double size, double opacity) {
+/// A block in small: in its stone's colour, or in plain grey when it is not the one that moves.
+Node smallBlock(int block, const std::array<Cell, 3>& cells, double size, double opacity, bool coloured = true) {
     Path outline;
     for (int k = 0; k < blocks[size_t(block)].cells; ++k)
         outline += Path(cellArea(cells[size_t(k)], {}, size).inset(size * .06));
-    const Colour stone = blockStone(block + 1);
+    const Colour stone = coloured ? blockStone(block + 1) : Colour("#8c9298");
     return Node{fill(outline, linear({{0, tone(stone, .25)}, {1, tone(stone, -.2)}})),
                 line(outline, ink, size * .06)}
         .opacity(opacity);
@@ -388,8 +419,7 @@ Node blockMove(int move, double size) {
     for (int k = 0; k < move - 1; ++k)
         board.slide(blockSolution[size_t(k)].block - 1, blockSolution[size_t(k)].ring);
     const BlockMove& now = blockSolution[size_t(move - 1)];
-    const std::array<Cell, 3> before = board.cells[size_t(now.block - 1)];
-    board.slide(now.block - 1, now.ring);
+    const std::vector<std::array<Cell, 3>> passed = board.slide(now.block - 1, now.ring);
     const double n = blockBoardCells * size;
     Node drawn{rect({-size * .3, -size * .3, n + size * .6, n + size * .6}, "#6e7880", size * .1),
                rect({0, 0, n, n}, "#d8dcd8")};
@@ -406,16 +436,16 @@ Node blockMove(int move, double size) {
                          .opacity(.75);
     for (int block = 0; block < 3; ++block)
         if (block != now.block - 1)
-            drawn += smallBlock(block, board.cells[size_t(block)], size, .35);
-    // The trail: where the block stood, faint, and a band along its way.
+            drawn += smallBlock(block, board.cells[size_t(block)], size, 1, false);
+    // The trail: the block's colour laid faintly over every cell it slid through, from where it stood.
     const int mover = now.block - 1;
-    const Colour colour = blockStone(now.block);
-    drawn += smallBlock(mover, before, size, .28);
-    const Cell from = before[0], to = board.cells[size_t(mover)][0];
-    const Point a = cellArea(from, {}, size).centre(), b = cellArea(to, {}, size).centre();
-    drawn += line(Path(segment(a, b)), colour, size * .24).opacity(.6);
-    drawn += smallBlock(mover, board.cells[size_t(mover)], size, 1);
-    drawn += dot(b, size * .14, "#fff4c0").opacity(.9);
+    Node trail;
+    for (size_t k = 0; k + 1 < passed.size(); ++k)
+        trail += smallBlock(mover, passed[k], size, 1);
+    drawn += trail.opacity(.4);
+    drawn += smallBlock(mover, passed.back(), size, 1);
+    drawn += rectLine({-size * .3, -size * .3, n + size * .6, n + size * .6}, blockStone(now.block),
+                      size * .16, size * .1);
     return drawn;
 }
 

@@ -125,7 +125,7 @@ Carving boar(const Paint& p, bool tusks) {
         limb("M-30 12 L-32 34 M-18 14 L-16 34 M18 14 L16 34 M28 12 L30 34", p, 6),
         part("M-41 0 C-48 -2 -50 6 -46 10 L-42 6Z", p), part("M20 -20 L18 -30 L26 -22Z", p)};
     if (tusks)
-        solid += limb("M40 6 C44 2 44 -6 40 -12", p, 3.4);
+        solid += {limb("M38 6 C46 4 50 -6 46 -18", p, 4.2), limb("M32 8 C38 6 42 0 40 -10", p, 3.2)};
     return {solid, Path("M28 -12 m-1.8 0 a1.8 1.8 0 1 0 3.6 0 a1.8 1.8 0 1 0 -3.6 0 M44 0 L44 4 M-20 -16 "
                         "C-6 -14 8 -14 18 -12 M-24 0 L-20 6 M-12 2 L-8 8 M0 2 L4 8")};
 }
@@ -242,12 +242,9 @@ Node tileDrawing(int beast, bool pressed) {
         drawn +=
             line(Path(segment({-h + 4, y}, {h - 4, y + random.spread(4)})), tone(stone, -.2), .8).opacity(.5);
     }
-    for (int i = 0; i < 5; ++i) {
-        const Point corner{random.chance(.5) ? -h + 6 : h - 6, random.between(-h + 6, h - 6)};
-        drawn += fill(ragged(random, {corner + Point{-3, -2}, corner + Point{3, -2}, corner + Point{1, 3}}),
-                      tone(stone, -.3))
-                     .opacity(.6);
-    }
+    // Pits in the stone, where a pebble in the bed weathered out.
+    for (int i = 0; i < 7; ++i)
+        drawn += dot(random.within(face.inset(6)), random.between(.6, 1.6), tone(stone, -.45)).opacity(.55);
     drawn += carved(beast, stone, pressed).scaled(pressed ? 1.02 : 1.08).at(0, 3);
     if (pressed) {
         // Sunk a finger's depth: the wall's edge shades the face from above and from the left.
@@ -320,6 +317,30 @@ Symbol eyeClip(const level_kit::View& view, Point at) {
 
 // ---- The chamber
 
+/// The chamber's side walls and the door's lintel over it, in the foreground, receding to the back wall:
+/// the chamber is shallow, so they are short and steep.
+Node chamberSides() {
+    constexpr double inset = 196, top = 56;
+    const Colour side = tone(sandstone, -.35);
+    Node drawn;
+    for (const bool left : {true, false}) {
+        const double edge = left ? 0 : 1280, back = left ? inset : 1280 - inset;
+        Node wall{
+            fill(polygon({{edge, 0}, {back, top}, {back, 720}, {edge, 720}}),
+                 linear({{0, tone(side, left ? -.1 : .05)}, {1, tone(side, left ? .05 : -.1)}}, rightwards))
+                .filtered(grain({.frequency = {.035, .05}, .strength = .25, .octaves = 3}))};
+        // The courses meet the back wall's, drawn in towards it.
+        for (double y = 0; y < 760; y += 84)
+            wall += line(Path(segment({edge, y * 1.04}, {back, top + (y - top) * .92})), "#2a140c", 2.4)
+                        .opacity(.6);
+        wall += line(Path(segment({back, top}, {back, 720})), "#140806", 3);
+        drawn += wall;
+    }
+    drawn += fill(polygon({{0, 0}, {1280, 0}, {1280 - inset, top}, {inset, top}}),
+                  linear({{0, "#1a0c08"}, {1, tone(sandstone, -.5)}}));
+    return drawn;
+}
+
 /// The hall's red sandstone round the wall of tiles: ashlar courses in umber half-dark, the lintel with its
 /// band of shut eyes, ivy let down from the broken roof.
 Node chamber() {
@@ -357,18 +378,20 @@ Node chamber() {
         const Point at = random.within({lintel.x, lintel.y, lintel.width, lintel.height});
         drawn += dot(at, random.between(.6, 2), "#2a140c").opacity(.5);
     }
-    // Ivy let down past the chamber's mouth on the left, and a root through the joint on the right.
+    drawn += chamberSides();
+    // Ivy let down past the chamber's mouth on the left, from the hall's broken roof.
     for (int strand = 0; strand < 3; ++strand) {
-        const double x = 60 + strand * 40;
+        const double x = 40 + strand * 46;
         Path stem(Point{x, 0});
-        stem.curveTo({x + 30, 200}, {x - 20, 400}, {x + 10, 560.0 + strand * 40});
-        drawn += line(stem, "#1c2414", 3);
-        for (double t = 20; t < 540; t += random.between(30, 50)) {
-            const Point at{x + random.spread(20), t};
-            drawn += fill(Path("M0 0 L-3 -6 L-12 -8 L-8 -13 L-10 -20 L-3 -17 L0 -24 L3 -17 L10 -20 L8 -13 "
-                               "L12 -8 L3 -6Z"),
-                          ivy)
-                         .rotated(random.spread(50))
+        stem.curveTo({x + 30, 200}, {x - 20, 400}, {x + 10, 520.0 + strand * 60});
+        drawn += line(stem, "#1c2414", 3.4);
+        for (double t = 30; t < 520 + strand * 60; t += random.between(40, 64)) {
+            const Point at{x + random.spread(14), t};
+            drawn += Node{fill(Path("M0 0 C-5 -5 -16 -5 -17 -13 C-12 -16 -9 -21 -9 -27 C-4 -25 -1 -27 0 -33 "
+                                    "C1 -27 4 -25 9 -27 C9 -21 12 -16 17 -13 C16 -5 5 -5 0 0Z"),
+                               linear({{0, tone(ivy, .25)}, {1, tone(ivy, -.3)}})),
+                          line(Path("M0 0 L0 -26 M0 -10 L-10 -15 M0 -10 L10 -15"), tone(ivy, .35), .9)}
+                         .rotated(random.spread(60) + (random.chance(.5) ? 180 : 0))
                          .at(at);
         }
     }
