@@ -196,8 +196,8 @@ Node pairsRinged() {
     for (int t = 1; t <= 16; ++t) {
         const Point at = place(t);
         drawn +=
-            rect({at.x - tile / 2, at.y - tile / 2, tile, tile}, linear({{0, "#c08060"}, {1, "#e0a882"}}), 3);
-        drawn += puzzles::beastCarving(t, "#c48464").scaled(tile / 116).at(at);
+            rect({at.x - tile / 2, at.y - tile / 2, tile, tile}, linear({{0, "#d49a76"}, {1, "#eab894"}}), 3);
+        drawn += puzzles::beastSilhouette(t, "#6a3020").scaled(tile / 112).at(at);
     }
     for (size_t pair = 0; pair < beastPairs.size(); ++pair)
         for (int t : {beastPairs[pair].first, beastPairs[pair].second}) {

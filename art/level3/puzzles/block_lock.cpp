@@ -246,7 +246,7 @@ Node gateAround() {
     // The rim: the seal's bronze band, square now, bolted at its corners.
     const Rect frame{origin.x - rim - 22, origin.y - rim - 22, side + 2 * rim + 44, side + 2 * rim + 44};
     drawn += rect(frame.inset(-4), black, 10).opacity(.4).at(0, 8).filtered(blur(8));
-    drawn += rect(frame, linear({{0, tone(bronze, .05)}, {1, tone(bronze, -.5)}}), 10);
+    drawn += rect(frame, metal(tone(bronze, -.1), {.4, 1}), 10);
     drawn +=
         rect(frame, verdigris, 10).opacity(.22).filtered(grain({.frequency = {.05, .06}, .strength = .6}));
     drawn += rectLine(frame.inset(3), tone(bronze, .45), 1.6, 8).opacity(.6);
@@ -267,23 +267,28 @@ Node boardFloor() {
     // The rim, a raised stone band: its top lit by the sky, its inner edge dropping to the floor.
     const Rect outer{origin.x - rim, origin.y - rim, side + 2 * rim, side + 2 * rim};
     drawn += rect(outer, linear({{0, tone(slate, .18)}, {1, tone(slate, -.12)}}))
-                 .filtered(grain({.frequency = {.06, .07}, .strength = .2, .octaves = 2}));
+                 .filtered(grain({.frequency = {.12, .14}, .strength = .1, .octaves = 2}));
+    for (int i = 0; i < 30; ++i) {
+        const Point at = random.within(outer);
+        drawn += line(Path(segment(at, at + Point{random.between(10, 40), random.spread(4)})),
+                      tone(slate, -.3), .8)
+                     .opacity(.35);
+    }
     drawn += rectLine(outer.inset(1), tone(slate, .5), 2).opacity(.7);
     drawn += rectLine(outer.inset(rim / 2), "#1a2028", 1.2).opacity(.5);
-    // In each corner of the rim, a quarter of the seal's short rays.
+    // In each corner of the rim, the seal's small sun: short rays cut round a round boss.
     for (const Point corner :
-         {Point{outer.x + rim, outer.y + rim}, Point{outer.right() - rim, outer.y + rim},
-          Point{outer.right() - rim, outer.bottom() - rim}, Point{outer.x + rim, outer.bottom() - rim}}) {
-        const double facing =
-            std::atan2(corner.y - boardMiddle.y, corner.x - boardMiddle.x) * 180 / 3.14159265;
-        for (double k = -2; k <= 2; ++k) {
-            const Point from = corner + polar({8}, facing + k * 16),
-                        to = corner + polar({rim * .9}, facing + k * 16);
-            drawn += {line(Path(segment(from, to)), "#1a2028", 2.2).opacity(.6),
+         {Point{outer.x + rim / 2, outer.y + rim / 2}, Point{outer.right() - rim / 2, outer.y + rim / 2},
+          Point{outer.right() - rim / 2, outer.bottom() - rim / 2},
+          Point{outer.x + rim / 2, outer.bottom() - rim / 2}}) {
+        for (int k = 0; k < 12; ++k) {
+            const Point from = corner + polar({8}, k * 30), to = corner + polar({16}, k * 30);
+            drawn += {line(Path(segment(from, to)), "#1a2028", 2.4).opacity(.55),
                       line(Path(segment(from + Point{0, 1.2}, to + Point{0, 1.2})), tone(slate, .45), .8)
                           .opacity(.5)};
         }
-        drawn += {dot(corner, 6, "#1a2028"), dot(corner, 4.4, tone(slate, .25))};
+        drawn +=
+            {dot(corner + Point{0, 1}, 6.5, "#1a2028").opacity(.6), dot(corner, 5.5, ball(tone(slate, .15)))};
     }
     // The floor, sunk below the rim: its top edge shaded by the rim, the cells scored into it.
     drawn +=
@@ -397,7 +402,8 @@ struct SmallBoard {
 };
 
 /// A block in small: in its stone's colour, or in plain grey when it is not the one that moves.
-Node smallBlock(int block, const std::array<Cell, 3>& cells, double size, double opacity, bool coloured = true) {
+Node smallBlock(int block, const std::array<Cell, 3>& cells, double size, double opacity,
+                bool coloured = true) {
     Path outline;
     for (int k = 0; k < blocks[size_t(block)].cells; ++k)
         outline += Path(cellArea(cells[size_t(k)], {}, size).inset(size * .06));

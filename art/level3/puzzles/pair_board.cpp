@@ -101,8 +101,8 @@ Carving deer(const Paint& p, const char* head, double headWidth, bool ears) {
 
 Carving stag(const Paint& p) {
     return deer(p,
-                "M28 -30 C26 -40 20 -46 12 -50 M22 -42 L14 -38 M18 -46 L18 -54 M32 -30 C36 -40 40 -46 46 -50 "
-                "M38 -42 L46 -40 M42 -47 L44 -55",
+                "M28 -30 C26 -40 20 -46 12 -50 M22 -42 L14 -38 M18 -46 L17 -52 M32 -30 C36 -40 40 -46 46 -50 "
+                "M38 -42 L46 -40 M42 -47 L45 -52",
                 3.2, true);
 }
 
@@ -359,6 +359,10 @@ Node chamber() {
     const Rect well{gridMiddle.x - half, gridMiddle.y - half, 2 * half, 2 * half};
     drawn += rect(well.inset(-26), linear({{0, tone(sandstone, -.15)}, {1, tone(sandstone, .1)}}), 4)
                  .filtered(relief({.softness = 2, .depth = 3, .shine = .4}));
+    // The jambs are laid in blocks of their own.
+    for (double y = well.y + 90; y < well.bottom(); y += 150)
+        for (const double x : {well.x - 26, well.right()})
+            drawn += line(Path(segment({x, y}, {x + 26, y})), "#1a0c08", 1.8).opacity(.7);
     drawn += rect(well, "#140806", 2);
     // The lintel over it: one long stone with the eye band's four sockets.
     const Rect lintel{well.x - 60, lintelY - 58, well.width + 120, 116};
@@ -374,6 +378,11 @@ Node chamber() {
         const Point at{eyePlace(1).x - pitch / 2 + k * pitch, lintelY};
         drawn += {dot(at, 6, "#2a160e"), dot(at + Point{0, 1}, 6, tone(sandstone, .3)).opacity(.4)};
     }
+    // A crack through the lintel's end, and moss along its top where the rain lies.
+    drawn += line(Path("M900 58 L908 80 L902 96 L914 120 L910 150 L918 170"), "#1a0c08", 1.8).opacity(.8);
+    for (double x = lintel.x + 4; x < lintel.right() - 4; x += random.between(3, 7))
+        drawn += oval({x, lintel.y + random.between(0, 4)}, {random.between(3, 7), random.between(2, 5)},
+                      random.chance(.5) ? Colour("#3a4a24") : Colour("#4e5e2c"));
     for (int i = 0; i < 40; ++i) {
         const Point at = random.within({lintel.x, lintel.y, lintel.width, lintel.height});
         drawn += dot(at, random.between(.6, 2), "#2a140c").opacity(.5);
@@ -408,7 +417,7 @@ Node lightMap() {
 /// Dust hanging in the light over the tiles; it lets every press through.
 Node overTheTiles() {
     Random random("beast wall dust");
-    return {rect(stage, linear({{0, "#1a0c08", .28}, {.5, "#1a0c08", 0}, {1, "#ffd0a0", .05}})),
+    return {rect(stage, linear({{0, "#1a0c08", .45}, {.55, "#1a0c08", .05}, {1, "#ffd0a0", .08}})),
             motes(random, {300, 200, 680, 480}, {.count = 40, .colour = "#ffe0b0", .radius = 1.1})};
 }
 
@@ -449,8 +458,9 @@ int beastOf(int tile) {
     return kind;
 }
 
-Node beastCarving(int tile, Colour stone) {
-    return carved(beastOf(tile), stone, false);
+Node beastSilhouette(int tile, Colour colour) {
+    const Carving drawn = carvingOf(beastOf(tile), colour);
+    return {drawn.solid, line(drawn.incised, tone(colour, .7), 1.6).opacity(.8)};
 }
 
 } // namespace level3::art::puzzles

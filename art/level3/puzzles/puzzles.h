@@ -8,9 +8,9 @@
 
 namespace level3::art::puzzles {
 
-/// The beast carved on a tile of the wall, 1 to 16 row by row, in low relief about 96 units across round
-/// the origin. The two tiles of a pair carry the same carving.
-kit::Node beastCarving(int tile, kit::Colour stone);
+/// The beast carved on a tile of the wall, 1 to 16 row by row, as a flat silhouette about 96 units across
+/// round the origin, its cut lines lighter. The two tiles of a pair carry the same beast.
+kit::Node beastSilhouette(int tile, kit::Colour colour);
 
 /// The carving's kind, the same for the two tiles of a pair and different for every other tile.
 int beastOf(int tile);
