@@ -203,7 +203,7 @@ Carving carvingOf(int beast, const Paint& paint) {
 /// The carving in low relief on the tile's face: light from below catches its lower edges, and its shadow
 /// falls upward onto the face.
 Node carved(int beast, Colour stone, bool ochred) {
-    const Colour body = ochred ? mix(stone, ochre, .35) : tone(stone, .06);
+    const Colour body = ochred ? mix(stone, ochre, .6) : tone(stone, .06);
     const Carving lit = carvingOf(beast, tone(stone, .42));
     const Carving dark = carvingOf(beast, tone(stone, -.55));
     const Carving face = carvingOf(beast, linear({{0, tone(body, -.12)}, {1, tone(body, .1)}}));
@@ -293,7 +293,7 @@ Node eye(double share) {
     Node shutter{fill(Path("M-42 -22 H42 V0 C16 15 -16 15 -42 0Z"),
                       linear({{0, tone(sandstone, -.3)}, {1, sandstone}})),
                  line(Path("M-40 0 C-16 15 16 15 40 0"), "#1a0c08", 2)};
-    drawn += shutter.at(0, -share * 16).clipped(Path("M-46 0 C-20 -26 20 -26 46 0 C20 22 -20 22 -46 0Z"));
+    drawn += shutter.at(0, -share * 24).clipped(Path("M-46 0 C-20 -26 20 -26 46 0 C20 22 -20 22 -46 0Z"));
     drawn += line(Path("M-46 0 C-20 -26 20 -26 46 0 C20 22 -20 22 -46 0Z"), "#1a0c08", 2.4);
     return drawn;
 }
@@ -307,7 +307,7 @@ Symbol eyeClip(const level_kit::View& view, Point at) {
         const double share = double(frame - 1) / (frames - 1);
         clip
             .add(view.sprite(
-                Node{glow({}, {60, 30}, "#ffd8a0", .25 * share), eye(share * share * (3 - 2 * share))}.at(at),
+                Node{glow({}, {60, 30}, "#ffd8a0", .5 * share), eye(share * share * (3 - 2 * share))}.at(at),
                 {at.x - 62, at.y - 34, 124, 68}))
             .frame(frame)
             .at(at * -1);
