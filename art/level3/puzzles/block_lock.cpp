@@ -62,10 +62,19 @@ Node slabFace(int block, const Path& outline, Rect bounds) {
                            random.chance(.5) ? tone(stone, .35) : tone(stone, -.5))
                            .opacity(.6);
     } else if (block == 2) {
-        for (double y = bounds.y + 6; y < bounds.bottom(); y += random.between(6, 14))
-            grainOf += line(Path(segment({bounds.x, y}, {bounds.right(), y + random.spread(5)})),
-                            random.chance(.5) ? tone(stone, .25) : tone(stone, -.3), random.between(.8, 2.4))
+        // Sandstone: a sugary grain, and a few soft bands where the bed changed colour.
+        for (int i = 0; i < 160; ++i)
+            grainOf += dot(random.within(bounds), random.between(.4, 1),
+                           random.chance(.5) ? tone(stone, .3) : tone(stone, -.35))
                            .opacity(.5);
+        for (double y = bounds.y + 14; y < bounds.bottom(); y += random.between(22, 40)) {
+            Path band(Point{bounds.x, y});
+            band.curveTo({bounds.x + bounds.width * .4, y + random.spread(6)},
+                         {bounds.right(), y + random.spread(6)});
+            grainOf += line(band, tone(stone, random.chance(.5) ? .18 : -.2), random.between(3, 8))
+                           .opacity(.25)
+                           .filtered(blur(1.5));
+        }
     } else {
         for (int i = 0; i < 18; ++i) {
             const Point at = random.within(bounds);
@@ -113,6 +122,10 @@ Node slab(int block, const std::array<Cell, 3>& cells, int count) {
     const Node drawn{fill(outline, black).at(0, 3).opacity(.45).filtered(blur(2)),
                      fill(outline, linear({{0, tone(stone, -.45)}, {1, tone(stone, -.7)}})).at(0, 2),
                      face.at(0, -2.5),
+                     // The rain still on the stone, shining with the sky.
+                     glow({bounds.width * .3, bounds.height * .2}, {bounds.width * .35, 14}, white, .22)
+                         .clipped(outline)
+                         .at(0, -2.5),
                      line(outline, tone(stone, .55), 1.4).opacity(.55).clipped(outline).at(0, -2.5),
                      line(outline, "#101418", 1.6).opacity(.6).at(0, -2.5)};
     return drawn.clipped(Path(bounds));
@@ -307,7 +320,12 @@ Node boardFloor() {
     // Puddles left in the cells, holding the pale sky.
     for (int i = 0; i < 5; ++i) {
         const Point at = random.within({origin.x + 20, origin.y + 20, side - 40, side - 40});
-        drawn += oval(at, {random.between(10, 24), random.between(5, 10)}, "#c8d0d8").opacity(.18);
+        const Radii size{random.between(12, 26), random.between(5, 10)};
+        drawn += {
+            oval(at, size, radial({{0, "#d8e0e8", .35}, {.8, "#b8c4cc", .22}, {1, "#1a2028", .3}})),
+            line(Path(segment(at + Point{-size.x * .5, -size.y * .3}, at + Point{size.x * .2, -size.y * .4})),
+                 white, 1.2)
+                .opacity(.35)};
     }
     // The pillars, square stones standing up out of the floor, their tops catching the sky.
     // Taller than the slabs, so their sides show more and their shadows reach further.
