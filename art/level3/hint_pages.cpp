@@ -19,7 +19,7 @@ constexpr Colour plaster = "#e4d6b8", charcoal = "#2a2420", redOchre = "#a8452c"
 Node plasterGround(Rect area, std::string_view name) {
     Random random(name);
     Node drawn{rect(area, linear({{0, tone(plaster, .1)}, {1, tone(plaster, -.12)}}), 4)
-                   .filtered(grain({.frequency = {.05, .06}, .strength = .22, .octaves = 3}))};
+                   .filtered(grain({.frequency = {.09, .1}, .strength = .12, .octaves = 3}))};
     for (int i = 0; i < 5; ++i) {
         Point at = random.within(area);
         Path crack(at);
@@ -84,7 +84,9 @@ Node spear() {
 Node quiver() {
     Node drawn{stroke("M-4 -86 L-10 -114 M2 -86 L2 -116 M8 -86 L14 -112", umber, 2)};
     for (const Point tip : {Point{-10, -114}, Point{2, -116}, Point{14, -112}})
-        drawn += fill(Path("M0 0 L-5 10 L0 7 L5 10Z"), redOchre).at(tip);
+        // Each arrow's fletching: two vanes along the end of its shaft.
+        drawn += {fill(Path("M0 2 C-6 6 -7 14 -5 20 L0 14Z"), redOchre).at(tip),
+                  fill(Path("M0 2 C6 6 7 14 5 20 L0 14Z"), tone(redOchre, .25)).at(tip)};
     drawn += {fill(Path("M-14 -86 L14 -86 L12 80 C8 92 -8 92 -12 80Z"), umber),
               line(Path("M-14 -86 L14 -86 L12 80 C8 92 -8 92 -12 80Z"), charcoal, 1.6),
               stroke("M-14 -70 L14 -70 M-13 60 L13 60", yellowOchre, 3),
@@ -141,7 +143,7 @@ Node armouryKey() {
     }
     const Node bow{rays, dot({}, 26, yellowOchre), ovalLine({}, {26}, charcoal, 1.6), dot({}, 13, plaster),
                    ovalLine({}, {13}, charcoal, 1.6)};
-    const Path shank = polygon({{-120, -7}, {150, -7}, {150, 7}, {-120, 7}});
+    const Path shank = polygon({{-124, -7}, {150, -7}, {150, 7}, {-124, 7}});
     const Path bit = polygon({{120, 7},
                               {170, 7},
                               {170, 40},
@@ -158,11 +160,11 @@ Node armouryKey() {
             line(shank, charcoal, 1.6),
             fill(bit, yellowOchre),
             line(bit, charcoal, 1.6),
-            rect({-120, -13, 18, 26}, yellowOchre, 3),
-            rectLine({-120, -13, 18, 26}, charcoal, 1.6, 3),
-            rect({-92, -10, 8, 20}, yellowOchre, 2),
-            rectLine({-92, -10, 8, 20}, charcoal, 1.2, 2),
-            line(Path(segment({-84, -2}, {146, -2})), lime, 1.4).opacity(.6),
+            rect({-94, -13, 18, 26}, yellowOchre, 3),
+            rectLine({-94, -13, 18, 26}, charcoal, 1.6, 3),
+            rect({-70, -10, 8, 20}, yellowOchre, 2),
+            rectLine({-70, -10, 8, 20}, charcoal, 1.2, 2),
+            line(Path(segment({-62, -2}, {146, -2})), lime, 1.4).opacity(.6),
             bow.at(-150, 0)};
 }
 
@@ -178,7 +180,7 @@ Node keyTiles() {
         const double shift = (k - (picture - 1)) * (tile + gap);
         drawn += rect(face.inset(-2), charcoal, 4).opacity(.5).at(2, 3).filtered(blur(2));
         drawn += plasterGround(face, "key tile " + std::to_string(picture));
-        drawn += Node{armouryKey().scaled(1.0).at(shift + 10, 0)}.clipped(Path(face));
+        drawn += Node{armouryKey().at(shift, 0)}.clipped(Path(face));
         drawn += rectLine(face, umber, 1.6, 4);
     }
     return drawn;
