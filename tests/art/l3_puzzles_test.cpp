@@ -4,6 +4,7 @@
 #include "art/kit/document.h"
 #include "art/kit/symbol_data.h"
 #include "art/level3/answers.h"
+#include "art/level_kit/layout.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ bool pressedSpot(const std::string& path) {
     return tile || block || (path.starts_with("puz41.n"));
 }
 
-TEST(SealedGatePuzzles, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
+TEST(SealedGatePuzzles, HaveEveryNameTheCodeLooksForAndEachPressTakesAFingerWithinTheBoard) {
     std::vector<std::string> pairBoard = numbered("puzmc.a", 1, 16);
     std::ranges::copy(numbered("puzmc.b", 1, 4), std::back_inserter(pairBoard));
     std::vector<std::string> blockLock = numbered("puz41.h", 1, 8);
@@ -44,6 +45,18 @@ TEST(SealedGatePuzzles, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
     std::ranges::copy(numbered("puz41.n", 1, 4), std::back_inserter(blockLock));
     const Expected contract[] = {{"zoom51", pairBoard}, {"zoom52", blockLock}};
     expectContract("VRN_3", contract, pressedSpot);
+    // Everything pressed stays clear of the puzzle interface round the board.
+    for (const Expected& view : contract) {
+        const kit::Symbol symbol = exported("VRN_3", view.symbol);
+        for (const std::string& path : view.paths) {
+            if (!pressedSpot(path))
+                continue;
+            const Rect spot = symbol.boundsOf(path), room = level_kit::puzzleArea;
+            EXPECT_TRUE(spot.x >= room.x && spot.y >= room.y && spot.right() <= room.right() &&
+                        spot.bottom() <= room.bottom())
+                << view.symbol << ": " << path;
+        }
+    }
 
     // Tiles and rings have their two frames; the eyes wait hidden until their pair is found.
     const kit::Symbol pairs = exported("VRN_3", "zoom51"), lock = exported("VRN_3", "zoom52");
@@ -53,8 +66,9 @@ TEST(SealedGatePuzzles, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
         EXPECT_EQ(clipAt(lock.data().get(), ring)->symbol.frames, 2) << ring;
     const kit::SymbolData* board = clipAt(pairs.data().get(), "puzmc");
     for (const auto& layer : board->layers)
-        if (layer->layer.name.starts_with("b"))
+        if (layer->layer.name.starts_with("b")) {
             EXPECT_TRUE(layer->layer.hidden) << layer->layer.name;
+        }
     EXPECT_FALSE(lock.has("puz41.t3"));
 }
 
