@@ -162,13 +162,23 @@ Carving straightSnake(const Paint& p) {
              "M-30 27 L-28 31 M-20 20 L-17 25 M-10 13 L-7 18 M0 6 L3 11 M10 -1 L13 4 M19 -7 L22 -2")};
 }
 
+/// The whorl cut into the snail's shell, winding out from its middle three times.
+Path shellSpiral() {
+    Path whorl(Point{-4, -4});
+    for (int k = 1; k <= 72; ++k) {
+        const double turn = k / 24.0;
+        whorl.lineTo(Point{-4, -4} + polar({2 + 7 * turn}, 200 + 360 * turn));
+    }
+    return whorl;
+}
+
 Carving snail(const Paint& p) {
     return {
         {dot({-4, -4}, 26, p),
          part("M-34 20 C-20 16 10 16 28 18 C36 12 38 2 40 -4 L44 -2 C44 8 42 18 36 24 C20 28 -10 28 -34 26Z",
               p),
          limb("M38 -2 L36 -18 M42 -2 L46 -16", p, 2.6), dot({36, -19}, 3, p), dot({46, -17}, 3, p)},
-        Path("M-4 -4 m-4 0 a4 4 0 1 1 8 0 a9 9 0 1 1 -16 2 a14 14 0 1 1 26 -4 a19 19 0 1 1 -34 6")};
+        shellSpiral()};
 }
 
 Carving carvingOf(int beast, const Paint& paint) {
@@ -364,6 +374,16 @@ Node chamber() {
         for (const double x : {well.x - 26, well.right()})
             drawn += line(Path(segment({x, y}, {x + 26, y})), "#1a0c08", 1.8).opacity(.7);
     drawn += rect(well, "#140806", 2);
+    // Moss has taken the joints between the tiles, thickest low down where the damp lies.
+    for (int i = 0; i < 260; ++i) {
+        const bool across = random.chance(.5);
+        const double line = pitch * (random.whole(0, 4) - 2);
+        const double along = random.between(-half, half);
+        const Point at = gridMiddle + (across ? Point{along, line} : Point{line, along});
+        if (random.chance((at.y - well.y) / well.height))
+            drawn += oval(at, {random.between(1.5, 3.5), random.between(1.5, 3)},
+                          random.chance(.5) ? Colour("#3a4a22") : Colour("#56662e"));
+    }
     // The lintel over it: one long stone with the eye band's four sockets.
     const Rect lintel{well.x - 60, lintelY - 58, well.width + 120, 116};
     drawn += rect(lintel.inset(-4), "#140806", 3).at(0, -5).filtered(blur(4));
