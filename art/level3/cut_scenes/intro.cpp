@@ -40,13 +40,13 @@ double rayAngle(int ray) {
     return 168 + ray * (204.0 / (rayCount - 1));
 }
 
-/// One ray as a tapering wedge from the hollow outwards, its origin at the hollow's middle.
+/// One ray as a wedge from the hollow outwards, narrow at the hollow and widening to its end; its origin
+/// is at the hollow's middle.
 Path rayWedge(double angle, double inner, double outer, double width) {
-    const Point a = heading(angle - width / inner * 30, inner),
-                b = heading(angle + width / inner * 30, inner);
-    const Point c = heading(angle + width * .3 / outer * 57, outer),
-                d = heading(angle - width * .3 / outer * 57, outer);
-    return polygon({a, b, c, d});
+    const Point along = heading(angle, 1), across{-along.y, along.x};
+    const Point in = along * inner, out = along * outer;
+    return polygon({in + across * (width * .3), out + across * (width * .5), out + along * (width * .2),
+                    out - across * (width * .5), in - across * (width * .3)});
 }
 
 /// The grooves cut in the slab: dark inside, with a lit lower lip, and the round hollow at their heart.
@@ -61,24 +61,37 @@ Node carvedFan(double inner, double outer, double width) {
                 radial({{0, "#101412"}, {.8, "#222826"}, {1, "#3a423e"}}, {.centre = {.4, .35}}))};
 }
 
-/// A standing slab by the road, leaning, its top jutting out over the verge as a lip to shelter under.
-/// Its foot is on the origin.
+/// A standing slab by the road, a little askew, with a flat capstone laid across its top that juts out over
+/// the verge as a roof to shelter under. Its foot is on the origin.
 Node wayStone(Random& random) {
-    const Path slab =
-        "M-70 0 L-78 -180 C-80 -250 -110 -300 -150 -320 L-60 -350 C0 -360 60 -340 74 -300 L80 -160 L86 0Z";
-    Node lichenSpots;
-    for (int i = 0; i < 26; ++i)
-        lichenSpots += dot(random.within({-70, -300, 140, 280}), random.between(1.5, 4), lichen).opacity(.6);
-    return {oval({0, 2}, {120, 12}, black).opacity(.4),
-            fill(slab, linear({{0, tone(duskStone, .15)}, {.5, duskStone}, {1, "#3a403e"}}, rightwards)),
-            Node{glow({-40, -120}, {80, 160}, "#2a3a2a", .5), glow({40, -40}, {70, 50}, "#4a6a3a", .7),
-                 lichenSpots}
+    const Path slab = "M-74 0 L-70 -120 L-64 -250 L-60 -300 L-10 -306 L66 -310 L72 -200 L78 -90 L84 0Z";
+    Node lichenSpots, streaks;
+    for (int i = 0; i < 30; ++i)
+        lichenSpots +=
+            dot(random.within({-66, -290, 140, 280}), random.between(1.5, 4.5), lichen).opacity(.55);
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(-60, 70);
+        streaks += rect({x, -300, random.between(4, 12), random.between(120, 290)},
+                        linear({{0, "#1e2422", .5}, {1, "#1e2422", 0}}));
+    }
+    const Path capFront =
+        "M-196 -306 L-180 -334 L-60 -344 L60 -350 L104 -344 L106 -316 L60 -308 L-60 -300 L-150 -296Z";
+    return {oval({0, 4}, {130, 14}, black).opacity(.45),
+            // The dry ground under the lip, darker than the wet verge round it.
+            oval({-80, 2}, {120, 10}, "#1a1e1c").opacity(.6),
+            fill(slab, linear({{0, tone(duskStone, .18)}, {.55, duskStone}, {1, "#363c3a"}}, rightwards)),
+            Node{streaks, glow({40, -40}, {70, 50}, "#4a6a3a", .7), lichenSpots,
+                 // The capstone's shadow across the slab's top.
+                 rect({-80, -312, 170, 40}, linear({{0, "#101412", .7}, {1, "#101412", 0}}))}
                 .clipped(slab),
-            carvedFan(14, 52, 6).at(0, -190),
-            // Rain running down the face, and the lip's underside dark over the hollow beneath it.
-            line("M-150 -320 C-100 -310 -60 -300 -40 -286", "#1c2220", 8).opacity(.6),
-            line("M-60 -350 C0 -356 50 -344 72 -302", "#9aa6a4", 2).opacity(.7),
-            line("M-20 -300 V-40 M30 -260 V-20 M55 -280 V-90", "#8a969a", 1).opacity(.35)};
+            carvedFan(14, 54, 7).at(0, -196),
+            // The capstone: its front edge lit by the last of the sky, its jutting underside dark.
+            fill("M-196 -306 L-150 -296 L-60 -300 L-62 -290 L-150 -286 L-192 -296Z", "#101412").opacity(.8),
+            fill(capFront, linear({{0, "#7a827e"}, {.5, "#5a605e"}, {1, "#3a403e"}})),
+            line("M-180 -334 L-60 -344 L60 -350 L104 -344", "#a8b2b0", 1.8).opacity(.7),
+            line("M-190 -318 L-60 -320 L80 -326", "#3a403e", 1).opacity(.6),
+            // Drips off the lip's edge.
+            line("M-186 -296 V-250 M-136 -294 V-262 M-96 -296 V-270", "#a8b4b8", .8).opacity(.6)};
 }
 
 /// Rain falling in a band that repeats every `period` units down, so that sliding it a period shows the same.
@@ -114,12 +127,29 @@ Node duskSky() {
         glow({300, 140}, {420, 50}, "#5a6478", .7), glow({900, 90}, {520, 60}, "#3a4258", .8)};
 }
 
+/// A mountain crest across the picture, peaks and saddles found by halving at random.
+Path crest(Random& random, double y, double rise, double bottom) {
+    std::vector<Point> points{{-20, y + random.spread(rise)}, {1300, y + random.spread(rise)}};
+    for (double reach = rise; points.size() < 130; reach *= .55) {
+        std::vector<Point> finer;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            finer.push_back(points[i]);
+            finer.push_back(between(points[i], points[i + 1]) + Point{0, random.spread(reach)});
+        }
+        finer.push_back(points.back());
+        points = finer;
+    }
+    points.push_back({1300, bottom});
+    points.push_back({-20, bottom});
+    return polygon(points);
+}
+
 Node mountains(Random& random) {
-    return {fill("M0 330 L140 250 L260 300 L420 210 L560 290 L700 240 L860 320 L1000 230 L1140 290 L1280 250 "
-                 "L1280 420 L0 420Z",
-                 linear({{0, "#3e4658"}, {1, "#4e5668"}})),
-            menu_art::woodedRidge(random, {.y = 380, .swell = 14, .treeHeight = 26, .colour = "#2a3038"}),
-            hazeBand(372, 30, "#8a8a98", .45)};
+    return {fill(crest(random, 230, 90, 440), linear({{0, "#4a5266"}, {1, "#5a6274"}})),
+            hazeBand(330, 40, "#7a7a8a", .35),
+            fill(crest(random, 300, 60, 440), linear({{0, "#343c4c"}, {1, "#444c5a"}})),
+            menu_art::woodedRidge(random, {.y = 392, .swell = 12, .treeHeight = 22, .colour = "#262c34"}),
+            hazeBand(384, 26, "#8a8a98", .45)};
 }
 
 /// The road comes round the mountain towards us, wet and shining with the last of the sky.
@@ -203,11 +233,11 @@ Node stoneFace() {
         .filtered(grain({.frequency = {.9, .9}, .strength = .22, .octaves = 2}));
 }
 
-/// The light that wakes in one ray, running out along it from the hollow.
+/// The light that wakes in one ray, glowing up out of its groove.
 Node litRay(int ray) {
-    const Path wedge = rayWedge(rayAngle(ray), 100, 470, 40);
-    return {fill(wedge, wakeGreen).filtered(blur(10)).opacity(.8), fill(wedge, "#f0ffd8").opacity(.9),
-            fill(rayWedge(rayAngle(ray), 100, 470, 14), "#ffffff").opacity(.7)};
+    return {fill(rayWedge(rayAngle(ray), 96, 480, 80), wakeGreen).filtered(blur(20)).opacity(.5),
+            fill(rayWedge(rayAngle(ray), 104, 466, 30), "#a8e07a").filtered(blur(7)).opacity(.45),
+            fill(rayWedge(rayAngle(ray), 112, 430, 10), "#f4ffd8").filtered(blur(3)).opacity(.55)};
 }
 
 void handInTheHollow(Shot& shot) {
@@ -235,6 +265,7 @@ void handInTheHollow(Shot& shot) {
         const double in = glide(frame, 0, laid);
         return Key{.x = hollow.x + 20 + 520 * (1 - in),
                    .y = hollow.y + 40 + 380 * (1 - in),
+                   .scale = 1.15,
                    .rotation = -12 + 10 * in};
     };
     shot.addPoses(
@@ -270,15 +301,19 @@ void throughGreenLight(Shot& shot) {
     constexpr int frames = 80;
     shot.pan({{640, 360}, 1.0}, {{640, 360}, 1.08});
     shot.add(Picture(greenLight(), stage).withDetail(.6));
-    // The stone and its rays are torn away, spinning off into the light.
-    shot.add(Picture(Node{stoneFace()}.at(-640, -360), Rect{-640, -360, 1280, 720}).withDetail(.8),
+    // The stone and its rays are drawn away, spinning off into the light.
+    const Path torn = ring({0, 0}, {560, 420});
+    shot.add(Picture(Node{Node{stoneFace()}.at(-640, -360).clipped(torn),
+                          line(torn, "#a8e088", 60).filtered(blur(18)).opacity(.9)},
+                     Rect{-640, -460, 1280, 920})
+                 .withDetail(.8),
              [](int frame) {
-                 const double gone = glide(frame, 0, 30);
-                 return Key{.x = 640,
-                            .y = 360,
-                            .scale = 1 + 1.6 * gone,
-                            .rotation = 40 * gone,
-                            .alpha = 1 - ramp(frame, 4, 30)};
+                 const double gone = glide(frame, 0, 34);
+                 return Key{.x = 640 + 80 * gone,
+                            .y = 360 - 40 * gone,
+                            .scale = 1 - .8 * gone,
+                            .rotation = -110 * gone,
+                            .alpha = 1 - ramp(frame, 6, 34)};
              });
     // The last of the rain, blown sideways before it turns to leaves.
     Random drops("last rain");
@@ -305,12 +340,12 @@ void throughGreenLight(Shot& shot) {
     }
     // She falls away from us into the light, turning over.
     shot.add(Picture(miraFalling()), [](int frame) {
-        const double fall = ramp(frame, 8, frames);
+        const double fall = ramp(frame, 14, frames);
         return Key{.x = 600 + 40 * sine(frame * 6),
                    .y = 300 + 60 * fall,
-                   .scale = 1.8 - 1.3 * fall,
+                   .scale = 1.5 - 1.1 * fall,
                    .rotation = frame * 7.0,
-                   .alpha = frame < 8 ? frame / 8.0 : 1};
+                   .alpha = ramp(frame, 12, 22)};
     });
     shot.wash("#f4ffe8", [](int frame) { return glide(frame, frames - 16, frames - 1); });
 }
@@ -381,38 +416,100 @@ Node basin() {
             glow({-70, -140}, {50, 14}, moss, .8)};
 }
 
+/// The court's paving running away from us to the back wall: slabs in rows that close up with distance,
+/// their joints full of moss.
+Node paving(Random& random) {
+    constexpr Point vanish{700, 260};
+    constexpr double back = 450;
+    Node joints, mossInJoints;
+    for (double x = -1400; x <= 2800; x += 150) {
+        const Point front{x, 720}, far = between(vanish, front, (back - vanish.y) / (720 - vanish.y));
+        joints += line(segment(front, far), "#222a24", 2.5);
+        mossInJoints += line(segment(front, far), "#6a8a3a", 5).opacity(.35);
+    }
+    for (double depth = 0; depth < 1; depth += .16) {
+        const double y = back + (720 - back) * depth * depth * 1.1 + 10;
+        const double jitter = random.spread(3);
+        joints += line(segment({0, y + jitter}, {1280, y - jitter}), "#222a24", 1 + 3 * depth);
+        mossInJoints +=
+            line(segment({0, y + jitter}, {1280, y - jitter}), "#6a8a3a", 3 + 6 * depth).opacity(.3);
+    }
+    Node cracks;
+    for (int i = 0; i < 12; ++i) {
+        const Point at = random.within({0, 470, 1280, 240});
+        cracks += line(Path(at)
+                           .lineTo(at + Point{random.spread(40), random.spread(14)})
+                           .lineTo(at + Point{random.spread(70), random.spread(20)}),
+                       "#1a201c", 1.4);
+    }
+    return {rect({0, back, 1280, 720 - back}, linear({{0, "#56645a"}, {1, "#36423a"}})), mossInJoints, joints,
+            cracks};
+}
+
+/// A wall of big blocks set without mortar, each its own shade, its top edge catching the light and moss
+/// along every ledge.
+Node drystone(Random& random, Rect area, Colour dark, Colour light, double rowHeight) {
+    Node blocks;
+    for (double y = area.y; y < area.bottom();) {
+        const double height = rowHeight * random.between(.75, 1.35);
+        for (double x = area.x - random.between(0, 80); x < area.right();) {
+            const double width = random.between(height * 1.2, height * 3);
+            const Colour colour = mix(dark, light, random.between(0, 1));
+            const Rect block{x + 1.2, y + 1.2, width - 2.4, height - 2.4};
+            blocks +=
+                Node{rect(block, linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}), 3),
+                     glow(block.point(random.between(.2, .8), random.between(.3, .8)),
+                          {width * .3, height * .3}, tone(colour, random.chance(.5) ? .2 : -.3), .5),
+                     line(segment({x + 3, y + 2}, {x + width - 4, y + 2}), tone(colour, .3), 1.4).opacity(.5),
+                     glow({x + width / 2, y + 3}, {width * .45, 5}, moss, .8)};
+            x += width;
+        }
+        y += height;
+    }
+    return {rect(area, tone(dark, -.3)), blocks};
+}
+
+/// The back wall: dark basalt.
+Node backWall(Random& random) {
+    return drystone(random, {0, 80, 1280, 370}, "#38443e", "#56625a", 62);
+}
+
 Node courtSet() {
     Random random("court morning");
-    // The back wall with its niche, the broken archway on the left, the steps going up on the right.
-    const Node wall{
-        rect({0, 80, 1280, 380}, linear({{0, "#3e4a44"}, {1, "#56625a"}})),
-        menu_art::coursed(random, menu_art::corners({0, 80, 1280, 380}), {70, 34}, "#4e5a52").opacity(.8),
-        rect({560, 220, 120, 150}, linear({{0, "#1a2220"}, {1, "#2e3834"}}), 40),
-        fill("M40 460 L40 160 C40 80 260 80 260 160 L260 460Z", "#1c2622"),
-        fill("M60 460 L60 180 C80 120 140 110 170 130 L190 150 L190 460Z", "#d6e0d4").opacity(.3)};
+    // The niche in the back wall, the broken archway on the left, the steps going up on the right.
+    const Node openings{
+        rect({580, 210, 120, 160}, linear({{0, "#121a16"}, {1, "#26302a"}}), 46),
+        fill("M40 470 L40 170 C40 90 250 90 250 170 L250 470Z", "#141c18"),
+        fill("M70 470 L70 200 C90 140 150 130 190 150 L210 170 L210 470Z", "#c8d6c4").opacity(.25),
+        // The arch's broken crown, a block or two missing.
+        fill("M30 170 C30 70 260 70 260 170 L240 170 C236 110 60 110 56 170Z", "#56625a")};
     const Node steps{
-        fill("M1040 470 L1280 380 L1280 620 L1000 620Z", "#56625a"),
-        line("M1030 520 L1280 440 M1020 560 L1280 490 M1010 600 L1280 540", "#2a322e", 3),
-        line("M1030 516 L1280 436 M1020 556 L1280 486 M1010 596 L1280 536", "#9aa8a0", 1.5).opacity(.6)};
-    Node mossPatches;
-    for (int i = 0; i < 60; ++i)
+        fill("M1060 480 L1280 400 L1280 630 L1020 630Z", "#56625a"),
+        line("M1050 530 L1280 452 M1040 570 L1280 500 M1030 610 L1280 548", "#222a24", 3),
+        line("M1050 526 L1280 448 M1040 566 L1280 496 M1030 606 L1280 544", "#9aa8a0", 1.5).opacity(.6)};
+    Node mossPatches, roots;
+    for (int i = 0; i < 50; ++i)
         mossPatches +=
-            glow(random.within({0, 440, 1280, 280}), {random.between(30, 90), random.between(8, 20)},
-                 random.chance(.6) ? moss : Colour("#7a9a44"), .7);
+            glow(random.within({0, 470, 1280, 250}), {random.between(30, 90), random.between(8, 20)},
+                 random.chance(.6) ? moss : Colour("#7a9a44"), .75);
+    for (int i = 0; i < 6; ++i) {
+        const Point from = random.within({860, 60, 400, 60});
+        roots += line(
+            Path(from).curveTo(from + Point{random.spread(60), 180}, from + Point{random.spread(120), 390}),
+            "#3a3026", random.between(5, 11));
+    }
     Node lichenFlecks;
     for (int i = 0; i < 30; ++i)
-        lichenFlecks += dot(random.within({0, 100, 1280, 400}), random.between(1.5, 4), lichen).opacity(.7);
-    return Node{
-        rect({0, 0, 1280, 200}, linear({{0, "#9ab08a"}, {1, "#c8d4b8"}})),
-        // The canopy over the court, lit gold at its edge from the upper right.
-        menu_art::foliage(random, {200, 40}, {360, 90}, "#2e4a26"),
-        menu_art::foliage(random, {1000, 20}, {420, 80}, "#3a5a2a"), wall, lichenFlecks,
-        rect({0, 440, 1280, 280}, linear({{0, "#4a5a44"}, {1, "#2a3626"}})),
-        menu_art::coursed(random, menu_art::corners({0, 450, 1280, 270}), {90, 30}, "#505c50").opacity(.5),
-        mossPatches, steps, columnDrum(54, 150).at(170, 560), columnDrum(50, 130).at(340, 590),
-        columnDrum(52, 140).rotated(-14).at(520, 620), basin().at(820, 520),
-        ferns(random, {0, 430, 1280, 60}, 14, 60), ferns(random, {900, 560, 380, 140}, 6, 110),
-        glow({1180, 120}, {300, 200}, morningGold, .45)}
+        lichenFlecks += dot(random.within({0, 100, 1280, 340}), random.between(1.5, 4), lichen).opacity(.7);
+    return Node{rect({0, 0, 1280, 200}, linear({{0, "#9ab08a"}, {1, "#c8d4b8"}})), backWall(random), openings,
+                roots, lichenFlecks,
+                // The canopy over the court, lit gold at its edge from the upper right.
+                menu_art::foliage(random, {220, 50}, {380, 80}, "#2e4a26"),
+                menu_art::foliage(random, {1000, 30}, {440, 80}, "#3a5a2a"), paving(random), mossPatches,
+                steps, columnDrum(54, 150).at(150, 570), columnDrum(50, 130).at(320, 600),
+                columnDrum(52, 140).rotated(-14).at(500, 640), basin().at(840, 540),
+                ferns(random, {0, 440, 1280, 40}, 14, 60), ferns(random, {940, 580, 340, 140}, 6, 120),
+                ferns(random, {0, 660, 200, 60}, 3, 110), glow({1180, 120}, {300, 200}, morningGold, .45)}
         .filtered(grain({.frequency = {.7, .7}, .strength = .14, .octaves = 2}));
 }
 
@@ -421,7 +518,7 @@ Node mistBank(double y, double thickness, double strength) {
     return hazeBand(y, thickness, mist, strength);
 }
 
-constexpr Point wakes{440, 640};
+constexpr Point wakes{560, 668};
 
 void wakeInTheCourt(Shot& shot) {
     constexpr int frames = 90;
@@ -443,10 +540,10 @@ void wakeInTheCourt(Shot& shot) {
     for (double up : {0.0, .25, .5, .75, 1.0})
         poses.push_back(Picture(miraRising(up)));
     shot.addPoses(
-        poses, [=](int frame) { return int(std::round(rising(frame) * 4)); }, standingAt(wakes, 1.3));
+        poses, [=](int frame) { return int(std::round(rising(frame) * 4)); }, standingAt(wakes, 1.8));
     shot.add(Picture(glow({0, 0}, {22, 22}, wakeGreen, 1)),
              [=](int frame) {
-                 const Point hand = wakes + risingHand(rising(frame)) * 1.3;
+                 const Point hand = wakes + risingHand(rising(frame)) * 1.8;
                  return Key{.x = hand.x, .y = hand.y, .alpha = 1 - glide(frame, 20, 50)};
              })
         .additive();
@@ -458,63 +555,97 @@ void wakeInTheCourt(Shot& shot) {
 
 // ---- The gate above the steps
 
+/// Rain stains run down from every ledge, moss lies along the joints, and lichen flecks the stone.
+Node weathering(Random& random, Rect area) {
+    Node marks;
+    for (int i = 0; i < 26; ++i) {
+        const Point top = random.within({area.x, area.y, area.width, area.height * .6});
+        marks += rect({top.x, top.y, random.between(14, 50), random.between(80, 260)},
+                      linear({{0, "#262e36", .6}, {1, "#262e36", 0}}));
+    }
+    for (int i = 0; i < 30; ++i)
+        marks += glow(random.within(area), {random.between(20, 60), random.between(4, 10)}, moss, .55);
+    for (int i = 0; i < 40; ++i)
+        marks += dot(random.within(area), random.between(1.5, 4), lichen).opacity(.5);
+    return marks;
+}
+
 /// The great gate of two stone leaves in its thick wall, the sunburst carved across both round the empty
 /// round socket where they meet. Its foot is on the origin.
-Node greatGate() {
+Node greatGate(Random& random) {
     Node rays;
-    const Point socket{0, -190};
+    const Point socket{0, -200};
     for (int ray = 0; ray < 24; ++ray) {
         const double angle = ray * 15;
-        const Path wedge = polygon({socket + heading(angle - 2.2, 48), socket + heading(angle + 2.2, 48),
-                                    socket + heading(angle + 1.2, 150), socket + heading(angle - 1.2, 150)});
+        const Path wedge = polygon({socket + heading(angle - 2.4, 50), socket + heading(angle + 2.4, 50),
+                                    socket + heading(angle + 1.4, 170), socket + heading(angle - 1.4, 170)});
         rays += Node{fill(wedge, "#c8d0d8").at(1.5, 2).opacity(.4), fill(wedge, "#2e343c")};
     }
-    const Path leaves = "M-120 0 L-120 -300 C-120 -360 120 -360 120 -300 L120 0Z";
-    return {
-        fill("M-230 10 L-230 -400 L230 -400 L230 10Z", linear({{0, "#5a626c"}, {1, "#7a848e"}}, rightwards)),
-        rect({-250, -420, 500, 40}, linear({{0, "#8a949e"}, {1, "#4a525c"}})),
-        fill(leaves, linear({{0, "#8a949e"}, {.5, slate}, {1, "#4e5660"}}, rightwards)),
-        Node{rays}.clipped(leaves),
-        line("M0 -340 V0", "#1e232a", 3),
-        dot(socket, 40, radial({{0, "#14181c"}, {.8, "#262c34"}, {1, "#5a626c"}}, {.centre = {.4, .35}})),
-        ovalLine(socket, {40, 40}, "#8a949e", 3),
-        fill("M-230 10 L-230 -60 C-200 -70 -160 -40 -150 10Z", moss).opacity(.8),
-        fill("M230 10 L230 -90 C200 -80 170 -40 150 10Z", moss).opacity(.8)};
+    const Path leaves = "M-130 0 L-130 -310 C-130 -380 130 -380 130 -310 L130 0Z";
+    const Path wall =
+        "M-640 10 L-640 -380 L-420 -392 L-300 -400 L-200 -440 L200 -440 L300 -404 L640 -386 L640 10Z";
+    return {fill(wall, linear({{0, "#6a7480"}, {1, "#4e5864"}})),
+            Node{drystone(random, {-640, -440, 1280, 450}, "#505a66", "#727e8a", 54),
+                 weathering(random, {-640, -440, 1280, 450})}
+                .clipped(wall),
+            // The pillars either side of the gate, and the deep reveal that shows how thick the wall is.
+            rect({-210, -440, 80, 450}, linear({{0, "#8a94a0"}, {1, "#5a6470"}}, rightwards)),
+            rect({130, -440, 80, 450}, linear({{0, "#5a6470"}, {1, "#7a848e"}}, rightwards)),
+            rect({-224, -466, 448, 34}, linear({{0, "#9aa4ae"}, {1, "#4a525c"}})),
+            fill("M-130 0 L-130 -310 C-130 -392 130 -392 130 -310 L130 0 L146 0 L146 -312 C146 -404 -146 "
+                 "-404 -146 -312 L-146 0Z",
+                 "#2a3038"),
+            fill(leaves, linear({{0, "#8a949e"}, {.5, slate}, {1, "#4e5660"}}, rightwards)),
+            Node{rays}.clipped(leaves), line("M0 -350 V0", "#1e232a", 3),
+            dot(socket, 42, radial({{0, "#14181c"}, {.8, "#262c34"}, {1, "#5a626c"}}, {.centre = {.4, .35}})),
+            ovalLine(socket, {42, 42}, "#9aa4ae", 3),
+            // Moss at the wall's foot and ivy down the pillars.
+            fill("M-640 10 L-640 -70 C-500 -90 -300 -40 -230 10Z", moss).opacity(.8),
+            fill("M640 10 L640 -110 C500 -90 300 -40 230 10Z", moss).opacity(.8),
+            line("M-200 -440 C-190 -380 -210 -300 -196 -200 C-190 -150 -204 -100 -200 -60", "#3a5a30", 6)
+                .opacity(.9),
+            line("M196 -440 C204 -400 190 -330 200 -260", "#3a5a30", 6).opacity(.9)};
+}
+
+/// The leaning tree over the wall on the right, its crown in the mist.
+Node leaningTree(Random& random) {
+    Node crown;
+    for (int i = 0; i < 5; ++i)
+        crown += menu_art::foliage(random, {1040 + random.spread(160), 40 + random.spread(40)}, {120, 60},
+                                   "#5a7a62");
+    return {line("M1180 420 C1150 300 1100 180 1040 60", "#3a3430", 26),
+            line("M1100 180 C1150 140 1200 120 1260 110", "#3a3430", 12), Node{crown}.opacity(.8)};
 }
 
 Node gateSet() {
     Random random("gate morning");
     Node treads;
     for (int step = 0; step < 9; ++step) {
-        const double y = 700 - step * 36, half = 330 - step * 22;
-        treads += Node{rect({640 - half, y - 36, half * 2, 36},
+        const double y = 720 - step * 34, half = 330 - step * 20;
+        treads += Node{rect({640 - half, y - 34, half * 2, 34},
                             linear({{0, "#7a8680"}, {.2, "#56625c"}, {1, "#3a4440"}})),
-                       line(segment({640 - half, y - 36}, {640 + half, y - 36}), "#a8b4ac", 2).opacity(.6)};
+                       line(segment({640 - half, y - 34}, {640 + half, y - 34}), "#a8b4ac", 2).opacity(.6)};
     }
     Node mossOnSteps;
     for (int i = 0; i < 40; ++i)
-        mossOnSteps += glow(random.within({340, 380, 600, 320}),
+        mossOnSteps += glow(random.within({340, 420, 600, 300}),
                             {random.between(14, 40), random.between(4, 8)}, moss, .8);
-    return Node{rect({0, 0, 1280, 400}, linear({{0, "#b8c4c8"}, {1, "#dce4e0"}})),
-                menu_art::foliage(random, {160, 120}, {260, 150}, "#4a6a4a"),
-                menu_art::foliage(random, {1120, 100}, {280, 160}, "#4a6850"),
-                greatGate().at(640, 410),
-                rect({0, 400, 1280, 320}, linear({{0, "#5a6860"}, {1, "#2a3430"}})),
-                fill("M0 400 L300 400 L320 720 L0 720Z", "#3a4a3c"),
-                fill("M1280 400 L980 400 L960 720 L1280 720Z", "#3a4a3c"),
-                treads,
-                mossOnSteps,
-                ferns(random, {40, 420, 260, 200}, 7, 90),
-                ferns(random, {980, 420, 260, 200}, 7, 90)}
+    return Node{rect({0, 0, 1280, 420}, linear({{0, "#aab6bc"}, {1, "#dce4e0"}})), leaningTree(random),
+                greatGate(random).at(640, 420),
+                // The court's side walls run up beside the steps.
+                fill("M0 380 L310 420 L320 720 L0 720Z", linear({{0, "#4a5852"}, {1, "#2a3430"}})),
+                fill("M1280 380 L970 420 L960 720 L1280 720Z", linear({{0, "#4a5852"}, {1, "#2a3430"}})),
+                treads, mossOnSteps, ferns(random, {40, 430, 260, 200}, 7, 90),
+                ferns(random, {980, 430, 260, 200}, 7, 90)}
         .filtered(grain({.frequency = {.7, .7}, .strength = .12, .octaves = 2}));
 }
 
 constexpr int l1Frame = 14;
 
 void upToTheGate(Shot& shot) {
-    constexpr int frames = 215;
+    constexpr int frames = 230;
     shot.cue("l1", l1Frame);
-    shot.pan({{640, 470}, 1.0}, {{640, 300}, 1.28});
+    shot.pan({{640, 420}, 1.0}, {{620, 360}, 1.12});
     shot.add(Picture(gateSet(), stage).withDetail(1.3));
     // Mist lifts off the steps and thins as the morning comes on.
     shot.add(Picture(mistBank(470, 70, .8)), [](int frame) {
@@ -532,7 +663,7 @@ void upToTheGate(Shot& shot) {
         poses, [](int frame) { return frame < 50   ? std::min(3, frame / 12)
                                       : frame < 60 ? 4
                                                    : 5; },
-        standingAt({520, 700}, 2.2));
+        standingAt({400, 690}, 2.1));
     Random light("gate light");
     shot.add(Picture(sunShafts(light, {.sun = {1300, -80},
                                        .aim = 130,
@@ -575,7 +706,7 @@ Symbol intro() {
                               {handInTheHollow, 80},
                               {throughGreenLight, 80},
                               {wakeInTheCourt, 90},
-                              {upToTheGate, 215}};
+                              {upToTheGate, 230}};
     int length = 2;
     for (const Take& take : takes)
         length += take.frames;

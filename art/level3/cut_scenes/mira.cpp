@@ -115,59 +115,64 @@ Node miraRising(double up, double lookUp) {
             limb(shoulder, joint(shoulder, hand, 18, 1), hand, jacket, 7.5), dot(hand, 3.8, skin)};
 }
 
-Node miraHand(double lit) {
-    struct Finger {
-        Point knuckle, tip;
-        double width;
+namespace {
+
+/// A finger, or the thumb, seen from above: a capsule narrowing to its tip, with its knuckle, its crease and
+/// its nail, lit from the upper left.
+Node finger(Point knuckle, Point tip, double width, double lit) {
+    const Point along = (tip - knuckle) * (1 / distance(knuckle, tip)), across{-along.y, along.x};
+    const auto painted = [&](double grow, const Paint& paint) {
+        const double base = width / 2 + grow, end = width * .4 + grow;
+        return Node{fill(polygon({knuckle + across * base, tip + across * end, tip - across * end,
+                                  knuckle - across * base}),
+                         paint),
+                    dot(tip, end, paint)};
     };
-    constexpr Finger fingers[] = {{{-48, -50}, {-150, -118}, 25},
-                                  {{-22, -66}, {-92, -178}, 26},
-                                  {{6, -70}, {-20, -192}, 25},
-                                  {{30, -62}, {46, -164}, 22},
-                                  {{58, -20}, {150, -70}, 27}};
-    const Path palm = "M-60 -40 C-40 -80 40 -84 60 -50 C78 -20 84 30 70 70 L-10 96 C-50 80 -74 20 -60 -40Z";
-    Node under, hand;
-    for (const Finger& finger : fingers) {
-        const Point bend = between(finger.knuckle, finger.tip, .55) + Point{0, -4};
-        under += line(Path(finger.knuckle).curveTo(bend, finger.tip), "#c8ff9a", finger.width + 18)
-                     .opacity(lit * .5);
-        hand += Node{line(Path(finger.knuckle).curveTo(bend, finger.tip), "#8a5a40", finger.width + 2),
-                     line(Path(finger.knuckle).curveTo(bend, finger.tip),
-                          linear({{0, skin}, {1, tone(skin, -.12)}}), finger.width),
-                     line(Path(finger.knuckle).curveTo(bend, finger.tip), tone(skin, .4), finger.width * .22)
-                         .at(-finger.width * .18, -finger.width * .12)
-                         .opacity(.7),
-                     oval(between(finger.knuckle, finger.tip, .93), {finger.width * .3, finger.width * .26},
-                          tone(skin, .45))
-                         .opacity(.8),
-                     line(segment(between(finger.knuckle, finger.tip, .5) + Point{-6, 4},
-                                  between(finger.knuckle, finger.tip, .5) + Point{6, -4}),
-                          "#9a6448", 1.4)
-                         .opacity(.6)};
-    }
-    const Path cuff = "M-30 80 C10 50 70 40 110 70 L420 460 L140 560Z";
-    return {glow({0, -40}, {260, 240}, "#a8f088", lit * .9).screened(), under,
-            fill(palm, linear({{0, tone(skin, .15)}, {1, tone(skin, -.2)}})),
-            line("M-40 -40 C-10 -52 20 -54 46 -44", "#a87054", 2).opacity(.6), hand,
-            fill(cuff, linear({{0, tone(jacket, .1)}, {.4, jacket}, {1, jacketShade}}, rightwards)),
-            line("M-30 80 C10 50 70 40 110 70", tone(jacket, .4), 5).opacity(.7),
-            line("M-22 96 C20 66 76 58 118 86", jacketShade, 3),
-            // Rain beads on the waxed cotton.
-            dot({60, 150}, 3, "#dde6e0"), dot({130, 220}, 2.5, "#dde6e0"), dot({90, 300}, 3, "#dde6e0"),
-            dot({200, 330}, 2.5, "#dde6e0")};
+    const Point crease = between(knuckle, tip, .55), nail = between(knuckle, tip, .86);
+    return {
+        painted(10, "#c8ff9a").opacity(lit * .45),
+        painted(1.2, "#8a5640"),
+        painted(0, linear({{0, tone(skin, .18)}, {.6, skin}, {1, tone(skin, -.18)}}, rightwards)),
+        line(segment(crease - across * (width * .3), crease + across * (width * .3)), "#a06a50", 1.4)
+            .opacity(.7),
+        oval(nail + along * 2, {width * .26, width * .3}, linear({{0, "#f4d4c0"}, {1, "#d8a890"}})),
+        line(segment(knuckle + across * (width * .3) + along * 6, tip + across * (width * .24) - along * 10),
+             tone(skin, .45), width * .14)
+            .opacity(.55)};
+}
+
+} // namespace
+
+Node miraHand(double lit) {
+    // The right hand from above, palm down: the thumb on the left, the little finger on the right.
+    const Path palm = "M-62 -46 C-40 -70 30 -72 56 -56 C72 -30 74 20 62 74 L-40 80 C-60 50 -72 0 -62 -46Z";
+    const Path cuff = "M-52 60 C-10 40 50 44 78 66 L420 470 L140 580Z";
+    return {
+        glow({-10, -60}, {240, 220}, "#a8f088", lit * .8).screened(),
+        fill(palm, "#c8ff9a").filtered(blur(8)).opacity(lit * .5), finger({-50, 10}, {-120, -60}, 30, lit),
+        fill(palm, linear({{0, tone(skin, .2)}, {.55, skin}, {1, tone(skin, -.25)}}, {1, 1})),
+        finger({40, -50}, {84, -142}, 22, lit), finger({16, -60}, {30, -182}, 26, lit),
+        finger({-12, -62}, {-26, -196}, 28, lit), finger({-40, -54}, {-88, -168}, 27, lit),
+        // Knuckles and the tendons running back from them to the wrist.
+        line("M-40 -50 L-20 50 M-12 -56 L-4 52 M16 -56 L14 54 M40 -48 L34 52", "#b07858", 1.6).opacity(.35),
+        dot({-40, -52}, 7, tone(skin, .35)), dot({-12, -58}, 7, tone(skin, .35)),
+        dot({16, -58}, 6.5, tone(skin, .35)), dot({40, -50}, 6, tone(skin, .35)),
+        fill(cuff, linear({{0, tone(jacket, .12)}, {.4, jacket}, {1, jacketShade}}, rightwards)),
+        line("M-52 60 C-10 40 50 44 78 66", tone(jacket, .4), 5).opacity(.7),
+        line("M-44 78 C0 58 56 62 90 86", jacketShade, 3),
+        // Rain beads on the waxed cotton.
+        dot({40, 150}, 3, "#dde6e0"), dot({110, 220}, 2.5, "#dde6e0"), dot({70, 300}, 3, "#dde6e0"),
+        dot({190, 330}, 2.5, "#dde6e0"), dot({150, 420}, 3, "#dde6e0")};
 }
 
 Node miraFalling() {
-    constexpr Colour dark = "#1c2a22", rim = "#c8f8a8";
-    const Path body =
-        "M-20 -30 C0 -44 30 -34 34 -10 C38 10 26 28 6 30 C-14 32 -30 18 -32 0 C-34 -14 -30 -24 -20 -30Z";
-    const Node limbs{
-        line("M20 -28 C40 -50 60 -52 70 -44", dark, 9), line("M-24 -12 C-44 -30 -60 -34 -70 -26", dark, 9),
-        line("M10 26 C20 50 44 56 56 50", dark, 11), line("M-10 28 C-16 52 -34 62 -48 58", dark, 11)};
-    return {Node{limbs, fill(body, dark), rect({-6, -34, 28, 34}, tone(pack, -.55), 6).rotated(-20),
-                 dot({-30, -36}, 11, dark)}
-                .stroked(rim, 2.4, .8),
-            limbs, fill(body, dark), dot({-30, -36}, 11, dark)};
+    // Flung open and turning, lit from behind by the green light that she falls into.
+    const Node legs{limb({-6, 0}, {-22, 22}, {-12, 48}, trousers, 9.5), oval({-10, 50}, {6.5, 4}, boots),
+                    limb({6, 0}, {26, 16}, {34, 42}, tone(trousers, -.15), 9),
+                    oval({36, 44}, {6.5, 4}, boots)};
+    const Node arms{limb({-12, -42}, {-32, -58}, {-46, -82}, jacket, 7.5), dot({-47, -85}, 3.8, skin),
+                    limb({12, -42}, {32, -50}, {54, -64}, jacketShade, 7), dot({56, -65}, 3.6, skin)};
+    return {glow({0, -20}, {90, 90}, "#f4ffe0", .6), legs, torso(), packOnBack(), arms, head(0, 0)};
 }
 
 } // namespace level3::art::cut_scenes
