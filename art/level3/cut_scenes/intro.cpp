@@ -66,9 +66,14 @@ Node carvedFan(double inner, double outer, double width) {
 Node wayStone(Random& random) {
     const Path slab = "M-74 0 L-70 -120 L-64 -250 L-60 -300 L-10 -306 L66 -310 L72 -200 L78 -90 L84 0Z";
     Node lichenSpots, streaks;
-    for (int i = 0; i < 30; ++i)
-        lichenSpots +=
-            dot(random.within({-66, -290, 140, 280}), random.between(1.5, 4.5), lichen).opacity(.55);
+    // Lichen grows in a few rosettes, each a cluster of small flecks.
+    for (int patch = 0; patch < 5; ++patch) {
+        const Point middle = random.within({-56, -280, 120, 260});
+        for (int i = 0; i < 9; ++i)
+            lichenSpots +=
+                dot(middle + Point{random.spread(10), random.spread(8)}, random.between(1, 2.4), lichen)
+                    .opacity(.4);
+    }
     for (int i = 0; i < 9; ++i) {
         const double x = random.between(-60, 70);
         streaks += rect({x, -300, random.between(4, 12), random.between(120, 290)},
@@ -145,7 +150,7 @@ Path crest(Random& random, double y, double rise, double bottom) {
 }
 
 Node mountains(Random& random) {
-    return {fill(crest(random, 230, 90, 440), linear({{0, "#4a5266"}, {1, "#5a6274"}})),
+    return {fill(crest(random, 210, 130, 440), linear({{0, "#4a5266"}, {1, "#5a6274"}})),
             hazeBand(330, 40, "#7a7a8a", .35),
             fill(crest(random, 300, 60, 440), linear({{0, "#343c4c"}, {1, "#444c5a"}})),
             menu_art::woodedRidge(random, {.y = 392, .swell = 12, .treeHeight = 22, .colour = "#262c34"}),
@@ -159,26 +164,43 @@ Path roadway() {
            "C1180 600 1080 590 1000 585 C940 580 920 560 960 540 C1040 510 1160 500 1280 498Z";
 }
 
+/// The mountainside falling to the road: rough grass, grey boulders half sunk in it, and the wet shine on
+/// their tops.
+Node hillside(Random& random) {
+    Node tufts, boulders;
+    for (int i = 0; i < 220; ++i) {
+        const Point at = random.within({0, 420, 1280, 300});
+        const double size = 6 + (at.y - 420) / 12;
+        tufts += line(Path(at).lineTo(at + Point{random.spread(size * .4), -size * random.between(.6, 1.4)}),
+                      random.chance(.5) ? Colour("#2a3626") : Colour("#3a4634"), 1 + size / 14);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const Point at = random.within({0, 440, 900, 200});
+        const double size = 10 + (at.y - 420) / 5;
+        boulders +=
+            Node{fill(ragged(random, {at + Point{-size, 0}, at + Point{-size * .6, -size * .7},
+                                      at + Point{size * .5, -size * .8}, at + Point{size, 0}}),
+                      linear({{0, "#4a505a"}, {1, "#22262c"}})),
+                 line(Path(at + Point{-size * .6, -size * .66}).lineTo(at + Point{size * .4, -size * .74}),
+                      "#8a92a0", 1)
+                     .opacity(.5)};
+    }
+    return {rect({0, 420, 1280, 300}, linear({{0, "#2e3830"}, {1, "#1a201c"}})),
+            fill("M0 470 C200 440 420 450 600 470 C500 520 300 560 0 600Z", "#26302a"), boulders, tufts};
+}
+
 Node roadSet() {
     Random random("dusk road");
     const Path road = roadway();
-    Node verge;
-    for (int i = 0; i < 90; ++i) {
-        const Point at = random.within({0, 440, 1280, 280});
-        verge += line(Path(at).lineTo(at + Point{random.spread(5), -random.between(8, 22)}), "#2e3a2a", 1.6);
-    }
-    return Node{
-        duskSky(), mountains(random), rect({0, 420, 1280, 300}, linear({{0, "#2e3830"}, {1, "#1e2620"}})),
-        verge, fill(road, linear({{0, "#4a4c56"}, {.4, wetRoad}, {1, "#24262c"}})),
-        // The sky shines in the wet, and the puddles hold it.
-        Node{glow({980, 540}, {300, 16}, "#b09a90", .6), glow({560, 620}, {200, 10}, "#8a8a98", .5),
-             oval({700, 600}, {70, 6}, "#9a98a0").opacity(.6),
-             oval({420, 650}, {90, 7}, "#8a8a98").opacity(.5)}
-            .clipped(road),
-        wayStone(random).at(1020, 560),
-        // A thorn bush by the stone, and the roadside posts fading off round the bend.
-        menu_art::foliage(random, {1150, 560}, {60, 30}, "#24301e"), rect({640, 560, 5, 22}, "#c8c8c0"),
-        rect({820, 518, 4, 18}, "#c8c8c0"), rect({940, 500, 3, 14}, "#b8b8b0")}
+    return Node{duskSky(), mountains(random), hillside(random),
+                fill(road, linear({{0, "#4a4c56"}, {.4, wetRoad}, {1, "#24262c"}})),
+                // The sky shines in the wet road, in long streaks towards us.
+                Node{glow({980, 540}, {300, 16}, "#b09a90", .6), glow({560, 620}, {200, 10}, "#8a8a98", .5),
+                     glow({720, 600}, {110, 5}, "#9a98a4", .45), glow({440, 652}, {130, 6}, "#8a8a98", .4)}
+                    .clipped(road),
+                wayStone(random).at(1020, 560),
+                // A thorn bush by the stone.
+                menu_art::foliage(random, {1150, 560}, {60, 30}, "#24301e")}
         .filtered(grain({.frequency = {.6, .6}, .strength = .1, .octaves = 2}));
 }
 
@@ -500,14 +522,16 @@ Node courtSet() {
     }
     Node lichenFlecks;
     for (int i = 0; i < 30; ++i)
-        lichenFlecks += dot(random.within({0, 100, 1280, 340}), random.between(1.5, 4), lichen).opacity(.7);
+        lichenFlecks += dot(random.within({300, 110, 980, 320}), random.between(1, 2.2), lichen).opacity(.45);
     return Node{rect({0, 0, 1280, 200}, linear({{0, "#9ab08a"}, {1, "#c8d4b8"}})), backWall(random), openings,
                 roots, lichenFlecks,
                 // The canopy over the court, lit gold at its edge from the upper right.
                 menu_art::foliage(random, {220, 50}, {380, 80}, "#2e4a26"),
                 menu_art::foliage(random, {1000, 30}, {440, 80}, "#3a5a2a"), paving(random), mossPatches,
                 steps, columnDrum(54, 150).at(150, 570), columnDrum(50, 130).at(320, 600),
-                columnDrum(52, 140).rotated(-14).at(500, 640), basin().at(840, 540),
+                columnDrum(52, 140).rotated(-14).at(470, 650), basin().at(900, 540),
+                // The bed of moss she wakes on.
+                glow({760, 690}, {170, 36}, "#6a8a34", .9), glow({740, 684}, {110, 20}, "#8aa848", .6),
                 ferns(random, {0, 440, 1280, 40}, 14, 60), ferns(random, {940, 580, 340, 140}, 6, 120),
                 ferns(random, {0, 660, 200, 60}, 3, 110), glow({1180, 120}, {300, 200}, morningGold, .45)}
         .filtered(grain({.frequency = {.7, .7}, .strength = .14, .octaves = 2}));
@@ -518,7 +542,7 @@ Node mistBank(double y, double thickness, double strength) {
     return hazeBand(y, thickness, mist, strength);
 }
 
-constexpr Point wakes{560, 668};
+constexpr Point wakes{700, 680};
 
 void wakeInTheCourt(Shot& shot) {
     constexpr int frames = 90;
