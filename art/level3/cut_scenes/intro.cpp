@@ -245,7 +245,7 @@ Node stoneFace() {
     Node lichenPatches;
     for (int i = 0; i < 14; ++i)
         lichenPatches += glow(random.within({0, 0, 1280, 720}),
-                              {random.between(10, 30), random.between(8, 20)}, lichen, .55);
+                              {random.between(10, 30), random.between(8, 20)}, lichen, .3);
     return Node{rect(stage, linear({{0, "#6e7672"}, {.6, duskStone}, {1, "#3e4442"}}, {1, 1})),
                 stains,
                 pits,

@@ -135,7 +135,8 @@ Node finger(Point knuckle, Point tip, double width, double lit) {
         painted(0, linear({{0, tone(skin, .18)}, {.6, skin}, {1, tone(skin, -.18)}}, rightwards)),
         line(segment(crease - across * (width * .3), crease + across * (width * .3)), "#a06a50", 1.4)
             .opacity(.7),
-        oval(nail + along * 2, {width * .26, width * .3}, linear({{0, "#f4d4c0"}, {1, "#d8a890"}})),
+        oval(nail + along * 2, {width * .24, width * .28}, linear({{0, "#ecc8b4"}, {1, "#d4a48c"}}))
+            .opacity(.8),
         line(segment(knuckle + across * (width * .3) + along * 6, tip + across * (width * .24) - along * 10),
              tone(skin, .45), width * .14)
             .opacity(.55)};
@@ -145,21 +146,22 @@ Node finger(Point knuckle, Point tip, double width, double lit) {
 
 Node miraHand(double lit) {
     // The right hand from above, palm down: the thumb on the left, the little finger on the right.
-    const Path palm = "M-62 -46 C-40 -70 30 -72 56 -56 C72 -30 74 20 62 74 L-40 80 C-60 50 -72 0 -62 -46Z";
-    const Path cuff = "M-52 60 C-10 40 50 44 78 66 L420 470 L140 580Z";
+    const Path palm = "M-78 -44 C-52 -76 44 -78 70 -56 C86 -28 86 24 72 78 L-48 84 C-72 52 -88 0 -78 -44Z";
+    const Path cuff = "M-62 64 C-16 42 56 46 88 70 L430 470 L140 590Z";
     return {
         glow({-10, -60}, {240, 220}, "#a8f088", lit * .8).screened(),
-        fill(palm, "#c8ff9a").filtered(blur(8)).opacity(lit * .5), finger({-50, 10}, {-120, -60}, 30, lit),
+        fill(palm, "#c8ff9a").filtered(blur(8)).opacity(lit * .5), finger({-62, 12}, {-136, -48}, 36, lit),
         fill(palm, linear({{0, tone(skin, .2)}, {.55, skin}, {1, tone(skin, -.25)}}, {1, 1})),
-        finger({40, -50}, {84, -142}, 22, lit), finger({16, -60}, {30, -182}, 26, lit),
-        finger({-12, -62}, {-26, -196}, 28, lit), finger({-40, -54}, {-88, -168}, 27, lit),
+        finger({52, -54}, {92, -128}, 28, lit), finger({18, -66}, {34, -166}, 32, lit),
+        finger({-18, -68}, {-28, -176}, 34, lit), finger({-52, -58}, {-92, -150}, 32, lit),
         // Knuckles and the tendons running back from them to the wrist.
-        line("M-40 -50 L-20 50 M-12 -56 L-4 52 M16 -56 L14 54 M40 -48 L34 52", "#b07858", 1.6).opacity(.35),
-        dot({-40, -52}, 7, tone(skin, .35)), dot({-12, -58}, 7, tone(skin, .35)),
-        dot({16, -58}, 6.5, tone(skin, .35)), dot({40, -50}, 6, tone(skin, .35)),
+        line("M-50 -52 L-26 56 M-18 -60 L-6 58 M18 -60 L16 60 M50 -50 L40 58", "#b07858", 1.6).opacity(.3),
+        Node{dot({-50, -56}, 8, tone(skin, .3)), dot({-18, -64}, 8, tone(skin, .3)),
+             dot({18, -64}, 7.5, tone(skin, .3)), dot({50, -52}, 7, tone(skin, .3))}
+            .opacity(.45),
         fill(cuff, linear({{0, tone(jacket, .12)}, {.4, jacket}, {1, jacketShade}}, rightwards)),
-        line("M-52 60 C-10 40 50 44 78 66", tone(jacket, .4), 5).opacity(.7),
-        line("M-44 78 C0 58 56 62 90 86", jacketShade, 3),
+        line("M-62 64 C-16 42 56 46 88 70", tone(jacket, .4), 5).opacity(.7),
+        line("M-54 82 C-6 62 62 66 100 90", jacketShade, 3),
         // Rain beads on the waxed cotton.
         dot({40, 150}, 3, "#dde6e0"), dot({110, 220}, 2.5, "#dde6e0"), dot({70, 300}, 3, "#dde6e0"),
         dot({190, 330}, 2.5, "#dde6e0"), dot({150, 420}, 3, "#dde6e0")};
