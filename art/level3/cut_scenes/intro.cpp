@@ -607,10 +607,10 @@ Node greatGate(Random& random) {
     }
     const Path leaves = "M-130 0 L-130 -310 C-130 -380 130 -380 130 -310 L130 0Z";
     const Path wall =
-        "M-640 10 L-640 -380 L-420 -392 L-300 -400 L-200 -440 L200 -440 L300 -404 L640 -386 L640 10Z";
+        "M-800 10 L-800 -372 L-420 -392 L-300 -400 L-200 -440 L200 -440 L300 -404 L800 -380 L800 10Z";
     return {fill(wall, linear({{0, "#6a7480"}, {1, "#4e5864"}})),
-            Node{drystone(random, {-640, -440, 1280, 450}, "#505a66", "#727e8a", 54),
-                 weathering(random, {-640, -440, 1280, 450})}
+            Node{drystone(random, {-800, -440, 1600, 450}, "#505a66", "#727e8a", 54),
+                 weathering(random, {-800, -440, 1600, 450})}
                 .clipped(wall),
             // The pillars either side of the gate, and the deep reveal that shows how thick the wall is.
             rect({-210, -440, 80, 450}, linear({{0, "#8a94a0"}, {1, "#5a6470"}}, rightwards)),
@@ -634,11 +634,15 @@ Node greatGate(Random& random) {
 /// The leaning tree over the wall on the right, its crown in the mist.
 Node leaningTree(Random& random) {
     Node crown;
-    for (int i = 0; i < 5; ++i)
-        crown += menu_art::foliage(random, {1040 + random.spread(160), 40 + random.spread(40)}, {120, 60},
-                                   "#5a7a62");
+    for (int i = 0; i < 9; ++i) {
+        const Point at{1000 + i * 30 + random.spread(30), 80 - i * 6 + random.spread(26)};
+        crown += menu_art::foliage(random, at, {random.between(60, 100), random.between(34, 50)},
+                                   i % 2 ? Colour("#4e6e56") : Colour("#5e7e64"));
+    }
+    // Mist softens the crown, which stands further off than the wall.
     return {line("M1180 420 C1150 300 1100 180 1040 60", "#3a3430", 26),
-            line("M1100 180 C1150 140 1200 120 1260 110", "#3a3430", 12), Node{crown}.opacity(.8)};
+            line("M1100 180 C1150 140 1200 120 1260 110", "#3a3430", 12), crown,
+            glow({1110, 60}, {220, 90}, "#dce4e0", .35)};
 }
 
 Node gateSet() {
@@ -655,7 +659,7 @@ Node gateSet() {
         mossOnSteps += glow(random.within({340, 420, 600, 300}),
                             {random.between(14, 40), random.between(4, 8)}, moss, .8);
     return Node{rect({0, 0, 1280, 420}, linear({{0, "#aab6bc"}, {1, "#dce4e0"}})), leaningTree(random),
-                greatGate(random).at(640, 420),
+                greatGate(random).scaled(.82).at(640, 420),
                 // The court's side walls run up beside the steps.
                 fill("M0 380 L310 420 L320 720 L0 720Z", linear({{0, "#4a5852"}, {1, "#2a3430"}})),
                 fill("M1280 380 L970 420 L960 720 L1280 720Z", linear({{0, "#4a5852"}, {1, "#2a3430"}})),
