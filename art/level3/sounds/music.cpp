@@ -22,7 +22,9 @@ void morning(Score& score, int bar) {
     constexpr std::string_view chords = "D2 A2 D4 F4 | Bb1 F2 D4 F4 | G1 D2 Bb3 D4 | A1 E2 A3 C#4";
     score.play(bar, oboe, "p -:2 A4:1 D5 | F5:2 E5:1 D5 | D5:1.5 C5:.5 Bb4:2 | A4:3 -:1")
         .play(bar, birdsLeft, "pp -:3 A6:.5 F6 | -:4 | -:2 D7:.25 A6 -:1.5 | -:4")
-        .accompany(bar, marimba, chords, "pp 3:1 4 3:1.5 4:.5")
+        .play(bar, kalimba, "p D5:.5 F5 A5:1 -:2 | -:4 | -:4 | -:4")
+        .play(bar, bassoon, "pp D3:4 | -:4 | -:4 | -:4")
+        .accompany(bar, marimba, chords, "p 3:1 pp 4 3:1.5 4:.5")
         .accompany(bar, drone, chords, held, 1);
 }
 
