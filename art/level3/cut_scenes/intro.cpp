@@ -104,12 +104,14 @@ Node rain(Random& random, double period, int count, double length, double slant,
     Node streaks;
     for (int i = 0; i < count; ++i) {
         const Point at = random.within({-200, 0, 1700, period});
-        const double lengthHere = length * random.between(.6, 1.3);
-        for (int copy = -1; copy <= 3; ++copy)
-            streaks += line(segment(at + Point{0, copy * period},
-                                    at + Point{slant * lengthHere, copy * period + lengthHere}),
-                            rainGrey, random.between(.6, 1.4))
-                           .opacity(strength * random.between(.3, 1));
+        const double lengthHere = length * random.between(.6, 1.3), width = random.between(.6, 1.4);
+        const double opacity = strength * random.between(.3, 1);
+        // Copies a period apart along the way the rain falls, so that a band slid by one looks the same.
+        for (int copy = -1; copy <= 3; ++copy) {
+            const Point start = at + Point{slant * copy * period, copy * period};
+            streaks += line(segment(start, start + Point{slant * lengthHere, lengthHere}), rainGrey, width)
+                           .opacity(opacity);
+        }
     }
     return streaks;
 }
@@ -118,7 +120,7 @@ Node rain(Random& random, double period, int count, double length, double slant,
 level1::art::cut_scenes::Motion falling(double period, int frames, double drift = 0) {
     return [=](int frame) {
         const double share = double(frame % frames) / frames;
-        return Key{.x = -period * drift * share, .y = -period + period * share};
+        return Key{.x = period * drift * (share - 1), .y = period * (share - 1)};
     };
 }
 
