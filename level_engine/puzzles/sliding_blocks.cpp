@@ -74,6 +74,8 @@ std::vector<std::string> SlidingBlocks::faults() const {
         if (!canCover(whole(block), blocks_[block - 1].goal))
             faults.push_back(name + " can never lie over all of its goal");
     }
+    if (!blocks_.empty() && solved())
+        faults.push_back("every block starts on its goal");
     return faults;
 }
 

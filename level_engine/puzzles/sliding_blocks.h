@@ -25,8 +25,8 @@ public:
     SlidingBlocks(std::vector<Block> blocks, std::vector<platform::Rect> walls, double step = 5);
 
     /// What keeps the board from playing fair: a block that starts in a wall or another block, a goal wider
-    /// than its block, or an edge off the grid of steps, where a block would stop short of another. Empty
-    /// for a fair board.
+    /// than its block, an edge off the grid of steps, where a block would stop short of another, or a board
+    /// solved from the start. Empty for a fair board.
     std::vector<std::string> faults() const;
 
     /// The block whose shape is at the point, or 0.

@@ -355,7 +355,7 @@ TEST(SlidingBlocks, APressFindsABlockByItsShapeAndADirectionWaitsForABlock) {
 
 TEST(SlidingBlocks, FaultsNameTheBlockThatCannotPlayFair) {
     const std::vector<Rect> walls{{0, 0, 400, 10}};
-    const SlidingBlocks::Block fair{{{100, 100, 80, 80}}, {{100, 100, 10, 10}, {170, 170, 10, 10}}};
+    const SlidingBlocks::Block fair{{{100, 100, 80, 80}}, {{300, 100, 10, 10}, {370, 170, 10, 10}}};
     const struct {
         SlidingBlocks::Block block;
         std::vector<std::string> faults;
@@ -363,8 +363,9 @@ TEST(SlidingBlocks, FaultsNameTheBlockThatCannotPlayFair) {
         {fair, {}},
         {{{{100, 5, 80, 80}}, fair.goal}, {"block 1 starts in a wall or another block"}},
         {{{{102, 100, 80, 80}}, fair.goal}, {"block 1 is off the grid of steps"}},
-        {{fair.parts, {{100, 100, 10, 10}, {190, 100, 10, 10}}},
+        {{fair.parts, {{300, 100, 10, 10}, {390, 100, 10, 10}}},
          {"block 1 can never lie over all of its goal"}},
+        {{fair.parts, {{150, 150, 10, 10}}}, {"every block starts on its goal"}},
     };
     for (const auto& [block, faults] : cases)
         EXPECT_EQ(SlidingBlocks({block}, walls).faults(), faults);
