@@ -66,18 +66,18 @@ Node pole() {
     const std::vector<Point> spine = along({-60, 1}, {-20, -1}, {20, 1.4}, {60, -.6}, 24);
     std::vector<double> widths;
     for (std::size_t index = 0; index < spine.size(); ++index)
-        widths.push_back(5.6 - 1.4 * double(index) / spine.size());
+        widths.push_back(6.6 - 1.6 * double(index) / spine.size());
     const Path stem = ribbon(spine, widths);
     Node peeled;
     for (double x : {-50.0, -24.0, 2.0, 30.0}) {
-        const double reach = random.between(14, 22), top = random.between(-4.6, -2.4);
+        const double reach = random.between(14, 22), top = random.between(-5.6, -3.6);
         peeled +=
             fill(Path(Point{x, top})
                      .curveTo({x + reach * .3, top - 1.4}, {x + reach * .7, top + .6}, {x + reach, top - .4})
                      .lineTo({x + reach * .9, top + 3.4})
                      .curveTo({x + reach * .6, top + 2.6}, {x + reach * .3, top + 4.6}, {x + 2, top + 3})
                      .close(),
-                 linear({{0, tone(deadWood, .45)}, {1, tone(deadWood, -.15)}}));
+                 linear({{0, tone(deadWood, .6)}, {1, tone(deadWood, -.1)}}));
     }
     Node curls;
     for (double x : {-32.0, -4.0, 44.0})

@@ -180,8 +180,8 @@ Node foldedCloth() {
     }
     Node fringe;
     for (double share : steps(0, 1, .125)) {
-        const Point at = between(top({-36, 26}), top({-36, 10}), share) + Point{0, 18};
-        fringe += line(segment(at, at + Point{-4, 5 + share * 2}), tone(ochre, -.2), 1.1);
+        const Point at = between(top({-34, 26}), top({-6, 26}), share) + Point{0, 19};
+        fringe += line(segment(at, at + Point{-1 + share * 2, 5 + share * 2}), tone(ochre, -.25), 1.2);
     }
     return {fringe,
             folds,

@@ -34,7 +34,7 @@ Node spear() {
     Random random("spear");
     // Leaf-shaped bronze head at the right on a long ash shaft, a bronze spike at the butt.
     const Path head = "M30 0 C36 -8 48 -10 64 0 C48 10 36 8 30 0Z";
-    return {haft(-62, 34, 3.2),
+    return {haft(-62, 34, 3.6),
             rect({-64, -3.2, 8, 6.4}, metal(bronze, downwards), 1.4),
             fill("M-64 -3 L-70 0 L-64 3Z", tone(bronze, -.2)),
             binding(24, 30, 2.6, leather),
@@ -131,15 +131,15 @@ Node quiver() {
 Node handAxe() {
     Random random("axe");
     // A bronze head with a flaring curved edge, set across the end of a short haft.
-    const Path head = "M22 -8 L32 -8 C36 -16 40 -24 48 -30 C52 -20 52 -2 48 8 C40 4 36 0 32 -2 L22 -2 "
-                      "C20 2 20 6 22 10 L18 10 L18 -12 Z";
-    return {haft(-54, 30, 3.8),
+    const Path head = "M20 -9 L30 -9 C36 -20 42 -30 52 -36 C58 -22 58 2 52 14 C44 8 38 2 30 -1 L20 -1 "
+                      "C18 3 18 7 20 11 L16 11 L16 -13 Z";
+    return {haft(-54, 28, 4.2),
             rect({-56, -4.4, 8, 8.8}, tube(tone(ash, -.3), downwards), 2.4),
-            binding(-44, -26, 3.8, leather),
+            binding(-44, -26, 4.2, leather),
             slab(head, bronze, 2.2, 1),
-            line("M47 -28 C51 -18 51 -2 47 6", tone(bronze, .8), 1).opacity(.8),
-            patina(random, {24, -24, 24, 28}, 6, 3).clipped(head),
-            glint({40, -18}, 2.8)};
+            line("M51 -34 C56 -22 56 0 51 12", tone(bronze, .8), 1.2).opacity(.8),
+            patina(random, {22, -30, 30, 40}, 8, 3.4).clipped(head),
+            glint({42, -22}, 2.8)};
 }
 
 Node weaponUpright(int column) {
