@@ -29,7 +29,22 @@ Node scaleBand(Point centre, Radii belly, double height) {
     return band;
 }
 
-/// The bowl round its rim's middle: its outside, the chip out of the near rim, and what lies inside.
+} // namespace
+
+Path bowlMouth() {
+    return ring({0, -5}, {40, 14.6});
+}
+
+Node bowlFront() {
+    // Below the front half of the rim, down the outside to the foot.
+    std::vector<Point> edge;
+    for (double degrees = 0; degrees <= 180; degrees += 10)
+        edge.push_back(Point{0, -6} + polar({44, 18}, degrees));
+    edge.push_back({-44, 40});
+    edge.push_back({44, 40});
+    return bowlWith({}).clipped(polygon(edge));
+}
+
 Node bowlWith(const Node& inside) {
     Random random("clay bowl");
     constexpr Radii rim{44, 18};
@@ -56,8 +71,6 @@ Node bowlWith(const Node& inside) {
         body, scaleBand({0, 6}, {40, 14}, 8),      stoneFlecks(random, {-38, 0, 76, 30}, 30, redClay), mouth,
         chip, glow({-26, 6}, {10, 14}, cream, .35)};
 }
-
-} // namespace
 
 Node pole() {
     Random random("pole");

@@ -32,4 +32,21 @@ Path ribbon(const std::vector<Point>& spine, const std::vector<double>& halfWidt
 /// Points along a cubic curve, ends included.
 std::vector<Point> along(Point from, Point firstControl, Point secondControl, Point to, int count);
 
+// The parts that move in the close-ups.
+/// The bowl round its rim's middle, with something lying inside it.
+Node bowlWith(const Node& inside);
+/// Its near wall alone, to stand in front of what drops into it.
+Node bowlFront();
+/// Where the bowl's inside shows, round its rim's middle.
+Path bowlMouth();
+/// The casket without its lid, shut or showing its moss-lined hollow.
+Node casketBody(bool open);
+/// Its lid, lifted on the pin along its back edge.
+Node casketLid(double degrees);
+/// The stone tongue that holds the lid shut, and the pin it turns on.
+Node casketCatch();
+Node casketPin();
+/// The eye that the hall carves everywhere: an almond lid round a round pupil, about 20 units wide.
+Node carvedEye(Point at, double size, Colour stoneColour);
+
 } // namespace level3::art::items

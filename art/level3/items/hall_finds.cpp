@@ -3,8 +3,6 @@
 #include "art/level3/items/draw.h"
 
 namespace level3::art::items {
-namespace {
-
 /// The eye that the hall carves everywhere: an almond lid round a round pupil, 2 units to the unit given.
 Node carvedEye(Point at, double size, Colour stoneColour) {
     const Path almond = "M-10 0 C-5 -6 5 -6 10 0 C5 6 -5 6 -10 0Z";
@@ -16,8 +14,6 @@ Node carvedEye(Point at, double size, Colour stoneColour) {
         .scaled(size)
         .at(at);
 }
-
-} // namespace
 
 Node vineCoil() {
     Random random("vine coil");
@@ -222,42 +218,151 @@ Node thornFruit() {
         glint({-12, -10}, 3.4)};
 }
 
-Node stoneCasket() {
-    Random random("casket");
-    // A box of red sandstone seen from above the front: its lid's top with the eye, the front with the stone
-    // catch, the right side in shade, the pin at the lid's back corner.
-    const Plane lid = lyingFlat(-14), base = lyingFlat(14);
-    const Rect top{-36, -22, 72, 44};
-    const Path lidTop = lid(Path(top));
-    const auto side = [&](Point from, Point to, const Plane& upper, const Plane& lower) {
-        return polygon({upper(from), upper(to), lower(to), lower(from)});
+namespace {
+
+constexpr double lidTop = 14, hingeHeight = 6, floorHeight = -10, baseHeight = -14;
+constexpr Rect casketOutline{-36, -22, 72, 44};
+
+/// A point of the casket, `height` above the middle of its side, as the three-quarter view shows it.
+Point casketPoint(double x, double y, double height) {
+    return {.92 * x + .4 * y, -.24 * x + .62 * y - height};
+}
+
+/// A point of the lid, lifted `degrees` on its pin along the back edge.
+Point lidPoint(double x, double y, double height, double degrees) {
+    const double back = y - casketOutline.y, up = height - hingeHeight;
+    return casketPoint(x, casketOutline.y + back * cosine(degrees) - up * sine(degrees),
+                       hingeHeight + back * sine(degrees) + up * cosine(degrees));
+}
+
+/// Where a flat face of the lid lies on the stage, in its own x and y.
+Placement lidFace(double height, double degrees) {
+    const Point origin = lidPoint(0, 0, height, degrees);
+    return {lidPoint(1, 0, height, degrees) - origin, lidPoint(0, 1, height, degrees) - origin, origin};
+}
+
+double turning(const std::vector<Point>& corners) {
+    double area = 0;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Point from = corners[index], to = corners[(index + 1) % corners.size()];
+        area += from.x * to.y - to.x * from.y;
+    }
+    return area;
+}
+
+} // namespace
+
+Node casketBody(bool open) {
+    Random random("casket body");
+    const Rect box = casketOutline;
+    const auto wall = [&](Point from, Point to) {
+        return polygon({casketPoint(from.x, from.y, hingeHeight), casketPoint(to.x, to.y, hingeHeight),
+                        casketPoint(to.x, to.y, baseHeight), casketPoint(from.x, from.y, baseHeight)});
     };
-    const Plane lidUnder = lyingFlat(-6);
-    const Node body{fill(side({36, -22}, {36, 22}, lidUnder, base), tone(sandstone, -.55)),
-                    fill(side({-36, 22}, {36, 22}, lidUnder, base), face(tone(sandstone, -.15))),
-                    fill(side({-36, 22}, {36, 22}, lidUnder, base), sandstone)
-                        .filtered(grain({.frequency = {1.2, .3}, .strength = .3}))
-                        .opacity(.5)};
-    const Node lidBody{
-        fill(side({36, -22}, {36, 22}, lid, lidUnder), tone(sandstone, -.45)),
-        fill(side({-36, 22}, {36, 22}, lid, lidUnder), tone(sandstone, .05)),
-        fill(lidTop, linear({{0, tone(sandstone, .35)}, {1, tone(sandstone, -.1)}}, {1, 1})),
-        fill(lidTop, sandstone).filtered(grain({.frequency = {1.2, .3}, .strength = .3})).opacity(.45),
-        line(lid(Path(Rect{-30, -16, 60, 32})), tone(sandstone, -.4), .9),
-        line(lid(Path(Rect{-30, -16, 60, 32})), tone(sandstone, .45), .5).at(.6, .8),
-        carvedEye(lid({0, 0}), 1.5, sandstone)};
-    // The catch: a small stone tongue over the joint at the front's middle.
-    const Point catchAt = between(lid({0, 22}), lidUnder({0, 22}));
-    const Node stoneCatch{
-        rect({catchAt.x - 6, catchAt.y - 4, 12, 12}, face(tone(sandstone, -.05)), 1.6)
-            .filtered(relief({.softness = .8, .depth = 1.6})),
-        line(segment(catchAt + Point{-6, 3}, catchAt + Point{6, 3}), tone(sandstone, -.6), .6)};
-    return {body,
-            lidBody,
-            stoneCatch,
-            dot(between(lid({36, -22}), lidUnder({36, -22})), 2, ball("#8a5a3a")),
-            stoneFlecks(random, {-44, -24, 96, 60}, 50, sandstone).clipped(lidTop),
-            glow(lid({-20, -10}), {18, 8}, cream, .3)};
+    const Path front = wall({box.x, box.bottom()}, {box.right(), box.bottom()});
+    Node body{fill(wall({box.right(), box.y}, {box.right(), box.bottom()}), tone(sandstone, -.55)),
+              fill(front, face(tone(sandstone, -.12))),
+              fill(front, sandstone).filtered(grain({.frequency = {1.2, .3}, .strength = .3})).opacity(.5),
+              stoneFlecks(random, {-40, -6, 90, 40}, 30, sandstone).clipped(front),
+              line(segment(casketPoint(box.x, box.bottom(), hingeHeight),
+                           casketPoint(box.right(), box.bottom(), hingeHeight)),
+                   tone(sandstone, .45), .8)};
+    if (!open)
+        return body;
+    // Inside: the walls' cut tops round a hollow, lined with dry moss.
+    const Rect inner = box.inset(4);
+    const auto atTop = [&](Rect area, double height) {
+        return polygon({casketPoint(area.x, area.y, height), casketPoint(area.right(), area.y, height),
+                        casketPoint(area.right(), area.bottom(), height),
+                        casketPoint(area.x, area.bottom(), height)});
+    };
+    const Path opening = atTop(inner, hingeHeight);
+    const Path backWall = polygon(
+        {casketPoint(inner.x, inner.y, hingeHeight), casketPoint(inner.right(), inner.y, hingeHeight),
+         casketPoint(inner.right(), inner.y, floorHeight), casketPoint(inner.x, inner.y, floorHeight)});
+    const Path leftWall = polygon(
+        {casketPoint(inner.x, inner.y, hingeHeight), casketPoint(inner.x, inner.bottom(), hingeHeight),
+         casketPoint(inner.x, inner.bottom(), floorHeight), casketPoint(inner.x, inner.y, floorHeight)});
+    Node moss{fill(atTop(inner, floorHeight), "#6a6a3a")};
+    for (int tuft = 0; tuft < 60; ++tuft) {
+        const Point at = casketPoint(random.between(inner.x, inner.right()),
+                                     random.between(inner.y, inner.bottom()), floorHeight);
+        moss += line(segment(at, at + Point{random.spread(3), random.between(-3, -1)}),
+                     random.chance(.5) ? Colour("#a8a060") : Colour("#4a4a22"), .8);
+    }
+    body += fill(atTop(box, hingeHeight), face(tone(sandstone, .2))).clipped(atTop(box, hingeHeight));
+    body += Node{fill(opening, "#2a1410"), fill(backWall, tone(sandstone, -.35)),
+                 fill(leftWall, tone(sandstone, -.5)), moss,
+                 glow(casketPoint(0, 14, floorHeight), {30, 10}, black, .5)}
+                .clipped(opening);
+    return body;
+}
+
+Node casketLid(double degrees) {
+    Random random("casket lid");
+    const Rect box = casketOutline;
+    const auto quad = [&](std::vector<Point> corners) { return corners; };
+    const double thick[] = {hingeHeight, lidTop};
+    const auto corner = [&](double x, double y, int level) { return lidPoint(x, y, thick[level], degrees); };
+    struct Side {
+        std::vector<Point> corners;
+        Paint paint;
+    };
+    // Each face's corners run the same way round as seen from outside, so the eye sees those that turn
+    // one way on the stage.
+    const Side sides[] = {
+        {quad({corner(box.x, box.bottom(), 0), corner(box.right(), box.bottom(), 0),
+               corner(box.right(), box.bottom(), 1), corner(box.x, box.bottom(), 1)}),
+         face(tone(sandstone, .02))},
+        {quad({corner(box.right(), box.bottom(), 0), corner(box.right(), box.y, 0),
+               corner(box.right(), box.y, 1), corner(box.right(), box.bottom(), 1)}),
+         tone(sandstone, -.45)},
+        {quad({corner(box.right(), box.y, 0), corner(box.x, box.y, 0), corner(box.x, box.y, 1),
+               corner(box.right(), box.y, 1)}),
+         tone(sandstone, -.2)},
+    };
+    Node lid;
+    for (const Side& side : sides)
+        if (turning(side.corners) < 0)
+            lid += fill(polygon(side.corners), side.paint);
+    const std::vector<Point> top{corner(box.x, box.y, 1), corner(box.right(), box.y, 1),
+                                 corner(box.right(), box.bottom(), 1), corner(box.x, box.bottom(), 1)};
+    const std::vector<Point> under{corner(box.x, box.y, 0), corner(box.x, box.bottom(), 0),
+                                   corner(box.right(), box.bottom(), 0), corner(box.right(), box.y, 0)};
+    if (turning(top) > 0) {
+        const Plane onTop = Plane::oblique(lidFace(lidTop, degrees));
+        const Path face = polygon(top);
+        lid +=
+            Node{fill(face, linear({{0, tone(sandstone, .35)}, {1, tone(sandstone, -.1)}}, {1, 1})),
+                 fill(face, sandstone).filtered(grain({.frequency = {1.2, .3}, .strength = .3})).opacity(.45),
+                 line(onTop(Path(box.inset(6))), tone(sandstone, -.4), .9),
+                 line(onTop(Path(box.inset(6))), tone(sandstone, .45), .5).at(.6, .8),
+                 carvedEye({}, 1.5, sandstone).at(Plane::oblique(lidFace(lidTop, degrees)).at({0, 0})),
+                 stoneFlecks(random, {-44, -60, 96, 100}, 50, sandstone).clipped(face),
+                 glow(onTop(Point{-20, -10}), {18, 8}, cream, .3)};
+    } else {
+        const Path face = polygon(under);
+        lid += Node{fill(face, linear({{0, tone(sandstone, -.15)}, {1, tone(sandstone, -.45)}})),
+                    fill(face, sandstone).filtered(grain({.frequency = {1.6}, .strength = .4})).opacity(.4),
+                    stoneFlecks(random, {-44, -80, 96, 120}, 30, sandstone).clipped(face)};
+    }
+    return lid;
+}
+
+Node casketCatch() {
+    // A stone tongue over the joint at the front's middle; it slides aside to free the lid.
+    const Point at = casketPoint(0, casketOutline.bottom(), hingeHeight);
+    return {rect({at.x - 6, at.y - 5, 12, 12}, face(tone(sandstone, -.05)), 1.6)
+                .filtered(relief({.softness = .8, .depth = 1.6})),
+            line(segment(at + Point{-6, 2}, at + Point{6, 2}), tone(sandstone, -.6), .6)};
+}
+
+Node casketPin() {
+    return dot(lidPoint(casketOutline.right(), casketOutline.y, 10, 0), 2, ball("#8a5a3a"));
+}
+
+Node stoneCasket() {
+    return {casketBody(false), casketLid(0), casketCatch(), casketPin()};
 }
 
 } // namespace level3::art::items
