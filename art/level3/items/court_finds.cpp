@@ -65,8 +65,11 @@ Node bowlWith(const Node& inside) {
         ovalLine({0, -6}, rim, tone(redClay, .5), 1.2).clipped(Rect{-46, -26, 70, 16}),
         ovalLine({0, -6}, rim, tone(redClay, -.1), 1.4).clipped(Rect{-46, -6, 92, 20})};
     // A bite out of the near rim, right of the middle.
-    const Node chip{fill("M14 9.6 L18 16 L25 15 L28 8.4Z", tone(redClay, -.62)),
-                    fill("M15 10 L18.6 14.6 L24.6 13.8 L27 8.6Z", tone(redClay, .15))};
+    const Node chip{
+        fill("M14 9.8 C15 12 16.4 13 17.6 14.6 L20 13.6 L22.4 14.6 C24 13 25.6 11 27 8.6Z",
+             tone(redClay, -.6)),
+        fill("M15.4 10.4 C16.4 12 17.4 12.8 18 13.6 L20 12.6 L22.2 13.4 C23.6 12 24.6 10.6 25.6 9Z",
+             tone(redClay, .2))};
     return {
         body, scaleBand({0, 6}, {40, 14}, 8),      stoneFlecks(random, {-38, 0, 76, 30}, 30, redClay), mouth,
         chip, glow({-26, 6}, {10, 14}, cream, .35)};
