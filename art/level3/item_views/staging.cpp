@@ -130,7 +130,7 @@ Picture hallBehind(const View& view) {
 }
 
 Node hallLight() {
-    return {rect(stage, "#241a1c"), glow({480, 420}, {620, 420}, "#e8b888", .95).screened(),
+    return {rect(stage, "#241a1c"), glow({480, 420}, {620, 420}, "#d8a27a", .85).screened(),
             glow({300, 160}, {420, 300}, "#a07050", .6).screened(),
             glow({1040, 600}, {320, 260}, "#0a0608", .6), level_kit::vignette(window, .75)};
 }

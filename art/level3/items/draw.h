@@ -41,6 +41,8 @@ Node bowlFront();
 Path bowlMouth();
 /// The casket without its lid, shut or showing its moss-lined hollow.
 Node casketBody(bool open);
+/// The mouth of its hollow, inside the walls' tops.
+Path casketOpening();
 /// Its lid, lifted on the pin along its back edge.
 Node casketLid(double degrees);
 /// The stone tongue that holds the lid shut, and the pin it turns on.

@@ -86,15 +86,15 @@ Node clayTablet() {
     const Rect face{-38, -26, 76, 52};
     // Face down: the plain back up, and along its near edges a thin line of the paint on the other side.
     const Path back = top(Path(face));
-    const Path nearSide =
-        polygon({top({-38, 26}), top({38, 26}), top({38, 26}) + Point{0, 7}, top({-38, 26}) + Point{0, 7}});
-    const Path rightSide =
-        polygon({top({38, -26}), top({38, 26}), top({38, 26}) + Point{0, 7}, top({38, -26}) + Point{0, 7}});
+    const Path nearSide = polygon(
+        {top({-38, 26}), top({38, 26}), top({38, 26}) + Point{0, 4.6}, top({-38, 26}) + Point{0, 4.6}});
+    const Path rightSide = polygon(
+        {top({38, -26}), top({38, 26}), top({38, 26}) + Point{0, 4.6}, top({38, -26}) + Point{0, 4.6}});
     Node paintEdge;
     const Colour paints[] = {"#2a3a7a", "#c8a030", "#a02a1a", "#2a2018", "#3a6a4a", "#c8a030"};
     for (int band = 0; band < 6; ++band) {
         const Point from = top({-38 + band * 76.0 / 6, 26}), to = top({-38 + (band + 1) * 76.0 / 6, 26});
-        paintEdge += line(segment(from + Point{0, 5.6}, to + Point{0, 5.6}), paints[band], 2.2);
+        paintEdge += line(segment(from + Point{0, 3.6}, to + Point{0, 3.6}), paints[band], 1.8);
     }
     return {fill(rightSide, tone(buff, -.55)),
             fill(nearSide, tone(buff, -.3)),
@@ -113,24 +113,25 @@ Node tabletFace() {
     const Plane top = lyingFlat(-6);
     const Rect face{-38, -26, 76, 52};
     const Path outline = top(Path(face));
-    const Path nearSide =
-        polygon({top({-38, 26}), top({38, 26}), top({38, 26}) + Point{0, 7}, top({-38, 26}) + Point{0, 7}});
-    const Path rightSide =
-        polygon({top({38, -26}), top({38, 26}), top({38, 26}) + Point{0, 7}, top({38, -26}) + Point{0, 7}});
+    const Path nearSide = polygon(
+        {top({-38, 26}), top({38, 26}), top({38, 26}) + Point{0, 4.6}, top({-38, 26}) + Point{0, 4.6}});
+    const Path rightSide = polygon(
+        {top({38, -26}), top({38, 26}), top({38, 26}) + Point{0, 4.6}, top({38, -26}) + Point{0, 4.6}});
     // The six weapons stand in a row, each in its own column; a thin line halves them as the wall's rows do.
     Node painted;
     for (int column = 1; column <= 6; ++column) {
         const double x = -38 + (column - .5) * 76.0 / 6;
-        painted += weaponUpright(column).scaled(.42).at(top({x, 0}));
+        painted += weaponUpright(column).scaled(.37).at(top.at({x, 0}));
     }
-    return {fill(rightSide, tone("#c8a478", -.55)),
-            fill(nearSide, tone("#c8a478", -.3)),
+    return {fill(rightSide, tone("#c8a478", -.55)), fill(nearSide, tone("#c8a478", -.3)),
             fill(outline, linear({{0, tone(ground, .25)}, {1, tone(ground, -.12)}}, {1, 1}))
                 .filtered(grain({.frequency = {.8}, .strength = .2})),
             line(top(Path(Rect{-35, -23, 70, 46})), "#7a3a1a", .8),
+            // Paint on clay: matt, soaked into the surface, worn at the edges.
             painted.clipped(outline),
-            line(top(Path("M-35 0 H35")), "#7a3a1a", .6).dashed({1.6, 1}),
-            stoneFlecks(random, {-40, -30, 90, 50}, 30, ground).clipped(outline),
+            fill(outline, ground).filtered(grain({.frequency = {.9}, .strength = .3})).opacity(.12),
+            line(top(Path("M-35 0 L35 0")), "#7a3a1a", .6).dashed({1.6, 1}),
+            stoneFlecks(random, {-40, -30, 90, 50}, 10, ground).clipped(outline),
             line(outline, tone(ground, .5), .8).opacity(.6)};
 }
 
@@ -220,7 +221,7 @@ Node thornFruit() {
 
 namespace {
 
-constexpr double lidTop = 14, hingeHeight = 6, floorHeight = -10, baseHeight = -14;
+constexpr double lidTop = 14, hingeHeight = 6, floorHeight = -2, baseHeight = -14;
 constexpr Rect casketOutline{-36, -22, 72, 44};
 
 /// A point of the casket, `height` above the middle of its side, as the three-quarter view shows it.
@@ -260,7 +261,7 @@ Node casketBody(bool open) {
                         casketPoint(to.x, to.y, baseHeight), casketPoint(from.x, from.y, baseHeight)});
     };
     const Path front = wall({box.x, box.bottom()}, {box.right(), box.bottom()});
-    Node body{fill(wall({box.right(), box.y}, {box.right(), box.bottom()}), tone(sandstone, -.55)),
+    Node body{fill(wall({box.x, box.y}, {box.x, box.bottom()}), tone(sandstone, .12)),
               fill(front, face(tone(sandstone, -.12))),
               fill(front, sandstone).filtered(grain({.frequency = {1.2, .3}, .strength = .3})).opacity(.5),
               stoneFlecks(random, {-40, -6, 90, 40}, 30, sandstone).clipped(front),
@@ -284,11 +285,11 @@ Node casketBody(bool open) {
         {casketPoint(inner.x, inner.y, hingeHeight), casketPoint(inner.x, inner.bottom(), hingeHeight),
          casketPoint(inner.x, inner.bottom(), floorHeight), casketPoint(inner.x, inner.y, floorHeight)});
     Node moss{fill(atTop(inner, floorHeight), "#6a6a3a")};
-    for (int tuft = 0; tuft < 60; ++tuft) {
+    for (int tuft = 0; tuft < 320; ++tuft) {
         const Point at = casketPoint(random.between(inner.x, inner.right()),
                                      random.between(inner.y, inner.bottom()), floorHeight);
-        moss += line(segment(at, at + Point{random.spread(3), random.between(-3, -1)}),
-                     random.chance(.5) ? Colour("#a8a060") : Colour("#4a4a22"), .8);
+        const bool lit = random.chance(.5);
+        moss += dot(at, random.between(.5, 1.3), lit ? Colour("#9a9456") : Colour("#4e4c26")).opacity(.8);
     }
     body += fill(atTop(box, hingeHeight), face(tone(sandstone, .2))).clipped(atTop(box, hingeHeight));
     body += Node{fill(opening, "#2a1410"), fill(backWall, tone(sandstone, -.35)),
@@ -296,6 +297,14 @@ Node casketBody(bool open) {
                  glow(casketPoint(0, 14, floorHeight), {30, 10}, black, .5)}
                 .clipped(opening);
     return body;
+}
+
+Path casketOpening() {
+    const Rect inner = casketOutline.inset(4);
+    return polygon({casketPoint(inner.x, inner.y, hingeHeight),
+                    casketPoint(inner.right(), inner.y, hingeHeight),
+                    casketPoint(inner.right(), inner.bottom(), hingeHeight),
+                    casketPoint(inner.x, inner.bottom(), hingeHeight)});
 }
 
 Node casketLid(double degrees) {
@@ -320,6 +329,9 @@ Node casketLid(double degrees) {
         {quad({corner(box.right(), box.y, 0), corner(box.x, box.y, 0), corner(box.x, box.y, 1),
                corner(box.right(), box.y, 1)}),
          tone(sandstone, -.2)},
+        {quad({corner(box.x, box.y, 0), corner(box.x, box.bottom(), 0), corner(box.x, box.bottom(), 1),
+               corner(box.x, box.y, 1)}),
+         tone(sandstone, .12)},
     };
     Node lid;
     for (const Side& side : sides)

@@ -153,7 +153,7 @@ Node weaponUpright(int column) {
     case 4:
         return spear().rotated(-90).scaled(.8);
     case 5:
-        return quiver().rotated(-90).scaled(.96);
+        return quiver().rotated(-90).scaled(.8).at(0, 6);
     case 6:
         return handAxe().rotated(-90).scaled(.98).at(0, 6);
     default:
