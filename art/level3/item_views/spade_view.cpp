@@ -11,7 +11,7 @@ namespace {
 constexpr int bare = 1, slidIn = 9, home = 10, onShaft = 14, knotted = 32, lashed = 36;
 constexpr double scale = 4.2, lean = 24, branchScale = 1.1;
 constexpr int turnCount = 7;
-constexpr Point place = middle + Point{-70, 116};
+constexpr Point place = middle + Point{-70, 96};
 /// The socket's mouth, where the blade's own drawing has it.
 constexpr Point mouthOnBlade{0, -42};
 
@@ -50,19 +50,19 @@ Node branchEnd() {
 Node lashing(int turns, bool tied) {
     Node wound;
     for (int turn = 0; turn < turns; ++turn) {
-        const double y = -8 + turn * 2.8;
-        const double half = y < 0 ? 6.6 : 9.6;
+        const double y = -5 + turn * 2.8;
+        const double half = y < 0 ? 6.8 : 9.8;
         wound +=
             Node{line(segment({-half, y - 1.6}, {half, y + 1.6}), tone(items::vineGreen, -.6), 3.2),
                  line(segment({-half, y - 1.6}, {half, y + 1.6}), items::vineGreen, 2),
                  line(segment({-half + 1, y - 1.8}, {half * .2, y - .2}), tone(items::vineGreen, .5), .6)};
     }
     if (tied)
-        wound += Node{dot({9, 11}, 3, tone(items::vineGreen, -.2)),
-                      line("M9 12 C12 18 16 20 22 26", tone(items::vineGreen, -.5), 2.6),
-                      line("M9 12 C12 18 16 20 22 26", items::vineGreen, 1.6),
-                      line("M9 12 C6 18 8 22 6 28", tone(items::vineGreen, -.5), 2.4),
-                      line("M9 12 C6 18 8 22 6 28", items::vineGreen, 1.4)};
+        wound += Node{dot({9, 14}, 3, tone(items::vineGreen, -.2)),
+                      line("M9 15 C12 21 16 23 22 29", tone(items::vineGreen, -.5), 2.6),
+                      line("M9 15 C12 21 16 23 22 29", items::vineGreen, 1.6),
+                      line("M9 15 C6 21 8 25 6 31", tone(items::vineGreen, -.5), 2.4),
+                      line("M9 15 C6 21 8 25 6 31", items::vineGreen, 1.4)};
     return posed(wound);
 }
 
@@ -71,7 +71,7 @@ Node windingCoil(double share) {
     const int turns = int(std::lround(share * turnCount));
     const double side = turns % 2 ? -1 : 1;
     const Point coil{side * 34, 4 + turns * 2.8};
-    const Point lastTurn{side * 9, -8 + (turns - 1) * 2.8};
+    const Point lastTurn{side * 9, -5 + (turns - 1) * 2.8};
     return Node{lashing(turns, false),
                 posed(Node{line(segment(lastTurn, coil), tone(items::vineGreen, -.5), 2.6),
                            line(segment(lastTurn, coil), items::vineGreen, 1.6),

@@ -81,9 +81,10 @@ Picture gardenBehind(const View& view) {
         masonry(random, {150, 130, 980, 270}, 60, 130, slate),
         // The gate's two stone leaves with the rays across them, round the empty socket.
         rect({260, 90, 440, 310}, tone(slate, .1)),
-        line("M480 90 V400", "#2a3038", 5),
+        line("M480 90 V400", "#3a424c", 3),
         rays,
-        dot({480, 300}, 38, "#3a424c"),
+        dot({480, 300}, 46, tone(slate, .25)),
+        dot({480, 300}, 34, "#3a424c"),
         line("M1000 60 C960 140 940 200 900 260", "#3a3430", 16),
         foliage(random, {860, 50, 280, 150}, 60, leaves),
         foliage(random, {150, 300, 180, 110}, 30, "#6a7a60"),

@@ -73,7 +73,7 @@ Node spadeBlade() {
             fill(blade, linear({{0, white, .25}, {.4, white, 0}, {1, black, .3}}, {1, 1})),
             line("M0 -10 V40", tone(bronze, -.35), 1.6).opacity(.6),
             line("M-27 4 C-24 20 -14 34 0 43", tone(bronze, .7), 1).opacity(.7),
-            patina(random, {-26, -10, 52, 46}, 16, 5).clipped(blade),
+            patina(random, {-26, -10, 52, 46}, 26, 3.2).clipped(blade),
             socket,
             patina(random, {-8, -38, 16, 26}, 4, 3),
             glint({-20, -6}, 3.2)};
