@@ -84,24 +84,33 @@ Node pole() {
     for (std::size_t index = 0; index < spine.size(); ++index)
         widths.push_back(6.6 - 1.6 * double(index) / spine.size());
     const Path stem = ribbon(spine, widths);
-    Node peeled;
-    for (double x : {-50.0, -24.0, 2.0, 30.0}) {
-        const double reach = random.between(14, 22), top = random.between(-5.6, -3.6);
-        peeled +=
-            fill(Path(Point{x, top})
-                     .curveTo({x + reach * .3, top - 1.4}, {x + reach * .7, top + .6}, {x + reach, top - .4})
-                     .lineTo({x + reach * .9, top + 3.4})
-                     .curveTo({x + reach * .6, top + 2.6}, {x + reach * .3, top + 4.6}, {x + 2, top + 3})
-                     .close(),
-                 linear({{0, tone(deadWood, .6)}, {1, tone(deadWood, -.1)}}));
+    // Long strips of bark gone, the pale wood beneath, each edged with the bark's torn rim.
+    Node peeled, rims;
+    for (double x : {-52.0, -22.0, 8.0, 36.0}) {
+        const double reach = random.between(18, 26), top = random.between(-7, -5);
+        const Path strip =
+            Path(Point{x, top})
+                .curveTo({x + reach * .3, top - 1}, {x + reach * .7, top + .6}, {x + reach, top})
+                .curveTo({x + reach * 1.05, top + 3}, {x + reach * .9, top + 5.4},
+                         {x + reach * .8, top + 6.4})
+                .curveTo({x + reach * .5, top + 5.4}, {x + reach * .2, top + 7.4}, {x + 1, top + 5.6})
+                .close();
+        peeled += fill(strip, linear({{0, tone(deadWood, .6)}, {.6, deadWood}, {1, tone(deadWood, -.3)}}));
+        rims += line(strip, tone(bark, -.5), .7);
+    }
+    Node cracks;
+    for (int crack = 0; crack < 12; ++crack) {
+        const double x = random.between(-56, 50), y = random.between(-3, 4);
+        cracks +=
+            line(segment({x, y}, {x + random.between(5, 12), y + random.spread(.6)}), tone(bark, -.6), .6);
     }
     Node curls;
     for (double x : {-32.0, -4.0, 44.0})
         curls += line(Path(Point{x, -4.6}).curveTo({x + 3, -7.4}, {x + 8, -7}, {x + 10, -4.4}),
                       tone(bark, .25), 1.2);
     return {
-        fill(stem, tube(bark, downwards)), peeled.clipped(stem),
-        line(polyline(spine), tone(bark, .55), 1.4).at(0, -3).opacity(.45).clipped(stem),
+        fill(stem, tube(tone(bark, -.1), downwards)), cracks.clipped(stem), peeled.clipped(stem),
+        rims.clipped(stem), line(polyline(spine), tone(bark, .55), 1.4).at(0, -3).opacity(.45).clipped(stem),
         scuffs(random, {-56, -3, 110, 6}, {.count = 26, .length = 5, .width = .35}).opacity(.6), curls,
         // A snapped end and a cut one.
         fill("M58 -5 L63 -3 L60 -1 L64 1 L59 4.4Z", tone(deadWood, -.1)),

@@ -59,10 +59,14 @@ Node smoothBranch() {
 Node armouryKey() {
     Random random("armoury key");
     // Bow at the left: a ring with a sunburst round it; a collar; the long shank; the bit with three teeth.
-    const Node bow{raysRound({-38, 0}, 11, 18, 14, tone(bronze, -.5), 3.4),
-                   raysRound({-38, 0}, 11, 17.4, 14, bronze, 2.2),
-                   ovalLine({-38, 0}, {10, 10}, tone(darkBronze, -.2), 6).at(.8, 1.2),
-                   ovalLine({-38, 0}, {10, 10}, metal(bronze, {1, 1}), 5)};
+    Path sun = starburst(16, 10.6, 21, {-38, 0});
+    sun += ring({-38, 0}, {6.4});
+    const Node bow{fill(sun, darkBronze).pierced().at(.6, 1),
+                   fill(sun, metal(bronze, {1, 1}))
+                       .pierced()
+                       .filtered(relief({.softness = .6, .depth = 1.4, .shine = .6})),
+                   ovalLine({-38, 0}, {8.4, 8.4}, tone(darkBronze, -.2), 4.4).at(.6, 1),
+                   ovalLine({-38, 0}, {8.4, 8.4}, metal(bronze, {1, 1}), 3.6)};
     const Node shank{rod(-28, 42, 0, 3.4, tube(bronze, downwards)),
                      rect({-26, -5.4, 8, 10.8}, metal(tone(bronze, .1), downwards), 2),
                      line("M-16 -1.8 H40", tone(bronze, .7), .7).opacity(.7)};
