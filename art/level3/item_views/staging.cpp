@@ -25,9 +25,9 @@ Node foliage(Random& random, Rect area, int count, Colour colour) {
     Node leaves;
     for (int leaf = 0; leaf < count; ++leaf) {
         const Point at = random.within(area);
-        leaves +=
-            oval(at, {random.between(10, 26), random.between(5, 12)}, tone(colour, random.between(-.3, .25)))
-                .rotated(random.between(-40, 40));
+        const Radii size{random.between(10, 26), random.between(5, 12)};
+        const double shade = random.between(-.3, .25);
+        leaves += oval(at, size, tone(colour, shade)).rotated(random.between(-40, 40));
     }
     return leaves;
 }

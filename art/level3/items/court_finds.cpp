@@ -7,25 +7,37 @@
 namespace level3::art::items {
 namespace {
 
-/// The pressed band of overlapping scales round the bowl's belly, two rows, offset.
-Node scaleBand(Point centre, Radii belly, double height) {
+/// The pressed band of overlapping scales round the bowl's belly: three offset rows between two incised
+/// lines, each scale's lower edge sunk in shadow and its upper edge catching the light.
+Node scaleBand(Point centre, Radii belly, double rowHeight) {
     Node band;
-    for (int row = 0; row < 2; ++row)
-        for (double degrees = 8 + row * 10; degrees < 172; degrees += 20) {
-            const Point at =
-                centre + Point{belly.x * cosine(degrees), belly.y * sine(degrees) + row * height};
-            const double narrow = std::abs(sine(degrees)) * .8 + .2;
-            band += line(Path(at + Point{-4.6 * narrow, 0})
-                             .curveTo(at + Point{-4.6 * narrow, 5.6}, at + Point{4.6 * narrow, 5.6},
-                                      at + Point{4.6 * narrow, 0}),
-                         tone(redClay, -.5), .9)
-                        .opacity(.8);
-            band += line(Path(at + Point{-3.6 * narrow, 1.4})
-                             .curveTo(at + Point{-3.6 * narrow, 5.4}, at + Point{3.6 * narrow, 5.4},
-                                      at + Point{3.6 * narrow, 1.4}),
-                         tone(redClay, .4), .5)
-                        .opacity(.6);
+    const auto onBelly = [&](double degrees, double drop) {
+        return centre + Point{belly.x * cosine(degrees), belly.y * sine(degrees) + drop};
+    };
+    for (int row = 2; row >= 0; --row)
+        for (double degrees = 6 + row % 2 * 6.5; degrees < 176; degrees += 13) {
+            const Point at = onBelly(degrees, row * rowHeight);
+            const double narrow = std::abs(sine(degrees)) * .85 + .15, half = 4.2 * narrow;
+            const Path scale =
+                Path(at + Point{-half, 0})
+                    .curveTo(at + Point{-half, 5.4}, at + Point{half, 5.4}, at + Point{half, 0})
+                    .close();
+            band += fill(scale, linear({{0, tone(redClay, .12)}, {1, tone(redClay, -.25)}}));
+            band += line(Path(at + Point{-half, 0})
+                             .curveTo(at + Point{-half, 5.4}, at + Point{half, 5.4}, at + Point{half, 0}),
+                         tone(redClay, -.55), .8)
+                        .opacity(.85);
+            band +=
+                line(segment(at + Point{-half * .7, .6}, at + Point{half * .7, .6}), tone(redClay, .5), .5)
+                    .opacity(.5);
         }
+    for (double drop : {-1.4, 3 * rowHeight + 3.6}) {
+        Path edge(onBelly(4, drop));
+        for (double degrees = 14; degrees <= 176; degrees += 10)
+            edge.lineTo(onBelly(degrees, drop));
+        band += line(edge, tone(redClay, -.5), .9);
+        band += line(edge, tone(redClay, .45), .5).at(0, .9).opacity(.6);
+    }
     return band;
 }
 
@@ -55,24 +67,33 @@ Node bowlWith(const Node& inside) {
                  {{0, tone(redClay, .2)}, {.3, tone(redClay, .35)}, {.62, redClay}, {1, tone(redClay, -.55)}},
                  rightwards)),
         fill(outside, linear({{0, black, 0}, {.7, black, 0}, {1, black, .35}})),
-        rect({-10, 34, 20, 4}, tone(redClay, -.5), 2)};
+        // The foot ring, turned on the wheel, in the bowl's own shadow.
+        fill("M-14 34 C-14 39 14 39 14 34 C8 36.4 -8 36.4 -14 34Z", tone(redClay, -.55)),
+        line("M-14 34.6 C-8 37 8 37 14 34.6", tone(redClay, -.1), .7)};
     const Node mouth{
         oval({0, -6}, rim, tone(redClay, -.3)),
         oval({0, -5}, {rim.x - 4, rim.y - 3.4},
              radial({{0, tone(redClay, -.35)}, {.8, tone(redClay, -.6)}, {1, tone(redClay, -.2)}},
                     {.centre = {.55, .6}})),
         inside.clipped(ring({0, -5}, {rim.x - 4, rim.y - 3.4})),
-        ovalLine({0, -6}, rim, tone(redClay, .5), 1.2).clipped(Rect{-46, -26, 70, 16}),
+        ovalLine({0, -6}, rim,
+                 linear({{0, tone(redClay, .6), .9}, {.55, tone(redClay, .4), .5}, {1, tone(redClay, .3), 0}},
+                        rightwards),
+                 1.2)
+            .clipped(Rect{-46, -26, 92, 18}),
         ovalLine({0, -6}, rim, tone(redClay, -.1), 1.4).clipped(Rect{-46, -6, 92, 20})};
     // A bite out of the near rim, right of the middle.
     const Node chip{
-        fill("M14 9.8 C15 12 16.4 13 17.6 14.6 L20 13.6 L22.4 14.6 C24 13 25.6 11 27 8.6Z",
-             tone(redClay, -.6)),
-        fill("M15.4 10.4 C16.4 12 17.4 12.8 18 13.6 L20 12.6 L22.2 13.4 C23.6 12 24.6 10.6 25.6 9Z",
-             tone(redClay, .2))};
-    return {
-        body, scaleBand({0, 6}, {40, 14}, 8),      stoneFlecks(random, {-38, 0, 76, 30}, 30, redClay), mouth,
-        chip, glow({-26, 6}, {10, 14}, cream, .35)};
+        fill("M15 9.6 C16 11.4 17.4 13 18.6 13.4 L20.6 12.4 L22.6 13 C24.4 12 25.6 10.4 26.6 8.6Z",
+             tone(redClay, -.35)),
+        line("M15 9.6 C16 11.4 17.4 13 18.6 13.4 L20.6 12.4 L22.6 13 C24.4 12 25.6 10.4 26.6 8.6",
+             tone(redClay, .35), .5)};
+    return {body,
+            scaleBand({0, 5}, {40, 12}, 3.4).clipped(outside),
+            stoneFlecks(random, {-38, 0, 76, 30}, 14, redClay).clipped(outside),
+            mouth,
+            chip,
+            glow({-26, 6}, {10, 14}, cream, .35)};
 }
 
 Node pole() {
@@ -201,11 +222,19 @@ Node bowlOfJuice() {
                      ovalLine({0, -5}, {40, 14.6}, "#f07080", .6).opacity(.5).clipped(Rect{-44, -20, 60, 12}),
                      dot({14, -3}, 1.8, "#e05060").opacity(.6),
                      dot({20, -6}, 1.2, "#e05060").opacity(.6)};
-    // A curl of orange peel caught on the rim, its spines bent.
-    const Node peel{fill("M22 -19 C30 -22 38 -18 40 -12 C36 -13 32 -14 28 -11 C26 -14 24 -16 22 -19Z",
-                         linear({{0, "#f0a040"}, {1, "#b0501a"}})),
-                    line("M27 -19 l1 -3 M33 -18 l2 -3 M37 -15 l3 -2", "#8a3a10", .8)};
-    return {bowlWith(juice), peel};
+    // A curl of orange peel caught on the rim, its pale pith inward, its spines bent.
+    const Node peel{fill("M22 -19 C30 -23 38 -19 41 -12 C37 -13 32 -14 28 -11 C26 -14 24 -16 22 -19Z",
+                         linear({{0, "#f4a848"}, {.6, "#d86a22"}, {1, "#9a4010"}}, {1, 1})),
+                    fill("M28 -11 C32 -14 37 -13 41 -12 C37 -11.4 32 -10.6 29 -9.4Z", "#f0dcb0"),
+                    line("M24 -18 C30 -21 36 -18 39 -13.4", "#ffd090", .5).opacity(.7),
+                    line("M27 -20 l.6 -3 M32 -20 l1.4 -3 M36 -17.6 l2.6 -2.2", "#8a3a10", .9)};
+    Random bitsRandom = random.fork("bits");
+    Node bits;
+    for (int bit = 0; bit < 9; ++bit) {
+        const Point at = bitsRandom.within({-26, -12, 48, 12});
+        bits += oval(at, {bitsRandom.between(.8, 1.8), .6}, "#6a0a18").opacity(.7);
+    }
+    return {bowlWith(Node{juice, bits}), peel};
 }
 
 Node stoneLizard() {

@@ -32,8 +32,8 @@ Node patina(Random& random, Rect area, int count, double size) {
     for (int spot = 0; spot < count; ++spot) {
         const Point at = random.within(area);
         const bool green = random.chance(.6);
-        bloom += glow(at, {size * random.between(.6, 1.5), size * random.between(.4, 1)},
-                      green ? verdigris : Colour("#4a2e16"), random.between(.4, .75));
+        const Radii reach{size * random.between(.6, 1.5), size * random.between(.4, 1)};
+        bloom += glow(at, reach, green ? verdigris : Colour("#4a2e16"), random.between(.4, .75));
     }
     return bloom;
 }

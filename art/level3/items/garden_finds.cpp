@@ -44,7 +44,8 @@ Node doorRing() {
     Node bloom;
     for (int spot = 0; spot < 16; ++spot) {
         const Point at = Point{0, 4} + polar({34, 26}, random.between(0, 360));
-        bloom += glow(at, {random.between(2, 5), 2.4}, random.chance(.6) ? verdigris : Colour("#4a2e16"), .7);
+        const double reach = random.between(2, 5);
+        bloom += glow(at, {reach, 2.4}, random.chance(.6) ? verdigris : Colour("#4a2e16"), .7);
     }
     return {ring, shank, bloom, glint({-24, -12}, 3.6)};
 }

@@ -286,8 +286,8 @@ Node casketBody(bool open) {
          casketPoint(inner.x, inner.bottom(), floorHeight), casketPoint(inner.x, inner.y, floorHeight)});
     Node moss{fill(atTop(inner, floorHeight), "#6a6a3a")};
     for (int tuft = 0; tuft < 320; ++tuft) {
-        const Point at = casketPoint(random.between(inner.x, inner.right()),
-                                     random.between(inner.y, inner.bottom()), floorHeight);
+        const double x = random.between(inner.x, inner.right()), y = random.between(inner.y, inner.bottom());
+        const Point at = casketPoint(x, y, floorHeight);
         const bool lit = random.chance(.5);
         moss += dot(at, random.between(.5, 1.3), lit ? Colour("#9a9456") : Colour("#4e4c26")).opacity(.8);
     }
