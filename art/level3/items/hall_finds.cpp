@@ -354,9 +354,13 @@ Node casketLid(double degrees) {
                  glow(onTop(Point{-20, -10}), {18, 8}, cream, .3)};
     } else {
         const Path face = polygon(under);
-        lid += Node{fill(face, linear({{0, tone(sandstone, -.15)}, {1, tone(sandstone, -.45)}})),
-                    fill(face, sandstone).filtered(grain({.frequency = {1.6}, .strength = .4})).opacity(.4),
-                    stoneFlecks(random, {-44, -80, 96, 120}, 30, sandstone).clipped(face)};
+        const Plane below = Plane::oblique(lidFace(hingeHeight, degrees));
+        // The underside: a raised lip round its edge that fits inside the walls, its field in its own shade.
+        lid += Node{fill(face, linear({{0, tone(sandstone, -.1)}, {1, tone(sandstone, -.4)}})),
+                    fill(face, sandstone).filtered(grain({.frequency = {1.6}, .strength = .4})).opacity(.35),
+                    line(below(Path(box.inset(4))), tone(sandstone, .25), 1.4),
+                    line(below(Path(box.inset(5.4))), tone(sandstone, -.55), .8),
+                    stoneFlecks(random, {-44, -80, 96, 120}, 12, sandstone).clipped(face)};
     }
     return lid;
 }
@@ -370,7 +374,7 @@ Node casketCatch() {
 }
 
 Node casketPin() {
-    return dot(lidPoint(casketOutline.right(), casketOutline.y, 10, 0), 2, ball("#8a5a3a"));
+    return dot(lidPoint(casketOutline.right(), casketOutline.y, hingeHeight, 0), 2, ball("#8a5a3a"));
 }
 
 Node stoneCasket() {
