@@ -8,7 +8,7 @@
 namespace level3::art::item_views {
 namespace {
 
-constexpr int bare = 1, slidIn = 9, home = 10, onShaft = 14, knotted = 32, lashed = 36;
+constexpr int bare = 1, slidIn = 9, home = 10, onShaft = 14, knotted = 44, lashed = 48;
 constexpr double scale = 4.2, lean = 24, branchScale = 1.1;
 constexpr int turnCount = 7;
 constexpr Point place = middle + Point{-70, 96};
@@ -66,16 +66,18 @@ Node lashing(int turns, bool tied) {
     return posed(wound);
 }
 
-/// The coil of vine being wound on: it shrinks as it goes round, its strand running to the last turn.
+/// The coil of vine being wound on: it goes round and round the joint, shrinking as it pays out, smaller when
+/// it passes behind; its strand runs to the last turn.
 Node windingCoil(double share) {
-    const int turns = int(std::lround(share * turnCount));
-    const double side = turns % 2 ? -1 : 1;
-    const Point coil{side * 34, 4 + turns * 2.8};
-    const Point lastTurn{side * 9, -5 + (turns - 1) * 2.8};
-    return Node{lashing(turns, false),
-                posed(Node{line(segment(lastTurn, coil), tone(items::vineGreen, -.5), 2.6),
-                           line(segment(lastTurn, coil), items::vineGreen, 1.6),
-                           items::vineCoil().scaled(.55 * (1 - share * .6)).at(coil)})};
+    const double round = share * turnCount, degrees = round * 360;
+    const int turns = int(round);
+    const double behind = sine(degrees) < 0 ? .75 : 1;
+    const Point coil{cosine(degrees) * 36, 2 + turns * 2.8 + sine(degrees) * 6};
+    const Point lastTurn{cosine(degrees) * 8, -5 + turns * 2.8};
+    const Node strand{line(segment(lastTurn, coil), tone(items::vineGreen, -.5), 2.6),
+                      line(segment(lastTurn, coil), items::vineGreen, 1.6),
+                      items::vineCoil().scaled(.55 * (1 - share * .6) * behind).at(coil)};
+    return Node{lashing(turns, false), posed(strand)};
 }
 
 Node shadow() {
