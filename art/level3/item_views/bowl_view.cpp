@@ -44,19 +44,12 @@ Node pulp() {
 
 /// The shred of peel pushed to the rim, as the full bowl shows it.
 Node peel() {
-    return Node{fill("M22 -19 C30 -22 38 -18 40 -12 C36 -13 32 -14 28 -11 C26 -14 24 -16 22 -19Z",
-                     linear({{0, "#f0a040"}, {1, "#b0501a"}})),
-                line("M27 -19 l1 -3 M33 -18 l2 -3 M37 -15 l3 -2", "#8a3a10", .8)}
-        .scaled(scale)
-        .at(place);
+    return items::juicePeel().scaled(scale).at(place);
 }
 
 /// The juice's surface at its full height, round the mouth's middle.
 Node juiceSurface() {
-    return Node{oval({}, {40, 14.6},
-                     radial({{0, "#d0303a"}, {.6, items::juiceRed}, {1, "#5a0a16"}}, {.centre = {.4, .4}})),
-                oval({-10, -4}, {16, 3.4}, white).opacity(.25)}
-        .scaled(scale);
+    return items::juiceSurface().scaled(scale);
 }
 
 /// Held by its broken end, point down into the bowl.

@@ -213,28 +213,34 @@ Node clayBowl() {
     return bowlWith({});
 }
 
-Node bowlOfJuice() {
+Node juicePeel() {
+    // Caught on the rim, its pale pith inward, its spines bent.
+    return {fill("M22 -19 C30 -23 38 -19 41 -12 C37 -13 32 -14 28 -11 C26 -14 24 -16 22 -19Z",
+                 linear({{0, "#f4a848"}, {.6, "#d86a22"}, {1, "#9a4010"}}, {1, 1})),
+            fill("M28 -11 C32 -14 37 -13 41 -12 C37 -11.4 32 -10.6 29 -9.4Z", "#f0dcb0"),
+            line("M24 -18 C30 -21 36 -18 39 -13.4", "#ffd090", .5).opacity(.7),
+            line("M27 -20 l.6 -3 M32 -20 l1.4 -3 M36 -17.6 l2.6 -2.2", "#8a3a10", .9)};
+}
+
+Node juiceSurface() {
     Random random("bowl of juice");
-    const Node juice{oval({0, -5}, {40, 14.6},
-                          radial({{0, "#d0303a"}, {.6, juiceRed}, {1, "#5a0a16"}}, {.centre = {.4, .4}})),
-                     oval({-10, -9}, {16, 3.4}, white).opacity(.3),
-                     glint({-16, -9}, 2.6),
-                     ovalLine({0, -5}, {40, 14.6}, "#f07080", .6).opacity(.5).clipped(Rect{-44, -20, 60, 12}),
-                     dot({14, -3}, 1.8, "#e05060").opacity(.6),
-                     dot({20, -6}, 1.2, "#e05060").opacity(.6)};
-    // A curl of orange peel caught on the rim, its pale pith inward, its spines bent.
-    const Node peel{fill("M22 -19 C30 -23 38 -19 41 -12 C37 -13 32 -14 28 -11 C26 -14 24 -16 22 -19Z",
-                         linear({{0, "#f4a848"}, {.6, "#d86a22"}, {1, "#9a4010"}}, {1, 1})),
-                    fill("M28 -11 C32 -14 37 -13 41 -12 C37 -11.4 32 -10.6 29 -9.4Z", "#f0dcb0"),
-                    line("M24 -18 C30 -21 36 -18 39 -13.4", "#ffd090", .5).opacity(.7),
-                    line("M27 -20 l.6 -3 M32 -20 l1.4 -3 M36 -17.6 l2.6 -2.2", "#8a3a10", .9)};
-    Random bitsRandom = random.fork("bits");
     Node bits;
     for (int bit = 0; bit < 9; ++bit) {
-        const Point at = bitsRandom.within({-26, -12, 48, 12});
-        bits += oval(at, {bitsRandom.between(.8, 1.8), .6}, "#6a0a18").opacity(.7);
+        const Point at = random.within({-26, -7, 48, 12});
+        bits += oval(at, {random.between(.8, 1.8), .6}, "#6a0a18").opacity(.7);
     }
-    return {bowlWith(Node{juice, bits}), peel};
+    return {
+        oval({}, {40, 14.6}, radial({{0, "#d0303a"}, {.6, juiceRed}, {1, "#5a0a16"}}, {.centre = {.4, .4}})),
+        oval({-10, -4}, {16, 3.4}, white).opacity(.3),
+        glint({-16, -4}, 2.6),
+        ovalLine({}, {40, 14.6}, "#f07080", .6).opacity(.5).clipped(Rect{-44, -15, 60, 12}),
+        dot({14, 2}, 1.8, "#e05060").opacity(.6),
+        dot({20, -1}, 1.2, "#e05060").opacity(.6),
+        bits};
+}
+
+Node bowlOfJuice() {
+    return {bowlWith(juiceSurface().at(0, -5)), juicePeel()};
 }
 
 Node stoneLizard() {

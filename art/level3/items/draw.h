@@ -37,6 +37,10 @@ std::vector<Point> along(Point from, Point firstControl, Point secondControl, Po
 Node bowlWith(const Node& inside);
 /// Its near wall alone, to stand in front of what drops into it.
 Node bowlFront();
+/// The juice's surface at the brim, round its middle.
+Node juiceSurface();
+/// The shred of the fruit's peel that the full bowl shows on its rim.
+Node juicePeel();
 /// Where the bowl's inside shows, round its rim's middle.
 Path bowlMouth();
 /// The casket without its lid, shut or showing its moss-lined hollow.
