@@ -98,45 +98,53 @@ Node bowlWith(const Node& inside) {
 
 Node pole() {
     Random random("pole");
-    // Grey weathered bark, peeled in strips to the pale dead wood.
-    constexpr Colour deadWood = "#d2c3a0";
+    // A dead sapling's stem: the bark still clings in ragged patches of every length, and between them the
+    // pale dead wood shows, grey where the weather has had it longest.
+    constexpr Colour deadWood = "#cdbf9c";
     const std::vector<Point> spine = along({-60, 1}, {-20, -1}, {20, 1.4}, {60, -.6}, 24);
     std::vector<double> widths;
     for (std::size_t index = 0; index < spine.size(); ++index)
         widths.push_back(6.6 - 1.6 * double(index) / spine.size());
     const Path stem = ribbon(spine, widths);
-    // Long strips of bark gone, the pale wood beneath, each edged with the bark's torn rim.
-    Node peeled, rims;
-    for (double x : {-52.0, -22.0, 8.0, 36.0}) {
-        const double reach = random.between(18, 26), top = random.between(-7, -5);
-        const Path strip =
-            Path(Point{x, top})
-                .curveTo({x + reach * .3, top - 1}, {x + reach * .7, top + .6}, {x + reach, top})
-                .curveTo({x + reach * 1.05, top + 3}, {x + reach * .9, top + 5.4},
-                         {x + reach * .8, top + 6.4})
-                .curveTo({x + reach * .5, top + 5.4}, {x + reach * .2, top + 7.4}, {x + 1, top + 5.6})
-                .close();
-        peeled += fill(strip, linear({{0, tone(deadWood, .6)}, {.6, deadWood}, {1, tone(deadWood, -.3)}}));
-        rims += line(strip, tone(bark, -.5), .7);
+    Node patches, lifted;
+    double x = -62;
+    while (x < 58) {
+        const double length = random.between(6, 30), gap = random.between(2, 9);
+        const double top = random.between(-8, -3), bottom = random.between(3, 8);
+        const Path patch = ragged(random, {{x, top},
+                                           {x + length, top + random.spread(1.4)},
+                                           {x + length + random.spread(2), bottom},
+                                           {x + random.spread(2), bottom}});
+        patches += fill(patch, tube(tone(bark, -.05), downwards));
+        // The torn edge stands off the wood: lit on its upper side, a thin shadow below it on the wood.
+        lifted += line(patch, tone(bark, -.6), 1.2).at(.5, 1).opacity(.5);
+        lifted += line(patch, tone(bark, .35), .5).opacity(.7);
+        x += length + gap;
     }
     Node cracks;
-    for (int crack = 0; crack < 12; ++crack) {
-        const double x = random.between(-56, 50), y = random.between(-3, 4);
-        cracks +=
-            line(segment({x, y}, {x + random.between(5, 12), y + random.spread(.6)}), tone(bark, -.6), .6);
+    for (int crack = 0; crack < 18; ++crack) {
+        const double from = random.between(-58, 54), y = random.between(-4, 5);
+        const double length = random.between(4, 10);
+        cracks += line(segment({from, y}, {from + length, y + random.spread(.6)}), tone(bark, -.55), .5);
     }
-    Node curls;
-    for (double x : {-32.0, -4.0, 44.0})
-        curls += line(Path(Point{x, -4.6}).curveTo({x + 3, -7.4}, {x + 8, -7}, {x + 10, -4.4}),
-                      tone(bark, .25), 1.2);
+    Node lichen;
+    for (int spot = 0; spot < 6; ++spot) {
+        const Point at = random.within({-56, -4, 108, 6});
+        lichen += glow(at, {random.between(1.6, 3), 1.4}, "#a8ac8a", .8);
+    }
     return {
-        fill(stem, tube(tone(bark, -.1), downwards)), cracks.clipped(stem), peeled.clipped(stem),
-        rims.clipped(stem), line(polyline(spine), tone(bark, .55), 1.4).at(0, -3).opacity(.45).clipped(stem),
-        scuffs(random, {-56, -3, 110, 6}, {.count = 26, .length = 5, .width = .35}).opacity(.6), curls,
+        fill(stem, tube(deadWood, downwards)),
+        line(polyline(spine), tone(deadWood, -.3), .4)
+            .at(0, 2)
+            .dashed({12, 4, 20, 6})
+            .opacity(.5)
+            .clipped(stem),
+        Node{patches, cracks.clipped(stem), lichen}.clipped(stem), lifted.clipped(stem),
+        line(polyline(spine), white, 1.2).at(0, -3.4).opacity(.35).clipped(stem),
         // A snapped end and a cut one.
         fill("M58 -5 L63 -3 L60 -1 L64 1 L59 4.4Z", tone(deadWood, -.1)),
         oval({-60, 1}, {2.2, 5.4}, radial({{0, deadWood}, {.7, tone(deadWood, -.2)}, {1, tone(bark, -.4)}})),
-        oval({-60, 1}, {.8, 1.6}, tone(deadWood, -.4)), oval({12, 4}, {3.4, 1.6}, tone(bark, -.5))};
+        oval({-60, 1}, {.8, 1.6}, tone(deadWood, -.4))};
 }
 
 Node riverStone() {

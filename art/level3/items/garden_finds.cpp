@@ -52,7 +52,10 @@ Node doorRing() {
 
 Node smoothBranch() {
     // Weathered bare: silver-grey, a stub where a twig broke, the ends rounded by rain.
-    return {branchBody(-58, 58), fill("M10 -3 L18 -13 L21 -11 L15 -2Z", tube(silverWood)),
+    return {branchBody(-58, 58),
+            fill("M9 -3.4 C12 -7 15 -11 17.4 -13.4 L20.4 -11.6 C18 -8.6 16 -5 15 -2.6Z",
+                 tube(silverWood, {1, .6})),
+            oval({18.9, -12.5}, {1.8, 1.1}, tone(silverWood, -.25)).rotated(0),
             oval({-58, 1.6}, {1.8, 5.2}, tone(silverWood, -.3)),
             oval({58, -.8}, {1.4, 3.4}, tone(silverWood, .2))};
 }
@@ -60,14 +63,32 @@ Node smoothBranch() {
 Node armouryKey() {
     Random random("armoury key");
     // Bow at the left: a ring with a sunburst round it; a collar; the long shank; the bit with three teeth.
-    Path sun = starburst(16, 10.6, 21, {-38, 0});
-    sun += ring({-38, 0}, {6.4});
-    const Node bow{fill(sun, darkBronze).pierced().at(.6, 1),
-                   fill(sun, metal(bronze, {1, 1}))
+    // The bow is a flat round plate pierced by the ring, the sun's rays cut into it, its rim scalloped
+    // between the rays' ends.
+    constexpr Point bowAt{-36, 0};
+    Path plate(bowAt + polar({17}, 0));
+    for (int ray = 0; ray < 16; ++ray) {
+        const double degrees = 22.5 * ray;
+        plate.curveTo(bowAt + polar({19.4}, degrees + 11.25), bowAt + polar({17}, degrees + 22.5));
+    }
+    plate.close();
+    plate += ring(bowAt, {6.6});
+    Node rays;
+    for (int ray = 0; ray < 16; ++ray) {
+        const double degrees = 22.5 * ray + 11.25;
+        rays += line(segment(bowAt + polar({9}, degrees), bowAt + polar({16}, degrees)),
+                     tone(darkBronze, -.2), 1.1);
+        rays += line(segment(bowAt + polar({9}, degrees) + Point{.5, .6},
+                             bowAt + polar({16}, degrees) + Point{.5, .6}),
+                     tone(bronze, .6), .5)
+                    .opacity(.7);
+    }
+    const Node bow{fill(plate, darkBronze).pierced().at(.8, 1.4),
+                   fill(plate, linear({{0, tone(bronze, .45)}, {.5, bronze}, {1, tone(bronze, -.3)}}, {1, 1}))
                        .pierced()
-                       .filtered(relief({.softness = .6, .depth = 1.4, .shine = .6})),
-                   ovalLine({-38, 0}, {8.4, 8.4}, tone(darkBronze, -.2), 4.4).at(.6, 1),
-                   ovalLine({-38, 0}, {8.4, 8.4}, metal(bronze, {1, 1}), 3.6)};
+                       .filtered(relief({.softness = .8, .depth = 1.6, .shine = .6})),
+                   rays, ovalLine(bowAt, {7.6}, tone(darkBronze, -.3), 1),
+                   ovalLine(bowAt, {8.6}, tone(bronze, .5), .6).opacity(.8)};
     const Node shank{rod(-28, 42, 0, 3.4, tube(bronze, downwards)),
                      rect({-26, -5.4, 8, 10.8}, metal(tone(bronze, .1), downwards), 2),
                      line("M-16 -1.8 H40", tone(bronze, .7), .7).opacity(.7)};
@@ -79,16 +100,16 @@ Node armouryKey() {
 Node spade() {
     Random random("spade");
     // The blade at the left, on the branch pushed into its socket, bound with turns of vine at the joint.
-    const Node shaft = branchBody(-16, 62);
+    const Node shaft = branchBody(-10, 70);
     Node lashing;
-    for (double x : steps(-22, -4, 3.4))
+    for (double x : steps(0, 16, 3.2))
         lashing += Node{line(segment({x, -7}, {x + 2.4, 7}), tone(vineGreen, -.55), 3.2),
                         line(segment({x, -7}, {x + 2.4, 7}), vineGreen, 2),
                         line(segment({x + .4, -6}, {x + 1.2, -1}), tone(vineGreen, .5), .6)};
-    const Node knot{dot({-2, 6}, 3, tone(vineGreen, -.2)),
-                    line("M-2 7 C2 12 6 14 10 20", tone(vineGreen, -.5), 2.6),
-                    line("M-2 7 C2 12 6 14 10 20", vineGreen, 1.6)};
-    return {shaft, spadeBlade().rotated(90).scaled(1.02).at(-26, 0), lashing, knot};
+    const Node knot{dot({18, 6}, 3, tone(vineGreen, -.2)),
+                    line("M18 7 C22 12 26 14 30 20", tone(vineGreen, -.5), 2.6),
+                    line("M18 7 C22 12 26 14 30 20", vineGreen, 1.6)};
+    return {shaft, spadeBlade().rotated(90).scaled(.8).at(-26, 0), lashing, knot};
 }
 
 Node seal() {
