@@ -53,6 +53,9 @@ TEST(Level3ItemCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
     expectContract("VRN_3", contract, pressable);
     // The stage clip itself takes the press that opens the casket.
     ASSERT_NO_FATAL_FAILURE(expectSpot(exported("VRN_3", "iner4"), "@a1", "iner4"));
+    // The close button stands beside the stage clip, so nothing in it may take that name.
+    for (const Expected& view : contract)
+        EXPECT_FALSE(exported("VRN_3", view.symbol).has("closeBtn")) << view.symbol;
 }
 
 TEST(Level3ItemCloseUps, StagesAndCuesRunInOrderWithAMovementBetween) {
