@@ -57,8 +57,15 @@ Picture courtBehind(const View& view) {
         glow({1000, 100}, {320, 220}, "#e8e0a0", .5),
         glow({560, 300}, {500, 160}, mist, .45),
     };
+    // Broken patches of sun through the canopy, on the wall and the paving.
+    Node patches;
+    for (int patch = 0; patch < 9; ++patch) {
+        const Point at = random.within({500, 120, 600, 560});
+        const Radii size{random.between(30, 80), random.between(14, 34)};
+        patches += glow(at, size, "#f0e8a8", random.between(.35, .6));
+    }
     Node air{glow({700, 260}, {560, 200}, mist, .22), glow({980, 140}, {200, 260}, "#f0eab0", .18)};
-    return blurredRoom(view, room, "#4a544c", air);
+    return blurredRoom(view, Node{room, patches}, "#4a544c", air);
 }
 
 Node courtLight() {
