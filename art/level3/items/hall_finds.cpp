@@ -91,7 +91,7 @@ Node clayTablet() {
     const Path rightSide = polygon(
         {top({38, -26}), top({38, 26}), top({38, 26}) + Point{0, 4.6}, top({38, -26}) + Point{0, 4.6}});
     Node paintEdge;
-    const Colour paints[] = {"#2a3a7a", "#c8a030", "#a02a1a", "#2a2018", "#3a6a4a", "#c8a030"};
+    const Colour paints[] = {"#a0321e", "#c8902a", "#a0321e", "#8a5a2a", "#c8902a", "#a0321e"};
     for (int band = 0; band < 6; ++band) {
         const Point from = top({-38 + band * 76.0 / 6, 26}), to = top({-38 + (band + 1) * 76.0 / 6, 26});
         paintEdge += line(segment(from + Point{0, 3.6}, to + Point{0, 3.6}), paints[band], 1.8);
@@ -121,7 +121,7 @@ Node tabletFace() {
     Node painted;
     for (int column = 1; column <= 6; ++column) {
         const double x = -38 + (column - .5) * 76.0 / 6;
-        painted += weaponUpright(column).scaled(.37).at(top.at({x, 0}));
+        painted += paintedWeapon(column).scaled(.4).at(top.at({x, 0}));
     }
     return {fill(rightSide, tone("#c8a478", -.55)), fill(nearSide, tone("#c8a478", -.3)),
             fill(outline, linear({{0, tone(ground, .25)}, {1, tone(ground, -.12)}}, {1, 1}))

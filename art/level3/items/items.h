@@ -53,5 +53,8 @@ kit::Node bowlOfJuice();
 /// The weapon painted in a column of the armoury's wall, 1 to 6: bow, short sword, round shield, spear,
 /// quiver, hand axe. Upright, its middle at the origin, about 100 units tall.
 kit::Node weaponUpright(int column);
+/// The same weapon as a brush paints it, flat and outlined, on the tablet and the armoury's wall: upright,
+/// about 24 units wide and 100 tall round the origin, its upper half above it.
+kit::Node paintedWeapon(int column);
 
 } // namespace level3::art::items

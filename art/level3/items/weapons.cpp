@@ -161,4 +161,61 @@ Node weaponUpright(int column) {
     }
 }
 
+namespace {
+
+constexpr Colour ochre = "#c8902a", madderRed = "#a0321e", soot = "#2a2018", umberWood = "#8a5a2a",
+                 chalk = "#efe4cc";
+
+/// A flat shape of paint with a dark outline, as a brush lays it.
+Node painted(const Path& outline, Colour colour) {
+    return {fill(outline, colour), line(outline, soot, 1.4)};
+}
+
+/// A painted stroke: a dark line with the colour laid inside it.
+Node stroke(const Path& course, Colour colour, double width) {
+    return {line(course, soot, width + 2.4), line(course, colour, width)};
+}
+
+} // namespace
+
+Node paintedWeapon(int column) {
+    switch (column) {
+    case 1:
+        return {line("M-2 -46 L-2 46", soot, .9), stroke("M-2 -46 C16 -30 16 30 -2 46", umberWood, 3.4),
+                stroke("M-2 -46 C-4 -49 -7 -50 -9 -48 M-2 46 C-4 49 -7 50 -9 48", umberWood, 2.4),
+                painted(Path(Rect{8, -8, 6, 16}), madderRed)};
+    case 2:
+        return {painted("M0 -48 C7 -30 8 -10 4 10 L-4 10 C-8 -10 -7 -30 0 -48Z", ochre),
+                line("M0 -42 V8", soot, .8), painted(Path(Rect{-10, 10, 20, 4}), ochre),
+                painted(Path(Rect{-3, 14, 6, 24}), madderRed), painted(ring({0, 42}, {5}), ochre)};
+    case 3:
+        return {painted(ring({}, {22}), ochre), line(ring({}, {17}), soot, .8),
+                painted(ring({}, {6}), chalk)};
+    case 4:
+        return {stroke("M0 -28 L0 46", umberWood, 3),
+                painted("M0 -50 C6 -42 6 -34 0 -27 C-6 -34 -6 -42 0 -50Z", ochre),
+                painted("M-2 46 L0 52 L2 46Z", ochre), painted(Path(Rect{-2.6, -28, 5.2, 4}), madderRed)};
+    case 5: {
+        Node arrows;
+        for (double x : {-4.0, 0.0, 4.0}) {
+            arrows += line(segment({x, -20}, {x, -40}), umberWood, 1.4);
+            arrows += painted(polygon({{x, -40}, {x - 3, -46}, {x, -44}, {x + 3, -46}}), chalk);
+        }
+        return {arrows, stroke("M9 -16 C15 0 15 24 9 40", madderRed, 2),
+                painted("M-9 -20 H9 V44 C9 48 -9 48 -9 44Z", madderRed),
+                line("M-9 -14 H9 M-9 36 H9", soot, .8)};
+    }
+    case 6:
+        return Node{
+            stroke("M0 -42 L0 48", umberWood, 3.6),
+            painted("M2 -42 H-6 C-10 -44 -16 -50 -22 -52 C-26 -38 -26 -22 -22 -10 C-16 -14 -10 -18 -6 -20 "
+                    "H2Z",
+                    ochre),
+            painted(Path(Rect{-3, 30, 6, 12}), madderRed)}
+            .at(6, 0);
+    default:
+        throw std::out_of_range("the armoury's wall has no column " + std::to_string(column));
+    }
+}
+
 } // namespace level3::art::items
