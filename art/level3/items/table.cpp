@@ -22,7 +22,7 @@ constexpr Pose poses[itemCount] = {
     {nothing, 0, 1},         {clayBowl, 0, 1.04},    {stoneLizard, -10, 1.02}, {nothing, 0, 1},
     {vineCoil, 0, 1.08},     {spadeBlade, 24, 1.02}, {clayTablet, 0, 1.16},    {foldedCloth, 0, 1.14},
     {thornFruit, 0, 1.02},   {stoneCasket, 0, 1.1},  {doorRing, 0, 1.1},       {smoothBranch, -40, .98},
-    {armouryKey, -30, 1.02}, {spade, -40, .86},      {spear, -40, .94},        {roundShield, 0, 1.06},
+    {armouryKey, -30, 1.02}, {spade, -40, .96},      {spear, -40, .94},        {roundShield, 0, 1.06},
     {shortSword, -38, .96},  {recurvedBow, 36, .98}, {quiver, -36, 1},         {handAxe, -36, .96},
     {seal, 0, 1.14},         {bowlOfJuice, 0, 1.04},
 };
