@@ -1,0 +1,389 @@
+// What the player changes in the garden: the gate's leaves, the earth by the pillar and the box under it,
+// the armoury door, the ring in the puddle, the branch; and the key, the weapons and the two carved beasts
+// that the close-ups show.
+#include "art/level3/gate/gate.h"
+#include "art/level_kit/movement.h"
+
+#include <algorithm>
+
+namespace level3::art::gate {
+namespace {
+
+Rect onFront(double left, double right, double bottom, double top, double z) {
+    const Point a = camera({left, top, z}), b = camera({right, bottom, z});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+constexpr double leafZ = wallZ + 12;
+
+/// One leaf's face in its own centimetres (x across from the hinge, y up negative): a slab with a raised
+/// border, the rays fanning from the socket at its meeting edge, and bronze studs down the hinge side.
+Node leafFace(double side, bool sealed) {
+    Random random(side < 0 ? "left leaf" : "right leaf");
+    const double left = side < 0 ? 0 : -gateHalf;
+    const Rect slab{left, -gateHeight, gateHalf, gateHeight};
+    const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
+    Node face{rect(slab, linear({{0, "#76808a"}, {.5, "#6a747e"}, {1, "#505a64"}}, downwards))
+                  .filtered(grain({.frequency = {.08, .06}, .strength = .35, .octaves = 3})),
+              rectLine(slab.inset(6), "#39414c", 3), rectLine(slab.inset(9), "#98a4ae", 1.2)};
+    face += scuffs(random, slab.inset(8), {.count = 30, .length = 14, .width = .8});
+    // The rays, long and short, from the socket out across the leaf.
+    face += sunburst(socketRadius + 4, rayReach, 24, slate).at(socket);
+    // Panels above and below the rays.
+    for (double top : {-gateHeight + 18, -58.0})
+        face += rectLine({left + 18, top, gateHalf - 36, 40}, "#3c4550", 2.2);
+    // The socket: half of a round hollow on each leaf, or the seal set in it.
+    face += dot(socket, socketRadius + 3, "#98a4ae");
+    face += dot(socket, socketRadius,
+                sealed ? Paint(metal(bronze, downwards)) : Paint(radial({{0, "#0e1216"}, {1, "#2c343e"}})));
+    if (sealed)
+        face += dot(socket, socketRadius * .8, "#8c9288").filtered(relief({.softness = 1, .depth = 2}));
+    // Rain ran down the face from the lintel.
+    for (int i = 0; i < 5; ++i) {
+        const double x = random.between(left + 10, left + gateHalf - 10);
+        face += rect({x, -gateHeight, random.between(4, 10), random.between(60, 180)},
+                     linear({{0, "#1e2630", .3}, {1, "#1e2630", 0}}))
+                    .filtered(blur(2));
+    }
+    for (double y = -gateHeight + 30; y < -10; y += 50)
+        face += dot({side < 0 ? 8.0 : -8.0, y}, 3.2, ball(verdigris));
+    return face;
+}
+
+Node leafBack(double side) {
+    const double left = side < 0 ? 0 : -gateHalf;
+    return {rect({left, -gateHeight, gateHalf, gateHeight}, "#3a424c"),
+            rectLine({left + 10, -gateHeight + 10, gateHalf - 20, gateHeight - 20}, "#2a3038", 3)};
+}
+
+} // namespace
+
+Node gateLeaves(double degrees, bool sealed) {
+    Node leaves;
+    for (double side : {-1.0, 1.0}) {
+        const double left = side < 0 ? 0 : -gateHalf;
+        const Leaf leaf{
+            {left, -gateHeight, gateHalf, gateHeight}, 18, leafFace(side, sealed), leafBack(side), "#4a525c"};
+        leaves += swungDoor(camera, leaf, {side * gateHalf, 0, leafZ}, -degrees);
+    }
+    return leaves;
+}
+
+Node roadBeyond() {
+    const Rect opening = onFront(-gateHalf, gateHalf, 0, gateHeight, wallZ + wallDepth);
+    const Rect far = opening.inset(-40);
+    const double horizon = camera({0, camera.eyeHeight, 4000}).y;
+    // Sunlight on the mountains: warm sky, blue ridges, green slopes and the road winding down.
+    Node view{rect(far, linear({{0, "#8cc0ec"}, {.6, "#cfe4f2"}, {1, "#fff2d2"}})),
+              glow({opening.x + opening.width * .75, far.y + 30}, {90, 60}, "#fffbe8", .9),
+              fill(Path(Point{far.x, horizon + 6})
+                       .lineTo({far.x + 40, horizon - 40})
+                       .lineTo({far.x + 90, horizon - 10})
+                       .lineTo({far.x + 150, horizon - 64})
+                       .lineTo({far.right(), horizon - 20})
+                       .lineTo({far.right(), horizon + 20})
+                       .lineTo({far.x, horizon + 20})
+                       .close(),
+                   linear({{0, "#8ca4c4"}, {1, "#a8bcd0"}})),
+              fill(Path(Rect{far.x, horizon + 4, far.width, far.bottom() - horizon}),
+                   linear({{0, "#8caa6a"}, {.5, "#6e9a4c"}, {1, "#587e3c"}})),
+              glow({opening.centre().x + 30, horizon + 40}, {140, 40}, "#fff2b0", .4)};
+    // The road: pale dust from the threshold, winding down and away to the left.
+    const double bottom = opening.bottom();
+    view += fill(Path(Point{opening.x + 40, bottom})
+                     .curveTo({opening.x + 60, bottom - 40}, {opening.centre().x + 50, horizon + 40},
+                              {opening.centre().x - 10, horizon + 8})
+                     .lineTo({opening.centre().x - 2, horizon + 8})
+                     .curveTo({opening.centre().x + 70, horizon + 40}, {opening.right() - 10, bottom - 40},
+                              {opening.right() - 30, bottom})
+                     .close(),
+                 linear({{0, "#d8c8a0"}, {1, "#e8dcb4"}}));
+    // A standing stone by the road, far off.
+    view += fill(Path("M0 0 L2 -14 L6 -16 L9 -2 Z"), "#8a8678").at(opening.centre().x + 40, horizon + 22);
+    return Node{view}.clipped(Path(opening));
+}
+
+Node earth(int stage) {
+    Random random("earth square");
+    const Plane ground = camera.level(0);
+    const Rect sq = earthSquare;
+    Node drawn;
+    // The turf's cut edge, straight as a rule, a little proud of the earth.
+    drawn += fill(ground(Path(Rect{sq.x - 3, sq.y - 3, sq.width + 6, sq.height + 6})), "#2a3422");
+    drawn += fill(ground(Path(sq)), linear({{0, "#3a2e26"}, {1, wetEarth}}));
+    Node crumbs;
+    for (int i = 0; i < 160; ++i)
+        crumbs += dot(ground(Point{random.between(sq.x + 2, sq.right() - 2),
+                                   random.between(sq.y + 2, sq.bottom() - 2)}),
+                      random.between(.6, 1.6), mix("#120e0c", "#5a4a3c", random.between(0, 1)));
+    drawn += crumbs;
+    if (stage == 1) {
+        // Soft, raked earth, a low hump where it was filled in long ago.
+        drawn += glow(ground(sq.centre()), {40, 8}, "#5a4a3e", .5);
+        return drawn;
+    }
+    // Dug: a pit, the stone box's lid at its foot, the earth thrown up round it and a sod of turf aside.
+    const Rect pit{sq.x + 12, sq.y + 10, sq.width - 24, sq.height - 20};
+    const double depth = 22;
+    const Point a = camera({pit.x, 0, pit.y}), b = camera({pit.right(), 0, pit.y}),
+                c = camera({pit.right(), 0, pit.bottom()}), d = camera({pit.x, 0, pit.bottom()});
+    drawn += fill(polygon({a, b, c, d}), "#0e0b0a");
+    drawn += fill(
+        polygon({d, c, camera({pit.right(), -depth, pit.bottom()}), camera({pit.x, -depth, pit.bottom()})}),
+        linear({{0, "#3a2c22"}, {1, "#1a1410"}}));
+    const Rect lid{pit.x + 6, pit.y + 6, pit.width - 12, pit.height - 16};
+    const Path lidTop = camera.level(-depth + 4)(Path(lid));
+    const Path lidShown =
+        stage == 3 ? camera.level(-depth + 4)(Path(Rect{lid.x, lid.y, lid.width * .35, lid.height})) : lidTop;
+    if (stage == 3) {
+        // The box open: its moss lining, and the lid slid aside onto the earth.
+        drawn += fill(lidTop, "#1c2418");
+        drawn +=
+            fill(camera.level(-depth + 2)(Path(Rect{lid.x + 4, lid.y + 4, lid.width - 8, lid.height - 8})),
+                 linear({{0, "#4c6a38"}, {1, "#33482a"}}));
+        drawn +=
+            fill(camera.level(2)(Path(Rect{sq.x - 48, sq.y + 8, lid.width, lid.height})), face("#707a84"));
+        drawn += sunburstCut(3, 12, 16, "#707a84")
+                     .scaled(1, .22)
+                     .at(ground(Point{sq.x - 48 + lid.width / 2, sq.y + 8 + lid.height / 2}));
+    } else {
+        drawn += fill(lidShown, linear({{0, "#6a6058"}, {1, "#4a4038"}}));
+        drawn += Node{crumbs}.opacity(.6).clipped(lidShown);
+    }
+    // The spoil heaped on the right, and the sod of turf thrown to the left, grass up.
+    for (int i = 0; i < 14; ++i)
+        drawn += oval(camera({sq.right() + random.between(-6, 18), random.between(0, 6),
+                              random.between(sq.y, sq.bottom())}),
+                      {random.between(6, 12), random.between(3, 6)},
+                      mix("#1a1410", "#4a3a2e", random.between(0, 1)));
+    if (stage == 2) {
+        const Point sod = camera({sq.x - 30, 4, sq.y + 40});
+        drawn += Node{oval({}, {26, 7}, "#3a2c22"), oval({0, -3}, {24, 5}, "#4a6a38")}.at(sod);
+    }
+    return drawn;
+}
+
+namespace {
+
+Node doorPlanks(double width, double height, int stage) {
+    Random random("armoury door");
+    const Rect leaf{0, -height, width, height};
+    Node door{rect(leaf, "#3a2a1e")};
+    for (double x = 0; x < width; x += width / 4)
+        door += rect({x + .6, -height, width / 4 - 1.2, height},
+                     linear({{0, "#5a4432"}, {.5, "#4a3626"}, {1, "#3a2a1e"}}, rightwards))
+                    .filtered(uprightWood());
+    // Bronze bands across, green where the rain stands, studded.
+    for (double y : {-height + 16, -height * .52, -22.0}) {
+        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards));
+        for (double x = 5; x < width; x += 9)
+            door += dot({x, y}, 1.6, ball(tone(bronze, .2)));
+    }
+    door += rect(leaf, linear({{0, verdigris, .0}, {.7, verdigris, .12}, {1, "#1a2a22", .35}}));
+    // The round boss where the ring hangs, and the keyhole plate below it.
+    const Point boss{width / 2, -bossHeight}, keyhole{width / 2, -keyholeHeight};
+    door += dot(boss + Point{1, 2}, 12, black).opacity(.4);
+    door += dot(boss, 11, metal(tone(bronze, .1), downwards));
+    door += dot(boss, 5, ball(mix(bronze, verdigris, .4)));
+    door += rect({keyhole.x - 7, keyhole.y - 10, 14, 20}, metal(tone(bronze, .05), downwards), 2);
+    door += fill(Path("M0 -5 C-3 -5 -3 -1 -1 0 L-2 6 L2 6 L1 0 C3 -1 3 -5 0 -5Z"), "#080606").at(keyhole);
+    if (stage >= 2) {
+        // The heavy ring hangs from the boss, its shadow on the planks.
+        door += ovalLine(boss + Point{2, 17}, {10, 13}, black, 4).opacity(.35).filtered(blur(1));
+        door += ovalLine(boss + Point{0, 14}, {10, 13}, metal(bronze, downwards), 3.6);
+    }
+    if (stage >= 3) {
+        door += rect({keyhole.x - 2, keyhole.y - 14, 4, 12}, metal(bronze, downwards), 1);
+        door += dot(keyhole + Point{0, -16}, 5, ball(bronze));
+    }
+    return door;
+}
+
+} // namespace
+
+Node armouryDoor(int stage) {
+    const double width = doorRight - doorLeft;
+    const Leaf leaf{{0, -doorHeight, width, doorHeight},
+                    8,
+                    doorPlanks(width, doorHeight, stage),
+                    rect({0, -doorHeight, width, doorHeight}, "#2a1e16"),
+                    "#2a1e16"};
+    const Position hinge{doorLeft, 0, armouryFront + 8};
+    Node door;
+    if (stage >= 3)
+        door += rect(onFront(doorLeft, doorRight, 0, doorHeight, armouryFront + 9), "#06070a");
+    door += swungDoor(camera, leaf, hinge, stage >= 3 ? -16 : 0);
+    return door;
+}
+
+Node ringInPuddle() {
+    const Point at = camera(ringFoot);
+    const double s = camera.focalLength / ringFoot.z;
+    // Half sunk: the near half shows above the water, the far half only as a dark shape under it.
+    const Radii r{11 * s, 3.4 * s};
+    return {ovalLine(at, r, "#2a3028", 2.8 * s).opacity(.5).clipped(Path(Rect{at.x - 40, at.y - 40, 80, 40})),
+            ovalLine(at + Point{0, .6 * s}, r, "#10120e", 3.2 * s)
+                .opacity(.5)
+                .clipped(Path(Rect{at.x - 40, at.y, 80, 40})),
+            ovalLine(at, r, metal(mix(bronze, verdigris, .3), downwards), 2.6 * s)
+                .clipped(Path(Rect{at.x - 40, at.y, 80, 40})),
+            ovalLine(at + Point{0, 2}, {r.x + 4, r.y + 1.5}, "#f2f4f6", .8).opacity(.6)};
+}
+
+Node branchLying() {
+    const Position from{branchFoot.x - branchLength * .45, 2, branchFoot.z - 34},
+        to{branchFoot.x + branchLength * .55, 2, branchFoot.z + 30};
+    const Point a = camera(from), b = camera(to);
+    const double s = camera.focalLength / branchFoot.z;
+    const Point mid = between(a, b);
+    return {line(segment(camera({from.x, 0, from.z + 3}), camera({to.x, 0, to.z + 3})), black, 4.5 * s)
+                .opacity(.45)
+                .filtered(blur(2)),
+            line(segment(a, b), "#5a5a56", 3.6 * s), line(segment(a, b), tube("#b8bab4", {0, 1}), 3 * s),
+            line(segment(a + Point{0, -1}, between(a, b, .7)), "#e4e6e2", .9 * s).opacity(.7),
+            // A knot where a twig was, and the broken end.
+            dot(mid, 1.6 * s, "#6a6a62"), dot(a, 1.5 * s, "#d8d2c0")};
+}
+
+Node armouryKey(double length) {
+    const double u = length / 100;
+    Node key;
+    // 1: the bow, a ring with a small sunburst round it.
+    const Point bow{12.5 * u, 0};
+    key += sunburst(7 * u, 12.5 * u, 14, bronze).at(bow);
+    key += ovalLine(bow, {6 * u}, metal(tone(bronze, .1), downwards), 3 * u);
+    // 2: the collar, two raised bands, and the shank begins.
+    key += rect({24 * u, -2.2 * u, 56 * u, 4.4 * u}, metal(bronze, downwards), 1.5 * u);
+    for (double x : {28.0, 33.0, 38.0})
+        key += rect({x * u, -4 * u, 3 * u, 8 * u}, metal(tone(bronze, .15), downwards), 1 * u);
+    // 3: the shank, with one thin band at its middle.
+    key += rect({62 * u, -3 * u, 2 * u, 6 * u}, metal(tone(bronze, .1), downwards), .5 * u);
+    // 4: the bit, with its three teeth.
+    key += fill(Path(polygon({{78 * u, -2.2 * u},
+                              {96 * u, -2.2 * u},
+                              {96 * u, 12 * u},
+                              {92 * u, 12 * u},
+                              {92 * u, 7 * u},
+                              {88 * u, 7 * u},
+                              {88 * u, 12 * u},
+                              {84 * u, 12 * u},
+                              {84 * u, 7 * u},
+                              {80 * u, 7 * u},
+                              {80 * u, 12 * u},
+                              {78 * u, 12 * u}})),
+                metal(bronze, downwards));
+    key += dot({97 * u, 0}, 2.4 * u, ball(bronze));
+    return Node{key}.at(-50 * u, 0);
+}
+
+Node weapon(int number, double height, bool painted) {
+    const double h = height, w = height * .36;
+    const Colour metalColour = painted ? Colour("#b07a3a") : bronze;
+    const Colour woodColour = painted ? Colour("#7a4a2a") : Colour("#6a4a30");
+    const Colour ink = painted ? Colour("#2a1a14") : Colour("#1a120e");
+    const auto metalPaint = [&](Point dir) { return painted ? Paint(metalColour) : metal(metalColour, dir); };
+    const auto woodPaint = [&](Point dir) { return painted ? Paint(woodColour) : tube(woodColour, dir); };
+    const double edge = painted ? h * .008 : h * .004;
+    Node drawn;
+    switch (number) {
+    case 1: { // the bow, recurved, strung
+        const Path limb = Path(Point{w * .05, -h * .48})
+                              .curveTo({w * .3, -h * .42}, {w * .45, -h * .2}, {w * .38, 0})
+                              .curveTo({w * .45, h * .2}, {w * .3, h * .42}, {w * .05, h * .48});
+        drawn += line(segment({w * .05, -h * .48}, {w * .05, h * .48}),
+                      painted ? Colour("#e8dcc0") : Colour("#d8d0b8"), h * .006);
+        drawn += line(limb, ink, h * .03);
+        drawn += line(limb, woodPaint(rightwards), h * .022);
+        drawn +=
+            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#a83a2a") : Paint(tube("#7a2a20")), 2);
+        break;
+    }
+    case 2: { // the short sword, leaf-shaped blade
+        const Path blade = Path(Point{0, -h * .48})
+                               .curveTo({w * .22, -h * .2}, {w * .16, 0}, {w * .08, h * .12})
+                               .lineTo({-w * .08, h * .12})
+                               .curveTo({-w * .16, 0}, {-w * .22, -h * .2}, {0, -h * .48})
+                               .close();
+        drawn += shape(blade, metalPaint({1, 0}), edge);
+        drawn += line(segment({0, -h * .44}, {0, h * .1}), tone(metalColour, .3), h * .006);
+        drawn += rect({-w * .3, h * .12, w * .6, h * .04}, metalPaint({0, 1}), 2);
+        drawn += rect({-w * .06, h * .16, w * .12, h * .24}, woodPaint(rightwards), 2);
+        drawn += dot({0, h * .43}, w * .1, metalPaint({0, 1}));
+        break;
+    }
+    case 3: { // the round shield with a plain raised boss
+        drawn += dot({}, w * 1.05, ink);
+        drawn += dot({}, w, painted ? Paint(metalColour) : metal(metalColour, {1, 1}));
+        drawn += ovalLine({}, {w * .86}, tone(metalColour, -.35), h * .012);
+        drawn += dot({}, w * .26, painted ? Paint(tone(metalColour, .25)) : ball(tone(metalColour, .15)));
+        for (double a = 0; a < 360; a += 30)
+            drawn += dot(polar({w * .93}, a), h * .01, tone(metalColour, .3));
+        // Its grip strap shows top and bottom.
+        drawn += rect({-w * .08, -h * .46, w * .16, h * .12}, woodPaint(rightwards), 2);
+        drawn += rect({-w * .08, h * .34, w * .16, h * .12}, woodPaint(rightwards), 2);
+        break;
+    }
+    case 4: { // the spear, a long shaft and a bronze head
+        drawn += rect({-w * .05, -h * .3, w * .1, h * .78}, woodPaint(rightwards), 2);
+        drawn += shape(Path(polygon({{0, -h * .5},
+                                     {w * .14, -h * .36},
+                                     {w * .06, -h * .28},
+                                     {-w * .06, -h * .28},
+                                     {-w * .14, -h * .36}})),
+                       metalPaint({1, 0}), edge);
+        drawn += rect({-w * .07, -h * .3, w * .14, h * .04}, metalPaint({0, 1}), 1);
+        drawn += rect({-w * .06, h * .45, w * .12, h * .04}, metalPaint({0, 1}), 1);
+        break;
+    }
+    case 5: { // the quiver of arrows, with its strap
+        for (double x : {-.12, 0.0, .12}) {
+            drawn += line(segment({w * x, -h * .3}, {w * x, -h * .48}), woodColour, h * .01);
+            drawn +=
+                fill(Path(polygon({{w * x, -h * .5}, {w * (x + .06), -h * .44}, {w * (x - .06), -h * .44}})),
+                     painted ? Colour("#e8e0cc") : Colour("#d8d4c8"));
+        }
+        drawn +=
+            line(Path(Point{-w * .3, -h * .3}).curveTo({-w * .7, 0}, {-w * .6, h * .3}, {-w * .26, h * .4}),
+                 painted ? Colour("#5a3420") : Colour("#4a2e1c"), h * .02);
+        drawn +=
+            shape(Path(polygon(
+                      {{-w * .28, -h * .32}, {w * .28, -h * .32}, {w * .22, h * .46}, {-w * .22, h * .46}})),
+                  painted ? Paint("#8a5a34") : Paint(tube("#7a4e2e")), edge);
+        for (double y : {-.26, .38})
+            drawn += rect({-w * .28, h * y, w * .56, h * .04},
+                          painted ? Paint("#5a3420") : Paint(tube("#4a2a18")), 1);
+        break;
+    }
+    default: { // the hand axe
+        drawn += rect({-w * .06, -h * .36, w * .12, h * .84}, woodPaint(rightwards), 2);
+        drawn += shape(Path(Point{w * .05, -h * .44})
+                           .curveTo({w * .3, -h * .46}, {w * .46, -h * .38}, {w * .5, -h * .22})
+                           .curveTo({w * .36, -h * .24}, {w * .2, -h * .22}, {w * .05, -h * .2})
+                           .lineTo({-w * .1, -h * .24})
+                           .lineTo({-w * .1, -h * .42})
+                           .close(),
+                       metalPaint({1, 1}), edge);
+        break;
+    }
+    }
+    return drawn;
+}
+
+Path beetleOutline() {
+    return "M0 -30 C6 -30 9 -26 9 -22 C16 -20 20 -12 20 0 C20 16 12 28 0 30 C-12 28 -20 16 -20 0 "
+           "C-20 -12 -16 -20 -9 -22 C-9 -26 -6 -30 0 -30Z";
+}
+
+Path lizardOutline() {
+    return "M0 -34 C5 -34 6 -28 5 -24 L14 -22 L15 -18 L6 -18 C7 -8 7 4 5 12 L14 14 L14 18 L4 18 "
+           "C2 26 -6 30 -12 28 C-18 26 -16 20 -10 22 C-6 23 -4 20 -4 16 L-14 18 L-14 14 L-5 12 "
+           "C-7 4 -7 -8 -6 -18 L-15 -18 L-14 -22 L-5 -24 C-6 -28 -5 -34 0 -34Z";
+}
+
+Node stoneBeast(const Path& outline, double scale) {
+    return Node{fill(outline, "#8a8678"), line(outline, "#3a3830", 1.2)}
+        .filtered(relief({.softness = 1.2, .depth = 2.4, .shine = .5}))
+        .scaled(scale);
+}
+
+} // namespace level3::art::gate
