@@ -45,11 +45,14 @@ Node ashlar(Random& random, double left, double right, double bottom, double top
 /// Moss along a wall's foot and in its lower joints.
 Node mossAlong(Random& random, double left, double right, double z) {
     Node clumps;
-    for (double x = left; x < right; x += random.between(6, 16)) {
-        const Point at = camera({x, random.between(0, 14), z});
-        const double s = camera.focalLength / z;
-        clumps += oval(at, {random.between(5, 14) * s, random.between(3, 7) * s},
-                       mix(moss, "#7c9a5a", random.between(0, 1)));
+    const double s = camera.focalLength / z;
+    for (double x = left; x < right; x += random.between(20, 70)) {
+        // A clump of cushions, then bare stone till the next.
+        const double reach = random.between(10, 40);
+        for (double at = x; at < std::min(x + reach, right); at += random.between(3, 7))
+            clumps += oval(camera({at, random.between(0, 6), z}),
+                           {random.between(3, 7) * s, random.between(2, 4) * s},
+                           mix("#3e5232", "#6c8a50", random.between(0, 1)));
     }
     return Node{clumps}.filtered(grain({.frequency = {.3, .3}, .strength = .4, .octaves = 2}));
 }

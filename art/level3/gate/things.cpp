@@ -370,18 +370,25 @@ Node weapon(int number, double height, bool painted) {
 }
 
 Path beetleOutline() {
-    return "M0 -30 C6 -30 9 -26 9 -22 C16 -20 20 -12 20 0 C20 16 12 28 0 30 C-12 28 -20 16 -20 0 "
-           "C-20 -12 -16 -20 -9 -22 C-9 -26 -6 -30 0 -30Z";
+    // Head, the shield behind it, the two wing cases, and six short legs.
+    return "M0 -34 C5 -34 7 -30 6 -26 C13 -25 17 -20 17 -14 L24 -18 L26 -15 L17 -9 C19 -4 20 0 20 4 L28 2 "
+           "L28 6 L20 8 C20 18 14 28 0 32 C-14 28 -20 18 -20 8 L-28 6 L-28 2 L-20 4 C-20 0 -19 -4 -17 -9 "
+           "L-26 -15 L-24 -18 L-17 -14 C-17 -20 -13 -25 -6 -26 C-7 -30 -5 -34 0 -34Z";
 }
 
 Path lizardOutline() {
-    return "M0 -34 C5 -34 6 -28 5 -24 L14 -22 L15 -18 L6 -18 C7 -8 7 4 5 12 L14 14 L14 18 L4 18 "
-           "C2 26 -6 30 -12 28 C-18 26 -16 20 -10 22 C-6 23 -4 20 -4 16 L-14 18 L-14 14 L-5 12 "
-           "C-7 4 -7 -8 -6 -18 L-15 -18 L-14 -22 L-5 -24 C-6 -28 -5 -34 0 -34Z";
+    // Seen from above: a broad head, four splayed legs, and the tail curled round to the right.
+    return "M0 -40 C7 -40 9 -33 7 -27 C10 -24 11 -20 10 -16 L20 -22 L24 -18 L11 -9 C12 -2 12 6 10 12 L22 16 "
+           "L20 21 L8 19 C6 26 2 30 6 34 C12 38 20 34 22 28 C23 24 20 22 17 24 L15 21 C21 16 28 22 27 30 "
+           "C25 40 10 44 1 38 C-6 33 -6 26 -8 19 L-20 21 L-22 16 L-10 12 C-12 6 -12 -2 -11 -9 L-24 -18 L-20 "
+           "-22 "
+           "L-10 -16 C-11 -20 -10 -24 -7 -27 C-9 -33 -7 -40 0 -40Z";
 }
 
 Node stoneBeast(const Path& outline, double scale) {
-    return Node{fill(outline, "#8a8678"), line(outline, "#3a3830", 1.2)}
+    // Carved in a warmer stone than the garden's, its back scored down the middle.
+    return Node{fill(outline, linear({{0, "#a09a88"}, {1, "#6e6a5c"}}, {1, 1})),
+                line(outline, "#3a3830", 1.2), line(segment({0, -22}, {0, 24}), "#4a463c", 1.2).opacity(.7)}
         .filtered(relief({.softness = 1.2, .depth = 2.4, .shine = .5}))
         .scaled(scale);
 }
