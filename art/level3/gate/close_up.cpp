@@ -15,8 +15,9 @@ View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
     return {Node{enlarged(roomLight(), shot),
                  // The cloud overhead lights the tops of things; the window's foot falls a little darker.
-                 rect(c, linear({{0, "#b0b8c2", .35}, {.5, "#b0b8c2", 0}})).screened(),
-                 rect(c, linear({{.6, "#1c2028", 0}, {1, "#1c2028", .35}})), vignette(c, .5)}};
+                 rect(c, linear({{0, "#b0b8c2", .12}, {.5, "#b0b8c2", 0}})).screened(),
+                 rect(c, linear({{0, "#1c2028", .1}, {.6, "#1c2028", .15}, {1, "#1c2028", .4}})),
+                 vignette(c, .6)}};
 }
 
 Node gardenBehind(const Shot& shot, double softness) {

@@ -135,8 +135,8 @@ Node lidBorder() {
     Node border;
     for (const Point& corner : {lid.point(0, 0), lid.point(1, 0), lid.point(0, 1), lid.point(1, 1)})
         border += sunburst(9, 36, 12, "#707a82")
-                      .at(corner +
-                          Point{corner.x < lid.centre().x ? 34 : -34, corner.y < lid.centre().y ? 34 : -34});
+                      .at(corner + Point{corner.x < lid.centre().x ? 34.0 : -34.0,
+                                         corner.y < lid.centre().y ? 34.0 : -34.0});
     Path rays;
     const auto ray = [&](Point foot, Point out) {
         const Point across{-out.y * 5, out.x * 5}, tipAcross{-out.y * 2, out.x * 2};

@@ -18,6 +18,8 @@ inline constexpr double wallZ = 820, wallDepth = 90, wallHeight = 400, wallHalf 
 inline constexpr double gateHalf = 120, gateHeight = 340, pillarWidth = 56, pillarHeight = 430;
 /// The round socket where the two leaves meet, and the reach of the rays about it.
 inline constexpr double socketHeight = 165, socketRadius = 22, rayReach = 112;
+/// The three stone bolts across the leaves' meeting, by their heights.
+inline constexpr double boltHeights[] = {300, 245, 30};
 
 /// The bare square of earth at the foot of the left pillar, and the grass bed it is cut into.
 inline constexpr Rect earthSquare{-240, 640, 110, 110}; // in (x, z)
@@ -62,12 +64,16 @@ Node foreground();
 // things.cpp: what the player takes or changes, in the room's own measures
 /// The gate's two leaves, swung inward by some degrees; with the seal set once `sealed`.
 Node gateLeaves(double degrees, bool sealed = false);
+/// One leaf's face in its own centimetres, -1 the left; the bolts drawn back by 0 to 3.
+Node gateLeafFace(double side, bool sealed, double boltsDrawn);
 /// Beyond the gate: the mountain road in sunlight.
 Node roadBeyond();
 /// The earth square: 1 bare, 2 dug with the lid in the hole, 3 the box open.
 Node earth(int stage);
 /// The armoury door: 1 no ring, 2 the ring in the boss, 3 the key in the lock and the door ajar.
 Node armouryDoor(int stage);
+/// The door leaf itself in its own centimetres, its hinge edge at x = 0 and its foot at y = 0, up negative.
+Node armouryDoorFace(int stage);
 Node ringInPuddle();
 Node branchLying();
 /// The key as the lid's tiles and the box show it: lying left to right, `length` units long, round the

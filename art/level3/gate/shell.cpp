@@ -347,8 +347,6 @@ Node armoury() {
     house += block(lintel, tone(slate, .12), .8);
     house += sunburst(9 * s, 36 * s, 11, slate, 180, 360).at(lintel.point(.5, .96));
     // A flat roof of great slabs overhanging the front, grass and moss along its edge.
-    const Rect roof =
-        onFront(armouryLeft - 12, armouryRight + 12, armouryHeight, armouryHeight + 22, armouryFront - 14);
     house += camera.recedingFaces({armouryLeft - 12, armouryRight + 12, armouryHeight, armouryHeight + 22,
                                    armouryFront - 14, armouryFront},
                                   "#2c333c");

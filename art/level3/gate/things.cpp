@@ -18,7 +18,25 @@ constexpr double leafZ = wallZ + 12;
 
 /// One leaf's face in its own centimetres (x across from the hinge, y up negative): a slab with a raised
 /// border, the rays fanning from the socket at its meeting edge, and bronze studs down the hinge side.
-Node leafFace(double side, bool sealed) {
+/// The three stone bolts across the leaves' meeting, in the gate's own measures: each runs in a channel cut
+/// across both leaves and draws back into the right one, the first `drawn` of them (0 to 3, in shares).
+Node bolts(double drawn) {
+    Node all;
+    for (int i = 0; i < 3; ++i) {
+        const double y = -boltHeights[i];
+        const double back = std::clamp(drawn - i, 0.0, 1.0);
+        all += rect({-40, y - 8, 80, 16}, "#1e242c", 2);
+        all += rect({-40, y + 5, 80, 3}, "#8a96a2", 1).opacity(.5);
+        const double left = -36 + 72 * back;
+        all +=
+            Node{rect({left, y - 6.5, 72, 13}, linear({{0, "#9aa4ae"}, {.5, "#7a8692"}, {1, "#4e5864"}}), 2),
+                 line(segment({left + 2, y - 5}, {left + 70, y - 5}), "#c8d0d8", 1.2).opacity(.6)}
+                .clipped(Path(Rect{-42, y - 10, 78, 20}));
+    }
+    return all;
+}
+
+Node leafFace(double side, bool sealed, double boltsDrawn) {
     Random random(side < 0 ? "left leaf" : "right leaf");
     const double left = side < 0 ? 0 : -gateHalf;
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
@@ -29,9 +47,8 @@ Node leafFace(double side, bool sealed) {
     face += scuffs(random, slab.inset(8), {.count = 30, .length = 14, .width = .8});
     // The rays, long and short, from the socket out across the leaf.
     face += sunburst(socketRadius + 4, rayReach, 24, slate).at(socket);
-    // Panels above and below the rays.
-    for (double top : {-gateHeight + 18, -58.0})
-        face += rectLine({left + 18, top, gateHalf - 36, 40}, "#3c4550", 2.2);
+    // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
+    face += bolts(boltsDrawn).at(side < 0 ? gateHalf : -gateHalf, 0).clipped(Path(slab));
     // The socket: half of a round hollow on each leaf, or the seal set in it.
     face += dot(socket, socketRadius + 3, "#98a4ae");
     face += dot(socket, socketRadius,
@@ -58,12 +75,19 @@ Node leafBack(double side) {
 
 } // namespace
 
+Node gateLeafFace(double side, bool sealed, double boltsDrawn) {
+    return leafFace(side, sealed, boltsDrawn);
+}
+
 Node gateLeaves(double degrees, bool sealed) {
     Node leaves;
     for (double side : {-1.0, 1.0}) {
         const double left = side < 0 ? 0 : -gateHalf;
-        const Leaf leaf{
-            {left, -gateHeight, gateHalf, gateHeight}, 18, leafFace(side, sealed), leafBack(side), "#4a525c"};
+        const Leaf leaf{{left, -gateHeight, gateHalf, gateHeight},
+                        18,
+                        leafFace(side, sealed, degrees > 0 ? 3 : 0),
+                        leafBack(side),
+                        "#4a525c"};
         leaves += swungDoor(camera, leaf, {side * gateHalf, 0, leafZ}, -degrees);
     }
     return leaves;
@@ -163,9 +187,8 @@ Node earth(int stage) {
     return drawn;
 }
 
-namespace {
-
-Node doorPlanks(double width, double height, int stage) {
+Node armouryDoorFace(int stage) {
+    const double width = doorRight - doorLeft, height = doorHeight;
     Random random("armoury door");
     const Rect leaf{0, -height, width, height};
     Node door{rect(leaf, "#3a2a1e")};
@@ -199,13 +222,11 @@ Node doorPlanks(double width, double height, int stage) {
     return door;
 }
 
-} // namespace
-
 Node armouryDoor(int stage) {
     const double width = doorRight - doorLeft;
     const Leaf leaf{{0, -doorHeight, width, doorHeight},
                     8,
-                    doorPlanks(width, doorHeight, stage),
+                    armouryDoorFace(stage),
                     rect({0, -doorHeight, width, doorHeight}, "#2a1e16"),
                     "#2a1e16"};
     const Position hinge{doorLeft, 0, armouryFront + 8};
@@ -311,16 +332,18 @@ Node weapon(int number, double height, bool painted) {
         drawn += dot({0, h * .43}, w * .1, metalPaint({0, 1}));
         break;
     }
-    case 3: { // the round shield with a plain raised boss
-        drawn += dot({}, w * 1.05, ink);
-        drawn += dot({}, w, painted ? Paint(metalColour) : metal(metalColour, {1, 1}));
-        drawn += ovalLine({}, {w * .86}, tone(metalColour, -.35), h * .012);
-        drawn += dot({}, w * .26, painted ? Paint(tone(metalColour, .25)) : ball(tone(metalColour, .15)));
+    case 3: { // the round shield with a plain raised boss, on its carrying strap
+        const double r = w * .48;
+        drawn += line(Path(Point{-r * .7, -h * .44}).curveTo({0, -h * .5}, {r * .7, -h * .44}), woodColour,
+                      h * .012);
+        drawn += line(segment({-r * .6, -h * .44}, {-r * .5, -r}), woodColour, h * .012);
+        drawn += line(segment({r * .6, -h * .44}, {r * .5, -r}), woodColour, h * .012);
+        drawn += dot({}, r * 1.05, ink);
+        drawn += dot({}, r, painted ? Paint(metalColour) : metal(metalColour, {1, 1}));
+        drawn += ovalLine({}, {r * .86}, tone(metalColour, -.35), h * .01);
+        drawn += dot({}, r * .3, painted ? Paint(tone(metalColour, .25)) : ball(tone(metalColour, .15)));
         for (double a = 0; a < 360; a += 30)
-            drawn += dot(polar({w * .93}, a), h * .01, tone(metalColour, .3));
-        // Its grip strap shows top and bottom.
-        drawn += rect({-w * .08, -h * .46, w * .16, h * .12}, woodPaint(rightwards), 2);
-        drawn += rect({-w * .08, h * .34, w * .16, h * .12}, woodPaint(rightwards), 2);
+            drawn += dot(polar({r * .93}, a), h * .008, tone(metalColour, .3));
         break;
     }
     case 4: { // the spear, a long shaft and a bronze head
@@ -354,15 +377,20 @@ Node weapon(int number, double height, bool painted) {
                           painted ? Paint("#5a3420") : Paint(tube("#4a2a18")), 1);
         break;
     }
-    default: { // the hand axe
-        drawn += rect({-w * .06, -h * .36, w * .12, h * .84}, woodPaint(rightwards), 2);
-        drawn += shape(Path(Point{w * .05, -h * .44})
-                           .curveTo({w * .3, -h * .46}, {w * .46, -h * .38}, {w * .5, -h * .22})
-                           .curveTo({w * .36, -h * .24}, {w * .2, -h * .22}, {w * .05, -h * .2})
-                           .lineTo({-w * .1, -h * .24})
-                           .lineTo({-w * .1, -h * .42})
+    default: { // the hand axe: a bronze head with a long curved edge on a short haft
+        drawn += rect({-w * .06, -h * .32, w * .12, h * .8}, woodPaint(rightwards), 2);
+        drawn += rect({-w * .08, h * .4, w * .16, h * .06}, woodPaint(rightwards), 3);
+        drawn += shape(Path(Point{-w * .08, -h * .42})
+                           .lineTo({w * .12, -h * .4})
+                           .curveTo({w * .24, -h * .44}, {w * .34, -h * .5}, {w * .4, -h * .48})
+                           .curveTo({w * .46, -h * .38}, {w * .46, -h * .22}, {w * .4, -h * .12})
+                           .curveTo({w * .32, -h * .16}, {w * .22, -h * .22}, {w * .12, -h * .26})
+                           .lineTo({-w * .08, -h * .26})
                            .close(),
                        metalPaint({1, 1}), edge);
+        drawn += line(Path(Point{w * .4, -h * .47})
+                          .curveTo({w * .45, -h * .36}, {w * .45, -h * .24}, {w * .4, -h * .13}),
+                      tone(metalColour, .35), h * .006);
         break;
     }
     }
