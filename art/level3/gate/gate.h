@@ -33,7 +33,7 @@ inline constexpr double bossHeight = 112, keyholeHeight = 84;
 /// The steps down to the court at the front left, and the things lying about.
 inline constexpr double stepsLeft = -440, stepsRight = -180, stepsTopZ = 440;
 inline constexpr Position ringFoot{318, 0, 500};
-inline constexpr Position branchFoot{-330, 0, 520};
+inline constexpr Position branchFoot{-272, 0, 520};
 inline constexpr double branchLength = 120;
 
 inline constexpr Colour slate = "#6d7886", slateDark = "#3b4350", wetEarth = "#231d1a",

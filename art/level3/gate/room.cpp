@@ -72,7 +72,7 @@ Symbol gateGarden() {
     const Point branchMiddle = camera({branchFoot.x + 5, 0, branchFoot.z});
     const Rect hotspots[] = {
         around(camera(ringFoot), 96),
-        around(Rect{branchMiddle.x - 100, branchMiddle.y - 40, 200, 80}, 96),
+        around(Rect{branchMiddle.x - 100, branchMiddle.y - 48, 200, 80}, 96),
         around(earthArea.inset(-12), 120),
         around(doorArea, 120),
         gateArea,
@@ -81,8 +81,10 @@ Symbol gateGarden() {
         room.add("mov" + std::to_string(number++), touchArea(area));
 
     const Point top = camera({(stepsLeft + stepsRight) / 2, 0, stepsTopZ});
-    Symbol way = touchArea({top.x - 130, top.y - 30, 260, 110});
-    way.add(wayOut(Direction::Down)).at(top + Point{0, 30});
+    // Clear of the interface's buttons on the left, and of the branch above.
+    const double left = std::max(playArea.x, top.x - 120);
+    Symbol way = touchArea({left, top.y, 240, 110});
+    way.add(wayOut(Direction::Down)).at(left + 120, top.y + 55);
     room.add("main1", way);
     return room;
 }

@@ -28,10 +28,14 @@ Node ashlar(Random& random, double left, double right, double bottom, double top
             const Colour colour = tone(mix(stone, "#7f8a94", random.between(0, 1)), random.spread(.12));
             blocks += block(area, colour, .5);
             // Rain runs from the joints above and leaves dark tongues down the face.
-            if (random.chance(.35))
-                wear += rect({area.x + random.between(0, area.width * .7), area.y, random.between(4, 14),
-                              area.height * random.between(.5, 1)},
-                             linear({{0, "#1e2630", .55}, {1, "#1e2630", 0}}));
+            if (random.chance(.35)) {
+                const double x = area.x + random.between(0, area.width * .8), w = random.between(3, 9);
+                const double h = area.height * random.between(.6, 1.6);
+                wear += fill(
+                    polygon(
+                        {{x, area.y}, {x + w, area.y}, {x + w * .6, area.y + h}, {x + w * .3, area.y + h}}),
+                    linear({{0, "#1e2630", .45}, {1, "#1e2630", 0}}));
+            }
             if (random.chance(.15))
                 wear += glow(area.point(random.between(.2, .8), .9), {area.width * .3, area.height * .4},
                              moss, .5);
@@ -39,7 +43,7 @@ Node ashlar(Random& random, double left, double right, double bottom, double top
         }
     }
     return Node{Node{blocks}.filtered(grain({.frequency = {.06, .1}, .strength = .24, .octaves = 2})),
-                Node{wear}.filtered(blur(1.2))};
+                Node{wear}.filtered(blur(2.2))};
 }
 
 /// Moss along a wall's foot and in its lower joints.
@@ -173,7 +177,9 @@ Node tree() {
     for (double t = 0; t <= 1.001; t += .05) {
         const Point a = along(t), b = along(std::min(1.0, t + .01));
         const Point dir = (b - a) * (1 / std::max(.001, distance(a, b)));
-        const double half = 26 - 17 * t + (t < .08 ? (0.08 - t) * 160 : 0);
+        // Thick at the foot where it flares into roots, swelling at old limbs, thinning into the crown.
+        const double half = (26 - 17 * t + (t < .08 ? (.08 - t) * 160 : 0)) *
+                            (1 + .1 * sine(t * 1100) + .06 * sine(t * 2900 + 40));
         left.push_back(a + Point{-dir.y, dir.x} * half);
         right.push_back(a - Point{-dir.y, dir.x} * half);
     }
@@ -182,23 +188,29 @@ Node tree() {
     const Path trunk = polygon(outline);
     Node bark{fill(trunk, linear({{0, "#6e6c66"}, {.35, "#4a4844"}, {1, "#22211e"}}, {1, -.3}))
                   .filtered(grain({.frequency = {.03, .25}, .strength = .5, .octaves = 2}))};
-    Path furrows;
-    for (int i = 0; i < 14; ++i) {
-        const double off = random.spread(.8);
-        Path furrow(along(0) + (left[0] - along(0)) * off);
-        for (std::size_t k = 2; k < left.size(); k += 2)
-            furrow.lineTo(along(k * .05) + (left[k] - along(k * .05)) * off + Point{random.spread(1.5), 0});
-        furrows += furrow;
+    // Bark in short broken ridges along the grain, each with its lit edge.
+    Node ridges;
+    for (int i = 0; i < 160; ++i) {
+        const double t = random.between(.02, .95), off = random.spread(.85);
+        const std::size_t k = std::min(left.size() - 2, std::size_t(t / .05));
+        const Point a = along(t) + (left[k] - along(t)) * off;
+        const Point b = along(std::min(1.0, t + random.between(.02, .06))) + (left[k + 1] - along(t)) * off;
+        ridges += line(segment(a, b), "#1e1d1a", random.between(1.2, 2.4)).opacity(.7);
+        ridges += line(segment(a + Point{-1.5, -1}, b + Point{-1.5, -1}), "#8a8a82", .8).opacity(.5);
     }
-    bark += line(furrows, "#2a2a26", 1.1).opacity(.6).clipped(trunk);
-    bark += line(polyline(left), "#b4b8b0", 2.5).opacity(.6);
+    bark += Node{ridges}.clipped(trunk);
+    // The cloud lights its upper side; its underside is dark and mossy.
+    bark += line(polyline(left), "#c4c8c0", 3).opacity(.55).filtered(blur(1));
+    bark += line(polyline(right), "#141412", 7).opacity(.55).filtered(blur(2)).clipped(trunk);
     bark += fill(trunk, linear({{0, moss, 0}, {.7, moss, .2}, {1, moss, .8}})).opacity(.8);
     // Limbs fan out from the crown over the wall.
     Node limbs;
     std::vector<Point> tips;
     for (int i = 0; i < 7; ++i) {
         const Point from = along(.62 + .06 * i);
-        const Point tip = from + Point{random.between(90, 260), random.between(-70, 60)};
+        // The crown keeps to the left of the gate, whose face stays clear.
+        Point tip = from + Point{random.between(90, 260), random.between(-70, 60)};
+        tip.x = std::min(tip.x, 420.0);
         Path limb(from);
         limb.curveTo(between(from, tip) + Point{0, -40}, tip);
         limbs += line(limb, "#3a3a34", random.between(4, 9));
@@ -211,12 +223,13 @@ Node tree() {
     Node shade, leaves;
     for (const Point& tip : tips) {
         const Radii spread{random.between(50, 80), random.between(28, 44)};
-        shade += oval(tip + Point{0, 10}, {spread.x * .7, spread.y * .6}, "#26342c");
+        shade += oval(tip + Point{0, 10}, {spread.x * .8, spread.y * .75}, "#2a3a32");
         for (int i = 0; i < 110; ++i) {
             const Point at = tip + polar({spread.x * random.between(0, 1), spread.y * random.between(0, 1)},
                                          random.between(0, 360));
             const double lightness = std::clamp((tip.y + spread.y - at.y) / (2 * spread.y), 0.0, 1.0);
-            leaves += fill(leafShape, mix(leafDark, leafSilver, lightness * random.between(.6, 1.1)))
+            const Colour tint = random.chance(.15) ? Colour("#a8a478") : leafSilver;
+            leaves += fill(leafShape, mix(leafDark, tint, lightness * random.between(.5, 1.1)))
                           .scaled(random.between(1, 1.6))
                           .rotated(random.between(40, 140))
                           .at(at);
@@ -232,7 +245,7 @@ Node tree() {
             }
         }
     }
-    return {fill(trunk, black).opacity(.25).at(8, 6).filtered(blur(6)), bark, limbs,
+    return {fill(trunk, black).opacity(.3).at(16, 10).filtered(blur(10)), bark, limbs,
             Node{shade}.filtered(blur(6)).opacity(.7),
             Node{leaves}.filtered(castShadow({.offset = {0, 4}, .softness = 3, .strength = .35}))};
 }
@@ -337,7 +350,7 @@ Node armoury() {
         for (double x : {armouryLeft, armouryRight - 34})
             house += block(onFront(x, x + 34 + (int(y / 45) % 2) * 16 * (x == armouryLeft ? 1 : -1), y,
                                    y + 45, armouryFront - 1),
-                           tone("#7a8280", random.spread(.06)), .6);
+                           tone("#70787a", random.spread(.05)), .5);
     // The door's jambs and its deep recess.
     house += rect(onFront(doorLeft, doorRight, 0, doorHeight, armouryFront + 10), "#14181e");
     for (double x : {doorLeft - 14, doorRight})
@@ -422,8 +435,18 @@ Node puddles() {
     Node pools;
     const Rect where[] = {{-70, 400, 200, 70}, {-300, 560, 110, 40}, {150, 640, 90, 40}, {262, 468, 120, 60}};
     for (const Rect& area : where) {
-        Path outline = ground(ragged(random, {area.point(0, .5), area.point(.2, .05), area.point(.7, 0),
-                                              area.point(1, .45), area.point(.8, .95), area.point(.3, 1)}));
+        // A smooth, uneven rim: points round an oval, each pushed in or out, joined by curves.
+        std::vector<Point> rim;
+        for (int k = 0; k < 9; ++k) {
+            const double a = k * 40 + random.spread(10), push = random.between(.75, 1.1);
+            rim.push_back(area.centre() +
+                          Point{cosine(a) * area.width / 2 * push, sine(a) * area.height / 2 * push});
+        }
+        Path round(between(rim[0], rim[1]));
+        for (std::size_t k = 1; k <= rim.size(); ++k)
+            round.curveTo(rim[k % rim.size()], between(rim[k % rim.size()], rim[(k + 1) % rim.size()]));
+        round.close();
+        const Path outline = ground(round);
         // The still water holds the pale sky at its far side and the dark wall nearer.
         pools += fill(outline, "#6a7684");
         const Point far = ground(Point{area.centre().x, area.bottom()});
@@ -457,6 +480,9 @@ Node foreground() {
                 .at(at);
     }
     near += fern(random, 150, "#5a7650").at(1170, 730);
+    // Ferns and long grass hide the leaning tree's foot.
+    near += fern(random, 90, "#587250").at(camera({-545, 0, 700}));
+    near += fern(random, 70, "#4e6a48").at(camera({-600, 0, 680}));
     near += fern(random, 120, "#4e6a48").at(-10, 740);
     return near;
 }
