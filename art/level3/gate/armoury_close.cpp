@@ -17,7 +17,7 @@ constexpr int ringFrom = 2, ringHung = 11, keyAppears = 12, keyHome = 16, keyTur
               boltBack = 24, pulled = 28, swung = 36, walls = 41, taken = 42;
 
 /// The door plane lies this far from the eye at first; the eye walks in this far to face the back wall.
-constexpr double doorDistance = 300, walkIn = 191, houseDepth = 240;
+constexpr double doorDistance = 300, walkIn = 191, houseDepth = 240, wideOpen = 165;
 constexpr double doorWidth = doorRight - doorLeft;
 constexpr Camera near{.vanishingPoint = {640, 370}, .focalLength = 900, .eyeHeight = 110};
 
@@ -304,10 +304,10 @@ Symbol stages(const View& view) {
     clip.add(view.sprite(closedDoor(0, 0))).frame(pulled);
     // Pulled by its ring, the door swings in; then the eye follows it to the back wall.
     clip.flipbook(pulled + 1, swung, 6,
-                  [&](double share) { return view.sprite(Node{house(0, 100 * smooth(share), true)}); });
+                  [&](double share) { return view.sprite(Node{house(0, wideOpen * smooth(share), true)}); });
     clip.flipbook(swung + 1, walls - 1, 4,
-                  [&](double share) { return view.sprite(house(walkIn * smooth(share), 100, true)); });
-    clip.add(view.backdrop(house(walkIn, 100, false))).from(walls);
+                  [&](double share) { return view.sprite(house(walkIn * smooth(share), wideOpen, true)); });
+    clip.add(view.backdrop(house(walkIn, wideOpen, false))).from(walls);
 
     // The picture: twelve shutters over the six niches, and each niche's weapon behind them.
     Symbol picture;

@@ -172,7 +172,13 @@ Node tileBed(double raised) {
     for (int tile = 1; tile <= 4; ++tile) {
         const Point c = tileCentre(tile);
         const Rect socket{c.x - tileSide / 2 - 3, c.y - tileSide / 2 - 3, tileSide + 6, tileSide + 6};
-        bed += rect(socket, raised > 0 ? Paint("#0c0e10") : Paint("#4a525a"), 2);
+        bed += rect(socket, "#1a1e22", 2);
+        // Flush, each tile shows only its plain back, a shade paler than the lid.
+        if (raised <= 0)
+            bed += Node{rect(socket.inset(3), linear({{0, "#6e7880"}, {1, "#566068"}}, {1, 1}), 1),
+                        line(segment(socket.point(0, 0) + Point{4, 4}, socket.point(1, 0) + Point{-4, 4}),
+                             "#9aa4ac", 1.5)
+                            .opacity(.6)};
     }
     return bed;
 }
@@ -181,8 +187,8 @@ Node tileBed(double raised) {
 Node lidStone(double slid) {
     Random random("lid stone");
     const double off = slid * 430;
-    Node stone{rect(lid, linear({{0, "#626c74"}, {.5, "#566068"}, {1, "#444c54"}}))
-                   .filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 3})),
+    Node stone{rect(lid, linear({{0, "#646a70"}, {.5, "#585e64"}, {1, "#464c52"}}))
+                   .filtered(grain({.frequency = {.12, .16}, .strength = .18, .octaves = 2})),
                rectLine(lid.inset(2), "#a8b2ba", 2),
                rectLine(lid, "#2a3036", 3),
                lidBorder(),
@@ -206,7 +212,17 @@ Node cake(double sweptShare) {
     }
     earth += rect(lid.inset(6), "#3a2e24").opacity(.85);
     const double edge = lid.x - 40 + (lid.width + 80) * sweptShare;
-    return Node{earth}.clipped(Path(Rect{edge, lid.y - 20, lid.right() + 40 - edge, lid.height + 40}));
+    // The swept edge is ragged, and the hand pushes a ridge of earth before it.
+    std::vector<Point> rim{{lid.right() + 60, lid.y - 30}};
+    for (double y = lid.y - 30; y <= lid.bottom() + 30; y += 24)
+        rim.push_back({edge + random.spread(12), y});
+    rim.push_back({lid.right() + 60, lid.bottom() + 30});
+    Node ridge;
+    if (sweptShare > 0 && sweptShare < 1)
+        for (double y = lid.y; y < lid.bottom(); y += random.between(10, 22))
+            ridge += oval({edge + random.between(-4, 10), y}, {random.between(8, 16), random.between(6, 12)},
+                          mix("#2a2018", "#6a5a48", random.between(0, 1)));
+    return Node{Node{earth}.clipped(polygon(rim)), ridge};
 }
 
 /// The box under the lid: its stone walls and a bed of dry moss.
@@ -215,9 +231,9 @@ Node boxInside() {
     Node inside{rect(lid, "#2a3036"), rect(lid.inset(26), linear({{0, "#14181c"}, {1, "#2a3036"}}))};
     // Dry moss, packed soft: cushions of olive and straw with a few darker hollows.
     Node moss{rect(lid.inset(30), "#5e6a40")};
-    for (int i = 0; i < 90; ++i)
-        moss += oval(random.within(lid.inset(36)), {random.between(14, 34), random.between(10, 22)},
-                     mix("#6e7a48", "#a49c68", random.between(0, 1)));
+    for (int i = 0; i < 260; ++i)
+        moss += oval(random.within(lid.inset(36)), {random.between(6, 14), random.between(4, 9)},
+                     mix("#66723e", "#8e8a58", random.between(0, 1)));
     for (int i = 0; i < 400; ++i) {
         const Point at = random.within(lid.inset(34));
         moss += line(segment(at, at + Point{random.spread(5), random.spread(5)}),
