@@ -94,36 +94,66 @@ Node gateLeaves(double degrees, bool sealed) {
 }
 
 Node roadBeyond() {
+    Random random("road beyond");
     const Rect opening = onFront(-gateHalf, gateHalf, 0, gateHeight, wallZ + wallDepth);
     const Rect far = opening.inset(-40);
     const double horizon = camera({0, camera.eyeHeight, 4000}).y;
-    // Sunlight on the mountains: warm sky, blue ridges, green slopes and the road winding down.
-    Node view{rect(far, linear({{0, "#8cc0ec"}, {.6, "#cfe4f2"}, {1, "#fff2d2"}})),
-              glow({opening.x + opening.width * .75, far.y + 30}, {90, 60}, "#fffbe8", .9),
-              fill(Path(Point{far.x, horizon + 6})
-                       .lineTo({far.x + 40, horizon - 40})
-                       .lineTo({far.x + 90, horizon - 10})
-                       .lineTo({far.x + 150, horizon - 64})
-                       .lineTo({far.right(), horizon - 20})
-                       .lineTo({far.right(), horizon + 20})
-                       .lineTo({far.x, horizon + 20})
-                       .close(),
-                   linear({{0, "#8ca4c4"}, {1, "#a8bcd0"}})),
-              fill(Path(Rect{far.x, horizon + 4, far.width, far.bottom() - horizon}),
-                   linear({{0, "#8caa6a"}, {.5, "#6e9a4c"}, {1, "#587e3c"}})),
-              glow({opening.centre().x + 30, horizon + 40}, {140, 40}, "#fff2b0", .4)};
-    // The road: pale dust from the threshold, winding down and away to the left.
+    // Sunlight on the mountains: a warm sky with a few clouds, ridges going blue with distance, green
+    // slopes and the road winding down from the threshold.
+    Node view{rect(far, linear({{0, "#7ab4e6"}, {.55, "#c4def0"}, {1, "#fff0cc"}})),
+              glow({opening.x + opening.width * .8, far.y + 20}, {80, 50}, "#fffbe8", .9)};
+    for (int i = 0; i < 4; ++i)
+        view += oval({random.between(far.x, far.right()), far.y + random.between(20, 60)},
+                     {random.between(20, 40), random.between(5, 9)}, "#ffffff")
+                    .opacity(.7)
+                    .filtered(blur(2));
+    const auto ridge = [&](double base, double height, Colour colour, int seed) {
+        Random shape("ridge " + std::to_string(seed));
+        Path line(Point{far.x, base});
+        for (double x = far.x; x <= far.right() + 10; x += shape.between(10, 24))
+            line.lineTo(
+                {x, base - height * (.5 + .5 * sine(x * 1.3 + seed * 50)) - shape.between(0, height * .3)});
+        line.lineTo({far.right() + 10, far.bottom()}).lineTo({far.x, far.bottom()}).close();
+        return fill(line, colour);
+    };
+    view += ridge(horizon - 8, 46, "#9ab0cc", 1);
+    view += ridge(horizon + 4, 30, "#7e9cb4", 2);
+    view += ridge(horizon + 16, 22, "#6a9a6a", 3);
+    // The near slopes in sun, with dark knots of trees.
+    view += fill(Path(Rect{far.x, horizon + 26, far.width, far.bottom() - horizon}),
+                 linear({{0, "#7aa65a"}, {.5, "#6e9a48"}, {1, "#5a8438"}}));
+    for (int i = 0; i < 26; ++i) {
+        const Point at{random.between(far.x, far.right()), random.between(horizon + 16, horizon + 60)};
+        const double r = random.between(3, 7) * (at.y - horizon) / 30;
+        view += Node{oval(at + Point{r * .4, r * .3}, {r, r * .8}, "#3a5a2a"),
+                     oval(at, {r * .8, r * .7}, "#4e7a36")};
+    }
+    view += glow({opening.centre().x + 30, horizon + 40}, {140, 40}, "#fff2b0", .35);
+    // The road: pale dust from the threshold, ruts along it, winding down and away.
     const double bottom = opening.bottom();
-    view += fill(Path(Point{opening.x + 40, bottom})
-                     .curveTo({opening.x + 60, bottom - 40}, {opening.centre().x + 50, horizon + 40},
-                              {opening.centre().x - 10, horizon + 8})
-                     .lineTo({opening.centre().x - 2, horizon + 8})
-                     .curveTo({opening.centre().x + 70, horizon + 40}, {opening.right() - 10, bottom - 40},
-                              {opening.right() - 30, bottom})
-                     .close(),
-                 linear({{0, "#d8c8a0"}, {1, "#e8dcb4"}}));
-    // A standing stone by the road, far off.
-    view += fill(Path("M0 0 L2 -14 L6 -16 L9 -2 Z"), "#8a8678").at(opening.centre().x + 40, horizon + 22);
+    const Point bend{opening.centre().x - 6, horizon + 26};
+    const Path road =
+        Path(Point{opening.x + 36, bottom})
+            .curveTo({opening.x + 60, bottom - 40}, {opening.centre().x + 50, horizon + 60}, bend)
+            .lineTo(bend + Point{8, 0})
+            .curveTo({opening.centre().x + 70, horizon + 60}, {opening.right() - 10, bottom - 40},
+                     {opening.right() - 26, bottom})
+            .close();
+    view += fill(road, linear({{0, "#cab890"}, {1, "#e8d8ae"}}));
+    view += line(Path(Point{opening.centre().x - 30, bottom})
+                     .curveTo({opening.centre().x - 10, bottom - 60}, {opening.centre().x + 40, horizon + 60},
+                              bend + Point{3, 2}),
+                 "#a89470", 2)
+                .opacity(.6);
+    view += line(Path(Point{opening.centre().x + 40, bottom})
+                     .curveTo({opening.centre().x + 50, bottom - 60}, {opening.centre().x + 56, horizon + 60},
+                              bend + Point{6, 2}),
+                 "#a89470", 2)
+                .opacity(.6);
+    // The wayside stone where she came in, far off by the road.
+    view +=
+        Node{fill(Path("M0 0 L2 -16 L7 -18 L10 -2 Z"), "#8a8678"), line(Path("M2 -15 L7 -17"), "#c8c4b0", 1)}
+            .at(opening.centre().x + 34, horizon + 34);
     return Node{view}.clipped(Path(opening));
 }
 
