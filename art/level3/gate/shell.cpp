@@ -408,7 +408,8 @@ Node steps() {
     // The flight goes down towards the eye: each riser faces us, each tread catches the sky on its nose.
     for (int k = 0; k < 6; ++k) {
         const double top = -17.0 * k, z = stepsTopZ - 32.0 * k;
-        const Colour colour = tone(slate, -.06 * k - .05);
+        // Each tread lies deeper in the stair's own shade.
+        const Colour colour = tone(slate, -.11 * k - .05);
         flight += fill(polygon({camera({stepsLeft, top, z}), camera({stepsRight, top, z}),
                                 camera({stepsRight, top - 17, z}), camera({stepsLeft, top - 17, z})}),
                        linear({{0, "#20262e"}, {1, "#14181e"}}));
@@ -425,7 +426,13 @@ Node steps() {
     // The head of the stair: a worn edge that catches the sky, and moss along it.
     framed +=
         line(ground(segment({stepsLeft, stepsTopZ}, {stepsRight, stepsTopZ})), "#c8d0d8", 2.4).opacity(.8);
-    framed += line(ground(segment({stepsRight, stepsTopZ}, {stepsRight, 200})), "#c8d0d8", 1.6).opacity(.6);
+    // A kerb of long stones runs down the stair's open side, its top and its face to the garden wet.
+    const Box kerb{stepsRight, stepsRight + 22, 0, 9, 200, stepsTopZ};
+    framed += camera.recedingFaces(kerb, tone(slate, -.1));
+    framed += line(ground(segment({stepsRight + 22, stepsTopZ}, {stepsRight + 22, 200})), "#1a2028", 1.4);
+    framed += line(segment(camera({stepsRight, 9, stepsTopZ}), camera({stepsRight, 9, 200})), "#c8d0d8", 1.6)
+                  .opacity(.6);
+    framed += block(onFront(stepsRight, stepsRight + 22, 0, 9, stepsTopZ), tone(slate, .05), .5);
     return framed;
 }
 
