@@ -181,28 +181,30 @@ Node earth(int stage) {
     const double depth = 22;
     const Point a = camera({pit.x, 0, pit.y}), b = camera({pit.right(), 0, pit.y}),
                 c = camera({pit.right(), 0, pit.bottom()}), d = camera({pit.x, 0, pit.bottom()});
-    drawn += fill(polygon({a, b, c, d}), "#0e0b0a");
-    drawn += fill(
-        polygon({d, c, camera({pit.right(), -depth, pit.bottom()}), camera({pit.x, -depth, pit.bottom()})}),
-        linear({{0, "#3a2c22"}, {1, "#1a1410"}}));
+    const Path opening = polygon({a, b, c, d});
+    Node below{fill(opening, "#0e0b0a"), fill(polygon({d, c, camera({pit.right(), -depth, pit.bottom()}),
+                                                       camera({pit.x, -depth, pit.bottom()})}),
+                                              linear({{0, "#3a2c22"}, {1, "#1a1410"}}))};
     const Rect lid{pit.x + 6, pit.y + 6, pit.width - 12, pit.height - 16};
     const Path lidTop = camera.level(-depth + 4)(Path(lid));
     const Path lidShown =
         stage == 3 ? camera.level(-depth + 4)(Path(Rect{lid.x, lid.y, lid.width * .35, lid.height})) : lidTop;
     if (stage == 3) {
         // The box open: its moss lining, and the lid slid aside onto the earth.
-        drawn += fill(lidTop, "#1c2418");
-        drawn +=
+        below += fill(lidTop, "#1c2418");
+        below +=
             fill(camera.level(-depth + 2)(Path(Rect{lid.x + 4, lid.y + 4, lid.width - 8, lid.height - 8})),
-                 linear({{0, "#4c6a38"}, {1, "#33482a"}}));
+                 linear({{0, "#6a7448"}, {1, "#4a5a34"}}));
+        drawn += Node{below}.clipped(opening);
         drawn +=
             fill(camera.level(2)(Path(Rect{sq.x - 48, sq.y + 8, lid.width, lid.height})), face("#707a84"));
         drawn += sunburstCut(3, 12, 16, "#707a84")
                      .scaled(1, .22)
                      .at(ground(Point{sq.x - 48 + lid.width / 2, sq.y + 8 + lid.height / 2}));
     } else {
-        drawn += fill(lidShown, linear({{0, "#6a6058"}, {1, "#4a4038"}}));
-        drawn += Node{crumbs}.opacity(.6).clipped(lidShown);
+        below += fill(lidShown, linear({{0, "#6a6058"}, {1, "#4a4038"}}));
+        below += Node{crumbs}.opacity(.6).clipped(lidShown);
+        drawn += Node{below}.clipped(opening);
     }
     // The spoil heaped on the right, and the sod of turf thrown to the left, grass up.
     for (int i = 0; i < 14; ++i)
