@@ -52,15 +52,15 @@ Node stepRiser() {
     Random random("ring step");
     const Rect c = closeUp;
     const double nose = stepNose(), top = nose - stepHeight * camera.focalLength / armouryFront * zoom;
-    Node riser{rect({c.x, top, c.width, nose - top}, linear({{0, "#6a747e"}, {1, "#3e4650"}}))
-                   .filtered(grain({.frequency = {.06, .12}, .strength = .25, .octaves = 2})),
-               line(segment({c.x, top + 3}, {c.right(), top + 3}), "#c8d0d8", 5).opacity(.6),
-               line(segment({c.x + 420, top}, {c.x + 400, nose}), "#242a32", 3).opacity(.7)};
-    for (int i = 0; i < 12; ++i) {
-        const double x = random.between(c.x, c.right());
-        riser +=
-            line(segment({x, top + 8}, {x + random.spread(4), top + random.between(20, 50)}), "#242a32", 2)
-                .opacity(.4);
+    Node riser{
+        rect({c.x, top, c.width, nose - top}, linear({{0, "#6a747e"}, {1, "#3e4650"}}))
+            .filtered(grain({.frequency = {.1, .16}, .strength = .15, .octaves = 2})),
+        line(segment({c.x, top + 3}, {c.right(), top + 3}), "#c8d0d8", 4).opacity(.45).filtered(blur(1)),
+        line(segment({c.x + 420, top}, {c.x + 400, nose}), "#242a32", 3).opacity(.7)};
+    // Darker where the rain has soaked into the stone.
+    for (int i = 0; i < 5; ++i) {
+        const double x = random.between(c.x, c.right()), w = random.between(20, 60);
+        riser += glow({x, top + (nose - top) * .6}, {w, (nose - top) * .4}, "#1e242c", .35);
     }
     return riser;
 }
@@ -113,8 +113,8 @@ Node ring() {
                 .opacity(.55)
                 .clipped(above),
             // Where it breaks the surface, a bright meniscus; a drop hangs from its lowest point.
-            ovalLine(m + Point{-ringSize.x, -3}, {16, 5}, "#f4f6f8", 2).opacity(.7),
-            ovalLine(m + Point{ringSize.x, -3}, {16, 5}, "#f4f6f8", 2).opacity(.7),
+            ovalLine(m + Point{-ringSize.x, -3}, {14, 3.5}, "#f4f6f8", 1.4).opacity(.45),
+            ovalLine(m + Point{ringSize.x, -3}, {14, 3.5}, "#f4f6f8", 1.4).opacity(.45),
             dot(m + Point{0, ringSize.y + 14}, 4.5, "#e8eef4").opacity(.75)};
 }
 
