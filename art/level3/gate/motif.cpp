@@ -30,7 +30,7 @@ Node sunburst(double inner, double outer, int rays, Colour colour, double fromDe
     // bevelled ring cut back into the stone.
     return Node{
         fill(raised, tone(colour, -.5)).at(inner * .05, inner * .09).opacity(.6).filtered(blur(inner * .04)),
-        fill(raised, linear({{0, tone(colour, .25)}, {1, tone(colour, -.05)}}))
+        fill(raised, linear({{0, tone(colour, .14)}, {1, tone(colour, -.12)}}))
             .filtered(relief({.softness = inner * .05, .depth = inner * .08, .shine = .45})),
         ovalLine({}, {inner * 1.06}, tone(colour, .3), inner * .08),
         ovalLine({}, {inner * 1.0}, tone(colour, -.55), inner * .06)};

@@ -42,7 +42,7 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
     const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
     Node face{rect(slab, linear({{0, "#76808a"}, {.5, "#6a747e"}, {1, "#505a64"}}, downwards))
-                  .filtered(grain({.frequency = {.08, .06}, .strength = .35, .octaves = 3})),
+                  .filtered(grain({.frequency = {.18, .1}, .strength = .25, .octaves = 3})),
               rectLine(slab.inset(6), "#39414c", 3), rectLine(slab.inset(9), "#98a4ae", 1.2)};
     face += scuffs(random, slab.inset(8), {.count = 30, .length = 14, .width = .8});
     // The rays, long and short, from the socket out across the leaf.
