@@ -62,6 +62,18 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
                      linear({{0, "#1e2630", .3}, {1, "#1e2630", 0}}))
                     .filtered(blur(2));
     }
+    // The wet face shines in long soft streaks where the sky catches it, and lichen creeps up from its foot.
+    for (int i = 0; i < 3; ++i) {
+        const double x = random.between(left + 14, left + gateHalf - 24);
+        face += rect({x, -gateHeight + 20, random.between(8, 16), gateHeight - 60},
+                     linear({{0, paleSky, 0}, {.4, paleSky, .18}, {1, paleSky, 0}}))
+                    .filtered(blur(4));
+    }
+    for (int i = 0; i < 40; ++i)
+        face += oval({random.between(left + 4, left + gateHalf - 4), -random.between(2, 40)},
+                     {random.between(1.2, 3.5), random.between(.8, 2.2)},
+                     mix("#5a6a40", "#8a8a5c", random.between(0, 1)))
+                    .opacity(.55);
     for (double y = -gateHeight + 30; y < -10; y += 50)
         face += dot({side < 0 ? 8.0 : -8.0, y}, 3.2, ball(verdigris));
     return face;
@@ -172,8 +184,16 @@ Node earth(int stage) {
                       random.between(.6, 1.6), mix("#120e0c", "#5a4a3c", random.between(0, 1)));
     drawn += crumbs;
     if (stage == 1) {
-        // Soft, raked earth, a low hump where it was filled in long ago.
+        // Soft, raked earth, a low hump where it was filled in long ago; the cut grass leans over its edges.
         drawn += glow(ground(sq.centre()), {40, 8}, "#5a4a3e", .5);
+        for (int i = 0; i < 90; ++i) {
+            const double x = random.between(sq.x, sq.right());
+            const double z =
+                random.chance(.5) ? sq.y - random.between(0, 4) : sq.bottom() + random.between(0, 4);
+            const Point foot = camera({x, 0, z});
+            drawn += line(segment(foot, foot + Point{random.spread(2), -random.between(3, 7)}),
+                          mix("#4f6a3c", "#8aa070", random.between(0, 1)), .9);
+        }
         return drawn;
     }
     // Dug: a pit, the stone box's lid at its foot, the earth thrown up round it and a sod of turf aside.
