@@ -112,6 +112,28 @@ Node backWall() {
     }
     wall += mossAlong(random, -wallHalf, -pillarOut, wallZ);
     wall += mossAlong(random, pillarOut, wallHalf, wallZ);
+    // The wall has settled: a crack steps down through the joints left of the gate and one to the right,
+    // and where the rain sheets off the coping the stone is stained dark in broad tongues.
+    for (const auto& [from, steps] :
+         {std::pair{Position{-300, 380, wallZ}, 7}, std::pair{Position{470, 360, wallZ}, 5}}) {
+        std::vector<Point> crack{camera(from)};
+        Position at = from;
+        for (int i = 0; i < steps; ++i) {
+            at.y -= 38;
+            at.x += random.spread(30);
+            crack.push_back(camera(at));
+        }
+        wall += line(polyline(crack), "#1a2028", 2.2).opacity(.8);
+        wall += line(polyline(crack), "#9aa6b2", .8).opacity(.5).at(1, 1);
+    }
+    for (const double x : {-600.0, -420.0, 300.0, 620.0}) {
+        const Point top = camera({x, wallHeight, wallZ}),
+                    foot = camera({x + random.spread(20), wallHeight - random.between(120, 220), wallZ});
+        wall +=
+            fill(polygon({top + Point{-24, 0}, top + Point{24, 0}, foot + Point{8, 0}, foot + Point{-8, 0}}),
+                 linear({{0, "#1a222c", .45}, {1, "#1a222c", 0}}))
+                .filtered(blur(5));
+    }
     // Ferns rooted in the wall's joints.
     for (const Position at : {Position{-520, 250, wallZ}, Position{-330, 120, wallZ},
                               Position{560, 300, wallZ}, Position{680, 90, wallZ}})
