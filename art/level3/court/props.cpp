@@ -1,0 +1,323 @@
+// What stands in the court and what the player changes: the niche, the fallen column, the basin, the
+// bones, the pole and the river stone.
+#include "art/level3/court/court.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace level3::art::court {
+namespace {
+
+/// The convex outline round a set of points.
+std::vector<Point> hull(std::vector<Point> points) {
+    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Point> out(points.size() * 2);
+    std::size_t k = 0;
+    for (Point p : points) {
+        while (k >= 2 && turn(out[k - 2], out[k - 1], p) <= 0)
+            --k;
+        out[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && turn(out[k - 2], out[k - 1], points[i]) <= 0)
+            --k;
+        out[k++] = points[i];
+    }
+    out.resize(k - 1);
+    return out;
+}
+
+/// A cross-section of a drum lying along x.
+std::vector<Point> drumEnd(double x, double step = 15) {
+    std::vector<Point> points;
+    for (double degrees = 0; degrees < 360; degrees += step)
+        points.push_back(camera({x, drumRadius + drumRadius * sine(degrees), drumZ + drumRadius * cosine(degrees)}));
+    return points;
+}
+
+Node drum(int index) {
+    Random random("drum " + std::to_string(index));
+    const double left = drumLeft[index], right = left + drumLength;
+    std::vector<Point> all = drumEnd(left);
+    for (Point p : drumEnd(right))
+        all.push_back(p);
+    const Path body = polygon(hull(all));
+    const Plane front = camera.front(drumZ - drumRadius);
+    const Colour c = tone(basalt, random.spread(.06) + .05);
+    const Path end = polygon(drumEnd(right));
+    Node drawn{
+        contactShadow(Radii{(camera({right, 0, drumZ}).x - camera({left, 0, drumZ}).x) * .75, 10})
+            .at(camera({(left + right) / 2 - 14, 0, drumZ})),
+        fill(body, c),
+        scales({left, -2 * drumRadius, drumLength, 2 * drumRadius}, 11, c, front).clipped(body),
+        // The round of the drum: lit along its top, deep in shade underneath.
+        fill(body, linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
+        // Its broken end, rough where it cracked from the next drum.
+        fill(end, radial({{0, tone(c, .3)}, {1, tone(c, -.25)}}, {.centre = {.6, .35}})),
+        line(end, "#1a2420", .8),
+        mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
+    };
+    for (int i = 0; i < 4; ++i)
+        drawn += glow(camera({random.between(left, right), random.between(20, 60), drumZ - drumRadius}), {4, 3},
+                      lichen, .8);
+    return drawn.clipped(Path(Rect{-200, 0, 2000, 2000}));
+}
+
+Point basinPoint(double radius, double y, double degrees) {
+    return camera({basinMiddle.x + radius * cosine(degrees), y, basinMiddle.z + radius * sine(degrees)});
+}
+
+std::vector<Point> basinArc(double radius, double y, double from, double to, double step = 6) {
+    std::vector<Point> points;
+    for (double degrees = from; step > 0 ? degrees <= to + .01 : degrees >= to - .01; degrees += step)
+        points.push_back(basinPoint(radius, y, degrees));
+    return points;
+}
+
+/// The bowl's outer wall, from its rim down to where it meets the foot, seen from the front.
+Path bowlWall() {
+    std::vector<Point> wall = basinArc(basinRadius, rimHeight, 180, 360);
+    for (Point p : basinArc(footRadius + 10, rimHeight - bowlDepth - 4, 360, 180, -6))
+        wall.push_back(p);
+    return polygon(wall);
+}
+
+constexpr double footTop = rimHeight - bowlDepth - 4;
+
+Rect nicheArea() {
+    const Point a = camera({nicheX - nicheWidth / 2, nicheSill + nicheHeight, backWallZ});
+    const Point b = camera({nicheX + nicheWidth / 2, nicheSill, backWallZ});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+/// Flowstone: hard white lime hanging in a curtain of lobes from the wall above the niche.
+Node crust(Random& random, Rect mouth) {
+    std::vector<Point> edge{{mouth.x - 6, mouth.y - 18}, {mouth.right() + 6, mouth.y - 16}};
+    for (double x = mouth.right() + 6; x > mouth.x - 6; x -= random.between(4, 8))
+        edge.push_back({x, mouth.bottom() + random.between(-2, 8)});
+    const Path curtain = ragged(random, edge);
+    Node ribs;
+    for (double x = mouth.x; x < mouth.right(); x += random.between(3, 6))
+        ribs += line(segment({x, mouth.y - 14}, {x + random.spread(2), mouth.bottom() + 2}),
+                     random.chance(.5) ? Colour("#bab4a4") : Colour("#fffcf0"), random.between(.6, 1.6))
+                    .opacity(.6);
+    return {fill(curtain, linear({{0, tone(lime, .2)}, {.7, lime}, {1, "#b8b0a0"}}, {-.3, 1})),
+            Node{ribs}.clipped(curtain), line(curtain, "#8a8478", .6).opacity(.7)};
+}
+
+} // namespace
+
+Node niche(Niche state) {
+    Random random("niche");
+    const Rect mouth = nicheArea();
+    const Plane wall = camera.front(backWallZ);
+    const double lintelTop = nicheSill + nicheHeight + 22;
+    Node drawn{
+        // Dressed jambs and a lintel round the hollow.
+        shape(wall(Path(Rect{nicheX - nicheWidth / 2 - 14, -lintelTop, nicheWidth + 28, lintelTop - nicheSill + 12})),
+              face(tone(basalt, .12)), .6),
+        fill(Path(mouth), linear({{0, "#0e1412"}, {.7, "#26302a"}, {1, "#3a463e"}})),
+        // The niche's floor, lit a little from the front.
+        fill(polygon({mouth.point(0, 1), mouth.point(1, 1), mouth.point(.92, .86), mouth.point(.08, .86)}),
+             "#4a5650"),
+    };
+    if (state == Niche::Crusted) {
+        // The lizard's tail is all that shows, curled out of the crust over the sill.
+        drawn += crust(random, mouth);
+        drawn += line(Path(mouth.point(.62, .9)).curveTo(mouth.point(.72, 1.02), mouth.point(.86, .98)),
+                      tube("#8a8a78", downwards), 3.2);
+        drawn += glow(mouth.point(.5, -.15), {mouth.width * .5, 10}, lime, .8);
+    } else {
+        drawn += glow(mouth.point(.5, .05), {mouth.width * .4, 6}, "#d8d4c8", .5);
+        // Flakes of the crust lie fallen below the sill.
+        for (int i = 0; i < 5; ++i) {
+            const Point at = mouth.point(random.between(.1, .8), 1.06);
+            drawn += shape(polygon({at, at + Point{4, -1}, at + Point{2.5, 2}}), face(lime), .3);
+        }
+    }
+    drawn += line(segment(mouth.point(-.05, 1.04), mouth.point(1.05, 1.04)), tone(basalt, .45), 1.4);
+    return drawn;
+}
+
+Node lizardInNiche() {
+    const Rect mouth = nicheArea();
+    return lizardItem().rotated(-78).scaled(.42).at(mouth.point(.5, .8));
+}
+
+Node columnDrums() {
+    Node drums;
+    for (int i = 0; i < 4; ++i)
+        drums += drum(i);
+    return drums;
+}
+
+Point crackOnStage() {
+    const double x = drumLeft[crackedDrum] + drumLength * .55;
+    return camera({x, drumRadius * 1.15, drumZ - drumRadius});
+}
+
+Node drumCrack(bool beetle) {
+    const Point at = crackOnStage();
+    Node crack{fill("M-20 -2 L-8 -4 L2 -2 L14 -5 L22 -2 L14 2 L2 3 L-8 2 Z", "#0a0e0c").scaled(1.1).at(at),
+               line("M-20 -2 L-8 -4 L2 -2 L14 -5 L22 -2", "#b8c4b8", .6).opacity(.6).scaled(1.1).at(at)};
+    if (beetle)
+        crack += oval(at + Point{2, -.5}, {5, 1.8}, ball("#8a9288"));
+    return crack;
+}
+
+Node beetleOnPaving() {
+    const Point at = camera({drumLeft[crackedDrum] + drumLength * .7, 0, drumZ - drumRadius - 22});
+    return Node{contactShadow(Radii{12, 4}).at(-4, 2), beetleItem().rotated(70).scaled(.28)}.at(at + Point{0, -4});
+}
+
+Node basinFoot() {
+    Random random("basin foot");
+    const Point top = camera({basinMiddle.x, footTop, basinMiddle.z - footRadius});
+    const Point base = camera({basinMiddle.x, 0, basinMiddle.z - footRadius});
+    const double r = footRadius * 640 / (basinMiddle.z - footRadius);
+    const Rect shaft{top.x - r, top.y, 2 * r, base.y - top.y};
+    const Paint round = linear({{0, "#0c1410", .6}, {.3, "#0c1410", .1}, {.7, "#fff0c0", .15}, {1, "#0c1410", .3}},
+                               rightwards);
+    // The spout: a carved lip low on the foot, its mouth dark, over the runnel.
+    const Point spout = camera({basinMiddle.x, 14, basinMiddle.z - footRadius - 6});
+    return {
+        contactShadow(Radii{r * 2.4, 14}).at(camera({basinMiddle.x - 40, 0, basinMiddle.z})),
+        // A flared plinth under the shaft.
+        fill(polygon({{shaft.x - 10, base.y + 4}, {shaft.right() + 10, base.y + 4}, {shaft.right() + 2, base.y - 12},
+                      {shaft.x - 2, base.y - 12}}),
+             face(tone(basalt, .05))),
+        rect(shaft, tone(basalt, .08)),
+        scales(shaft, 10, tone(basalt, .08)),
+        rect(shaft, round),
+        fill("M-9 -6 L9 -6 L7 6 L-7 6 Z", face(tone(basalt, .2))).at(spout),
+        oval(spout + Point{0, 4}, {4.5, 2.2}, "#060a08"),
+        mossPatch(random, {shaft.x + 8, base.y - 4}, {14, 4}),
+    };
+}
+
+Point waterOnStage() {
+    return camera({basinMiddle.x, rimHeight, basinMiddle.z});
+}
+
+Node basinBowl(Basin state) {
+    Random random("basin bowl");
+    const double inner = basinRadius - 7;
+    const Path rimTop = polygon(basinArc(basinRadius, rimHeight, 0, 360, 8));
+    const Path innerTop = polygon(basinArc(inner, rimHeight, 0, 360, 8));
+    Node bowl{
+        fill(bowlWall(), tone(basalt, .1)),
+        scales({basinPoint(basinRadius, 0, 180).x, basinPoint(0, rimHeight - 4, 270).y, 2 * basinRadius * 1.13,
+                bowlDepth * 1.2},
+               11, tone(basalt, .1))
+            .clipped(bowlWall()),
+        fill(bowlWall(), linear({{0, "#0c1410", .55}, {.35, "#0c1410", .05}, {.75, "#fff0c0", .18}, {1, "#0c1410", .35}},
+                                rightwards)),
+        fill(bowlWall(), linear({{0, "#0c1410", 0}, {.6, "#0c1410", .1}, {1, "#0c1410", .55}})),
+        fill(rimTop, face(tone(basalt, .25))),
+    };
+    // Carved scales on the rim's flat top too, round the water.
+    Node rimScales;
+    for (double degrees = 0; degrees < 360; degrees += 9) {
+        const Point at = basinPoint(basinRadius - 3.5, rimHeight, degrees);
+        rimScales += oval(at, {2.8, 1.2}, tone(basalt, .4));
+        rimScales += line(segment(at + Point{-2.6, .8}, at + Point{2.6, .8}), "#1a2420", .5);
+    }
+    bowl += Node{rimScales}.clipped(rimTop);
+    if (state == Basin::Full) {
+        // Black and mirror-still, holding the pale sky and a few dead leaves.
+        Node leaves;
+        for (int i = 0; i < 9; ++i)
+            leaves += oval(basinPoint(random.between(0, inner - 8), rimHeight, random.between(0, 360)),
+                           {random.between(3, 6), random.between(1, 2)}, mix("#7a5a28", "#a07a38", random.between(0, 1)));
+        bowl += Node{fill(innerTop, water), glow(basinPoint(inner * .4, rimHeight, 300), {40, 5}, "#c8d8d0", .35),
+                     line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.3), leaves};
+    } else {
+        // Drained: the wet inside, the bung gone from the drain, and leaves on the bottom.
+        const Path floor = polygon(basinArc(inner - 16, rimHeight - bowlDepth + 4, 0, 360, 10));
+        Node leaves;
+        for (int i = 0; i < 14; ++i)
+            leaves += oval(basinPoint(random.between(0, inner - 22), rimHeight - bowlDepth + 4, random.between(0, 360)),
+                           {random.between(3, 6), random.between(1, 2)}, mix("#6a4a20", "#8a6a30", random.between(0, 1)));
+        bowl += Node{fill(innerTop, linear({{0, "#1a2420"}, {.6, "#3a4a42"}, {1, "#4a5a50"}})),
+                     fill(floor, "#2a3430"),
+                     oval(basinPoint(0, rimHeight - bowlDepth + 4, 0), {4, 1.5}, "#050807"),
+                     leaves,
+                     glow(basinPoint(inner * .6, rimHeight - 10, 300), {30, 6}, "#c8d8d0", .2)}
+                    .clipped(innerTop);
+    }
+    bowl += line(polyline(basinArc(basinRadius, rimHeight, 180, 360)), tone(basalt, .5), 1).opacity(.7);
+    return bowl;
+}
+
+Node bowlInBasin() {
+    const Point at = basinPoint(10, rimHeight - bowlDepth + 6, 200);
+    return bowlItem(false).scaled(.22).at(at + Point{0, -3});
+}
+
+Node pole() {
+    // Leaning on the column's last drum, its foot on the paving in front.
+    const Point foot = camera({-60, 0, 362}), top = camera({-150, 2 * drumRadius + 4, drumZ - 16});
+    const Point middle = between(foot, top);
+    const double length = distance(foot, top), turn = std::atan2(top.y - foot.y, top.x - foot.x) * 180 / 3.14159265;
+    return Node{
+        line(segment(foot + Point{-20, 4}, middle + Point{-40, 30}), "#0a100c", 6).opacity(.35).filtered(blur(3)),
+        poleItem().rotated(turn + 40.2).scaled(length / 136).at(middle),
+    };
+}
+
+Node riverStone() {
+    const Point at = camera(stoneFoot);
+    return Node{contactShadow(Radii{34, 8}).at(-10, 0), stoneItem().scaled(.7).at(0, -20)}.at(at);
+}
+
+Point legBoneOnStage() {
+    return camera({bonesMiddle.x - 10, 4, bonesMiddle.z - 20});
+}
+
+Node bones(Bones state) {
+    Random random("bones");
+    const Paint ivory = linear({{0, tone(bone, .25)}, {.5, bone}, {1, tone(bone, -.45)}}, downwards);
+    const Point skullAt = camera({bonesMiddle.x + 50, 0, bonesMiddle.z + 10});
+    Node heap{glow(camera({bonesMiddle.x - 20, 0, bonesMiddle.z}), {150, 24}, black, .55)};
+    // Ribs half in the earth, curving up out of it.
+    for (int i = 0; i < 6; ++i) {
+        const Point base = camera({bonesMiddle.x - 60 + i * 16, 0, bonesMiddle.z + 30});
+        heap += line(Path(base).curveTo(base + Point{-18, -40}, base + Point{14, -54}), ivory, 5)
+                    .filtered(castShadow({.offset = {-3, 2}, .softness = 2, .strength = .5}));
+    }
+    // The skull, with its one horn curving back.
+    heap += Node{fill("M-34 0 C-36 -20 -20 -34 0 -32 C18 -30 30 -20 32 -6 L40 4 C30 8 14 6 0 8 C-16 10 -30 8 -34 0 Z",
+                      radial({{0, tone(bone, .3)}, {1, tone(bone, -.4)}}, {.centre = {.6, .3}})),
+                 oval({-10, -14}, {7, 5}, "#1a140c"), oval({-24, -4}, {4, 3}, "#1a140c"),
+                 fill("M6 -28 C14 -52 34 -62 52 -56 C40 -52 24 -42 16 -24 Z", linear({{0, "#c8b890"}, {1, "#6a5a3a"}}, rightwards))}
+                .at(skullAt);
+    const Point leg = legBoneOnStage();
+    const Path shaft = "M-70 -4 C-40 -8 40 -8 70 -5 L70 5 C40 2 -40 2 -70 6 Z";
+    const Node knuckles{oval({-72, 0}, {9, 8}, ivory), oval({72, 0}, {10, 8}, ivory)};
+    if (state == Bones::Whole) {
+        heap += Node{fill(shaft, ivory), knuckles, glow({-10, 0}, {20, 3}, boneStain, .7), line(shaft, "#5a4a30", .7)}
+                    .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
+                    .at(leg);
+    } else {
+        // Split lengthwise: the two halves lie apart, their marrow channels showing.
+        const Path upper = "M-70 -4 C-40 -8 40 -8 70 -5 L70 0 C40 -2 -40 -2 -70 1 Z";
+        const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 5 C40 2 -40 2 -70 6 Z";
+        heap += Node{fill(upper, ivory).at(0, -7).rotated(-3), fill(lower, ivory).at(0, 6).rotated(2),
+                     line("M-60 -6 L60 -9", "#6a4a2a", 1.4).rotated(-3), oval({-72, -4}, {9, 7}, ivory),
+                     oval({74, 6}, {9, 7}, ivory)}
+                    .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
+                    .at(leg);
+        for (int i = 0; i < 9; ++i) {
+            const Point at = leg + Point{random.spread(80), random.spread(14)};
+            heap += line(segment(at, at + polar({random.between(5, 12)}, random.between(0, 180))), ivory, 1.6);
+        }
+    }
+    return heap;
+}
+
+Node shardAmongSplinters() {
+    return Node{shardItem().scaled(.42).rotated(-8)}.at(legBoneOnStage() + Point{-6, 20});
+}
+
+} // namespace level3::art::court
