@@ -26,18 +26,19 @@ View closeUpView(const Shot& shot) {
 }
 
 Node courtBehind(const Shot& shot, double softness) {
-    const Node court{canopy(),  backWall(),   leftWall(), steps(),   paving(), ferns(),
-                     figTree(), columnDrums(), basinFoot(), figRoots()};
+    const Node court{canopy(), backWall(), leftWall(),    steps(),     paving(),
+                     ferns(),  figTree(),  columnDrums(), basinFoot(), figRoots()};
     return outOfFocus(enlarged(court, shot), tone(basalt, -.3), softness);
 }
 
 Node closeAir(std::string_view name) {
     Random random(name);
     const Rect c = closeUp;
-    return {glow({c.right() - c.width * .2, c.y + c.height * .2}, {c.width * .5, c.height * .4}, "#fff0c0", .12),
-            rect(c, linear({{0, mist, 0}, {.7, mist, .12}, {1, mist, .05}})),
-            motes(random, {c.x + c.width * .3, c.y, c.width * .7, c.height * .7},
-                  {.count = 60, .colour = "#fff0c8", .radius = 1.4})};
+    return {
+        glow({c.right() - c.width * .2, c.y + c.height * .2}, {c.width * .5, c.height * .4}, "#fff0c0", .12),
+        rect(c, linear({{0, mist, 0}, {.7, mist, .12}, {1, mist, .05}})),
+        motes(random, {c.x + c.width * .3, c.y, c.width * .7, c.height * .7},
+              {.count = 60, .colour = "#fff0c8", .radius = 1.4})};
 }
 
 } // namespace level3::art::court

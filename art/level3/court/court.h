@@ -23,10 +23,10 @@ inline constexpr int stepCount = 10;
 inline constexpr double nicheX = -30, nicheSill = 110, nicheWidth = 130, nicheHeight = 110;
 /// The basin on its foot, in the middle of the court.
 inline constexpr Position basinMiddle{-30, 0, 640};
-inline constexpr double basinRadius = 72, rimHeight = 88, bowlDepth = 34, footRadius = 30;
+inline constexpr double basinRadius = 88, rimHeight = 86, bowlDepth = 40, footRadius = 46;
 /// The fallen column, its drums lying in a row across the court, left of the basin.
-inline constexpr double drumZ = 420, drumRadius = 36, drumLength = 56, drumGap = 4;
-inline constexpr double drumLeft[] = {-340, -280, -220, -160};
+inline constexpr double drumZ = 420, drumRadius = 38, drumLength = 58;
+inline constexpr double drumLeft[] = {-370, -296, -222, -148};
 /// The drum with the crack, counted from the left.
 inline constexpr int crackedDrum = 2;
 /// The heap of bones under the fig's roots, the pole and the river stone.
@@ -36,7 +36,7 @@ inline constexpr Position stoneFoot{150, 0, 480};
 inline constexpr Colour moss = "#5f7d38", basalt = "#5a6760", mist = "#e2e9e2", lichen = "#d2873a";
 inline constexpr Colour sunGold = "#f2d27a", shadeBlue = "#5a7088", water = "#0c1214";
 inline constexpr Colour bone = "#e6dcc0", boneStain = "#8a6a40", lime = "#ece8dc", juice = "#a8182a";
-inline constexpr Colour clay = "#b0583a", fern = "#6a9040", rootBark = "#7a7466";
+inline constexpr Colour clay = "#b0583a", fern = "#6a9040", rootBark = "#5a5040";
 
 // motif.cpp
 /// Overlapping carved scales in rows, each `size` units wide, laid on a surface over an area of it. The

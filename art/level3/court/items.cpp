@@ -16,14 +16,15 @@ Node poleItem() {
     Random random("pole bark");
     const Point from{-52, 44}, to{52, -44};
     const Point along = (to - from) * (1 / distance(from, to)), across{-along.y, along.x};
-    Node pole{line(segment(from, to), tube("#b8a88a", across), 7.5)};
+    Node pole{line(segment(from, to), tube("#a08a66", across), 9)};
     // Bark hangs off it in strips, dark outside and pale where it has lifted.
     for (double share = .06; share < .95; share += random.between(.06, .12)) {
         const Point at = between(from, to, share);
         const double length = random.between(6, 14), side = random.chance(.5) ? 1 : -1;
         const Point a = at + across * (3.2 * side), b = a + along * length;
-        pole += fill(polygon({a, b, b + across * (side * random.between(1, 3)) + along * 2, a + across * side}),
-                     side > 0 ? Colour("#5a4630") : Colour("#6e5838"));
+        pole +=
+            fill(polygon({a, b, b + across * (side * random.between(1, 3)) + along * 2, a + across * side}),
+                 side > 0 ? Colour("#5a4630") : Colour("#6e5838"));
         pole += line(segment(a, b), "#3a2c1e", .5);
     }
     for (double share = .1; share < .9; share += .17)
@@ -34,14 +35,14 @@ Node poleItem() {
 }
 
 Node stoneItem() {
-    return {oval({0, 4}, {40, 30}, lumpy("#8a8e88")),
-            glow({14, -10}, {16, 9}, white, .35),
+    return {oval({0, 4}, {40, 30}, lumpy("#6e746c")), glow({14, -10}, {16, 9}, white, .35),
             line(Path("M-26 10 C-14 18 6 20 22 14"), "#5a5e58", .8).opacity(.5),
             ovalLine({0, 4}, {40, 30}, "#2a2e2a", .8)};
 }
 
 Node shardItem() {
-    const Path sliver = "M-50 8 C-30 2 -4 -4 20 -8 C34 -10 44 -14 52 -18 C44 -8 30 0 14 6 C-8 12 -30 14 -50 8 Z";
+    const Path sliver =
+        "M-50 8 C-30 2 -4 -4 20 -8 C34 -10 44 -14 52 -18 C44 -8 30 0 14 6 C-8 12 -30 14 -50 8 Z";
     return {fill(sliver, linear({{0, tone(bone, .25)}, {.6, bone}, {1, tone(bone, -.35)}}, {.2, 1})),
             glow({-20, 8}, {14, 4}, boneStain, .7), glow({16, 2}, {8, 3}, boneStain, .6),
             line(Path("M-44 8 C-20 4 10 -2 48 -16"), tone(bone, .45), .7).opacity(.8),
@@ -50,7 +51,8 @@ Node shardItem() {
 
 Node beetleItem() {
     const Colour c = "#7c8478";
-    const Path body = "M0 -30 C16 -30 24 -14 24 4 C24 22 12 34 0 34 C-12 34 -24 22 -24 4 C-24 -14 -16 -30 0 -30 Z";
+    const Path body =
+        "M0 -30 C16 -30 24 -14 24 4 C24 22 12 34 0 34 C-12 34 -24 22 -24 4 C-24 -14 -16 -30 0 -30 Z";
     Node legs;
     for (int side : {-1, 1})
         for (double y : {-8.0, 6.0, 20.0})
@@ -60,7 +62,8 @@ Node beetleItem() {
             fill(body, lumpy(c)),
             fill("M-11 -30 C-10 -40 10 -40 11 -30 C6 -33 -6 -33 -11 -30 Z", lumpy(tone(c, -.1))),
             line("M0 -28 L0 33 M-20 -6 C-12 -10 -4 -10 0 -8 M20 -6 C12 -10 4 -10 0 -8", "#2a3028", 1.4),
-            line("M-16 6 L-6 4 M-16 14 L-6 12 M16 6 L6 4 M16 14 L6 12 M-12 22 L-4 20 M12 22 L4 20", "#3a4038", .9),
+            line("M-16 6 L-6 4 M-16 14 L-6 12 M16 6 L6 4 M16 14 L6 12 M-12 22 L-4 20 M12 22 L4 20", "#3a4038",
+                 .9),
             line(body, "#1e2420", .9)};
 }
 
@@ -73,9 +76,12 @@ Node lizardItem() {
     for (const char* leg : {"M-8 -24 L-22 -30 L-26 -24", "M3 -24 L16 -30 L20 -24", "M-7 4 L-20 10 L-22 18",
                             "M5 4 L18 8 L20 16"})
         legs += line(leg, tone(c, -.25), 4);
-    return {legs, fill(body, lumpy(c)),
+    return {legs,
+            fill(body, lumpy(c)),
             line("M-4 -40 L-3 -36 M-6 -30 C-2 -26 -2 -16 -2 -6 C-2 4 -2 12 -5 20", tone(c, -.4), .8),
-            dot({-6, -38}, 1.2, "#1a1c18"), dot({1, -38}, 1.2, "#1a1c18"), line(body, "#242620", .8)};
+            dot({-6, -38}, 1.2, "#1a1c18"),
+            dot({1, -38}, 1.2, "#1a1c18"),
+            line(body, "#242620", .8)};
 }
 
 Node bowlItem(bool full) {
@@ -85,9 +91,9 @@ Node bowlItem(bool full) {
                                 {.centre = {.7, .2}, .radius = .9})),
               scales({-42, -4, 84, 12}, 7, tone(clay, -.05)).clipped(body),
               oval({0, -10}, {44, 12}, tone(clay, -.2)),
-              oval({0, -9}, {39, 9.5}, full ? Paint(radial({{0, "#d03040"}, {.7, juice}, {1, "#5a0a14"}},
-                                                             {.centre = {.6, .4}}))
-                                            : Paint(linear({{0, "#3a1a10"}, {1, tone(clay, -.1)}})))};
+              oval({0, -9}, {39, 9.5},
+                   full ? Paint(radial({{0, "#d03040"}, {.7, juice}, {1, "#5a0a14"}}, {.centre = {.6, .4}}))
+                        : Paint(linear({{0, "#3a1a10"}, {1, tone(clay, -.1)}})))};
     if (full)
         bowl += Node{glow({12, -12}, {12, 3}, "#ffb0a0", .5),
                      fill("M20 -14 C26 -18 34 -16 36 -12 C30 -10 24 -10 20 -14 Z", "#e88a2a"),

@@ -5,16 +5,17 @@
 namespace level3::art::court {
 namespace {
 
-constexpr Colour ambient = "#3a4a5c", fillMist = "#68788a", patch = "#f0dc98";
+constexpr Colour ambient = "#2e3c4c", fillMist = "#5a6a70", patch = "#ffc860";
 
 /// Sun through gaps in the leaves: bright ovals on the paving, flattened by the floor, along the rays.
 Node dapple(Random& random) {
     Node patches;
     for (int i = 0; i < 46; ++i) {
-        const double x = random.between(leftX + 40, rightX - 40), z = random.between(nearZ + 40, backWallZ - 40);
+        const double x = random.between(leftX + 40, rightX - 40),
+                     z = random.between(nearZ + 40, backWallZ - 40);
         const double s = 640 / z;
-        patches += glow(camera({x, 0, z}), {random.between(10, 30) * s, random.between(3, 8) * s}, patch,
-                        random.between(.5, .9));
+        patches += glow(camera({x, 0, z}), {random.between(18, 46) * s, random.between(5, 12) * s}, patch,
+                        random.between(.6, 1));
     }
     // Patches on the back wall, the column's top and the basin's rim.
     for (int i = 0; i < 14; ++i)
@@ -49,7 +50,8 @@ Node roomLight() {
         rect(stage, ambient),
         glow({640, 360}, {760, 420}, fillMist, .9),
         // The low sun over the canopy on the right, warming the upper right of the court.
-        glow({1080, 120}, {620, 360}, "#c8b888", .8).screened(),
+        glow({1080, 120}, {760, 460}, "#a8a060", 1).screened(),
+        glow({860, 420}, {380, 200}, "#6a6040", .6).screened(),
         glow(camera({rightX - 60, 200, stepsFar}), {220, 200}, "#a89870", .6).screened(),
         shadows(),
         dapple(random),
@@ -69,14 +71,14 @@ Node air() {
         const Point start{random.between(600, 1250), random.between(-40, 60)};
         const double width = random.between(10, 40), length = random.between(500, 800);
         const Point end = start + along * length;
-        shafts += fill(polygon({start, end, end + across * width, start + across * width}),
-                       linear({{0, "#fff4c8", 0}, {.25, "#fff4c8", random.between(.4, .8)}, {1, "#fff4c8", 0}},
-                              along));
+        shafts += fill(
+            polygon({start, end, end + across * width, start + across * width}),
+            linear({{0, "#fff4c8", 0}, {.25, "#fff4c8", random.between(.4, .8)}, {1, "#fff4c8", 0}}, along));
     }
     return {
         shafts.filtered(blur(6)).opacity(.4).screened(),
         // Mist lying low over the paving, thicker at the back.
-        rect({0, 330, 1280, 160}, linear({{0, mist, 0}, {.5, mist, .3}, {1, mist, 0}})),
+        rect({0, 350, 1280, 120}, linear({{0, mist, 0}, {.5, mist, .18}, {1, mist, 0}})),
         glow({300, 470}, {420, 40}, mist, .25),
         glow({800, 430}, {500, 40}, mist, .22),
         motes(random, {600, 80, 600, 420}, {.count = 120, .colour = "#fff0c0", .radius = 1.2}),

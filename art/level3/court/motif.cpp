@@ -50,8 +50,9 @@ Node fernFrond(Random& random, double length, double heading, Colour colour) {
             const Point root = rachis[i];
             const Point tip = root + polar({reach}, angle);
             const Point across = polar({reach * .22}, angle + 90);
-            frond += fill(Path(root).curveTo(between(root, tip) + across, tip).curveTo(between(root, tip) - across,
-                                                                                       root),
+            frond += fill(Path(root)
+                              .curveTo(between(root, tip) + across, tip)
+                              .curveTo(between(root, tip) - across, root),
                           side > 0 ? Paint(tone(shade, -.18)) : Paint(tone(shade, .12)));
         }
     }

@@ -11,7 +11,9 @@ namespace {
 /// The convex outline round a set of points.
 std::vector<Point> hull(std::vector<Point> points) {
     std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto turn = [](Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    const auto turn = [](Point o, Point a, Point b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     std::vector<Point> out(points.size() * 2);
     std::size_t k = 0;
     for (Point p : points) {
@@ -32,7 +34,8 @@ std::vector<Point> hull(std::vector<Point> points) {
 std::vector<Point> drumEnd(double x, double step = 15) {
     std::vector<Point> points;
     for (double degrees = 0; degrees < 360; degrees += step)
-        points.push_back(camera({x, drumRadius + drumRadius * sine(degrees), drumZ + drumRadius * cosine(degrees)}));
+        points.push_back(
+            camera({x, drumRadius + drumRadius * sine(degrees), drumZ + drumRadius * cosine(degrees)}));
     return points;
 }
 
@@ -50,17 +53,18 @@ Node drum(int index) {
         contactShadow(Radii{(camera({right, 0, drumZ}).x - camera({left, 0, drumZ}).x) * .75, 10})
             .at(camera({(left + right) / 2 - 14, 0, drumZ})),
         fill(body, c),
-        scales({left, -2 * drumRadius, drumLength, 2 * drumRadius}, 11, c, front).clipped(body),
+        scales({left, -2 * drumRadius, drumLength, 2 * drumRadius}, 22, c, front).clipped(body),
         // The round of the drum: lit along its top, deep in shade underneath.
-        fill(body, linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
+        fill(body,
+             linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
         // Its broken end, rough where it cracked from the next drum.
         fill(end, radial({{0, tone(c, .3)}, {1, tone(c, -.25)}}, {.centre = {.6, .35}})),
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
     };
     for (int i = 0; i < 4; ++i)
-        drawn += glow(camera({random.between(left, right), random.between(20, 60), drumZ - drumRadius}), {4, 3},
-                      lichen, .8);
+        drawn += glow(camera({random.between(left, right), random.between(20, 60), drumZ - drumRadius}),
+                      {4, 3}, lichen, .8);
     return drawn.clipped(Path(Rect{-200, 0, 2000, 2000}));
 }
 
@@ -91,19 +95,26 @@ Rect nicheArea() {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-/// Flowstone: hard white lime hanging in a curtain of lobes from the wall above the niche.
+/// Flowstone: hard lime hanging in rounded lobes from the lintel into the niche's mouth, drips below.
 Node crust(Random& random, Rect mouth) {
-    std::vector<Point> edge{{mouth.x - 6, mouth.y - 18}, {mouth.right() + 6, mouth.y - 16}};
-    for (double x = mouth.right() + 6; x > mouth.x - 6; x -= random.between(4, 8))
-        edge.push_back({x, mouth.bottom() + random.between(-2, 8)});
-    const Path curtain = ragged(random, edge);
-    Node ribs;
-    for (double x = mouth.x; x < mouth.right(); x += random.between(3, 6))
-        ribs += line(segment({x, mouth.y - 14}, {x + random.spread(2), mouth.bottom() + 2}),
-                     random.chance(.5) ? Colour("#bab4a4") : Colour("#fffcf0"), random.between(.6, 1.6))
-                    .opacity(.6);
-    return {fill(curtain, linear({{0, tone(lime, .2)}, {.7, lime}, {1, "#b8b0a0"}}, {-.3, 1})),
-            Node{ribs}.clipped(curtain), line(curtain, "#8a8478", .6).opacity(.7)};
+    Node lobes;
+    for (double x = mouth.x + 4; x < mouth.right() - 4; x += random.between(5, 9)) {
+        const double length = mouth.height * random.between(.45, .9);
+        const double w = random.between(4, 8);
+        const Path lobe =
+            Path(Point{x - w, mouth.y - 4})
+                .lineTo({x + w, mouth.y - 4})
+                .curveTo({x + w, mouth.y + length * .8}, {x + w * .3, mouth.y + length},
+                         {x, mouth.y + length})
+                .curveTo({x - w * .3, mouth.y + length}, {x - w, mouth.y + length * .8}, {x - w, mouth.y - 4})
+                .close();
+        lobes += fill(
+            lobe, linear({{0, "#5a564c"}, {.35, "#c8c2b0"}, {.7, "#e2dccb"}, {1, "#9a9484"}}, rightwards));
+        if (random.chance(.4))
+            lobes += dot({x, mouth.y + length + random.between(2, 5)}, 1.2, "#d8d2c0");
+    }
+    return Node{fill(Path(Rect{mouth.x, mouth.y - 4, mouth.width, mouth.height * .35}), "#b8b2a0"), lobes}
+        .filtered(castShadow({.offset = {-2, 3}, .softness = 1.5, .strength = .7}));
 }
 
 } // namespace
@@ -115,8 +126,11 @@ Node niche(Niche state) {
     const double lintelTop = nicheSill + nicheHeight + 22;
     Node drawn{
         // Dressed jambs and a lintel round the hollow.
-        shape(wall(Path(Rect{nicheX - nicheWidth / 2 - 14, -lintelTop, nicheWidth + 28, lintelTop - nicheSill + 12})),
-              face(tone(basalt, .12)), .6),
+        // A lintel stone over the hollow and a worn sill under it.
+        shape(wall(Path(Rect{nicheX - nicheWidth / 2 - 20, -lintelTop, nicheWidth + 40, 22})),
+              face(tone(basalt, .15)), .6),
+        shape(wall(Path(Rect{nicheX - nicheWidth / 2 - 10, -nicheSill, nicheWidth + 20, 10})),
+              face(tone(basalt, .2)), .6),
         fill(Path(mouth), linear({{0, "#0e1412"}, {.7, "#26302a"}, {1, "#3a463e"}})),
         // The niche's floor, lit a little from the front.
         fill(polygon({mouth.point(0, 1), mouth.point(1, 1), mouth.point(.92, .86), mouth.point(.08, .86)}),
@@ -127,7 +141,7 @@ Node niche(Niche state) {
         drawn += crust(random, mouth);
         drawn += line(Path(mouth.point(.62, .9)).curveTo(mouth.point(.72, 1.02), mouth.point(.86, .98)),
                       tube("#8a8a78", downwards), 3.2);
-        drawn += glow(mouth.point(.5, -.15), {mouth.width * .5, 10}, lime, .8);
+
     } else {
         drawn += glow(mouth.point(.5, .05), {mouth.width * .4, 6}, "#d8d4c8", .5);
         // Flakes of the crust lie fallen below the sill.
@@ -168,7 +182,8 @@ Node drumCrack(bool beetle) {
 
 Node beetleOnPaving() {
     const Point at = camera({drumLeft[crackedDrum] + drumLength * .7, 0, drumZ - drumRadius - 22});
-    return Node{contactShadow(Radii{12, 4}).at(-4, 2), beetleItem().rotated(70).scaled(.28)}.at(at + Point{0, -4});
+    return Node{contactShadow(Radii{12, 4}).at(-4, 2), beetleItem().rotated(70).scaled(.28)}.at(at +
+                                                                                                Point{0, -4});
 }
 
 Node basinFoot() {
@@ -177,18 +192,20 @@ Node basinFoot() {
     const Point base = camera({basinMiddle.x, 0, basinMiddle.z - footRadius});
     const double r = footRadius * 640 / (basinMiddle.z - footRadius);
     const Rect shaft{top.x - r, top.y, 2 * r, base.y - top.y};
-    const Paint round = linear({{0, "#0c1410", .6}, {.3, "#0c1410", .1}, {.7, "#fff0c0", .15}, {1, "#0c1410", .3}},
-                               rightwards);
+    const Paint round = linear(
+        {{0, "#0c1410", .6}, {.3, "#0c1410", .1}, {.7, "#fff0c0", .15}, {1, "#0c1410", .3}}, rightwards);
     // The spout: a carved lip low on the foot, its mouth dark, over the runnel.
     const Point spout = camera({basinMiddle.x, 14, basinMiddle.z - footRadius - 6});
     return {
         contactShadow(Radii{r * 2.4, 14}).at(camera({basinMiddle.x - 40, 0, basinMiddle.z})),
         // A flared plinth under the shaft.
-        fill(polygon({{shaft.x - 10, base.y + 4}, {shaft.right() + 10, base.y + 4}, {shaft.right() + 2, base.y - 12},
+        fill(polygon({{shaft.x - 10, base.y + 4},
+                      {shaft.right() + 10, base.y + 4},
+                      {shaft.right() + 2, base.y - 12},
                       {shaft.x - 2, base.y - 12}}),
              face(tone(basalt, .05))),
         rect(shaft, tone(basalt, .08)),
-        scales(shaft, 10, tone(basalt, .08)),
+        scales(shaft, 14, tone(basalt, .08)),
         rect(shaft, round),
         fill("M-9 -6 L9 -6 L7 6 L-7 6 Z", face(tone(basalt, .2))).at(spout),
         oval(spout + Point{0, 4}, {4.5, 2.2}, "#060a08"),
@@ -207,12 +224,13 @@ Node basinBowl(Basin state) {
     const Path innerTop = polygon(basinArc(inner, rimHeight, 0, 360, 8));
     Node bowl{
         fill(bowlWall(), tone(basalt, .1)),
-        scales({basinPoint(basinRadius, 0, 180).x, basinPoint(0, rimHeight - 4, 270).y, 2 * basinRadius * 1.13,
-                bowlDepth * 1.2},
+        scales({basinPoint(basinRadius, 0, 180).x, basinPoint(0, rimHeight - 4, 270).y,
+                2 * basinRadius * 1.13, bowlDepth * 1.2},
                11, tone(basalt, .1))
             .clipped(bowlWall()),
-        fill(bowlWall(), linear({{0, "#0c1410", .55}, {.35, "#0c1410", .05}, {.75, "#fff0c0", .18}, {1, "#0c1410", .35}},
-                                rightwards)),
+        fill(bowlWall(),
+             linear({{0, "#0c1410", .55}, {.35, "#0c1410", .05}, {.75, "#fff0c0", .18}, {1, "#0c1410", .35}},
+                    rightwards)),
         fill(bowlWall(), linear({{0, "#0c1410", 0}, {.6, "#0c1410", .1}, {1, "#0c1410", .55}})),
         fill(rimTop, face(tone(basalt, .25))),
     };
@@ -229,20 +247,23 @@ Node basinBowl(Basin state) {
         Node leaves;
         for (int i = 0; i < 9; ++i)
             leaves += oval(basinPoint(random.between(0, inner - 8), rimHeight, random.between(0, 360)),
-                           {random.between(3, 6), random.between(1, 2)}, mix("#7a5a28", "#a07a38", random.between(0, 1)));
-        bowl += Node{fill(innerTop, water), glow(basinPoint(inner * .4, rimHeight, 300), {40, 5}, "#c8d8d0", .35),
-                     line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.3), leaves};
+                           {random.between(3, 6), random.between(1, 2)},
+                           mix("#7a5a28", "#a07a38", random.between(0, 1)));
+        bowl += Node{
+            fill(innerTop, water), glow(basinPoint(inner * .4, rimHeight, 300), {40, 5}, "#c8d8d0", .35),
+            line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.3), leaves};
     } else {
         // Drained: the wet inside, the bung gone from the drain, and leaves on the bottom.
         const Path floor = polygon(basinArc(inner - 16, rimHeight - bowlDepth + 4, 0, 360, 10));
         Node leaves;
         for (int i = 0; i < 14; ++i)
-            leaves += oval(basinPoint(random.between(0, inner - 22), rimHeight - bowlDepth + 4, random.between(0, 360)),
-                           {random.between(3, 6), random.between(1, 2)}, mix("#6a4a20", "#8a6a30", random.between(0, 1)));
+            leaves += oval(
+                basinPoint(random.between(0, inner - 22), rimHeight - bowlDepth + 4, random.between(0, 360)),
+                {random.between(3, 6), random.between(1, 2)},
+                mix("#6a4a20", "#8a6a30", random.between(0, 1)));
         bowl += Node{fill(innerTop, linear({{0, "#1a2420"}, {.6, "#3a4a42"}, {1, "#4a5a50"}})),
                      fill(floor, "#2a3430"),
-                     oval(basinPoint(0, rimHeight - bowlDepth + 4, 0), {4, 1.5}, "#050807"),
-                     leaves,
+                     oval(basinPoint(0, rimHeight - bowlDepth + 4, 0), {4, 1.5}, "#050807"), leaves,
                      glow(basinPoint(inner * .6, rimHeight - 10, 300), {30, 6}, "#c8d8d0", .2)}
                     .clipped(innerTop);
     }
@@ -259,9 +280,12 @@ Node pole() {
     // Leaning on the column's last drum, its foot on the paving in front.
     const Point foot = camera({-60, 0, 362}), top = camera({-150, 2 * drumRadius + 4, drumZ - 16});
     const Point middle = between(foot, top);
-    const double length = distance(foot, top), turn = std::atan2(top.y - foot.y, top.x - foot.x) * 180 / 3.14159265;
+    const double length = distance(foot, top),
+                 turn = std::atan2(top.y - foot.y, top.x - foot.x) * 180 / 3.14159265;
     return Node{
-        line(segment(foot + Point{-20, 4}, middle + Point{-40, 30}), "#0a100c", 6).opacity(.35).filtered(blur(3)),
+        line(segment(foot + Point{-20, 4}, middle + Point{-40, 30}), "#0a100c", 6)
+            .opacity(.35)
+            .filtered(blur(3)),
         poleItem().rotated(turn + 40.2).scaled(length / 136).at(middle),
     };
 }
@@ -275,42 +299,70 @@ Point legBoneOnStage() {
     return camera({bonesMiddle.x - 10, 4, bonesMiddle.z - 20});
 }
 
+/// A tapering rib curving up out of the earth.
+Node rib(Point base, double height, double lean, const Paint& ivory) {
+    const Point tip = base + Point{lean, -height};
+    const Point control = base + Point{lean * -.4, -height * .9};
+    return {fill(Path(base + Point{-4, 0})
+                     .curveTo(control + Point{-3, 0}, tip)
+                     .curveTo(control + Point{4, 2}, base + Point{4, 0}),
+                 ivory),
+            line(Path(base + Point{2.5, 0}).curveTo(control + Point{2.5, 1}, tip), tone(bone, .4), .8)
+                .opacity(.8)};
+}
+
 Node bones(Bones state) {
     Random random("bones");
-    const Paint ivory = linear({{0, tone(bone, .25)}, {.5, bone}, {1, tone(bone, -.45)}}, downwards);
-    const Point skullAt = camera({bonesMiddle.x + 50, 0, bonesMiddle.z + 10});
-    Node heap{glow(camera({bonesMiddle.x - 20, 0, bonesMiddle.z}), {150, 24}, black, .55)};
-    // Ribs half in the earth, curving up out of it.
-    for (int i = 0; i < 6; ++i) {
-        const Point base = camera({bonesMiddle.x - 60 + i * 16, 0, bonesMiddle.z + 30});
-        heap += line(Path(base).curveTo(base + Point{-18, -40}, base + Point{14, -54}), ivory, 5)
-                    .filtered(castShadow({.offset = {-3, 2}, .softness = 2, .strength = .5}));
-    }
-    // The skull, with its one horn curving back.
-    heap += Node{fill("M-34 0 C-36 -20 -20 -34 0 -32 C18 -30 30 -20 32 -6 L40 4 C30 8 14 6 0 8 C-16 10 -30 8 -34 0 Z",
-                      radial({{0, tone(bone, .3)}, {1, tone(bone, -.4)}}, {.centre = {.6, .3}})),
-                 oval({-10, -14}, {7, 5}, "#1a140c"), oval({-24, -4}, {4, 3}, "#1a140c"),
-                 fill("M6 -28 C14 -52 34 -62 52 -56 C40 -52 24 -42 16 -24 Z", linear({{0, "#c8b890"}, {1, "#6a5a3a"}}, rightwards))}
-                .at(skullAt);
+    const Paint ivory = linear({{0, tone(bone, -.35)}, {.45, bone}, {1, tone(bone, .3)}}, rightwards);
     const Point leg = legBoneOnStage();
-    const Path shaft = "M-70 -4 C-40 -8 40 -8 70 -5 L70 5 C40 2 -40 2 -70 6 Z";
-    const Node knuckles{oval({-72, 0}, {9, 8}, ivory), oval({72, 0}, {10, 8}, ivory)};
+    Node heap{glow(leg + Point{20, -6}, {170, 34}, black, .5)};
+    // Ribs half in the earth behind the leg bone, curving up out of it.
+    for (int i = 0; i < 7; ++i)
+        heap += rib(leg + Point{-70 + i * 20, -22 + std::abs(i - 3) * 2}, 46 - std::abs(i - 3) * 6,
+                    20 - i * 2, ivory)
+                    .filtered(castShadow({.offset = {-3, 2}, .softness = 2, .strength = .5}));
+    // Earth and leaf litter banked round them.
+    heap += fill(Path(leg + Point{-100, -14})
+                     .curveTo(leg + Point{-40, -34}, leg + Point{60, -30}, leg + Point{120, -14})
+                     .lineTo(leg + Point{120, -6})
+                     .lineTo(leg + Point{-100, -6})
+                     .close(),
+                 linear({{0, "#3a3222"}, {1, "#242018"}}));
+    // The skull, long-snouted, one horn sweeping back; the other is broken to a stump.
+    heap +=
+        Node{fill("M-60 0 C-62 -14 -50 -24 -30 -26 C-10 -30 10 -36 24 -34 C38 -32 48 -22 50 -8 C52 4 44 10 "
+                  "30 10 C10 10 -20 8 -40 8 C-52 8 -60 6 -60 0 Z",
+                  radial({{0, tone(bone, .3)}, {.7, bone}, {1, tone(bone, -.45)}}, {.centre = {.7, .3}})),
+             oval({22, -18}, {8, 6}, "#1a140c"),
+             oval({-50, -4}, {4, 3}, "#1a140c"),
+             line("M-40 2 L-30 6 M-24 4 L-14 8 M-8 4 L2 8", "#4a3c28", 1),
+             glow({-10, -10}, {24, 6}, boneStain, .6),
+             fill("M30 -32 C36 -56 56 -72 80 -70 C64 -64 50 -50 42 -30 Z",
+                  linear({{0, "#6a5a3a"}, {.5, "#c8b890"}, {1, "#e8dcc0"}}, rightwards)),
+             fill("M12 -34 L16 -42 L22 -36 Z", tone(bone, -.2))}
+            .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
+            .at(leg + Point{62, -34});
+    const Path shaft = "M-70 -5 C-40 -9 40 -9 70 -6 L70 6 C40 3 -40 3 -70 7 Z";
+    const Node knuckles{oval({-74, 0}, {11, 10}, ivory), oval({-70, 6}, {8, 6}, ivory),
+                        oval({74, 0}, {12, 9}, ivory)};
     if (state == Bones::Whole) {
-        heap += Node{fill(shaft, ivory), knuckles, glow({-10, 0}, {20, 3}, boneStain, .7), line(shaft, "#5a4a30", .7)}
+        heap += Node{fill(shaft, ivory), knuckles, glow({-10, 0}, {20, 3}, boneStain, .7),
+                     line("M-60 -6 C-20 -8 20 -8 60 -6", tone(bone, .45), 1).opacity(.8),
+                     line(shaft, "#5a4a30", .7)}
                     .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
                     .at(leg);
     } else {
         // Split lengthwise: the two halves lie apart, their marrow channels showing.
-        const Path upper = "M-70 -4 C-40 -8 40 -8 70 -5 L70 0 C40 -2 -40 -2 -70 1 Z";
-        const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 5 C40 2 -40 2 -70 6 Z";
-        heap += Node{fill(upper, ivory).at(0, -7).rotated(-3), fill(lower, ivory).at(0, 6).rotated(2),
-                     line("M-60 -6 L60 -9", "#6a4a2a", 1.4).rotated(-3), oval({-72, -4}, {9, 7}, ivory),
-                     oval({74, 6}, {9, 7}, ivory)}
+        const Path upper = "M-70 -5 C-40 -9 40 -9 70 -6 L70 0 C40 -2 -40 -2 -70 1 Z";
+        const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 6 C40 3 -40 3 -70 7 Z";
+        heap += Node{fill(upper, ivory).rotated(-4).at(0, -8), fill(lower, ivory).rotated(3).at(0, 7),
+                     line("M-60 -1 L60 -1", "#6a4a2a", 2).rotated(-4).at(0, -8),
+                     oval({-74, -8}, {10, 8}, ivory), oval({76, 8}, {11, 8}, ivory)}
                     .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
                     .at(leg);
-        for (int i = 0; i < 9; ++i) {
-            const Point at = leg + Point{random.spread(80), random.spread(14)};
-            heap += line(segment(at, at + polar({random.between(5, 12)}, random.between(0, 180))), ivory, 1.6);
+        for (int i = 0; i < 10; ++i) {
+            const Point at = leg + Point{random.spread(90), random.between(-4, 24)};
+            heap += line(segment(at, at + polar({random.between(6, 14)}, random.between(0, 180))), ivory, 2);
         }
     }
     return heap;

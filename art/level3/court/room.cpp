@@ -17,8 +17,7 @@ Symbol still(const View& view, const Node& paint) {
 }
 
 Node farPaint() {
-    return {backWall(), leftWall(), steps(),        paving(),    ferns(),
-            figTree(),  columnDrums(), basinFoot()};
+    return {backWall(), leftWall(), steps(), paving(), ferns(), figTree(), columnDrums(), basinFoot()};
 }
 
 void addWayOut(Symbol& scene, const std::string& name, Rect area, Direction direction, Point arrow) {
@@ -67,7 +66,7 @@ Symbol fallenCourt() {
     for (int number = 1; const Rect& area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));
     const Point arch = camera({leftX, 110, (archNear + archFar) / 2});
-    addWayOut(room, "main2", {arch.x - 80, arch.y - 140, 150, 300}, Direction::Left, arch + Point{0, 30});
+    addWayOut(room, "main2", {arch.x - 80, arch.y - 150, 150, 250}, Direction::Left, arch + Point{0, 30});
     const Point flight = camera({stepsFoot + 150, 120, stepsNear});
     addWayOut(room, "main3", {flight.x - 110, flight.y - 90, 220, 180}, Direction::Right, flight);
     return room;

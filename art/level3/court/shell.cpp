@@ -1,6 +1,8 @@
 // The court's walls, steps and paving, the forest over them and the fig on the broken right wall.
 #include "art/level3/court/court.h"
 
+#include <optional>
+
 namespace level3::art::court {
 namespace {
 
@@ -12,24 +14,35 @@ Colour wetStone(Random& random) {
     return tone(mix(basalt, "#6e7868", random.between(0, 1)), random.spread(.12));
 }
 
-/// Rough blocks of basalt laid in uneven courses on a wall, drawn in the wall's own centimetres.
+/// Coursed blocks of basalt on a wall, drawn in the wall's own centimetres, each its own shade, some
+/// chipped, with moss in the bed joints.
 Node masonry(Random& random, const Plane& wall, double left, double right, double bottom, double top) {
-    Node blocks{fill(wall(Path(Rect{left, -top, right - left, top - bottom})), "#2c3430")};
-    for (double y = bottom; y < top; y += random.between(30, 44)) {
-        const double height = std::min(random.between(30, 44), top - y);
-        for (double x = left - random.between(0, 40); x < right; x += random.between(44, 80)) {
-            const double width = random.between(44, 80);
-            const double from = std::max(x + 1.5, left), to = std::min(x + width - 1.5, right);
+    Node blocks{fill(wall(Path(Rect{left, -top, right - left, top - bottom})), "#1e2820")};
+    for (double y = bottom; y < top;) {
+        const double height = std::min(random.between(34, 48), top - y);
+        for (double x = left - random.between(0, 60); x < right;) {
+            const double width = random.between(60, 110);
+            const double from = std::max(x + 1.2, left), to = std::min(x + width - 1.2, right);
+            x += width;
             if (to - from < 6)
                 continue;
-            const Path stone = ragged(random, {{from, -y - 1.5},
-                                               {to, -y - 1.5 - random.spread(2)},
-                                               {to - random.between(0, 3), -y - height + 1.5},
-                                               {from + random.between(0, 3), -y - height + 1.5}});
-            blocks += shape(wall(stone), face(wetStone(random)), .4);
+            const Colour c = tone(mix("#6c7a70", "#8a9488", random.between(0, 1)), random.spread(.14));
+            const Path stone = polygon({{from + random.between(0, 2), -y - 1.2},
+                                        {to - random.between(0, 2), -y - 1.2 - random.spread(1)},
+                                        {to, -y - height + 1.2 + random.between(0, 2)},
+                                        {from + random.between(1, 4), -y - height + 1.2}});
+            blocks +=
+                shape(wall(stone), linear({{0, tone(c, .18)}, {.5, c}, {1, tone(c, -.3)}}, {-.5, 1}), .3);
+            if (random.chance(.45))
+                blocks += fill(wall(Path(Rect{from, -y - random.between(4, 12), to - from, 6})),
+                               linear({{0, tone(moss, random.spread(.2)), 0}, {1, tone(moss, .1), .9}}));
+            if (random.chance(.2))
+                blocks += fill(wall(Path(Rect{from, -y - height + 1, to - from, height - 2})), "#1c2a18")
+                              .opacity(.35);
         }
+        y += height;
     }
-    return Node{blocks}.filtered(grain({.frequency = {.08, .11}, .strength = .28, .octaves = 2}));
+    return Node{blocks}.filtered(grain({.frequency = {.07, .1}, .strength = .25, .octaves = 2}));
 }
 
 /// Rain streaks from the broken top, and crusts of orange lichen where the stone stays damp.
@@ -40,7 +53,7 @@ Node weathering(Random& random, const Plane& wall, double left, double right, do
         marks += fill(wall(Path(Rect{x, -top + 4, random.between(4, 14), length})),
                       linear({{0, "#10181a", .5}, {1, "#10181a", 0}}));
     }
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 90; ++i) {
         const Point at = wall(Point{random.between(left, right), -random.between(20, top - 30)});
         const double size = random.between(1.5, 4.5);
         marks += glow(at, {size, size * .8}, random.chance(.7) ? lichen : Colour("#b8b890"), .8);
@@ -85,8 +98,9 @@ Node forestDepth(Random& random) {
         for (int i = 0; i < 9; ++i) {
             const double x = random.between(-40, 1300), w = random.between(8, 22) * (1 + layer * .6);
             const double lean = random.spread(20);
-            trunks += fill(polygon({{x, 250}, {x + w, 250}, {x + w * .7 + lean, -10}, {x + lean, -10}}), colour)
-                          .opacity(.8 - layer * .1);
+            trunks +=
+                fill(polygon({{x, 250}, {x + w, 250}, {x + w * .7 + lean, -10}, {x + lean, -10}}), colour)
+                    .opacity(.8 - layer * .1);
         }
         for (int i = 0; i < 14; ++i) {
             const Point at{random.between(-60, 1340), random.between(-20, 120 + layer * 30)};
@@ -113,7 +127,10 @@ Node leafCluster(Random& random, Point centre, double reach, int count, Colour c
     for (int i = 0; i < count; ++i) {
         const Point at = centre + polar({reach * random.between(0, 1), reach * .6 * random.between(0, 1)},
                                         random.between(0, 360));
-        leaves += figLeaf(random, colour).rotated(random.between(0, 360)).scaled(scale * random.between(.7, 1.2)).at(at);
+        leaves += figLeaf(random, colour)
+                      .rotated(random.between(0, 360))
+                      .scaled(scale * random.between(.7, 1.2))
+                      .at(at);
     }
     return leaves;
 }
@@ -127,8 +144,8 @@ Node canopy() {
         // The sun's brightness high on the right, behind the leaves.
         glow({1040, 40}, {420, 220}, "#fff2c0", .9),
         forestDepth(random),
-        Node{leafCluster(random, {200, 20}, 260, 60, "#3a5a2a", 1.1),
-             leafCluster(random, {680, -10}, 300, 60, "#40602c", 1.0)}
+        Node{leafCluster(random, {200, -10}, 260, 34, "#3a5a2a", 1.1),
+             leafCluster(random, {700, -30}, 320, 34, "#40602c", 1.0)}
             .filtered(blur(1.6)),
     };
 }
@@ -142,12 +159,14 @@ Node backWall() {
     outline.push_back(onBack(leftX, 0));
     const Path shapeOf = polygon(outline);
     return {
-        Node{masonry(random, wall, leftX, rightX, 0, wallHeight), weathering(random, wall, leftX, rightX, wallHeight)}
+        Node{masonry(random, wall, leftX, rightX, 0, wallHeight),
+             weathering(random, wall, leftX, rightX, wallHeight)}
             .clipped(shapeOf),
         line(polyline(top), "#c8d4c0", 1.4).opacity(.6),
         overgrownTop(random, top),
         kerb(camera.front(backWallZ - 30), leftX, rightX, tone(basalt, .05)),
-        fill(camera.level(22)(Path(Rect{leftX, backWallZ - 30, rightX - leftX, 30})), face(tone(basalt, .15))),
+        fill(camera.level(22)(Path(Rect{leftX, backWallZ - 30, rightX - leftX, 30})),
+             face(tone(basalt, .15))),
     };
 }
 
@@ -159,7 +178,8 @@ Node leftWall() {
     // The wall's top falls away towards the arch, whose crown has come down.
     std::vector<Point> top;
     for (double z = nearZ - 200; z <= backWallZ; z += random.between(30, 60)) {
-        const double low = std::abs(z - middle) < half + 60 ? 40 + random.between(0, 30) : random.between(0, 30);
+        const double low =
+            std::abs(z - middle) < half + 60 ? 40 + random.between(0, 30) : random.between(0, 30);
         top.push_back(wall(Point{z, -(wallHeight - low)}));
     }
     top.push_back(wall(Point{backWallZ, -wallHeight}));
@@ -180,19 +200,30 @@ Node leftWall() {
         const Point inner{middle + cosine(degrees) * half, -spring + sine(degrees) * half};
         const Point outer{middle + cosine(degrees) * (half + 28), -spring + sine(degrees) * (half + 28)};
         const Point inner2{middle + cosine(degrees + 13) * half, -spring + sine(degrees + 13) * half};
-        const Point outer2{middle + cosine(degrees + 13) * (half + 28), -spring + sine(degrees + 13) * (half + 28)};
+        const Point outer2{middle + cosine(degrees + 13) * (half + 28),
+                           -spring + sine(degrees + 13) * (half + 28)};
         voussoirs += shape(wall(polygon({inner, outer, outer2, inner2})), face(wetStone(random)), .6);
     }
-    // The hall beyond: warm umber half-dark, its floor lit far off by the noon shaft.
+    // The hall beyond: warm umber half-dark, its floor lit far off by the noon shaft from its broken roof.
+    const Point sill = wall(Point{middle, 0}), crown = wall(Point{middle, -archHeight});
     const Node hall{
-        fill(opening, linear({{0, "#4a3022"}, {.5, "#6a4430"}, {1, "#2a1c16"}})),
-        glow(camera({leftX - 160, 0, middle + 40}), {60, 16}, "#fff4e0", .9),
-        glow(camera({leftX - 160, 60, middle + 40}), {40, 90}, "#f0e0c8", .35),
-        fill(polygon({camera({leftX - 260, 0, archFar + 60}), camera({leftX - 260, 260, archFar + 60}),
-                      camera({leftX - 300, 260, archFar + 60}), camera({leftX - 300, 0, archFar + 60})}),
-             "#3a2418"),
-        // The wall's thickness, in shade on the near side of the opening.
-        fill(opening, linear({{0, "#101612", .85}, {.3, "#101612", 0}}, rightwards)),
+        fill(opening, "#1c120c"),
+        // The hall's floor running away beyond, warm where the noon light falls on it.
+        fill(polygon({{sill.x - 90, sill.y + 10},
+                      {sill.x + 90, sill.y - 10},
+                      {sill.x + 90, sill.y - 70},
+                      {sill.x - 90, sill.y - 50}}),
+             linear({{0, "#4a3020"}, {.6, "#8a5c3c"}, {1, "#b08058"}}, {1, -.4})),
+        fill(polygon({{sill.x - 10, crown.y - 40},
+                      {sill.x + 30, crown.y - 40},
+                      {sill.x + 50, sill.y - 40},
+                      {sill.x + 6, sill.y - 36}}),
+             linear({{0, "#fff8e8", 0}, {1, "#fff8e8", .45}})),
+        glow({sill.x + 26, sill.y - 40}, {40, 9}, "#fff8e8", .95),
+        // The far jamb: the wall's thickness, catching the court's light.
+        fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
+             linear({{0, "#3a4438"}, {1, "#6a766a"}}, rightwards)),
+        fill(opening, linear({{0, "#101612", .9}, {.3, "#101612", 0}}, rightwards)),
     };
     Node rubble;
     for (int i = 0; i < 9; ++i) {
@@ -224,16 +255,16 @@ Node steps() {
     const double landing = stepCount * stepRise;
     const Path gap = polygon({camera({rightX, landing, stepsNear}), camera({rightX, 420, stepsNear}),
                               camera({rightX, 420, stepsFar}), camera({rightX, landing, stepsFar})});
-    flight += Node{fill(gap, linear({{0, "#c8ccd4"}, {1, "#9aa4a8"}})),
-                   leafCluster(random, camera({rightX + 200, landing + 160, stepsFar + 100}), 50, 16, "#8a9a88", .8),
-                   fill(polygon({camera({rightX, landing, stepsNear}), camera({rightX + 300, landing, stepsNear}),
-                                 camera({rightX + 300, landing, stepsFar + 300}), camera({rightX, landing, stepsFar})}),
-                        "#6a7478")}
-                  .clipped(gap);
+    Node garden{fill(gap, linear({{0, "#dfe3e8"}, {.6, "#c4ccd0"}, {1, "#a0aca8"}}))};
+    const Point low = camera({rightX, landing, stepsFar}), high = camera({rightX, landing, stepsNear});
+    garden += leafCluster(random, {low.x + 40, low.y - 90}, 40, 18, "#6e8270", .9);
+    garden += leafCluster(random, {high.x - 10, low.y - 30}, 30, 12, "#4e6450", 1.1);
+    garden += fill(polygon({high, low, low + Point{0, -6}, high + Point{0, -10}}), "#7a868a");
+    flight += garden.clipped(gap);
     // The right wall's far part, and its broken near end round the gap.
     const Plane right = camera.side(rightX);
-    flight += Node{masonry(random, right, stepsFar, backWallZ, 0, wallHeight)}.clipped(
-        right(polygon({{stepsFar, 0}, {stepsFar, -wallHeight + 30}, {backWallZ, -wallHeight}, {backWallZ, 0}})));
+    flight += Node{masonry(random, right, stepsFar, backWallZ, 0, wallHeight)}.clipped(right(
+        polygon({{stepsFar, 0}, {stepsFar, -wallHeight + 30}, {backWallZ, -wallHeight}, {backWallZ, 0}})));
     for (int k = stepCount - 1; k >= 0; --k) {
         const double x = stepsFoot + k * stepRun, low = k * stepRise, high = low + stepRise;
         const Plane riser = camera.side(x), tread = camera.level(high);
@@ -241,8 +272,8 @@ Node steps() {
         flight += shape(riser(Path(Rect{stepsNear, -high, stepsFar - stepsNear, stepRise})),
                         face(tone(c, -.15)), .5);
         if (high < camera.eyeHeight)
-            flight += shape(tread(Path(Rect{x, stepsNear, stepRun, stepsFar - stepsNear})), face(tone(c, .12)),
-                            .5);
+            flight +=
+                shape(tread(Path(Rect{x, stepsNear, stepRun, stepsFar - stepsNear})), face(tone(c, .12)), .5);
         flight += mossPatch(random, camera({x + 6, high, stepsFar - 20}), {10, 3});
     }
     // The flight's near side, facing us, stepped up to the landing.
@@ -257,7 +288,8 @@ Node steps() {
     Node near{fill(side(polygon(profile)), face(tone(stoneColour, -.05))),
               masonry(random, side, stepsFoot, rightX, 0, landing)};
     flight += Node{near}.clipped(side(polygon(profile)));
-    flight += line(side(polyline(std::vector<Point>(profile.begin(), profile.end() - 1))), tone(stoneColour, .45), 1.2)
+    flight += line(side(polyline(std::vector<Point>(profile.begin(), profile.end() - 1))),
+                   tone(stoneColour, .45), 1.2)
                   .opacity(.6);
     for (int i = 0; i < 5; ++i)
         flight += fernFrond(random, random.between(20, 36), random.between(200, 300), fern)
@@ -268,46 +300,61 @@ Node steps() {
 Node paving() {
     Random random("court paving");
     const Plane ground = camera.level(0);
-    Node stones{fill(ground(Path(Rect{leftX - 100, nearZ - 100, rightX - leftX + 200, backWallZ - nearZ + 100})),
-                     "#2e3a2a")};
+    Node stones{
+        fill(ground(Path(Rect{leftX - 100, nearZ - 100, rightX - leftX + 200, backWallZ - nearZ + 100})),
+             "#243420")};
     for (double z = nearZ - 100; z < backWallZ; z += 0) {
-        const double depth = random.between(40, 62);
+        const double depth = random.between(28, 46);
         for (double x = leftX - 100 - random.between(0, 40); x < rightX + 100;) {
-            const double width = random.between(50, 90);
-            const Path slab = ragged(random, {{x + 2, z + 2}, {x + width - 2, z + 2 + random.spread(3)},
-                                              {x + width - 2 - random.spread(3), z + depth - 2},
-                                              {x + 2, z + depth - 2}});
-            stones += shape(ground(slab), face(wetStone(random)), .4);
+            const double width = random.between(36, 80);
+            if (random.chance(.06)) { // a flag gone, earth and moss in its place
+                x += width;
+                continue;
+            }
+            const double lean = random.spread(6);
+            const Path slab =
+                polygon({{x + 1.5 + random.spread(2), z + 1.5 + random.spread(3)},
+                         {x + width - 1.5 + lean, z + 1.5 + random.spread(4)},
+                         {x + width - 1.5 + lean - random.spread(3), z + depth - 1.5 + random.spread(3)},
+                         {x + 1.5, z + depth - 1.5 + random.spread(4)}});
+            stones +=
+                shape(ground(slab),
+                      face(tone(mix("#56604a", "#6a7456", random.between(0, 1)), random.spread(.14))), .3);
             if (random.chance(.15)) // a wet sheen where the stone dips
-                stones += fill(ground(ring({x + width / 2, z + depth / 2}, {width * .3, depth * .25})), "#a8b8b8")
-                              .opacity(.25);
+                stones +=
+                    fill(ground(ring({x + width / 2, z + depth / 2}, {width * .3, depth * .25})), "#a8b8b8")
+                        .opacity(.25);
             x += width;
         }
         z += depth;
     }
     // Moss creeping out of the joints, thickest by the walls.
     Node mossy;
-    for (int i = 0; i < 90; ++i) {
+    for (int i = 0; i < 160; ++i) {
         const double x = random.between(leftX, rightX), z = random.between(nearZ, backWallZ);
         const double nearWall = std::min({x - leftX, rightX - x, backWallZ - z}) < 80 ? 1.8 : 1;
-        mossy += mossPatch(random, camera({x, 0, z}), {random.between(6, 16) * nearWall * 640 / z * 1.4, random.between(2, 4) * 640 / z * 1.4});
+        mossy += mossPatch(
+            random, camera({x, 0, z}),
+            {random.between(8, 22) * nearWall * 640 / z * 1.4, random.between(3, 6) * 640 / z * 1.4});
     }
     // The runnel: a channel cut in the paving from the basin's spout to a drain at the front.
-    const Path runnel = ground(polygon({{basinMiddle.x - 9, basinMiddle.z - footRadius},
-                                        {basinMiddle.x + 9, basinMiddle.z - footRadius},
-                                        {basinMiddle.x + 39, nearZ},
-                                        {basinMiddle.x + 21, nearZ}}));
+    const Path runnel = ground(polygon({{basinMiddle.x - 6, basinMiddle.z - footRadius},
+                                        {basinMiddle.x + 6, basinMiddle.z - footRadius},
+                                        {basinMiddle.x + 22, 380},
+                                        {basinMiddle.x + 12, 380}}));
     Node leaves;
     for (int i = 0; i < 60; ++i) {
         const Point at = camera({random.between(leftX, rightX), 0, random.between(nearZ, backWallZ)});
-        leaves += oval(at, {random.between(2, 5), random.between(1, 2.2)}, mix("#8a6a30", "#b08a40", random.between(0, 1)))
+        leaves += oval(at, {random.between(2, 5), random.between(1, 2.2)},
+                       mix("#8a6a30", "#b08a40", random.between(0, 1)))
                       .rotated(random.spread(30));
     }
     return {
         Node{stones}.filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 2})),
         mossy,
-        fill(runnel, "#10181a"),
-        line(runnel, tone(basalt, .3), 1),
+        fill(runnel, "#142024"),
+        oval(camera({basinMiddle.x + 17, 0, 378}), {12, 4}, "#060a0a"),
+        fill(runnel, linear({{0, "#a8c0c0", 0}, {.8, "#a8c0c0", 0}, {1, "#a8c0c0", .35}}, rightwards)),
         leaves,
     };
 }
@@ -316,43 +363,95 @@ Node figTree() {
     Random random("court fig");
     // The near end of the right wall, broken off above the steps; the fig's trunk grips its top.
     const Plane wall = camera.side(rightX);
-    const Path end = wall(polygon({{stepsNear, 0}, {stepsNear, -260}, {stepsNear - 80, -290}, {300, -300}, {300, 0}}));
-    const Paint bark = linear({{0, tone(rootBark, .35)}, {.5, rootBark}, {1, tone(rootBark, -.5)}}, rightwards);
+    const Path end =
+        wall(polygon({{stepsNear, 0}, {stepsNear, -260}, {stepsNear - 80, -290}, {300, -300}, {300, 0}}));
+    const Paint bark = linear(
+        {{0, tone(rootBark, -.5)}, {.5, rootBark}, {.85, tone(rootBark, .3)}, {1, tone(rootBark, -.2)}},
+        rightwards);
     return {
-        Node{masonry(random, wall, 300, stepsNear, 0, 300), weathering(random, wall, 300, stepsNear, 300)}.clipped(end),
+        Node{masonry(random, wall, 300, stepsNear, 0, 300), weathering(random, wall, 300, stepsNear, 300)}
+            .clipped(end),
         fill(end, linear({{0, "#0c1410", .1}, {1, "#0c1410", .6}}, rightwards)),
-        fill("M1150 200 C1146 150 1150 100 1140 40 C1134 10 1130 -10 1128 -20 L1230 -20 C1226 20 1222 70 1216 120 "
-             "C1212 160 1204 190 1196 210 Z",
+        fill("M1130 212 C1146 180 1150 100 1140 40 C1134 10 1130 -10 1128 -20 L1230 -20 C1226 20 1222 70 "
+             "1216 120 "
+             "C1212 160 1214 190 1230 214 Z",
              bark),
+        line("M1150 200 C1154 150 1150 90 1140 20 M1172 205 C1176 140 1174 80 1170 -10 M1200 205 C1196 150 "
+             "1204 80 "
+             "1210 -10",
+             tone(rootBark, -.5), 2.4)
+            .opacity(.7),
         fill("M1140 60 C1100 40 1060 30 1010 -20 L1060 -20 C1090 10 1120 20 1150 30 Z", bark),
-        line("M1160 190 C1158 140 1160 90 1150 30 M1190 200 C1196 150 1200 90 1204 20", tone(rootBark, .45), 2).opacity(.5),
+        line("M1160 190 C1158 140 1160 90 1150 30 M1190 200 C1196 150 1200 90 1204 20", tone(rootBark, .45),
+             2)
+            .opacity(.5),
     };
+}
+
+/// A root that wanders and tapers from one point to another, lit on its right, with a root or two off it.
+Node root(Random& random, Point from, Point to, double width, int depth = 0, std::optional<Point> via = {}) {
+    std::vector<Point> course;
+    const Point bend{random.spread(60), random.spread(30)};
+    const Point middle = via ? *via : between(from, to) + bend;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0;
+        // A quadratic through the way point, with a little wander.
+        const Point a = between(from, middle, t), b = between(middle, to, t);
+        course.push_back(between(a, b, t) + Point{random.spread(3), random.spread(2)});
+    }
+    std::vector<Point> left, right;
+    for (std::size_t i = 0; i < course.size(); ++i) {
+        const Point ahead = course[std::min(i + 1, course.size() - 1)] - course[i ? i - 1 : 0];
+        const double length = std::max(.01, distance({}, ahead));
+        const Point across = Point{-ahead.y, ahead.x} * (1 / length);
+        const double w = width * (1 - .8 * double(i) / (course.size() - 1)) / 2;
+        left.push_back(course[i] + across * w);
+        right.push_back(course[i] - across * w);
+    }
+    std::vector<Point> outline = left;
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    Node drawn{
+        shape(polygon(outline),
+              linear({{0, tone(rootBark, -.45)}, {.6, rootBark}, {1, tone(rootBark, .35)}}, rightwards), .6)};
+    // Bark wrinkles across it.
+    for (std::size_t i = 2; i + 1 < course.size(); i += 2)
+        drawn += line(segment(between(left[i], right[i], .2), between(left[i], right[i], .8)),
+                      tone(rootBark, -.4), .6)
+                     .opacity(.6);
+    if (depth < 1)
+        for (int i = 0; i < 2; ++i) {
+            const Point fork = course[random.whole(4, 9)];
+            drawn += root(random, fork, fork + Point{random.spread(90), random.between(30, 90)}, width * .4,
+                          depth + 1);
+        }
+    return drawn;
 }
 
 Node figRoots() {
     Random random("court fig roots");
     // Roots pour down the wall and out over the paving, over the bones.
     Node roots;
-    for (int i = 0; i < 9; ++i) {
-        const Point from{random.between(1140, 1200), random.between(190, 215)};
-        const Point to{random.between(860, 1200), random.between(520, 700)};
-        const Point c1 = from + Point{random.spread(40), 120};
-        const Point c2 = to + Point{random.between(40, 140), -random.between(60, 160)};
-        const double w = random.between(4, 11);
-        roots += line(Path(from).curveTo(c1, c2, to), linear({{0, tone(rootBark, .3)}, {1, tone(rootBark, -.4)}}, rightwards), w);
-        roots += line(Path(from + Point{-w * .3, 0}).curveTo(c1 + Point{-w * .3, 0}, c2 + Point{-w * .3, 0}, to),
-                      tone(rootBark, .45), w * .2)
-                     .opacity(.6);
-    }
-    return roots.filtered(castShadow({.offset = {-4, 4}, .softness = 3, .strength = .6}));
+    const Point starts[] = {{1150, 205}, {1170, 210}, {1188, 205}, {1160, 208},
+                            {1196, 212}, {1140, 200}, {1180, 210}};
+    const Point vias[] = {{1120, 560}, {1150, 600}, {1180, 560}, {1160, 640},
+                          {1230, 600}, {1100, 470}, {1210, 520}};
+    const Point ends[] = {{880, 650},  {960, 720}, {1050, 630}, {1120, 740},
+                          {1260, 720}, {900, 560}, {1280, 600}};
+    for (int i = 0; i < 7; ++i)
+        roots += root(random, starts[i], ends[i], random.between(14, 24), 0, vias[i]);
+    return roots.filtered(castShadow({.offset = {-5, 4}, .softness = 3, .strength = .6}));
 }
 
 Node ferns() {
     Random random("court ferns");
     Node clumps;
     // Clumps at the foot of the walls and in the corners, where the mist keeps the stone wet.
-    const Position places[] = {{leftX + 40, 0, backWallZ - 40}, {-200, 0, backWallZ - 40}, {300, 0, backWallZ - 40},
-                               {leftX + 40, 0, archNear - 60},  {leftX + 40, 0, archFar + 50}, {stepsFoot - 20, 0, stepsNear - 10},
+    const Position places[] = {{leftX + 40, 0, backWallZ - 40},
+                               {-200, 0, backWallZ - 40},
+                               {300, 0, backWallZ - 40},
+                               {leftX + 40, 0, archNear - 60},
+                               {leftX + 40, 0, archFar + 50},
+                               {stepsFoot - 20, 0, stepsNear - 10},
                                {440, 0, 560}};
     for (const Position& place : places) {
         const Point foot = camera(place);
