@@ -63,6 +63,9 @@ Node foreground();
 // props.cpp
 enum class Niche { Crusted, Clean };
 Node niche(Niche state);
+/// The lime over the niche's mouth; `fallen` from 0, whole, to 1, gone.
+Node nicheCrust(double fallen);
+Rect nicheOnStage();
 /// The lizard lying loose in the clean niche.
 Node lizardInNiche();
 Node columnDrums();
@@ -74,12 +77,16 @@ Point crackOnStage();
 enum class Basin { Full, Drained };
 Node basinFoot();
 Node basinBowl(Basin state);
+/// The bowl with its water at a share of its depth: 1 brimming, 0 drained.
+Node basinBowl(double level);
 Node bowlInBasin();
 Point waterOnStage();
 Node pole();
 Node riverStone();
 enum class Bones { Whole, Split };
 Node bones(Bones state);
+/// The leg bone across the root, whole at 0; split and its splinters come to rest at 1.
+Node legBone(double split);
 Node shardAmongSplinters();
 Point legBoneOnStage();
 

@@ -56,7 +56,7 @@ Node roomLight() {
         shadows(),
         dapple(random),
         // The hall's own warmth beyond the archway.
-        glow(camera({leftX, 80, (archNear + archFar) / 2}), {60, 120}, "#806048", .5).screened(),
+        glow(camera({leftX - 40, 40, (archNear + archFar) / 2}), {80, 110}, "#b08868", .9).screened(),
         vignette(stage, .7),
     };
 }

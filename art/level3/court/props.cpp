@@ -96,11 +96,15 @@ Rect nicheArea() {
 }
 
 /// Flowstone: hard lime hanging in rounded lobes from the lintel into the niche's mouth, drips below.
-Node crust(Random& random, Rect mouth) {
+Node crust(Random& random, Rect mouth, double fallen) {
     Node lobes;
     for (double x = mouth.x + 4; x < mouth.right() - 4; x += random.between(5, 9)) {
         const double length = mouth.height * random.between(.45, .9);
         const double w = random.between(4, 8);
+        // Each lobe lets go in its own time, drops and fades as it falls.
+        const double letGo = random.between(0, .7), share = std::clamp((fallen - letGo) / .3, 0.0, 1.0);
+        if (share >= 1)
+            continue;
         const Path lobe =
             Path(Point{x - w, mouth.y - 4})
                 .lineTo({x + w, mouth.y - 4})
@@ -108,12 +112,19 @@ Node crust(Random& random, Rect mouth) {
                          {x, mouth.y + length})
                 .curveTo({x - w * .3, mouth.y + length}, {x - w, mouth.y + length * .8}, {x - w, mouth.y - 4})
                 .close();
-        lobes += fill(
-            lobe, linear({{0, "#5a564c"}, {.35, "#c8c2b0"}, {.7, "#e2dccb"}, {1, "#9a9484"}}, rightwards));
-        if (random.chance(.4))
-            lobes += dot({x, mouth.y + length + random.between(2, 5)}, 1.2, "#d8d2c0");
+        const Node drawn{
+            fill(lobe,
+                 linear({{0, "#5a564c"}, {.35, "#c8c2b0"}, {.7, "#e2dccb"}, {1, "#9a9484"}}, rightwards)),
+            random.chance(.4) ? dot({x, mouth.y + length + random.between(2, 5)}, 1.2, "#d8d2c0") : Node{}};
+        lobes += share > 0 ? drawn.rotated(share * random.spread(40))
+                                 .at(0, share * share * mouth.height * 1.4)
+                                 .opacity(1 - share)
+                           : drawn;
     }
-    return Node{fill(Path(Rect{mouth.x, mouth.y - 4, mouth.width, mouth.height * .35}), "#b8b2a0"), lobes}
+    const double band = std::clamp(1 - fallen * 1.6, 0.0, 1.0);
+    return Node{
+        fill(Path(Rect{mouth.x, mouth.y - 4, mouth.width, mouth.height * .35}), "#b8b2a0").opacity(band),
+        lobes}
         .filtered(castShadow({.offset = {-2, 3}, .softness = 1.5, .strength = .7}));
 }
 
@@ -138,7 +149,7 @@ Node niche(Niche state) {
     };
     if (state == Niche::Crusted) {
         // The lizard's tail is all that shows, curled out of the crust over the sill.
-        drawn += crust(random, mouth);
+        drawn += nicheCrust(0);
         drawn += line(Path(mouth.point(.62, .9)).curveTo(mouth.point(.72, 1.02), mouth.point(.86, .98)),
                       tube("#8a8a78", downwards), 3.2);
 
@@ -152,6 +163,15 @@ Node niche(Niche state) {
     }
     drawn += line(segment(mouth.point(-.05, 1.04), mouth.point(1.05, 1.04)), tone(basalt, .45), 1.4);
     return drawn;
+}
+
+Node nicheCrust(double fallen) {
+    Random random("niche crust");
+    return crust(random, nicheArea(), fallen);
+}
+
+Rect nicheOnStage() {
+    return nicheArea();
 }
 
 Node lizardInNiche() {
@@ -182,8 +202,8 @@ Node drumCrack(bool beetle) {
 
 Node beetleOnPaving() {
     const Point at = camera({drumLeft[crackedDrum] + drumLength * .7, 0, drumZ - drumRadius - 22});
-    return Node{contactShadow(Radii{12, 4}).at(-4, 2), beetleItem().rotated(70).scaled(.28)}.at(at +
-                                                                                                Point{0, -4});
+    return Node{contactShadow(Radii{12, 4}).at(-4, 2), beetleItem().rotated(70).scaled(.4)}.at(at +
+                                                                                               Point{0, -4});
 }
 
 Node basinFoot() {
@@ -218,6 +238,10 @@ Point waterOnStage() {
 }
 
 Node basinBowl(Basin state) {
+    return basinBowl(state == Basin::Full ? 1.0 : 0.0);
+}
+
+Node basinBowl(double level) {
     Random random("basin bowl");
     const double inner = basinRadius - 7;
     const Path rimTop = polygon(basinArc(basinRadius, rimHeight, 0, 360, 8));
@@ -242,7 +266,7 @@ Node basinBowl(Basin state) {
         rimScales += line(segment(at + Point{-2.6, .8}, at + Point{2.6, .8}), "#1a2420", .5);
     }
     bowl += Node{rimScales}.clipped(rimTop);
-    if (state == Basin::Full) {
+    if (level >= 1) {
         // Black and mirror-still, holding the pale sky and a few dead leaves.
         Node leaves;
         for (int i = 0; i < 9; ++i)
@@ -266,6 +290,14 @@ Node basinBowl(Basin state) {
                      oval(basinPoint(0, rimHeight - bowlDepth + 4, 0), {4, 1.5}, "#050807"), leaves,
                      glow(basinPoint(inner * .6, rimHeight - 10, 300), {30, 6}, "#c8d8d0", .2)}
                     .clipped(innerTop);
+        // While it drains, the black water stands lower and narrower in the bowl.
+        if (level > 0) {
+            const double height = rimHeight - (1 - level) * (bowlDepth - 6),
+                         radius = inner - (1 - level) * 16;
+            bowl += Node{fill(polygon(basinArc(radius, height, 0, 360, 8)), water),
+                         line(polyline(basinArc(radius, height, 190, 350, 10)), "#c8d8d0", .8).opacity(.4)}
+                        .clipped(innerTop);
+        }
     }
     bowl += line(polyline(basinArc(basinRadius, rimHeight, 180, 360)), tone(basalt, .5), 1).opacity(.7);
     return bowl;
@@ -342,30 +374,43 @@ Node bones(Bones state) {
              fill("M12 -34 L16 -42 L22 -36 Z", tone(bone, -.2))}
             .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
             .at(leg + Point{62, -34});
+    return {heap, legBone(state == Bones::Whole ? 0 : 1)};
+}
+
+Node legBone(double split) {
+    Random random("leg bone");
+    const Paint ivory = linear({{0, tone(bone, -.35)}, {.45, bone}, {1, tone(bone, .3)}}, rightwards);
+    const Point leg = legBoneOnStage();
     const Path shaft = "M-70 -5 C-40 -9 40 -9 70 -6 L70 6 C40 3 -40 3 -70 7 Z";
     const Node knuckles{oval({-74, 0}, {11, 10}, ivory), oval({-70, 6}, {8, 6}, ivory),
                         oval({74, 0}, {12, 9}, ivory)};
-    if (state == Bones::Whole) {
-        heap += Node{fill(shaft, ivory), knuckles, glow({-10, 0}, {20, 3}, boneStain, .7),
-                     line("M-60 -6 C-20 -8 20 -8 60 -6", tone(bone, .45), 1).opacity(.8),
-                     line(shaft, "#5a4a30", .7)}
-                    .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
-                    .at(leg);
-    } else {
-        // Split lengthwise: the two halves lie apart, their marrow channels showing.
-        const Path upper = "M-70 -5 C-40 -9 40 -9 70 -6 L70 0 C40 -2 -40 -2 -70 1 Z";
-        const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 6 C40 3 -40 3 -70 7 Z";
-        heap += Node{fill(upper, ivory).rotated(-4).at(0, -8), fill(lower, ivory).rotated(3).at(0, 7),
-                     line("M-60 -1 L60 -1", "#6a4a2a", 2).rotated(-4).at(0, -8),
-                     oval({-74, -8}, {10, 8}, ivory), oval({76, 8}, {11, 8}, ivory)}
-                    .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
-                    .at(leg);
-        for (int i = 0; i < 10; ++i) {
-            const Point at = leg + Point{random.spread(90), random.between(-4, 24)};
-            heap += line(segment(at, at + polar({random.between(6, 14)}, random.between(0, 180))), ivory, 2);
-        }
+    if (split <= 0)
+        return Node{fill(shaft, ivory), knuckles, glow({-10, 0}, {20, 3}, boneStain, .7),
+                    line("M-60 -6 C-20 -8 20 -8 60 -6", tone(bone, .45), 1).opacity(.8),
+                    line(shaft, "#5a4a30", .7)}
+            .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
+            .at(leg);
+    // Split lengthwise: the two halves spring apart, their marrow channels showing, and splinters jump.
+    const Path upper = "M-70 -5 C-40 -9 40 -9 70 -6 L70 0 C40 -2 -40 -2 -70 1 Z";
+    const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 6 C40 3 -40 3 -70 7 Z";
+    const double s = std::min(split, 1.0);
+    Node drawn{Node{fill(upper, ivory), line("M-60 -1 L60 -1", "#6a4a2a", 2), oval({-74, -4}, {10, 8}, ivory)}
+                   .rotated(-4 * s)
+                   .at(0, -8 * s),
+               Node{fill(lower, ivory), line("M-60 1 L60 1", "#4a3420", 1.4), oval({76, 4}, {11, 8}, ivory)}
+                   .rotated(3 * s)
+                   .at(0, 7 * s)};
+    Node splinters;
+    for (int i = 0; i < 10; ++i) {
+        const Point rest{random.spread(90), random.between(-4, 24)};
+        const double turn = random.between(0, 180), length = random.between(6, 14),
+                     hop = random.between(20, 50);
+        const Point at = rest * s + Point{0, -hop * 4 * s * (1 - s)};
+        splinters += line(segment(at, at + polar({length}, turn + 200 * s)), ivory, 2);
     }
-    return heap;
+    return Node{drawn, splinters}
+        .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
+        .at(leg);
 }
 
 Node shardAmongSplinters() {

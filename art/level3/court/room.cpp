@@ -66,7 +66,7 @@ Symbol fallenCourt() {
     for (int number = 1; const Rect& area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));
     const Point arch = camera({leftX, 110, (archNear + archFar) / 2});
-    addWayOut(room, "main2", {arch.x - 80, arch.y - 150, 150, 250}, Direction::Left, arch + Point{0, 30});
+    addWayOut(room, "main2", {arch.x - 80, arch.y - 150, 150, 250}, Direction::Left, arch + Point{0, -40});
     const Point flight = camera({stepsFoot + 150, 120, stepsNear});
     addWayOut(room, "main3", {flight.x - 110, flight.y - 90, 220, 180}, Direction::Right, flight);
     return room;

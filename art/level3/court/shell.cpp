@@ -208,18 +208,24 @@ Node leftWall() {
     const Point sill = wall(Point{middle, 0}), crown = wall(Point{middle, -archHeight});
     const Node hall{
         fill(opening, "#1c120c"),
-        // The hall's floor running away beyond, warm where the noon light falls on it.
-        fill(polygon({{sill.x - 90, sill.y + 10},
-                      {sill.x + 90, sill.y - 10},
-                      {sill.x + 90, sill.y - 70},
-                      {sill.x - 90, sill.y - 50}}),
-             linear({{0, "#4a3020"}, {.6, "#8a5c3c"}, {1, "#b08058"}}, {1, -.4})),
-        fill(polygon({{sill.x - 10, crown.y - 40},
-                      {sill.x + 30, crown.y - 40},
-                      {sill.x + 50, sill.y - 40},
-                      {sill.x + 6, sill.y - 36}}),
-             linear({{0, "#fff8e8", 0}, {1, "#fff8e8", .45}})),
-        glow({sill.x + 26, sill.y - 40}, {40, 9}, "#fff8e8", .95),
+        // The hall's far wall of red sandstone, dim, and its floor running away, warm where the noon light
+        // falls on it; the column's drums hide the near floor.
+        fill(polygon({{sill.x - 100, sill.y - 30},
+                      {sill.x + 70, sill.y - 44},
+                      {sill.x + 70, crown.y},
+                      {sill.x - 100, crown.y}}),
+             linear({{0, "#2a180e"}, {1, "#6a3e28"}})),
+        fill(polygon({{sill.x - 100, sill.y - 20},
+                      {sill.x + 70, sill.y - 36},
+                      {sill.x + 70, sill.y - 66},
+                      {sill.x - 100, sill.y - 56}}),
+             linear({{0, "#6a4430"}, {.5, "#c08a5c"}, {1, "#e0b080"}}, rightwards)),
+        fill(polygon({{sill.x - 40, crown.y},
+                      {sill.x - 6, crown.y},
+                      {sill.x + 14, sill.y - 46},
+                      {sill.x - 30, sill.y - 40}}),
+             linear({{0, "#fff8e8", .05}, {1, "#fff8e8", .5}})),
+        glow({sill.x - 6, sill.y - 44}, {36, 8}, "#fff8e8", .95),
         // The far jamb: the wall's thickness, catching the court's light.
         fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
              linear({{0, "#3a4438"}, {1, "#6a766a"}}, rightwards)),
