@@ -23,7 +23,7 @@ inline constexpr int stepCount = 10;
 inline constexpr double nicheX = -30, nicheSill = 110, nicheWidth = 130, nicheHeight = 110;
 /// The basin on its foot, in the middle of the court.
 inline constexpr Position basinMiddle{-30, 0, 640};
-inline constexpr double basinRadius = 88, rimHeight = 86, bowlDepth = 40, footRadius = 46;
+inline constexpr double basinRadius = 88, rimHeight = 76, bowlDepth = 22, footRadius = 46;
 /// The fallen column, its drums lying in a row across the court, left of the basin.
 inline constexpr double drumZ = 420, drumRadius = 38, drumLength = 58;
 inline constexpr double drumLeft[] = {-370, -296, -222, -148};
@@ -71,6 +71,8 @@ Node lizardInNiche();
 Node columnDrums();
 /// The cracked drum's crack, with the beetle wedged in it or gone.
 Node drumCrack(bool beetle);
+/// The crack's outline round its middle, in the room's units.
+Path crackOutline();
 /// The beetle fallen on the paving below the crack.
 Node beetleOnPaving();
 Point crackOnStage();
@@ -80,11 +82,15 @@ Node basinBowl(Basin state);
 /// The bowl with its water at a share of its depth: 1 brimming, 0 drained.
 Node basinBowl(double level);
 Node bowlInBasin();
+/// Where the bowl lies on the drained bottom, towards the far side where the eye can see it.
+Point bowlOnStage();
 Point waterOnStage();
 Node pole();
 Node riverStone();
 enum class Bones { Whole, Split };
 Node bones(Bones state);
+/// The skull and ribs in the earth, without the leg bone.
+Node bonesHeap();
 /// The leg bone across the root, whole at 0; split and its splinters come to rest at 1.
 Node legBone(double split);
 Node shardAmongSplinters();

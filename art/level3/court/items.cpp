@@ -54,7 +54,7 @@ Node beetleItem() {
     const Path body =
         "M0 -30 C16 -30 24 -14 24 4 C24 22 12 34 0 34 C-12 34 -24 22 -24 4 C-24 -14 -16 -30 0 -30 Z";
     Node legs;
-    for (int side : {-1, 1})
+    for (double side : {-1.0, 1.0})
         for (double y : {-8.0, 6.0, 20.0})
             legs += line(Path(Point{side * 20, y}).lineTo({side * 30, y - 6}).lineTo({side * 34, y + 4}),
                          tone(c, -.3), 3);

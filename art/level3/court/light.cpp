@@ -24,6 +24,8 @@ Node dapple(Random& random) {
     patches += glow(camera({-200, 2 * drumRadius, drumZ}), {110, 14}, patch, .7);
     patches += glow(camera({basinMiddle.x + 30, rimHeight, basinMiddle.z}), {60, 10}, patch, .6);
     patches += glow(camera({stepsFoot + 150, 120, stepsNear}), {80, 60}, patch, .55);
+    // One patch falls across the bones under the fig.
+    patches += glow(legBoneOnStage() + Point{10, -10}, {110, 30}, patch, .75);
     return patches.screened();
 }
 
@@ -35,7 +37,7 @@ Node shadows() {
         glow(camera({basinMiddle.x - 70, 0, basinMiddle.z}), {120, 22}, deep, .7),
         glow(camera({stepsFoot - 60, 0, stepsNear + 60}), {90, 20}, deep, .6),
         // The fig's crown shades the front right, over the bones.
-        glow({1060, 560}, {260, 140}, deep, .45),
+        glow({1140, 520}, {220, 140}, deep, .4),
         // The foot of the walls, which the sky cannot reach.
         glow(camera({0, 0, backWallZ - 10}), {420, 30}, deep, .5),
         glow(camera({leftX, 40, 700}), {80, 220}, deep, .4),

@@ -24,7 +24,7 @@ Node scales(Rect area, double size, Colour colour, const Plane& surface) {
             Path under(root + Point{size * .44, height * .7});
             under.curveTo(tip + Point{size * .1, height * .1}, tip + Point{-size * .3, height * .08},
                           root + Point{-size * .5, height * .9});
-            rows += line(surface(under), "#101a16", size * .14).opacity(.55);
+            rows += line(surface(under), "#101a16", size * .09).opacity(.4);
             rows += fill(surface(scale), body);
             rows += line(surface(rim), tone(colour, .55), size * .06).opacity(.7);
         }
@@ -62,11 +62,11 @@ Node fernFrond(Random& random, double length, double heading, Colour colour) {
 
 Node mossPatch(Random& random, Point centre, Radii radii) {
     Node patch{glow(centre, radii, tone(moss, -.2), .9)};
-    const int tufts = int(radii.x * radii.y / 14) + 6;
+    const int tufts = int(radii.x * radii.y / 6) + 8;
     for (int i = 0; i < tufts; ++i) {
         const Point at = centre + polar({radii.x * random.between(0, .9), radii.y * random.between(0, .9)},
                                         random.between(0, 360));
-        patch += dot(at, random.between(.8, 2.2), mix(moss, "#a8c060", random.between(0, .6)));
+        patch += dot(at, random.between(.4, 1.2), mix(moss, "#a8c060", random.between(0, .6)));
     }
     return patch;
 }

@@ -176,7 +176,7 @@ Rect nicheOnStage() {
 
 Node lizardInNiche() {
     const Rect mouth = nicheArea();
-    return lizardItem().rotated(-78).scaled(.42).at(mouth.point(.5, .8));
+    return lizardItem().rotated(-78).scaled(.55).at(mouth.point(.5, .8));
 }
 
 Node columnDrums() {
@@ -191,12 +191,22 @@ Point crackOnStage() {
     return camera({x, drumRadius * 1.15, drumZ - drumRadius});
 }
 
+Path crackOutline() {
+    // A split along the foot of a row of scales, widest in the middle where the beetle sits.
+    return "M-44 0 L-34 -1.5 L-26 0 L-16 -3 L-6 -2.5 L4 -4 L14 -2 L24 -3.5 L34 -1 L44 0 L34 1.5 L24 1 L14 "
+           "2.6 "
+           "L4 4 L-6 3.4 L-16 2.4 L-26 1.6 L-34 1 Z";
+}
+
 Node drumCrack(bool beetle) {
     const Point at = crackOnStage();
-    Node crack{fill("M-20 -2 L-8 -4 L2 -2 L14 -5 L22 -2 L14 2 L2 3 L-8 2 Z", "#0a0e0c").scaled(1.1).at(at),
-               line("M-20 -2 L-8 -4 L2 -2 L14 -5 L22 -2", "#b8c4b8", .6).opacity(.6).scaled(1.1).at(at)};
+    Node crack{
+        fill(crackOutline(), "#070a08").at(at),
+        line("M-44 0 L-34 -1.5 L-26 0 L-16 -3 L-6 -2.5 L4 -4 L14 -2 L24 -3.5 L34 -1 L44 0", "#c8d4c8", .5)
+            .opacity(.6)
+            .at(at + Point{.4, -.6})};
     if (beetle)
-        crack += oval(at + Point{2, -.5}, {5, 1.8}, ball("#8a9288"));
+        crack += Node{oval({2, 0}, {6, 2.6}, ball("#8a9288"))}.clipped(crackOutline()).at(at);
     return crack;
 }
 
@@ -303,9 +313,12 @@ Node basinBowl(double level) {
     return bowl;
 }
 
+Point bowlOnStage() {
+    return basinPoint(basinRadius - 40, rimHeight - bowlDepth + 2, 80);
+}
+
 Node bowlInBasin() {
-    const Point at = basinPoint(10, rimHeight - bowlDepth + 6, 200);
-    return bowlItem(false).scaled(.22).at(at + Point{0, -3});
+    return Node{glow({0, 2}, {16, 3}, black, .6), bowlItem(false).scaled(.3).at(0, -6)}.at(bowlOnStage());
 }
 
 Node pole() {
@@ -324,7 +337,9 @@ Node pole() {
 
 Node riverStone() {
     const Point at = camera(stoneFoot);
-    return Node{contactShadow(Radii{34, 8}).at(-10, 0), stoneItem().scaled(.7).at(0, -20)}.at(at);
+    return Node{contactShadow(Radii{36, 8}).at(-10, 0), contactShadow(Radii{22, 4}).at(-4, -1),
+                stoneItem().scaled(.7).at(0, -20)}
+        .at(at);
 }
 
 Point legBoneOnStage() {
@@ -344,6 +359,10 @@ Node rib(Point base, double height, double lean, const Paint& ivory) {
 }
 
 Node bones(Bones state) {
+    return {bonesHeap(), figRoots(), legBone(state == Bones::Whole ? 0 : 1)};
+}
+
+Node bonesHeap() {
     Random random("bones");
     const Paint ivory = linear({{0, tone(bone, -.35)}, {.45, bone}, {1, tone(bone, .3)}}, rightwards);
     const Point leg = legBoneOnStage();
@@ -374,7 +393,7 @@ Node bones(Bones state) {
              fill("M12 -34 L16 -42 L22 -36 Z", tone(bone, -.2))}
             .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
             .at(leg + Point{62, -34});
-    return {heap, legBone(state == Bones::Whole ? 0 : 1)};
+    return heap;
 }
 
 Node legBone(double split) {
@@ -395,18 +414,18 @@ Node legBone(double split) {
     const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 6 C40 3 -40 3 -70 7 Z";
     const double s = std::min(split, 1.0);
     Node drawn{Node{fill(upper, ivory), line("M-60 -1 L60 -1", "#6a4a2a", 2), oval({-74, -4}, {10, 8}, ivory)}
-                   .rotated(-4 * s)
-                   .at(0, -8 * s),
+                   .rotated(-5 * s)
+                   .at(0, -14 * s),
                Node{fill(lower, ivory), line("M-60 1 L60 1", "#4a3420", 1.4), oval({76, 4}, {11, 8}, ivory)}
-                   .rotated(3 * s)
-                   .at(0, 7 * s)};
+                   .rotated(4 * s)
+                   .at(0, 12 * s)};
     Node splinters;
     for (int i = 0; i < 10; ++i) {
         const Point rest{random.spread(90), random.between(-4, 24)};
         const double turn = random.between(0, 180), length = random.between(6, 14),
                      hop = random.between(20, 50);
         const Point at = rest * s + Point{0, -hop * 4 * s * (1 - s)};
-        splinters += line(segment(at, at + polar({length}, turn + 200 * s)), ivory, 2);
+        splinters += line(segment(at, at + polar({length}, turn + 200 * s)), ivory, 2.6);
     }
     return Node{drawn, splinters}
         .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))

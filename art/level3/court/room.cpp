@@ -49,7 +49,6 @@ Symbol fallenCourt() {
     Symbol heap = stagesOf(view, {bones(Bones::Whole), bones(Bones::Split)});
     heap.add("sharp", still(view, shardAmongSplinters())).frame(2);
     room.add("mc3", heap);
-    room.add(view.sprite(figRoots())).passive();
     room.add(view.sprite(foreground())).passive();
     room.add(air()).passive();
 
