@@ -35,9 +35,9 @@ Node juiceRun(const Shot& s, double share, double stream) {
     // Runs of juice down the lobes of lime, each with a pink froth where it bites.
     Random random("juice runs");
     Node run;
-    for (double x = mouth.x + 12; x < mouth.right() - 12; x += random.between(8, 14)) {
-        const double reach = (bottom - mouth.y) * random.between(.6, 1);
-        const double w = random.between(6, 12);
+    for (double x = mouth.x + 12; x < mouth.right() - 12; x += random.between(12, 20)) {
+        const double reach = (bottom - mouth.y) * random.between(.45, .75);
+        const double w = random.between(14, 24);
         run += fill(Path(Point{x - w / 2, mouth.y - 16})
                         .lineTo({x + w / 2, mouth.y - 16})
                         .lineTo({x + w * .3, mouth.y + reach})

@@ -116,8 +116,10 @@ Node crust(Random& random, Rect mouth, double fallen) {
             fill(lobe,
                  linear({{0, "#5a564c"}, {.35, "#c8c2b0"}, {.7, "#e2dccb"}, {1, "#9a9484"}}, rightwards)),
             random.chance(.4) ? dot({x, mouth.y + length + random.between(2, 5)}, 1.2, "#d8d2c0") : Node{}};
-        lobes += share > 0 ? drawn.rotated(share * random.spread(40))
-                                 .at(0, share * share * mouth.height * 1.4)
+                const double swing = random.spread(40);
+        lobes += share > 0 ? drawn.at(-x, -mouth.y)
+                                 .rotated(share * swing)
+                                 .at(x, mouth.y + share * share * mouth.height * 1.4)
                                  .opacity(1 - share)
                            : drawn;
     }

@@ -55,11 +55,11 @@ Symbol fallenCourt() {
     const Point stone = camera(stoneFoot), niche = camera({nicheX, nicheSill + nicheHeight / 2, backWallZ});
     const Point pole = between(camera({-60, 0, 362}), camera({-150, 2 * drumRadius, drumZ - 16}));
     const Rect hotspots[] = {
-        around(pole, 150, 150),
+        around(pole, 120, 160),
         around(stone + Point{0, -18}, 100, 90),
         around(legBoneOnStage() + Point{10, -20}, 250, 130),
         around(crackOnStage() + Point{0, 10}, 110, 110),
-        around(waterOnStage() + Point{0, 30}, 180, 120),
+        around(waterOnStage() + Point{5, 30}, 170, 120),
         around(niche, 110, 100),
     };
     for (int number = 1; const Rect& area : hotspots)
