@@ -28,7 +28,7 @@ View closeUpView(const Shot& shot) {
 Node courtBehind(const Shot& shot, double softness) {
     const Node court{canopy(), backWall(), leftWall(),    steps(),     paving(),
                      ferns(),  figTree(),  columnDrums(), basinFoot(), figRoots()};
-    return outOfFocus(enlarged(court, shot), tone(basalt, -.3), softness);
+    return outOfFocus(enlarged(Node{court, hallGlimpse()}, shot), tone(basalt, -.3), softness);
 }
 
 Node closeAir(std::string_view name) {

@@ -51,11 +51,15 @@ Node mossPatch(Random& random, Point centre, Radii radii);
 Node canopy();
 Node backWall();
 Node leftWall();
+/// The hall seen through the broken archway, under its own noon light.
+Node hallGlimpse();
 Node steps();
 Node paving();
 /// The fig on the broken right wall, its roots coming down over the front right.
 Node figTree();
 Node figRoots();
+/// The fig's old roots running out under the flags.
+Node floorRoots();
 Node ferns();
 /// The overhanging leaves that frame the top of the picture.
 Node foreground();

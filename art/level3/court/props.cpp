@@ -116,7 +116,7 @@ Node crust(Random& random, Rect mouth, double fallen) {
             fill(lobe,
                  linear({{0, "#5a564c"}, {.35, "#c8c2b0"}, {.7, "#e2dccb"}, {1, "#9a9484"}}, rightwards)),
             random.chance(.4) ? dot({x, mouth.y + length + random.between(2, 5)}, 1.2, "#d8d2c0") : Node{}};
-                const double swing = random.spread(40);
+        const double swing = random.spread(40);
         lobes += share > 0 ? drawn.at(-x, -mouth.y)
                                  .rotated(share * swing)
                                  .at(x, mouth.y + share * share * mouth.height * 1.4)
@@ -220,28 +220,35 @@ Node beetleOnPaving() {
 
 Node basinFoot() {
     Random random("basin foot");
-    const Point top = camera({basinMiddle.x, footTop, basinMiddle.z - footRadius});
-    const Point base = camera({basinMiddle.x, 0, basinMiddle.z - footRadius});
-    const double r = footRadius * 640 / (basinMiddle.z - footRadius);
-    const Rect shaft{top.x - r, top.y, 2 * r, base.y - top.y};
-    const Paint round = linear(
-        {{0, "#0c1410", .6}, {.3, "#0c1410", .1}, {.7, "#fff0c0", .15}, {1, "#0c1410", .3}}, rightwards);
-    // The spout: a carved lip low on the foot, its mouth dark, over the runnel.
-    const Point spout = camera({basinMiddle.x, 14, basinMiddle.z - footRadius - 6});
+    // A round shaft carved with scales, on a flared plinth; the sun catches its right side.
+    std::vector<Point> shaft = basinArc(footRadius, footTop, 180, 360, 10);
+    for (Point p : basinArc(footRadius, 14, 360, 180, -10))
+        shaft.push_back(p);
+    const Path shaftOutline = polygon(shaft);
+    std::vector<Point> plinth = basinArc(footRadius + 14, 14, 180, 360, 10);
+    for (Point p : basinArc(footRadius + 16, 0, 360, 180, -10))
+        plinth.push_back(p);
+    const Point left = basinPoint(footRadius, footTop, 180), right = basinPoint(footRadius, 0, 0);
+    const Rect front{left.x, left.y, right.x - left.x, right.y - left.y};
+    const Paint round = linear({{0, "#0c1410", .7},
+                                {.25, "#0c1410", .25},
+                                {.7, "#fff0c0", .18},
+                                {.85, "#fff0c0", .05},
+                                {1, "#0c1410", .4}},
+                               rightwards);
+    const Point spout = camera({basinMiddle.x, 20, basinMiddle.z - footRadius - 4});
     return {
-        contactShadow(Radii{r * 2.4, 14}).at(camera({basinMiddle.x - 40, 0, basinMiddle.z})),
-        // A flared plinth under the shaft.
-        fill(polygon({{shaft.x - 10, base.y + 4},
-                      {shaft.right() + 10, base.y + 4},
-                      {shaft.right() + 2, base.y - 12},
-                      {shaft.x - 2, base.y - 12}}),
-             face(tone(basalt, .05))),
-        rect(shaft, tone(basalt, .08)),
-        scales(shaft, 14, tone(basalt, .08)),
-        rect(shaft, round),
-        fill("M-9 -6 L9 -6 L7 6 L-7 6 Z", face(tone(basalt, .2))).at(spout),
-        oval(spout + Point{0, 4}, {4.5, 2.2}, "#060a08"),
-        mossPatch(random, {shaft.x + 8, base.y - 4}, {14, 4}),
+        contactShadow(Radii{front.width * 1.1, 14}).at(camera({basinMiddle.x - 50, 0, basinMiddle.z})),
+        fill(polygon(plinth), face(tone(basalt, .05))),
+        fill(polygon(plinth), round),
+        fill(polygon(basinArc(footRadius + 14, 14, 0, 360, 10)), tone(basalt, .2)),
+        fill(shaftOutline, tone(basalt, .08)),
+        scales(front, 18, tone(basalt, .08)).clipped(shaftOutline),
+        fill(shaftOutline, round),
+        // The spout: a carved lip low on the foot, its mouth dark, over the runnel.
+        fill("M-10 -7 L10 -7 L8 6 L-8 6 Z", face(tone(basalt, .25))).at(spout),
+        oval(spout + Point{0, 4}, {5, 2.4}, "#060a08"),
+        mossPatch(random, basinPoint(footRadius + 10, 8, 200), {16, 4}),
     };
 }
 

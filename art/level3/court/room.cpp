@@ -29,7 +29,7 @@ void addWayOut(Symbol& scene, const std::string& name, Rect area, Direction dire
 Symbol fallenCourt() {
     const View view{roomLight(), stage};
     Symbol room;
-    room.add(Picture({canopy(), lit(view.lightMap, farPaint())}, stage));
+    room.add(Picture({canopy(), lit(view.lightMap, farPaint()), hallGlimpse()}, stage));
 
     Symbol nicheClip = stagesOf(view, {niche(Niche::Crusted), niche(Niche::Clean)});
     nicheClip.add("piece2", still(view, lizardInNiche())).frame(2);
@@ -65,7 +65,7 @@ Symbol fallenCourt() {
     for (int number = 1; const Rect& area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));
     const Point arch = camera({leftX, 110, (archNear + archFar) / 2});
-    addWayOut(room, "main2", {arch.x - 80, arch.y - 150, 150, 250}, Direction::Left, arch + Point{0, -40});
+    addWayOut(room, "main2", {arch.x - 80, arch.y - 150, 150, 250}, Direction::Left, arch + Point{-10, -90});
     const Point flight = camera({stepsFoot + 150, 120, stepsNear});
     addWayOut(room, "main3", {flight.x - 110, flight.y - 90, 220, 180}, Direction::Right, flight);
     return room;

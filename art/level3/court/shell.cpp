@@ -1,6 +1,7 @@
 // The court's walls, steps and paving, the forest over them and the fig on the broken right wall.
 #include "art/level3/court/court.h"
 
+#include <cmath>
 #include <optional>
 
 namespace level3::art::court {
@@ -135,7 +136,59 @@ Node leafCluster(Random& random, Point centre, double reach, int count, Colour c
     return leaves;
 }
 
+/// The opening of the archway: the right-hand half of the arch still stands, the left has broken off at its
+/// spring.
+Path archOpening() {
+    const Plane wall = camera.side(leftX);
+    const double spring = archHeight - (archFar - archNear) / 2, middle = (archNear + archFar) / 2,
+                 half = (archFar - archNear) / 2;
+    Path opening(wall(Point{archNear, 0}));
+    opening.lineTo(wall(Point{archNear, -spring - 30}));
+    opening.lineTo(wall(Point{archNear + 30, -spring - 80}));
+    opening.lineTo(wall(Point{middle - 10, -spring - half + 4}));
+    for (double degrees = 270; degrees <= 360; degrees += 15)
+        opening.lineTo(wall(Point{middle + cosine(degrees) * half, -spring + sine(degrees) * half}));
+    opening.lineTo(wall(Point{archFar, 0}));
+    opening.close();
+    return opening;
+}
+
 } // namespace
+
+Node hallGlimpse() {
+    const Path opening = archOpening();
+    const double spring = archHeight - (archFar - archNear) / 2;
+    const Point sill = camera({leftX, 0, (archNear + archFar) / 2}),
+                crown = camera({leftX, archHeight, (archNear + archFar) / 2});
+    const Rect through{sill.x - 100, crown.y, 170, sill.y - crown.y};
+    // What shows of it: above the column's drums, and left of the far jamb below the arch's spring.
+    const Point jamb = camera.front(archFar)(Point{leftX - 70, -spring - 30});
+    const double drums = camera({0, 2 * drumRadius, drumZ}).y;
+    Path shown(Rect{0, 0, jamb.x, drums});
+    shown += Path(Rect{0, 0, 1280, jamb.y});
+    const Node hall{
+        // Warm umber half-dark, lit from below by what the floor throws back.
+        fill(opening, linear({{0, "#0e0806"}, {.6, "#2a1a10"}, {1, "#5a3a22"}})),
+        // Far down the hall, a red sandstone pillar against the light.
+        rect({through.x + 28, through.y + 40, 14, drums - through.y - 56},
+             linear({{0, "#9a6040"}, {1, "#2a1810"}}, rightwards)),
+        // The floor, bright where the noon shaft falls on it.
+        fill(polygon({{through.x, drums},
+                      {through.right(), drums - 6},
+                      {through.right(), drums - 34},
+                      {through.x, drums - 24}}),
+             linear({{0, "#5a3a26"}, {.6, "#d8a878"}, {1, "#8a5c3c"}}, rightwards)),
+        fill(polygon({{through.x + 60, through.y},
+                      {through.x + 84, through.y},
+                      {through.x + 104, drums - 20},
+                      {through.x + 70, drums - 16}}),
+             linear({{0, "#fff8e8", 0}, {.4, "#fff8e8", .2}, {1, "#fff8e8", .6}})),
+        glow({through.x + 88, drums - 20}, {44, 10}, "#fff8e8", 1),
+        // The wall's thickness, in shade on the near side of the opening.
+        fill(opening, linear({{0, "#0a0c0a", .9}, {.3, "#0a0c0a", 0}}, rightwards)),
+    };
+    return Node{hall}.clipped(opening).clipped(shown);
+}
 
 Node canopy() {
     Random random("court canopy");
@@ -186,15 +239,7 @@ Node leftWall() {
     std::vector<Point> outline = top;
     outline.push_back(wall(Point{backWallZ, 0}));
     outline.push_back(wall(Point{nearZ - 200, 0}));
-    // The opening: the right-hand half of the arch still stands, the left has broken off at its spring.
-    Path opening(wall(Point{archNear, 0}));
-    opening.lineTo(wall(Point{archNear, -spring - 30}));
-    opening.lineTo(wall(Point{archNear + 30, -spring - 80}));
-    opening.lineTo(wall(Point{middle - 10, -spring - half + 4}));
-    for (double degrees = 270; degrees <= 360; degrees += 15)
-        opening.lineTo(wall(Point{middle + cosine(degrees) * half, -spring + sine(degrees) * half}));
-    opening.lineTo(wall(Point{archFar, 0}));
-    opening.close();
+    const Path opening = archOpening();
     Node voussoirs;
     for (double degrees = 262; degrees < 360; degrees += 14) {
         const Point inner{middle + cosine(degrees) * half, -spring + sine(degrees) * half};
@@ -206,26 +251,21 @@ Node leftWall() {
     }
     // The hall beyond: warm umber half-dark, its floor lit far off by the noon shaft from its broken roof.
     const Point sill = wall(Point{middle, 0}), crown = wall(Point{middle, -archHeight});
+    const Rect through{sill.x - 100, crown.y, 170, sill.y - crown.y};
     const Node hall{
-        fill(opening, "#1c120c"),
-        // The hall's far wall of red sandstone, dim, and its floor running away, warm where the noon light
-        // falls on it; the column's drums hide the near floor.
-        fill(polygon({{sill.x - 100, sill.y - 30},
-                      {sill.x + 70, sill.y - 44},
-                      {sill.x + 70, crown.y},
-                      {sill.x - 100, crown.y}}),
-             linear({{0, "#2a180e"}, {1, "#6a3e28"}})),
-        fill(polygon({{sill.x - 100, sill.y - 20},
-                      {sill.x + 70, sill.y - 36},
-                      {sill.x + 70, sill.y - 66},
-                      {sill.x - 100, sill.y - 56}}),
-             linear({{0, "#6a4430"}, {.5, "#c08a5c"}, {1, "#e0b080"}}, rightwards)),
-        fill(polygon({{sill.x - 40, crown.y},
-                      {sill.x - 6, crown.y},
-                      {sill.x + 14, sill.y - 46},
-                      {sill.x - 30, sill.y - 40}}),
-             linear({{0, "#fff8e8", .05}, {1, "#fff8e8", .5}})),
-        glow({sill.x - 6, sill.y - 44}, {36, 8}, "#fff8e8", .95),
+        // The hall's half-dark: warm umber, lit from below by what its floor throws back.
+        fill(opening, linear({{0, "#140c08"}, {.55, "#3a2416"}, {.8, "#6a4428"}, {1, "#2a1a10"}})),
+        // Far down it, a red sandstone pillar against the light.
+        rect({through.x + 30, through.y + 30, 14, 190}, linear({{0, "#7a4a30"}, {1, "#2a1810"}}, rightwards)),
+        // Its floor, warm where the noon shaft falls, just above the drums that hide the near floor.
+        fill(polygon({{through.x, 426}, {through.right(), 418}, {through.right(), 378}, {through.x, 392}}),
+             linear({{0, "#6a4630"}, {.6, "#e0b080"}, {1, "#8a5c3c"}}, rightwards)),
+        fill(polygon({{through.x + 70, through.y},
+                      {through.x + 104, through.y},
+                      {through.x + 124, 398},
+                      {through.x + 78, 402}}),
+             linear({{0, "#fff8e8", .1}, {1, "#fff8e8", .55}})),
+        glow({through.x + 100, 396}, {46, 10}, "#fff8e8", 1),
         // The far jamb: the wall's thickness, catching the court's light.
         fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
              linear({{0, "#3a4438"}, {1, "#6a766a"}}, rightwards)),
@@ -261,10 +301,16 @@ Node steps() {
     const double landing = stepCount * stepRise;
     const Path gap = polygon({camera({rightX, landing, stepsNear}), camera({rightX, 420, stepsNear}),
                               camera({rightX, 420, stepsFar}), camera({rightX, landing, stepsFar})});
-    Node garden{fill(gap, linear({{0, "#dfe3e8"}, {.6, "#c4ccd0"}, {1, "#a0aca8"}}))};
+    Node garden{fill(gap, linear({{0, "#aab2ba"}, {.6, "#8e989e"}, {1, "#6e7a78"}}))};
+    // Trees of the garden beyond, grey-green in the wet air.
+    for (int i = 0; i < 5; ++i) {
+        const Point foot =
+            camera({rightX + random.between(80, 400), landing, random.between(stepsNear, stepsFar + 200)});
+        garden += rect({foot.x - 3, foot.y - 140, 6, 140}, "#4a5450");
+    }
     const Point low = camera({rightX, landing, stepsFar}), high = camera({rightX, landing, stepsNear});
-    garden += leafCluster(random, {low.x + 40, low.y - 90}, 40, 18, "#6e8270", .9);
-    garden += leafCluster(random, {high.x - 10, low.y - 30}, 30, 12, "#4e6450", 1.1);
+    garden += leafCluster(random, {low.x + 50, low.y - 120}, 60, 30, "#6e8270", 1.1);
+    garden += leafCluster(random, {high.x - 10, low.y - 40}, 40, 18, "#4e6450", 1.2);
     garden += fill(polygon({high, low, low + Point{0, -6}, high + Point{0, -10}}), "#7a868a");
     flight += garden.clipped(gap);
     // The right wall's far part, and its broken near end round the gap.
@@ -306,62 +352,79 @@ Node steps() {
 Node paving() {
     Random random("court paving");
     const Plane ground = camera.level(0);
+    // Earth and moss show wherever the flags have shifted apart.
     Node stones{
         fill(ground(Path(Rect{leftX - 100, nearZ - 100, rightX - leftX + 200, backWallZ - nearZ + 100})),
-             "#243420")};
-    for (double z = nearZ - 100; z < backWallZ; z += 0) {
-        const double depth = random.between(28, 46);
+             "#2e3a22")};
+    for (double z = nearZ - 100; z < backWallZ;) {
+        const double depth = random.between(30, 52);
         for (double x = leftX - 100 - random.between(0, 40); x < rightX + 100;) {
-            const double width = random.between(36, 80);
-            if (random.chance(.06)) { // a flag gone, earth and moss in its place
+            const double width = random.between(34, 86), top = z + random.between(0, 8),
+                         bottom = z + depth - random.between(0, 8);
+            if (random.chance(.07)) { // a flag gone, earth and moss in its place
+                stones += fill(ground(ring({x + width / 2, (top + bottom) / 2}, {width * .45, depth * .4})),
+                               "#3a3220");
                 x += width;
                 continue;
             }
-            const double lean = random.spread(6);
-            const Path slab =
-                polygon({{x + 1.5 + random.spread(2), z + 1.5 + random.spread(3)},
-                         {x + width - 1.5 + lean, z + 1.5 + random.spread(4)},
-                         {x + width - 1.5 + lean - random.spread(3), z + depth - 1.5 + random.spread(3)},
-                         {x + 1.5, z + depth - 1.5 + random.spread(4)}});
-            stones +=
-                shape(ground(slab),
-                      face(tone(mix("#56604a", "#6a7456", random.between(0, 1)), random.spread(.14))), .3);
+            const Point corners[] = {{x + 2 + random.spread(2), top + 2},
+                                     {x + width - 2 + random.spread(3), top + 2 + random.spread(4)},
+                                     {x + width - 2 + random.spread(3), bottom - 2},
+                                     {x + 2 + random.spread(2), bottom - 2 + random.spread(3)}};
+            const Path slab = ground(polygon({corners[0], corners[1], corners[2], corners[3]}));
+            const Colour c = tone(mix("#56604a", "#707a5c", random.between(0, 1)), random.spread(.16));
+            stones += shape(slab, face(c), .3);
+            // Tilted by the roots: one edge stands proud and catches the light, and it cracks.
+            if (random.chance(.18))
+                stones += line(ground(segment(corners[0], corners[1])), tone(c, .5), 1.6).opacity(.8);
+            if (random.chance(.16))
+                stones += line(ground(polyline({between(corners[0], corners[1], random.between(.2, .8)),
+                                                between(corners[0], corners[2]) + Point{random.spread(8), 0},
+                                                between(corners[3], corners[2], random.between(.2, .8))})),
+                               "#1a2414", 1)
+                              .opacity(.8);
             if (random.chance(.15)) // a wet sheen where the stone dips
-                stones +=
-                    fill(ground(ring({x + width / 2, z + depth / 2}, {width * .3, depth * .25})), "#a8b8b8")
-                        .opacity(.25);
+                stones += fill(ground(ring({x + width / 2, (top + bottom) / 2}, {width * .3, depth * .2})),
+                               "#b8c8c4")
+                              .opacity(.22);
             x += width;
         }
         z += depth;
     }
     // Moss creeping out of the joints, thickest by the walls.
     Node mossy;
-    for (int i = 0; i < 160; ++i) {
+    for (int i = 0; i < 200; ++i) {
         const double x = random.between(leftX, rightX), z = random.between(nearZ, backWallZ);
         const double nearWall = std::min({x - leftX, rightX - x, backWallZ - z}) < 80 ? 1.8 : 1;
         mossy += mossPatch(
             random, camera({x, 0, z}),
             {random.between(8, 22) * nearWall * 640 / z * 1.4, random.between(3, 6) * 640 / z * 1.4});
     }
-    // The runnel: a channel cut in the paving from the basin's spout to a drain at the front.
-    const Path runnel = ground(polygon({{basinMiddle.x - 6, basinMiddle.z - footRadius},
-                                        {basinMiddle.x + 6, basinMiddle.z - footRadius},
-                                        {basinMiddle.x + 22, 380},
-                                        {basinMiddle.x + 12, 380}}));
+    // The runnel: a channel cut in the paving from the basin's spout to a drain in the middle of the court.
+    const double from = basinMiddle.z - footRadius, to = 390;
+    const Path runnel = ground(polygon({{basinMiddle.x - 10, from},
+                                        {basinMiddle.x + 10, from},
+                                        {basinMiddle.x + 24, to},
+                                        {basinMiddle.x + 4, to}}));
+    const Path farLip = ground(polygon({{basinMiddle.x + 10, from},
+                                        {basinMiddle.x + 13, from},
+                                        {basinMiddle.x + 27, to},
+                                        {basinMiddle.x + 24, to}}));
     Node leaves;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 80; ++i) {
         const Point at = camera({random.between(leftX, rightX), 0, random.between(nearZ, backWallZ)});
         leaves += oval(at, {random.between(2, 5), random.between(1, 2.2)},
                        mix("#8a6a30", "#b08a40", random.between(0, 1)))
                       .rotated(random.spread(30));
     }
     return {
-        Node{stones}.filtered(grain({.frequency = {.06, .1}, .strength = .3, .octaves = 2})),
+        Node{stones}.filtered(grain({.frequency = {.09, .14}, .strength = .2, .octaves = 2})),
         mossy,
-        fill(runnel, "#142024"),
-        oval(camera({basinMiddle.x + 17, 0, 378}), {12, 4}, "#060a0a"),
-        fill(runnel, linear({{0, "#a8c0c0", 0}, {.8, "#a8c0c0", 0}, {1, "#a8c0c0", .35}}, rightwards)),
+        fill(runnel, linear({{0, "#0e1618"}, {1, "#24343a"}}, rightwards)),
+        fill(farLip, tone(basalt, .3)),
+        fill(ground(ring({basinMiddle.x + 14, to}, {16, 8})), "#060a0a"),
         leaves,
+        floorRoots(),
     };
 }
 
@@ -446,6 +509,15 @@ Node figRoots() {
     for (int i = 0; i < 7; ++i)
         roots += root(random, starts[i], ends[i], random.between(14, 24), 0, vias[i]);
     return roots.filtered(castShadow({.offset = {-5, 4}, .softness = 3, .strength = .6}));
+}
+
+Node floorRoots() {
+    Random random("court floor roots");
+    // Two old roots of the fig run out under the flags across the court, lifting them.
+    Node roots{
+        root(random, camera({rightX - 20, 0, 520}), camera({60, 0, 300}), 22, 1, camera({250, 0, 420})),
+        root(random, camera({rightX - 40, 0, 700}), camera({120, 0, 560}), 14, 1, camera({300, 0, 640}))};
+    return roots.filtered(castShadow({.offset = {-3, 3}, .softness = 2, .strength = .5}));
 }
 
 Node ferns() {
