@@ -6,6 +6,8 @@
 #include "art/kit/kit.h"
 #include "art/level_kit/view.h"
 
+#include <functional>
+
 namespace level3::art::court {
 
 using namespace kit;
@@ -42,6 +44,8 @@ inline constexpr Colour clay = "#b0583a", fern = "#6a9040", rootBark = "#5a5040"
 /// Overlapping carved scales in rows, each `size` units wide, laid on a surface over an area of it. The
 /// light from the right catches each scale's upper right edge, and each throws a shadow on the row below.
 Node scales(Rect area, double size, Colour colour, const Plane& surface = {});
+/// The same scales wrapped round a curved surface: `onto` takes a point of the area to the stage.
+Node scales(Rect area, double size, Colour colour, const std::function<Point(Point)>& onto);
 /// A fern frond growing from the origin along a heading, `length` units long.
 Node fernFrond(Random& random, double length, double heading, Colour colour);
 /// A cushion of moss over an area.

@@ -25,7 +25,7 @@ Node beetle(const Shot& s, double stage) {
     if (stage <= 0) {
         // Far inside the crack only its scored back shows, in shadow.
         return Node{
-            Node{drawn.at(8, 0), rect(Rect{-60, -20, 130, 40}, black).opacity(.35)}.scaled(1 / s.zoom)}
+            Node{drawn.at(8, 0), rect(Rect{-60, -20, 130, 40}, black).opacity(.15)}.scaled(1 / s.zoom)}
             .clipped(crackOutline())
             .scaled(s.zoom)
             .at(crack);
@@ -55,6 +55,29 @@ Node shard(const Shot& s, double share) {
     return Node{drawn.at(124, 4).rotated(14 * lever)}.at(crack);
 }
 
+/// Close to, the basalt shows its pits, chips and crusts of lichen, and moss packed between the scales.
+Node wear(const Shot& s) {
+    Random random("drum wear");
+    const double foot = enlarged(camera({drumLeft[crackedDrum], 0, drumZ - drumRadius}), s).y - 40;
+    const Rect drum{closeUp.x, closeUp.y, closeUp.width, foot - closeUp.y};
+    Node marks;
+    for (int i = 0; i < 260; ++i) {
+        const Point at = random.within(drum);
+        marks += oval(at, {random.between(.8, 2.6), random.between(.6, 1.8)}, "#1a2420").opacity(.55);
+        marks += dot(at + Point{.8, -.8}, .6, "#c8d0c4").opacity(.4);
+    }
+    for (int i = 0; i < 18; ++i) {
+        const Point at = random.within(drum);
+        const double size = random.between(4, 10);
+        marks += glow(at, {size, size * .7}, lichen, .7);
+        marks +=
+            glow(at + Point{random.spread(size), random.spread(size)}, {size * .5, size * .4}, "#e8a050", .6);
+    }
+    for (int i = 0; i < 10; ++i)
+        marks += mossPatch(random, random.within(drum), {random.between(10, 24), random.between(3, 6)});
+    return Node{marks}.clipped(Path(drum));
+}
+
 Node landedBeetle(const Shot& s, double bounce) {
     const Point at = landing(s) + Point{40, -12 - 14 * sine(bounce * 180)};
     return Node{contactShadow(Radii{40, 10}).at(0, 24), beetleItem().rotated(70 + 20 * bounce).scaled(1.1)}
@@ -67,7 +90,8 @@ Symbol drumCloseUp() {
     const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
     Symbol stages(rests);
     stages.label("a1", 1).label("p1", levers).label("p2", lands).label("a2", rests);
-    stages.add(view.backdrop({courtBehind(s, 6), near(Node{paving(), columnDrums()})}, closeAir("drum air")));
+    stages.add(view.backdrop({courtBehind(s, 6), near(Node{paving(), columnDrums()}), wear(s)},
+                             closeAir("drum air")));
     stages.add(view.sprite({near(drumCrack(false)), beetle(s, 0)})).frame(1);
     stages.flipbook(2, levers - 1, 5, [&](double share) {
         return view.sprite({near(drumCrack(false)), beetle(s, 0), shard(s, share)});

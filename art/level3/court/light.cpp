@@ -78,7 +78,7 @@ Node air() {
             linear({{0, "#fff4c8", 0}, {.25, "#fff4c8", random.between(.4, .8)}, {1, "#fff4c8", 0}}, along));
     }
     return {
-        shafts.filtered(blur(6)).opacity(.4).screened(),
+        shafts.filtered(blur(6)).opacity(.6).screened(),
         // Mist lying low over the paving, thicker at the back.
         rect({0, 350, 1280, 120}, linear({{0, mist, 0}, {.5, mist, .18}, {1, mist, 0}})),
         glow({300, 470}, {420, 40}, mist, .25),

@@ -3,7 +3,27 @@
 
 namespace level3::art::court {
 
-Node scales(Rect area, double size, Colour colour, const Plane& surface) {
+namespace {
+
+std::vector<Point> cubic(Point a, Point b, Point c, Point d, int steps) {
+    std::vector<Point> points;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = double(i) / steps, u = 1 - t;
+        points.push_back(a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t));
+    }
+    return points;
+}
+
+std::vector<Point> mapped(const std::vector<Point>& points, const std::function<Point(Point)>& onto) {
+    std::vector<Point> out;
+    for (Point p : points)
+        out.push_back(onto(p));
+    return out;
+}
+
+} // namespace
+
+Node scales(Rect area, double size, Colour colour, const std::function<Point(Point)>& onto) {
     const double height = size * .78, pitch = height * .52;
     const Paint body = linear({{0, tone(colour, .22)}, {.55, colour}, {1, tone(colour, -.35)}}, {-.4, 1});
     Node rows;
@@ -13,23 +33,41 @@ Node scales(Rect area, double size, Colour colour, const Plane& surface) {
         const double shift = (row % 2) * size / 2;
         for (double x = area.x - size + shift; x < area.right() + size; x += size) {
             const Point root{x, top}, tip{x, top + height};
-            Path scale(root + Point{-size / 2, 0});
-            scale.lineTo(root + Point{size / 2, 0})
-                .curveTo(root + Point{size / 2, height * .62}, tip + Point{size * .16, 0}, tip)
-                .curveTo(tip + Point{-size * .16, 0}, root + Point{-size / 2, height * .62},
-                         root + Point{-size / 2, 0})
-                .close();
-            Path rim(root + Point{size * .46, height * .3});
-            rim.curveTo(root + Point{size * .42, height * .75}, tip + Point{size * .12, -height * .04}, tip);
-            Path under(root + Point{size * .44, height * .7});
-            under.curveTo(tip + Point{size * .1, height * .1}, tip + Point{-size * .3, height * .08},
-                          root + Point{-size * .5, height * .9});
-            rows += line(surface(under), "#101a16", size * .09).opacity(.4);
-            rows += fill(surface(scale), body);
-            rows += line(surface(rim), tone(colour, .55), size * .06).opacity(.7);
+            std::vector<Point> outline{root + Point{-size / 2, 0}, root + Point{size / 2, 0}};
+            for (Point p : cubic(root + Point{size / 2, 0}, root + Point{size / 2, height * .62},
+                                 tip + Point{size * .16, 0}, tip, 4))
+                outline.push_back(p);
+            for (Point p : cubic(tip, tip + Point{-size * .16, 0}, root + Point{-size / 2, height * .62},
+                                 root + Point{-size / 2, 0}, 4))
+                outline.push_back(p);
+            std::vector<Point> rim{root + Point{size * .46, height * .3}};
+            for (Point p : cubic(rim[0], root + Point{size * .42, height * .75},
+                                 tip + Point{size * .12, -height * .04}, tip, 4))
+                rim.push_back(p);
+            std::vector<Point> under{root + Point{size * .44, height * .7}};
+            for (Point p :
+                 cubic(under[0], tip + Point{size * .1, height * .1}, tip + Point{-size * .3, height * .08},
+                       root + Point{-size * .5, height * .9}, 4))
+                under.push_back(p);
+            rows += line(polyline(mapped(under, onto)), "#101a16", size * .07).opacity(.32);
+            rows += fill(polygon(mapped(outline, onto)), body);
+            rows += line(polyline(mapped(rim, onto)), tone(colour, .55), size * .06).opacity(.7);
         }
     }
-    return Node{rows}.clipped(surface(Path(area)));
+    std::vector<Point> border;
+    for (double t = 0; t <= 1.001; t += .1)
+        border.push_back(area.point(t, 0));
+    for (double t = 0; t <= 1.001; t += .1)
+        border.push_back(area.point(1, t));
+    for (double t = 1; t >= -.001; t -= .1)
+        border.push_back(area.point(t, 1));
+    for (double t = 1; t >= -.001; t -= .1)
+        border.push_back(area.point(0, t));
+    return Node{rows}.clipped(polygon(mapped(border, onto)));
+}
+
+Node scales(Rect area, double size, Colour colour, const Plane& surface) {
+    return scales(area, size, colour, [&](Point p) { return surface(p); });
 }
 
 Node fernFrond(Random& random, double length, double heading, Colour colour) {

@@ -53,7 +53,14 @@ Node drum(int index) {
         contactShadow(Radii{(camera({right, 0, drumZ}).x - camera({left, 0, drumZ}).x) * .75, 10})
             .at(camera({(left + right) / 2 - 14, 0, drumZ})),
         fill(body, c),
-        scales({left, -2 * drumRadius, drumLength, 2 * drumRadius}, 22, c, front).clipped(body),
+        // The scales run round the drum, from where it rests on the paving, over its front, to its top.
+        scales({left, -3.7 * drumRadius, drumLength, 3.3 * drumRadius}, 20, c,
+               [](Point p) {
+                   const double turn = -p.y / drumRadius;
+                   return camera(
+                       {p.x, drumRadius - drumRadius * std::cos(turn), drumZ - drumRadius * std::sin(turn)});
+               })
+            .clipped(body),
         // The round of the drum: lit along its top, deep in shade underneath.
         fill(body,
              linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
@@ -194,10 +201,18 @@ Point crackOnStage() {
 }
 
 Path crackOutline() {
-    // A split along the foot of a row of scales, widest in the middle where the beetle sits.
-    return "M-44 0 L-34 -1.5 L-26 0 L-16 -3 L-6 -2.5 L4 -4 L14 -2 L24 -3.5 L34 -1 L44 0 L34 1.5 L24 1 L14 "
-           "2.6 "
-           "L4 4 L-6 3.4 L-16 2.4 L-26 1.6 L-34 1 Z";
+    // A split along the lower edges of a row of scales: it follows their curves, widest in the middle where
+    // the beetle sits.
+    std::vector<Point> upper, lower;
+    for (double x = -44; x <= 44.01; x += 2) {
+        const double curve = 3 * std::pow(std::sin((x + 44) / 88 * 3.14159265 * 3), 2);
+        const double open = 4.2 * (1 - std::pow(x / 44, 2)) + .3;
+        upper.push_back({x, curve - open / 2});
+        lower.push_back({x, curve + open / 2});
+    }
+    std::vector<Point> outline = upper;
+    outline.insert(outline.end(), lower.rbegin(), lower.rend());
+    return polygon(outline);
 }
 
 Node drumCrack(bool beetle) {
@@ -243,7 +258,13 @@ Node basinFoot() {
         fill(polygon(plinth), round),
         fill(polygon(basinArc(footRadius + 14, 14, 0, 360, 10)), tone(basalt, .2)),
         fill(shaftOutline, tone(basalt, .08)),
-        scales(front, 18, tone(basalt, .08)).clipped(shaftOutline),
+        scales({-footRadius * 1.6, -footTop, footRadius * 3.2, footTop - 14}, 15, tone(basalt, .08),
+               [](Point p) {
+                   const double turn = p.x / footRadius;
+                   return camera({basinMiddle.x + footRadius * std::sin(turn), -p.y,
+                                  basinMiddle.z - footRadius * std::cos(turn)});
+               })
+            .clipped(shaftOutline),
         fill(shaftOutline, round),
         // The spout: a carved lip low on the foot, its mouth dark, over the runnel.
         fill("M-10 -7 L10 -7 L8 6 L-8 6 Z", face(tone(basalt, .25))).at(spout),
@@ -267,9 +288,16 @@ Node basinBowl(double level) {
     const Path innerTop = polygon(basinArc(inner, rimHeight, 0, 360, 8));
     Node bowl{
         fill(bowlWall(), tone(basalt, .1)),
-        scales({basinPoint(basinRadius, 0, 180).x, basinPoint(0, rimHeight - 4, 270).y,
-                2 * basinRadius * 1.13, bowlDepth * 1.2},
-               11, tone(basalt, .1))
+        // The scales run round the bowl's flaring wall, widest under the rim.
+        scales({-basinRadius * 1.6, -rimHeight + 2, basinRadius * 3.2, rimHeight - footTop - 2}, 12,
+               tone(basalt, .1),
+               [](Point p) {
+                   const double height = -p.y, share = (height - footTop) / (rimHeight - footTop);
+                   const double radius = footRadius + 10 + (basinRadius - footRadius - 10) * share;
+                   const double turn = p.x / basinRadius;
+                   return camera({basinMiddle.x + radius * std::sin(turn), height,
+                                  basinMiddle.z - radius * std::cos(turn)});
+               })
             .clipped(bowlWall()),
         fill(bowlWall(),
              linear({{0, "#0c1410", .55}, {.35, "#0c1410", .05}, {.75, "#fff0c0", .18}, {1, "#0c1410", .35}},

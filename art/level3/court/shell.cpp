@@ -48,7 +48,9 @@ Node masonry(Random& random, const Plane& wall, double left, double right, doubl
 
 /// Rain streaks from the broken top, and crusts of orange lichen where the stone stays damp.
 Node weathering(Random& random, const Plane& wall, double left, double right, double top) {
-    Node marks;
+    // Damp and green moss rising from the foot, where the mist lies longest.
+    Node marks{fill(wall(Path(Rect{left, -90, right - left, 90})),
+                    linear({{0, "#2a4a1e", 0}, {.6, "#2a4a1e", .35}, {1, "#1a2a14", .6}}))};
     for (int i = 0; i < 22; ++i) {
         const double x = random.between(left, right), length = random.between(40, 180);
         marks += fill(wall(Path(Rect{x, -top + 4, random.between(4, 14), length})),
@@ -419,7 +421,8 @@ Node paving() {
     }
     return {
         Node{stones}.filtered(grain({.frequency = {.09, .14}, .strength = .2, .octaves = 2})),
-        mossy,
+        // Softened a little, so that enlarged it stays a cushion and never turns to beads.
+        Node{mossy}.filtered(blur(.35)),
         fill(runnel, linear({{0, "#0e1618"}, {1, "#24343a"}}, rightwards)),
         fill(farLip, tone(basalt, .3)),
         fill(ground(ring({basinMiddle.x + 14, to}, {16, 8})), "#060a0a"),
@@ -530,12 +533,19 @@ Node ferns() {
                                {leftX + 40, 0, archNear - 60},
                                {leftX + 40, 0, archFar + 50},
                                {stepsFoot - 20, 0, stepsNear - 10},
-                               {440, 0, 560}};
+                               {440, 0, 560},
+                               {120, 0, backWallZ - 40},
+                               {-120, 0, backWallZ - 40},
+                               // On the kerb's ledge.
+                               {-300, 22, backWallZ - 20},
+                               {260, 22, backWallZ - 20}};
     for (const Position& place : places) {
         const Point foot = camera(place);
         const double s = 640 / place.z;
         for (int i = 0; i < 9; ++i)
-            clumps += fernFrond(random, random.between(30, 55) * s, random.between(190, 350), fern).at(foot);
+            clumps += fernFrond(random, random.between(30, 55) * s, random.between(190, 350),
+                                mix(fern, "#8aa848", random.between(0, .5)))
+                          .at(foot);
     }
     return clumps;
 }
