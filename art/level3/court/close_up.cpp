@@ -26,8 +26,8 @@ View closeUpView(const Shot& shot) {
 }
 
 Node courtBehind(const Shot& shot, double softness) {
-    const Node court{canopy(), backWall(), leftWall(),    steps(),     paving(),
-                     ferns(),  figTree(),  columnDrums(), basinFoot(), figRoots()};
+    const Node court{canopy(), paving(),  backWall(),    leftWall(),  steps(),
+                     ferns(),  figTree(), columnDrums(), basinFoot(), figRoots()};
     return outOfFocus(enlarged(Node{court, hallGlimpse()}, shot), tone(basalt, -.3), softness);
 }
 

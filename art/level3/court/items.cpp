@@ -2,6 +2,8 @@
 // court's sun comes through the canopy.
 #include "art/level3/court/court.h"
 
+#include <cmath>
+
 namespace level3::art::court {
 namespace {
 
@@ -16,21 +18,33 @@ Node poleItem() {
     Random random("pole bark");
     const Point from{-52, 44}, to{52, -44};
     const Point along = (to - from) * (1 / distance(from, to)), across{-along.y, along.x};
-    Node pole{line(segment(from, to), tube("#a08a66", across), 9)};
-    // Bark hangs off it in strips, dark outside and pale where it has lifted.
-    for (double share = .06; share < .95; share += random.between(.06, .12)) {
-        const Point at = between(from, to, share);
-        const double length = random.between(6, 14), side = random.chance(.5) ? 1 : -1;
-        const Point a = at + across * (3.2 * side), b = a + along * length;
-        pole +=
-            fill(polygon({a, b, b + across * (side * random.between(1, 3)) + along * 2, a + across * side}),
-                 side > 0 ? Colour("#5a4630") : Colour("#6e5838"));
-        pole += line(segment(a, b), "#3a2c1e", .5);
+    const double turn = std::atan2(along.y, along.x) * 180 / 3.14159265;
+    // A dead stem in its grey-brown bark, round, with a paler streak where the light runs along it.
+    Node pole{line(segment(from, to), tube("#7a6244", across), 8),
+              line(segment(from + across * 1.8, to + across * 1.8), "#a8906a", 1.2).opacity(.6)};
+    // Where the bark has split and peeled, the pale dead wood shows in long scars with ragged edges.
+    for (int i = 0; i < 8; ++i) {
+        const Point at = between(from, to, random.between(.06, .92)) + across * random.between(0, 2);
+        const double length = random.between(3, 7), width = random.between(.9, 1.6);
+        const Node scar{oval({}, {length, width}, linear({{0, "#cfc2a0"}, {1, "#9a8662"}}, downwards)),
+                        ovalLine({}, {length, width}, "#3a2c1c", .4),
+                        // A strip of bark lifting off at the scar's end.
+                        fill(Path(Point{length * .6, -width})
+                                 .curveTo({length * 1.3, -width * 2.4}, {length * 1.6, -width * .6}),
+                             "#5a4630")};
+        pole += scar.rotated(turn).at(at);
     }
-    for (double share = .1; share < .9; share += .17)
-        pole += line(segment(between(from, to, share) + across * -3, between(from, to, share) + across * 3),
-                     "#6a5a40", .6);
-    pole += Node{dot(to, 3.7, "#d8c8a0"), ovalLine(to, {2}, "#8a7050", .5)};
+    for (double share = .1; share < .9; share += random.between(.08, .14))
+        pole +=
+            line(segment(between(from, to, share) + across * -3.8, between(from, to, share) + across * -1),
+                 "#3a2c1c", .5)
+                .opacity(.6);
+    // Stubs of side twigs and the broken ends.
+    for (double share : {.3, .62})
+        pole += line(
+            segment(between(from, to, share) + across * 3, between(from, to, share) + across * 7 + along * 3),
+            "#5a4630", 2.2);
+    pole += Node{dot(to, 4, "#d8c8a0"), ovalLine(to, {2.2}, "#8a7050", .5), dot(from, 4, "#8a7a5a")};
     return pole;
 }
 

@@ -8,7 +8,7 @@ constexpr double zoom = 3;
 
 Symbol poleCloseUp() {
     const Point foot = camera({-60, 0, 362}), top = camera({-150, 2 * drumRadius + 4, drumZ - 16});
-    const Shot s{between(foot, top) + Point{10, -10}, zoom};
+    const Shot s{between(foot, top) + Point{-30, -10}, zoom};
     const View view = closeUpView(s);
     Symbol panel;
     panel.add(

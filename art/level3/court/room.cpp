@@ -17,7 +17,7 @@ Symbol still(const View& view, const Node& paint) {
 }
 
 Node farPaint() {
-    return {backWall(), leftWall(), steps(), paving(), ferns(), figTree(), columnDrums(), basinFoot()};
+    return {paving(), backWall(), leftWall(), steps(), ferns(), figTree(), columnDrums(), basinFoot()};
 }
 
 void addWayOut(Symbol& scene, const std::string& name, Rect area, Direction direction, Point arrow) {

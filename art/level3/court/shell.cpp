@@ -378,7 +378,7 @@ Node paving() {
             stones += shape(slab, face(c), .3);
             // Tilted by the roots: one edge stands proud and catches the light, and it cracks.
             if (random.chance(.18))
-                stones += line(ground(segment(corners[0], corners[1])), tone(c, .5), 1.6).opacity(.8);
+                stones += line(ground(segment(corners[0], corners[1])), tone(c, .3), 1.2).opacity(.5);
             if (random.chance(.16))
                 stones += line(ground(polyline({between(corners[0], corners[1], random.between(.2, .8)),
                                                 between(corners[0], corners[2]) + Point{random.spread(8), 0},
