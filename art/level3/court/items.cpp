@@ -49,9 +49,21 @@ Node poleItem() {
 }
 
 Node stoneItem() {
-    return {oval({0, 4}, {40, 30}, lumpy("#6e746c")), glow({14, -10}, {16, 9}, white, .35),
-            line(Path("M-26 10 C-14 18 6 20 22 14"), "#5a5e58", .8).opacity(.5),
-            ovalLine({0, 4}, {40, 30}, "#2a2e2a", .8)};
+    Random random("river stone");
+    Node speckles;
+    for (int i = 0; i < 160; ++i) {
+        // Spread evenly over the face, not crowded in its middle.
+        const double reach = std::sqrt(random.between(0, 1));
+        const Point at = polar({38 * reach, 28 * reach}, random.between(0, 360)) + Point{0, 4};
+        speckles +=
+            dot(at, random.between(.3, .8), random.chance(.5) ? Colour("#4a4e48") : Colour("#b8bcb4"));
+    }
+    const Path body = ring({0, 4}, {40, 30});
+    return {fill(body, lumpy("#6e746c")), Node{speckles}.opacity(.8).clipped(body),
+            // A pale vein of quartz round it, and the dark where it rests on the ground.
+            line(Path("M-38 -2 C-20 8 10 6 38 -6"), "#c8ccc0", 1.6).opacity(.55).clipped(body),
+            fill(body, linear({{0, black, 0}, {.65, black, 0}, {1, black, .45}})),
+            glow({14, -10}, {16, 9}, white, .35), line(body, "#2a2e2a", .8)};
 }
 
 Node shardItem() {

@@ -417,19 +417,30 @@ Node bonesHeap() {
                      .close(),
                  linear({{0, "#3a3222"}, {1, "#242018"}}));
     // The skull, long-snouted, one horn sweeping back; the other is broken to a stump.
-    heap +=
-        Node{fill("M-60 0 C-62 -14 -50 -24 -30 -26 C-10 -30 10 -36 24 -34 C38 -32 48 -22 50 -8 C52 4 44 10 "
-                  "30 10 C10 10 -20 8 -40 8 C-52 8 -60 6 -60 0 Z",
-                  radial({{0, tone(bone, .3)}, {.7, bone}, {1, tone(bone, -.45)}}, {.centre = {.7, .3}})),
-             oval({22, -18}, {8, 6}, "#1a140c"),
-             oval({-50, -4}, {4, 3}, "#1a140c"),
-             line("M-40 2 L-30 6 M-24 4 L-14 8 M-8 4 L2 8", "#4a3c28", 1),
-             glow({-10, -10}, {24, 6}, boneStain, .6),
-             fill("M30 -32 C36 -56 56 -72 80 -70 C64 -64 50 -50 42 -30 Z",
-                  linear({{0, "#6a5a3a"}, {.5, "#c8b890"}, {1, "#e8dcc0"}}, rightwards)),
-             fill("M12 -34 L16 -42 L22 -36 Z", tone(bone, -.2))}
-            .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
-            .at(leg + Point{62, -34});
+    const Path skull =
+        "M-60 0 C-62 -14 -50 -24 -30 -26 C-10 -30 10 -36 24 -34 C38 -32 48 -22 50 -8 C52 4 44 10 "
+        "30 10 C10 10 -20 8 -40 8 C-52 8 -60 6 -60 0 Z";
+    heap += Node{fill(skull, bone),
+                 // Lit from the upper right, its snout and underside falling into shade.
+                 fill(skull,
+                      linear({{0, "#3a3020", .55}, {.45, "#3a3020", .1}, {.8, white, .15}, {1, white, .05}},
+                             {1, -.6})),
+                 fill(skull, linear({{0, black, 0}, {.6, black, 0}, {1, black, .35}})),
+                 // The brow over the deep socket, the long nasal ridge, the cheek's edge and the teeth.
+                 line("M4 -30 C12 -30 20 -28 30 -24", tone(bone, .4), 1.6),
+                 fill("M14 -22 C18 -28 30 -28 32 -20 C32 -12 22 -10 16 -14 Z", "#1a140c"),
+                 line("M-56 -6 C-40 -16 -16 -22 6 -24", tone(bone, -.35), 1.2),
+                 line("M-20 2 C-6 -6 12 -8 28 -2", tone(bone, -.3), 1),
+                 fill("M-58 -4 C-56 -8 -50 -8 -48 -4 C-50 -1 -56 -1 -58 -4 Z", "#1a140c"),
+                 line("M-44 6 L-42 10 M-36 7 L-34 11 M-28 7 L-26 11 M-20 7 L-18 11", "#4a3c28", 1.2),
+                 glow({-10, -10}, {24, 6}, boneStain, .6), glow({36, -4}, {10, 5}, boneStain, .5),
+                 // One horn sweeps back in a curve; the other is broken off to a stump.
+                 fill("M30 -32 C36 -56 56 -72 80 -70 C64 -64 50 -50 42 -30 Z",
+                      linear({{0, "#5a4a2e"}, {.5, "#b8a880"}, {1, "#e8dcc0"}}, rightwards)),
+                 line("M36 -38 L44 -36 M42 -48 L50 -44 M52 -58 L58 -54", "#6a5a3a", .9),
+                 fill("M12 -34 L16 -42 L22 -36 Z", tone(bone, -.2)), line(skull, "#4a3c28", .7)}
+                .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
+                .at(leg + Point{62, -34});
     return heap;
 }
 
@@ -441,9 +452,9 @@ Node legBone(double split) {
     const Node knuckles{oval({-74, 0}, {11, 10}, ivory), oval({-70, 6}, {8, 6}, ivory),
                         oval({74, 0}, {12, 9}, ivory)};
     if (split <= 0)
-        return Node{fill(shaft, ivory), knuckles, glow({-10, 0}, {20, 3}, boneStain, .7),
-                    line("M-60 -6 C-20 -8 20 -8 60 -6", tone(bone, .45), 1).opacity(.8),
-                    line(shaft, "#5a4a30", .7)}
+        return Node{fill(shaft, ivory), line(shaft, "#5a4a30", .7), knuckles,
+                    glow({-10, 0}, {20, 3}, boneStain, .7),
+                    line("M-60 -6 C-20 -8 20 -8 60 -6", tone(bone, .45), 1).opacity(.8)}
             .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
             .at(leg);
     // Split lengthwise: the two halves spring apart, their marrow channels showing, and splinters jump.

@@ -469,7 +469,7 @@ Node root(Random& random, Point from, Point to, double width, int depth = 0, std
         const double t = i / 16.0;
         // A quadratic through the way point, with a little wander.
         const Point a = between(from, middle, t), b = between(middle, to, t);
-        course.push_back(between(a, b, t) + Point{random.spread(3), random.spread(2)});
+        course.push_back(between(a, b, t) + Point{random.spread(.2 * width), random.spread(.15 * width)});
     }
     std::vector<Point> left, right;
     for (std::size_t i = 0; i < course.size(); ++i) {
@@ -482,9 +482,16 @@ Node root(Random& random, Point from, Point to, double width, int depth = 0, std
     }
     std::vector<Point> outline = left;
     outline.insert(outline.end(), right.rbegin(), right.rend());
-    Node drawn{
-        shape(polygon(outline),
-              linear({{0, tone(rootBark, -.45)}, {.6, rootBark}, {1, tone(rootBark, .35)}}, rightwards), .6)};
+    // Round: dark along the side away from the sun, a bright line along the side towards it.
+    std::vector<Point> lit, shaded;
+    for (std::size_t i = 0; i < course.size(); ++i) {
+        const bool leftIsLit = left[i].x + left[i].y * -.3 > right[i].x + right[i].y * -.3;
+        lit.push_back(between(course[i], leftIsLit ? left[i] : right[i], .55));
+        shaded.push_back(between(course[i], leftIsLit ? right[i] : left[i], .6));
+    }
+    Node drawn{shape(polygon(outline), rootBark, .6),
+               line(polyline(shaded), tone(rootBark, -.5), width * .35).opacity(.7),
+               line(polyline(lit), tone(rootBark, .45), width * .18).opacity(.8)};
     // Bark wrinkles across it.
     for (std::size_t i = 2; i + 1 < course.size(); i += 2)
         drawn += line(segment(between(left[i], right[i], .2), between(left[i], right[i], .8)),
