@@ -49,28 +49,40 @@ Node swirl(const Shot& s, double turn, double strength) {
     return Node{arms, glow(water, {40, 8}, black, .6 * strength)}.clipped(ring(water, {196, 30}));
 }
 
-/// The jet from the spout into the runnel, `flow` from nothing to full and back.
+/// The jet from the spout, arcing out over the plinth into the runnel, `flow` from nothing to full and back.
 Node gush(const Shot& s, double flow) {
     if (flow <= 0)
         return {};
     const Point spout = spoutAt(s);
-    const double w = 14 * flow;
-    const Path jet =
-        Path(spout + Point{-w, 4})
-            .curveTo(spout + Point{-w, 40}, spout + Point{-w * .6 + 10, 90}, spout + Point{6, 150})
-            .lineTo(spout + Point{18 + w, 150})
-            .curveTo(spout + Point{w + 14, 80}, spout + Point{w, 30}, spout + Point{w, 4})
-            .close();
-    Node foam;
-    for (int i = 0; i < 14; ++i)
-        foam += dot(spout + Point{12 + 30 * sine(i * 57), 150 + 8 * cosine(i * 83)}, 3 + 2 * flow, "#e8f0f0");
-    return {fill(jet, linear({{0, "#dce8e8", .9}, {.5, "#7a9498", .8}, {1, "#e8f0f0", .9}}, rightwards)),
-            Node{foam}.opacity(.7 * flow), glow(spout + Point{12, 150}, {50 * flow, 12}, white, .5)};
+    const double w = 12 * flow, reach = 30 * flow;
+    const Point land = spout + Point{8 + reach * .3, 160};
+    const Path jet = Path(spout + Point{-w, 2})
+                         .curveTo(spout + Point{-w + reach * .2, 30}, land + Point{-w * .8, -90}, land + Point{-w * 1.2, 0})
+                         .lineTo(land + Point{w * 1.2, 0})
+                         .curveTo(land + Point{w * .8, -90}, spout + Point{w + reach * .4, 30}, spout + Point{w, 2})
+                         .close();
+    Random random("gush");
+    Node streaks;
+    for (int i = 0; i < 7; ++i) {
+        const double x = random.spread(w * .8);
+        streaks += line(Path(spout + Point{x, 6}).curveTo(land + Point{x * .8, -90}, land + Point{x, -6}), white,
+                        random.between(.8, 2))
+                       .opacity(.5);
+    }
+    // Where it lands the water breaks white and runs on down the channel.
+    Node splash;
+    for (int i = 0; i < 8; ++i)
+        splash += glow(land + Point{random.spread(26), random.between(-6, 8)}, {random.between(6, 14), random.between(3, 6)},
+                       "#f0f8f8", .8 * flow);
+    const Node running{fill(polygon({land + Point{-14, 0}, land + Point{16, 0}, land + Point{34, 200}, land + Point{-4, 200}}),
+                            linear({{0, "#a8c8cc", .7 * flow}, {1, "#a8c8cc", .2 * flow}}))};
+    return {running, fill(jet, linear({{0, "#c8dcdc", .85}, {.5, "#6a8a90", .75}, {1, "#e0ecec", .85}}, rightwards)),
+            Node{streaks}.clipped(jet), splash};
 }
 
 Node wetRunnel(const Shot& s, double wet) {
     const Point spout = spoutAt(s);
-    return glow(spout + Point{20, 170}, {60, 40}, "#a8c8c8", .35 * wet);
+    return glow(spout + Point{20, 200}, {50, 60}, "#a8c8c8", .3 * wet);
 }
 
 Symbol basinCloseUp() {
