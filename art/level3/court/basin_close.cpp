@@ -56,27 +56,31 @@ Node gush(const Shot& s, double flow) {
     const Point spout = spoutAt(s);
     const double w = 12 * flow, reach = 30 * flow;
     const Point land = spout + Point{8 + reach * .3, 160};
-    const Path jet = Path(spout + Point{-w, 2})
-                         .curveTo(spout + Point{-w + reach * .2, 30}, land + Point{-w * .8, -90}, land + Point{-w * 1.2, 0})
-                         .lineTo(land + Point{w * 1.2, 0})
-                         .curveTo(land + Point{w * .8, -90}, spout + Point{w + reach * .4, 30}, spout + Point{w, 2})
-                         .close();
+    const Path jet =
+        Path(spout + Point{-w, 2})
+            .curveTo(spout + Point{-w + reach * .2, 30}, land + Point{-w * .8, -90},
+                     land + Point{-w * 1.2, 0})
+            .lineTo(land + Point{w * 1.2, 0})
+            .curveTo(land + Point{w * .8, -90}, spout + Point{w + reach * .4, 30}, spout + Point{w, 2})
+            .close();
     Random random("gush");
     Node streaks;
     for (int i = 0; i < 7; ++i) {
         const double x = random.spread(w * .8);
-        streaks += line(Path(spout + Point{x, 6}).curveTo(land + Point{x * .8, -90}, land + Point{x, -6}), white,
-                        random.between(.8, 2))
+        streaks += line(Path(spout + Point{x, 6}).curveTo(land + Point{x * .8, -90}, land + Point{x, -6}),
+                        white, random.between(.8, 2))
                        .opacity(.5);
     }
     // Where it lands the water breaks white and runs on down the channel.
     Node splash;
     for (int i = 0; i < 8; ++i)
-        splash += glow(land + Point{random.spread(26), random.between(-6, 8)}, {random.between(6, 14), random.between(3, 6)},
-                       "#f0f8f8", .8 * flow);
-    const Node running{fill(polygon({land + Point{-14, 0}, land + Point{16, 0}, land + Point{34, 200}, land + Point{-4, 200}}),
-                            linear({{0, "#a8c8cc", .7 * flow}, {1, "#a8c8cc", .2 * flow}}))};
-    return {running, fill(jet, linear({{0, "#c8dcdc", .85}, {.5, "#6a8a90", .75}, {1, "#e0ecec", .85}}, rightwards)),
+        splash += glow(land + Point{random.spread(26), random.between(-6, 8)},
+                       {random.between(6, 14), random.between(3, 6)}, "#f0f8f8", .8 * flow);
+    const Node running{fill(
+        polygon({land + Point{-14, 0}, land + Point{16, 0}, land + Point{34, 200}, land + Point{-4, 200}}),
+        linear({{0, "#a8c8cc", .7 * flow}, {1, "#a8c8cc", .2 * flow}}))};
+    return {running,
+            fill(jet, linear({{0, "#c8dcdc", .85}, {.5, "#6a8a90", .75}, {1, "#e0ecec", .85}}, rightwards)),
             Node{streaks}.clipped(jet), splash};
 }
 

@@ -94,20 +94,30 @@ Node beetleItem() {
 }
 
 Node lizardItem() {
+    // Seen from above: a blunt head, four splayed legs with spread toes, and the tail curled round.
     const Colour c = "#8a8a78";
-    const Path body = "M-8 -44 C-2 -46 4 -42 4 -34 C5 -20 6 -8 6 6 C6 18 2 26 -4 32 C-12 38 -22 40 -30 36 "
-                      "C-36 32 -36 24 -30 22 C-24 20 -20 26 -24 28 C-18 30 -10 24 -8 16 C-6 6 -8 -8 -10 -20 "
-                      "C-12 -32 -14 -42 -8 -44 Z";
+    const Path body =
+        "M0 -46 C6 -46 9 -40 8 -33 C7 -28 6 -26 7 -22 C10 -16 10 -6 8 4 C7 12 6 18 4 24 "
+        "C2 30 4 36 12 38 C20 40 26 34 24 27 C23 23 18 22 16 25 C18 19 28 20 30 27 C33 38 24 46 "
+        "12 46 C0 46 -6 38 -5 28 C-5 20 -8 12 -9 4 C-11 -6 -11 -16 -8 -22 C-7 -26 -8 -28 -9 -33 "
+        "C-10 -40 -6 -46 0 -46 Z";
     Node legs;
-    for (const char* leg : {"M-8 -24 L-22 -30 L-26 -24", "M3 -24 L16 -30 L20 -24", "M-7 4 L-20 10 L-22 18",
-                            "M5 4 L18 8 L20 16"})
-        legs += line(leg, tone(c, -.25), 4);
-    return {legs,
-            fill(body, lumpy(c)),
-            line("M-4 -40 L-3 -36 M-6 -30 C-2 -26 -2 -16 -2 -6 C-2 4 -2 12 -5 20", tone(c, -.4), .8),
-            dot({-6, -38}, 1.2, "#1a1c18"),
-            dot({1, -38}, 1.2, "#1a1c18"),
-            line(body, "#242620", .8)};
+    for (const char* leg : {"M-7 -20 L-18 -26 L-22 -34 M-18 -26 L-26 -28 M-18 -26 L-24 -22",
+                            "M6 -20 L17 -26 L21 -34 M17 -26 L25 -28 M17 -26 L23 -22",
+                            "M-8 6 L-20 10 L-24 20 M-20 10 L-28 10 M-20 10 L-26 16",
+                            "M7 6 L19 10 L23 20 M19 10 L27 10 M19 10 L25 16"})
+        legs += line(leg, tone(c, -.2), 3.4);
+    Node scalesOnBack;
+    for (double y = -18; y < 20; y += 5)
+        scalesOnBack += line(Path(Point{-6, y}).curveTo({0, y + 3}, {6, y}), tone(c, -.35), .7);
+    return {legs.filtered(castShadow({.offset = {-2, 2}, .softness = 1.5, .strength = .5})),
+            fill(body, radial({{0, tone(c, .3)}, {.6, c}, {1, tone(c, -.45)}},
+                              {.centre = {.62, .3}, .radius = .8})),
+            scalesOnBack,
+            line("M0 -40 L0 -30", tone(c, -.4), .7),
+            dot({-4, -38}, 1.4, "#1a1c18"),
+            dot({4, -38}, 1.4, "#1a1c18"),
+            line(body, "#2a2c24", .8)};
 }
 
 Node bowlItem(bool full) {

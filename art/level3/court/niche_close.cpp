@@ -74,7 +74,7 @@ Symbol nicheCloseUp() {
                             juiceRun(s, 1, 0).opacity(1 - share), bowl(s, 1 + share)});
     });
     stages.add(view.sprite(near(niche(Niche::Clean)))).frame(cleaned);
-    const Point lizard = enlarged(nicheOnStage().point(.5, .8), s);
+    const Point lizard = enlarged(nicheOnStage().point(.5, .88), s);
     stages.add("obj7", view.thing(near(lizardInNiche()), Rect{lizard.x - 110, lizard.y - 70, 220, 120}))
         .frame(cleaned);
 

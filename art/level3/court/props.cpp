@@ -163,11 +163,13 @@ Node niche(Niche state) {
                       tube("#8a8a78", downwards), 3.2);
 
     } else {
-        drawn += glow(mouth.point(.5, .05), {mouth.width * .4, 6}, "#d8d4c8", .5);
+        // Pale stains where the crust held, and the wet it left behind.
+        drawn += glow(mouth.point(.5, .12), {mouth.width * .4, 5}, "#c8c4b8", .3);
+        drawn += glow(mouth.point(.5, .3), {mouth.width * .45, mouth.height * .3}, "#d8d4c8", .12);
         // Flakes of the crust lie fallen below the sill.
         for (int i = 0; i < 5; ++i) {
             const Point at = mouth.point(random.between(.1, .8), 1.06);
-            drawn += shape(polygon({at, at + Point{4, -1}, at + Point{2.5, 2}}), face(lime), .3);
+            drawn += oval(at, {random.between(1.4, 2.6), random.between(.6, 1.1)}, face(lime)).rotated(0);
         }
     }
     drawn += line(segment(mouth.point(-.05, 1.04), mouth.point(1.05, 1.04)), tone(basalt, .45), 1.4);
@@ -185,7 +187,8 @@ Rect nicheOnStage() {
 
 Node lizardInNiche() {
     const Rect mouth = nicheArea();
-    return lizardItem().rotated(-78).scaled(.55).at(mouth.point(.5, .8));
+    // Lying on the niche's floor, foreshortened as the floor is.
+    return lizardItem().rotated(-80).scaled(.62, .34).at(mouth.point(.5, .9));
 }
 
 Node columnDrums() {
@@ -355,7 +358,10 @@ Point bowlOnStage() {
 }
 
 Node bowlInBasin() {
-    return Node{glow({0, 2}, {16, 3}, black, .6), bowlItem(false).scaled(.3).at(0, -6)}.at(bowlOnStage());
+    // Inside the bowl: the near rim hides its foot.
+    return Node{
+        Node{glow({0, 2}, {16, 3}, black, .6), bowlItem(false).scaled(.3).at(0, -6)}.at(bowlOnStage())}
+        .clipped(polygon(basinArc(basinRadius - 7, rimHeight, 0, 360, 8)));
 }
 
 Node pole() {
