@@ -85,6 +85,36 @@ std::vector<Point> brokenTop(Random& random, double left, double right, double h
     return edge;
 }
 
+/// A crack that has opened down the wall where the ground settled, blocks that have fallen out of it, and
+/// ferns rooted in the joints.
+Node wallDamage(Random& random, const Plane& wall) {
+    Node damage;
+    std::vector<Point> crack{{240, -wallHeight + 30}};
+    for (int i = 0; i < 9; ++i)
+        crack.push_back(crack.back() + Point{random.spread(14), random.between(22, 34)});
+    damage += line(wall(polyline(crack)), "#0a100c", 2.2);
+    damage += line(wall(polyline(crack)), "#c8d0c4", .6).at(.8, -.6).opacity(.5);
+    for (const Rect& hole : {Rect{-330, -250, 54, 38}, Rect{330, -205, 60, 40}}) {
+        // A block fallen out: a ragged gap, shadowed under its upper edge, with a fern at its sill.
+        const Path gap =
+            ragged(random, {hole.point(0, .1), hole.point(.9, 0), hole.point(1, .85), hole.point(.1, 1)});
+        damage += Node{fill(wall(gap), "#1e2a22"),
+                       fill(wall(Path(Rect{hole.x, hole.y, hole.width, hole.height * .4})), "#0c120e")
+                           .opacity(.6)
+                           .clipped(wall(gap)),
+                       line(wall(gap), "#b8c4b4", .7).opacity(.4),
+                       fernFrond(random, 30, 250, fern).at(wall(hole.point(.5, 1)))};
+    }
+    for (int i = 0; i < 12; ++i) {
+        const Point at =
+            wall(Point{random.between(leftX + 20, rightX - 20), -random.between(40, wallHeight - 60)});
+        damage += fernFrond(random, random.between(12, 22), random.between(180, 360),
+                            mix(fern, "#8aa848", random.between(0, .5)))
+                      .at(at);
+    }
+    return damage;
+}
+
 /// A low kerb of stone, carved with scales, running along the foot of a wall.
 Node kerb(const Plane& side, double from, double to, Colour colour) {
     constexpr double height = 22;
@@ -170,10 +200,10 @@ Node hallGlimpse() {
     shown += Path(Rect{0, 0, 1280, jamb.y});
     const Node hall{
         // Warm umber half-dark, lit from below by what the floor throws back.
-        fill(opening, linear({{0, "#0e0806"}, {.6, "#2a1a10"}, {1, "#5a3a22"}})),
+        fill(opening, linear({{0, "#0a0806"}, {.6, "#1e160e"}, {1, "#3e2a1a"}})),
         // Far down the hall, a red sandstone pillar against the light.
         rect({through.x + 28, through.y + 40, 14, drums - through.y - 56},
-             linear({{0, "#9a6040"}, {1, "#2a1810"}}, rightwards)),
+             linear({{0, "#6a4430"}, {1, "#1a100a"}}, rightwards)),
         // The floor, bright where the noon shaft falls on it.
         fill(polygon({{through.x, drums},
                       {through.right(), drums - 6},
@@ -194,14 +224,38 @@ Node hallGlimpse() {
 
 Node canopy() {
     Random random("court canopy");
+    // Leaves in three depths: far ones pale in the mist, near ones dark, each lit where the sun comes
+    // through.
+    Node far, middle;
+    for (int i = 0; i < 40; ++i) {
+        const Point at{random.between(-40, 1320), random.between(-30, 160)};
+        far += figLeaf(random, mix("#6a8a5a", mist, .45))
+                   .rotated(random.between(0, 360))
+                   .scaled(random.between(.8, 1.4))
+                   .at(at);
+    }
+    for (int i = 0; i < 30; ++i) {
+        const Point at{random.between(-40, 1100), random.between(-40, 90)};
+        const bool sunlit = at.x > 700 && random.chance(.6);
+        middle += figLeaf(random, sunlit ? Colour("#7a9a3a") : Colour("#3e5e2a"))
+                      .rotated(random.between(0, 360))
+                      .scaled(random.between(1, 1.5))
+                      .at(at);
+    }
     return {
         rect({0, 0, 1280, 460}, linear({{0, "#c8d8c4"}, {.5, "#dce6d8"}, {1, "#b8c8bc"}})),
         // The sun's brightness high on the right, behind the leaves.
         glow({1040, 40}, {420, 220}, "#fff2c0", .9),
         forestDepth(random),
-        Node{leafCluster(random, {200, -10}, 260, 34, "#3a5a2a", 1.1),
-             leafCluster(random, {700, -30}, 320, 34, "#40602c", 1.0)}
-            .filtered(blur(1.6)),
+        far.filtered(blur(2.4)).opacity(.45),
+        glow({1060, 30}, {200, 120}, "#fff8d8", .6),
+        middle.filtered(blur(1)),
+        // Hanging roots of the fig and strands of creeper let down from the canopy.
+        Node{line("M360 -10 C356 40 366 90 358 150", "#4a4436", 1.6),
+             line("M372 -10 C370 30 378 70 374 118", "#4a4436", 1.1),
+             line("M820 -10 C826 30 818 60 822 96", "#4a4436", 1.3),
+             line("M560 -10 C556 20 562 44 558 70", "#4a4436", 1)}
+            .opacity(.8),
     };
 }
 
@@ -219,6 +273,7 @@ Node backWall() {
             .clipped(shapeOf),
         line(polyline(top), "#c8d4c0", 1.4).opacity(.6),
         overgrownTop(random, top),
+        wallDamage(random, wall),
         kerb(camera.front(backWallZ - 30), leftX, rightX, tone(basalt, .05)),
         fill(camera.level(22)(Path(Rect{leftX, backWallZ - 30, rightX - leftX, 30})),
              face(tone(basalt, .15))),
