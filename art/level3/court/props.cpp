@@ -319,13 +319,28 @@ Node basinBowl(double level) {
     if (level >= 1) {
         // Black and mirror-still, holding the pale sky and a few dead leaves.
         Node leaves;
-        for (int i = 0; i < 9; ++i)
-            leaves += oval(basinPoint(random.between(0, inner - 8), rimHeight, random.between(0, 360)),
-                           {random.between(3, 6), random.between(1, 2)},
-                           mix("#7a5a28", "#a07a38", random.between(0, 1)));
-        bowl += Node{
-            fill(innerTop, water), glow(basinPoint(inner * .4, rimHeight, 300), {40, 5}, "#c8d8d0", .35),
-            line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.3), leaves};
+        for (int i = 0; i < 9; ++i) {
+            // Dead leaves afloat, flattened by the water's slant: a pointed blade, a midrib and a stalk.
+            const Point at = basinPoint(random.between(0, inner - 8), rimHeight, random.between(0, 360));
+            const Colour c = mix("#5a3e1c", "#7a5428", random.between(0, 1));
+            leaves += Node{fill("M-6 0 C-3 -2.4 3 -2.4 6 0 C3 2.4 -3 2.4 -6 0 Z", c),
+                           line("M-6 0 L6 0 L8.5 .6", tone(c, -.4), .35)}
+                          .rotated(random.spread(40))
+                          .scaled(random.between(.5, .9), random.between(.3, .45))
+                          .at(at);
+        }
+        // The canopy shows in it darkly: the pale sky towards its far side, and the leaves against it.
+        Node reflection{glow(basinPoint(inner * .55, rimHeight, 80), {inner * .9, 7}, "#a8c0b4", .6)};
+        for (int i = 0; i < 6; ++i)
+            reflection += oval(basinPoint(random.between(20, inner - 10), rimHeight, random.between(40, 140)),
+                               {random.between(5, 12), random.between(1.2, 2.4)}, "#040806")
+                              .opacity(.7);
+        bowl += Node{fill(innerTop, water), Node{reflection}.filtered(blur(1.2)).clipped(innerTop),
+                     // The swollen bung, deep down over the drain, all but lost in the black.
+                     oval(basinPoint(0, rimHeight - 1, 0), {9, 2.4}, "#3a2a18").opacity(.25),
+                     glow(basinPoint(inner * .4, rimHeight, 300), {40, 5}, "#c8d8d0", .35),
+                     line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.3),
+                     leaves};
     } else {
         // Drained: the wet inside, the bung gone from the drain, and leaves on the bottom.
         const Path floor = polygon(basinArc(inner - 16, rimHeight - bowlDepth + 4, 0, 360, 10));
