@@ -11,7 +11,7 @@ constexpr int pours = 9, softens = 21, cleaned = 32;
 constexpr double zoom = 4.2;
 
 Shot nicheShot() {
-    return {nicheOnStage().centre() + Point{6, 4}, zoom};
+    return {nicheOnStage().centre() + Point{6, -12}, zoom};
 }
 
 /// The bowl of juice: coming in from the right (0 to 1), tipped over the crust (1), taken away (past 1).

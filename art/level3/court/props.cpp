@@ -112,17 +112,30 @@ Node crust(Random& random, Rect mouth, double fallen) {
         const double letGo = random.between(0, .7), share = std::clamp((fallen - letGo) / .3, 0.0, 1.0);
         if (share >= 1)
             continue;
-        const Path lobe =
-            Path(Point{x - w, mouth.y - 4})
-                .lineTo({x + w, mouth.y - 4})
-                .curveTo({x + w, mouth.y + length * .8}, {x + w * .3, mouth.y + length},
-                         {x, mouth.y + length})
-                .curveTo({x - w * .3, mouth.y + length}, {x - w, mouth.y + length * .8}, {x - w, mouth.y - 4})
-                .close();
+        // A knobbly lobe of flowstone: its sides swell and pinch as the lime built up, ending in a drip.
+        std::vector<Point> left, right;
+        for (int i = 0; i <= 10; ++i) {
+            const double t = i / 10.0, y = mouth.y - 4 + (length + 4) * t;
+            const double half = w * (1 - .75 * t * t) * (1 + .18 * std::sin(t * 17 + x));
+            left.push_back({x - half + random.spread(.5), y});
+            right.push_back({x + half + random.spread(.5), y});
+        }
+        std::vector<Point> outline = left;
+        outline.push_back({x, mouth.y + length + 2});
+        outline.insert(outline.end(), right.rbegin(), right.rend());
+        const Path lobe = polygon(outline);
+        const Colour c = mix("#e4dcc4", "#c8bc9c", random.between(0, 1));
+        Node rings;
+        for (double y = mouth.y + random.between(4, 8); y < mouth.y + length; y += random.between(5, 9))
+            rings += line(segment({x - w, y}, {x + w, y + random.spread(1)}), tone(c, -.3), .4).opacity(.6);
         const Node drawn{
             fill(lobe,
-                 linear({{0, "#5a564c"}, {.35, "#c8c2b0"}, {.7, "#e2dccb"}, {1, "#9a9484"}}, rightwards)),
-            random.chance(.4) ? dot({x, mouth.y + length + random.between(2, 5)}, 1.2, "#d8d2c0") : Node{}};
+                 linear({{0, tone(c, -.55)}, {.4, tone(c, -.05)}, {.75, tone(c, .25)}, {1, tone(c, -.3)}},
+                        rightwards)),
+            Node{rings}.clipped(lobe),
+            // Rust and grey from the wall above, run down the lime.
+            glow({x, mouth.y + length * .3}, {w * .5, length * .3}, "#9a7a4a", random.between(0, .35)),
+            random.chance(.4) ? dot({x, mouth.y + length + random.between(2, 5)}, 1.1, "#e8e2d0") : Node{}};
         const double swing = random.spread(40);
         lobes += share > 0 ? drawn.at(-x, -mouth.y)
                                  .rotated(share * swing)
@@ -131,9 +144,10 @@ Node crust(Random& random, Rect mouth, double fallen) {
                            : drawn;
     }
     const double band = std::clamp(1 - fallen * 1.6, 0.0, 1.0);
-    return Node{
-        fill(Path(Rect{mouth.x, mouth.y - 4, mouth.width, mouth.height * .35}), "#b8b2a0").opacity(band),
-        lobes}
+    return Node{fill(Path(Rect{mouth.x, mouth.y - 4, mouth.width, mouth.height * .14}),
+                     linear({{0, "#8a8470"}, {1, "#b8b09a"}}))
+                    .opacity(band),
+                lobes}
         .filtered(castShadow({.offset = {-2, 3}, .softness = 1.5, .strength = .7}));
 }
 
