@@ -198,24 +198,26 @@ Node hallGlimpse() {
     const double drums = camera({0, 2 * drumRadius, drumZ}).y;
     Path shown(Rect{0, 0, jamb.x, drums});
     shown += Path(Rect{0, 0, 1280, jamb.y});
+    // The hall's floor runs away towards the eye's level; its far wall stands dark above it.
+    const double horizon = camera.vanishingPoint.y + 8;
     const Node hall{
-        // Warm umber half-dark, lit from below by what the floor throws back.
-        fill(opening, linear({{0, "#0a0806"}, {.6, "#1e160e"}, {1, "#3e2a1a"}})),
+        fill(opening, linear({{0, "#0a0806"}, {.5, "#1a120c"}, {1, "#2a1c12"}})),
         // Far down the hall, a red sandstone pillar against the light.
-        rect({through.x + 28, through.y + 40, 14, drums - through.y - 56},
+        rect({through.x + 28, through.y + 40, 14, horizon - through.y - 30},
              linear({{0, "#6a4430"}, {1, "#1a100a"}}, rightwards)),
-        // The floor, bright where the noon shaft falls on it.
-        fill(polygon({{through.x, drums},
-                      {through.right(), drums - 6},
-                      {through.right(), drums - 34},
-                      {through.x, drums - 24}}),
-             linear({{0, "#5a3a26"}, {.6, "#d8a878"}, {1, "#8a5c3c"}}, rightwards)),
-        fill(polygon({{through.x + 60, through.y},
-                      {through.x + 84, through.y},
-                      {through.x + 104, drums - 20},
-                      {through.x + 70, drums - 16}}),
-             linear({{0, "#fff8e8", 0}, {.4, "#fff8e8", .2}, {1, "#fff8e8", .6}})),
-        glow({through.x + 88, drums - 20}, {44, 10}, "#fff8e8", 1),
+        fill(polygon({{through.x - 20, drums},
+                      {through.right() + 20, drums - 8},
+                      {through.right() + 20, horizon},
+                      {through.x - 20, horizon + 4}}),
+             linear({{0, "#4a2a1e"}, {.6, "#2e1a12"}, {1, "#1e120c"}})),
+        // Where the noon shaft from the broken roof strikes the floor, and the shaft itself in the dust.
+        glow({through.x + 84, horizon + 40}, {60, 16}, "#f8e0b8", .95),
+        glow({through.x + 84, horizon + 40}, {26, 6}, "#fffaf0", 1),
+        fill(polygon({{through.x + 62, through.y},
+                      {through.x + 86, through.y},
+                      {through.x + 104, horizon + 40},
+                      {through.x + 66, horizon + 44}}),
+             linear({{0, "#fff8e8", 0}, {.4, "#fff8e8", .18}, {1, "#fff8e8", .5}})),
         // The wall's thickness, in shade on the near side of the opening.
         fill(opening, linear({{0, "#0a0c0a", .9}, {.3, "#0a0c0a", 0}}, rightwards)),
     };
