@@ -59,7 +59,7 @@ Node stoneItem() {
             dot(at, random.between(.3, .8), random.chance(.5) ? Colour("#4a4e48") : Colour("#b8bcb4"));
     }
     const Path body = ring({0, 4}, {40, 30});
-    return {fill(body, lumpy("#6e746c")), Node{speckles}.opacity(.8).clipped(body),
+    return {fill(body, lumpy("#6e746c")), Node{speckles}.opacity(.5).clipped(body),
             // A pale vein of quartz round it, and the dark where it rests on the ground.
             line(Path("M-38 -2 C-20 8 10 6 38 -6"), "#c8ccc0", 1.6).opacity(.55).clipped(body),
             fill(body, linear({{0, black, 0}, {.65, black, 0}, {1, black, .45}})),
