@@ -69,9 +69,10 @@ Node drum(int index) {
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
     };
-    for (int i = 0; i < 4; ++i)
-        drawn += glow(camera({random.between(left, right), random.between(20, 60), drumZ - drumRadius}),
-                      {4, 3}, lichen, .8);
+    // Crusts of orange lichen where the sun reaches the stone.
+    for (int i = 0; i < 6; ++i)
+        drawn += glow(camera({random.between(left, right), random.between(30, 72), drumZ - drumRadius * .7}),
+                      {random.between(4, 9), random.between(3, 6)}, lichen, .85);
     return drawn.clipped(Path(Rect{-200, 0, 2000, 2000}));
 }
 

@@ -58,7 +58,7 @@ Node weathering(Random& random, const Plane& wall, double left, double right, do
     }
     for (int i = 0; i < 90; ++i) {
         const Point at = wall(Point{random.between(left, right), -random.between(20, top - 30)});
-        const double size = random.between(1.5, 4.5);
+        const double size = random.between(2, 7);
         marks += glow(at, {size, size * .8}, random.chance(.7) ? lichen : Colour("#b8b890"), .8);
         marks += dot(at + Point{random.spread(size), random.spread(size)}, size * .35, "#e8a050");
     }
@@ -480,7 +480,7 @@ Node paving() {
         Node{stones}.filtered(grain({.frequency = {.09, .14}, .strength = .2, .octaves = 2})),
         // Softened a little, so that enlarged it stays a cushion and never turns to beads.
         Node{mossy}.filtered(blur(.35)),
-        fill(runnel, linear({{0, "#0e1618"}, {1, "#24343a"}}, rightwards)),
+        fill(runnel, linear({{0, "#142022"}, {.7, "#2c3e40"}, {1, "#4a6062"}}, rightwards)),
         fill(farLip, tone(basalt, .3)),
         fill(ground(ring({basinMiddle.x + 14, to}, {16, 8})), "#060a0a"),
         leaves,
