@@ -1,0 +1,158 @@
+// The thorn bush that has grown up through the cracked floor on the right: arching woody stems set with long
+// thorns, and deep among them a few spiky orange fruits. The cloth presses the front stems aside.
+#include "art/level3/hall/hall.h"
+
+#include <cmath>
+
+namespace level3::art::hall {
+namespace {
+
+struct Branch {
+    std::vector<Point> course; ///< In centimetres from the root, up negative.
+    double width;
+    bool front;
+};
+
+/// The fruit that the parted stems give access to, from the root.
+constexpr Point reachable{fruitAt.x - bushRoot.x, -fruitAt.y};
+
+std::vector<Branch> branches() {
+    Random random("thorn bush");
+    std::vector<Branch> all;
+    const auto grow = [&](Point base, double heading, double length, double width, bool front, auto& self,
+                          int depth) -> void {
+        Branch b{{base}, width, front};
+        Point at = base;
+        double h = heading;
+        const int steps = 8;
+        for (int i = 0; i < steps; ++i) {
+            h += random.spread(9) + (h < -90 ? -2.5 : 2.5); // they arch outwards as they grow
+            at = at + polar({length / steps}, h);
+            b.course.push_back(at);
+            if (depth < 2 && i > 1 && i < steps - 1 && random.chance(.22))
+                self(at, h + (random.chance(.5) ? 38 : -38), length * .45, width * .6, front, self,
+                     depth + 1);
+        }
+        all.push_back(b);
+    };
+    for (int i = 0; i < 17; ++i) {
+        const bool front = i % 3 != 0;
+        const double heading = -90 + random.spread(62);
+        grow({random.spread(16), 0}, heading, random.between(110, 190), random.between(2.2, 3.6), front, grow,
+             0);
+    }
+    return all;
+}
+
+Point turnedAbout(Point p, Point pivot, double degrees) {
+    const Point d = p - pivot;
+    return pivot +
+           Point{d.x * cosine(degrees) - d.y * sine(degrees), d.x * sine(degrees) + d.y * cosine(degrees)};
+}
+
+/// A front stem bent aside from the fruit by the cloth: the further it lay across the way in, the more.
+Branch parted(const Branch& b, double share) {
+    if (!b.front || share <= 0)
+        return b;
+    double nearest = 1e9, side = 0;
+    for (Point p : b.course)
+        if (const double d = distance(p, reachable); d < nearest)
+            nearest = d, side = p.x < reachable.x ? -1 : 1;
+    if (nearest > 70)
+        return b;
+    Branch moved = b;
+    const double degrees = side * share * (44 - nearest * .35);
+    for (Point& p : moved.course)
+        p = turnedAbout(p, b.course.front(), degrees);
+    return moved;
+}
+
+Node stem(const Branch& b) {
+    const Path course = polyline(b.course);
+    Random random("thorns " + std::to_string(b.course.size()) + std::to_string(int(b.course.back().x * 10)));
+    Node thorns;
+    for (std::size_t i = 1; i < b.course.size(); ++i) {
+        const Point a = b.course[i - 1], c = b.course[i];
+        const Point along = (c - a) * (1 / std::max(1e-6, distance(a, c)));
+        const Point across{-along.y, along.x};
+        for (double t = .2; t < 1; t += .45) {
+            const Point at = between(a, c, t);
+            const double side = random.chance(.5) ? 1 : -1, length = random.between(4, 8);
+            const Point tip = at + across * (side * length) + along * (length * .5);
+            thorns += fill(polygon({at + along * -1.1, at + along * 1.1, tip}), "#d8c09a");
+            thorns += line(segment(at, tip), "#3a2418", .35);
+        }
+    }
+    const double w = b.width;
+    return {line(course, "#1a0e08", (w + .9)), line(course, tube(b.front ? thorn : tone(thorn, -.3)), w),
+            line(course, "#a08060", w * .25).opacity(.6), thorns};
+}
+
+Node leaves(const std::vector<Branch>& all) {
+    Random random("thorn leaves");
+    Node drawn;
+    for (const Branch& b : all)
+        for (std::size_t i = 2; i < b.course.size(); i += 2) {
+            const Point at = b.course[i] + Point{random.spread(4), random.spread(4)};
+            drawn += fill(Path(ring(at, {3.4, 1.8})), face(mix(darkIvy, ivy, random.between(0, 1))));
+        }
+    return drawn;
+}
+
+Node fruitShape(double r) {
+    // A round husk covered in short spines, orange going to red.
+    Node spines;
+    for (double a = 0; a < 360; a += 30)
+        spines += fill(polygon({polar({r * .8}, a - 12), polar({r * 1.45}, a), polar({r * .8}, a + 12)}),
+                       "#c86a20");
+    return {spines, dot({}, r, ball("#e88a30")), dot({-r * .3, -r * .35}, r * .25, "#ffd080").opacity(.7),
+            fill(Path("M-1 0 L0 -6 L1 0Z"), "#4a3018").scaled(r / 5).at(0, -r * .9)};
+}
+
+} // namespace
+
+Node thornBush(const Sight& s, double partedShare) {
+    const std::vector<Branch> all = branches();
+    Node back, front;
+    for (const Branch& b : all)
+        (b.front ? front : back) += stem(parted(b, partedShare));
+    // Two more fruits deep in the bush that no hand will reach.
+    Node deep{fruitShape(5).at(reachable + Point{-42, 18}), fruitShape(4.4).at(reachable + Point{36, -30})};
+    // Where the stems come up, the floor is heaved and cracked.
+    const Node root{glow({0, 0}, {60, 10}, black, .8),
+                    fill(Path("M-40 2 L-18 -6 L-4 -10 L12 -8 L34 -3 L46 2Z"), "#2a180e"),
+                    line(Path("M-60 4 L-30 -2 L-8 -4"), "#1a0c06", 2),
+                    line(Path("M20 -2 L50 0 L80 5"), "#1a0c06", 1.6)};
+    const Node drawn{root,
+                     Node{back}.opacity(.9),
+                     leaves(all),
+                     deep,
+                     partedShare < .5 ? fruitShape(5.4).at(reachable) : Node{},
+                     front};
+    return drawn.at(s.at(bushRoot));
+}
+
+Node thornFruit(const Sight& s) {
+    return fruitShape(5.4).at(reachable).at(s.at(bushRoot));
+}
+
+Node clothOverThorns(const Sight& s, double partedShare) {
+    if (partedShare <= 0)
+        return {};
+    // Wrapped over the bent stems to the left of the way in, bunched where the hand pressed.
+    const Point c = reachable + Point{-24 - 10 * partedShare, -6};
+    const Path wrap = Path(c + Point{-16, -22})
+                          .curveTo(c + Point{-4, -30}, c + Point{10, -20})
+                          .curveTo(c + Point{16, -4}, c + Point{8, 14})
+                          .curveTo(c + Point{-4, 24}, c + Point{-18, 16})
+                          .curveTo(c + Point{-26, 2}, c + Point{-16, -22})
+                          .close();
+    const Node drawn{
+        fill(wrap, linear({{0, "#b0684a"}, {.6, "#8a3e2c"}, {1, "#5a2a1c"}}, {1, .6})),
+        line(Path(c + Point{-12, -14}).curveTo(c + Point{0, -10}, c + Point{8, 2}), "#4a1e14", 1),
+        line(Path(c + Point{-16, 4}).curveTo(c + Point{-4, 8}, c + Point{4, 12}), "#4a1e14", 1),
+        line(segment(c + Point{-20, -6}, c + Point{10, -8}), "#6a4a2a", 1.6).opacity(.7)};
+    return drawn.opacity(std::min(1.0, partedShare * 2)).at(s.at(bushRoot));
+}
+
+} // namespace level3::art::hall

@@ -1,0 +1,292 @@
+// The dais, the plinths, the altar with its loose stone, the fallen beam and its vines, the spade blade under
+// the rubble and the tablet on the altar's step.
+#include "art/level3/hall/hall.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace level3::art::hall {
+namespace {
+
+Node grained(const Node& stone, double strength = .24) {
+    return stone.filtered(grain({.frequency = {.08, .12}, .strength = strength, .octaves = 2}));
+}
+
+/// A stone box: its receding faces, its front, and the soft shadow it stands in.
+Node stoneBox(const Sight& s, Box box, Colour c, double shadow = .7) {
+    const double w = box.right - box.left;
+    return {glow(s({(box.left + box.right) / 2, box.bottom, box.front + 6}),
+                 {w * s.scale(box.front) * .62, 9 * s.scale(box.front)}, black, shadow),
+            s.faces(box, tone(c, -.08)),
+            rect(s.onStage({box.left, -box.top, w, box.top - box.bottom}, box.front), face(c), .8)};
+}
+
+/// A worn block joint line on a front face.
+Node jointLine(const Sight& s, double z, Point from, Point to, Colour c) {
+    const Plane f = s.front(z);
+    return {line(f(segment({from.x, -from.y}, {to.x, -to.y})), tone(c, -.5), 1.4 * s.scale(z)),
+            line(f(segment({from.x, -from.y - 1.2}, {to.x, -to.y - 1.2})), tone(c, .25), .8 * s.scale(z))};
+}
+
+} // namespace
+
+Node dais(const Sight& s) {
+    const Colour c = tone(sandstone, -.04);
+    Node drawn{s.faces({-sideX - 20, sideX + 20, 0, daisHeight, daisZ, backZ}, tone(c, .08)),
+               rect(s.onStage({-sideX - 20, -daisHeight, 2 * sideX + 40, daisHeight}, daisZ), face(c))};
+    for (double x = -sideX + 60; x < sideX; x += 96)
+        drawn += jointLine(s, daisZ, {x, 0}, {x, daisHeight}, c);
+    // A worn lip along its front edge, pale where feet have rounded it.
+    drawn += line(segment(s({-sideX - 20, daisHeight, daisZ}), s({sideX + 20, daisHeight, daisZ})),
+                  tone(c, .35), 1.6 * s.scale(daisZ));
+    return grained(drawn);
+}
+
+Node plinth(const Sight& s, double x) {
+    const Colour c = tone(sandstone, .04);
+    constexpr double front = plinthZ - plinthHalf, back = plinthZ + plinthHalf;
+    const double corniceLow = plinthTop - 20;
+    Node drawn{
+        stoneBox(s, {x - plinthHalf, x + plinthHalf, daisHeight, corniceLow, front, back}, c, .85),
+        jointLine(s, front, {x - plinthHalf, daisHeight + 32}, {x + plinthHalf, daisHeight + 32}, c),
+        // The cornice juts out over the shaft, and carries the band of eyes.
+        stoneBox(s, {x - plinthHalf - 6, x + plinthHalf + 6, corniceLow, plinthTop, front - 6, back + 6},
+                 tone(c, .06), .0),
+        glow(s({x, corniceLow - 3, front}), {plinthHalf * s.scale(front), 4 * s.scale(front)}, black, .55),
+        eyeBand(s.onStage({x - plinthHalf - 4, -(plinthTop - 2), 2 * plinthHalf + 8, 16}, front - 6),
+                tone(c, .06))
+            .filtered(carved(1.6))};
+    return grained(drawn);
+}
+
+Node altarBody(const Sight& s) {
+    const Colour c = tone(sandstone, .02);
+    // The two steps at the altar's left end, worn hollow in the middle.
+    const Colour stepColour = tone(c, -.03);
+    return grained({
+        stoneBox(s, {-altarHalf - 4, stepRight, 0, stepHeight, altarFront - 2 * stepDepth, altarFront},
+                 stepColour),
+        stoneBox(s,
+                 {-altarHalf - 4, stepRight, stepHeight, 2 * stepHeight, altarFront - stepDepth, altarFront},
+                 stepColour, .4),
+        line(segment(s({-altarHalf - 4, stepHeight, altarFront - 2 * stepDepth}),
+                     s({stepRight, stepHeight, altarFront - 2 * stepDepth})),
+             tone(stepColour, .35), 1.2 * s.scale(altarFront)),
+        line(segment(s({-altarHalf - 4, 2 * stepHeight, altarFront - stepDepth}),
+                     s({stepRight, 2 * stepHeight, altarFront - stepDepth})),
+             tone(stepColour, .35), 1.2 * s.scale(altarFront)),
+    });
+}
+
+Node altarFace(const Sight& s, double drawn) {
+    const Colour c = tone(sandstone, .02);
+    const double corniceLow = altarHeight - 18;
+    Node front{stoneBox(s, {-altarHalf, altarHalf, 0, corniceLow, altarFront, altarBack}, c, .9)};
+    // Two courses of blocks, the upper one holding the loose stone at the right.
+    front += jointLine(s, altarFront, {-altarHalf, 30}, {altarHalf, 30}, c);
+    front += jointLine(s, altarFront, {-20, 0}, {-20, 30}, c);
+    front += jointLine(s, altarFront, {50, 0}, {50, 30}, c);
+    front += jointLine(s, altarFront, {-54, 30}, {-54, corniceLow}, c);
+    const Rect stone = looseStone;
+    const Plane face0 = s.front(altarFront);
+    const Path socket = face0(polygon({{stone.x, -stone.y},
+                                       {stone.right(), -stone.y},
+                                       {stone.right(), -stone.bottom()},
+                                       {stone.x, -stone.bottom()}}));
+    // The gap round the loose stone is wider and darker than the others.
+    front += line(socket, "#1a0c08", 2.2 * s.scale(altarFront));
+    if (drawn > 0) {
+        // The hollow behind it, with the worn runners it slides on.
+        front += fill(socket, "#140906");
+        const Plane floor = s.level(stone.y);
+        for (double rx : {stone.x + 10, stone.right() - 10})
+            front += line(floor(segment({rx, altarFront}, {rx, altarFront + 40})), tone(umber, -.2),
+                          2 * s.scale(altarFront));
+        front += glow(s({stone.x + stone.width / 2, stone.y + 10, altarFront + 30}),
+                      {18 * s.scale(altarFront), 8 * s.scale(altarFront)}, "#3a2418", .8);
+    }
+    // Off the end of its runners it drops onto the floor below.
+    const double fall = std::clamp(drawn - 1, 0.0, 1.0);
+    const double out = 38 * std::min(drawn, 1.0) + 18 * fall, down = (stone.y - 1) * fall * fall;
+    if (drawn > 0)
+        front += stoneBox(s,
+                          {stone.x + 1, stone.right() - 1, stone.y + 1 - down, stone.bottom() - 1 - down,
+                           altarFront - out, altarFront - out + 40},
+                          tone(c, .04), .3 + .5 * fall);
+    // The worn hand-hole, its lip darkened by hands.
+    const Point hole = s({stone.x + stone.width / 2, stone.y + stone.height * .5 - down, altarFront - out});
+    const double r = 7 * s.scale(altarFront - out);
+    front += oval(hole, {r * 1.4, r}, radial({{0, "#0e0604"}, {.7, "#2a160e"}, {1, tone(c, -.3)}}));
+    front += ovalLine(hole + Point{0, -r * .15}, {r * 1.45, r * 1.05}, tone(c, .3), r * .18);
+    // The cornice and its eyes, overhanging the front.
+    front +=
+        stoneBox(s, {-altarHalf - 6, altarHalf + 6, corniceLow, altarHeight, altarFront - 6, altarBack + 6},
+                 tone(c, .06), 0);
+    front += glow(s({0, corniceLow - 3, altarFront}),
+                  {altarHalf * s.scale(altarFront), 4 * s.scale(altarFront)}, black, .55);
+    front += eyeBand(s.onStage({-altarHalf - 4, -(altarHeight - 2), 2 * altarHalf + 8, 15}, altarFront - 6),
+                     tone(c, .06))
+                 .filtered(carved(1.6));
+    return grained(front);
+}
+
+Position clothAt() {
+    return {looseStone.x + looseStone.width / 2, looseStone.y + 2, altarFront + 18};
+}
+
+Node cloth(const Sight& s) {
+    // A folded length of heavy weave, faded red and brown, its folded edge towards us.
+    const Position at = clothAt();
+    const Plane top = s.level(at.y + 10);
+    const double hw = 20;
+    const Path body = top(polygon({{at.x - hw, at.z - 14},
+                                   {at.x + hw, at.z - 14},
+                                   {at.x + hw + 2, at.z + 12},
+                                   {at.x - hw - 2, at.z + 12}}));
+    const Rect side = s.onStage({at.x - hw, -(at.y + 10), 2 * hw, 10}, at.z - 14);
+    Node folds;
+    for (int i = 1; i < 4; ++i)
+        folds += line(
+            segment({side.x, side.y + side.height * i / 4}, {side.right(), side.y + side.height * i / 4 + 1}),
+            "#4a1e14", .6 * s.scale(at.z));
+    return {
+        glow(s({at.x, at.y, at.z}), {hw * 1.2 * s.scale(at.z), 6 * s.scale(at.z)}, black, .6),
+        fill(body, linear({{0, "#a05a40"}, {1, "#7a3a2a"}})),
+        rect(side, linear({{0, "#b0624a"}, {.5, "#8a3e2c"}, {1, "#5a2a1c"}}), 2 * s.scale(at.z)), folds,
+        // A woven stripe of faded brown along it.
+        line(segment(side.point(0, .45), side.point(1, .45)), "#6a4a2a", 1.6 * s.scale(at.z)).opacity(.8)};
+}
+
+Node fallenBeam(const Sight& s) {
+    const Point high = s(beamHigh), low = s(beamEnd);
+    const double wHigh = 17 * s.scale(beamHigh.z), wLow = 17 * s.scale(beamEnd.z);
+    const Point along = (low - high) * (1 / distance(high, low)), across{-along.y, along.x};
+    const Point a = high + across * wHigh, b = low + across * wLow, c = low - across * wLow,
+                d = high - across * wHigh;
+    Random random("beam grain");
+    Node grainLines;
+    for (int i = 0; i < 9; ++i) {
+        const double t = random.between(-.8, .8);
+        grainLines += line(
+            segment(high + across * (wHigh * t), low + across * (wLow * t) - along * random.between(0, 60)),
+            "#2a1a10", random.between(.6, 1.4));
+    }
+    // The upper face catches the sky; the splintered end shows pale broken fibres.
+    const Point top = low - across * wLow;
+    const Path splinters = polygon({b, b + along * 8 + across * -4, b + along * 2 + across * (-wLow * .6),
+                                    low + along * 14, c + along * 4, c + along * 10 + across * 3, c});
+    return {
+        fill(polygon({a, b, c, d}), linear({{0, "#3a2618"}, {.45, "#5e3e26"}, {1, "#8a6040"}}, across * -1)),
+        Node{grainLines}.opacity(.6).clipped(polygon({a, b, c, d})),
+        line(segment(d, top), "#c8a070", 1.4).opacity(.8),
+        fill(splinters, "#b8926a"),
+        line(splinters, "#3a2418", 1),
+        line(polygon({a, b, c, d}), "#1a0e08", 1.2)};
+}
+
+Node vineCoil(const Sight& s, double lifted) {
+    const Point end = s(beamEnd) + Point{-4, 6} + Point{-30, -70} * lifted;
+    const double k = s.scale(beamEnd.z);
+    Random random("vine coil");
+    Node strands;
+    // Loose loops of creeper hung over the beam's end, one behind another.
+    for (int loop = 0; loop < 5; ++loop) {
+        const double drop = (34 + loop * 5 + random.between(-3, 3)) * k * (1 - .25 * lifted);
+        const double width = (11 + loop * 1.6) * k, skew = random.spread(4) * k;
+        const Path course = Path(end + Point{-2 * k + loop * .6 * k, 0})
+                                .curveTo(end + Point{-width + skew, drop * .6},
+                                         end + Point{-width * .5 + skew, drop}, end + Point{skew, drop})
+                                .curveTo(end + Point{width * .6 + skew, drop},
+                                         end + Point{width + skew, drop * .55}, end + Point{3 * k, 0});
+        const Colour c = mix("#4a5a2a", "#6a6a3a", random.between(0, 1));
+        strands += line(course, "#1e1a0c", 2.4 * k);
+        strands += line(course, tube(c), 1.7 * k);
+    }
+    Node leaves;
+    for (int i = 0; i < 16; ++i) {
+        const Point at = end + Point{random.spread(14) * k, random.between(4, 44) * k};
+        leaves += fill(Path(ring(at, {2.4 * k, 1.3 * k})), face(mix(darkIvy, ivy, random.between(0, 1))));
+    }
+    return Node{strands, leaves}.filtered(castShadow({.offset = {3, 8}, .softness = 3, .strength = .55}));
+}
+
+/// Strands of the same creeper trailing down from the beam along its length, and round the rubble.
+Node hangingVines(const Sight& s) {
+    Random random("hanging vines");
+    Node drawn;
+    for (int i = 0; i < 7; ++i) {
+        const double t = random.between(.15, .85);
+        const Position p{beamHigh.x + (beamEnd.x - beamHigh.x) * t, beamHigh.y + (beamEnd.y - beamHigh.y) * t,
+                         beamHigh.z + (beamEnd.z - beamHigh.z) * t};
+        const Point top = s(p);
+        const double length = random.between(60, 160) * s.scale(p.z), sway = random.spread(14);
+        const Path strand = Path(top).curveTo(top + Point{sway, length * .5}, top + Point{sway * .4, length});
+        drawn += line(strand, "#2a2a14", 1.6);
+        for (int leaf = 0; leaf < 6; ++leaf) {
+            const Point at = top + Point{sway * .6 * leaf / 6, length * (leaf + .5) / 6.5};
+            drawn += fill(Path(ring(at + Point{random.spread(3), 0}, {3.2, 1.8})),
+                          face(mix(darkIvy, ivy, random.between(0, 1))));
+        }
+    }
+    return drawn;
+}
+
+Node spadeBlade(const Sight& s, double drawn) {
+    const Position at{bladeAt.x + 26 * drawn, bladeAt.y + 10 * drawn, bladeAt.z - 40 * drawn};
+    const Plane floor = s.level(at.y + 1);
+    // The blade lies flat, its socket towards the middle of the hall and its edge under the stones.
+    const auto p = [&](double x, double z) { return Point{at.x + x, at.z + z}; };
+    const Path blade = floor(Path(p(-14, -8))
+                                 .lineTo(p(14, -8))
+                                 .lineTo(p(16, 20))
+                                 .curveTo(p(8, 34), p(-8, 34))
+                                 .lineTo(p(-16, 20))
+                                 .close());
+    const Path socket = floor(polygon({p(-5, -8), p(5, -8), p(4, -24), p(-4, -24)}));
+    return {glow(s({at.x, 0, at.z + 8}), {18 * s.scale(at.z), 5 * s.scale(at.z)}, black, .6),
+            fill(blade, linear({{0, "#8a7a48"}, {.4, oldBronze}, {1, "#4a6a4a"}}, {1, .4})),
+            line(blade, "#2a2a18", .9),
+            // Pitted green crust, and bronze still bright where it has rubbed.
+            fill(floor(Path(ring(p(-4, 10), {6, 5}))), "#7aa080").opacity(.6),
+            line(floor(segment(p(-12, 18), p(12, 18))), "#c89a50", 1.1).opacity(.7),
+            fill(socket, tube("#7a6a3a")), line(socket, "#2a2210", .8),
+            dot(s({at.x, at.y + 2, at.z + 24}), 2 * s.scale(at.z), "#1a120a")};
+}
+
+Node bladeRubble(const Sight& s) {
+    Random random("blade rubble");
+    Node stones;
+    for (int i = 0; i < 5; ++i) {
+        const double x = bladeAt.x + random.between(-30, 20), z = bladeAt.z + random.between(6, 36);
+        const double w = random.between(14, 26), h = random.between(9, 16);
+        const Colour c = tone(mix(sandstone, paleSandstone, random.between(0, .5)), random.spread(.1));
+        stones += Node{glow(s({x + w / 2, 0, z}), {w * s.scale(z) * .6, 3 * s.scale(z)}, black, .7),
+                       s.faces({x, x + w, 0, h, z, z + w * .8}, tone(c, -.1)),
+                       rect(s.onStage({x, -h, w, h}, z), face(c), 1)};
+    }
+    return stones.filtered(grain({.frequency = {.1, .1}, .strength = .2, .octaves = 2}));
+}
+
+Position tabletAt() {
+    return {-50, 2 * stepHeight, altarFront - stepDepth / 2};
+}
+
+Node tablet(const Sight& s, double lifted) {
+    const Position at = tabletAt();
+    const double up = 30 * lifted;
+    const Plane top = s.level(at.y + 3 + up);
+    const double hw = 13, hd = 8;
+    const Path back = top(polygon(
+        {{at.x - hw, at.z - hd}, {at.x + hw, at.z - hd}, {at.x + hw, at.z + hd}, {at.x - hw, at.z + hd}}));
+    const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 3}, at.z - hd);
+    return {
+        glow(s({at.x, at.y, at.z}), {hw * 1.1 * s.scale(at.z), 4 * s.scale(at.z)}, black, .6 * (1 - lifted)),
+        fill(back, linear({{0, "#c88a64"}, {1, "#a86a4a"}})), rect(edge, "#8a4a30"),
+        // The painted face shows only along its edge: ochre, blue and white.
+        line(segment(edge.point(.05, .25), edge.point(.4, .25)), "#e0b040", .9 * s.scale(at.z)),
+        line(segment(edge.point(.45, .25), edge.point(.7, .25)), "#4a78a8", .9 * s.scale(at.z)),
+        line(segment(edge.point(.72, .25), edge.point(.95, .25)), "#f0e8d8", .9 * s.scale(at.z)),
+        fill(back, radial({{0, white, .0}, {1, "#5a3020", .35}}))};
+}
+
+} // namespace level3::art::hall
