@@ -35,9 +35,9 @@ std::vector<Branch> branches() {
         }
         all.push_back(b);
     };
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < 26; ++i) {
         const bool front = i % 3 != 0;
-        const double heading = -90 + random.spread(62);
+        const double heading = -90 + random.spread(58);
         grow({random.spread(16), 0}, heading, random.between(110, 190), random.between(2.2, 3.6), front, grow,
              0);
     }
@@ -92,9 +92,10 @@ Node leaves(const std::vector<Branch>& all) {
     Random random("thorn leaves");
     Node drawn;
     for (const Branch& b : all)
-        for (std::size_t i = 2; i < b.course.size(); i += 2) {
+        for (std::size_t i = 2; i < b.course.size(); ++i) {
             const Point at = b.course[i] + Point{random.spread(4), random.spread(4)};
-            drawn += fill(Path(ring(at, {3.4, 1.8})), face(mix(darkIvy, ivy, random.between(0, 1))));
+            drawn += fill(Path(ring(at, {4.2, 2.2})), face(tone(mix(darkIvy, ivy, random.between(0, 1)), random.between(-.3, .1))));
+            drawn += fill(Path(ring(at + Point{random.spread(5), random.spread(5)}, {3.2, 1.8})), face(tone(darkIvy, random.between(-.2, .1))));
         }
     return drawn;
 }

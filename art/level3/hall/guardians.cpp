@@ -9,7 +9,7 @@
 namespace level3::art::hall {
 namespace {
 
-constexpr Colour figureStone = "#c8a080", figureShade = "#6a4030";
+constexpr Colour figureStone = "#bc8a6a", figureShade = "#4a2a20";
 
 Position footOf(bool warriorSide) {
     return {warriorSide ? -plinthX : plinthX, plinthTop, plinthZ - 4};

@@ -10,7 +10,7 @@
 namespace level3::art::hall {
 namespace {
 
-constexpr Colour ambient = "#3c3430", bounce = "#b08058", deep = "#120a08";
+constexpr Colour ambient = "#2a211c", bounce = "#b08058", deep = "#120a08";
 
 /// The pool's outline on the floor: the shape of the hole in the roof, with ragged broken edges.
 Path poolOutline(const Sight& s) {
@@ -52,18 +52,19 @@ Node hallLight(const Sight& s) {
     return {
         rect({-400, -400, 2080, 1520}, ambient),
         // The broken tops of the walls and the sky-lit upper courses.
-        glow(s({0, wallTop, backZ}), cm(s, {520, 110}, backZ), "#a89890", .9).screened(),
+        glow(s({0, wallTop - 40, backZ}), cm(s, {480, 80}, backZ), "#8a7870", .7).screened(),
         glow(s({-sideX, wallTop - 40, 420}), cm(s, {60, 260}, 420), "#8a7a70", .7).screened(),
         glow(s({sideX, wallTop - 40, 460}), cm(s, {60, 240}, 460), "#8a7a70", .7).screened(),
         // What the pool throws back: broad and warm, strongest low and near it.
-        glow(pool + Point{0, -30 * poolK}, cm(s, {420, 260}, sunSpot.z), bounce, .95).screened(),
-        glow(s({0, 60, altarFront}), cm(s, {200, 90}, altarFront), "#c89068", .85).screened(),
+        glow(pool + Point{0, -20 * poolK}, cm(s, {260, 160}, sunSpot.z), bounce, .7).screened(),
+        glow(pool, cm(s, {200, 90}, sunSpot.z), "#d8a878", .7).screened(),
+        glow(s({0, 40, altarFront}), cm(s, {160, 70}, altarFront), "#d09870", .85).screened(),
         // The door, the plinths and the guardians' faces catch it higher up.
-        glow(s({0, 200, backZ}), cm(s, {120, 150}, backZ), "#a87850", .8).screened(),
-        glow(s({-plinthX, 320, plinthZ}), cm(s, {50, 40}, plinthZ), "#d09a6a", .8).screened(),
-        glow(s({plinthX, 320, plinthZ}), cm(s, {50, 40}, plinthZ), "#d09a6a", .8).screened(),
-        glow(s({-plinthX + 30, 200, plinthZ}), cm(s, {60, 120}, plinthZ), "#9a7050", .7).screened(),
-        glow(s({plinthX - 30, 200, plinthZ}), cm(s, {60, 120}, plinthZ), "#9a7050", .7).screened(),
+        glow(s({0, 220, backZ}), cm(s, {110, 130}, backZ), "#a07048", .7).screened(),
+        glow(s({-plinthX + 10, 322, plinthZ}), cm(s, {34, 30}, plinthZ), "#e0a878", .8).screened(),
+        glow(s({plinthX - 10, 322, plinthZ}), cm(s, {34, 30}, plinthZ), "#e0a878", .8).screened(),
+        glow(s({-plinthX + 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
+        glow(s({plinthX - 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
         glow(s(bushRoot) + Point{-40 * poolK, -60 * poolK}, cm(s, {110, 100}, bushRoot.z), "#8a6040", .7)
             .screened(),
         // Shadows: the altar's climbs the door's foot, the guardians' climb the wall behind them.
@@ -74,6 +75,8 @@ Node hallLight(const Sight& s) {
         glow(s({-sideX, 0, 560}), cm(s, {160, 140}, 560), deep, .7),
         glow(s({sideX, 0, 600}), cm(s, {160, 140}, 600), deep, .6),
         glow(s({0, 0, 250}), cm(s, {300, 60}, 250), deep, .5),
+        glow(s({-sideX, 200, 350}), cm(s, {120, 300}, 350), deep, .6),
+        glow(s({sideX, 200, 380}), cm(s, {120, 300}, 380), deep, .6),
         // The pool itself: hard-edged white sun.
         fill(poolOutline(s), "#fff8f0").filtered(blur(1.2 * poolK, .1)),
         vignette({-200, -100, 1680, 920}, .6),
@@ -85,9 +88,9 @@ Node air(const Sight& s, std::string_view name) {
     // Streaks of the one shaft, each its own width and strength, from the hole in the roof to the pool.
     Node streaks;
     const Position hole{sunSpot.x - 70, wallTop + 60, sunSpot.z + 40};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const double u = random.between(-1, 1), v = random.between(-1, 1);
-        const double w = random.between(8, 30);
+        const double w = random.between(6, 20);
         const Position topA{hole.x + u * sunSpotSize.x * .9, hole.y, hole.z + v * sunSpotSize.y};
         const Position footA{sunSpot.x + u * sunSpotSize.x * .9, 0, sunSpot.z + v * sunSpotSize.y};
         const Point a = s(topA), b = s(footA), c = s({footA.x + w, 0, footA.z}),
@@ -101,7 +104,7 @@ Node air(const Sight& s, std::string_view name) {
     const Point top = s(hole);
     const Rect shaft{std::min(top.x, pool.x) - sunSpotSize.x * k, top.y,
                      std::abs(pool.x - top.x) + 2 * sunSpotSize.x * k, pool.y - top.y};
-    return {Node{streaks}.filtered(blur(2.5 * k, .1)).opacity(.42).screened(),
+    return {Node{streaks}.filtered(blur(1.6 * k, .1)).opacity(.34).screened(),
             glow(pool, {sunSpotSize.x * k * 1.2, sunSpotSize.y * k * 1.6}, "#fff0d8", .35).screened(),
             motes(random, shaft, {.count = 160, .colour = "#fff4dc", .radius = 1.1 * std::sqrt(k)}),
             motes(random, {shaft.x - 200, shaft.y + 100, shaft.width + 400, shaft.height},

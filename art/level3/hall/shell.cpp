@@ -30,7 +30,7 @@ Node ashlar(Random random, const Plane& wall, double from, double to, double bot
             blocks += line(wall(segment({a + 2, -y - height + 2}, {b - 2, -y - height + 2})),
                            tone(colour, .3), 1.1);
             blocks += line(wall(segment({a + 1, -y - 2}, {b - 1, -y - 2})), tone(colour, -.35), 1.3);
-            if (random.chance(.22)) {
+            if (random.chance(.1)) {
                 const double c = random.between(a, b);
                 wear +=
                     fill(wall(polygon(
@@ -50,15 +50,25 @@ Node ashlar(Random random, const Plane& wall, double from, double to, double bot
                 Node{blocks}.filtered(grain({.frequency = {.09, .14}, .strength = .26, .octaves = 2})), wear};
 }
 
-/// The broken top of a wall, from one end to the other: (along, height) pairs.
-std::vector<Point> brokenTop(Random random, double from, double to, double high, double low) {
+/// The broken top of a wall, from one end to the other: (along, height) pairs. It breaks along the courses
+/// where whole blocks have fallen, and slants across them where they split.
+std::vector<Point> brokenTop(Random random, double from, double to, double high, double low, double course = 42) {
     std::vector<Point> top;
-    for (double x = from; x <= to + 1; x += random.between(18, 40)) {
+    double x = from, h = high;
+    while (x < to) {
         const double share = (x - from) / (to - from);
-        const double h = high - (high - low) * share * share;
-        top.push_back(
-            {std::min(x, to), h + random.spread(26) - (random.chance(.2) ? random.between(20, 60) : 0)});
+        const double reach = high - (high - low) * share;
+        // Drift towards the reach, a course at a time, sometimes a split block's slope.
+        if (random.chance(.45))
+            h += (h > reach ? -course : course) * (random.chance(.75) ? 1 : -1);
+        const double w = random.between(course * .9, course * 2.4), slant = random.between(4, 22);
+        top.push_back({x, h});
+        if (random.chance(.4))
+            top.push_back({x + w * .5, h + random.spread(course * .35)});
+        top.push_back({std::min(x + w - slant, to), h + random.spread(3)});
+        x += w;
     }
+    top.push_back({to, top.back().y});
     return top;
 }
 
@@ -85,7 +95,7 @@ Node sunlitTop(const Plane& wall, const std::vector<Point>& top, double reach) {
 /// Ivy in dark clumps of small leaves, spilling down a wall from its broken top.
 Node ivyCurtain(Random random, const Plane& wall, double along, double top, double length, double width) {
     Node leaves;
-    for (int i = 0; i < int(length * width / 90); ++i) {
+    for (int i = 0; i < int(length * width / 60); ++i) {
         const double down = std::pow(random.between(0, 1), .7) * length;
         const double spread = width * (1 - .6 * down / length);
         const Point at{along + random.spread(spread / 2), -(top - down)};
@@ -107,7 +117,7 @@ Node ivyCurtain(Random random, const Plane& wall, double along, double top, doub
 Node backWall(const Sight& s) {
     Random random("hall back wall");
     const Plane wall = s.front(backZ);
-    const std::vector<Point> top = brokenTop(random.fork("top"), -sideX - 20, sideX + 20, 540, 470);
+    std::vector<Point> top = brokenTop(random.fork("top"), -sideX - 20, sideX + 20, 500, 440);
     const Path outline = wallOutline(wall, top, -sideX - 20, sideX + 20, 0);
     return {ashlar(random.fork("blocks"), wall, -sideX - 20, sideX + 20, 0, 600).clipped(outline),
             sunlitTop(wall, top, 34).clipped(outline),
@@ -120,7 +130,7 @@ Node sideWall(const Sight& s, double x) {
     const Plane wall = s.side(x);
     constexpr double nearZ = 60;
     // Broken lower towards the front, where the roof came down first.
-    std::vector<Point> top = brokenTop(random.fork("top"), nearZ, backZ, 300, 520);
+    std::vector<Point> top = brokenTop(random.fork("top"), nearZ, backZ, 330, 500, 46);
     std::reverse(top.begin(), top.end());
     std::vector<Point> forwards(top.rbegin(), top.rend());
     const Path outline = wallOutline(wall, forwards, nearZ, backZ, 0);
@@ -160,19 +170,19 @@ Node floorFlags(const Sight& s) {
     const Plane floor = s.level(0);
     Node flags, cracks, moss;
     int row = 0;
-    for (double z = 40; z < daisZ; z += 70, ++row) {
+    for (double z = 40; z < daisZ; z += 52, ++row) {
         double x = -sideX - (row % 2) * 40;
         while (x < sideX) {
-            const double w = random.between(90, 150);
+            const double w = random.between(60, 110);
             const Colour c = tone(mix(sandstone, umber, random.between(.1, .5)), random.spread(.1));
             flags += fill(
                 floor(polygon({{x + 2, z + 2}, {x + w - 2, z + 2}, {x + w - 2, z + 68}, {x + 2, z + 68}})),
                 c);
-            flags += line(floor(segment({x + 2, z + 68}, {x + w - 2, z + 68})), tone(c, .25), 1);
+            flags += line(floor(segment({x + 2, z + 50}, {x + w - 2, z + 50})), tone(c, .25), .8);
             if (random.chance(.35)) {
                 std::vector<Point> crack{{x + random.between(0, w), z + 2}};
                 for (int i = 0; i < 4; ++i)
-                    crack.push_back(crack.back() + Point{random.spread(24), 17});
+                    crack.push_back(crack.back() + Point{random.spread(18), 12});
                 cracks += line(floor(polyline(crack)), "#22120c", 1.3);
             }
             x += w;
@@ -188,13 +198,32 @@ Node floorFlags(const Sight& s) {
         }
     }
     const Path whole = floor(polygon({{-sideX, 40}, {sideX, 40}, {sideX, daisZ}, {-sideX, daisZ}}));
-    return {fill(whole, "#3a2016"),
+    return {fill(whole, "#241208"),
             Node{flags}.filtered(grain({.frequency = {.07, .2}, .strength = .24, .octaves = 2})), cracks,
             moss};
 }
 
+/// The forest that has taken the ruin leans in over the broken walls: sunlit leaves against the sky.
+Node canopy(const Sight& s) {
+    Random random("canopy");
+    Node crowns;
+    // Crowns of the trees beyond the walls: dense clumps of leaves, sunlit on top, dark beneath.
+    for (const Position centre : {Position{-sideX - 60, 520, 620}, Position{-sideX + 40, 560, 800},
+                                  Position{sideX + 80, 540, 640}, Position{sideX - 20, 580, 820}, Position{-120, 600, 900}}) {
+        const double k = s.scale(centre.z);
+        for (int i = 0; i < 220; ++i) {
+            const Point off = polar({random.between(0, 110)}, random.between(0, 360));
+            const Point at = s(centre) + Point{off.x * k, off.y * k * .6};
+            const double light = std::clamp(.5 - off.y / 160 + random.spread(.25), 0.0, 1.0);
+            const double r = random.between(3, 7) * k;
+            crowns += oval(at, {r, r * .62}, mix("#1e3218", "#8aa858", light));
+        }
+    }
+    return crowns;
+}
+
 Node skyDome(Rect area) {
-    return rect(area, linear({{0, "#a8c8e4"}, {.5, "#dce8f0"}, {1, "#fff8ea"}}));
+    return rect(area, linear({{0, "#6a9ccc"}, {.6, "#a8c8e4"}, {1, "#e8f0f0"}}));
 }
 
 } // namespace
@@ -202,10 +231,9 @@ Node skyDome(Rect area) {
 Node sky(const Sight& s) {
     const Point high = s({0, 900, backZ}), low = s({0, 300, backZ});
     return {skyDome({-200, high.y - 400, 1680, low.y - high.y + 420}),
-            glow(s({40, 700, 500}), {380, 180}, "#ffffff", .8),
+            glow(s({40, 640, 480}), {300, 140}, "#ffffff", .9),
             // Leaves of the forest that has taken the ruin, leaning in over the broken walls.
-            glow(s({-sideX, 560, 400}), {260, 160}, "#4a6a3a", .8),
-            glow(s({sideX + 40, 600, 560}), {300, 140}, "#3e5c34", .8)};
+            canopy(s)};
 }
 
 Node hallShell(const Sight& s) {
@@ -231,8 +259,8 @@ Node rubble(const Sight& s) {
     };
     heap(-1, 520, backZ - 20, 7, 46);
     heap(1, 560, backZ - 20, 6, 44);
-    heap(-1, 250, 520, 5, 62);
-    heap(1, 180, 380, 4, 70);
+    heap(-1, 300, 520, 6, 38);
+    heap(1, 300, 420, 4, 40);
     // Chips and grit scattered out across the floor.
     for (int i = 0; i < 90; ++i) {
         const double z = random.between(120, daisZ);
@@ -247,19 +275,20 @@ Node rubble(const Sight& s) {
 }
 
 Node foreground(const Sight& s) {
-    // The broken arch the player came in by: two of its carved stones lie where they fell, just in front,
-    // cut off by the foot of the view.
-    const auto archStone = [&](double x, double z, double w, double h, double d, Colour c, bool band) {
-        Node stone{glow(s({x + w / 2, 0, z + d * .6}), {w * s.scale(z) * .7, 30}, black, .8),
-                   s.faces({x, x + w, 0, h, z, z + d}, tone(c, -.1)),
-                   rect(s.onStage({x, -h, w, h}, z), face(c), 3)};
-        if (band)
-            stone += eyeBand(s.onStage({x + 6, -h + 8, w - 12, 16}, z), c).filtered(carved(2.5));
-        return stone.filtered(grain({.frequency = {.04, .07}, .strength = .3, .octaves = 2}));
+    // The broken arch the player came in by: two of its stones lie where they fell, just in front, cut off by
+    // the foot of the view and dark against the lit floor.
+    const auto archStone = [&](double x, double z, double w, double h, double d, Colour c, double chip) {
+        Random random = Random("arch stone").fork(std::to_string(int(x)));
+        const Rect f = s.onStage({x, -h, w, h}, z);
+        const Path front = ragged(random, {f.point(0, 1), f.point(0, .25), f.point(.2, 0), f.point(1 - chip, 0),
+                                           f.point(1, chip), f.point(1, 1)});
+        return Node{glow(s({x + w / 2, 0, z + d * .6}), {w * s.scale(z) * .8, 40}, black, .9),
+                    s.faces({x, x + w, 0, h * .95, z, z + d}, tone(c, -.15)), fill(front, face(c)),
+                    line(Path(f.point(.08, .6)).curveTo(f.point(.4, .35), f.point(.75, .4)), tone(c, -.45), 3)}
+            .filtered(grain({.frequency = {.03, .05}, .strength = .32, .octaves = 2}));
     };
-    return {archStone(-178, 214, 66, 74, 60, tone(sandstone, -.05), true),
-            archStone(140, 236, 80, 56, 70, tone(sandstone, -.1), false),
-            archStone(-236, 250, 40, 30, 40, sandstone, false)};
+    return {archStone(-176, 228, 56, 62, 56, tone(sandstone, -.25), .3),
+            archStone(150, 244, 76, 48, 66, tone(sandstone, -.3), .2)};
 }
 
 } // namespace level3::art::hall
