@@ -94,8 +94,10 @@ Node leaves(const std::vector<Branch>& all) {
     for (const Branch& b : all)
         for (std::size_t i = 2; i < b.course.size(); ++i) {
             const Point at = b.course[i] + Point{random.spread(4), random.spread(4)};
-            drawn += fill(Path(ring(at, {4.2, 2.2})), face(tone(mix(darkIvy, ivy, random.between(0, 1)), random.between(-.3, .1))));
-            drawn += fill(Path(ring(at + Point{random.spread(5), random.spread(5)}, {3.2, 1.8})), face(tone(darkIvy, random.between(-.2, .1))));
+            drawn += fill(Path(ring(at, {4.2, 2.2})),
+                          face(tone(mix(darkIvy, ivy, random.between(0, 1)), random.between(-.3, .1))));
+            drawn += fill(Path(ring(at + Point{random.spread(5), random.spread(5)}, {3.2, 1.8})),
+                          face(tone(darkIvy, random.between(-.2, .1))));
         }
     return drawn;
 }

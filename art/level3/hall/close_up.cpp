@@ -37,6 +37,12 @@ Node hallBehind(const Sight& s, double softness) {
     return outOfFocus(hall, tone(umber, -.3), softness);
 }
 
+Symbol closeUpPanel(const Sight& s, const Node& behind, double softness) {
+    Symbol panel;
+    panel.add(closeUpView(s).backdrop(Node{hallBehind(s, softness), behind}, air(s, "close air")));
+    return panel;
+}
+
 Rect around(Rect area, double least) {
     const double w = std::max(area.width, least), h = std::max(area.height, least);
     return {area.centre().x - w / 2, area.centre().y - h / 2, w, h};

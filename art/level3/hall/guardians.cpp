@@ -292,7 +292,7 @@ Node weaponInPlace(const Sight& s, int weapon, double home) {
 }
 
 Position slotAt(int weapon) {
-    static constexpr Point slots[] = {{-35, -118}, {25.5, -146}, {24, -108},
+    static constexpr Point slots[] = {{-35, -118}, {25.5, -146}, {27, -92},
                                       {44, -114},  {-24, -188},  {-37, -236}};
     const Point p = slots[weapon - 1];
     const Position foot = footOf(weapon <= 3);

@@ -126,8 +126,11 @@ Node air(const Sight& s, std::string_view name);
 /// its centimetre.
 Sight closeLook(Position subject, double scale, Point offset = {});
 View closeUpView(const Sight& s);
-/// The hall about the thing, softened.
+/// The hall about the thing, softened: walls, floor, door, plinths, guardians and rubble.
 Node hallBehind(const Sight& s, double softness);
+/// A panel whose backdrop is the softened hall, with `behind` sharp in front of it and the shaft's air over
+/// it.
+Symbol closeUpPanel(const Sight& s, const Node& behind, double softness = 6);
 /// A square area about a point, at least `least` units each way.
 Rect around(Point middle, double least = 120);
 Rect around(Rect area, double least = 120);

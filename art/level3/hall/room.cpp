@@ -61,8 +61,10 @@ Symbol guardiansHall() {
     Symbol scene;
     scene.add(Picture({sky(s), lit(view.lightMap, farPaint(s))}, stage));
     scene.add("mc14", door(view));
-    scene.add("tq",
-              touchArea(onStage({-frameHalf - 10, lintelTop, backZ}, {frameHalf + 10, daisHeight, backZ})));
+    // The barrier covers the door down to where the altar hides its foot.
+    const Rect doorway = onStage({-frameHalf - 10, lintelTop, backZ}, {frameHalf + 10, daisHeight, backZ});
+    const double altarTop = s({0, altarHeight, altarFront - 6}).y;
+    scene.add("tq", touchArea({doorway.x, doorway.y, doorway.width, altarTop - doorway.y}));
     scene.add("mc12", guardian(view, true));
     scene.add("mc13", guardian(view, false));
     scene.add("mc8", still(view.sprite(spadeBlade(s))));

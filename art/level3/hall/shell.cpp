@@ -52,7 +52,8 @@ Node ashlar(Random random, const Plane& wall, double from, double to, double bot
 
 /// The broken top of a wall, from one end to the other: (along, height) pairs. It breaks along the courses
 /// where whole blocks have fallen, and slants across them where they split.
-std::vector<Point> brokenTop(Random random, double from, double to, double high, double low, double course = 42) {
+std::vector<Point> brokenTop(Random random, double from, double to, double high, double low,
+                             double course = 42) {
     std::vector<Point> top;
     double x = from, h = high;
     while (x < to) {
@@ -208,8 +209,9 @@ Node canopy(const Sight& s) {
     Random random("canopy");
     Node crowns;
     // Crowns of the trees beyond the walls: dense clumps of leaves, sunlit on top, dark beneath.
-    for (const Position centre : {Position{-sideX - 60, 520, 620}, Position{-sideX + 40, 560, 800},
-                                  Position{sideX + 80, 540, 640}, Position{sideX - 20, 580, 820}, Position{-120, 600, 900}}) {
+    for (const Position centre :
+         {Position{-sideX - 60, 520, 620}, Position{-sideX + 40, 560, 800}, Position{sideX + 80, 540, 640},
+          Position{sideX - 20, 580, 820}, Position{-120, 600, 900}}) {
         const double k = s.scale(centre.z);
         for (int i = 0; i < 220; ++i) {
             const Point off = polar({random.between(0, 110)}, random.between(0, 360));
@@ -280,11 +282,12 @@ Node foreground(const Sight& s) {
     const auto archStone = [&](double x, double z, double w, double h, double d, Colour c, double chip) {
         Random random = Random("arch stone").fork(std::to_string(int(x)));
         const Rect f = s.onStage({x, -h, w, h}, z);
-        const Path front = ragged(random, {f.point(0, 1), f.point(0, .25), f.point(.2, 0), f.point(1 - chip, 0),
-                                           f.point(1, chip), f.point(1, 1)});
-        return Node{glow(s({x + w / 2, 0, z + d * .6}), {w * s.scale(z) * .8, 40}, black, .9),
-                    s.faces({x, x + w, 0, h * .95, z, z + d}, tone(c, -.15)), fill(front, face(c)),
-                    line(Path(f.point(.08, .6)).curveTo(f.point(.4, .35), f.point(.75, .4)), tone(c, -.45), 3)}
+        const Path front = ragged(random, {f.point(0, 1), f.point(0, .25), f.point(.2, 0),
+                                           f.point(1 - chip, 0), f.point(1, chip), f.point(1, 1)});
+        return Node{
+            glow(s({x + w / 2, 0, z + d * .6}), {w * s.scale(z) * .8, 40}, black, .9),
+            s.faces({x, x + w, 0, h * .95, z, z + d}, tone(c, -.15)), fill(front, face(c)),
+            line(Path(f.point(.08, .6)).curveTo(f.point(.4, .35), f.point(.75, .4)), tone(c, -.45), 3)}
             .filtered(grain({.frequency = {.03, .05}, .strength = .32, .octaves = 2}));
     };
     return {archStone(-176, 228, 56, 62, 56, tone(sandstone, -.25), .3),

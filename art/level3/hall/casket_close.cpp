@@ -1,0 +1,25 @@
+// The niche behind the stone door, close (a14): once the wall of beasts has sunk, the stone casket waits on
+// its ledge.
+#include "art/level3/hall/hall.h"
+
+namespace level3::art::hall {
+namespace {
+
+Symbol casketCloseUp() {
+    const Position at = casketAt();
+    const Sight s = closeLook({at.x, at.y + 16, at.z}, 5.5);
+    const View view = closeUpView(s);
+    Symbol panel = closeUpPanel(s, {}, 5);
+    Symbol stages(2);
+    stages.label("a1", 1).label("a2", 2);
+    stages.add(view.sprite(Node{doorFrame(s), stoneDoor(s, 1, 1, 1, Chamber::Empty)}));
+    stages.add(view.sprite(casket(s))).frame(1);
+    stages.add("obj14", view.thing(casket(s), around(s(at) + Point{0, -40}, 220))).frame(2);
+    panel.add("mc14", stages);
+    return panel;
+}
+
+const Export a14("VRN_3", "a14", casketCloseUp);
+
+} // namespace
+} // namespace level3::art::hall
