@@ -94,7 +94,7 @@ Node altarFace(const Sight& s, double drawn) {
                                        {stone.right(), -stone.bottom()},
                                        {stone.x, -stone.bottom()}}));
     // The gap round the loose stone is wider and darker than the others.
-    front += line(socket, "#1a0c08", 2.2 * s.scale(altarFront));
+    front += line(socket, "#2a140c", .9 * s.scale(altarFront)).opacity(.85);
     if (drawn > 0) {
         // The hollow behind it, with the worn runners it slides on.
         front += fill(socket, "#140906");
@@ -135,26 +135,26 @@ Position clothAt() {
 }
 
 Node cloth(const Sight& s) {
-    // A folded length of heavy weave, faded red and brown, its folded edge towards us.
+    // A length of heavy weave folded into a soft bundle, faded red and brown, its folded edge towards us.
     const Position at = clothAt();
-    const Plane top = s.level(at.y + 10);
-    const double hw = 20;
-    const Path body = top(polygon({{at.x - hw, at.z - 14},
-                                   {at.x + hw, at.z - 14},
-                                   {at.x + hw + 2, at.z + 12},
-                                   {at.x - hw - 2, at.z + 12}}));
-    const Rect side = s.onStage({at.x - hw, -(at.y + 10), 2 * hw, 10}, at.z - 14);
+    const double k = s.scale(at.z);
+    const Point c = s({at.x, at.y + 6, at.z - 6});
+    const auto p = [&](double x, double y) { return c + Point{x * k, y * k}; };
+    const Path bundle = Path(p(-20, 6))
+                            .curveTo(p(-22, -2), p(-18, -8), p(-10, -8))
+                            .curveTo(p(0, -10), p(10, -7), p(18, -8))
+                            .curveTo(p(23, -6), p(23, 2), p(20, 6))
+                            .curveTo(p(8, 8), p(-8, 8), p(-20, 6))
+                            .close();
     Node folds;
-    for (int i = 1; i < 4; ++i)
-        folds += line(
-            segment({side.x, side.y + side.height * i / 4}, {side.right(), side.y + side.height * i / 4 + 1}),
-            "#4a1e14", .6 * s.scale(at.z));
-    return {
-        glow(s({at.x, at.y, at.z}), {hw * 1.2 * s.scale(at.z), 6 * s.scale(at.z)}, black, .6),
-        fill(body, linear({{0, "#a05a40"}, {1, "#7a3a2a"}})),
-        rect(side, linear({{0, "#b0624a"}, {.5, "#8a3e2c"}, {1, "#5a2a1c"}}), 2 * s.scale(at.z)), folds,
-        // A woven stripe of faded brown along it.
-        line(segment(side.point(0, .45), side.point(1, .45)), "#6a4a2a", 1.6 * s.scale(at.z)).opacity(.8)};
+    for (double y : {-3.0, 1.5})
+        folds += line(Path(p(-18, y)).curveTo(p(-6, y + 2), p(6, y - 1), p(19, y + 1)), "#4a1e14", .7 * k);
+    return {glow(s({at.x, at.y, at.z}), {24 * k, 6 * k}, black, .7),
+            fill(bundle, linear({{0, "#b86a4e"}, {.45, "#94452f"}, {1, "#5a2a1c"}})), folds,
+            // A woven stripe of faded brown along the fold, and a frayed corner.
+            line(Path(p(-19, -5.5)).curveTo(p(-6, -4), p(6, -7), p(20, -5)), "#6a4a2a", 1.4 * k).opacity(.8),
+            line(Path(p(18, 6)).lineTo(p(21, 9)), "#94452f", .6 * k),
+            line(Path(p(15, 6.5)).lineTo(p(16, 10)), "#94452f", .6 * k)};
 }
 
 Node fallenBeam(const Sight& s) {

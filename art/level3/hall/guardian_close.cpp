@@ -24,7 +24,7 @@ Symbol slot(const View& view, const Sight& s, int weapon, Rect touch) {
 
 Symbol guardianCloseUp(bool warriorSide) {
     const Position foot{warriorSide ? -plinthX : plinthX, plinthTop, plinthZ};
-    const Sight s = closeLook({foot.x, foot.y + 110, foot.z}, 2.3, {0, 10});
+    const Sight s = closeLook({foot.x, foot.y + 128, foot.z}, 2.05, {0, 10});
     const View view = closeUpView(s);
     Symbol panel = closeUpPanel(s, {}, 6);
     const Node figure = warriorSide ? warrior(s) : huntress(s);
