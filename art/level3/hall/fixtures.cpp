@@ -161,27 +161,42 @@ Node fallenBeam(const Sight& s) {
     const Point high = s(beamHigh), low = s(beamEnd);
     const double wHigh = 17 * s.scale(beamHigh.z), wLow = 17 * s.scale(beamEnd.z);
     const Point along = (low - high) * (1 / distance(high, low)), across{-along.y, along.x};
+    // Its side faces us; its upper face, open to the sky, shows as a pale strip along the top.
     const Point a = high + across * wHigh, b = low + across * wLow, c = low - across * wLow,
                 d = high - across * wHigh;
+    const Point topC = c - across * (wLow * .45), topD = d - across * (wHigh * .45);
     Random random("beam grain");
     Node grainLines;
-    for (int i = 0; i < 9; ++i) {
-        const double t = random.between(-.8, .8);
-        grainLines += line(
-            segment(high + across * (wHigh * t), low + across * (wLow * t) - along * random.between(0, 60)),
-            "#2a1a10", random.between(.6, 1.4));
+    for (int i = 0; i < 14; ++i) {
+        const double t = random.between(-.9, .9);
+        grainLines += line(segment(high + across * (wHigh * t) + along * random.between(0, 200),
+                                   low + across * (wLow * t) - along * random.between(0, 120)),
+                           "#24160c", random.between(.5, 1.3));
     }
-    // The upper face catches the sky; the splintered end shows pale broken fibres.
-    const Point top = low - across * wLow;
+    // Deep checks split along the grain, and green moss on the upper face.
+    Node checks, moss;
+    for (int i = 0; i < 6; ++i) {
+        const double t = random.between(.05, .9), w = random.spread(.5);
+        const Point at = between(high, low, t) + across * (between(Point{wHigh, 0}, Point{wLow, 0}, t).x * w);
+        checks += line(segment(at, at + along * random.between(20, 60)), "#120a06", random.between(1, 2.2));
+    }
+    for (int i = 0; i < 30; ++i) {
+        const double t = random.between(0, .95);
+        const Point at = between(topD, topC, t) + across * random.spread(3);
+        moss +=
+            oval(at, {random.between(2, 6), random.between(1, 2.5)}, mix(darkIvy, ivy, random.between(0, 1)));
+    }
+    const Path side = polygon({a, b, c, d});
+    const Path upper = polygon({d, c, topC, topD});
     const Path splinters = polygon({b, b + along * 8 + across * -4, b + along * 2 + across * (-wLow * .6),
-                                    low + along * 14, c + along * 4, c + along * 10 + across * 3, c});
-    return {
-        fill(polygon({a, b, c, d}), linear({{0, "#3a2618"}, {.45, "#5e3e26"}, {1, "#8a6040"}}, across * -1)),
-        Node{grainLines}.opacity(.6).clipped(polygon({a, b, c, d})),
-        line(segment(d, top), "#c8a070", 1.4).opacity(.8),
-        fill(splinters, "#b8926a"),
-        line(splinters, "#3a2418", 1),
-        line(polygon({a, b, c, d}), "#1a0e08", 1.2)};
+                                    low + along * 14, c + along * 4, c + along * 10 + across * 3, topC});
+    return {fill(side, linear({{0, "#2e1c10"}, {.6, "#4a3020"}, {1, "#5e3e26"}}, across * -1)),
+            Node{grainLines, checks}.opacity(.7).clipped(side),
+            fill(upper, linear({{0, "#a07a52"}, {1, "#6a4a30"}}, across)),
+            Node{moss}.opacity(.8),
+            fill(splinters, linear({{0, "#c8a27a"}, {1, "#8a6a48"}}, across)),
+            line(splinters, "#3a2418", 1),
+            line(Path(polygon({a, b, topC, topD})), "#140a06", 1.2)};
 }
 
 Node vineCoil(const Sight& s, double lifted) {
@@ -219,7 +234,7 @@ Node hangingVines(const Sight& s) {
         const Position p{beamHigh.x + (beamEnd.x - beamHigh.x) * t, beamHigh.y + (beamEnd.y - beamHigh.y) * t,
                          beamHigh.z + (beamEnd.z - beamHigh.z) * t};
         const Point top = s(p);
-        const double length = random.between(60, 160) * s.scale(p.z), sway = random.spread(14);
+        const double length = random.between(40, 110) * s.scale(p.z), sway = random.spread(14);
         const Path strand = Path(top).curveTo(top + Point{sway, length * .5}, top + Point{sway * .4, length});
         drawn += line(strand, "#2a2a14", 1.6);
         for (int leaf = 0; leaf < 6; ++leaf) {

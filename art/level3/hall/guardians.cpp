@@ -9,7 +9,7 @@
 namespace level3::art::hall {
 namespace {
 
-constexpr Colour figureStone = "#bc8a6a", figureShade = "#4a2a20";
+constexpr Colour figureStone = "#c49070", figureShade = "#3a1e16";
 
 Position footOf(bool warriorSide) {
     return {warriorSide ? -plinthX : plinthX, plinthTop, plinthZ - 4};
@@ -20,6 +20,11 @@ Paint stoneLit(bool litRight, double strength = 1) {
     const Colour lit = tone(figureStone, .22 * strength),
                  shade = mix(figureStone, figureShade, .7 * strength);
     return linear({{0, litRight ? shade : lit}, {.55, figureStone}, {1, litRight ? lit : shade}}, rightwards);
+}
+
+/// The light comes up from the floor: the tops of forms lie in shadow, their undersides catch it.
+Paint fromBelow() {
+    return linear({{0, figureShade, .45}, {.6, figureShade, .05}, {1, "#ffd8a8", .25}});
 }
 
 /// A tapering limb through joints, each with its half-width.
@@ -43,11 +48,13 @@ Path limbOutline(const std::vector<Point>& at, const std::vector<double>& half) 
 
 Node limb(const std::vector<Point>& at, const std::vector<double>& half, bool litRight) {
     const Path outline = limbOutline(at, half);
-    return {fill(outline, stoneLit(litRight)), line(outline, tone(figureShade, -.3), .7)};
+    return {fill(outline, stoneLit(litRight)), fill(outline, fromBelow()),
+            line(outline, tone(figureShade, -.3), .7)};
 }
 
 Node mass(const Path& outline, bool litRight, double strength = 1) {
-    return {fill(outline, stoneLit(litRight, strength)), line(outline, tone(figureShade, -.3), .7)};
+    return {fill(outline, stoneLit(litRight, strength)), fill(outline, fromBelow()),
+            line(outline, tone(figureShade, -.3), .7)};
 }
 
 /// A small head, its face kept in shadow under the brow, the chin lit from below.

@@ -10,7 +10,7 @@
 namespace level3::art::hall {
 namespace {
 
-constexpr Colour ambient = "#2a211c", bounce = "#b08058", deep = "#120a08";
+constexpr Colour ambient = "#221a16", bounce = "#b08058", deep = "#120a08";
 
 /// The pool's outline on the floor: the shape of the hole in the roof, with ragged broken edges.
 Path poolOutline(const Sight& s) {
@@ -52,7 +52,7 @@ Node hallLight(const Sight& s) {
     return {
         rect({-400, -400, 2080, 1520}, ambient),
         // The broken tops of the walls and the sky-lit upper courses.
-        glow(s({0, wallTop - 40, backZ}), cm(s, {480, 80}, backZ), "#8a7870", .7).screened(),
+        glow(s({0, wallTop - 60, backZ}), cm(s, {460, 60}, backZ), "#6a5a54", .6).screened(),
         glow(s({-sideX, wallTop - 40, 420}), cm(s, {60, 260}, 420), "#8a7a70", .7).screened(),
         glow(s({sideX, wallTop - 40, 460}), cm(s, {60, 240}, 460), "#8a7a70", .7).screened(),
         // What the pool throws back: broad and warm, strongest low and near it.
@@ -60,9 +60,9 @@ Node hallLight(const Sight& s) {
         glow(pool, cm(s, {200, 90}, sunSpot.z), "#d8a878", .7).screened(),
         glow(s({0, 40, altarFront}), cm(s, {160, 70}, altarFront), "#d09870", .85).screened(),
         // The door, the plinths and the guardians' faces catch it higher up.
-        glow(s({0, 220, backZ}), cm(s, {110, 130}, backZ), "#a07048", .7).screened(),
-        glow(s({-plinthX + 10, 322, plinthZ}), cm(s, {34, 30}, plinthZ), "#e0a878", .8).screened(),
-        glow(s({plinthX - 10, 322, plinthZ}), cm(s, {34, 30}, plinthZ), "#e0a878", .8).screened(),
+        glow(s({0, 170, backZ}), cm(s, {90, 110}, backZ), "#a07048", .6).screened(),
+        glow(s({-plinthX + 4, 316, plinthZ - 20}), cm(s, {16, 18}, plinthZ), "#f0b888", .7).screened(),
+        glow(s({plinthX - 4, 316, plinthZ - 20}), cm(s, {16, 18}, plinthZ), "#f0b888", .7).screened(),
         glow(s({-plinthX + 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
         glow(s({plinthX - 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
         glow(s(bushRoot) + Point{-40 * poolK, -60 * poolK}, cm(s, {110, 100}, bushRoot.z), "#8a6040", .7)
@@ -78,8 +78,8 @@ Node hallLight(const Sight& s) {
         glow(s({-sideX, 200, 350}), cm(s, {120, 300}, 350), deep, .6),
         glow(s({sideX, 200, 380}), cm(s, {120, 300}, 380), deep, .6),
         // The pool itself: hard-edged white sun.
-        fill(poolOutline(s), "#fff8f0").filtered(blur(1.2 * poolK, .1)),
-        vignette({-200, -100, 1680, 920}, .6),
+        fill(poolOutline(s), "#fff8f0").filtered(blur(.5 * poolK, .1)),
+        vignette({-200, -100, 1680, 920}, .75),
     };
 }
 

@@ -57,7 +57,9 @@ Rect onStage(Position a, Position b) {
 
 Symbol guardiansHall() {
     const Sight& s = room;
-    const View view{hallLight(s), stage};
+    // The near floor and the fallen arch stones lie out of the pool's reach.
+    const View view{Node{hallLight(s), rect(stage, linear({{0, black, 0}, {.7, black, 0}, {1, black, .45}}))},
+                    stage};
     Symbol scene;
     scene.add(Picture({sky(s), lit(view.lightMap, farPaint(s))}, stage));
     scene.add("mc14", door(view));

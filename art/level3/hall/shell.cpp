@@ -37,7 +37,7 @@ Node ashlar(Random random, const Plane& wall, double from, double to, double bot
                              {{c, -y - height + 2}, {c + 10, -y - height + 2}, {c + 4, -y - height + 14}})),
                          tone(colour, -.3));
             }
-            if (random.chance(.18))
+            if (random.chance(.1))
                 wear += fill(wall(Path(
                                  ring({random.between(a, b), -y - height * .5}, {random.between(8, 22), 6}))),
                              tone(colour, -.25))
@@ -47,7 +47,7 @@ Node ashlar(Random random, const Plane& wall, double from, double to, double bot
     }
     const Path whole = wall(polygon({{from, -bottom}, {to, -bottom}, {to, -top}, {from, -top}}));
     return Node{fill(whole, joint),
-                Node{blocks}.filtered(grain({.frequency = {.09, .14}, .strength = .26, .octaves = 2})), wear};
+                Node{blocks}.filtered(grain({.frequency = {.16, .24}, .strength = .2, .octaves = 2})), wear};
 }
 
 /// The broken top of a wall, from one end to the other: (along, height) pairs. It breaks along the courses
@@ -95,24 +95,47 @@ Node sunlitTop(const Plane& wall, const std::vector<Point>& top, double reach) {
 
 /// Ivy in dark clumps of small leaves, spilling down a wall from its broken top.
 Node ivyCurtain(Random random, const Plane& wall, double along, double top, double length, double width) {
-    Node leaves;
-    for (int i = 0; i < int(length * width / 60); ++i) {
-        const double down = std::pow(random.between(0, 1), .7) * length;
-        const double spread = width * (1 - .6 * down / length);
+    Node stems, leaves;
+    // Woody stems first, then leaves along them: pointed, each tipped its own way, darker under the mass.
+    for (int i = 0; i < 7; ++i) {
+        const double x = along + random.spread(width / 2), reach = length * random.between(.5, 1.05);
+        const Point a{x, -top}, b{x + random.spread(10), -(top - reach * .5)},
+            c{x + random.spread(16), -(top - reach)};
+        stems += line(wall(Path(a).curveTo(b, c)), "#2a2414", 1.1);
+    }
+    for (int i = 0; i < int(length * width / 40); ++i) {
+        const double down = std::pow(random.between(0, 1), .8) * length;
+        const double spread = width * (1 - .55 * down / length);
         const Point at{along + random.spread(spread / 2), -(top - down)};
-        const Colour c = mix(darkIvy, ivy, random.between(0, 1));
-        leaves +=
-            fill(wall(polygon({at + Point{-5, 0}, at + Point{0, -5}, at + Point{5, 0}, at + Point{0, 6}})),
-                 face(c));
+        const double edge = std::abs(at.x - along) / (spread / 2 + 1);
+        const Colour c = tone(mix(darkIvy, ivy, random.between(0, 1)), -.25 + .4 * edge + random.spread(.1));
+        const double size = random.between(4, 8), turn = random.spread(40);
+        std::vector<Point> outline;
+        for (const Point p : {Point{0, -1}, Point{.8, -.6}, Point{1, .05}, Point{.35, .15}, Point{0, 1.15},
+                              Point{-.35, .15}, Point{-1, .05}, Point{-.8, -.6}}) {
+            const Point r{p.x * cosine(turn) - p.y * sine(turn), p.x * sine(turn) + p.y * cosine(turn)};
+            outline.push_back(at + r * size);
+        }
+        leaves += fill(wall(polygon(outline)), linear({{0, tone(c, .2)}, {1, tone(c, -.2)}}));
     }
-    for (int i = 0; i < 5; ++i) {
-        const double x = along + random.spread(width / 2);
-        leaves += line(wall(polyline({{x, -top},
-                                      {x + random.spread(8), -(top - length * .5)},
-                                      {x + random.spread(12), -(top - length * random.between(.7, 1.1))}})),
-                       "#3a3020", 1.2);
+    return Node{stems,
+                Node{leaves}.filtered(castShadow({.offset = {1, 2}, .softness = 1.5, .strength = .5}))};
+}
+
+/// Dark streaks where the rain has run down from the broken top.
+Node runStains(Random random, const Plane& wall, double from, double to, double top) {
+    Node stains;
+    for (int i = 0; i < 22; ++i) {
+        const double x = random.between(from, to), length = random.between(60, 260),
+                     w = random.between(6, 22);
+        stains += fill(wall(polygon({{x, -top},
+                                     {x + w, -top},
+                                     {x + w * .6, -(top - length)},
+                                     {x + w * .3, -(top - length)}})),
+                       "#1a0c08")
+                      .opacity(random.between(.15, .35));
     }
-    return Node{leaves}.opacity(.95);
+    return stains;
 }
 
 Node backWall(const Sight& s) {
@@ -121,6 +144,7 @@ Node backWall(const Sight& s) {
     std::vector<Point> top = brokenTop(random.fork("top"), -sideX - 20, sideX + 20, 500, 440);
     const Path outline = wallOutline(wall, top, -sideX - 20, sideX + 20, 0);
     return {ashlar(random.fork("blocks"), wall, -sideX - 20, sideX + 20, 0, 600).clipped(outline),
+            runStains(random.fork("stains"), wall, -sideX, sideX, 500).clipped(outline),
             sunlitTop(wall, top, 34).clipped(outline),
             ivyCurtain(random.fork("ivy left"), wall, -300, 470, 230, 120).clipped(outline),
             ivyCurtain(random.fork("ivy right"), wall, 340, 460, 160, 90).clipped(outline)};
@@ -171,36 +195,44 @@ Node floorFlags(const Sight& s) {
     const Plane floor = s.level(0);
     Node flags, cracks, moss;
     int row = 0;
-    for (double z = 40; z < daisZ; z += 52, ++row) {
-        double x = -sideX - (row % 2) * 40;
+    constexpr double depth = 56, gap = 1.6;
+    for (double z = 40; z < daisZ; z += depth, ++row) {
+        double x = -sideX - random.between(0, 60);
         while (x < sideX) {
-            const double w = random.between(60, 110);
-            const Colour c = tone(mix(sandstone, umber, random.between(.1, .5)), random.spread(.1));
-            flags += fill(
-                floor(polygon({{x + 2, z + 2}, {x + w - 2, z + 2}, {x + w - 2, z + 68}, {x + 2, z + 68}})),
-                c);
-            flags += line(floor(segment({x + 2, z + 50}, {x + w - 2, z + 50})), tone(c, .25), .8);
-            if (random.chance(.35)) {
-                std::vector<Point> crack{{x + random.between(0, w), z + 2}};
-                for (int i = 0; i < 4; ++i)
-                    crack.push_back(crack.back() + Point{random.spread(18), 12});
-                cracks += line(floor(polyline(crack)), "#22120c", 1.3);
+            const double w = random.between(70, 120);
+            const Colour c = tone(mix(sandstone, umber, random.between(.15, .55)), random.spread(.1));
+            // Each flag sits a little askew, its corners worn round, after centuries of roots beneath.
+            const double tilt = random.spread(1.5);
+            const Path flag = floor(polygon({{x + gap, z + gap + tilt},
+                                             {x + w - gap, z + gap - tilt},
+                                             {x + w - gap, z + depth - gap - tilt},
+                                             {x + gap, z + depth - gap + tilt}}));
+            flags += fill(flag, c);
+            // The near edge of each flag is worn pale, the far edge lies in the joint's shadow.
+            flags += line(floor(segment({x + gap + 2, z + gap + 1}, {x + w - gap - 2, z + gap + 1})),
+                          tone(c, .28), .9);
+            if (random.chance(.3)) {
+                std::vector<Point> crack{{x + random.between(0, w), z + gap}};
+                for (int i = 0; i < 5; ++i)
+                    crack.push_back(crack.back() + Point{random.spread(16), depth / 5});
+                cracks += line(floor(polyline(crack)), "#1a0c06", 1.1);
+                cracks += line(floor(polyline(crack)), tone(c, .2), .5).at(0, -1);
             }
             x += w;
         }
         // Moss and grit in the joints, thickest near the walls where the rain runs.
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 18; ++i) {
             const double mx = random.between(-sideX, sideX);
             const double nearWall = std::abs(mx) / sideX;
-            moss += fill(floor(Path(ring({mx, z + random.between(-3, 3)},
-                                         {random.between(6, 26) * (.5 + nearWall), 4}))),
+            moss += fill(floor(Path(ring({mx, z + random.between(-2, 2)},
+                                         {random.between(6, 24) * (.5 + nearWall), 3}))),
                          mix(darkIvy, ivy, random.between(0, 1)))
-                        .opacity(.4 + .5 * nearWall);
+                        .opacity(.35 + .55 * nearWall);
         }
     }
     const Path whole = floor(polygon({{-sideX, 40}, {sideX, 40}, {sideX, daisZ}, {-sideX, daisZ}}));
-    return {fill(whole, "#241208"),
-            Node{flags}.filtered(grain({.frequency = {.07, .2}, .strength = .24, .octaves = 2})), cracks,
+    return {fill(whole, "#1e0e08"),
+            Node{flags}.filtered(grain({.frequency = {.05, .16}, .strength = .22, .octaves = 2})), cracks,
             moss};
 }
 
@@ -209,15 +241,18 @@ Node canopy(const Sight& s) {
     Random random("canopy");
     Node crowns;
     // Crowns of the trees beyond the walls: dense clumps of leaves, sunlit on top, dark beneath.
-    for (const Position centre :
-         {Position{-sideX - 60, 520, 620}, Position{-sideX + 40, 560, 800}, Position{sideX + 80, 540, 640},
-          Position{sideX - 20, 580, 820}, Position{-120, 600, 900}}) {
-        const double k = s.scale(centre.z);
-        for (int i = 0; i < 220; ++i) {
-            const Point off = polar({random.between(0, 110)}, random.between(0, 360));
-            const Point at = s(centre) + Point{off.x * k, off.y * k * .6};
-            const double light = std::clamp(.5 - off.y / 160 + random.spread(.25), 0.0, 1.0);
-            const double r = random.between(3, 7) * k;
+    struct Crown {
+        Position centre;
+        double radius;
+    };
+    for (const Crown crown : {Crown{{-980, 560, 1250}, 300}, Crown{{-700, 640, 1500}, 260},
+                              Crown{{960, 580, 1250}, 300}, Crown{{720, 660, 1500}, 240}}) {
+        const double k = s.scale(crown.centre.z);
+        for (int i = 0; i < 420; ++i) {
+            const Point off = polar({random.between(0, crown.radius)}, random.between(0, 360));
+            const Point at = s(crown.centre) + Point{off.x * k, off.y * k * .6};
+            const double light = std::clamp(.5 - off.y / (crown.radius * 1.4) + random.spread(.25), 0.0, 1.0);
+            const double r = random.between(8, 18) * k;
             crowns += oval(at, {r, r * .62}, mix("#1e3218", "#8aa858", light));
         }
     }
@@ -245,31 +280,37 @@ Node hallShell(const Sight& s) {
 Node rubble(const Sight& s) {
     Random random("hall rubble");
     Node heaps;
-    // Fallen blocks along both walls, larger towards the front where the wall broke lowest.
+    // Fallen blocks along both walls, broken and tumbled, some split in two, with grit about them.
     const auto heap = [&](double x, double zFrom, double zTo, int count, double size) {
         for (int i = 0; i < count; ++i) {
-            const double z = random.between(zFrom, zTo), w = size * random.between(.5, 1.2);
-            const double h = w * random.between(.4, .8), d = w * random.between(.6, 1);
-            const double left = x < 0 ? -sideX + random.between(0, 60) : sideX - random.between(0, 60) - w;
-            const double lift = random.chance(.4) ? random.between(0, h * .4) : 0;
-            const Colour c = tone(mix(sandstone, paleSandstone, random.between(0, .6)), random.spread(.15));
-            heaps += Node{
-                glow(s({left + w / 2, 0, z + d / 2}), {w * s.scale(z) * .7, w * s.scale(z) * .2}, black, .6),
-                s.faces({left, left + w, lift, lift + h, z, z + d}, c),
-                rect(s.onStage({left, -(lift + h), w, h}, z), face(c), 1.5)};
+            const double z = random.between(zFrom, zTo), w = size * random.between(.5, 1.1);
+            const double h = w * random.between(.35, .7), d = w * random.between(.6, 1);
+            const double left = x < 0 ? -sideX + random.between(0, 70) : sideX - random.between(0, 70) - w;
+            const Colour c = tone(mix(sandstone, paleSandstone, random.between(0, .5)), random.spread(.15));
+            const Rect f = s.onStage({left, -h, w, h}, z);
+            Random edge = random.fork(std::to_string(i) + std::to_string(int(z)));
+            const double chip = edge.between(.1, .45);
+            const Path front =
+                ragged(edge, {f.point(0, 1), f.point(0, chip), f.point(.3, 0),
+                              f.point(1 - chip, edge.between(0, .2)), f.point(1, .5), f.point(1, 1)});
+            heaps += Node{glow(s({left + w / 2, 0, z + d / 2}), {w * s.scale(z) * .8, w * s.scale(z) * .22},
+                               black, .75),
+                          s.faces({left + w * .1, left + w * .9, 0, h * .8, z, z + d}, tone(c, -.12)),
+                          fill(front, face(c)),
+                          line(Path(f.point(.1, .35)).lineTo(f.point(.9, .3)), tone(c, .25), .8)};
         }
     };
-    heap(-1, 520, backZ - 20, 7, 46);
-    heap(1, 560, backZ - 20, 6, 44);
-    heap(-1, 300, 520, 6, 38);
-    heap(1, 300, 420, 4, 40);
+    heap(-1, 520, backZ - 20, 8, 44);
+    heap(1, 560, backZ - 20, 6, 42);
+    heap(-1, 330, 520, 6, 34);
+    heap(1, 330, 430, 3, 34);
     // Chips and grit scattered out across the floor.
-    for (int i = 0; i < 90; ++i) {
-        const double z = random.between(120, daisZ);
+    for (int i = 0; i < 120; ++i) {
+        const double z = random.between(160, daisZ);
         const double x =
-            random.chance(.5) ? random.between(-sideX, -sideX + 140) : random.between(sideX - 140, sideX);
+            random.chance(.5) ? random.between(-sideX, -sideX + 160) : random.between(sideX - 160, sideX);
         const Point at = s({x, 0, z});
-        const double r = random.between(1.5, 5) * s.scale(z);
+        const double r = random.between(1.2, 4) * s.scale(z);
         heaps += Node{oval(at + Point{0, r * .3}, {r * 1.1, r * .4}, black).opacity(.5),
                       oval(at, {r, r * .7}, face(tone(sandstone, random.spread(.2))))};
     }
@@ -284,9 +325,15 @@ Node foreground(const Sight& s) {
         const Rect f = s.onStage({x, -h, w, h}, z);
         const Path front = ragged(random, {f.point(0, 1), f.point(0, .25), f.point(.2, 0),
                                            f.point(1 - chip, 0), f.point(1, chip), f.point(1, 1)});
+        const Plane top = s.level(h);
+        const Path upper = top(polygon({{x + w * .2, z},
+                                        {x + w * (1 - chip), z},
+                                        {x + w * .95, z + d * .7},
+                                        {x + w * .6, z + d},
+                                        {x + w * .15, z + d * .8}}));
         return Node{
             glow(s({x + w / 2, 0, z + d * .6}), {w * s.scale(z) * .8, 40}, black, .9),
-            s.faces({x, x + w, 0, h * .95, z, z + d}, tone(c, -.15)), fill(front, face(c)),
+            fill(upper, linear({{0, tone(c, -.25)}, {1, tone(c, .1)}})), fill(front, face(c)),
             line(Path(f.point(.08, .6)).curveTo(f.point(.4, .35), f.point(.75, .4)), tone(c, -.45), 3)}
             .filtered(grain({.frequency = {.03, .05}, .strength = .32, .octaves = 2}));
     };
