@@ -30,7 +30,7 @@ Node hookingHand(const Sight& s, double reach, double drawn) {
 
 Symbol altarCloseUp() {
     const Position m = stoneMiddle();
-    const Sight s = closeLook({m.x - 10, m.y + 6, m.z}, 5.4);
+    const Look s = closeLook({m.x - 10, m.y + 6, m.z}, 5.4);
     const View view = closeUpView(s);
     Symbol panel = closeUpPanel(s, {}, 5);
     Symbol stages(drawnOut);

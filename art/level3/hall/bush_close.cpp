@@ -24,7 +24,7 @@ Node reachingHand(const Sight& s) {
 }
 
 Symbol bushCloseUp() {
-    const Sight s = closeLook({fruitAt.x + 6, fruitAt.y + 6, fruitAt.z}, 4.2);
+    const Look s = closeLook({fruitAt.x + 6, fruitAt.y + 6, fruitAt.z}, 4.2);
     const View view = closeUpView(s);
     Symbol panel = closeUpPanel(s, Node{altarFace(s, 0), altarBody(s)}, 5);
     Symbol stages(parted);

@@ -7,9 +7,11 @@ namespace {
 
 Symbol casketCloseUp() {
     const Position at = casketAt();
-    const Sight s = closeLook({at.x, at.y + 16, at.z}, 5.5);
-    const View view = closeUpView(s);
-    Symbol panel = closeUpPanel(s, {}, 5);
+    const Look s = closeLook({at.x, at.y + 16, at.z}, 5.5);
+    // Deep in the chamber only a little of the pool's light arrives, low and from the front.
+    const Node reach = glow(s({at.x, at.y + 4, at.z - 20}), {260, 150}, "#7a5038", .6).screened();
+    const View view = closeUpView(s, reach);
+    Symbol panel = closeUpPanel(s, {}, 5, reach);
     Symbol stages(2);
     stages.label("a1", 1).label("a2", 2);
     stages.add(view.sprite(Node{doorFrame(s), stoneDoor(s, 1, 1, 1, Chamber::Empty)}));

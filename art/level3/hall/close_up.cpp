@@ -5,19 +5,23 @@
 
 namespace level3::art::hall {
 
-Sight closeLook(Position subject, double scale, Point offset) {
-    // The eye moves halfway in along its line to the thing, so its sides recede as they do in the room.
-    const double share = .55;
-    return closeOn({.subject = subject,
-                    .onStage = closeUp.centre() + offset,
-                    .scale = scale,
-                    .aside = -subject.x * share,
-                    .above = (camera.eyeHeight - subject.y) * share,
-                    .distance = subject.z * share});
+Look closeLook(Position subject, double scale, Point offset, double lookDown) {
+    // The eye moves a little way in along its line to the thing: a longer lens, nearly the room's own view.
+    const double share = .85;
+    const Sight sight = closeOn({.subject = subject,
+                                 .onStage = closeUp.centre() + offset,
+                                 .scale = scale,
+                                 .aside = -subject.x * share,
+                                 .above = (camera.eyeHeight - subject.y) * share + lookDown,
+                                 .distance = subject.z * share});
+    return {sight, subject, closeUp.centre() + offset, scale / room.scale(subject.z)};
 }
 
-View closeUpView(const Sight& s) {
-    return {Node{hallLight(s), vignette(closeUp, .5)}, closeUp};
+View closeUpView(const Look& look, const Node& extra) {
+    // The room's own light, enlarged about the thing, so that it stands in the same light as in the room.
+    const Point from = room(look.subject);
+    const Node light = hallLight(room).at(-from.x, -from.y).scaled(look.zoom).at(look.centre);
+    return {Node{light, extra, vignette(closeUp, .5)}, closeUp};
 }
 
 Node hallBehind(const Sight& s, double softness) {
@@ -37,9 +41,9 @@ Node hallBehind(const Sight& s, double softness) {
     return outOfFocus(hall, tone(umber, -.3), softness);
 }
 
-Symbol closeUpPanel(const Sight& s, const Node& behind, double softness) {
+Symbol closeUpPanel(const Look& s, const Node& behind, double softness, const Node& extra) {
     Symbol panel;
-    panel.add(closeUpView(s).backdrop(Node{hallBehind(s, softness), behind}, air(s, "close air")));
+    panel.add(closeUpView(s, extra).backdrop(Node{hallBehind(s, softness), behind}, air(s, "close air")));
     return panel;
 }
 

@@ -242,7 +242,7 @@ Position casketAt() {
 Node casket(const Sight& s) {
     const Position at = casketAt();
     constexpr double hw = 22, h = 18, hd = 14, lid = 6;
-    const Colour c = "#c4b49a";
+    const Colour c = "#a49280";
     const double front = at.z - hd, k = s.scale(front);
     const Plane lidTop = s.level(at.y + h + lid);
     Node drawn{

@@ -214,13 +214,20 @@ Node vineCoil(const Sight& s, double lifted) {
                                 .curveTo(end + Point{width * .6 + skew, drop},
                                          end + Point{width + skew, drop * .55}, end + Point{3 * k, 0});
         const Colour c = mix("#4a5a2a", "#6a6a3a", random.between(0, 1));
-        strands += line(course, "#1e1a0c", 2.4 * k);
-        strands += line(course, tube(c), 1.7 * k);
+        strands += line(course, "#1e1a0c", 3.2 * k);
+        strands += line(course, tube(tone(c, .15)), 2.4 * k);
+        // The creeper's bark is twisted and knotted.
+        strands += line(course, "#2a2a10", .5 * k).dashed({3 * k, 5 * k});
     }
     Node leaves;
-    for (int i = 0; i < 16; ++i) {
-        const Point at = end + Point{random.spread(14) * k, random.between(4, 44) * k};
-        leaves += fill(Path(ring(at, {2.4 * k, 1.3 * k})), face(mix(darkIvy, ivy, random.between(0, 1))));
+    for (int i = 0; i < 26; ++i) {
+        const Point at = end + Point{random.spread(16) * k, random.between(4, 50) * k};
+        const double turn = random.spread(70);
+        leaves += fill(Path("M0 -1 C.6 -.6 .6 .5 0 1 C-.6 .5 -.6 -.6 0 -1Z"),
+                       face(mix(ivy, "#5a7a3a", random.between(0, 1))))
+                      .scaled(3.2 * k, 1.6 * k)
+                      .rotated(turn)
+                      .at(at);
     }
     return Node{strands, leaves}.filtered(castShadow({.offset = {3, 8}, .softness = 3, .strength = .55}));
 }
@@ -271,15 +278,26 @@ Node spadeBlade(const Sight& s, double drawn) {
 Node bladeRubble(const Sight& s) {
     Random random("blade rubble");
     Node stones;
-    for (int i = 0; i < 5; ++i) {
-        const double x = bladeAt.x + random.between(-30, 20), z = bladeAt.z + random.between(6, 36);
-        const double w = random.between(14, 26), h = random.between(9, 16);
+    // Rough lumps broken from the wall, lying over the blade's edge; its socket end is left clear.
+    for (int i = 0; i < 6; ++i) {
+        const Position at{bladeAt.x + random.between(-30, 14), 0, bladeAt.z + random.between(14, 40)};
+        const double r = random.between(7, 13), k = s.scale(at.z);
+        const Point foot = s(at);
+        std::vector<Point> outline;
+        for (double a = 180; a <= 360; a += 30)
+            outline.push_back(foot +
+                              polar({r * k * random.between(.8, 1.15), r * k * random.between(.7, 1.1)}, a));
+        outline.push_back(foot + Point{r * k, r * k * .15});
+        outline.push_back(foot + Point{-r * k, r * k * .15});
         const Colour c = tone(mix(sandstone, paleSandstone, random.between(0, .5)), random.spread(.1));
-        stones += Node{glow(s({x + w / 2, 0, z}), {w * s.scale(z) * .6, 3 * s.scale(z)}, black, .7),
-                       s.faces({x, x + w, 0, h, z, z + w * .8}, tone(c, -.1)),
-                       rect(s.onStage({x, -h, w, h}, z), face(c), 1)};
+        Random edge = random.fork(std::to_string(i));
+        const Path lump = ragged(edge, outline);
+        stones += Node{glow(foot + Point{0, r * k * .1}, {r * k * 1.3, r * k * .35}, black, .85),
+                       fill(lump, radial({{0, tone(c, .2)}, {.7, c}, {1, tone(c, -.35)}},
+                                         {.centre = {.45, .3}, .radius = .7})),
+                       line(lump, tone(c, -.5), .4 * k)};
     }
-    return stones.filtered(grain({.frequency = {.1, .1}, .strength = .2, .octaves = 2}));
+    return stones.filtered(grain({.frequency = {.12, .12}, .strength = .24, .octaves = 2}));
 }
 
 Position tabletAt() {

@@ -116,8 +116,8 @@ Node warriorFigure() {
     constexpr bool lit = true; // the pool lies to his left, on our right
     Node drawn{glow({0, 0}, {34, 7}, black, .8)};
     // Legs and feet, planted apart.
-    drawn += limb({{-12, -112}, {-13, -60}, {-12, -6}}, {9, 6.5, 5.5}, lit);
-    drawn += limb({{12, -112}, {13, -60}, {12, -6}}, {9, 6.5, 5.5}, lit);
+    drawn += limb({{-12, -112}, {-13, -84}, {-13, -60}, {-12, -6}}, {11, 9.5, 7.5, 6}, lit);
+    drawn += limb({{12, -112}, {13, -84}, {13, -60}, {12, -6}}, {11, 9.5, 7.5, 6}, lit);
     drawn += mass(Path("M-22 0 L-4 0 L-5 -8 L-19 -8Z"), lit);
     drawn += mass(Path("M4 0 L22 0 L19 -8 L5 -8Z"), lit);
     // The short kilt, pleated, flaring from the belt.
@@ -145,10 +145,10 @@ Node warriorFigure() {
     drawn += mass(Path("M-6 -186 L6 -186 L5 -194 L-5 -194Z"), lit);
     drawn += head({0, -205}, lit, true);
     // His right arm hangs with the fist held out, bored for a spear shaft.
-    drawn += limb({{-26, -181}, {-32, -150}, {-35, -124}}, {7, 5.5, 5}, lit);
+    drawn += limb({{-26, -181}, {-31, -160}, {-32, -150}, {-35, -124}}, {8.5, 7.5, 6, 5.2}, lit);
     drawn += hand({-35, -118}, lit, true);
     // His left arm is bent across him, the empty bronze bracket on the forearm.
-    drawn += limb({{26, -181}, {33, -154}, {30, -144}, {14, -150}}, {7, 5.5, 5, 4.6}, lit);
+    drawn += limb({{26, -181}, {32, -162}, {33, -154}, {30, -144}, {14, -150}}, {8.5, 7.5, 6, 5.5, 4.8}, lit);
     drawn += hand({10, -151}, lit, false);
     drawn += Node{rect({21, -152, 9, 11}, metal(bronze, downwards), 1.5),
                   ovalLine({25.5, -146.5}, {6.5, 6.5}, metal(oldBronze), 1.6)};
@@ -190,7 +190,7 @@ Node spear(double home) {
     const double up = -80 * (1 - home);
     const double x = -35;
     return Node{
-        line(segment({x, -4 + up}, {x, -262 + up}), tube("#8a6a44"), 3),
+        rect({x - 1.5, -262 + up, 3, 258}, tube("#8a6a44")),
         fill(Path("M0 0 C-5 -10 -5 -22 0 -34 C5 -22 5 -10 0 0Z"), metal(bronze)).at(x, -258 + up),
         line(segment({x, -262 + up}, {x, -290 + up}), "#5a4020", .6),
         fill(Path("M-1.6 0 L1.6 0 L0 8Z"), metal(bronze)).at(x, -4 + up),
@@ -269,7 +269,7 @@ Node axe(double home) {
     const Point handAt{-37, -234};
     const double up = -50 * (1 - home);
     const Point foot = handAt + Point{0, 22 + up}, top = handAt + Point{0, -40 + up};
-    return Node{line(segment(foot, top), tube("#7a5a34"), 3),
+    return Node{rect({top.x - 1.5, top.y, 3, foot.y - top.y}, tube("#7a5a34")),
                 fill(Path("M0 0 L-6 -2 C-14 -6 -18 -10 -20 -16 C-16 -20 -10 -20 -4 -14 L0 -12Z"),
                      metal(bronze, {-1, .4}))
                     .at(top + Point{0, 14}),
@@ -279,12 +279,17 @@ Node axe(double home) {
 
 } // namespace
 
+/// Weathered stone: a fine grain over the whole figure, and lichen where the rain runs off.
+Node weathered(const Node& figure) {
+    return figure.filtered(grain({.frequency = {.5, .7}, .strength = .22, .octaves = 2}));
+}
+
 Node warrior(const Sight& s) {
-    return warriorFigure().at(s.at(footOf(true)));
+    return weathered(warriorFigure()).at(s.at(footOf(true)));
 }
 
 Node huntress(const Sight& s) {
-    return huntressFigure().at(s.at(footOf(false)));
+    return weathered(huntressFigure()).at(s.at(footOf(false)));
 }
 
 Node weaponInPlace(const Sight& s, int weapon, double home) {

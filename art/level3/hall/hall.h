@@ -123,14 +123,26 @@ Node air(const Sight& s, std::string_view name);
 
 // ---- close_up.cpp
 /// A close look from where the room's eye stands: the subject lands at the window's middle, `scale` units to
-/// its centimetre.
-Sight closeLook(Position subject, double scale, Point offset = {});
-View closeUpView(const Sight& s);
+/// its centimetre. `lookDown` raises the eye by some centimetres, to see more of what lies on the floor.
+struct Look {
+    Sight sight;
+    Position subject;
+    Point centre;
+    /// How much larger than in the room.
+    double zoom;
+
+    operator const Sight&() const { return sight; }
+    Point operator()(Position p) const { return sight(p); }
+    double scale(double z) const { return sight.scale(z); }
+};
+Look closeLook(Position subject, double scale, Point offset = {}, double lookDown = 0);
+/// The hall's light seen from nearer, with what the thing's own place adds to it.
+View closeUpView(const Look& look, const Node& extra = {});
 /// The hall about the thing, softened: walls, floor, door, plinths, guardians and rubble.
 Node hallBehind(const Sight& s, double softness);
 /// A panel whose backdrop is the softened hall, with `behind` sharp in front of it and the shaft's air over
 /// it.
-Symbol closeUpPanel(const Sight& s, const Node& behind, double softness = 6);
+Symbol closeUpPanel(const Look& look, const Node& behind, double softness = 6, const Node& extra = {});
 /// A square area about a point, at least `least` units each way.
 Rect around(Point middle, double least = 120);
 Rect around(Rect area, double least = 120);

@@ -5,9 +5,12 @@ namespace level3::art::hall {
 namespace {
 
 Symbol vineCloseUp() {
-    const Sight s = closeLook({beamEnd.x + 10, beamEnd.y - 30, beamEnd.z}, 5.2);
-    const View view = closeUpView(s);
-    Symbol panel = closeUpPanel(s, Node{fallenBeam(s), hangingVines(s)}, 5);
+    const Look s = closeLook({beamEnd.x + 14, beamEnd.y - 22, beamEnd.z}, 3.8);
+    // Light from the pool reaches in under the beam's end.
+    const Node reach =
+        glow(s({beamEnd.x + 20, beamEnd.y - 30, beamEnd.z}), {260, 220}, "#a07050", .5).screened();
+    const View view = closeUpView(s, reach);
+    Symbol panel = closeUpPanel(s, Node{fallenBeam(s), hangingVines(s)}, 5, reach);
     const Point coil = s({beamEnd.x - 2, beamEnd.y - 24, beamEnd.z});
     panel.add("obj9", view.thing(vineCoil(s), around(coil, 180)));
     return panel;
