@@ -44,7 +44,7 @@ Symbol guardianCloseUp(bool warriorSide) {
     const char* names[] = {warriorSide ? "q1" : "s1", warriorSide ? "q2" : "s2", warriorSide ? "q3" : "s3"};
     for (int i = 0; i < 3; ++i) {
         const Point at = s(slotAt(first + i));
-        stages.add(names[i], slot(view, s, first + i, around(at, 96))).frame(1);
+        stages.add(names[i], slot(view, s, first + i, around(at, 90))).frame(1);
     }
     stages.holder("spark").at(s(slotAt(first))).frame(1).passive();
     panel.add(warriorSide ? "mc12" : "mc13", stages);
