@@ -43,7 +43,8 @@ Node hallBehind(const Sight& s, double softness) {
 
 Symbol closeUpPanel(const Look& s, const Node& behind, double softness, const Node& extra) {
     Symbol panel;
-    panel.add(closeUpView(s, extra).backdrop(Node{hallBehind(s, softness), behind}, air(s, "close air")));
+    panel.add(closeUpView(s, extra).backdrop(Node{hallBehind(s, softness), behind},
+                                             Node{air(s, "close air")}.opacity(.5)));
     return panel;
 }
 

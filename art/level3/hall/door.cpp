@@ -100,6 +100,24 @@ Node slab(const Sight& s, double slide) {
         drawn += line(wall(segment({doorHalf - 6 + dx, -(daisHeight + 30 + i * 40)},
                                    {doorHalf - 1 + dx, -(daisHeight + 34 + i * 40)})),
                       tone(c, -.4), .8 * s.scale(backZ));
+    // One great eye keeps watch from the upper panel; a crack runs across the lower.
+    drawn +=
+        carvedEye(64, tone(c, -.08)).at(wall.at({dx, -(186 + doorTop - 18) / 2})).filtered(carved(2.4, 1.4));
+    drawn += line(wall(polyline({{-doorHalf + 20 + dx, -120},
+                                 {-30 + dx, -104},
+                                 {-8 + dx, -110},
+                                 {26 + dx, -86},
+                                 {doorHalf - 18 + dx, -80}})),
+                  "#1a0c08", 1.2 * s.scale(backZ));
+    Random random("slab stains");
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(-doorHalf + 10, doorHalf - 10) + dx, h = random.between(40, 140);
+        drawn +=
+            fill(wall(polygon(
+                     {{x, -doorTop}, {x + 8, -doorTop}, {x + 5, -(doorTop - h)}, {x + 3, -(doorTop - h)}})),
+                 "#1a0c08")
+                .opacity(random.between(.12, .3));
+    }
     return Node{drawn}.filtered(grain({.frequency = {.08, .12}, .strength = .24, .octaves = 2}));
 }
 

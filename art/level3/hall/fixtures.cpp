@@ -265,14 +265,18 @@ Node spadeBlade(const Sight& s, double drawn) {
                                  .lineTo(p(-16, 20))
                                  .close());
     const Path socket = floor(polygon({p(-5, -8), p(5, -8), p(4, -24), p(-4, -24)}));
-    return {glow(s({at.x, 0, at.z + 8}), {18 * s.scale(at.z), 5 * s.scale(at.z)}, black, .6),
-            fill(blade, linear({{0, "#8a7a48"}, {.4, oldBronze}, {1, "#4a6a4a"}}, {1, .4})),
-            line(blade, "#2a2a18", .9),
-            // Pitted green crust, and bronze still bright where it has rubbed.
-            fill(floor(Path(ring(p(-4, 10), {6, 5}))), "#7aa080").opacity(.6),
-            line(floor(segment(p(-12, 18), p(12, 18))), "#c89a50", 1.1).opacity(.7),
-            fill(socket, tube("#7a6a3a")), line(socket, "#2a2210", .8),
-            dot(s({at.x, at.y + 2, at.z + 24}), 2 * s.scale(at.z), "#1a120a")};
+    return {
+        glow(s({at.x, 0, at.z + 8}), {18 * s.scale(at.z), 5 * s.scale(at.z)}, black, .6),
+        fill(blade, linear({{0, "#8a7a48"}, {.4, oldBronze}, {1, "#4a6a4a"}}, {1, .4})),
+        line(blade, "#2a2a18", .9),
+        // Pitted green crust, and bronze still bright where it has rubbed.
+        fill(floor(Path(ring(p(-4, 10), {6, 5}))), "#7aa080").opacity(.6),
+        line(floor(segment(p(-12, 18), p(12, 18))), "#c89a50", 1.1).opacity(.7),
+        // Its worn edge and the rim of its socket still shine where the pool's light reaches them.
+        line(floor(Path(p(-16, 20)).curveTo(p(-8, 34), p(8, 34), p(16, 20))), "#e8c078", .9 * s.scale(at.z)),
+        line(floor(segment(p(-14, -8), p(14, -8))), "#d8b070", .7 * s.scale(at.z)),
+        fill(socket, tube("#7a6a3a")), line(socket, "#2a2210", .8),
+        dot(s({at.x, at.y + 2, at.z + 24}), 2 * s.scale(at.z), "#1a120a")};
 }
 
 Node bladeRubble(const Sight& s) {
@@ -308,10 +312,10 @@ Node tablet(const Sight& s, double lifted) {
     const Position at = tabletAt();
     const double up = 30 * lifted;
     const Plane top = s.level(at.y + 3 + up);
-    const double hw = 13, hd = 8;
+    const double hw = 16, hd = 10;
     const Path back = top(polygon(
         {{at.x - hw, at.z - hd}, {at.x + hw, at.z - hd}, {at.x + hw, at.z + hd}, {at.x - hw, at.z + hd}}));
-    const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 3}, at.z - hd);
+    const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 3.5}, at.z - hd);
     return {
         glow(s({at.x, at.y, at.z}), {hw * 1.1 * s.scale(at.z), 4 * s.scale(at.z)}, black, .6 * (1 - lifted)),
         fill(back, linear({{0, "#c88a64"}, {1, "#a86a4a"}})), rect(edge, "#8a4a30"),

@@ -35,7 +35,7 @@ inline constexpr Position sunSpot{28, 0, 420};
 inline constexpr Radii sunSpotSize{132, 62};
 /// The fallen roof beam, from where it is lodged in the left wall to its splintered end over the rubble.
 inline constexpr Position beamHigh{-440, 372, 500}, beamEnd{-176, 104, 384};
-inline constexpr Position bladeAt{-372, 0, 606};
+inline constexpr Position bladeAt{-336, 0, 560};
 inline constexpr Position bushRoot{236, 0, 432};
 inline constexpr Position fruitAt{206, 84, 428};
 

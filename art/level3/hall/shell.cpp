@@ -273,8 +273,35 @@ Node sky(const Sight& s) {
             canopy(s)};
 }
 
+/// Dry leaves blown in through the broken roof, twigs and grit, drifted against the walls and the flags'
+/// edges.
+Node litter(const Sight& s) {
+    Random random("hall litter");
+    const Plane floor = s.level(.5);
+    Node drawn;
+    for (int i = 0; i < 260; ++i) {
+        const double side = random.chance(.5) ? -1 : 1;
+        const double x = side * sideX * (1 - std::pow(random.between(0, 1), 1.6)),
+                     z = random.between(200, daisZ - 10);
+        const double size = random.between(3, 7), turn = random.between(0, 180);
+        const Colour c = random.pick<Colour, 4>({"#8a5a2a", "#a06a30", "#6a4020", "#b88a4a"});
+        drawn += fill(floor(polygon({{x - size * cosine(turn), z - size * sine(turn) * .6},
+                                     {x + size * .4 * sine(turn), z - size * .4 * cosine(turn)},
+                                     {x + size * cosine(turn), z + size * sine(turn) * .6},
+                                     {x - size * .4 * sine(turn), z + size * .4 * cosine(turn)}})),
+                      face(c));
+    }
+    for (int i = 0; i < 26; ++i) {
+        const double x = random.between(-sideX, sideX), z = random.between(220, daisZ - 20);
+        const double length = random.between(12, 34), turn = random.between(0, 180);
+        drawn += line(floor(segment({x, z}, {x + length * cosine(turn), z + length * sine(turn) * .5})),
+                      "#3a2414", random.between(.6, 1.4));
+    }
+    return drawn;
+}
+
 Node hallShell(const Sight& s) {
-    return {backWall(s), sideWall(s, -sideX), sideWall(s, sideX), rafters(s), floorFlags(s)};
+    return {backWall(s), sideWall(s, -sideX), sideWall(s, sideX), rafters(s), floorFlags(s), litter(s)};
 }
 
 Node rubble(const Sight& s) {
