@@ -212,6 +212,15 @@ Node chamber(const Sight& s, Chamber state, double sink) {
              face(tone(chamberStone, -.12))),
         glow(s({0, doorTop - 20, chamberBack}), {doorHalf * k * 1.2, 60 * k}, black, .7),
     };
+    // The niche is built of the same courses as the hall, smaller and unweathered.
+    const Plane niche = s.front(nicheBack);
+    for (double y = daisHeight + 62 + 36; y < doorTop; y += 36) {
+        drawn += line(niche(segment({-doorHalf, -y}, {doorHalf, -y})), tone(chamberStone, -.5),
+                      .9 * s.scale(nicheBack));
+        for (double x = -doorHalf + (int(y) % 2 ? 30 : 60); x < doorHalf; x += 60)
+            drawn += line(niche(segment({x, -y}, {x, -(y + 36)})), tone(chamberStone, -.5),
+                          .9 * s.scale(nicheBack));
+    }
     if (state == Chamber::Casket)
         drawn += casket(s);
     if (state == Chamber::WallOfBeasts || sink > 0) {
@@ -259,24 +268,30 @@ Position casketAt() {
 
 Node casket(const Sight& s) {
     const Position at = casketAt();
-    constexpr double hw = 22, h = 18, hd = 14, lid = 6;
+    constexpr double hw = 22, h = 16, hd = 14, lid = 11, slope = 5;
     const Colour c = "#a49280";
     const double front = at.z - hd, k = s.scale(front);
-    const Plane lidTop = s.level(at.y + h + lid);
-    Node drawn{
-        glow(s({at.x, at.y, at.z}), {hw * 1.3 * k, 5 * k}, black, .75),
-        s.faces({at.x - hw, at.x + hw, at.y, at.y + h, front, at.z + hd}, tone(c, -.1)),
-        rect(s.onStage({at.x - hw, -(at.y + h), 2 * hw, h}, front), face(c), .6 * k),
-        // The lid overhangs a little, and its eye looks up at the roof.
-        s.faces({at.x - hw - 1.5, at.x + hw + 1.5, at.y + h, at.y + h + lid, front - 1.5, at.z + hd + 1.5},
-                tone(c, .1)),
-        rect(s.onStage({at.x - hw - 1.5, -(at.y + h + lid), 2 * hw + 3, lid}, front - 1.5),
-             face(tone(c, .05)), .4 * k),
-        carvedEye(22, tone(c, .1)).at(lidTop.at({at.x, at.z})).filtered(carved(1, .6)),
-        // Its stone catch on the front, and a band scored round the box.
-        rect(s.onStage({at.x - 3, -(at.y + h + 2), 6, 8}, front - 2), face(tone(c, -.15)), .5 * k),
-        line(segment(s({at.x - hw, at.y + 5, front}), s({at.x + hw, at.y + 5, front})), tone(c, -.4),
-             .8 * k)};
+    // The lid is a low hipped slab; its sloping front carries the eye, looking out at whoever opens the door.
+    const Position l0{at.x - hw - 1.5, at.y + h, front - 1.5}, l1{at.x + hw + 1.5, at.y + h, front - 1.5};
+    const Position t0{at.x - hw + slope, at.y + h + lid, front + slope},
+        t1{at.x + hw - slope, at.y + h + lid, front + slope};
+    const Position b0{at.x - hw + slope, at.y + h + lid, at.z + hd - slope},
+        b1{at.x + hw - slope, at.y + h + lid, at.z + hd - slope};
+    const Path lidFront = polygon({s(l0), s(l1), s(t1), s(t0)});
+    const Path lidTop = polygon({s(t0), s(t1), s(b1), s(b0)});
+    const double along = std::hypot(lid, slope + 1.5);
+    const Plane slopeFace =
+        s.plane({0, at.y + h + lid, front + slope}, {1, 0, 0}, {0, -lid / along, -(slope + 1.5) / along});
+    Node drawn{glow(s({at.x, at.y, at.z}), {hw * 1.3 * k, 5 * k}, black, .75),
+               s.faces({at.x - hw, at.x + hw, at.y, at.y + h, front, at.z + hd}, tone(c, -.1)),
+               rect(s.onStage({at.x - hw, -(at.y + h), 2 * hw, h}, front), face(c), .6 * k),
+               fill(lidTop, tone(c, -.05)), fill(lidFront, linear({{0, tone(c, -.1)}, {1, tone(c, .12)}})),
+               line(lidFront, tone(c, -.5), .4 * k),
+               carvedEye(20, tone(c, .08)).at(slopeFace.at({at.x, along * .55})).filtered(carved(1.2, .6)),
+               // Its stone catch on the front, and a band scored round the box.
+               rect(s.onStage({at.x - 3, -(at.y + h - 1), 6, 6}, front - 1), face(tone(c, -.15)), .5 * k),
+               line(segment(s({at.x - hw, at.y + 4, front}), s({at.x + hw, at.y + 4, front})), tone(c, -.4),
+                    .8 * k)};
     return drawn.filtered(grain({.frequency = {.1, .14}, .strength = .2, .octaves = 2}));
 }
 

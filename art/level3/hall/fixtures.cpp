@@ -166,25 +166,27 @@ Node fallenBeam(const Sight& s) {
                 d = high - across * wHigh;
     const Point topC = c - across * (wLow * .45), topD = d - across * (wHigh * .45);
     Random random("beam grain");
+    const double k = s.scale((beamHigh.z + beamEnd.z) / 2);
     Node grainLines;
     for (int i = 0; i < 14; ++i) {
         const double t = random.between(-.9, .9);
         grainLines += line(segment(high + across * (wHigh * t) + along * random.between(0, 200),
                                    low + across * (wLow * t) - along * random.between(0, 120)),
-                           "#24160c", random.between(.5, 1.3));
+                           "#24160c", random.between(.4, 1) * k);
     }
     // Deep checks split along the grain, and green moss on the upper face.
     Node checks, moss;
     for (int i = 0; i < 6; ++i) {
         const double t = random.between(.05, .9), w = random.spread(.5);
         const Point at = between(high, low, t) + across * (between(Point{wHigh, 0}, Point{wLow, 0}, t).x * w);
-        checks += line(segment(at, at + along * random.between(20, 60)), "#120a06", random.between(1, 2.2));
+        checks += line(segment(at, at + along * random.between(20, 60) * k), "#120a06",
+                       random.between(.8, 1.6) * k);
     }
     for (int i = 0; i < 30; ++i) {
         const double t = random.between(0, .95);
         const Point at = between(topD, topC, t) + across * random.spread(3);
-        moss +=
-            oval(at, {random.between(2, 6), random.between(1, 2.5)}, mix(darkIvy, ivy, random.between(0, 1)));
+        moss += oval(at, {random.between(1.5, 4) * k, random.between(.8, 1.8) * k},
+                     mix(darkIvy, ivy, random.between(0, 1)));
     }
     const Path side = polygon({a, b, c, d});
     const Path upper = polygon({d, c, topC, topD});
