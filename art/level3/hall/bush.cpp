@@ -58,10 +58,10 @@ Branch parted(const Branch& b, double share) {
     for (Point p : b.course)
         if (const double d = distance(p, reachable); d < nearest)
             nearest = d, side = p.x < reachable.x ? -1 : 1;
-    if (nearest > 70)
+    if (nearest > 95)
         return b;
     Branch moved = b;
-    const double degrees = side * share * (44 - nearest * .35);
+    const double degrees = side * share * (62 - nearest * .45);
     for (Point& p : moved.course)
         p = turnedAbout(p, b.course.front(), degrees);
     return moved;
@@ -142,20 +142,36 @@ Node thornFruit(const Sight& s) {
 Node clothOverThorns(const Sight& s, double partedShare) {
     if (partedShare <= 0)
         return {};
-    // Wrapped over the bent stems to the left of the way in, bunched where the hand pressed.
-    const Point c = reachable + Point{-24 - 10 * partedShare, -6};
-    const Path wrap = Path(c + Point{-16, -22})
-                          .curveTo(c + Point{-4, -30}, c + Point{10, -20})
-                          .curveTo(c + Point{16, -4}, c + Point{8, 14})
-                          .curveTo(c + Point{-4, 24}, c + Point{-18, 16})
-                          .curveTo(c + Point{-26, 2}, c + Point{-16, -22})
+    // Wrapped over the bent stems on the left of the way in: a broad fold of heavy weave bunched where the
+    // hand pressed, one end hanging down.
+    const Point c = reachable + Point{-30 - 12 * partedShare, -4};
+    const Path wrap = Path(c + Point{-26, -30})
+                          .curveTo(c + Point{-8, -38}, c + Point{10, -30})
+                          .curveTo(c + Point{18, -14}, c + Point{14, 6})
+                          .curveTo(c + Point{12, 22}, c + Point{4, 40})
+                          .lineTo(c + Point{-8, 38})
+                          .curveTo(c + Point{-6, 22}, c + Point{-12, 10})
+                          .curveTo(c + Point{-24, 4}, c + Point{-34, -6})
+                          .curveTo(c + Point{-36, -20}, c + Point{-26, -30})
                           .close();
+    Node folds;
+    for (int i = 0; i < 4; ++i) {
+        const double y = -24 + i * 9;
+        folds += line(Path(c + Point{-28 + i * 2, y}).curveTo(c + Point{-8, y - 4}, c + Point{10, y + 6}),
+                      "#4a1e14", .9);
+    }
     const Node drawn{
-        fill(wrap, linear({{0, "#b0684a"}, {.6, "#8a3e2c"}, {1, "#5a2a1c"}}, {1, .6})),
-        line(Path(c + Point{-12, -14}).curveTo(c + Point{0, -10}, c + Point{8, 2}), "#4a1e14", 1),
-        line(Path(c + Point{-16, 4}).curveTo(c + Point{-4, 8}, c + Point{4, 12}), "#4a1e14", 1),
-        line(segment(c + Point{-20, -6}, c + Point{10, -8}), "#6a4a2a", 1.6).opacity(.7)};
-    return drawn.opacity(std::min(1.0, partedShare * 2)).at(s.at(bushRoot));
+        fill(wrap, linear({{0, "#b8704e"}, {.5, "#8a3e2c"}, {1, "#5a2418"}}, {1, .5})), folds,
+        // Woven stripes of faded brown across it, and a frayed hanging end.
+        line(Path(c + Point{-32, -12}).curveTo(c + Point{-10, -16}, c + Point{14, -6}), "#6a4a2a", 2.2)
+            .opacity(.8),
+        line(Path(c + Point{-30, -2}).curveTo(c + Point{-10, -6}, c + Point{14, 4}), "#6a4a2a", 1.2)
+            .opacity(.7),
+        line(segment(c + Point{-6, 38}, c + Point{-7, 43}), "#8a3e2c", .8),
+        line(segment(c + Point{0, 39}, c + Point{1, 44}), "#8a3e2c", .8), line(wrap, "#3a140c", .8)};
+    return drawn.filtered(castShadow({.offset = {3, 5}, .softness = 2, .strength = .5}))
+        .opacity(std::min(1.0, partedShare * 2.5))
+        .at(s.at(bushRoot));
 }
 
 } // namespace level3::art::hall
