@@ -157,6 +157,31 @@ Node cloth(const Sight& s) {
             line(Path(p(15, 6.5)).lineTo(p(16, 10)), "#94452f", .6 * k)};
 }
 
+/// The heap of fallen blocks that the beam came down on, near its splintered end.
+Node beamRest(const Sight& s) {
+    Random random("beam rest");
+    Node heap;
+    struct Piece {
+        double left, right, bottom, top, front, back;
+    };
+    const Piece pieces[] = {{-262, -180, 0, 46, 400, 460},   {-252, -190, 46, 88, 408, 452},
+                            {-246, -200, 88, 122, 414, 446}, {-238, -206, 122, 146, 418, 442},
+                            {-292, -256, 0, 24, 394, 428},   {-184, -160, 0, 18, 392, 418}};
+    for (const Piece& p : pieces) {
+        const Colour c = tone(mix(sandstone, paleSandstone, random.between(0, .5)), random.spread(.12));
+        const Rect f = s.onStage({p.left, -p.top, p.right - p.left, p.top - p.bottom}, p.front);
+        Random edge = random.fork(std::to_string(int(p.top)));
+        const Path front = ragged(edge, {f.point(0, 1), f.point(0, .1), f.point(.3, 0), f.point(.9, .05),
+                                         f.point(1, .4), f.point(1, 1)});
+        heap +=
+            Node{glow(s({(p.left + p.right) / 2, p.bottom, p.front + 10}),
+                      {(p.right - p.left) * s.scale(p.front) * .7, 8}, black, .7),
+                 s.faces({p.left + 2, p.right - 2, p.bottom, p.top * .97, p.front, p.back}, tone(c, -.12)),
+                 fill(front, face(c))};
+    }
+    return heap.filtered(grain({.frequency = {.1, .1}, .strength = .22, .octaves = 2}));
+}
+
 Node fallenBeam(const Sight& s) {
     const Point high = s(beamHigh), low = s(beamEnd);
     const double wHigh = 17 * s.scale(beamHigh.z), wLow = 17 * s.scale(beamEnd.z);
@@ -192,7 +217,8 @@ Node fallenBeam(const Sight& s) {
     const Path upper = polygon({d, c, topC, topD});
     const Path splinters = polygon({b, b + along * 8 + across * -4, b + along * 2 + across * (-wLow * .6),
                                     low + along * 14, c + along * 4, c + along * 10 + across * 3, topC});
-    return {fill(side, linear({{0, "#2e1c10"}, {.6, "#4a3020"}, {1, "#5e3e26"}}, across * -1)),
+    return {beamRest(s),
+            fill(side, linear({{0, "#2e1c10"}, {.6, "#4a3020"}, {1, "#5e3e26"}}, across * -1)),
             Node{grainLines, checks}.opacity(.7).clipped(side),
             fill(upper, linear({{0, "#a07a52"}, {1, "#6a4a30"}}, across)),
             Node{moss}.opacity(.8),

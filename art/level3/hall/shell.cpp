@@ -248,11 +248,11 @@ Node canopy(const Sight& s) {
     for (const Crown crown : {Crown{{-980, 560, 1250}, 300}, Crown{{-700, 640, 1500}, 260},
                               Crown{{960, 580, 1250}, 300}, Crown{{720, 660, 1500}, 240}}) {
         const double k = s.scale(crown.centre.z);
-        for (int i = 0; i < 420; ++i) {
+        for (int i = 0; i < 760; ++i) {
             const Point off = polar({random.between(0, crown.radius)}, random.between(0, 360));
             const Point at = s(crown.centre) + Point{off.x * k, off.y * k * .6};
             const double light = std::clamp(.5 - off.y / (crown.radius * 1.4) + random.spread(.25), 0.0, 1.0);
-            const double r = random.between(8, 18) * k;
+            const double r = random.between(7, 14) * k;
             crowns += oval(at, {r, r * .62}, mix("#1e3218", "#8aa858", light));
         }
     }
