@@ -33,8 +33,8 @@ Symbol guardianCloseUp(bool warriorSide) {
     const Node figure = warriorSide ? warrior(s) : huntress(s);
     const int first = warriorSide ? 1 : 4;
     Node armed{figure};
-    for (int weapon = first; weapon < first + 3; ++weapon)
-        armed += weaponInPlace(s, weapon);
+    for (int i : paintOrder)
+        armed += weaponInPlace(s, first + i);
     Symbol stages(4);
     stages.label("a1", 1).label("a2", 2).label("a3", 3).label("a4", 4);
     stages.add(view.sprite(figure)).frame(1);
@@ -42,7 +42,7 @@ Symbol guardianCloseUp(bool warriorSide) {
     const Point chest = s({foot.x, foot.y + 150, foot.z});
     stages.add("hit", touchArea(around(chest, 240))).frame(1);
     const char* names[] = {warriorSide ? "q1" : "s1", warriorSide ? "q2" : "s2", warriorSide ? "q3" : "s3"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i : paintOrder) {
         const Point at = s(slotAt(first + i));
         stages.add(names[i], slot(view, s, first + i, around(at, 90))).frame(1);
     }

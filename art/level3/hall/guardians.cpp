@@ -46,15 +46,32 @@ Path limbOutline(const std::vector<Point>& at, const std::vector<double>& half) 
     return p.close();
 }
 
+/// The lit side of a form takes a bright rim where the light grazes it.
+Node rim(const Path& outline, bool litRight) {
+    const Colour light = tone(figureStone, .45);
+    return line(
+        outline,
+        linear(
+            {{0, light, litRight ? 0 : .9}, {.35, light, 0}, {.65, light, 0}, {1, light, litRight ? .9 : 0}},
+            rightwards),
+        1.3);
+}
+
 Node limb(const std::vector<Point>& at, const std::vector<double>& half, bool litRight) {
     const Path outline = limbOutline(at, half);
-    return {fill(outline, stoneLit(litRight)), fill(outline, fromBelow()),
-            line(outline, tone(figureShade, -.3), .7)};
+    return {fill(outline, stoneLit(litRight)), fill(outline, fromBelow()), rim(outline, litRight),
+            line(outline, tone(figureShade, -.3), .6)};
 }
 
 Node mass(const Path& outline, bool litRight, double strength = 1) {
-    return {fill(outline, stoneLit(litRight, strength)), fill(outline, fromBelow()),
-            line(outline, tone(figureShade, -.3), .7)};
+    return {fill(outline, stoneLit(litRight, strength)), fill(outline, fromBelow()), rim(outline, litRight),
+            line(outline, tone(figureShade, -.3), .6)};
+}
+
+/// Carved folds: each a shadowed groove with a lit ridge beside it, on the side the light comes from.
+Node fold(const Path& course, bool litRight) {
+    return {line(course, tone(figureShade, -.1), 1.4).opacity(.7),
+            line(course, tone(figureStone, .35), .7).opacity(.6).at(litRight ? 1.1 : -1.1, 0)};
 }
 
 /// A small head, its face kept in shadow under the brow, the chin lit from below.
@@ -123,15 +140,17 @@ Node warriorFigure() {
     // The short kilt, pleated, flaring from the belt.
     const Path kilt("M-24 -124 L24 -124 L31 -80 C12 -76 -12 -76 -31 -80Z");
     drawn += mass(kilt, lit);
-    for (double x = -24; x <= 24; x += 6)
-        drawn += line(segment({x * .95, -122}, {x * 1.25, -80}), tone(figureShade, -.1), .5);
+    for (double x = -21; x <= 21; x += 6)
+        drawn += fold(segment({x * .95, -122}, {x * 1.25, -81}), lit);
     // The torso, broad at the shoulders.
     drawn += mass(
         Path("M-21 -124 C-22 -150 -29 -168 -27 -184 C-14 -190 14 -190 27 -184 C29 -168 22 -150 21 -124Z"),
         lit);
-    drawn +=
-        line(Path("M-14 -168 C-8 -162 -3 -163 0 -166 C3 -163 8 -162 14 -168"), tone(figureShade, -.1), .7);
-    drawn += line(segment({0, -160}, {0, -132}), tone(figureShade, -.1), .5);
+    // Chest and belly, carved in broad planes.
+    drawn += fold(Path("M-16 -170 C-9 -160 -3 -161 0 -165 C3 -161 9 -160 16 -170"), lit);
+    drawn += fold(segment({0, -160}, {0, -136}), lit);
+    drawn += fold(Path("M-12 -150 C-6 -147 6 -147 12 -150"), lit);
+    drawn += fold(Path("M-11 -141 C-5 -138 5 -138 11 -141"), lit);
     // The broad belt, its buckle an eye.
     drawn += rect({-23, -134, 46, 11}, stoneLit(lit), 1.5);
     drawn += line(segment({-23, -134}, {23, -134}), tone(figureStone, .3), .6);
@@ -164,9 +183,11 @@ Node huntressFigure() {
         "M-26 -182 C-32 -140 -36 -70 -34 0 L34 0 C36 -70 32 -140 26 -182 C14 -188 -14 -188 -26 -182Z");
     drawn += mass(cloak, lit);
     drawn += mass(Path("M-9 -180 L9 -180 L12 0 L-12 0Z"), lit, .7);
-    for (double x : {-26.0, -18.0, 17.0, 25.0})
-        drawn += line(Path(Point{x * .8, -170}).curveTo({x * 1.05, -100}, {x * 1.1, -50}, {x * 1.08, -2}),
-                      tone(figureShade, -.15), .8);
+    for (double x : {-27.0, -21.0, -15.0, 15.0, 21.0, 27.0})
+        drawn +=
+            fold(Path(Point{x * .8, -172}).curveTo({x * 1.05, -100}, {x * 1.1, -50}, {x * 1.08, -2}), lit);
+    // The cloak's hem curls a little over her feet.
+    drawn += fold(Path("M-33 -3 C-20 -6 -14 -2 -12 -4 M12 -4 C14 -2 20 -6 33 -3"), lit);
     drawn += mass(Path("M-12 -4 L-4 -4 L-4 0 L-14 0Z M4 -4 L12 -4 L14 0 L4 0Z"), lit);
     // A clasp at the throat, an eye.
     drawn += carvedEye(8, figureStone).at(0, -180);

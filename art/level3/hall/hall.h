@@ -99,6 +99,9 @@ Node huntress(const Sight& s);
 Node weaponInPlace(const Sight& s, int weapon, double home = 1);
 /// Where each weapon's slot lies on the figure, for touch areas.
 Position slotAt(int weapon);
+/// The order in which the three places of a guardian are painted, back to front, counting from 0: the sword's
+/// hilt goes behind the shield.
+inline constexpr int paintOrder[] = {0, 2, 1};
 
 // ---- door.cpp: the stone door, its bar, the chamber, the wall of beasts and the casket's niche
 /// The jambs and the lintel with its band of open eyes.

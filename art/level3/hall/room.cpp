@@ -43,7 +43,7 @@ Symbol guardian(const View& view, bool warriorSide) {
     clip.add(view.sprite(warriorSide ? warrior(room) : huntress(room)));
     static constexpr const char* warriorHands[] = {"s1", "s2", "s3"};
     static constexpr const char* huntressHands[] = {"a4", "a5", "a6"};
-    for (int i = 0; i < 3; ++i)
+    for (int i : paintOrder)
         clip.add(warriorSide ? warriorHands[i] : huntressHands[i],
                  still(view.sprite(weaponInPlace(room, warriorSide ? i + 1 : i + 4))))
             .hidden();
