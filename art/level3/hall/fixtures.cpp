@@ -100,8 +100,8 @@ Node altarFace(const Sight& s, double drawn) {
         front += fill(socket, "#140906");
         const Plane floor = s.level(stone.y);
         for (double rx : {stone.x + 10, stone.right() - 10})
-            front += line(floor(segment({rx, altarFront}, {rx, altarFront + 40})), tone(umber, -.2),
-                          2 * s.scale(altarFront));
+            front += line(floor(segment({rx, altarFront}, {rx, altarFront + 40})), "#2a160c",
+                          1.2 * s.scale(altarFront));
         front += glow(s({stone.x + stone.width / 2, stone.y + 10, altarFront + 30}),
                       {18 * s.scale(altarFront), 8 * s.scale(altarFront)}, "#3a2418", .8);
     }
@@ -135,26 +135,43 @@ Position clothAt() {
 }
 
 Node cloth(const Sight& s) {
-    // A length of heavy weave folded into a soft bundle, faded red and brown, its folded edge towards us.
+    // A length of heavy weave folded in three, faded red and brown: its rounded folded edges face us, one
+    // above another, and a frayed corner hangs over the front.
     const Position at = clothAt();
     const double k = s.scale(at.z);
-    const Point c = s({at.x, at.y + 6, at.z - 6});
+    const Point c = s({at.x, at.y - 1.5, at.z - 14});
     const auto p = [&](double x, double y) { return c + Point{x * k, y * k}; };
-    const Path bundle = Path(p(-20, 6))
-                            .curveTo(p(-22, -2), p(-18, -8), p(-10, -8))
-                            .curveTo(p(0, -10), p(10, -7), p(18, -8))
-                            .curveTo(p(23, -6), p(23, 2), p(20, 6))
-                            .curveTo(p(8, 8), p(-8, 8), p(-20, 6))
-                            .close();
-    Node folds;
-    for (double y : {-3.0, 1.5})
-        folds += line(Path(p(-18, y)).curveTo(p(-6, y + 2), p(6, y - 1), p(19, y + 1)), "#4a1e14", .7 * k);
-    return {glow(s({at.x, at.y, at.z}), {24 * k, 6 * k}, black, .7),
-            fill(bundle, linear({{0, "#b86a4e"}, {.45, "#94452f"}, {1, "#5a2a1c"}})), folds,
-            // A woven stripe of faded brown along the fold, and a frayed corner.
-            line(Path(p(-19, -5.5)).curveTo(p(-6, -4), p(6, -7), p(20, -5)), "#6a4a2a", 1.4 * k).opacity(.8),
-            line(Path(p(18, 6)).lineTo(p(21, 9)), "#94452f", .6 * k),
-            line(Path(p(15, 6.5)).lineTo(p(16, 10)), "#94452f", .6 * k)};
+    Node layers;
+    constexpr Colour weave[] = {"#8a3e2c", "#a0543a", "#94452f"};
+    for (int layer = 0; layer < 3; ++layer) {
+        const double y = -layer * 3.2, inset = layer * 1.6 + (layer == 1 ? -1.5 : 0),
+                     sag = layer == 2 ? 1.4 : .8;
+        // Soft folds: each layer bulges where it turns over, sags between, and is never quite square.
+        const Path edge =
+            Path(p(-21 + inset, y + .4))
+                .curveTo(p(-23 + inset, y - 3), p(-19 + inset, y - 4.6), p(-12 + inset, y - 3.8))
+                .curveTo(p(-4, y - 3.8 + sag), p(6, y - 4.4), p(14 - inset, y - 3.7))
+                .curveTo(p(21 - inset, y - 4.4), p(23 - inset, y - 2), p(20 - inset, y + .2))
+                .curveTo(p(8, y + 1.2), p(-8, y + .6), p(-21 + inset, y + .4))
+                .close();
+        layers += fill(
+            edge, linear({{0, tone(weave[layer], .2)}, {.5, weave[layer]}, {1, tone(weave[layer], -.35)}}));
+        layers +=
+            line(segment(p(-19 + inset, y - 1.8), p(19 - inset, y - 1.8)), "#6a4a2a", .8 * k).opacity(.7);
+    }
+    const Path top = Path(p(-17, -9.4))
+                         .curveTo(p(-4, -10.4), p(8, -9.2), p(17, -9.8))
+                         .curveTo(p(17, -12), p(14, -13.4), p(12, -13.2))
+                         .curveTo(p(2, -12.6), p(-8, -13.8), p(-14, -13))
+                         .curveTo(p(-17, -12.4), p(-18, -10.6), p(-17, -9.4))
+                         .close();
+    return {glow(s({at.x, at.y, at.z}), {24 * k, 5 * k}, black, .75), layers,
+            fill(top, linear({{0, "#7a3426"}, {1, "#a8604a"}})),
+            line(Path(p(-12, -11.5)).lineTo(p(12, -11.2)), "#6a4a2a", .9 * k).opacity(.7),
+            // The frayed corner.
+            fill(Path(p(16, -1)).lineTo(p(20, -1)).lineTo(p(19, 3)).lineTo(p(17, 2.4)).close(), "#8a3e2c"),
+            line(segment(p(17.4, 2.5), p(17.6, 4)), "#8a3e2c", .4 * k),
+            line(segment(p(18.6, 2.8), p(19, 4.2)), "#8a3e2c", .4 * k)};
 }
 
 /// The heap of fallen blocks that the beam came down on, near its splintered end.
