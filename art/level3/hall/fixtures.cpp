@@ -301,52 +301,68 @@ Node hangingVines(const Sight& s) {
 Node spadeBlade(const Sight& s, double drawn) {
     const Position at{bladeAt.x + 26 * drawn, bladeAt.y + 10 * drawn, bladeAt.z - 40 * drawn};
     const Plane floor = s.level(at.y + 1);
-    // The blade lies flat, its socket towards the middle of the hall and its edge under the stones.
-    const auto p = [&](double x, double z) { return Point{at.x + x, at.z + z}; };
-    const Path blade = floor(Path(p(-14, -8))
-                                 .lineTo(p(14, -8))
-                                 .lineTo(p(16, 20))
-                                 .curveTo(p(8, 34), p(-8, 34))
-                                 .lineTo(p(-16, 20))
-                                 .close());
-    const Path socket = floor(polygon({p(-5, -8), p(5, -8), p(4, -24), p(-4, -24)}));
+    const double k = s.scale(at.z);
+    // The blade lies flat, turned a little, its socket towards the middle of the hall and its edge under the
+    // stones: rounded shoulders, a spoon's hollow either side of the midrib, a worn curved edge.
+    const double turn = 18;
+    const auto p = [&](double x, double z) {
+        return Point{at.x + x * cosine(turn) - z * sine(turn), at.z + x * sine(turn) + z * cosine(turn)};
+    };
+    const Path outline = floor(Path(p(-4, -10))
+                                   .curveTo(p(-12, -10), p(-16, -6), p(-16, 2))
+                                   .lineTo(p(-15, 22))
+                                   .curveTo(p(-12, 34), p(12, 34), p(15, 22))
+                                   .lineTo(p(16, 2))
+                                   .curveTo(p(16, -6), p(12, -10), p(4, -10))
+                                   .close());
+    const Path leftHollow = floor(Path(p(-2, -6)).curveTo(p(-13, -4), p(-14, 24), p(-2, 30)).close());
+    const Path socket =
+        floor(Path(p(-4, -10)).lineTo(p(-3.4, -26)).lineTo(p(3.4, -26)).lineTo(p(4, -10)).close());
+    Random random("blade crust");
+    Node crust;
+    for (int i = 0; i < 14; ++i)
+        crust += fill(floor(Path(ring(p(random.between(-13, 13), random.between(-6, 28)),
+                                      {random.between(1.5, 4), random.between(1, 3)}))),
+                      random.chance(.6) ? "#7aa888" : "#5a8a6a")
+                     .opacity(random.between(.4, .8));
     return {
-        glow(s({at.x, 0, at.z + 8}), {18 * s.scale(at.z), 5 * s.scale(at.z)}, black, .6),
-        fill(blade, linear({{0, "#8a7a48"}, {.4, oldBronze}, {1, "#4a6a4a"}}, {1, .4})),
-        line(blade, "#2a2a18", .9),
-        // Pitted green crust, and bronze still bright where it has rubbed.
-        fill(floor(Path(ring(p(-4, 10), {6, 5}))), "#7aa080").opacity(.6),
-        line(floor(segment(p(-12, 18), p(12, 18))), "#c89a50", 1.1).opacity(.7),
-        // Its worn edge and the rim of its socket still shine where the pool's light reaches them.
-        line(floor(Path(p(-16, 20)).curveTo(p(-8, 34), p(8, 34), p(16, 20))), "#e8c078", .9 * s.scale(at.z)),
-        line(floor(segment(p(-14, -8), p(14, -8))), "#d8b070", .7 * s.scale(at.z)),
-        fill(socket, tube("#7a6a3a")), line(socket, "#2a2210", .8),
-        dot(s({at.x, at.y + 2, at.z + 24}), 2 * s.scale(at.z), "#1a120a")};
+        glow(s({at.x, 0, at.z + 8}), {20 * k, 6 * k}, black, .7),
+        // Its thickness shows as a dark rim below the edge.
+        fill(outline, "#2a2410").at(0, 1.2 * k),
+        fill(outline, linear({{0, "#a08a4a"}, {.35, "#7a8a58"}, {1, "#4a6a4a"}}, {1, .4})),
+        fill(leftHollow, "#2a3a24").opacity(.35),
+        line(floor(segment(p(0, -8), p(0, 30))), "#d8c080", .6 * k).opacity(.8), Node{crust}.clipped(outline),
+        // Its worn edge still shines where the pool's light reaches it.
+        line(floor(Path(p(-15, 22)).curveTo(p(-12, 34), p(12, 34), p(15, 22))), "#f0d090", .8 * k),
+        line(outline, "#2a2a18", .4 * k), fill(socket, linear({{0, "#8a7a40"}, {1, "#5a5028"}}, rightwards)),
+        line(socket, "#2a2210", .35 * k),
+        oval(s({at.x + 26 * sine(turn), at.y + 1.5, at.z - 26 * cosine(turn)}), {3.2 * k, 1.4 * k},
+             "#140e06"),
+        // A stump of the rotted handle still in its socket.
+        oval(s({at.x + 26 * sine(turn), at.y + 1.5, at.z - 26 * cosine(turn)}), {2.2 * k, 1 * k}, "#3a2a18")};
 }
 
 Node bladeRubble(const Sight& s) {
     Random random("blade rubble");
     Node stones;
-    // Rough lumps broken from the wall, lying over the blade's edge; its socket end is left clear.
+    // Rough broken blocks from the wall, lying over the blade's edge; its socket end is left clear. Each
+    // shows a lit upper facet, its front and a shadowed flank.
     for (int i = 0; i < 6; ++i) {
-        const Position at{bladeAt.x + random.between(-30, 14), 0, bladeAt.z + random.between(14, 40)};
-        const double r = random.between(7, 13), k = s.scale(at.z);
-        const Point foot = s(at);
-        std::vector<Point> outline;
-        for (double a = 180; a <= 360; a += 30)
-            outline.push_back(foot +
-                              polar({r * k * random.between(.8, 1.15), r * k * random.between(.7, 1.1)}, a));
-        outline.push_back(foot + Point{r * k, r * k * .15});
-        outline.push_back(foot + Point{-r * k, r * k * .15});
-        const Colour c = tone(mix(sandstone, paleSandstone, random.between(0, .5)), random.spread(.1));
-        Random edge = random.fork(std::to_string(i));
-        const Path lump = ragged(edge, outline);
-        stones += Node{glow(foot + Point{0, r * k * .1}, {r * k * 1.3, r * k * .35}, black, .85),
-                       fill(lump, radial({{0, tone(c, .2)}, {.7, c}, {1, tone(c, -.35)}},
-                                         {.centre = {.45, .3}, .radius = .7})),
-                       line(lump, tone(c, -.5), .4 * k)};
+        const Position at{bladeAt.x + random.between(-30, 14), 0, bladeAt.z + random.between(16, 42)};
+        const double k = s.scale(at.z), r = random.between(7, 12) * k, h = r * random.between(.6, .9);
+        const Point o = s(at);
+        const Point a = o + Point{-r, 0}, b = o + Point{-r * .85, -h}, c = o + Point{r * .55, -h * 1.08},
+                    d = o + Point{r, -h * .35}, e = o + Point{r * .9, 0};
+        const Point t1 = o + Point{-r * .45, -h * 1.35}, t2 = o + Point{r * .35, -h * 1.4};
+        const Colour col = tone(mix(sandstone, paleSandstone, random.between(0, .5)), random.spread(.1));
+        stones +=
+            Node{glow(o + Point{0, h * .08}, {r * 1.4, h * .35}, black, .85),
+                 fill(polygon({a, b, c, d, e}), linear({{0, tone(col, .05)}, {1, tone(col, -.2)}})),
+                 fill(polygon({b, t1, t2, c}), tone(col, .25)),
+                 fill(polygon({c, t2, o + Point{r * .95, -h * .8}, d}), tone(col, -.35)),
+                 line(polygon({a, b, t1, t2, o + Point{r * .95, -h * .8}, d, e}), tone(col, -.6), .35 * k)};
     }
-    return stones.filtered(grain({.frequency = {.12, .12}, .strength = .24, .octaves = 2}));
+    return stones.filtered(grain({.frequency = {.14, .14}, .strength = .24, .octaves = 2}));
 }
 
 Position tabletAt() {
