@@ -49,12 +49,17 @@ TEST(HallArt, HasEveryNameTheCodeLooksForAndEachTakesAFinger) {
     expectContract("VRN_3", contract, pressable);
 }
 
-TEST(HallArt, TheBarrierCoversTheDoorAloneAndTheGuardiansAreApart) {
+TEST(HallArt, TheBarrierCoversTheDoorAloneAndNoTwoHotspotsShareAPress) {
     const kit::Symbol room = exported("VRN_3", "main2");
     const kit::Rect barrier = room.boundsOf("tq");
     for (const char* other : {"mov12", "mov13", "main1", "mov10", "mov11"})
         EXPECT_FALSE(overlap(barrier, room.boundsOf(other))) << other;
-    EXPECT_FALSE(overlap(room.boundsOf("mov12"), room.boundsOf("mov13")));
+    // No two hotspots share a press.
+    for (int a = 7; a <= 13; ++a)
+        for (int b = a + 1; b <= 13; ++b)
+            EXPECT_FALSE(
+                overlap(room.boundsOf("mov" + std::to_string(a)), room.boundsOf("mov" + std::to_string(b))))
+                << "mov" << a << " and mov" << b;
     // The wall of beasts and the casket lie inside the doorway the barrier guards.
     for (const char* inside : {"mc14@a2.zoom51", "mov14"}) {
         const kit::Rect spot = room.boundsOf(inside);

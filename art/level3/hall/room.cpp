@@ -86,8 +86,8 @@ Symbol guardiansHall() {
 
     const Point coil = s(beamEnd) + Point{-4, 40};
     const Rect hotspots[] = {
-        around(coil, 110),
-        around(s(bladeAt), 110),
+        around(coil + Point{6, 0}, 100),
+        around(s(bladeAt) + Point{-8, -4}, 100),
         around(s(tabletAt()) + Point{-6, -4}, 100),
         around(onStage({looseStone.x - 6, looseStone.bottom() + 10, altarFront},
                        {looseStone.right() + 6, 0, altarFront}),
