@@ -9,7 +9,7 @@
 namespace level3::art::hall {
 namespace {
 
-constexpr Colour figureStone = "#c49070", figureShade = "#3a1e16";
+constexpr Colour figureStone = "#d2bea0", figureShade = "#4a3024";
 
 Position footOf(bool warriorSide) {
     return {warriorSide ? -plinthX : plinthX, plinthTop, plinthZ - 4};

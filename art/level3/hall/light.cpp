@@ -64,7 +64,7 @@ Node hallLight(const Sight& s) {
         glow(s({-plinthX + 4, 316, plinthZ - 20}), cm(s, {16, 18}, plinthZ), "#f0b888", .7).screened(),
         glow(s({plinthX - 4, 316, plinthZ - 20}), cm(s, {16, 18}, plinthZ), "#f0b888", .7).screened(),
         glow(s({-plinthX + 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
-        glow(s({plinthX - 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
+        glow(s({plinthX - 30, 220, plinthZ}), cm(s, {60, 120}, plinthZ), "#9a6a48", .75).screened(),
         glow(s(bladeAt), cm(s, {60, 30}, bladeAt.z), "#9a6a44", .6).screened(),
         glow(s(bushRoot) + Point{-40 * poolK, -60 * poolK}, cm(s, {110, 100}, bushRoot.z), "#8a6040", .7)
             .screened(),

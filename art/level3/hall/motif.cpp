@@ -32,7 +32,7 @@ Node carvedEye(double width, Colour stoneColour, double open) {
                          .curveTo({-w * .45, -h * 1.55}, {w * .45, -h * 1.55}, {w * 1.02, 0})
                          .curveTo({w * .5, lidLow}, {-w * .5, lidLow}, {-w * 1.02, 0})
                          .close();
-    const Colour cut = tone(stoneColour, -.45), ballColour = tone(stoneColour, .18);
+    const Colour cut = tone(stoneColour, -.45), ballColour = mix(tone(stoneColour, .18), boneWhite, .55);
     Node eye{
         // The socket is cut back into the stone, the ball left standing in it.
         fill(almond, cut).at(0, .05 * width),

@@ -300,8 +300,41 @@ Node litter(const Sight& s) {
     return drawn;
 }
 
+/// Where roots have heaved the floor, a flag has broken and sunk: dark earth shows, with weeds in it, and
+/// grass has found the joints nearby.
+Node brokenFloor(const Sight& s) {
+    Random random("broken floor");
+    const Plane floor = s.level(0);
+    Node drawn;
+    for (const Position at : {Position{-170, 0, 340}, Position{120, 0, 318}, Position{-120, 0, 440}}) {
+        std::vector<Point> hole;
+        for (double a = 0; a < 360; a += 30)
+            hole.push_back(
+                {at.x + random.between(26, 40) * cosine(a), at.z + random.between(16, 24) * sine(a)});
+        const Path earth = floor(ragged(random, hole));
+        drawn += fill(earth, "#1e120a");
+        drawn += line(earth, "#c08060", .8).opacity(.5);
+        // Shards of the broken flag tipped into it.
+        for (int i = 0; i < 3; ++i) {
+            const Point c{at.x + random.spread(16), at.z + random.spread(9)};
+            drawn +=
+                fill(floor(polygon({c + Point{-8, -3}, c + Point{6, -5}, c + Point{9, 3}, c + Point{-5, 5}})),
+                     face(tone(mix(sandstone, umber, .3), random.spread(.15))));
+        }
+        for (int i = 0; i < 9; ++i) {
+            const Point root = s({at.x + random.spread(18), 0, at.z + random.spread(10)});
+            const double k = s.scale(at.z), h = random.between(6, 16) * k;
+            drawn += line(Path(root).curveTo(root + Point{random.spread(3) * k, -h * .6},
+                                             root + Point{random.spread(6) * k, -h}),
+                          mix(darkIvy, "#6a8a3a", random.between(0, 1)), random.between(.5, 1.1) * k);
+        }
+    }
+    return drawn;
+}
+
 Node hallShell(const Sight& s) {
-    return {backWall(s), sideWall(s, -sideX), sideWall(s, sideX), rafters(s), floorFlags(s), litter(s)};
+    return {backWall(s),   sideWall(s, -sideX), sideWall(s, sideX), rafters(s),
+            floorFlags(s), brokenFloor(s),      litter(s)};
 }
 
 Node rubble(const Sight& s) {
