@@ -26,8 +26,8 @@ Symbol guardianCloseUp(bool warriorSide) {
     const Position foot{warriorSide ? -plinthX : plinthX, plinthTop, plinthZ};
     const Look s = closeLook({foot.x, foot.y + 112, foot.z}, 1.95, {0, 0});
     // The pool's light comes up at the figure from the middle of the hall.
-    const Node reach{glow(s({foot.x * .6, foot.y + 60, foot.z - 60}), {420, 420}, "#b07850", .55).screened(),
-                     glow(s({foot.x * .95, foot.y + 200, foot.z - 30}), {50, 40}, "#e0a070", .35).screened()};
+    const Node reach =
+        glow(s({foot.x * .6, foot.y + 60, foot.z - 60}), {420, 420}, "#b07850", .55).screened();
     const View view = closeUpView(s, reach);
     Symbol panel = closeUpPanel(s, plinth(s, foot.x), 6, reach);
     const Node figure = warriorSide ? warrior(s) : huntress(s);

@@ -76,13 +76,19 @@ Node fold(const Path& course, bool litRight) {
 
 /// A small head, its face kept in shadow under the brow, the chin lit from below.
 Node head(Point centre, bool litRight, bool helmet) {
-    Node drawn{oval(centre + Point{0, 2}, {9.5, 12.5}, stoneLit(litRight)),
-               // The brow's shadow over the eyes, and the lit underside of the jaw.
-               oval(centre + Point{0, -1}, {7.5, 3}, tone(figureShade, -.2)).opacity(.55),
-               line(Path(centre + Point{-2, 4}).lineTo(centre + Point{0, 6}).lineTo(centre + Point{2, 4}),
-                    tone(figureShade, -.2), .8),
-               line(segment(centre + Point{-3, 9}, centre + Point{3, 9}), tone(figureShade, -.2), .9),
-               oval(centre + Point{0, 12}, {6, 2.4}, tone(figureStone, .35)).opacity(.5)};
+    Node drawn{
+        oval(centre + Point{0, 2}, {9.5, 12.5}, stoneLit(litRight)),
+        // The brow's shadow over the eyes, and the lit underside of the jaw.
+        oval(centre + Point{-3.4, -.5}, {2.6, 1.5}, tone(figureShade, -.2)).opacity(.6),
+        oval(centre + Point{3.4, -.5}, {2.6, 1.5}, tone(figureShade, -.2)).opacity(.6),
+        line(segment(centre + Point{0, -1}, centre + Point{0, 4.5}), tone(figureShade, .1), .9).opacity(.5),
+        line(Path(centre + Point{-2, 4}).lineTo(centre + Point{0, 6}).lineTo(centre + Point{2, 4}),
+             tone(figureShade, -.2), .8),
+        line(segment(centre + Point{-3, 9}, centre + Point{3, 9}), tone(figureShade, -.2), .9),
+        // The pool's light catches the chin, the cheeks and the underside of the nose.
+        oval(centre + Point{0, 11}, {6.5, 2.8}, "#ffe0b8").opacity(.55),
+        oval(centre + Point{litRight ? 4 : -4, 5}, {3, 3.5}, "#ffd8a8").opacity(.35),
+        line(segment(centre + Point{-1.5, 6.2}, centre + Point{1.5, 6.2}), "#ffe0b8", .6).opacity(.6)};
     if (helmet) {
         const Path cap =
             Path(centre + Point{-11, 0})

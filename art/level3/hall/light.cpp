@@ -61,8 +61,6 @@ Node hallLight(const Sight& s) {
         glow(s({0, 40, altarFront}), cm(s, {160, 70}, altarFront), "#d09870", .85).screened(),
         // The door, the plinths and the guardians' faces catch it higher up.
         glow(s({0, 170, backZ}), cm(s, {90, 110}, backZ), "#a07048", .6).screened(),
-        glow(s({-plinthX + 4, 316, plinthZ - 20}), cm(s, {16, 18}, plinthZ), "#f0b888", .7).screened(),
-        glow(s({plinthX - 4, 316, plinthZ - 20}), cm(s, {16, 18}, plinthZ), "#f0b888", .7).screened(),
         glow(s({-plinthX + 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
         glow(s({plinthX - 30, 220, plinthZ}), cm(s, {60, 120}, plinthZ), "#9a6a48", .75).screened(),
         glow(s(bladeAt), cm(s, {60, 30}, bladeAt.z), "#9a6a44", .6).screened(),
