@@ -19,12 +19,25 @@ Node hookingHand(const Sight& s, double reach, double drawn) {
     const Point hole = s({m.x, m.y, altarFront - 38 * std::min(drawn, 1.0)});
     const double k = s.scale(altarFront) * .9;
     const Point at = hole + Point{40 * k * (1 - reach), 50 * k * (1 - reach)};
-    const Node hand{fill(Path("M-6 2 C-4 -8 6 -10 14 -6 L40 10 C44 16 40 22 34 20 L8 12 C0 12 -6 8 -6 2Z"),
-                         face("#c89070")),
-                    line(Path("M0 -2 C4 -6 8 -6 12 -3"), "#7a4a34", .8),
-                    line(Path("M0 3 C4 -1 8 -1 12 2"), "#7a4a34", .8),
-                    // The sleeve of her jacket.
-                    fill(Path("M30 8 L52 16 L46 34 L26 24Z"), face("#4a5a48"))};
+    // The back of her hand from the lower right, four fingers crooked into the hole, the thumb under the lip.
+    const Colour skin = "#c89070";
+    Node hand{fill(
+        Path("M2 4 C4 -4 12 -8 20 -6 C30 -3 40 4 46 12 C48 18 44 24 36 24 C26 22 14 18 8 14 C4 12 1 8 2 4Z"),
+        linear({{0, tone(skin, .15)}, {1, tone(skin, -.2)}}, {1, .6}))};
+    for (int finger = 0; finger < 4; ++finger) {
+        const Point knuckle{6.0 + finger * 2.2, -3.0 + finger * 3.4},
+            tip = knuckle + Point{-8 + finger * .6, -1.5 + finger * .4};
+        hand += line(Path(knuckle).curveTo(knuckle + Point{-5, -2}, tip), "#6a3a24", 4.4);
+        hand +=
+            line(Path(knuckle).curveTo(knuckle + Point{-5, -2}, tip), tone(skin, .05 - finger * .04), 3.4);
+        hand += dot(knuckle + Point{1, -.6}, 1, tone(skin, .3));
+    }
+    hand += line(Path("M8 15 C4 18 0 18 -3 15"), "#6a3a24", 4.6);
+    hand += line(Path("M8 15 C4 18 0 18 -3 15"), tone(skin, -.1), 3.6);
+    // The cuff of her jacket sleeve.
+    hand +=
+        fill(Path("M36 6 C44 8 54 14 60 20 L52 36 C44 32 36 28 30 24 C34 18 36 12 36 6Z"), face("#4a5a48"));
+    hand += line(Path("M36 6 C34 12 34 18 30 24"), "#2a3428", 1.2);
     return hand.scaled(k).at(at).filtered(castShadow({.offset = {-3, 6}, .softness = 3, .strength = .5}));
 }
 
