@@ -91,14 +91,18 @@ Node stem(const Branch& b) {
 Node leaves(const std::vector<Branch>& all) {
     Random random("thorn leaves");
     Node drawn;
+    // Small hard pointed leaves in twos and threes along the stems.
     for (const Branch& b : all)
-        for (std::size_t i = 2; i < b.course.size(); ++i) {
-            const Point at = b.course[i] + Point{random.spread(4), random.spread(4)};
-            drawn += fill(Path(ring(at, {4.2, 2.2})),
-                          face(tone(mix(darkIvy, ivy, random.between(0, 1)), random.between(-.3, .1))));
-            drawn += fill(Path(ring(at + Point{random.spread(5), random.spread(5)}, {3.2, 1.8})),
-                          face(tone(darkIvy, random.between(-.2, .1))));
-        }
+        for (std::size_t i = 2; i < b.course.size(); ++i)
+            for (int leaf = 0; leaf < 3; ++leaf) {
+                const Point at = b.course[i] + Point{random.spread(5), random.spread(5)};
+                const Colour c = tone(mix(darkIvy, ivy, random.between(0, 1)), random.between(-.3, .1));
+                drawn += fill(Path("M0 -1 C.55 -.5 .5 .5 0 1 C-.5 .5 -.55 -.5 0 -1Z"),
+                              linear({{0, tone(c, .2)}, {1, tone(c, -.2)}}))
+                             .scaled(random.between(2.6, 3.6), random.between(5, 7))
+                             .rotated(random.between(0, 360))
+                             .at(at);
+            }
     return drawn;
 }
 

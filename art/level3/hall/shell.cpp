@@ -253,7 +253,13 @@ Node canopy(const Sight& s) {
             const Point at = s(crown.centre) + Point{off.x * k, off.y * k * .6};
             const double light = std::clamp(.5 - off.y / (crown.radius * 1.4) + random.spread(.25), 0.0, 1.0);
             const double r = random.between(7, 14) * k;
-            crowns += oval(at, {r, r * .62}, mix("#1e3218", "#8aa858", light));
+            // Pointed leaves hanging every way, sunlit on their upper faces.
+            const Colour c = mix("#1e3218", "#8aa858", light);
+            crowns += fill(Path("M0 -1 C.55 -.5 .5 .5 0 1 C-.5 .5 -.55 -.5 0 -1Z"),
+                           linear({{0, tone(c, .15)}, {1, tone(c, -.25)}}))
+                          .scaled(r * 1.1, r * 1.9)
+                          .rotated(random.between(-70, 70) + 180 * (i % 2))
+                          .at(at);
         }
     }
     return crowns;
