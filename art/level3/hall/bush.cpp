@@ -50,20 +50,23 @@ Point turnedAbout(Point p, Point pivot, double degrees) {
            Point{d.x * cosine(degrees) - d.y * sine(degrees), d.x * sine(degrees) + d.y * cosine(degrees)};
 }
 
-/// A front stem bent aside from the fruit by the cloth: the further it lay across the way in, the more.
-Branch parted(const Branch& b, double share) {
-    if (!b.front || share <= 0)
-        return b;
+/// How far a front stem is bent aside once the cloth holds it, in degrees, signed by the side it goes to;
+/// 0 for the stems that do not lie across the way in.
+double bend(const Branch& b) {
+    if (!b.front)
+        return 0;
     double nearest = 1e9, side = 0;
     for (Point p : b.course)
         if (const double d = distance(p, reachable); d < nearest)
             nearest = d, side = p.x < reachable.x ? -1 : 1;
-    if (nearest > 95)
-        return b;
+    return nearest > 95 ? 0 : side * (62 - nearest * .45);
+}
+
+/// A front stem bent aside from the fruit by the cloth: the further it lay across the way in, the more.
+Branch parted(const Branch& b, double share) {
     Branch moved = b;
-    const double degrees = side * share * (62 - nearest * .45);
     for (Point& p : moved.course)
-        p = turnedAbout(p, b.course.front(), degrees);
+        p = turnedAbout(p, b.course.front(), bend(b) * share);
     return moved;
 }
 
@@ -116,34 +119,7 @@ Node fruitShape(double r) {
             fill(Path("M-1 0 L0 -6 L1 0Z"), "#4a3018").scaled(r / 5).at(0, -r * .9)};
 }
 
-} // namespace
-
-Node thornBush(const Sight& s, double partedShare) {
-    const std::vector<Branch> all = branches();
-    Node back, front;
-    for (const Branch& b : all)
-        (b.front ? front : back) += stem(parted(b, partedShare));
-    // Two more fruits deep in the bush that no hand will reach.
-    Node deep{fruitShape(5).at(reachable + Point{-42, 18}), fruitShape(4.4).at(reachable + Point{36, -30})};
-    // Where the stems come up, the floor is heaved and cracked.
-    const Node root{glow({0, 0}, {60, 10}, black, .8),
-                    fill(Path("M-40 2 L-18 -6 L-4 -10 L12 -8 L34 -3 L46 2Z"), "#2a180e"),
-                    line(Path("M-60 4 L-30 -2 L-8 -4"), "#1a0c06", 2),
-                    line(Path("M20 -2 L50 0 L80 5"), "#1a0c06", 1.6)};
-    const Node drawn{root,
-                     Node{back}.opacity(.9),
-                     leaves(all),
-                     deep,
-                     partedShare < .5 ? fruitShape(5.4).at(reachable) : Node{},
-                     front};
-    return drawn.at(s.at(bushRoot));
-}
-
-Node thornFruit(const Sight& s) {
-    return fruitShape(5.4).at(reachable).at(s.at(bushRoot));
-}
-
-Node clothOverThorns(const Sight& s, double partedShare) {
+Node wrappingCloth(double partedShare) {
     if (partedShare <= 0)
         return {};
     // Wrapped over the bent stems on the left of the way in: a broad fold of heavy weave bunched where the
@@ -174,8 +150,37 @@ Node clothOverThorns(const Sight& s, double partedShare) {
         line(segment(c + Point{-6, 38}, c + Point{-7, 43}), "#8a3e2c", .8),
         line(segment(c + Point{0, 39}, c + Point{1, 44}), "#8a3e2c", .8), line(wrap, "#3a140c", .8)};
     return drawn.filtered(castShadow({.offset = {3, 5}, .softness = 2, .strength = .5}))
-        .opacity(std::min(1.0, partedShare * 2.5))
-        .at(s.at(bushRoot));
+        .opacity(std::min(1.0, partedShare * 2.5));
+}
+
+} // namespace
+
+Node thornBush(const Sight& s, double partedShare) {
+    const std::vector<Branch> all = branches();
+    // The cloth is wrapped over the stems bent to the left; the others cross in front of it.
+    Node back, wrapped, front;
+    for (const Branch& b : all)
+        (!b.front ? back : bend(b) < 0 && partedShare > 0 ? wrapped : front) += stem(parted(b, partedShare));
+    // Two more fruits deep in the bush that no hand will reach.
+    Node deep{fruitShape(5).at(reachable + Point{-42, 18}), fruitShape(4.4).at(reachable + Point{36, -30})};
+    // Where the stems come up, the floor is heaved and cracked.
+    const Node root{glow({0, 0}, {60, 10}, black, .8),
+                    fill(Path("M-40 2 L-18 -6 L-4 -10 L12 -8 L34 -3 L46 2Z"), "#2a180e"),
+                    line(Path("M-60 4 L-30 -2 L-8 -4"), "#1a0c06", 2),
+                    line(Path("M20 -2 L50 0 L80 5"), "#1a0c06", 1.6)};
+    const Node drawn{root,
+                     Node{back}.opacity(.9),
+                     leaves(all),
+                     deep,
+                     partedShare < .5 ? fruitShape(5.4).at(reachable) : Node{},
+                     wrapped,
+                     wrappingCloth(partedShare),
+                     front};
+    return drawn.at(s.at(bushRoot));
+}
+
+Node thornFruit(const Sight& s) {
+    return fruitShape(5.4).at(reachable).at(s.at(bushRoot));
 }
 
 } // namespace level3::art::hall

@@ -25,16 +25,19 @@ Node reachingHand(const Sight& s) {
 
 Symbol bushCloseUp() {
     const Look s = closeLook({fruitAt.x + 6, fruitAt.y + 6, fruitAt.z}, 4.2);
-    const View view = closeUpView(s);
-    Symbol panel = closeUpPanel(s, Node{altarFace(s, 0), altarBody(s)}, 5);
+    // The pool lies down to the left: its light comes up into the bush from there.
+    const Node reach{glow(s({fruitAt.x - 90, 20, fruitAt.z - 20}), {520, 360}, "#b07850", .6).screened(),
+                     glow(s(fruitAt), {120, 100}, "#c08050", .35).screened()};
+    const View view = closeUpView(s, reach);
+    Symbol panel = closeUpPanel(s, Node{altarFace(s, 0), altarBody(s)}, 5, reach);
     Symbol stages(parted);
     stages.label("a1", 1).label("a2", parted);
     stages.add(view.sprite(thornBush(s, 0))).frame(1);
     stages.flipbook(2, parted - 1, 10, [&](double t) {
         const double share = smooth(t);
-        return view.sprite(Node{thornBush(s, share), clothOverThorns(s, share)});
+        return view.sprite(thornBush(s, share));
     });
-    stages.add(view.sprite(Node{thornBush(s, 1), clothOverThorns(s, 1)})).frame(parted);
+    stages.add(view.sprite(thornBush(s, 1))).frame(parted);
     const Point fruit = s(fruitAt);
     addLockedSpot(stages, 1, around(fruit, 180), fruit);
     stages.add("hand1", view.sprite(reachingHand(s))).frame(1).hidden();

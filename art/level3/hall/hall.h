@@ -84,11 +84,9 @@ Node tablet(const Sight& s, double lifted = 0);
 Position tabletAt();
 
 // ---- bush.cpp: the thorn bush, and the fruit deep inside it
-/// `parted` 0 to 1 as the cloth presses the branches aside.
+/// `parted` 0 to 1 as the cloth, wrapped over them, presses the branches aside.
 Node thornBush(const Sight& s, double parted);
 Node thornFruit(const Sight& s);
-/// The cloth wrapped over the branches, as it lies once they are held back.
-Node clothOverThorns(const Sight& s, double parted);
 
 // ---- guardians.cpp
 /// The warrior on his plinth, left, and the huntress, right: stone figures with empty hands.

@@ -76,7 +76,7 @@ Symbol guardiansHall() {
     scene.add("mc10", altar);
     scene.add(view.sprite(altarBody(s))).passive();
     scene.add("mc9", still(view.sprite(tablet(s))));
-    Symbol bush = stagesOf(view, {thornBush(s, 0), Node{thornBush(s, 1), clothOverThorns(s, 1)}});
+    Symbol bush = stagesOf(view, {thornBush(s, 0), thornBush(s, 1)});
     bush.add("fruit", still(view.sprite(thornFruit(s)))).frame(2);
     scene.add("mc11", bush);
     scene.add(view.sprite(Node{fallenBeam(s), hangingVines(s)})).passive();
