@@ -373,10 +373,10 @@ Node tablet(const Sight& s, double lifted) {
     const Position at = tabletAt();
     const double up = 30 * lifted;
     const Plane top = s.level(at.y + 3 + up);
-    const double hw = 16, hd = 10;
+    const double hw = 17, hd = 11;
     const Path back = top(polygon(
         {{at.x - hw, at.z - hd}, {at.x + hw, at.z - hd}, {at.x + hw, at.z + hd}, {at.x - hw, at.z + hd}}));
-    const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 3.5}, at.z - hd);
+    const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 4.5}, at.z - hd);
     return {
         glow(s({at.x, at.y, at.z}), {hw * 1.1 * s.scale(at.z), 4 * s.scale(at.z)}, black, .6 * (1 - lifted)),
         fill(back, linear({{0, "#c88a64"}, {1, "#a86a4a"}})), rect(edge, "#8a4a30"),

@@ -36,8 +36,8 @@ inline constexpr Radii sunSpotSize{132, 62};
 /// The fallen roof beam, from where it is lodged in the left wall to its splintered end over the rubble.
 inline constexpr Position beamHigh{-440, 372, 500}, beamEnd{-176, 104, 384};
 inline constexpr Position bladeAt{-336, 0, 560};
-inline constexpr Position bushRoot{236, 0, 432};
-inline constexpr Position fruitAt{206, 84, 428};
+inline constexpr Position bushRoot{262, 0, 432};
+inline constexpr Position fruitAt{232, 84, 428};
 
 // ---- Colours
 inline constexpr Colour sandstone = "#b4654a", paleSandstone = "#cf8f6c", umber = "#6a4630";
