@@ -377,14 +377,22 @@ Node tablet(const Sight& s, double lifted) {
     const Path back = top(polygon(
         {{at.x - hw, at.z - hd}, {at.x + hw, at.z - hd}, {at.x + hw, at.z + hd}, {at.x - hw, at.z + hd}}));
     const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 4.5}, at.z - hd);
-    return {
+    return Node{
         glow(s({at.x, at.y, at.z}), {hw * 1.1 * s.scale(at.z), 4 * s.scale(at.z)}, black, .6 * (1 - lifted)),
         fill(back, linear({{0, "#c88a64"}, {1, "#a86a4a"}})), rect(edge, "#8a4a30"),
         // The painted face shows only along its edge: ochre, blue and white.
         line(segment(edge.point(.05, .25), edge.point(.4, .25)), "#e0b040", .9 * s.scale(at.z)),
         line(segment(edge.point(.45, .25), edge.point(.7, .25)), "#4a78a8", .9 * s.scale(at.z)),
         line(segment(edge.point(.72, .25), edge.point(.95, .25)), "#f0e8d8", .9 * s.scale(at.z)),
-        fill(back, radial({{0, white, .0}, {1, "#5a3020", .35}}))};
+        fill(back, radial({{0, white, .0}, {1, "#5a3020", .35}})),
+        // The fired clay is crazed across its plain back, and one corner is chipped to the paint.
+        line(top(polyline(
+                 {{at.x - 9, at.z - hd}, {at.x - 4, at.z - 3}, {at.x - 6, at.z + 4}, {at.x + 2, at.z + hd}})),
+             "#6a3a24", .35 * s.scale(at.z)),
+        line(top(polyline({{at.x - 4, at.z - 3}, {at.x + 8, at.z - 1}})), "#6a3a24", .3 * s.scale(at.z)),
+        fill(top(polygon({{at.x + hw, at.z - hd}, {at.x + hw - 5, at.z - hd}, {at.x + hw, at.z - hd + 4}})),
+             "#e0b040")}
+        .filtered(grain({.frequency = {.3, .3}, .strength = .16, .octaves = 2}));
 }
 
 } // namespace level3::art::hall
