@@ -13,23 +13,48 @@ Point enlarged(Point point, const Shot& shot) {
 
 View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
-    return {Node{enlarged(roomLight(), shot),
-                 // The last sun comes low over the left wall; the right falls into the lavender shade.
-                 glow({c.x, c.y + c.height * .3}, {c.width * .8, c.height * .7}, lastLight, .45).screened(),
-                 rect(c, linear({{0, duskShade, 0}, {.55, duskShade, .12}, {1, duskShade, .5}}, {.8, .6})),
-                 vignette(c, .55)}};
+    return {
+        Node{enlarged(roomLight(), shot),
+             // The last sun comes low over the left wall; the right falls into the lavender shade.
+             glow({c.x, c.y + c.height * .25}, {c.width * .75, c.height * .65}, lastLight, .55).screened(),
+             glow({c.x + c.width * .3, c.y + c.height * .4}, {c.width * .3, c.height * .35}, "#ffc890", .25)
+                 .screened(),
+             rect(c, linear({{0, duskShade, 0}, {.5, duskShade, .18}, {1, "#2a2448", .7}}, {.8, .6})),
+             vignette(c, .7)}};
 }
 
 Node courtBehind(const Shot& shot, double softness) {
     const Node court{sky(),     paving(),    backWall(),   sideWalls(),     terrace(),   lanterns(),
                      clutter(), basinBack(), plinthBody(), waterCarrier(0), basinFront()};
-    return outOfFocus(enlarged(court, shot), tone(lavenderStone, -.25), softness);
+    const Rect c = closeUp;
+    // Past the thing the court sinks into the dusk, so that the thing stands out against it; only the sun's
+    // band high on the left still glows through the blur.
+    return {
+        outOfFocus(enlarged(court, shot), tone(lavenderStone, -.25), softness * 1.7),
+        rect(c, linear({{0, "#3a2c48", .2}, {.45, "#2a2240", .35}, {1, "#161228", .55}}, {.7, .7})),
+        fill(
+            polygon({{c.x - 20, c.y - 20}, {c.x + c.width * .7, c.y - 20}, {c.x - 20, c.y + c.height * .55}}),
+            "#ffb070")
+            .opacity(.18)
+            .filtered(blur(40, .3))
+            .screened()};
 }
 
 Node closeAir(std::string_view name) {
     Random random(name);
     const Rect c = closeUp;
-    return {glow({c.x + c.width * .2, c.y + c.height * .3}, {c.width * .5, c.height * .4}, "#f0a070", .12),
+    // Separate streaks of sun slant down from over the west wall at the rays' own angle.
+    Node shafts;
+    for (int i = 0; i < 5; ++i) {
+        const double start = c.x - 120 + i * random.between(90, 150), width = random.between(16, 48);
+        const Point along{.93, .37}, across{-.37, .93};
+        const Point from{start, c.y - 30}, to = from + along * 1100;
+        shafts += fill(
+            polygon({from, to, to + across * width, from + across * width}),
+            linear({{0, "#ffc890", 0}, {.25, "#ffc890", random.between(.4, .9)}, {.8, "#ffc890", 0}}, along));
+    }
+    return {shafts.filtered(blur(9, .3)).opacity(.22).screened(),
+            glow({c.x + c.width * .2, c.y + c.height * .3}, {c.width * .5, c.height * .4}, "#f0a070", .12),
             motes(random, {c.x, c.y, c.width * .7, c.height * .6},
                   {.count = 70, .colour = "#ffd0a0", .radius = 1.4}),
             motes(random, c, {.count = 30, .colour = "#e8d8f0", .radius = .9})};
