@@ -3,8 +3,6 @@
 #include "art/level2/court/court.h"
 #include "art/level2/items/items.h"
 
-#include <cmath>
-
 namespace level2::art::court {
 namespace {
 
@@ -112,51 +110,14 @@ Node brush(const Shot& s) {
         .at(enlarged(brushOnStage(), s));
 }
 
-/// The rope moulding along the rim's top, seen close: each strand a rounded coil, lit on its western
-/// shoulder, with a dark groove between it and the next and lime crusted in the grooves.
+/// The rope moulding along the rim's top.
 Node closeRope(const Shot& s, double thickness) {
-    Random random("close rope");
     std::vector<Point> course;
     for (double degrees = 250; degrees <= 360; degrees += 2)
         course.push_back(enlarged(camera({basinMiddle.x + (basinRadius + 1) * cosine(degrees), rimHeight - 2,
                                           basinMiddle.z + (basinRadius + 1) * sine(degrees)}),
                                   s));
-    constexpr Colour stone = "#a89aa6";
-    Node strands;
-    const double pitch = thickness * .8;
-    double carried = 0;
-    for (std::size_t i = 1; i < course.size(); ++i) {
-        const Point from = course[i - 1], to = course[i];
-        const double length = distance(from, to);
-        const Point along = (to - from) * (1 / length), across{-along.y, along.x};
-        for (double at = carried; at < length; at += pitch) {
-            const Point middle = from + along * at;
-            const Point a = middle + across * (thickness * .42) - along * (pitch * .5),
-                        b = middle - across * (thickness * .42) + along * (pitch * .5);
-            const Path coil = Path(a).curveTo(middle + across * (thickness * .15) + along * (pitch * .2), b);
-            strands += line(coil, tone(stone, -.1), pitch * .66);
-            strands +=
-                line(coil, tone(stone, .4), pitch * .22).at(across * (pitch * .18) - along * (pitch * .14));
-            strands += line(Path(a + along * (pitch * .5))
-                                .curveTo(middle + along * (pitch * .7), b + along * (pitch * .5)),
-                            "#2a2230", pitch * .12)
-                           .opacity(.8);
-            if (random.chance(.35))
-                strands += dot(middle + along * (pitch * .45) + across * random.spread(thickness * .3),
-                               random.between(2, 5), "#e4ddd0");
-        }
-        carried = std::fmod(carried - length, pitch);
-        if (carried < 0)
-            carried += pitch;
-    }
-    return Node{line(polyline(course), "#2a2230", thickness * 1.1),
-                line(polyline(course), tube(stone, {0, 1}), thickness),
-                Node{strands}.clipped(Path(closeUp.inset(-40))),
-                // The rope is round: its top catches the sky, its underside sinks into shade.
-                line(polyline(course),
-                     linear({{0, "#fff0e0", .3}, {.4, "#fff0e0", 0}, {.6, ink, 0}, {1, ink, .55}}, {0, 1}),
-                     thickness)}
-        .filtered(grain({.frequency = {.4}, .strength = .15}));
+    return coiledRope(course, thickness, "#a89aa6", "close rope");
 }
 
 /// Stone grain and the sun's warmth on the rim's top, its outer face falling into shade.

@@ -1,6 +1,8 @@
 // What every court close-up shares: the room enlarged about a thing, under the court's dusk light.
 #include "art/level2/court/court.h"
 
+#include <cmath>
+
 namespace level2::art::court {
 
 Node enlarged(const Node& drawing, const Shot& shot) {
@@ -58,6 +60,47 @@ Node closeAir(std::string_view name) {
             motes(random, {c.x, c.y, c.width * .7, c.height * .6},
                   {.count = 70, .colour = "#ffd0a0", .radius = 1.4}),
             motes(random, c, {.count = 30, .colour = "#e8d8f0", .radius = .9})};
+}
+
+Node coiledRope(const std::vector<Point>& course, double thickness, Colour stone, std::string_view seed) {
+    Random random(seed);
+    Node strands;
+    const double pitch = thickness * .8;
+    double carried = 0;
+    for (std::size_t i = 1; i < course.size(); ++i) {
+        const Point from = course[i - 1], to = course[i];
+        const double length = distance(from, to);
+        if (length < .1)
+            continue;
+        const Point along = (to - from) * (1 / length), across{-along.y, along.x};
+        double at = carried;
+        for (; at < length; at += pitch) {
+            const Point middle = from + along * at;
+            const Point a = middle + across * (thickness * .42) - along * (pitch * .5),
+                        b = middle - across * (thickness * .42) + along * (pitch * .5);
+            const Path coil = Path(a).curveTo(middle + across * (thickness * .15) + along * (pitch * .2), b);
+            strands += line(coil, tone(stone, -.1), pitch * .66);
+            strands +=
+                line(coil, tone(stone, .4), pitch * .22).at(across * (pitch * .18) - along * (pitch * .14));
+            strands += line(Path(a + along * (pitch * .5))
+                                .curveTo(middle + along * (pitch * .7), b + along * (pitch * .5)),
+                            "#2a2230", pitch * .12)
+                           .opacity(.8);
+            // Lime left in the grooves.
+            if (random.chance(.35))
+                strands += dot(middle + along * (pitch * .45) + across * random.spread(thickness * .3),
+                               random.between(.04, .1) * thickness, "#e4ddd0");
+        }
+        carried = at - length;
+    }
+    return Node{line(polyline(course), "#2a2230", thickness * 1.1),
+                line(polyline(course), tube(stone, {0, 1}), thickness),
+                Node{strands}.clipped(Path(closeUp.inset(-40))),
+                // The rope is round: its top catches the sky, its underside sinks into shade.
+                line(polyline(course),
+                     linear({{0, "#fff0e0", .3}, {.4, "#fff0e0", 0}, {.6, ink, 0}, {1, ink, .55}}, {0, 1}),
+                     thickness)}
+        .filtered(grain({.frequency = {.4}, .strength = .15}));
 }
 
 } // namespace level2::art::court
