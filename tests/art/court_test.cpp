@@ -20,6 +20,10 @@ const Expected contract[] = {
     {"a17",
      {"mc17@a1.hit", "mc17@a1.spark", "mc17@a2.hit", "mc17@a2.spark", "mc17@a3.r1", "mc17@a3.r2",
       "mc17@a3.r3", "mc17@a3.r4", "mc17@a3.r5"}},
+    {"a18",
+     {"mc18@a1.hit", "mc18@a1.spark", "mc18@a1.r1", "mc18@a1.r2", "mc18@a1.r3", "mc18@a1.r4", "mc18@a1.r5"}},
+    {"a19", {"mc19@a1.hit", "mc19@a1.spark", "mc19@a2.obj19", "mc19@a2.obj19a"}},
+    {"a20", {"mc20@a1.hit", "mc20@a1.spark", "mc20@a2.hit", "mc20@a2.spark"}},
     {"a21",
      {"mc21@a2.n1", "mc21@a2.n2", "mc21@a2.n3", "mc21@a2.n4", "mc21@a2.n5", "mc21@a2.hit", "mc21@a3.obj21",
       "cle4"}},
@@ -31,6 +35,13 @@ bool pressable(const std::string& path) {
 
 TEST(CourtCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
     expectContract("VRN_2", contract, pressable);
+}
+
+// Two things lying side by side must each be pressed alone: a finger on one may not land on the other.
+TEST(CourtCloseUps, ThingsLyingSideBySideArePressedApart) {
+    const kit::Symbol base = exported("VRN_2", "a19");
+    const kit::Rect key = base.boundsOf("mc19@a2.obj19"), mirror = base.boundsOf("mc19@a2.obj19a");
+    EXPECT_LE(key.right(), mirror.x) << "the key's touch reaches over the mirror's";
 }
 
 TEST(CourtCloseUps, TheMoonDialsSitApartAndShowEveryPhase) {

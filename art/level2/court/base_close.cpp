@@ -140,11 +140,11 @@ Node mirrorOnShelf() {
 }
 
 Point keyPlace() {
-    return onDrum(-15, 8, drumRadius - 8);
+    return onDrum(-17, 8, drumRadius - 8);
 }
 
 Point mirrorPlace() {
-    return onDrum(16, 10, drumRadius - 8);
+    return onDrum(18, 10, drumRadius - 8);
 }
 
 /// The plinth and the statue's legs as the room draws them; the room's plainer drum is cut away under the
@@ -175,8 +175,8 @@ Symbol baseCloseUp() {
     stages.flipbook(slideFrom, slideTo, 8,
                     [&](double share) { return view.sprite(fittedStone(smooth(share))); });
     stages.add(view.sprite(fittedStone(1))).from(slideTo + 1);
-    stages.add("obj19", view.thing(keyOnShelf().at(keyPlace()), around(keyPlace(), 130))).frame(opened);
-    stages.add("obj19a", view.thing(mirrorOnShelf().at(mirrorPlace()), around(mirrorPlace(), 130)))
+    stages.add("obj19", view.thing(keyOnShelf().at(keyPlace()), around(keyPlace(), 120))).frame(opened);
+    stages.add("obj19a", view.thing(mirrorOnShelf().at(mirrorPlace()), around(mirrorPlace(), 120)))
         .frame(opened);
 
     const Point a = onDrum(-stoneHalf, drumHeight), b = onDrum(stoneHalf, 0);
