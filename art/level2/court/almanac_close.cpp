@@ -139,10 +139,16 @@ Node dialBed(double shutterBack, double catchUp) {
     Path ribs;
     for (double y : steps(-24.8, -19.8, .9))
         ribs += segment({-18.5, y - back * (y + 25.6) / 6.2}, {18.5, y - back * (y + 25.6) / 6.2});
-    const Node slide{fill(shutter, metal(tone(verdigris, -.1), downwards)),
-                     line(ribs, tone(verdigris, -.5), .12),
-                     // The catch, a brass tongue at the shutter's front edge, lifting on its pin.
-                     rect({-2, -20.2 - back - catchUp, 4, 1.8 + catchUp * .4}, metal(brass), .5)};
+    // Cast bronze slats gone green, dull with weather, lit along their top edges.
+    const Node slide{
+        fill(shutter,
+             linear({{0, tone(verdigris, -.35)}, {.5, tone(verdigris, -.15)}, {1, tone(verdigris, -.45)}},
+                    downwards))
+            .filtered(grain({.frequency = {1.6}, .strength = .2, .octaves = 2})),
+        fill(shutter, linear({{0, "#ffb070", .25}, {.35, "#ffb070", 0}}, rightwards)).screened(),
+        line(ribs, tone(verdigris, -.7), .16), line(ribs, tone(verdigris, .3), .06).at(0, -.14),
+        // The catch, a brass tongue at the shutter's front edge, lifting on its pin.
+        rect({-2, -20.2 - back - catchUp, 4, 1.8 + catchUp * .4}, metal(brass), .5)};
     return {fill(bed, "#20141a"), fill(bed, linear({{0, black, .6}, {.3, black, 0}}, downwards)),
             Node{slide}.clipped(bed)};
 }

@@ -10,7 +10,7 @@ constexpr double zoom = 8;
 constexpr Colour lime = "#e6e0d2";
 
 Shot brushShot() {
-    return {brushOnStage() + Point{-22, 2}, zoom};
+    return {brushOnStage() + Point{-8, -5}, zoom};
 }
 
 /// A place on the rim's top, by how far out from the basin's middle and round it.
@@ -120,6 +120,28 @@ Node closeRope(const Shot& s, double thickness) {
     return coiledRope(course, thickness, "#a89aa6", "close rope");
 }
 
+/// Down on the dry basin's floor, past the focus: leaves blown in and flakes of lime fallen from the plinth.
+Node basinLitter() {
+    Random random("basin litter");
+    const Path leaf("M0 0 C14 -10 34 -8 46 0 C34 8 14 10 0 0Z");
+    Node litter;
+    for (int i = 0; i < 11; ++i) {
+        const Point at{random.between(closeUp.x, closeUp.x + closeUp.width * .75),
+                       random.between(closeUp.y + 20, closeUp.y + closeUp.height * .45)};
+        if (random.chance(.55))
+            litter +=
+                fill(leaf, linear({{0, "#6a3a1a"}, {1, mix("#b07838", "#8a6a3a", random.between(0, 1))}}))
+                    .rotated(random.between(0, 360))
+                    .scaled(random.between(1.6, 2.4), random.between(.7, 1.1))
+                    .at(at);
+        else
+            litter += fill(ragged(random, {at + Point{-14, -4}, at + Point{12, -7}, at + Point{16, 5},
+                                           at + Point{-10, 7}}),
+                           "#ddd6c8");
+    }
+    return Node{litter}.filtered(blur(4, .3)).opacity(.8);
+}
+
 /// Stone grain and the sun's warmth on the rim's top, its outer face falling into shade.
 Node rimStone(const Shot& s) {
     const Rect c = closeUp;
@@ -133,7 +155,8 @@ Symbol brushCloseUp() {
     const Shot s = brushShot();
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop({courtBehind(s, 6), rimStone(s)}, {enlarged(air(), s), closeAir("brush air")}));
+    panel.add(view.backdrop({courtBehind(s, 6), basinLitter(), rimStone(s)},
+                            {enlarged(air(), s), closeAir("brush air")}));
     const Point at = enlarged(brushOnStage(), s);
     panel.add("obj16", view.thing(brush(s), Rect{at.x - 240, at.y - 80, 480, 190}));
     return panel;
