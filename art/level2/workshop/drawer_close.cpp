@@ -131,22 +131,6 @@ Node floorBelow() {
                  .filtered(blur(2.5, .4));
     for (const auto& [x, z, turn] : {std::array{-250.0, 452.0, 0.0}, std::array{-112.0, 462.0, 14.0}})
         floor += near.faces({x, x + 22 + turn, 0, 4, z, z + 6}, tone(sawdust, -.15));
-    // Curled shavings swept off the bench, nearer than the focus and so a little soft.
-    Node shavings;
-    for (int i = 0; i < 14; ++i) {
-        const Point at{random.between(180, 1090), random.between(640, 700)};
-        const double r = random.between(7, 16);
-        shavings +=
-            Node{
-                line(Path(at + Point{-r, 0}).curveTo(at + Point{-r, -r}, at + Point{r, -r}, at + Point{r, 0}),
-                     tone(sawdust, .1), r * .35),
-                line(Path(at + Point{-r * .6, -r * .1})
-                         .curveTo(at + Point{-r * .5, -r * .7}, at + Point{r * .4, -r * .8},
-                                  at + Point{r * .7, -r * .2}),
-                     tone(sawdust, -.35), r * .12)}
-                .rotated(random.spread(40));
-    }
-    floor += Node{shavings}.filtered(blur(1.2)).opacity(.8);
     floor += motes(random, {170, 560, 920, 140}, {.count = 160, .colour = sawdust, .radius = 1});
     return floor;
 }
@@ -283,7 +267,7 @@ Node lightMap() {
             // skylight's blue lifts the shelf under the bench and the floor.
             glow({660, 560}, {380, 170}, "#b07040", .65).screened(),
             glow({640, 680}, {600, 130}, "#4a5a88", .7).screened(),
-            glow({630, 540}, {480, 50}, "#6a5a60", .6).screened(), vignette(closeUp, .75)};
+            glow({630, 545}, {520, 60}, "#907868", .9).screened(), vignette(closeUp, .75)};
 }
 
 Node air() {
