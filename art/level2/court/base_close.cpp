@@ -157,7 +157,8 @@ Node court(const Shot& s) {
         glow(onDrum(40, -2) + Point{120, 6}, {330, 26}, "#0c0814", .75),
         glow(onDrum(0, drumHeight + 1) + Point{20, 0}, {260, 18}, "#0c0814", .5),
     };
-    return {courtBehind(s, 6), enlarged(Node{plinthBody(), plinthFace(Crust::Clean)}, s), shadows, legs};
+    return {courtBehind(s, 6), enlarged(Node{plinthBody(), plinthFace(Crust::Clean)}, s), plinthRopes(s),
+            shadows, legs};
 }
 
 Rect around(Point middle, double size) {

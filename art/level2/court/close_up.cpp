@@ -62,6 +62,20 @@ Node closeAir(std::string_view name) {
             motes(random, c, {.count = 30, .colour = "#e8d8f0", .radius = .9})};
 }
 
+Node plinthRopes(const Shot& shot) {
+    const Point a = camera({basinMiddle.x - plinthHalf, plinthHeight, basinMiddle.z - plinthHalf});
+    const Point b = camera({basinMiddle.x + plinthHalf, 0, basinMiddle.z - plinthHalf});
+    const Rect field{a.x + 4, a.y + 2, b.x - a.x - 8, b.y - a.y - 64};
+    Node ropes;
+    for (double y : {field.y, field.bottom()}) {
+        std::vector<Point> course;
+        for (double x = field.x; x <= field.right() + .01; x += field.width / 8)
+            course.push_back(enlarged(Point{x, y}, shot));
+        ropes += coiledRope(course, 5 * shot.zoom * .8, lavenderStone, "plinth rope");
+    }
+    return ropes;
+}
+
 Node coiledRope(const std::vector<Point>& course, double thickness, Colour stone, std::string_view seed) {
     Random random(seed);
     Node strands;

@@ -185,8 +185,8 @@ Node grinding(const Shot& s, double share) {
 
 /// The drum only starts its quarter turn here: the recess stays round the back until the base close-up.
 Picture wholeView(const Shot& s, double turned, double statueTurn) {
-    return closeUpView(s).backdrop({court(s, statueTurn), stoneFace(s), faceLight(s), sockets(s, turned),
-                                    medallions(s, turned), enlarged(basinFront(), s)},
+    return closeUpView(s).backdrop({court(s, statueTurn), stoneFace(s), plinthRopes(s), faceLight(s),
+                                    sockets(s, turned), medallions(s, turned), enlarged(basinFront(), s)},
                                    {grinding(s, statueTurn / maxTurn), closeAir("socket air")});
 }
 
@@ -196,7 +196,8 @@ Symbol socketsCloseUp() {
     Symbol stages(risen);
     stages.label("a1", 1).label("a2", risen);
     stages
-        .add(view.backdrop({court(s, 0), stoneFace(s), faceLight(s), sockets(s, 0)}, closeAir("socket air")))
+        .add(view.backdrop({court(s, 0), stoneFace(s), plinthRopes(s), faceLight(s), sockets(s, 0)},
+                           closeAir("socket air")))
         .frames(1, turnTo);
     for (int k = 0; k < 5; ++k)
         stages.add("r" + std::to_string(k + 1), view.sprite(turning(seatedMedallion(k, s), k, s, 0)))
