@@ -151,7 +151,10 @@ Point mirrorPlace() {
 /// one drawn here, which the eye, standing below its top, sees only from the side.
 Node court(const Shot& s) {
     const double drumTop = onDrum(0, drumHeight).y;
-    const Node legs = enlarged(waterCarrier(90), s).clipped(Path(Rect{0, 0, 1280, drumTop}));
+    // Close to, the bronze shows the pitting of its casting.
+    const Node legs = enlarged(waterCarrier(90), s)
+                          .clipped(Path(Rect{0, 0, 1280, drumTop}))
+                          .filtered(grain({.frequency = {.12}, .strength = .22, .octaves = 2}));
     // The drum throws its shadow east across the plinth's top, and the feet darken the drum's top.
     const Node shadows{
         glow(onDrum(40, -2) + Point{120, 6}, {330, 26}, "#0c0814", .75),

@@ -152,8 +152,11 @@ Node crustEdges() {
 
 /// The face as the player sees it, with whatever is at work on it in front.
 Node faceSeen(Crust crust, const Node& inFront = {}) {
-    return {enlargedAll(plinthFace(crust)), crust == Crust::Clean ? hollows(1) : Node{},
-            crust == Crust::Cracked ? crustEdges() : Node{}, modelling(), enlargedAll(inFront)};
+    // The crust bulges over the face's edges and throws its shadow east and down on the plinth.
+    return {enlargedAll(plinthFace(crust))
+                .filtered(castShadow({.offset = {7, 9}, .softness = 5, .strength = .55})),
+            crust == Crust::Clean ? hollows(1) : Node{}, crust == Crust::Cracked ? crustEdges() : Node{},
+            modelling(), enlargedAll(inFront)};
 }
 
 Symbol plinthCloseUp() {
