@@ -20,7 +20,7 @@ constexpr double dialPitch = 7.6, dialY = -22.4, dialRadius = 2.3, squash = .58;
 constexpr Colour moonLit = "#f4ecd0", moonDark = "#1a1c2e", patina = "#6ab49a";
 
 Shot boxShot() {
-    return {camera(boxFoot) + Point{0, -24 * boxScale}, zoom};
+    return {camera(boxFoot) + Point{0, -20 * boxScale}, zoom};
 }
 
 /// A box measure to the close-up.
@@ -94,8 +94,11 @@ Node body() {
                        .opacity(random.between(.2, .45));
     return {// The last sun throws the box's shadow east along the step.
             fill(polygon({{-22, 0}, {22, 0}, {40, -4}, {36, -9}, {20, -9}}), "#1a1424")
-                .opacity(.55)
+                .opacity(.75)
                 .filtered(blur(1.2)),
+            // Where it sits on the step no light gets under it.
+            rect({-23.5, -.4, 47.5, 1.8}, linear({{0, "#0c0810", .85}, {1, "#0c0810", 0}}, downwards))
+                .filtered(blur(.3)),
             contactShadow(Radii{27, 4}).at(2, 0),
             rect(front, metal(bronze, downwards), 1.2)
                 .filtered(grain({.frequency = {1.6}, .strength = .13, .octaves = 2})),
