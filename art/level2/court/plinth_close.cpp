@@ -77,11 +77,13 @@ Node fallingSlab(int index, double share) {
 /// The maul, swung from the right: raised by `lift` (1 high, 0 at the blow).
 Node maul(double lift) {
     const Point blow = field().point(.52, .5);
+    // Close to, its iron head is pitted and its ash handle grained.
     return items::item(24)
+        .filtered(grain({.frequency = {1.2}, .strength = .18, .octaves = 2}))
         .rotated(150 + 50 * lift)
         .scaled(1.3)
         .at(blow + Point{12 + 40 * lift, 10 - 80 * lift})
-        .filtered(castShadow({.offset = {-6, 10}, .softness = 4, .strength = .5}));
+        .filtered(castShadow({.offset = {6, 10}, .softness = 4, .strength = .55}));
 }
 
 /// The brush scrubbing at the corners, its stroke `at` from -1 (left) to 1.
