@@ -1,0 +1,98 @@
+// The orb's stand on the barrel head: a clouded glass ball in a brass cradle whose rim carries six sockets
+// along its front. Filled and lit, the gems clear the glass and it shines white-violet.
+#include "art/level4/store/store.h"
+
+namespace level4::art::store {
+namespace {
+
+constexpr double ballRadius = 11, cradleHeight = 9, rimRadius = 15, rimTilt = .34;
+
+double unit() {
+    return camera.focalLength / standFoot.z;
+}
+
+/// The middle of the rim, above the stand's foot, in centimetres face-on.
+constexpr Point rimMiddle{0, -cradleHeight - 4};
+
+Point socketFaceOn(int index) {
+    // Along the front of the rim, from the left round to the right.
+    const double degrees = 168 - index * 31.2;
+    return rimMiddle + Point{cosine(degrees) * rimRadius, sine(degrees) * rimRadius * rimTilt};
+}
+
+Node foot() {
+    return {contactShadow({14, 3}),
+            turned({{9, 0}, {9.4, 1.6}, {5, 3}, {3, 6}, {3.4, cradleHeight - 1}, {6, cradleHeight}},
+                   metal(tone(brass, -.1), rightwards))};
+}
+
+Node ball(double shine) {
+    const double r = ballRadius;
+    const Point middle = rimMiddle + Point{0, -r * .55};
+    Random random("orb clouds");
+    Node clouds;
+    for (int i = 0; i < 9; ++i)
+        clouds += glow(middle + Point{random.spread(r * .6), random.spread(r * .6)},
+                       {r * random.between(.3, .6), r * random.between(.2, .4)}, "#8a8494", .6);
+    const Colour inner = mix("#9a96a4", orbLight, shine);
+    return {dot(middle, r, radial({{0, mix("#c8c4d0", white, shine)}, {.55, inner}, {1, mix("#4a4656", "#8a70c8", shine)}},
+                                  {.centre = {.6, .35}, .radius = .75})),
+            Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
+            glow(middle, {r * .6, r * .6}, white, shine),
+            // The window's cold light picked out on the glass, high on the right.
+            oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).rotated(0).opacity(.7),
+            ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
+}
+
+/// The rim: a flat brass ring round the ball's lower half, its back behind the glass.
+Node rimBack() {
+    return ovalLine(rimMiddle, {rimRadius, rimRadius * rimTilt}, metal(tone(brass, -.35), downwards), 3)
+        .clipped(Path(Rect{-30, -40, 60, 40 + rimMiddle.y}));
+}
+
+Node rimFront() {
+    Node drawn{ovalLine(rimMiddle, {rimRadius, rimRadius * rimTilt}, metal(brass, downwards), 3.2)
+                   .clipped(Path(Rect{-30, rimMiddle.y, 60, 30}))};
+    // Three claws rise from the rim to hold the ball.
+    for (double x : {-8.0, 0.0, 8.0})
+        drawn += line(Path(rimMiddle + Point{x, 2}).curveTo(rimMiddle + Point{x * 1.3, -4}, rimMiddle + Point{x * 1.2, -8}),
+                      metal(brass), 1.3);
+    for (int k = 0; k < 6; ++k) {
+        const Point at = socketFaceOn(k);
+        drawn += Node{oval(at, {2.5, 1.6}, "#1a1016"), ovalLine(at, {2.5, 1.6}, tone(brass, .3), .5)};
+    }
+    return drawn;
+}
+
+} // namespace
+
+Point socketOnStage(int index) {
+    return camera.at(standFoot).origin + socketFaceOn(index) * unit();
+}
+
+Point orbOnStage() {
+    return camera.at(standFoot).origin + (rimMiddle + Point{0, -ballRadius * .55}) * unit();
+}
+
+Node orbStand(double shine) {
+    return Node{foot(), rimBack(), ball(shine), rimFront()}.at(camera.at(standFoot));
+}
+
+Node socketGem(int index, double lit) {
+    const Point at = socketFaceOn(index);
+    const Node gem{oval(at + Point{0, -.6}, {2.3, 1.9},
+                        radial({{0, mix("#bfe4ff", white, lit)}, {.5, gemBlue}, {1, tone(gemBlue, -.5)}},
+                               {.centre = {.6, .3}})),
+                   dot(at + Point{.6, -1.2}, .45, white), glow(at, {4, 3}, "#a8d4ff", lit * .9)};
+    return gem.at(camera.at(standFoot));
+}
+
+Node orbLightMap(double strength) {
+    const Point at = orbOnStage();
+    return Node{glow(at, {380, 260}, "#8a78c8", .8 * strength), glow(at, {140, 110}, orbLight, strength),
+                // It reaches the shelves on the left most of all.
+                glow(camera({-140, 100, shelfFront}), {220, 160}, "#7a6ab0", .5 * strength)}
+        .screened();
+}
+
+} // namespace level4::art::store

@@ -1,0 +1,97 @@
+// The store room (main2): its backdrop, the things the player takes or changes, and where it is pressed.
+#include "art/level4/store/store.h"
+#include "art/level_kit/widgets.h"
+
+namespace level4::art::store {
+namespace {
+
+/// A clip of one frame holding things to take, each pressable where it lies.
+Symbol holding(const View& view, std::initializer_list<std::pair<const char*, Node>> things, Rect touch) {
+    Symbol clip;
+    for (const auto& [name, drawing] : things)
+        clip.add(name, view.thing(drawing, touch));
+    return clip;
+}
+
+Symbol basketClip(const View& view) {
+    Symbol clip;
+    clip.add("obj17", view.thing(basketGem(0), around(basketGemOnStage(0) + Point{-20, 0}, 60, 60)));
+    clip.add("obj17a", view.thing(basketGem(1), around(basketGemOnStage(1) + Point{20, 0}, 60, 60)));
+    return clip;
+}
+
+Symbol rockClip(const View& view) {
+    Symbol clip = stagesOf(view, {rock(0), rock(1)});
+    clip.add("obj17e", view.thing(rockGem(), around(rockGemOnStage(), 80, 80))).frame(2);
+    return clip;
+}
+
+Symbol cabinetClip(const View& view) {
+    return stagesOf(view, {spiceCabinet(0, 0), spiceCabinet(1, 1)});
+}
+
+/// A slot mark: the socket bare, then with its gem seated.
+Symbol socketMark(const View& view, int index) {
+    return faces({view.sprite(Node{}), view.sprite(socketGem(index, 0))});
+}
+
+Symbol orbClip(const View& view) {
+    Symbol clip(2);
+    clip.label("a1", 1).label("a2", 2);
+    clip.add(view.sprite(orbStand(0))).frame(1);
+    for (int k = 0; k < 6; ++k)
+        clip.add("i" + std::to_string(k + 1), socketMark(view, k)).frame(1);
+    // Whole, the orb lights the room about it, most of all the shelves on the left.
+    clip.add(Picture(orbLightMap(.7), stage)).frame(2).additive().passive();
+    Node lit;
+    for (int k = 0; k < 6; ++k)
+        lit += socketGem(k, 1);
+    clip.add("obj24", view.thing(Node{orbStand(1), lit}, around(orbOnStage() + Point{0, 8}, 110, 110))).frame(2);
+    return clip;
+}
+
+Node backdropPaint() {
+    return {ceiling(), walls(), floorBoards(), doorway(), window(), shelves(), shelfGoods(), beanBasket()};
+}
+
+Symbol storeRoom() {
+    const View view{roomLight(), stage};
+    Symbol room;
+    room.add(view.backdrop(backdropPaint(), shaft()));
+    room.add("mc15", cabinetClip(view));
+    room.add("mc9", holding(view, {{"obj14", starBox()}}, around(camera({boxFoot.x, boxFoot.y + 6, boxFoot.z}), 100, 90)));
+    room.add("mc14", holding(view, {{"obj18", paperRoll()}}, around(camera({rollFoot.x, rollFoot.y + 16, rollFoot.z}), 90, 100)));
+    room.add(view.sprite(tallJar())).passive();
+    room.add("mc13", basketClip(view));
+    room.add(view.sprite(barrel())).passive();
+    room.add("mc16", orbClip(view));
+    room.add("mc11", holding(view, {{"obj15", chisel(0)}}, around(camera({chiselFoot.x, chiselFoot.y + 10, chiselFoot.z}), 90, 100)));
+    room.add(view.sprite(sacks())).passive();
+    room.add("mc10", holding(view, {{"obj23", tinCase()}}, around(camera(caseFoot), 100, 80)));
+    room.add("mc12", rockClip(view));
+    room.add(Node{shaft(), air()}).passive();
+
+    const Rect hotspots[] = {
+        around(camera({boxFoot.x, boxFoot.y + 6, boxFoot.z}), 110, 100),
+        around(camera({caseFoot.x, caseFoot.y + 2, caseFoot.z}), 130, 100),
+        around(camera({chiselFoot.x + 4, chiselFoot.y + 10, chiselFoot.z}), 96, 120),
+        around(camera({rockFoot.x, 14, rockFoot.z}), 160, 110),
+        around(camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 130, 96),
+        around(camera({rollFoot.x, rollFoot.y + 16, rollFoot.z}), 96, 110),
+        around(cabinetOnStage(), 200, 170),
+        around(orbOnStage() + Point{0, 14}, 110, 130),
+    };
+    for (int number = 9; const Rect& area : hotspots)
+        room.add("mov" + std::to_string(number++), touchArea(area));
+
+    const Point door = camera({-halfWidth, 80, (doorNear + doorFar) / 2});
+    Symbol way = touchArea({door.x - 60, door.y - 150, 120, 300});
+    way.add(wayOut(Direction::Left)).at(door + Point{0, 40});
+    room.add("main1", way);
+    return room;
+}
+
+const Export main2("VRN_4", "main2", storeRoom);
+
+} // namespace
+} // namespace level4::art::store
