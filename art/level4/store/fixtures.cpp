@@ -39,13 +39,13 @@ Node lidBasket(double width, double height) {
 Node shelfBoard(double y) {
     const Box b{shelfLeft, shelfRight, y - 4, y, shelfFront, backWallZ};
     const Rect edge{shelfLeft, -y, shelfRight - shelfLeft, 4};
-    return {camera.recedingFaces(b, tone(board, .15)),
+    return {// The shade of the board on the wall beneath it.
+            fill(camera.front(backWallZ)(Path(Rect{shelfLeft, -(y - 4), shelfRight - shelfLeft, 16})),
+                 linear({{0, black, .5}, {1, black, 0}})),
+            camera.recedingFaces(b, tone(board, .15)),
             // The painted border along the edge: faded indigo and terracotta diamonds on straw.
             diamondBorder(edge, indigo, terracotta, tone(straw, -.1)).at(onFront(shelfFront)),
-            rect(edge, linear({{0, white, .12}, {1, black, .35}})).at(onFront(shelfFront)),
-            // The shade of the board on the wall beneath it.
-            fill(camera.front(backWallZ)(Path(Rect{shelfLeft, -(y - 4), shelfRight - shelfLeft, 16})),
-                 linear({{0, black, .5}, {1, black, 0}}))};
+            rect(edge, linear({{0, white, .12}, {1, black, .35}})).at(onFront(shelfFront))};
 }
 
 } // namespace
@@ -92,15 +92,23 @@ Node shelfGoods() {
 }
 
 Node starBox() {
-    // A round box of turned pale wood, a star of dark wood inlaid in its lid.
-    const double r = 11, h = 9;
-    const Node star = fill(starburst(5, 3.2, 7.6), "#4a2c1a").scaled(1, .32).at(0, -h);
-    return Node{contactShadow({r * 1.1, 2}),
-                rect({-r, -h, 2 * r, h}, tube("#c08a52")),
-                oval({0, 0}, {r, 2.4}, "#a0703e"),
-                oval({0, -h}, {r, 3.2}, linear({{0, "#e0b07a"}, {1, "#b07a44"}}, rightwards)),
-                ovalLine({0, -h}, {r, 3.2}, "#6a4424", .6), star,
-                line(segment({-r, -h + 2.4}, {r, -h + 2.4}), "#6a4424", .5).opacity(.6)}
+    // A round box of turned pale wood stood on its edge and leant back against the wall, so that its lid,
+    // rimmed with a dark band and inlaid with a star of dark wood, faces the room.
+    const double r = 11, lean = .9, depth = 8;
+    const Point middle{0, -r * lean};
+    const Node side = fill(Path(Point{-r, middle.y}).curveTo({-r, middle.y + r * lean * 1.35}, {r, middle.y + r * lean * 1.35}, {r, middle.y})
+                               .lineTo({r, middle.y - depth * .3})
+                               .curveTo({r, middle.y - depth * .3 - r * 1.3}, {-r, middle.y - depth * .3 - r * 1.3}, {-r, middle.y - depth * .3})
+                               .close(),
+                           tube("#a8743e"));
+    const Node star = fill(starburst(5, 3, 7.2), linear({{0, "#5a3420"}, {1, "#2a160c"}})).scaled(1, lean).at(middle);
+    return Node{contactShadow({r * .9, 1.6}), side.at(1.2, -depth * .4),
+                oval(middle, {r, r * lean}, radial({{0, "#f0c48e"}, {.7, "#d09a5e"}, {1, "#a06a36"}}, {.centre = {.6, .35}})),
+                ovalLine(middle, {r - .5, (r - .5) * lean}, "#6a4424", .6),
+                ovalLine(middle, {r - 1.8, (r - 1.8) * lean}, "#4a2a16", 1.1), star,
+                // Turning rings round the star, and the knot of a dowel at the middle.
+                ovalLine(middle, {r - 3.4, (r - 3.4) * lean}, "#b07a44", .3).opacity(.6),
+                dot(middle + Point{3.5, -4}, .7, "#fff0d0").opacity(.6)}
         .at(camera.at(boxFoot));
 }
 
@@ -136,19 +144,30 @@ Node beanBasket() {
         .at(camera.at(basketFoot));
 }
 
+Node cutGem(double r) {
+    // Cut round: a table on top, facets running down to the girdle, the light coming through from the right.
+    Path facets;
+    for (int k = 0; k < 8; ++k)
+        facets += segment(polar({r * .5, r * .34}, k * 45), polar({r, r * .8}, k * 45 + 22.5));
+    return Node{dot({r * .2, r * .3}, r * 1.05, black).opacity(.4),
+                oval({}, {r, r * .8}, radial({{0, "#e8f8ff"}, {.45, tone(gemBlue, .25)}, {1, tone(gemBlue, -.45)}},
+                                              {.centre = {.62, .35}})),
+                oval({}, {r * .5, r * .34}, linear({{0, tone(gemBlue, .5)}, {1, tone(gemBlue, .05)}}, {1, 1})),
+                line(facets, "#1e4a8a", r * .05).opacity(.6), ovalLine({}, {r * .5, r * .34}, "#e8f8ff", r * .05).opacity(.7),
+                dot({r * .25, -r * .2}, r * .16, white), glow({-r * .4, r * .3}, {r * .4, r * .3}, "#a8e0ff", .6)};
+}
+
 Point basketGemOnStage(int index) {
     return camera({basketFoot.x - 8 + index * 16, basketFoot.y + 8.6, basketFoot.z});
 }
 
 Node basketGem(int index) {
-    const double r = 2.4;
-    return Node{dot({0, 0}, r, radial({{0, "#d8f0ff"}, {.4, gemBlue}, {1, tone(gemBlue, -.5)}}, {.centre = {.35, .3}})),
-                dot({-r * .35, -r * .35}, r * .25, white)}
+    return cutGem(2.4)
         .scaled(camera.focalLength / basketFoot.z)
         .at(basketGemOnStage(index));
 }
 
-Node barrel() {
+Node barrel(double zoom) {
     const Point foot = camera(barrelFoot);
     const double s = camera.focalLength / barrelFoot.z, r = barrelRadius, h = barrelHeight;
     Random random("barrel");
@@ -185,67 +204,159 @@ Node barrel() {
                              {x, -h + headDepth * std::sqrt(std::max(0.0, 1 - x * x / (r * r)))}),
                      "#4a3420", .5);
     body += ovalLine({0, -h}, {r, headDepth}, metal("#4a3e34"), 2.6);
-    return Node{body}.filtered(grain({.frequency = {.15, .02}, .strength = .25, .octaves = 2})).scaled(s).at(foot);
+    return Node{body}
+        .filtered(grain({.frequency = {.15 * zoom, .02 * zoom}, .strength = .25, .octaves = 2}))
+        .scaled(s)
+        .at(foot);
+}
+
+Node chiselShape() {
+    // An eight-sided steel bar with a flared blade, its struck end mushroomed over and bright from the
+    // blows. In centimetres, the blade's edge on the origin.
+    const Path bar = "M-1.7 -27 L1.7 -27 L1.9 -6 L3.2 -1 L3 1.5 L-3 1.5 L-3.2 -1 L-1.9 -6 Z";
+    const Path head = "M-2.8 -26.4 C-3.6 -28 -3 -30.4 -1.6 -31 C-.6 -31.6 .8 -31.6 1.8 -31 C3.2 -30.2 3.6 -28 2.8 -26.4 Z";
+    return Node{
+        fill(bar, linear({{0, "#4a4e56"}, {.3, "#7a808a"}, {.55, "#b8bec8"}, {.8, "#8a9098"}, {1, "#3a3e46"}}, rightwards)),
+        line(segment({-.6, -26.5}, {-.7, -6}), "#2a2e36", .25), line(segment({.7, -26.5}, {.8, -6}), "#e8ecf0", .25),
+        fill(head, radial({{0, "#c8ccd4"}, {.6, "#6a6e76"}, {1, "#2a2c32"}}, {.centre = {.6, .3}})),
+        line(head, "#1a1a20", .25),
+        line(Path("M-2.6 -28.4 L-3.4 -28.8 M2.6 -28.2 L3.4 -28.4 M-1 -31.2 L-1.2 -31.9"), "#d8dce4", .3)}
+        .at(0, -1.5);
 }
 
 Node chisel(double pulled) {
-    // A mason's chisel: a squared steel shank driven into the head, its struck end mushroomed.
-    const double rise = pulled * 16;
-    return Node{glow({2, 0}, {5, 1.4}, black, .6).opacity(1 - pulled),
-                rect({-1.2, -18 - rise, 2.4, 18}, metal("#9aa0a8", rightwards)),
-                rect({-1.7, -21 - rise, 3.4, 3.4}, metal("#6a6a72", rightwards), .8),
-                dot({-.3, -14 - rise}, .4, white).opacity(.6)}
+    // Driven into the head by its blade; pulled, it rises out of the wood.
+    const double rise = pulled * 20;
+    return Node{glow({1, 1}, {8, 2}, black, .7).opacity(1 - pulled), chiselShape().at(0, 2 - rise)}
         .rotated(8)
         .scaled(camera.focalLength / chiselFoot.z)
         .at(camera(chiselFoot));
 }
 
 Node sacks() {
-    // Two sacks of meal slumped against each other, tied at the neck; the front one stands in the light.
+    // Two sacks of meal: the one behind tied at the neck, the one in front folded over flat on top, where
+    // the tin case lies. Their burlap catches the window's light on the right.
     const double s = camera.focalLength / sackFoot.z;
-    const auto sack = [](double width, double height, Colour cloth) {
-        const Path body = Path(Point{-width / 2, 0})
-                              .curveTo({-width * .62, -height * .5}, {-width * .36, -height})
-                              .curveTo({0, -height * 1.08}, {width * .36, -height})
-                              .curveTo({width * .62, -height * .5}, {width / 2, 0})
-                              .close();
-        return Node{contactShadow({width * .6, 4}), fill(body, radial({{0, tone(cloth, .25)}, {.7, cloth}, {1, tone(cloth, -.45)}},
-                                                                      {.centre = {.7, .3}, .radius = .9})),
-                    line(Path(Point{-width * .2, -height * .4}).curveTo({0, -height * .3}, {width * .3, -height * .5}),
-                         tone(cloth, -.35), 1),
-                    line(Path(Point{-width * .3, -height * .7}).curveTo({0, -height * .78}, {width * .2, -height * .66}),
-                         tone(cloth, -.3), .8),
-                    line(body, tone(cloth, -.6), .7)};
-    };
     Random random("sack weave");
-    Node mark;
-    for (int i = 0; i < 5; ++i)
-        mark += rect({-7 + i * 3, -40, 2, 2}, indigo);
-    return Node{sack(56, 70, "#b0986a").at(34, -6), sack(64, 58, "#c8b080"), Node{mark}.opacity(.5)}
-        .filtered(grain({.frequency = {.5, .5}, .strength = .3, .octaves = 1}))
-        .scaled(s)
-        .at(camera(sackFoot));
+    const auto burlap = [&](const Path& body, Rect span, Colour cloth) {
+        Node threads;
+        for (double y = span.y; y < span.bottom(); y += 1.6)
+            threads += line(segment({span.x, y}, {span.right(), y + random.spread(.6)}), tone(cloth, -.3), .35);
+        for (double x = span.x; x < span.right(); x += 1.6)
+            threads += line(segment({x, span.y}, {x + random.spread(.6), span.bottom()}), tone(cloth, .2), .25);
+        Node stripes;
+        for (double y : {span.y + span.height * .3, span.y + span.height * .36})
+            stripes += line(segment({span.x, y}, {span.right(), y + 2}), tone(indigo, .1), 1.4);
+        return Node{fill(body, radial({{0, tone(cloth, .3)}, {.65, cloth}, {1, tone(cloth, -.5)}},
+                                      {.centre = {.72, .3}, .radius = .85})),
+                    Node{threads}.opacity(.45).clipped(body), Node{stripes}.opacity(.55).clipped(body),
+                    line(body, tone(cloth, -.65), .7)};
+    };
+    const Colour back = "#a8905e", front = "#c4aa78";
+    const Path tied = Path(Point{-26, 0})
+                          .curveTo({-34, -30}, {-22, -58})
+                          .curveTo({-10, -66}, {-5, -70})
+                          .lineTo({5, -70})
+                          .curveTo({10, -66}, {22, -58})
+                          .curveTo({34, -30}, {26, 0})
+                          .close();
+    const Path neck = Path(Point{-5, -70}).curveTo({-9, -80}, {-6, -84}).lineTo({6, -84}).curveTo({9, -80}, {5, -70}).close();
+    const Node behind{contactShadow({30, 4}), burlap(tied, {-36, -72, 72, 72}, back),
+                      fill(neck, linear({{0, tone(back, .2)}, {1, tone(back, -.3)}}, rightwards)),
+                      line(segment({-6, -71}, {6, -72}), "#5a4022", 2), line(Path("M4 -72 C10 -70 12 -62 9 -56"), "#5a4022", 1)};
+    const Path flat = Path(Point{-32, 0})
+                          .curveTo({-40, -26}, {-32, -52})
+                          .curveTo({-20, -60}, {20, -60})
+                          .curveTo({34, -54}, {40, -26})
+                          .curveTo({38, -10}, {32, 0})
+                          .close();
+    // The folded-over mouth lies flat across the top, its hem showing.
+    const Path fold = Path(Point{-30, -52}).curveTo({-18, -62}, {22, -62}).curveTo({30, -58}, {32, -50})
+                          .curveTo({10, -46}, {-12, -46}).close();
+    const Node before{contactShadow({36, 5}), burlap(flat, {-42, -62, 84, 62}, front),
+                      fill(fold, linear({{0, tone(front, .3)}, {1, tone(front, -.1)}})), line(fold, tone(front, -.5), .6),
+                      // Meal dusted out of the seam onto the boards.
+                      glow({18, 1}, {14, 2.4}, "#f0e4c8", .6)};
+    return Node{behind.at(30, -8), before}.scaled(s).at(camera(sackFoot));
+}
+
+Node clutter() {
+    Random random("store clutter");
+    Node drawn;
+    // Bundles of herbs hung head down from the rafters, and a string of onions.
+    for (const Position at : {Position{-150, 232, 300}, Position{-96, 252, 330}, Position{-36, 268, 280},
+                              Position{60, 262, 350}}) {
+        const double s = camera.focalLength / at.z;
+        Node bundle{line(segment({0, -30}, {0, 0}), "#5a4630", .5)};
+        for (int i = 0; i < 14; ++i) {
+            const double lean = random.spread(5);
+            bundle += line(Path(Point{0, 0}).curveTo({lean * .3, 6}, {lean, 16 + random.between(0, 6)}),
+                           mix("#8a8a4a", "#a08050", random.between(0, 1)), .7);
+        }
+        bundle += rect({-1.6, -1, 3.2, 2.6}, "#a0303a");
+        drawn += Node{bundle}.scaled(s).at(camera({at.x, at.y, at.z}));
+    }
+    {
+        const Position at{-200, 238, 340};
+        const double s = camera.focalLength / at.z;
+        Node onions{line(segment({0, -20}, {0, 40}), "#7a6040", .6)};
+        for (int i = 0; i < 8; ++i)
+            onions += dot({(i % 2 ? 2.6 : -2.6), 4.0 + i * 4.4}, 2.8,
+                          radial({{0, "#e8b070"}, {.7, "#b06a34"}, {1, "#5a3018"}}, {.centre = {.65, .35}}));
+        drawn += Node{onions}.scaled(s).at(camera({at.x, at.y, at.z}));
+    }
+    // A broom leaning in the far right corner.
+    drawn += line(segment(camera({halfWidth - 8, 150, backWallZ - 12}), camera({halfWidth - 34, 16, backWallZ - 30})),
+                  tube("#8a6a3e"), 3.4);
+    drawn += fill(polygon({camera({halfWidth - 30, 20, backWallZ - 28}), camera({halfWidth - 40, 20, backWallZ - 32}),
+                           camera({halfWidth - 50, 0, backWallZ - 36}), camera({halfWidth - 20, 0, backWallZ - 24})}),
+                  linear({{0, "#c8a860"}, {1, "#8a6a38"}}));
+    return drawn;
+}
+
+Node foreground() {
+    // A coil of rope and the corner of a crate in the near dark at the lower right.
+    const Point c{1150, 700};
+    Node rope;
+    for (int i = 0; i < 5; ++i) {
+        const Point middle = c + Point{-150, -8 - i * 8};
+        const Radii r{90 - i * 4, 22 - i * .6};
+        rope += ovalLine(middle, r, "#2a1e14", 11);
+        rope += ovalLine(middle + Point{0, -1.5}, r, linear({{0, "#b89a68"}, {1, "#6a5234"}}), 8);
+        rope += ovalLine(middle + Point{0, -1.5}, r, "#4a3622", 8).dashed({2, 5});
+    }
+    return {glow(c + Point{-150, 10}, {130, 26}, black, .8), Node{rope},
+            fill(Path("M1190 560 L1290 548 L1290 720 L1180 720 Z"), linear({{0, "#3a2a1e"}, {1, "#1a120e"}}, rightwards)),
+            line(Path("M1190 560 L1180 720"), "#5a4430", 3)};
 }
 
 Node tinCase() {
     // Flat, its lid rimmed, lying across the top of the sack.
-    const double w = 22, d = 14, h = 3.2;
+    const double w = 30, d = 19, h = 4.4;
     const Box box{-w / 2, w / 2, 0, h, -d / 2, d / 2};
-    const Node flat{camera.recedingFaces({caseFoot.x + box.left, caseFoot.x + box.right, caseFoot.y, caseFoot.y + h,
+    const Plane top = camera.level(caseFoot.y + h);
+    const Rect lid{caseFoot.x + box.left, caseFoot.z + box.front, w, d};
+    const Node flat{glow(camera({caseFoot.x - 2, caseFoot.y, caseFoot.z}), {w * 1.6, d * .5}, black, .7),
+                    camera.recedingFaces({caseFoot.x + box.left, caseFoot.x + box.right, caseFoot.y, caseFoot.y + h,
                                           caseFoot.z + box.front, caseFoot.z + box.back},
-                                         "#8a9098"),
+                                         "#9aa0a8"),
+                    fill(top(Path(lid)), linear({{0, "#7a8088"}, {.6, "#b8bec4"}, {1, "#e0e4e8"}}, {1, -.3})),
+                    line(top(Path(Rect{lid.x + 1.6, lid.y + 1.6, lid.width - 3.2, lid.height - 3.2})), "#5a6068", .4),
+                    fill(top(Path(Rect{lid.x + 5, lid.y + 4, 7, 5})), "#7a4a2a").opacity(.5),
                     rect({-w / 2, -h, w, h}, metal("#a8aeb4", downwards)).at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
-                    line(segment({-w / 2, -h + 1}, {w / 2, -h + 1}), "#4a4a52", .4)
+                    line(segment({-w / 2, -h + 1.4}, {w / 2, -h + 1.4}), "#3a3a42", .5)
+                        .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
+                    rect({-2.5, -h + 1.6, 5, 1.6}, metal(brass, downwards))
                         .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2}))};
     return flat;
 }
 
 Point crackOnStage() {
-    return camera({rockFoot.x + 2, 20, rockFoot.z - 14});
+    return camera({rockFoot.x, 13, rockFoot.z});
 }
 
 Point rockGemOnStage() {
-    return camera({rockFoot.x + 2, 10, rockFoot.z - 10});
+    return camera({rockFoot.x, 3, rockFoot.z - 6});
 }
 
 Node rock(double split) {
@@ -262,7 +373,7 @@ Node rock(double split) {
         for (int i = 0; i < 30; ++i)
             pits += dot({sense * random.between(2, 24), -random.between(2, 28)}, random.between(.4, 1.2),
                         random.chance(.5) ? Colour("#4a4a52") : Colour("#c8c4c0"));
-        return Node{fill(outline, radial({{0, "#b0aca8"}, {.6, "#85817e"}, {1, "#4a4648"}},
+        return Node{fill(outline, radial({{0, "#b8b2a6"}, {.6, "#8a857a"}, {1, "#46423a"}},
                                          {.centre = {sense < 0 ? .3 : .7, .2}, .radius = .9})),
                     Node{pits}.clipped(outline).opacity(.6), line(outline, "#2a2628", .7)}
             .at(-sense * 2, 0)
@@ -281,8 +392,7 @@ Node rock(double split) {
 Node rockGem() {
     const double r = 3.4 * camera.focalLength / rockFoot.z;
     return Node{contactShadow({r, r * .3}),
-                dot({0, -r}, r, radial({{0, "#e0f4ff"}, {.35, gemBlue}, {1, tone(gemBlue, -.55)}}, {.centre = {.6, .3}})),
-                dot({r * .3, -r * 1.4}, r * .22, white)}
+                cutGem(r).at(0, -r * .8)}
         .at(rockGemOnStage());
 }
 

@@ -23,15 +23,15 @@ Path shaftOutline() {
 Node roomLight() {
     const Plane ground = camera.level(0);
     return {
-        rect(stage, "#2a2230"),
-        glow({620, 360}, {620, 330}, "#4a3a34", .9).screened(),
+        rect(stage, "#1e181e"),
+        glow({620, 380}, {600, 320}, "#3e302c", .9).screened(),
         // The window's grey light on the right wall round it and across the ceiling.
         glow(windowCorner((windowNear + windowFar) / 2, 165), {150, 200}, "#a8b0bc", .9).screened(),
-        glow(camera({120, 250, backWallZ}), {360, 160}, "#6a6e78", .6).screened(),
+        glow(camera({150, 170, backWallZ}), {300, 150}, "#5a606e", .6).screened(),
         // The shaft itself lights what stands in it, and the patch it lands on.
-        fill(shaftOutline(), "#8a909c").filtered(blur(18)).screened(),
+        fill(shaftOutline(), "#7c8698").filtered(blur(18)).screened(),
         fill(ground(Path(Rect{patchNear.x, patchNear.z, patchFar.x - patchNear.x, patchFar.z - patchNear.z})),
-             "#c8ccd4")
+             "#b8c4d8")
             .filtered(blur(12))
             .screened(),
         glow(camera(barrelFoot) + Point{20, -190}, {130, 70}, "#b8bcc8", .8).screened(),

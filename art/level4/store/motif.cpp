@@ -30,19 +30,24 @@ Node diamondBorder(Rect strip, Colour first, Colour second, Colour ground) {
 }
 
 Node diamondWeave(Rect area, Colour cane, double pitch) {
-    // Canes over two, under two, stepping one along each row: the twill turns into diamonds.
-    Node weave{rect(area, tone(cane, -.55))};
-    const double w = pitch * .5;
-    int row = 0;
-    for (double y = area.y; y < area.bottom(); y += w, ++row) {
-        int column = 0;
-        for (double x = area.x - w * 4; x < area.right(); x += w, ++column) {
-            const int phase = (column + (row % 8 < 4 ? row : 8 - row)) % 4;
-            const bool over = phase < 2;
-            const Colour c = over ? tone(cane, .08 * ((row + column) % 3)) : tone(cane, -.28);
-            weave += rect({x + .3, y + .3, w - .6, w - .6}, linear({{0, tone(c, .2)}, {1, tone(c, -.2)}}), w * .2);
+    // Flat canes run on both diagonals, over one and under the next, so that the gaps between them are
+    // diamonds; each cane is lit along its upper edge.
+    Node weave{rect(area, tone(cane, -.6))};
+    const double reach = area.width + area.height, w = pitch * .38;
+    for (int sense : {1, -1}) {
+        int index = 0;
+        for (double along = -reach; along <= reach; along += pitch, ++index) {
+            const Point from{area.x + along, sense > 0 ? area.bottom() : area.y};
+            const Point to = from + Point{reach, -sense * reach};
+            const Colour c = tone(cane, (index % 3) * .06 - (sense > 0 ? 0 : .12));
+            weave += line(segment(from, to), c, w);
+            weave += line(segment(from + Point{0, -w * .3}, to + Point{0, -w * .3}), tone(c, .3), w * .25).opacity(.6);
         }
     }
+    // Where a rising cane passes under a falling one, a short shadow.
+    for (double y = area.y; y < area.bottom(); y += pitch / 2)
+        for (double x = area.x + (int((y - area.y) / (pitch / 2)) % 2) * pitch / 2; x < area.right(); x += pitch)
+            weave += dot({x, y}, w * .35, tone(cane, -.7)).opacity(.5);
     return weave.clipped(Path(area));
 }
 

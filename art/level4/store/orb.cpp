@@ -5,7 +5,7 @@
 namespace level4::art::store {
 namespace {
 
-constexpr double ballRadius = 11, cradleHeight = 9, rimRadius = 15, rimTilt = .34;
+constexpr double ballRadius = 14, cradleHeight = 10, rimRadius = 19, rimTilt = .34;
 
 double unit() {
     return camera.focalLength / standFoot.z;
@@ -16,7 +16,7 @@ constexpr Point rimMiddle{0, -cradleHeight - 4};
 
 Point socketFaceOn(int index) {
     // Along the front of the rim, from the left round to the right.
-    const double degrees = 168 - index * 31.2;
+    const double degrees = 166 - index * 30.4;
     return rimMiddle + Point{cosine(degrees) * rimRadius, sine(degrees) * rimRadius * rimTilt};
 }
 
@@ -59,7 +59,7 @@ Node rimFront() {
                       metal(brass), 1.3);
     for (int k = 0; k < 6; ++k) {
         const Point at = socketFaceOn(k);
-        drawn += Node{oval(at, {2.5, 1.6}, "#1a1016"), ovalLine(at, {2.5, 1.6}, tone(brass, .3), .5)};
+        drawn += Node{oval(at, {2.8, 1.8}, "#1a1016"), ovalLine(at, {2.8, 1.8}, tone(brass, .3), .5)};
     }
     return drawn;
 }
@@ -80,7 +80,7 @@ Node orbStand(double shine) {
 
 Node socketGem(int index, double lit) {
     const Point at = socketFaceOn(index);
-    const Node gem{oval(at + Point{0, -.6}, {2.3, 1.9},
+    const Node gem{oval(at + Point{0, -.6}, {2.6, 2.1},
                         radial({{0, mix("#bfe4ff", white, lit)}, {.5, gemBlue}, {1, tone(gemBlue, -.5)}},
                                {.centre = {.6, .3}})),
                    dot(at + Point{.6, -1.2}, .45, white), glow(at, {4, 3}, "#a8d4ff", lit * .9)};

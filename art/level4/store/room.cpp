@@ -51,7 +51,7 @@ Symbol orbClip(const View& view) {
 }
 
 Node backdropPaint() {
-    return {ceiling(), walls(), floorBoards(), doorway(), window(), shelves(), shelfGoods(), beanBasket()};
+    return {ceiling(), walls(), floorBoards(), doorway(), window(), shelves(), shelfGoods(), beanBasket(), clutter()};
 }
 
 Symbol storeRoom() {
@@ -69,6 +69,7 @@ Symbol storeRoom() {
     room.add(view.sprite(sacks())).passive();
     room.add("mc10", holding(view, {{"obj23", tinCase()}}, around(camera(caseFoot), 100, 80)));
     room.add("mc12", rockClip(view));
+    room.add(view.sprite(foreground())).passive();
     room.add(Node{shaft(), air()}).passive();
 
     const Rect hotspots[] = {

@@ -19,7 +19,7 @@ double roofHeight(double x) {
 /// Old lime-wash over clay plaster: blotched, flaking to the terracotta render beneath, darkest low down.
 Node plasterPatches(Random& random, const std::function<Point(double, double)>& at, Rect span) {
     Node patches;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 14; ++i) {
         const double u = random.between(span.x, span.right()), v = random.between(span.y, span.bottom());
         const double w = random.between(6, 22), h = random.between(4, 14);
         std::vector<Point> corners;
@@ -28,15 +28,15 @@ Node plasterPatches(Random& random, const std::function<Point(double, double)>& 
             corners.push_back(at(u + cosine(a) * w * random.between(.6, 1), v + sine(a) * h * random.between(.6, 1)));
         }
         const bool flaked = random.chance(.45);
-        patches += fill(ragged(random, corners), flaked ? tone(terracotta, -.05) : tone(plaster, .12))
-                       .opacity(flaked ? .75 : .4);
+        patches += fill(ragged(random, corners), flaked ? mix(plaster, terracotta, .45) : tone(plaster, .12))
+                       .opacity(flaked ? .45 : .3);
         if (flaked)
             patches += line(ragged(random, corners), tone(plaster, .35), .6).opacity(.5);
     }
     return patches;
 }
 
-Node backWall() {
+Node backWall(double zoom) {
     Random random("store back wall");
     const Path outline = polygon({camera({-halfWidth, 0, backWallZ}), camera({halfWidth, 0, backWallZ}),
                                   camera({halfWidth, wallHeight, backWallZ}),
@@ -60,10 +60,11 @@ Node backWall() {
                   linear({{0, tone(board, .25)}, {1, tone(board, -.35)}}));
     // Damp creeps up from the boards and dirt gathers in the corner seams.
     wall += fill(outline, linear({{0, dusk, 0}, {.75, dusk, 0}, {1, dusk, .5}}));
-    return Node{wall}.clipped(outline).filtered(grain({.frequency = {.08, .11}, .strength = .22, .octaves = 2}));
+    return Node{wall}.clipped(outline).filtered(
+        grain({.frequency = {.08 * zoom, .11 * zoom}, .strength = .22, .octaves = 2}));
 }
 
-Node sideWall(double x) {
+Node sideWall(double x, double zoom) {
     Random random(x < 0 ? "store left wall" : "store right wall");
     const Plane wall = camera.side(x);
     const Path outline = wall(Path(Rect{nearZ, -wallHeight, backWallZ - nearZ, wallHeight}));
@@ -76,7 +77,8 @@ Node sideWall(double x) {
                       linear({{0, tone(board, .1)}, {1, tone(board, -.35)}}));
     drawn += fill(wall(Path(Rect{nearZ, -wallHeight, backWallZ - nearZ, 12})), face(tone(board, -.05)));
     drawn += fill(outline, linear({{0, dusk, 0}, {.7, dusk, .05}, {1, dusk, .55}}));
-    return Node{drawn}.clipped(outline).filtered(grain({.frequency = {.08, .11}, .strength = .2, .octaves = 2}));
+    return Node{drawn}.clipped(outline).filtered(
+        grain({.frequency = {.08 * zoom, .11 * zoom}, .strength = .2, .octaves = 2}));
 }
 
 /// A roof slope from a knee wall up to the ridge: boards running along the room between rafters.
@@ -124,8 +126,8 @@ Node cobweb(Point corner, double size, double turn) {
 
 } // namespace
 
-Node walls() {
-    return {backWall(), sideWall(-halfWidth), sideWall(halfWidth)};
+Node walls(double zoom) {
+    return {backWall(zoom), sideWall(-halfWidth, zoom), sideWall(halfWidth, zoom)};
 }
 
 Node ceiling() {
@@ -137,7 +139,7 @@ Node ceiling() {
             cobweb(camera({0, ridgeHeight - 12, backWallZ}), 30, 20)};
 }
 
-Node floorBoards() {
+Node floorBoards(double zoom) {
     Random random("store floor");
     const Plane ground = camera.level(0);
     Node boards;
@@ -160,7 +162,7 @@ Node floorBoards() {
     // Dust lies grey along the walls, where no feet go.
     const Node dust{fill(ground(Path(Rect{-halfWidth, backWallZ - 40, 2 * halfWidth, 40})), "#c8b8a0").opacity(.18),
                     fill(ground(Path(Rect{halfWidth - 40, nearZ, 40, backWallZ - nearZ})), "#c8b8a0").opacity(.14)};
-    return Node{Node{boards}.filtered(grain({.frequency = {.012, .25}, .strength = .35, .octaves = 2})), dust};
+    return Node{Node{boards}.filtered(grain({.frequency = {.012 * zoom, .25 * zoom}, .strength = .35, .octaves = 2})), dust};
 }
 
 Node doorway() {
@@ -210,12 +212,12 @@ Node window() {
     const Path opening = wall(Path(pane));
     // The reveal of the thick wall, lit along its far side.
     const Node reveal{
-        fill(quad({halfWidth, windowSill, windowNear}, {halfWidth + 22, windowSill, windowNear + 4},
-                  {halfWidth + 22, windowTop, windowNear + 4}, {halfWidth, windowTop, windowNear}),
-             face(tone(plaster, .1))),
-        fill(quad({halfWidth, windowSill, windowNear}, {halfWidth + 22, windowSill, windowNear + 4},
-                  {halfWidth + 22, windowSill, windowFar}, {halfWidth, windowSill, windowFar}),
-             face(tone(plaster, .35)))};
+        fill(quad({halfWidth, windowSill, windowFar}, {halfWidth + 22, windowSill, windowFar},
+                  {halfWidth + 22, windowTop, windowFar}, {halfWidth, windowTop, windowFar}),
+             face(tone(plaster, .2))),
+        fill(quad({halfWidth, windowTop, windowNear}, {halfWidth + 22, windowTop, windowNear},
+                  {halfWidth + 22, windowTop, windowFar}, {halfWidth, windowTop, windowFar}),
+             face(tone(plaster, -.3)))};
     // Grey sky with a pale rim of cloud, through the grille.
     Node sky{fill(opening, linear({{0, "#e8eef4"}, {.6, "#c0c8d4"}, {1, "#9aa4b4"}})),
              glow(camera({halfWidth + 30, 175, windowNear + 30}), {30, 26}, white, .8)};

@@ -36,7 +36,7 @@ inline constexpr Position standFoot{-20, barrelHeight, 258};
 inline constexpr Position chiselFoot{24, barrelHeight, 238};
 
 inline constexpr Position sackFoot{168, 0, 318};
-inline constexpr Position caseFoot{162, 58, 316};
+inline constexpr Position caseFoot{162, 52, 312};
 inline constexpr Position rockFoot{92, 0, 262};
 
 /// Where the shelved things stand, by their feet.
@@ -56,10 +56,10 @@ Node diamondBorder(Rect strip, Colour first, Colour second, Colour ground);
 /// Split cane woven in a diamond twill, as the baskets are.
 Node diamondWeave(Rect area, Colour cane, double pitch);
 
-// shell.cpp
-Node walls();
+// shell.cpp: `zoom` keeps the grain of plaster and boards fine when a close-up enlarges them
+Node walls(double zoom = 1);
 Node ceiling();
-Node floorBoards();
+Node floorBoards(double zoom = 1);
 /// The doorway to the hall, its warm light beyond and the leaf swung in against the wall.
 Node doorway();
 /// The window's grille and its frame, and the grey sky it shows.
@@ -76,10 +76,18 @@ Node tallJar();
 /// The shallow basket of beans, and the two gems lying among them.
 Node beanBasket();
 Node basketGem(int index);
+/// A round-cut blue gem face-on, `radius` units round the origin.
+Node cutGem(double radius);
 Point basketGemOnStage(int index);
-Node barrel();
+Node barrel(double zoom = 1);
 Node chisel(double pulled);
+/// The chisel alone in centimetres, upright, its blade's edge on the origin.
+Node chiselShape();
 Node sacks();
+/// Herbs and onions hung from the rafters, a broom in the corner.
+Node clutter();
+/// A coil of rope and a crate's corner in the near dark, cropped by the frame.
+Node foreground();
 Node tinCase();
 /// The lump of rock, split by a share: 0 whole, 1 fallen apart.
 Node rock(double split);
