@@ -77,7 +77,7 @@ Node band() {
 
 /// The plain cover, hung along the cabinet's top; `up` from 0 hanging to 1 resting out over it.
 Node cover(double up) {
-    const double a = 100 * up, y0 = cabinetTop + 1, z0 = cabinetFront - 2.5;
+    const double a = 166 * up, y0 = cabinetTop + 1, z0 = cabinetFront - 2.5;
     const auto point = [&](double x, double down) {
         return Position{x, y0 - down * cosine(a), z0 - down * sine(a)};
     };
@@ -96,10 +96,19 @@ Node cover(double up) {
                                 {l, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)}),
                            face(tone(pine, .3)));
     // Beyond a quarter turn its underside shows, and the edge goes below the face.
-    if (a > 90)
-        return Node{fill(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)),
-                         linear({{0, tone(pine, -.5)}, {1, tone(pine, -.25)}})),
-                    line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)};
+    if (a > 90) {
+        Node back{fill(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)),
+                       linear({{0, tone(pine, -.35)}, {1, tone(pine, -.05)}}))};
+        for (double x = l + (r - l) / 4; x < r; x += (r - l) / 4)
+            back += line(segment(camera(point(x, 0)), camera(point(x, h))), "#2a1a10", .8);
+        // Two battens hold its planks together on the inside, and its hinges show at the foot.
+        for (double down : {.2, .75})
+            back += fill(quad(point(l + 3, h * down), point(r - 3, h * down), point(r - 3, h * down + 7),
+                              point(l + 3, h * down + 7)),
+                         face(tone(pine, -.1)));
+        back += line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8);
+        return Node{back}.filtered(uprightWood());
+    }
     return Node{outer, planks, batten, pull, edge, line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)}
         .filtered(uprightWood());
 }
@@ -125,7 +134,7 @@ Point buttonOnStage() {
 
 Node fruit(int frame, double r) {
     // Painted in the manner of kitchen china: a flat body, a darker shade, a leaf and a stalk.
-    const Colour bodies[] = {"#c8342c", "#b8b040", "#6a3a8a", "#7a4a5a", "#f0c830"};
+    const Colour bodies[] = {"#c8342c", "#b8b040", "#4a3a8a", "#8a4a4a", "#f0c830"};
     const Colour body = bodies[(frame - 1) % fruitCount];
     Path outline;
     switch (frame) {
@@ -195,11 +204,15 @@ Node button(bool pressed) {
             dot({-1.2, -1.6}, .8, white).opacity(.6 * lift)};
 }
 
+Position cabinetShelf(double across, double in) {
+    return {cabinetLeft + width * across, cabinetBottom + bandHeight + .5, cabinetFront + in};
+}
+
 Point cabinetOnStage() {
     return camera({(cabinetLeft + cabinetRight) / 2, (cabinetBottom + cabinetTop) / 2, cabinetFront});
 }
 
-Node spiceCabinet(double coverUp, double doorsOpen) {
+Node spiceCabinet(double coverUp, double doorsOpen, bool dials) {
     const double doorWidth = width / 2, doorHeight = height - bandHeight;
     const Leaf left{{0, -doorHeight, doorWidth, doorHeight}, 2.4, doorFace(doorWidth, doorHeight),
                     doorInside(doorWidth, doorHeight), tone(pine, -.2)};
@@ -212,9 +225,13 @@ Node spiceCabinet(double coverUp, double doorsOpen) {
     drawn += swungDoor(camera, left, {cabinetLeft, doorFoot, cabinetFront}, degrees);
     drawn += swungDoor(camera, right, {cabinetRight, doorFoot, cabinetFront}, degrees);
     drawn += hinges();
-    for (int index = 0; index < 4; ++index)
-        drawn += dialFace(1, dialRadius * camera.focalLength / cabinetFront).at(dialOnStage(index));
-    drawn += button(false).scaled(camera.focalLength / cabinetFront).at(buttonOnStage());
+    // Once the doors are open the dials stand at the code that opened them.
+    if (dials) {
+        for (int index = 0; index < 4; ++index)
+            drawn += dialFace(doorsOpen > 0 ? spiceCabinetCode[index] : 1, dialRadius * camera.focalLength / cabinetFront)
+                         .at(dialOnStage(index));
+        drawn += button(doorsOpen > 0).scaled(camera.focalLength / cabinetFront).at(buttonOnStage());
+    }
     drawn += cover(coverUp);
     return drawn;
 }

@@ -38,6 +38,10 @@ Node closeAir(std::string_view name) {
             motes(random, c, {.count = 20, .colour = "#d8c8b0", .radius = 1})};
 }
 
+Picture litInPlace(const View& view, const Node& drawing, Point place) {
+    return Picture(lit(view.lightMap, drawing.at(place)).at(place * -1)).withDetail(1.3);
+}
+
 Rect around(Point middle, double width, double height) {
     return {middle.x - width / 2, middle.y - height / 2, width, height};
 }

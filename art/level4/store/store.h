@@ -96,8 +96,11 @@ Point rockGemOnStage();
 Point crackOnStage();
 
 // cabinet.cpp
-/// The spice cabinet: the cover swung up by a share, the doors opened by a share.
-Node spiceCabinet(double coverUp, double doorsOpen);
+/// The spice cabinet: the cover swung up by a share, the doors opened by a share; the dials and button
+/// left out where they are clips of their own.
+Node spiceCabinet(double coverUp, double doorsOpen, bool dials = true);
+/// A point on the floor inside the cabinet, a share of the way across and some centimetres in.
+Position cabinetShelf(double across, double in);
 /// On the stage, the middle of the cabinet's front.
 Point cabinetOnStage();
 /// The four dials in the band under the doors, and the brass button beside them.
@@ -142,6 +145,8 @@ View closeUpView(const Shot& shot);
 Node roomBehind(const Shot& shot, double softness);
 /// Dust turning in the window light across the close-up.
 Node closeAir(std::string_view name);
+/// A drawing made round the origin, lit where it will stand: for clips that code moves or steps.
+Picture litInPlace(const View& view, const Node& drawing, Point place);
 /// A rectangle round a point, at least this wide and high.
 Rect around(Point middle, double width, double height);
 
