@@ -8,8 +8,9 @@ Symbol basketCloseUp() {
     const Shot s{camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 5.4};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop({roomBehind(s, 6), enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), beanBasket()}, s)},
-                            closeAir("basket air")));
+    panel.add(view.backdrop(
+        {roomBehind(s, 6), enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), beanBasket()}, s)},
+        closeAir("basket air")));
     Symbol stages;
     for (int k = 0; k < 2; ++k)
         stages.add(k == 0 ? "obj17" : "obj17a",

@@ -19,11 +19,13 @@ Node carcass() {
     const Placement front = camera.front(cabinetFront).at({0, 0});
     return {
         // Its shadow on the wall, thrown down and to the left by the window.
-        fill(camera.front(backWallZ)(Path(Rect{cabinetLeft - 14, -(cabinetTop - 6), width, height + 4})), black)
+        fill(camera.front(backWallZ)(Path(Rect{cabinetLeft - 14, -(cabinetTop - 6), width, height + 4})),
+             black)
             .opacity(.45)
             .filtered(blur(5)),
         camera.recedingFaces(box, tone(pine, -.2)),
-        rect({cabinetLeft - 3, -cabinetTop - 4, width + 6, 6}, linear({{0, tone(pine, .3)}, {1, tone(pine, -.3)}}))
+        rect({cabinetLeft - 3, -cabinetTop - 4, width + 6, 6},
+             linear({{0, tone(pine, .3)}, {1, tone(pine, -.3)}}))
             .at(front),
         rect({cabinetLeft, -cabinetTop, width, height}, face(tone(pine, -.05))).at(front),
     };
@@ -48,7 +50,8 @@ Node inside() {
     // The dark inside: two shelves of little spice boxes and bundles.
     const double z = cabinetFront + depth - 2;
     const Placement back = camera.front(z).at({0, 0});
-    Node drawn{rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2}, "#2a1c14").at(back)};
+    Node drawn{
+        rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2}, "#2a1c14").at(back)};
     Random random("cabinet inside");
     for (double y : {cabinetBottom + bandHeight + 26, cabinetTop - 4.0})
         drawn += rect({cabinetLeft + 2, -y, width - 4, 2.4}, tone(pine, -.3)).at(back);
@@ -58,7 +61,8 @@ Node inside() {
     }
     for (int i = 0; i < 5; ++i) {
         const double x = cabinetLeft + 10 + i * 20;
-        drawn += rect({x, -(cabinetTop - 6), 11, 20}, face(mix(straw, indigo, random.between(0, .5)))).at(back);
+        drawn +=
+            rect({x, -(cabinetTop - 6), 11, 20}, face(mix(straw, indigo, random.between(0, .5)))).at(back);
     }
     return drawn;
 }
@@ -88,11 +92,12 @@ Node cover(double up) {
     for (double x = l + (r - l) / 4; x < r; x += (r - l) / 4)
         planks += line(segment(camera(point(x, 0)), camera(point(x, h))), "#2a1a10", .8);
     // A batten across it, and the worn finger-pull at its foot.
-    const Node batten = fill(quad(point(l + 4, h * .45), point(r - 4, h * .45), point(r - 4, h * .55),
-                                  point(l + 4, h * .55)),
-                             face(tone(pine, -.05)));
+    const Node batten =
+        fill(quad(point(l + 4, h * .45), point(r - 4, h * .45), point(r - 4, h * .55), point(l + 4, h * .55)),
+             face(tone(pine, -.05)));
     const Node pull = dot(camera(point((l + r) / 2, h - 5)), 3, radial({{0, "#3a2418"}, {1, "#1a100a"}}));
-    const Node edge = fill(quad(point(l, h), point(r, h), {r, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)},
+    const Node edge = fill(quad(point(l, h), point(r, h),
+                                {r, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)},
                                 {l, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)}),
                            face(tone(pine, .3)));
     // Beyond a quarter turn its underside shows, and the edge goes below the face.
@@ -109,7 +114,8 @@ Node cover(double up) {
         back += line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8);
         return Node{back}.filtered(uprightWood());
     }
-    return Node{outer, planks, batten, pull, edge, line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)}
+    return Node{outer, planks, batten,
+                pull,  edge,   line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)}
         .filtered(uprightWood());
 }
 
@@ -139,36 +145,42 @@ Node fruit(int frame, double r) {
     Path outline;
     switch (frame) {
     case 1: // apple: round, dimpled at the top
-        outline = Path(Point{0, -.62 * r}).curveTo({.5 * r, -.95 * r}, {.9 * r, -.4 * r}, {.7 * r, .3 * r})
+        outline = Path(Point{0, -.62 * r})
+                      .curveTo({.5 * r, -.95 * r}, {.9 * r, -.4 * r}, {.7 * r, .3 * r})
                       .curveTo({.5 * r, .8 * r}, {.1 * r, .8 * r}, {0, .62 * r})
                       .curveTo({-.1 * r, .8 * r}, {-.5 * r, .8 * r}, {-.7 * r, .3 * r})
                       .curveTo({-.9 * r, -.4 * r}, {-.5 * r, -.95 * r}, {0, -.62 * r})
                       .close();
         break;
     case 2: // pear: narrow above, full below
-        outline = Path(Point{0, -.8 * r}).curveTo({.3 * r, -.8 * r}, {.3 * r, -.2 * r}, {.6 * r, .2 * r})
+        outline = Path(Point{0, -.8 * r})
+                      .curveTo({.3 * r, -.8 * r}, {.3 * r, -.2 * r}, {.6 * r, .2 * r})
                       .curveTo({.9 * r, .7 * r}, {.4 * r, .9 * r}, {0, .88 * r})
                       .curveTo({-.4 * r, .9 * r}, {-.9 * r, .7 * r}, {-.6 * r, .2 * r})
                       .curveTo({-.3 * r, -.2 * r}, {-.3 * r, -.8 * r}, {0, -.8 * r})
                       .close();
         break;
     case 3: // plum: an oval with its seam
-        outline = Path(Point{0, -.7 * r}).curveTo({.7 * r, -.7 * r}, {.75 * r, .75 * r}, {0, .75 * r})
+        outline = Path(Point{0, -.7 * r})
+                      .curveTo({.7 * r, -.7 * r}, {.75 * r, .75 * r}, {0, .75 * r})
                       .curveTo({-.75 * r, .75 * r}, {-.7 * r, -.7 * r}, {0, -.7 * r})
                       .close();
         break;
     case 4: // fig: a teardrop, its neck to one side
-        outline = Path(Point{.1 * r, -.85 * r}).curveTo({.4 * r, -.5 * r}, {.9 * r, 0}, {.65 * r, .5 * r})
+        outline = Path(Point{.1 * r, -.85 * r})
+                      .curveTo({.4 * r, -.5 * r}, {.9 * r, 0}, {.65 * r, .5 * r})
                       .curveTo({.4 * r, .9 * r}, {-.4 * r, .9 * r}, {-.65 * r, .5 * r})
                       .curveTo({-.9 * r, 0}, {-.2 * r, -.5 * r}, {.1 * r, -.85 * r})
                       .close();
         break;
     default: // lemon: pointed at both ends
-        outline = Path(Point{-.85 * r, 0}).curveTo({-.6 * r, -.7 * r}, {.6 * r, -.7 * r}, {.85 * r, 0})
+        outline = Path(Point{-.85 * r, 0})
+                      .curveTo({-.6 * r, -.7 * r}, {.6 * r, -.7 * r}, {.85 * r, 0})
                       .curveTo({.6 * r, .7 * r}, {-.6 * r, .7 * r}, {-.85 * r, 0})
                       .close();
     }
-    Node drawn{fill(outline, radial({{0, tone(body, .35)}, {.6, body}, {1, tone(body, -.45)}}, {.centre = {.38, .32}})),
+    Node drawn{fill(outline, radial({{0, tone(body, .35)}, {.6, body}, {1, tone(body, -.45)}},
+                                    {.centre = {.38, .32}})),
                line(outline, tone(body, -.6), r * .05)};
     if (frame == 3)
         drawn += line(Path(Point{0, -.6 * r}).curveTo({.25 * r, 0}, {0, .65 * r}), tone(body, -.5), r * .04);
@@ -176,9 +188,12 @@ Node fruit(int frame, double r) {
         drawn += Node{dot({0, .55 * r}, r * .08, "#3a1a2a")};
     if (frame != 5) {
         const double top = frame == 1 ? -.62 * r : frame == 2 ? -.8 * r : frame == 3 ? -.7 * r : -.85 * r;
-        drawn += line(Path(Point{0, top}).curveTo({.05 * r, top - .2 * r}, {.15 * r, top - .3 * r}), "#5a3a1a", r * .07);
-        drawn += fill(Path(Point{.05 * r, top - .15 * r}).curveTo({.4 * r, top - .45 * r}, {.6 * r, top - .1 * r})
-                          .curveTo({.35 * r, top + .05 * r}, {.05 * r, top - .15 * r}).close(),
+        drawn += line(Path(Point{0, top}).curveTo({.05 * r, top - .2 * r}, {.15 * r, top - .3 * r}),
+                      "#5a3a1a", r * .07);
+        drawn += fill(Path(Point{.05 * r, top - .15 * r})
+                          .curveTo({.4 * r, top - .45 * r}, {.6 * r, top - .1 * r})
+                          .curveTo({.35 * r, top + .05 * r}, {.05 * r, top - .15 * r})
+                          .close(),
                       "#4a8a3a");
     } else {
         drawn += dot({.85 * r, 0}, r * .07, tone(body, -.4));
@@ -189,11 +204,10 @@ Node fruit(int frame, double r) {
 
 Node dialFace(int frame, double r) {
     // A porcelain roundel in a brass bezel, the fruit painted on it.
-    return {dot({r * .08, r * .12}, r * 1.1, black).opacity(.45),
-            dot({}, r * 1.08, metal(brass, {1, 1})),
-            dot({}, r * .94, radial({{0, "#fffaf0"}, {.8, "#ece4d4"}, {1, "#b8b0a4"}}, {.centre = {.4, .35}})),
-            ovalLine({}, {r * .8}, indigo, r * .03).opacity(.6),
-            fruit(frame, r * .62)};
+    return {
+        dot({r * .08, r * .12}, r * 1.1, black).opacity(.45), dot({}, r * 1.08, metal(brass, {1, 1})),
+        dot({}, r * .94, radial({{0, "#fffaf0"}, {.8, "#ece4d4"}, {1, "#b8b0a4"}}, {.centre = {.4, .35}})),
+        ovalLine({}, {r * .8}, indigo, r * .03).opacity(.6), fruit(frame, r * .62)};
 }
 
 Node button(bool pressed) {
@@ -214,10 +228,15 @@ Point cabinetOnStage() {
 
 Node spiceCabinet(double coverUp, double doorsOpen, bool dials) {
     const double doorWidth = width / 2, doorHeight = height - bandHeight;
-    const Leaf left{{0, -doorHeight, doorWidth, doorHeight}, 2.4, doorFace(doorWidth, doorHeight),
-                    doorInside(doorWidth, doorHeight), tone(pine, -.2)};
-    const Leaf right{{-doorWidth, -doorHeight, doorWidth, doorHeight}, 2.4,
-                     doorFace(doorWidth, doorHeight).at(-doorWidth, 0), doorInside(doorWidth, doorHeight).at(-doorWidth, 0),
+    const Leaf left{{0, -doorHeight, doorWidth, doorHeight},
+                    2.4,
+                    doorFace(doorWidth, doorHeight),
+                    doorInside(doorWidth, doorHeight),
+                    tone(pine, -.2)};
+    const Leaf right{{-doorWidth, -doorHeight, doorWidth, doorHeight},
+                     2.4,
+                     doorFace(doorWidth, doorHeight).at(-doorWidth, 0),
+                     doorInside(doorWidth, doorHeight).at(-doorWidth, 0),
                      tone(pine, -.2)};
     const double degrees = 105 * doorsOpen;
     const double doorFoot = cabinetBottom + bandHeight;
@@ -228,7 +247,8 @@ Node spiceCabinet(double coverUp, double doorsOpen, bool dials) {
     // Once the doors are open the dials stand at the code that opened them.
     if (dials) {
         for (int index = 0; index < 4; ++index)
-            drawn += dialFace(doorsOpen > 0 ? spiceCabinetCode[index] : 1, dialRadius * camera.focalLength / cabinetFront)
+            drawn += dialFace(doorsOpen > 0 ? spiceCabinetCode[index] : 1,
+                              dialRadius * camera.focalLength / cabinetFront)
                          .at(dialOnStage(index));
         drawn += button(doorsOpen > 0).scaled(camera.focalLength / cabinetFront).at(buttonOnStage());
     }

@@ -30,21 +30,23 @@ Symbol dialClip(const View& view, int index) {
     for (int frame = 1; frame <= fruitCount; ++frame)
         frames.push_back(litInPlace(view, dialFace(frame, dialUnits()), at));
     Symbol dial = faces(frames);
-    dial.touch(Rect{-48, -48, 96, 96});
+    dial.touch(Rect{-43, -43, 86, 86});
     return dial;
 }
 
 Symbol buttonClip(const View& view) {
     const Point at = enlarged(buttonOnStage(), cabinetShot());
     const double scale = camera.focalLength / cabinetFront * zoom;
-    Symbol knob = faces({litInPlace(view, button(false).scaled(scale), at), litInPlace(view, button(true).scaled(scale), at)});
+    Symbol knob = faces({litInPlace(view, button(false).scaled(scale), at),
+                         litInPlace(view, button(true).scaled(scale), at)});
     knob.touch(Rect{-46, -46, 92, 92});
     return knob;
 }
 
 /// A tiny winding key: a square shank and a bow of two rounded wings like a butterfly's.
 Node windingKey() {
-    return {line(segment({0, 0}, {0, -9}), metal(brass, rightwards), 1.4), rect({-.9, -1.4, 1.8, 1.8}, metal(tone(brass, -.2))),
+    return {line(segment({0, 0}, {0, -9}), metal(brass, rightwards), 1.4),
+            rect({-.9, -1.4, 1.8, 1.8}, metal(tone(brass, -.2))),
             fill(Path("M0 -9 C-5 -14 -7 -9 -5 -7 C-4 -6 -2 -7 0 -9 Z"), metal(brass, {1, 1})),
             fill(Path("M0 -9 C5 -14 7 -9 5 -7 C4 -6 2 -7 0 -9 Z"), metal(brass, {1, 1})),
             dot({0, -9}, 1, metal(tone(brass, .2)))};
@@ -67,7 +69,8 @@ Node gemLying(double across) {
 Node clue() {
     Node row;
     for (int k = 0; k < 4; ++k)
-        row += Node{fruit(spiceCabinetCode[k], 40), line(Path("M-16 54 L-6 64 L16 42"), ink, 5)}.at(-150 + k * 100, -20);
+        row += Node{fruit(spiceCabinetCode[k], 40), line(Path("M-16 54 L-6 64 L16 42"), ink, 5)}.at(
+            -150 + k * 100, -20);
     return row;
 }
 
@@ -77,21 +80,28 @@ Symbol stages(const View& view) {
     clip.add(view.sprite(cabinetIn(0, 0))).frame(covered);
     const Point topLeft = enlarged(camera({cabinetLeft, cabinetTop, cabinetFront}), cabinetShot()),
                 bottomRight = enlarged(camera({cabinetRight, cabinetBottom, cabinetFront}), cabinetShot());
-    clip.touch(Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}).frame(covered);
+    clip.touch(Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y})
+        .frame(covered);
     // The cover swings up on its top hinges and comes to rest out over the cabinet.
-    clip.flipbook(covered + 1, dials - 1, 2, [&](double share) { return view.sprite(cabinetIn(.3 + .55 * share, 0)); });
+    clip.flipbook(covered + 1, dials - 1, 2,
+                  [&](double share) { return view.sprite(cabinetIn(.3 + .55 * share, 0)); });
     clip.add(view.sprite(cabinetIn(1, 0, false))).frame(dials);
     for (int k = 0; k < 4; ++k)
-        clip.add("n" + std::to_string(k + 1), dialClip(view, k)).at(enlarged(dialOnStage(k), cabinetShot())).frame(dials);
+        clip.add("n" + std::to_string(k + 1), dialClip(view, k))
+            .at(enlarged(dialOnStage(k), cabinetShot()))
+            .frame(dials);
     clip.add("lock1", buttonClip(view)).at(enlarged(buttonOnStage(), cabinetShot())).frame(dials);
-    const Point first = enlarged(dialOnStage(0), cabinetShot()), last = enlarged(dialOnStage(3), cabinetShot());
+    const Point first = enlarged(dialOnStage(0), cabinetShot()),
+                last = enlarged(dialOnStage(3), cabinetShot());
     addCoveredSpot(clip, dials, {first.x - 60, first.y - 60, last.x - first.x + 120, 120});
     // The code is right: the doors swing wide on the cabinet's dark inside.
     clip.flipbook(swingFrom, opened - 1, 6, [&](double share) {
         return view.sprite({cabinetIn(1, smooth(share)), gemLying(.3), gemLying(.5), keyLying()});
     });
     clip.add(view.sprite(cabinetIn(1, 1))).frame(opened);
-    const auto onShelf = [](double across) { return enlarged(camera(cabinetShelf(across, 8)), cabinetShot()) + Point{0, -14}; };
+    const auto onShelf = [](double across) {
+        return enlarged(camera(cabinetShelf(across, 8)), cabinetShot()) + Point{0, -14};
+    };
     clip.add("obj17b", view.thing(gemLying(.3), around(onShelf(.3), 96, 110))).frame(opened);
     clip.add("obj17c", view.thing(gemLying(.5), around(onShelf(.5), 96, 110))).frame(opened);
     clip.add("obj22", view.thing(keyLying(), around(onShelf(.72), 110, 110))).frame(opened);

@@ -8,8 +8,9 @@ Symbol caseCloseUp() {
     const Shot s{camera({caseFoot.x, caseFoot.y, caseFoot.z}) + Point{0, 10}, 4.2};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop({roomBehind(s, 6), enlarged(Node{walls(s.zoom), floorBoards(s.zoom), clutter(), sacks()}, s)},
-                            closeAir("case air")));
+    panel.add(view.backdrop(
+        {roomBehind(s, 6), enlarged(Node{walls(s.zoom), floorBoards(s.zoom), clutter(), sacks()}, s)},
+        closeAir("case air")));
     const Point at = enlarged(camera({caseFoot.x, caseFoot.y + 2, caseFoot.z}), s);
     Symbol stages;
     stages.add("obj23", view.thing(enlarged(tinCase(), s), around(at, 300, 160)));

@@ -18,24 +18,27 @@ Rect enlarged(Rect area, const Shot& shot) {
 
 View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
-    return {Node{enlarged(roomLight(), shot),
-                 // The window's light comes down from the upper right; the left falls into the brown dark.
-                 glow({c.right() - c.width * .1, c.y}, {c.width * .75, c.height * .8}, "#a8b0c0", .45).screened(),
-                 rect(c, linear({{0, dusk, .45}, {.5, dusk, .1}, {1, dusk, 0}}, {1, -.4})), vignette(c, .55)}};
+    return {
+        Node{enlarged(roomLight(), shot),
+             // The window's light comes down from the upper right; the left falls into the brown dark.
+             glow({c.right() - c.width * .1, c.y}, {c.width * .75, c.height * .8}, "#a8b0c0", .45).screened(),
+             rect(c, linear({{0, dusk, .45}, {.5, dusk, .1}, {1, dusk, 0}}, {1, -.4})), vignette(c, .55)}};
 }
 
 Node roomBehind(const Shot& shot, double softness) {
-    const Node room{walls(), ceiling(), floorBoards(), doorway(), window(), shelves(), shelfGoods(), barrel(), sacks()};
+    const Node room{walls(),   ceiling(),    floorBoards(), doorway(), window(),
+                    shelves(), shelfGoods(), barrel(),      sacks()};
     return outOfFocus(enlarged(room, shot), tone(board, -.45), softness);
 }
 
 Node closeAir(std::string_view name) {
     Random random(name);
     const Rect c = closeUp;
-    return {glow({c.right() - c.width * .3, c.y + c.height * .3}, {c.width * .4, c.height * .5}, daylight, .1),
-            motes(random, {c.x + c.width * .35, c.y, c.width * .65, c.height * .8},
-                  {.count = 60, .colour = "#f0ece4", .radius = 1.5}),
-            motes(random, c, {.count = 20, .colour = "#d8c8b0", .radius = 1})};
+    return {
+        glow({c.right() - c.width * .3, c.y + c.height * .3}, {c.width * .4, c.height * .5}, daylight, .1),
+        motes(random, {c.x + c.width * .35, c.y, c.width * .65, c.height * .8},
+              {.count = 60, .colour = "#f0ece4", .radius = 1.5}),
+        motes(random, c, {.count = 20, .colour = "#d8c8b0", .radius = 1})};
 }
 
 Picture litInPlace(const View& view, const Node& drawing, Point place) {

@@ -13,22 +13,30 @@ Placement onFront(double z) {
 
 /// A stoneware crock face-on, its glaze running short of the foot.
 Node crock(double radius, double height, Colour glaze, Random& random) {
-    const Node body = turned({{radius * .8, 0}, {radius, height * .3}, {radius * 1.02, height * .7},
-                              {radius * .7, height * .92}, {radius * .74, height}},
+    const Node body = turned({{radius * .8, 0},
+                              {radius, height * .3},
+                              {radius * 1.02, height * .7},
+                              {radius * .7, height * .92},
+                              {radius * .74, height}},
                              tube(glaze));
     const Node bare = turned({{radius * .8, 0}, {radius * .98, height * .22}}, tube("#c8a47c"));
     Node drips;
     for (int i = 0; i < 4; ++i)
         drips += oval({random.spread(radius * .7), -height * .24}, {1.2, 2.6}, tone(glaze, -.1));
-    return {contactShadow({radius * 1.1, 2}), body, bare, drips,
-            oval({0, -height}, {radius * .72, 1.6}, tone(glaze, -.5)),
-            line(segment({-radius * .5, -height * .7}, {-radius * .3, -height * .35}), white, 1).opacity(.25)};
+    return {
+        contactShadow({radius * 1.1, 2}),
+        body,
+        bare,
+        drips,
+        oval({0, -height}, {radius * .72, 1.6}, tone(glaze, -.5)),
+        line(segment({-radius * .5, -height * .7}, {-radius * .3, -height * .35}), white, 1).opacity(.25)};
 }
 
 /// A lidded basket, woven in the diamond twill.
 Node lidBasket(double width, double height) {
     const Rect side{-width / 2, -height, width, height};
-    return {contactShadow({width * .55, 2}), diamondWeave(side, straw, 3.4),
+    return {contactShadow({width * .55, 2}),
+            diamondWeave(side, straw, 3.4),
             rect(side, linear({{0, white, .1}, {.6, black, 0}, {1, black, .45}}, rightwards)),
             oval({0, -height}, {width / 2, 3}, tone(straw, -.15)),
             ovalLine({0, -height}, {width / 2, 3}, tone(straw, -.45), 1.2),
@@ -96,14 +104,19 @@ Node starBox() {
     // rimmed with a dark band and inlaid with a star of dark wood, faces the room.
     const double r = 11, lean = .9, depth = 8;
     const Point middle{0, -r * lean};
-    const Node side = fill(Path(Point{-r, middle.y}).curveTo({-r, middle.y + r * lean * 1.35}, {r, middle.y + r * lean * 1.35}, {r, middle.y})
-                               .lineTo({r, middle.y - depth * .3})
-                               .curveTo({r, middle.y - depth * .3 - r * 1.3}, {-r, middle.y - depth * .3 - r * 1.3}, {-r, middle.y - depth * .3})
-                               .close(),
-                           tube("#a8743e"));
-    const Node star = fill(starburst(5, 3, 7.2), linear({{0, "#5a3420"}, {1, "#2a160c"}})).scaled(1, lean).at(middle);
+    const Node side =
+        fill(Path(Point{-r, middle.y})
+                 .curveTo({-r, middle.y + r * lean * 1.35}, {r, middle.y + r * lean * 1.35}, {r, middle.y})
+                 .lineTo({r, middle.y - depth * .3})
+                 .curveTo({r, middle.y - depth * .3 - r * 1.3}, {-r, middle.y - depth * .3 - r * 1.3},
+                          {-r, middle.y - depth * .3})
+                 .close(),
+             tube("#a8743e"));
+    const Node star =
+        fill(starburst(5, 3, 7.2), linear({{0, "#5a3420"}, {1, "#2a160c"}})).scaled(1, lean).at(middle);
     return Node{contactShadow({r * .9, 1.6}), side.at(1.2, -depth * .4),
-                oval(middle, {r, r * lean}, radial({{0, "#f0c48e"}, {.7, "#d09a5e"}, {1, "#a06a36"}}, {.centre = {.6, .35}})),
+                oval(middle, {r, r * lean},
+                     radial({{0, "#f0c48e"}, {.7, "#d09a5e"}, {1, "#a06a36"}}, {.centre = {.6, .35}})),
                 ovalLine(middle, {r - .5, (r - .5) * lean}, "#6a4424", .6),
                 ovalLine(middle, {r - 1.8, (r - 1.8) * lean}, "#4a2a16", 1.1), star,
                 // Turning rings round the star, and the knot of a dowel at the middle.
@@ -137,9 +150,11 @@ Node beanBasket() {
         beans += oval(at, {1.6, 1}, random.chance(.5) ? Colour("#a04a2e") : Colour("#e0d0b0"))
                      .rotated(random.spread(40));
     }
-    return Node{contactShadow({w * .55, 2}), diamondWeave({-w / 2, -h, w, h}, straw, 2.6),
+    return Node{contactShadow({w * .55, 2}),
+                diamondWeave({-w / 2, -h, w, h}, straw, 2.6),
                 rect({-w / 2, -h, w, h}, linear({{0, white, .1}, {1, black, .5}}, rightwards)),
-                oval({0, -h}, {w / 2, 3}, "#6a4a2a"), Node{beans}.clipped(ring({0, -h}, {w / 2 - 1, 2.6})),
+                oval({0, -h}, {w / 2, 3}, "#6a4a2a"),
+                Node{beans}.clipped(ring({0, -h}, {w / 2 - 1, 2.6})),
                 ovalLine({0, -h}, {w / 2, 3}, tone(straw, -.2), 1.4)}
         .at(camera.at(basketFoot));
 }
@@ -149,12 +164,16 @@ Node cutGem(double r) {
     Path facets;
     for (int k = 0; k < 8; ++k)
         facets += segment(polar({r * .5, r * .34}, k * 45), polar({r, r * .8}, k * 45 + 22.5));
-    return Node{dot({r * .2, r * .3}, r * 1.05, black).opacity(.4),
-                oval({}, {r, r * .8}, radial({{0, "#e8f8ff"}, {.45, tone(gemBlue, .25)}, {1, tone(gemBlue, -.45)}},
-                                              {.centre = {.62, .35}})),
-                oval({}, {r * .5, r * .34}, linear({{0, tone(gemBlue, .5)}, {1, tone(gemBlue, .05)}}, {1, 1})),
-                line(facets, "#1e4a8a", r * .05).opacity(.6), ovalLine({}, {r * .5, r * .34}, "#e8f8ff", r * .05).opacity(.7),
-                dot({r * .25, -r * .2}, r * .16, white), glow({-r * .4, r * .3}, {r * .4, r * .3}, "#a8e0ff", .6)};
+    return Node{
+        dot({r * .2, r * .3}, r * 1.05, black).opacity(.4),
+        oval({}, {r, r * .8},
+             radial({{0, "#e8f8ff"}, {.45, tone(gemBlue, .25)}, {1, tone(gemBlue, -.45)}},
+                    {.centre = {.62, .35}})),
+        oval({}, {r * .5, r * .34}, linear({{0, tone(gemBlue, .5)}, {1, tone(gemBlue, .05)}}, {1, 1})),
+        line(facets, "#1e4a8a", r * .05).opacity(.6),
+        ovalLine({}, {r * .5, r * .34}, "#e8f8ff", r * .05).opacity(.7),
+        dot({r * .25, -r * .2}, r * .16, white),
+        glow({-r * .4, r * .3}, {r * .4, r * .3}, "#a8e0ff", .6)};
 }
 
 Point basketGemOnStage(int index) {
@@ -162,9 +181,7 @@ Point basketGemOnStage(int index) {
 }
 
 Node basketGem(int index) {
-    return cutGem(2.4)
-        .scaled(camera.focalLength / basketFoot.z)
-        .at(basketGemOnStage(index));
+    return cutGem(2.4).scaled(camera.focalLength / basketFoot.z).at(basketGemOnStage(index));
 }
 
 Node barrel(double zoom) {
@@ -191,7 +208,11 @@ Node barrel(double zoom) {
                                        .close()),
               rect({-r * 1.1, -h, r * 2.2, h}, tube("#000000", rightwards)).opacity(.0)};
     // Lit from the window on the right, falling off into the brown dark on the left.
-    body += fill(Path(Point{-r, 0}).curveTo({-r * 1.08, -h / 2}, {-r, -h}).lineTo({r, -h}).curveTo({r * 1.08, -h / 2}, {r, 0}).close(),
+    body += fill(Path(Point{-r, 0})
+                     .curveTo({-r * 1.08, -h / 2}, {-r, -h})
+                     .lineTo({r, -h})
+                     .curveTo({r * 1.08, -h / 2}, {r, 0})
+                     .close(),
                  linear({{0, black, .55}, {.55, black, .1}, {.85, white, .12}, {1, black, .2}}, rightwards));
     for (double y : {6.0, 22.0, h - 22, h - 6})
         body += line(Path(Point{-r * (y < h / 2 ? 1.03 : 1.03), -y}).curveTo({0, -y + 3}, {r * 1.03, -y}),
@@ -214,10 +235,13 @@ Node chiselShape() {
     // An eight-sided steel bar with a flared blade, its struck end mushroomed over and bright from the
     // blows. In centimetres, the blade's edge on the origin.
     const Path bar = "M-1.7 -27 L1.7 -27 L1.9 -6 L3.2 -1 L3 1.5 L-3 1.5 L-3.2 -1 L-1.9 -6 Z";
-    const Path head = "M-2.8 -26.4 C-3.6 -28 -3 -30.4 -1.6 -31 C-.6 -31.6 .8 -31.6 1.8 -31 C3.2 -30.2 3.6 -28 2.8 -26.4 Z";
+    const Path head =
+        "M-2.8 -26.4 C-3.6 -28 -3 -30.4 -1.6 -31 C-.6 -31.6 .8 -31.6 1.8 -31 C3.2 -30.2 3.6 -28 2.8 -26.4 Z";
     return Node{
-        fill(bar, linear({{0, "#4a4e56"}, {.3, "#7a808a"}, {.55, "#b8bec8"}, {.8, "#8a9098"}, {1, "#3a3e46"}}, rightwards)),
-        line(segment({-.6, -26.5}, {-.7, -6}), "#2a2e36", .25), line(segment({.7, -26.5}, {.8, -6}), "#e8ecf0", .25),
+        fill(bar, linear({{0, "#4a4e56"}, {.3, "#7a808a"}, {.55, "#b8bec8"}, {.8, "#8a9098"}, {1, "#3a3e46"}},
+                         rightwards)),
+        line(segment({-.6, -26.5}, {-.7, -6}), "#2a2e36", .25),
+        line(segment({.7, -26.5}, {.8, -6}), "#e8ecf0", .25),
         fill(head, radial({{0, "#c8ccd4"}, {.6, "#6a6e76"}, {1, "#2a2c32"}}, {.centre = {.6, .3}})),
         line(head, "#1a1a20", .25),
         line(Path("M-2.6 -28.4 L-3.4 -28.8 M2.6 -28.2 L3.4 -28.4 M-1 -31.2 L-1.2 -31.9"), "#d8dce4", .3)}
@@ -241,9 +265,11 @@ Node sacks() {
     const auto burlap = [&](const Path& body, Rect span, Colour cloth) {
         Node threads;
         for (double y = span.y; y < span.bottom(); y += 1.6)
-            threads += line(segment({span.x, y}, {span.right(), y + random.spread(.6)}), tone(cloth, -.3), .35);
+            threads +=
+                line(segment({span.x, y}, {span.right(), y + random.spread(.6)}), tone(cloth, -.3), .35);
         for (double x = span.x; x < span.right(); x += 1.6)
-            threads += line(segment({x, span.y}, {x + random.spread(.6), span.bottom()}), tone(cloth, .2), .25);
+            threads +=
+                line(segment({x, span.y}, {x + random.spread(.6), span.bottom()}), tone(cloth, .2), .25);
         Node stripes;
         for (double y : {span.y + span.height * .3, span.y + span.height * .36})
             stripes += line(segment({span.x, y}, {span.right(), y + 2}), tone(indigo, .1), 1.4);
@@ -260,10 +286,15 @@ Node sacks() {
                           .curveTo({10, -66}, {22, -58})
                           .curveTo({34, -30}, {26, 0})
                           .close();
-    const Path neck = Path(Point{-5, -70}).curveTo({-9, -80}, {-6, -84}).lineTo({6, -84}).curveTo({9, -80}, {5, -70}).close();
+    const Path neck = Path(Point{-5, -70})
+                          .curveTo({-9, -80}, {-6, -84})
+                          .lineTo({6, -84})
+                          .curveTo({9, -80}, {5, -70})
+                          .close();
     const Node behind{contactShadow({30, 4}), burlap(tied, {-36, -72, 72, 72}, back),
                       fill(neck, linear({{0, tone(back, .2)}, {1, tone(back, -.3)}}, rightwards)),
-                      line(segment({-6, -71}, {6, -72}), "#5a4022", 2), line(Path("M4 -72 C10 -70 12 -62 9 -56"), "#5a4022", 1)};
+                      line(segment({-6, -71}, {6, -72}), "#5a4022", 2),
+                      line(Path("M4 -72 C10 -70 12 -62 9 -56"), "#5a4022", 1)};
     const Path flat = Path(Point{-32, 0})
                           .curveTo({-40, -26}, {-32, -52})
                           .curveTo({-20, -60}, {20, -60})
@@ -271,10 +302,14 @@ Node sacks() {
                           .curveTo({38, -10}, {32, 0})
                           .close();
     // The folded-over mouth lies flat across the top, its hem showing.
-    const Path fold = Path(Point{-30, -52}).curveTo({-18, -62}, {22, -62}).curveTo({30, -58}, {32, -50})
-                          .curveTo({10, -46}, {-12, -46}).close();
+    const Path fold = Path(Point{-30, -52})
+                          .curveTo({-18, -62}, {22, -62})
+                          .curveTo({30, -58}, {32, -50})
+                          .curveTo({10, -46}, {-12, -46})
+                          .close();
     const Node before{contactShadow({36, 5}), burlap(flat, {-42, -62, 84, 62}, front),
-                      fill(fold, linear({{0, tone(front, .3)}, {1, tone(front, -.1)}})), line(fold, tone(front, -.5), .6),
+                      fill(fold, linear({{0, tone(front, .3)}, {1, tone(front, -.1)}})),
+                      line(fold, tone(front, -.5), .6),
                       // Meal dusted out of the seam onto the boards.
                       glow({18, 1}, {14, 2.4}, "#f0e4c8", .6)};
     return Node{behind.at(30, -8), before}.scaled(s).at(camera(sackFoot));
@@ -306,11 +341,13 @@ Node clutter() {
         drawn += Node{onions}.scaled(s).at(camera({at.x, at.y, at.z}));
     }
     // A broom leaning in the far right corner.
-    drawn += line(segment(camera({halfWidth - 8, 150, backWallZ - 12}), camera({halfWidth - 34, 16, backWallZ - 30})),
-                  tube("#8a6a3e"), 3.4);
-    drawn += fill(polygon({camera({halfWidth - 30, 20, backWallZ - 28}), camera({halfWidth - 40, 20, backWallZ - 32}),
-                           camera({halfWidth - 50, 0, backWallZ - 36}), camera({halfWidth - 20, 0, backWallZ - 24})}),
-                  linear({{0, "#c8a860"}, {1, "#8a6a38"}}));
+    drawn += line(
+        segment(camera({halfWidth - 8, 150, backWallZ - 12}), camera({halfWidth - 34, 16, backWallZ - 30})),
+        tube("#8a6a3e"), 3.4);
+    drawn += fill(
+        polygon({camera({halfWidth - 30, 20, backWallZ - 28}), camera({halfWidth - 40, 20, backWallZ - 32}),
+                 camera({halfWidth - 50, 0, backWallZ - 36}), camera({halfWidth - 20, 0, backWallZ - 24})}),
+        linear({{0, "#c8a860"}, {1, "#8a6a38"}}));
     return drawn;
 }
 
@@ -326,7 +363,8 @@ Node foreground() {
         rope += ovalLine(middle + Point{0, -1.5}, r, "#4a3622", 8).dashed({2, 5});
     }
     return {glow(c + Point{-150, 10}, {130, 26}, black, .8), Node{rope},
-            fill(Path("M1190 560 L1290 548 L1290 720 L1180 720 Z"), linear({{0, "#3a2a1e"}, {1, "#1a120e"}}, rightwards)),
+            fill(Path("M1190 560 L1290 548 L1290 720 L1180 720 Z"),
+                 linear({{0, "#3a2a1e"}, {1, "#1a120e"}}, rightwards)),
             line(Path("M1190 560 L1180 720"), "#5a4430", 3)};
 }
 
@@ -336,18 +374,20 @@ Node tinCase() {
     const Box box{-w / 2, w / 2, 0, h, -d / 2, d / 2};
     const Plane top = camera.level(caseFoot.y + h);
     const Rect lid{caseFoot.x + box.left, caseFoot.z + box.front, w, d};
-    const Node flat{glow(camera({caseFoot.x - 2, caseFoot.y, caseFoot.z}), {w * 1.6, d * .5}, black, .7),
-                    camera.recedingFaces({caseFoot.x + box.left, caseFoot.x + box.right, caseFoot.y, caseFoot.y + h,
-                                          caseFoot.z + box.front, caseFoot.z + box.back},
-                                         "#9aa0a8"),
-                    fill(top(Path(lid)), linear({{0, "#7a8088"}, {.6, "#b8bec4"}, {1, "#e0e4e8"}}, {1, -.3})),
-                    line(top(Path(Rect{lid.x + 1.6, lid.y + 1.6, lid.width - 3.2, lid.height - 3.2})), "#5a6068", .4),
-                    fill(top(Path(Rect{lid.x + 5, lid.y + 4, 7, 5})), "#7a4a2a").opacity(.5),
-                    rect({-w / 2, -h, w, h}, metal("#a8aeb4", downwards)).at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
-                    line(segment({-w / 2, -h + 1.4}, {w / 2, -h + 1.4}), "#3a3a42", .5)
-                        .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
-                    rect({-2.5, -h + 1.6, 5, 1.6}, metal(brass, downwards))
-                        .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2}))};
+    const Node flat{
+        glow(camera({caseFoot.x - 2, caseFoot.y, caseFoot.z}), {w * 1.6, d * .5}, black, .7),
+        camera.recedingFaces({caseFoot.x + box.left, caseFoot.x + box.right, caseFoot.y, caseFoot.y + h,
+                              caseFoot.z + box.front, caseFoot.z + box.back},
+                             "#9aa0a8"),
+        fill(top(Path(lid)), linear({{0, "#7a8088"}, {.6, "#b8bec4"}, {1, "#e0e4e8"}}, {1, -.3})),
+        line(top(Path(Rect{lid.x + 1.6, lid.y + 1.6, lid.width - 3.2, lid.height - 3.2})), "#5a6068", .4),
+        fill(top(Path(Rect{lid.x + 5, lid.y + 4, 7, 5})), "#7a4a2a").opacity(.5),
+        rect({-w / 2, -h, w, h}, metal("#a8aeb4", downwards))
+            .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
+        line(segment({-w / 2, -h + 1.4}, {w / 2, -h + 1.4}), "#3a3a42", .5)
+            .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
+        rect({-2.5, -h + 1.6, 5, 1.6}, metal(brass, downwards))
+            .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2}))};
     return flat;
 }
 
@@ -381,8 +421,9 @@ Node rock(double split) {
             .at(sense * gap, 0);
     };
     // The crack where the blue shows: a dark seam, and a glint of the gem in it while whole.
-    const Node seam = split > 0 ? Node{} : Node{line(Path("M0 2 L-1 -8 L1 -16 L-1 -24 L0 -30"), "#141014", 1.6),
-                                               dot({0, -12}, 2, radial({{0, "#bfe4ff"}, {1, gemBlue}})).opacity(.9)};
+    const Node seam = split > 0 ? Node{}
+                                : Node{line(Path("M0 2 L-1 -8 L1 -16 L-1 -24 L0 -30"), "#141014", 1.6),
+                                       dot({0, -12}, 2, radial({{0, "#bfe4ff"}, {1, gemBlue}})).opacity(.9)};
     return Node{contactShadow({30 + gap, 5}), half(-1), half(1), seam}
         .filtered(grain({.frequency = {.5, .5}, .strength = .25, .octaves = 2}))
         .scaled(s)
@@ -391,9 +432,7 @@ Node rock(double split) {
 
 Node rockGem() {
     const double r = 3.4 * camera.focalLength / rockFoot.z;
-    return Node{contactShadow({r, r * .3}),
-                cutGem(r).at(0, -r * .8)}
-        .at(rockGemOnStage());
+    return Node{contactShadow({r, r * .3}), cutGem(r).at(0, -r * .8)}.at(rockGemOnStage());
 }
 
 } // namespace level4::art::store

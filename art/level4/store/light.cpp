@@ -49,7 +49,8 @@ Node shaft() {
     Node streaks;
     for (int i = 0; i < 11; ++i) {
         const double share = random.between(0, 1), width = random.between(4, 14);
-        const Point top = windowCorner(windowNear + share * (windowFar - windowNear), random.between(windowSill, windowTop));
+        const Point top = windowCorner(windowNear + share * (windowFar - windowNear),
+                                       random.between(windowSill, windowTop));
         const Point foot = camera({patchNear.x + share * (patchFar.x - patchNear.x), 0,
                                    patchNear.z + random.between(0, 1) * (patchFar.z - patchNear.z)});
         streaks += fill(polygon({top, top + Point{0, width * .6}, foot + Point{width * 1.4, 0}, foot}),
@@ -60,7 +61,8 @@ Node shaft() {
                      windowCorner(windowNear, windowTop).x - camera({patchNear.x, 0, patchNear.z}).x, 380};
     return {Node{streaks}.screened(),
             Node{fill(shaftOutline(), daylight).opacity(.06)}.filtered(blur(8)).screened(),
-            Node{motes(random, reach, {.count = 90, .colour = "#f4f0e8", .radius = 1.3})}.clipped(shaftOutline())};
+            Node{motes(random, reach, {.count = 90, .colour = "#f4f0e8", .radius = 1.3})}.clipped(
+                shaftOutline())};
 }
 
 Node air() {

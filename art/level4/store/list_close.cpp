@@ -8,8 +8,9 @@ Symbol listCloseUp() {
     const Shot s{camera({rollFoot.x + 6, rollFoot.y + 14, rollFoot.z}), 4.6};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop({roomBehind(s, 6), enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), clutter()}, s)},
-                            closeAir("list air")));
+    panel.add(view.backdrop(
+        {roomBehind(s, 6), enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), clutter()}, s)},
+        closeAir("list air")));
     const Point at = enlarged(camera({rollFoot.x, rollFoot.y + 18, rollFoot.z}), s);
     Symbol stages;
     stages.add("obj18", view.thing(enlarged(paperRoll(), s), around(at, 130, 300)));

@@ -23,8 +23,9 @@ Node diamondBorder(Rect strip, Colour first, Colour second, Colour ground) {
     const double h = strip.height, half = h * .42, middle = strip.y + h / 2;
     int index = 0;
     for (double x = strip.x + h * .5; x < strip.right(); x += h, ++index)
-        band += fill(polygon({{x, middle - half}, {x + half, middle}, {x, middle + half}, {x - half, middle}}),
-                     index % 2 ? second : first);
+        band +=
+            fill(polygon({{x, middle - half}, {x + half, middle}, {x, middle + half}, {x - half, middle}}),
+                 index % 2 ? second : first);
     band += line(segment({strip.x, strip.y + h * .08}, {strip.right(), strip.y + h * .08}), ground, h * .08);
     return band.clipped(Path(strip));
 }
@@ -41,12 +42,14 @@ Node diamondWeave(Rect area, Colour cane, double pitch) {
             const Point to = from + Point{reach, -sense * reach};
             const Colour c = tone(cane, (index % 3) * .06 - (sense > 0 ? 0 : .12));
             weave += line(segment(from, to), c, w);
-            weave += line(segment(from + Point{0, -w * .3}, to + Point{0, -w * .3}), tone(c, .3), w * .25).opacity(.6);
+            weave += line(segment(from + Point{0, -w * .3}, to + Point{0, -w * .3}), tone(c, .3), w * .25)
+                         .opacity(.6);
         }
     }
     // Where a rising cane passes under a falling one, a short shadow.
     for (double y = area.y; y < area.bottom(); y += pitch / 2)
-        for (double x = area.x + (int((y - area.y) / (pitch / 2)) % 2) * pitch / 2; x < area.right(); x += pitch)
+        for (double x = area.x + (int((y - area.y) / (pitch / 2)) % 2) * pitch / 2; x < area.right();
+             x += pitch)
             weave += dot({x, y}, w * .35, tone(cane, -.7)).opacity(.5);
     return weave.clipped(Path(area));
 }

@@ -35,13 +35,15 @@ Node ball(double shine) {
         clouds += glow(middle + Point{random.spread(r * .6), random.spread(r * .6)},
                        {r * random.between(.3, .6), r * random.between(.2, .4)}, "#8a8494", .6);
     const Colour inner = mix("#9a96a4", orbLight, shine);
-    return {dot(middle, r, radial({{0, mix("#c8c4d0", white, shine)}, {.55, inner}, {1, mix("#4a4656", "#8a70c8", shine)}},
-                                  {.centre = {.6, .35}, .radius = .75})),
-            Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
-            glow(middle, {r * .6, r * .6}, white, shine),
-            // The window's cold light picked out on the glass, high on the right.
-            oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).rotated(0).opacity(.7),
-            ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
+    return {
+        dot(middle, r,
+            radial({{0, mix("#c8c4d0", white, shine)}, {.55, inner}, {1, mix("#4a4656", "#8a70c8", shine)}},
+                   {.centre = {.6, .35}, .radius = .75})),
+        Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
+        glow(middle, {r * .6, r * .6}, white, shine),
+        // The window's cold light picked out on the glass, high on the right.
+        oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).rotated(0).opacity(.7),
+        ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
 }
 
 /// The rim: a flat brass ring round the ball's lower half, its back behind the glass.
@@ -53,10 +55,16 @@ Node rimBack() {
 Node rimFront() {
     Node drawn{ovalLine(rimMiddle, {rimRadius, rimRadius * rimTilt}, metal(brass, downwards), 3.2)
                    .clipped(Path(Rect{-30, rimMiddle.y, 60, 30}))};
-    // Three claws rise from the rim to hold the ball.
-    for (double x : {-8.0, 0.0, 8.0})
-        drawn += line(Path(rimMiddle + Point{x, 2}).curveTo(rimMiddle + Point{x * 1.3, -4}, rimMiddle + Point{x * 1.2, -8}),
-                      metal(brass), 1.3);
+    // Claws rise from the rim and curl in round the ball to hold it.
+    for (double side : {-1.0, 1.0}) {
+        const Point foot = rimMiddle + Point{side * 11, 1.5};
+        const Path claw = Path(foot)
+                              .curveTo(foot + Point{side * 3.2, -5}, foot + Point{side * 2, -10})
+                              .curveTo(foot + Point{side * 1.2, -11.4}, foot + Point{side * .4, -10.6})
+                              .curveTo(foot + Point{side * 1.2, -6}, foot + Point{-side * 1.6, -1})
+                              .close();
+        drawn += Node{fill(claw, metal(brass, {side, 0})), line(claw, "#4a3010", .25)};
+    }
     for (int k = 0; k < 6; ++k) {
         const Point at = socketFaceOn(k);
         drawn += Node{oval(at, {2.8, 1.8}, "#1a1016"), ovalLine(at, {2.8, 1.8}, tone(brass, .3), .5)};
@@ -75,7 +83,15 @@ Point orbOnStage() {
 }
 
 Node orbStand(double shine) {
-    return Node{foot(), rimBack(), ball(shine), rimFront()}.at(camera.at(standFoot));
+    return Node{orbFoot(), orbInCradle(shine)};
+}
+
+Node orbFoot() {
+    return foot().at(camera.at(standFoot));
+}
+
+Node orbInCradle(double shine) {
+    return Node{rimBack(), ball(shine), rimFront()}.at(camera.at(standFoot));
 }
 
 Node socketGem(int index, double lit) {

@@ -7,7 +7,8 @@ namespace level4::art::store {
 namespace {
 
 // Sounds: the blows on frames 11, 20 and 21, the rock breaking on 29. No label stands on them.
-constexpr int setFrom = 2, firstBlow = 11, secondBlow = 20, thirdBlow = 21, breaks = 29, settled = 38, split = 40;
+constexpr int setFrom = 2, firstBlow = 11, secondBlow = 20, thirdBlow = 21, breaks = 29, settled = 38,
+              split = 40;
 constexpr double zoom = 3.1;
 
 Shot rockShot() {
@@ -43,12 +44,11 @@ Node chiselAt(double in, double jolt) {
 
 /// A wooden mallet swung from the right: `lift` 0 with its face on the chisel's head, 1 raised high.
 Node mallet(double lift, double jolt) {
-    const Node drawn{
-        rect({-8, 28, 16, 240}, tube("#9a7446"), 6),
-        line(segment({-3, 40}, {-3, 250}), "#c8a070", 2).opacity(.4),
-        rect({-64, -31, 128, 62}, tube("#b08850", downwards), 14),
-        rect({-64, -31, 16, 62}, linear({{0, "#8a6438"}, {1, "#5a3e20"}}, downwards), 8),
-        ovalLine({-56, 0}, {5, 24}, "#4a3018", 2).opacity(.5)};
+    const Node drawn{rect({-8, 28, 16, 240}, tube("#9a7446"), 6),
+                     line(segment({-3, 40}, {-3, 250}), "#c8a070", 2).opacity(.4),
+                     rect({-64, -31, 128, 62}, tube("#b08850", downwards), 14),
+                     rect({-64, -31, 16, 62}, linear({{0, "#8a6438"}, {1, "#5a3e20"}}, downwards), 8),
+                     ovalLine({-56, 0}, {5, 24}, "#4a3018", 2).opacity(.5)};
     const Point head = chiselHead(jolt) + Point{41, -49} + Point{90, -200} * lift;
     return drawn.rotated(-50 - 35 * lift)
         .at(head)
@@ -67,7 +67,8 @@ Node cracks(double share) {
             at = at + polar({random.between(12, 24)}, heading + random.spread(35));
             course.push_back(at);
         }
-        drawn += Node{line(polyline(course), "#161214", 2.4), line(polyline(course), "#c8c4c0", 1).at(1.4, 1.2).opacity(.5)};
+        drawn += Node{line(polyline(course), "#161214", 2.4),
+                      line(polyline(course), "#c8c4c0", 1).at(1.4, 1.2).opacity(.5)};
     }
     return drawn;
 }
@@ -78,7 +79,8 @@ Node chips(double share) {
     Node drawn;
     for (int i = 0; i < 16; ++i) {
         const Point to = crack() + polar({random.between(40, 140) * share}, random.between(190, 350));
-        drawn += dot(to + Point{0, 80 * share * share}, random.between(2, 5), random.chance(.5) ? Colour("#9a9690") : Colour("#5a5658"));
+        drawn += dot(to + Point{0, 80 * share * share}, random.between(2, 5),
+                     random.chance(.5) ? Colour("#9a9690") : Colour("#5a5658"));
     }
     return Node{drawn}.opacity(1 - share * .6);
 }
@@ -99,21 +101,25 @@ Symbol rockCloseUp() {
     stages.add(view.sprite(rockIn(0))).until(breaks - 1);
     // The chisel comes to the crack and is set in it; the mallet is raised behind it.
     stages.flipbook(setFrom, firstBlow - 1, 5, [&](double share) {
-        return view.sprite({chiselAt(std::min(1.0, share * 1.6), 0), mallet(1 - std::max(0.0, share * 2 - 1) * .2, 0)});
+        return view.sprite(
+            {chiselAt(std::min(1.0, share * 1.6), 0), mallet(1 - std::max(0.0, share * 2 - 1) * .2, 0)});
     });
     stages.add(view.sprite({chiselAt(1, 1), mallet(0, 1), chips(.3)})).frame(firstBlow);
     stages.flipbook(firstBlow + 1, secondBlow - 1, 4, [&](double share) {
-        return view.sprite({cracks(.3), chiselAt(1, 1), mallet(sine(share * 180), 1), chips(.3 + .7 * share)});
+        return view.sprite(
+            {cracks(.3), chiselAt(1, 1), mallet(sine(share * 180), 1), chips(.3 + .7 * share)});
     });
     stages.add(view.sprite({cracks(.5), chiselAt(1, 1.6), mallet(0, 1.6), chips(.2)})).frame(secondBlow);
     stages.add(view.sprite({cracks(.7), chiselAt(1, 2.2), mallet(.05, 2.2), chips(.4)})).frame(thirdBlow);
     // The crack runs through; the tools are drawn back.
     stages.flipbook(thirdBlow + 1, breaks - 1, 4, [&](double share) {
-        return view.sprite({cracks(.7 + .3 * share), chiselAt(1 - share, 2.2 * (1 - share)), mallet(share, 0)});
+        return view.sprite(
+            {cracks(.7 + .3 * share), chiselAt(1 - share, 2.2 * (1 - share)), mallet(share, 0)});
     });
     // The two halves fall apart and rock to rest either side of the gem.
     stages.flipbook(breaks, settled, 6, [&](double share) {
-        return view.sprite({rockIn(smooth(share) * (1 + .15 * sine(share * 540) * (1 - share))), enlarged(rockGem(), s)});
+        return view.sprite(
+            {rockIn(smooth(share) * (1 + .15 * sine(share * 540) * (1 - share))), enlarged(rockGem(), s)});
     });
     stages.add(view.sprite(rockIn(1))).frames(settled + 1, split);
     const Point gem = enlarged(rockGemOnStage(), s);

@@ -43,15 +43,18 @@ Symbol orbClip(const View& view) {
         clip.add("i" + std::to_string(k + 1), socketMark(view, k)).frame(1);
     // Whole, the orb lights the room about it, most of all the shelves on the left.
     clip.add(Picture(orbLightMap(.7), stage)).frame(2).additive().passive();
+    clip.add(view.sprite(orbFoot())).frame(2);
     Node lit;
     for (int k = 0; k < 6; ++k)
         lit += socketGem(k, 1);
-    clip.add("obj24", view.thing(Node{orbStand(1), lit}, around(orbOnStage() + Point{0, 8}, 110, 110))).frame(2);
+    clip.add("obj24", view.thing(Node{orbInCradle(1), lit}, around(orbOnStage() + Point{0, 8}, 110, 110)))
+        .frame(2);
     return clip;
 }
 
 Node backdropPaint() {
-    return {ceiling(), walls(), floorBoards(), doorway(), window(), shelves(), shelfGoods(), beanBasket(), clutter()};
+    return {ceiling(), walls(),      floorBoards(), doorway(), window(),
+            shelves(), shelfGoods(), beanBasket(),  clutter()};
 }
 
 Symbol storeRoom() {
@@ -59,13 +62,16 @@ Symbol storeRoom() {
     Symbol room;
     room.add(view.backdrop(backdropPaint(), shaft()));
     room.add("mc15", cabinetClip(view));
-    room.add("mc9", holding(view, {{"obj14", starBox()}}, around(camera({boxFoot.x, boxFoot.y + 6, boxFoot.z}), 100, 90)));
-    room.add("mc14", holding(view, {{"obj18", paperRoll()}}, around(camera({rollFoot.x, rollFoot.y + 16, rollFoot.z}), 90, 100)));
+    room.add("mc9", holding(view, {{"obj14", starBox()}},
+                            around(camera({boxFoot.x, boxFoot.y + 6, boxFoot.z}), 100, 90)));
+    room.add("mc14", holding(view, {{"obj18", paperRoll()}},
+                             around(camera({rollFoot.x, rollFoot.y + 16, rollFoot.z}), 90, 100)));
     room.add(view.sprite(tallJar())).passive();
     room.add("mc13", basketClip(view));
     room.add(view.sprite(barrel())).passive();
     room.add("mc16", orbClip(view));
-    room.add("mc11", holding(view, {{"obj15", chisel(0)}}, around(camera({chiselFoot.x, chiselFoot.y + 10, chiselFoot.z}), 90, 100)));
+    room.add("mc11", holding(view, {{"obj15", chisel(0)}},
+                             around(camera({chiselFoot.x, chiselFoot.y + 10, chiselFoot.z}), 90, 100)));
     room.add(view.sprite(sacks())).passive();
     room.add("mc10", holding(view, {{"obj23", tinCase()}}, around(camera(caseFoot), 100, 80)));
     room.add("mc12", rockClip(view));
@@ -79,7 +85,7 @@ Symbol storeRoom() {
         around(camera({rockFoot.x, 14, rockFoot.z}), 160, 110),
         around(camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 130, 96),
         around(camera({rollFoot.x, rollFoot.y + 16, rollFoot.z}), 96, 110),
-        around(cabinetOnStage(), 200, 170),
+        around(cabinetOnStage(), 190, 136),
         around(orbOnStage() + Point{0, 14}, 110, 130),
     };
     for (int number = 9; const Rect& area : hotspots)

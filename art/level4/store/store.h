@@ -117,6 +117,10 @@ Node button(bool pressed);
 // orb.cpp
 /// The clouded ball in its brass cradle, its rim set with six sockets; `glow` from 0 clouded to 1 shining.
 Node orbStand(double glow);
+/// The stand's turned brass foot, which stays on the barrel when the orb is taken.
+Node orbFoot();
+/// The ball in its cradle ring, which is lifted away whole.
+Node orbInCradle(double glow);
 /// A gem seated in socket `index` (0 to 5), lit by a share once all are in.
 Node socketGem(int index, double lit);
 Point socketOnStage(int index);
