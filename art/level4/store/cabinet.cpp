@@ -64,6 +64,10 @@ Node inside() {
         drawn +=
             rect({x, -(cabinetTop - 6), 11, 20}, face(mix(straw, indigo, random.between(0, .5)))).at(back);
     }
+    // Little of the window's light reaches in past the doors.
+    drawn += rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2},
+                  linear({{0, black, .55}, {1, black, .25}}, rightwards))
+                 .at(back);
     return drawn;
 }
 

@@ -19,10 +19,14 @@ Node crock(double radius, double height, Colour glaze, Random& random) {
                               {radius * .7, height * .92},
                               {radius * .74, height}},
                              tube(glaze));
-    const Node bare = turned({{radius * .8, 0}, {radius * .98, height * .22}}, tube("#c8a47c"));
+    const Node bare = turned({{radius * .8, 0}, {radius * .96, height * .3}}, tube("#c8a47c"));
     Node drips;
     for (int i = 0; i < 4; ++i)
-        drips += oval({random.spread(radius * .7), -height * .24}, {1.2, 2.6}, tone(glaze, -.1));
+        drips += fill(Path(Point{-1.2, -height * .3})
+                          .curveTo({-1.2, -height * .18}, {1.2, -height * .18}, {1.2, -height * .3})
+                          .close(),
+                      tone(glaze, -.1))
+                     .at(random.spread(radius * .7), 0);
     return {
         contactShadow({radius * 1.1, 2}),
         body,
@@ -131,13 +135,17 @@ Node tallJar() {
 }
 
 Node paperRoll() {
-    // Tucked upright behind the tall jar's shoulder, tied with string.
-    const double r = 2.8, h = 26;
-    return Node{rect({-r, -h, 2 * r, h}, tube("#e8dcb8")), oval({0, -h}, {r, 1.2}, "#f4ecd4"),
-                ovalLine({0, -h}, {r * .5, .6}, "#b8a884", .5),
-                line(segment({-r, -h * .5}, {r, -h * .5 + 1}), "#8a6a44", .8),
-                line(Path("M2 -13 C5 -10 4 -6 6 -3"), "#8a6a44", .5)}
-        .rotated(-8)
+    // Tucked upright behind the tall jar, its top leaning out over the jar's shoulder, tied with string.
+    const double r = 3, h = 40;
+    return Node{rect({-r, -h, 2 * r, h}, tube("#e8dcb8")),
+                // The roll's end shows its turns of paper.
+                oval({0, -h}, {r, 1.3}, "#f4ecd4"), ovalLine({0, -h}, {r * .6, .8}, "#b8a884", .4),
+                ovalLine({0, -h}, {r * .25, .35}, "#b8a884", .4),
+                line(Path("M-3 -30 C-1 -29 1 -29.4 3 -30.6"), "#7a5a34", .9),
+                line(Path("M1 -29.6 C3 -27 2 -24 4 -22"), "#7a5a34", .6),
+                // A curl of the outer sheet lifting away.
+                fill(Path("M3 -40 C5 -38 6 -35 4 -33 L3 -34 Z"), "#d8ccaa")}
+        .rotated(-12)
         .at(camera.at(rollFoot));
 }
 
@@ -275,8 +283,8 @@ Node sacks() {
             stripes += line(segment({span.x, y}, {span.right(), y + 2}), tone(indigo, .1), 1.4);
         return Node{fill(body, radial({{0, tone(cloth, .3)}, {.65, cloth}, {1, tone(cloth, -.5)}},
                                       {.centre = {.72, .3}, .radius = .85})),
-                    Node{threads}.opacity(.45).clipped(body), Node{stripes}.opacity(.55).clipped(body),
-                    line(body, tone(cloth, -.65), .7)};
+                    Node{threads}.opacity(.3).clipped(body), Node{stripes}.opacity(.55).clipped(body),
+                    line(body, tone(cloth, -.65), .3)};
     };
     const Colour back = "#a8905e", front = "#c4aa78";
     const Path tied = Path(Point{-26, 0})
@@ -309,7 +317,7 @@ Node sacks() {
                           .close();
     const Node before{contactShadow({36, 5}), burlap(flat, {-42, -62, 84, 62}, front),
                       fill(fold, linear({{0, tone(front, .3)}, {1, tone(front, -.1)}})),
-                      line(fold, tone(front, -.5), .6),
+                      line(fold, tone(front, -.5), .3),
                       // Meal dusted out of the seam onto the boards.
                       glow({18, 1}, {14, 2.4}, "#f0e4c8", .6)};
     return Node{behind.at(30, -8), before}.scaled(s).at(camera(sackFoot));

@@ -6,7 +6,7 @@ namespace level4::art::store {
 namespace {
 
 /// Where the shaft lands: a patch on the floor left of the barrel and across its head.
-constexpr Position patchNear{-120, 0, 215}, patchFar{40, 0, 300};
+constexpr Position patchNear{-170, 0, 262}, patchFar{10, 0, 345};
 
 Point windowCorner(double z, double y) {
     return camera({halfWidth, y, z});
@@ -35,6 +35,14 @@ Node roomLight() {
             .filtered(blur(12))
             .screened(),
         glow(camera(barrelFoot) + Point{20, -190}, {130, 70}, "#b8bcc8", .8).screened(),
+        // The barrel stands in the shaft and throws its shadow forward and to the left across the boards.
+        fill(ground(polygon({{barrelFoot.x - barrelRadius, barrelFoot.z},
+                             {barrelFoot.x + barrelRadius * .7, barrelFoot.z - 8},
+                             {barrelFoot.x - 60, barrelFoot.z - 80},
+                             {barrelFoot.x - 150, barrelFoot.z - 60}})),
+             "#1a1418")
+            .opacity(.8)
+            .filtered(blur(9)),
         // The hall's amber through the doorway, on the floor and the leaf.
         glow(camera({-halfWidth + 20, 40, (doorNear + doorFar) / 2}), {120, 200}, "#b07038", .8).screened(),
         // The dark corners: under the shelves, behind the sacks, up in the eaves on the left.

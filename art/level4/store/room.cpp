@@ -65,7 +65,7 @@ Symbol storeRoom() {
     room.add("mc9", holding(view, {{"obj14", starBox()}},
                             around(camera({boxFoot.x, boxFoot.y + 6, boxFoot.z}), 100, 90)));
     room.add("mc14", holding(view, {{"obj18", paperRoll()}},
-                             around(camera({rollFoot.x, rollFoot.y + 16, rollFoot.z}), 90, 100)));
+                             around(camera({rollFoot.x - 5, rollFoot.y + 26, rollFoot.z}), 90, 100)));
     room.add(view.sprite(tallJar())).passive();
     room.add("mc13", basketClip(view));
     room.add(view.sprite(barrel())).passive();
@@ -84,7 +84,7 @@ Symbol storeRoom() {
         around(camera({chiselFoot.x + 4, chiselFoot.y + 10, chiselFoot.z}), 96, 120),
         around(camera({rockFoot.x, 14, rockFoot.z}), 160, 110),
         around(camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 130, 96),
-        around(camera({rollFoot.x, rollFoot.y + 16, rollFoot.z}), 96, 110),
+        around(camera({rollFoot.x - 5, rollFoot.y + 26, rollFoot.z}), 96, 110),
         around(cabinetOnStage(), 190, 136),
         around(orbOnStage() + Point{0, 14}, 110, 130),
     };
