@@ -5,12 +5,12 @@ namespace level4::art::store {
 namespace {
 
 Symbol chiselCloseUp() {
-    const Shot s{camera({chiselFoot.x, chiselFoot.y + 10, chiselFoot.z}), 5};
+    const Shot s{aboveBarrelHead(chiselOnHead, 10), 5};
     const View view = closeUpView(s);
     Symbol panel;
     panel.add(view.backdrop({roomBehind(s, 6), enlarged(barrel(s.zoom), s)},
                             Node{enlarged(shaft(), s), closeAir("chisel air")}));
-    const Point at = enlarged(camera({chiselFoot.x, chiselFoot.y + 12, chiselFoot.z}), s);
+    const Point at = enlarged(aboveBarrelHead(chiselOnHead, 14), s);
     Symbol stages;
     stages.add("obj15", view.thing(enlarged(chisel(0), s), around(at, 160, 320)));
     panel.add("mc11", stages);

@@ -222,17 +222,20 @@ Node barrel(double zoom) {
                      .curveTo({r * 1.08, -h / 2}, {r, 0})
                      .close(),
                  linear({{0, black, .55}, {.55, black, .1}, {.85, white, .12}, {1, black, .2}}, rightwards));
-    for (double y : {6.0, 22.0, h - 22, h - 6})
-        body += line(Path(Point{-r * (y < h / 2 ? 1.03 : 1.03), -y}).curveTo({0, -y + 3}, {r * 1.03, -y}),
-                     metal("#5a4a3e", downwards), 3.4);
+    // The hoops wrap round the staves, following the curve of the head.
+    for (double y : {6.0, 22.0, h - 22, h - 6}) {
+        const double bow = r * headTilt * 1.33, wide = r * (y > 10 && y < h - 10 ? 1.05 : 1.01);
+        body += line(Path(Point{-wide, -y}).curveTo({-wide, -y + bow}, {wide, -y + bow}, {wide, -y}),
+                     metal("#5a4a3e", downwards), 2.6);
+    }
     // The head: end grain, a wide ring, seen from above.
-    const double headDepth = r * .34;
+    const double headDepth = r * headTilt;
     body += oval({0, -h}, {r, headDepth}, linear({{0, "#a88a64"}, {1, "#6a5034"}}, rightwards));
     for (double x = -r + 9; x < r; x += 9)
         body += line(segment({x, -h - headDepth * std::sqrt(std::max(0.0, 1 - x * x / (r * r)))},
                              {x, -h + headDepth * std::sqrt(std::max(0.0, 1 - x * x / (r * r)))}),
                      "#4a3420", .5);
-    body += ovalLine({0, -h}, {r, headDepth}, metal("#4a3e34"), 2.6);
+    body += ovalLine({0, -h}, {r, headDepth}, metal("#5a4e44"), 1.6);
     return Node{body}
         .filtered(grain({.frequency = {.15 * zoom, .02 * zoom}, .strength = .25, .octaves = 2}))
         .scaled(s)
@@ -256,13 +259,26 @@ Node chiselShape() {
         .at(0, -1.5);
 }
 
+Placement onBarrelHead(Point point) {
+    const double s = camera.focalLength / barrelFoot.z;
+    const Point at = camera(barrelFoot) + Point{point.x, -barrelHeight + point.y * headTilt} * s;
+    return {{s, 0}, {0, s}, at};
+}
+
+Point aboveBarrelHead(Point point, double height) {
+    const Placement place = onBarrelHead(point);
+    return place.origin + Point{0, -height * place.yAxis.y};
+}
+
 Node chisel(double pulled) {
     // Driven into the head by its blade; pulled, it rises out of the wood.
     const double rise = pulled * 20;
-    return Node{glow({1, 1}, {8, 2}, black, .7).opacity(1 - pulled), chiselShape().at(0, 2 - rise)}
+    // Its blade is buried in the wood; the split it opened shows round the shank.
+    const Node standing = chiselShape().at(0, 6 - rise).clipped(Path(Rect{-12, -60, 24, 60.4}));
+    return Node{glow({1, 1}, {8, 2}, black, .7).opacity(1 - pulled),
+                line(segment({-4, .3}, {4, -.3}), "#1a100a", 1).opacity(1 - pulled), standing}
         .rotated(8)
-        .scaled(camera.focalLength / chiselFoot.z)
-        .at(camera(chiselFoot));
+        .at(onBarrelHead(chiselOnHead));
 }
 
 Node sacks() {

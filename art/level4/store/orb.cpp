@@ -8,7 +8,7 @@ namespace {
 constexpr double ballRadius = 14, cradleHeight = 10, rimRadius = 19, rimTilt = .34;
 
 double unit() {
-    return camera.focalLength / standFoot.z;
+    return camera.focalLength / barrelFoot.z;
 }
 
 /// The middle of the rim, above the stand's foot, in centimetres face-on.
@@ -75,11 +75,11 @@ Node rimFront() {
 } // namespace
 
 Point socketOnStage(int index) {
-    return camera.at(standFoot).origin + socketFaceOn(index) * unit();
+    return onBarrelHead(standOnHead).origin + socketFaceOn(index) * unit();
 }
 
 Point orbOnStage() {
-    return camera.at(standFoot).origin + (rimMiddle + Point{0, -ballRadius * .55}) * unit();
+    return onBarrelHead(standOnHead).origin + (rimMiddle + Point{0, -ballRadius * .55}) * unit();
 }
 
 Node orbStand(double shine) {
@@ -87,11 +87,11 @@ Node orbStand(double shine) {
 }
 
 Node orbFoot() {
-    return foot().at(camera.at(standFoot));
+    return foot().at(onBarrelHead(standOnHead));
 }
 
 Node orbInCradle(double shine) {
-    return Node{rimBack(), ball(shine), rimFront()}.at(camera.at(standFoot));
+    return Node{rimBack(), ball(shine), rimFront()}.at(onBarrelHead(standOnHead));
 }
 
 Node socketGem(int index, double lit) {
@@ -100,7 +100,7 @@ Node socketGem(int index, double lit) {
                         radial({{0, mix("#bfe4ff", white, lit)}, {.5, gemBlue}, {1, tone(gemBlue, -.5)}},
                                {.centre = {.6, .3}})),
                    dot(at + Point{.6, -1.2}, .45, white), glow(at, {4, 3}, "#a8d4ff", lit * .9)};
-    return gem.at(camera.at(standFoot));
+    return gem.at(onBarrelHead(standOnHead));
 }
 
 Node orbLightMap(double strength) {

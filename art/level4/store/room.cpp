@@ -70,8 +70,8 @@ Symbol storeRoom() {
     room.add("mc13", basketClip(view));
     room.add(view.sprite(barrel())).passive();
     room.add("mc16", orbClip(view));
-    room.add("mc11", holding(view, {{"obj15", chisel(0)}},
-                             around(camera({chiselFoot.x, chiselFoot.y + 10, chiselFoot.z}), 90, 100)));
+    room.add("mc11",
+             holding(view, {{"obj15", chisel(0)}}, around(aboveBarrelHead(chiselOnHead, 12), 90, 100)));
     room.add(view.sprite(sacks())).passive();
     room.add("mc10", holding(view, {{"obj23", tinCase()}}, around(camera(caseFoot), 100, 80)));
     room.add("mc12", rockClip(view));
@@ -81,7 +81,7 @@ Symbol storeRoom() {
     const Rect hotspots[] = {
         around(camera({boxFoot.x, boxFoot.y + 6, boxFoot.z}), 110, 100),
         around(camera({caseFoot.x, caseFoot.y + 2, caseFoot.z}), 130, 100),
-        around(camera({chiselFoot.x + 4, chiselFoot.y + 10, chiselFoot.z}), 96, 120),
+        around(aboveBarrelHead(chiselOnHead + Point{3, 0}, 12), 96, 120),
         around(camera({rockFoot.x, 14, rockFoot.z}), 160, 110),
         around(camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 130, 96),
         around(camera({rollFoot.x - 5, rollFoot.y + 26, rollFoot.z}), 96, 110),

@@ -31,9 +31,11 @@ inline constexpr double cabinetFront = backWallZ - 20;
 
 inline constexpr Position barrelFoot{-10, 0, 252};
 inline constexpr double barrelRadius = 36, barrelHeight = 74;
-/// On the barrel head: the orb's stand in the middle and the chisel driven in near its right edge.
-inline constexpr Position standFoot{-20, barrelHeight, 258};
-inline constexpr Position chiselFoot{24, barrelHeight, 238};
+/// How flat the barrel head looks from the eye: a centimetre of its depth is this much of one upright.
+inline constexpr double headTilt = .34;
+/// On the barrel head, across from its middle and forward of it in centimetres: the orb's stand just left of
+/// the middle and the chisel driven in near its right edge.
+inline constexpr Point standOnHead{-18, -4}, chiselOnHead{22, 8};
 
 inline constexpr Position sackFoot{168, 0, 318};
 inline constexpr Position caseFoot{162, 52, 312};
@@ -80,6 +82,10 @@ Node basketGem(int index);
 Node cutGem(double radius);
 Point basketGemOnStage(int index);
 Node barrel(double zoom = 1);
+/// Lays a face-on drawing in centimetres on the barrel head, at a point of it.
+Placement onBarrelHead(Point point);
+/// Where a point a height above the barrel head lands on the stage.
+Point aboveBarrelHead(Point point, double height);
 Node chisel(double pulled);
 /// The chisel alone in centimetres, upright, its blade's edge on the origin.
 Node chiselShape();
