@@ -9,12 +9,15 @@ Symbol basketCloseUp() {
     const View view = closeUpView(s);
     Symbol panel;
     panel.add(view.backdrop(
-        {roomBehind(s, 6), enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), beanBasket()}, s)},
+        {roomBehind(s, 6),
+         enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), beanBasket(), shelfUprights()}, s)},
         closeAir("basket air")));
     Symbol stages;
     for (int k = 0; k < 2; ++k)
         stages.add(k == 0 ? "obj17" : "obj17a",
-                   view.thing(enlarged(basketGem(k), s), around(enlarged(basketGemOnStage(k), s), 120, 120)));
+                   gleaming(view, enlarged(basketGem(k), s), enlarged(basketGemOnStage(k), s),
+                            2.4 * camera.focalLength / basketFoot.z * s.zoom,
+                            around(enlarged(basketGemOnStage(k), s), 120, 120)));
     panel.add("mc13", stages);
     return panel;
 }

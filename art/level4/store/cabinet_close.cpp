@@ -102,8 +102,14 @@ Symbol stages(const View& view) {
     const auto onShelf = [](double across) {
         return enlarged(camera(cabinetShelf(across, 8)), cabinetShot()) + Point{0, -14};
     };
-    clip.add("obj17b", view.thing(gemLying(.3), around(onShelf(.3), 96, 110))).frame(opened);
-    clip.add("obj17c", view.thing(gemLying(.5), around(onShelf(.5), 96, 110))).frame(opened);
+    const double r = 2.6 * camera.focalLength / (cabinetFront + 8) * zoom;
+    const auto gem = [&](double across) {
+        return gleaming(view, gemLying(across),
+                        enlarged(camera(cabinetShelf(across, 8)), cabinetShot()) + Point{0, -r * .6}, r,
+                        around(onShelf(across), 96, 110));
+    };
+    clip.add("obj17b", gem(.3)).frame(opened);
+    clip.add("obj17c", gem(.5)).frame(opened);
     clip.add("obj22", view.thing(keyLying(), around(onShelf(.72), 110, 110))).frame(opened);
     return clip;
 }

@@ -26,8 +26,8 @@ View closeUpView(const Shot& shot) {
 }
 
 Node roomBehind(const Shot& shot, double softness) {
-    const Node room{walls(),   ceiling(),    floorBoards(), doorway(), window(),
-                    shelves(), shelfGoods(), barrel(),      sacks()};
+    const Node room{walls(),   ceiling(),    floorBoards(),   doorway(), window(),
+                    shelves(), shelfGoods(), shelfUprights(), barrel(),  sacks()};
     return outOfFocus(enlarged(room, shot), tone(board, -.45), softness);
 }
 
@@ -43,6 +43,13 @@ Node closeAir(std::string_view name) {
 
 Picture litInPlace(const View& view, const Node& drawing, Point place) {
     return Picture(lit(view.lightMap, drawing.at(place)).at(place * -1)).withDetail(1.3);
+}
+
+Symbol gleaming(const View& view, const Node& gem, Point at, double radius, Rect touch) {
+    // The glass catches what little light there is: a point of it stays bright whatever the shade.
+    const Node glint{glow(at + Point{radius * .2, -radius * .3}, {radius * 1.1, radius * .9}, "#a8d8ff", .35),
+                     dot(at + Point{radius * .25, -radius * .25}, radius * .16, white)};
+    return pressable(Picture(Node{lit(view.lightMap, gem), glint.screened()}), touch);
 }
 
 Rect around(Point middle, double width, double height) {

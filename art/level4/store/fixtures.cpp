@@ -19,7 +19,7 @@ Node crock(double radius, double height, Colour glaze, Random& random) {
                               {radius * .7, height * .92},
                               {radius * .74, height}},
                              tube(glaze));
-    const Node bare = turned({{radius * .8, 0}, {radius * .96, height * .3}}, tube("#c8a47c"));
+    const Node bare = turned({{radius * .8, 0}, {radius * .96, height * .3}}, tube("#a8845c"));
     Node drips;
     for (int i = 0; i < 4; ++i)
         drips += fill(Path(Point{-1.2, -height * .3})
@@ -55,6 +55,9 @@ Node shelfBoard(double y) {
             fill(camera.front(backWallZ)(Path(Rect{shelfLeft, -(y - 4), shelfRight - shelfLeft, 16})),
                  linear({{0, black, .5}, {1, black, 0}})),
             camera.recedingFaces(b, tone(board, .15)),
+            fill(camera.level(y)(
+                     Path(Rect{shelfLeft, shelfFront, shelfRight - shelfLeft, backWallZ - shelfFront})),
+                 linear({{0, tone(board, .05)}, {1, tone(board, .35)}})),
             // The painted border along the edge: faded indigo and terracotta diamonds on straw.
             diamondBorder(edge, indigo, terracotta, tone(straw, -.1)).at(onFront(shelfFront)),
             rect(edge, linear({{0, white, .12}, {1, black, .35}})).at(onFront(shelfFront))};
@@ -64,10 +67,15 @@ Node shelfBoard(double y) {
 
 Node shelves() {
     Node drawn;
-    // Two uprights at the ends and one in the middle, standing in front of the boards.
     for (const double y : shelfBoards)
         drawn += shelfBoard(y);
-    for (const double x : {shelfLeft, (shelfLeft + shelfRight) / 2 - 3, shelfRight - 6}) {
+    return Node{drawn}.filtered(grain({.frequency = {.03, .3}, .strength = .25, .octaves = 2}));
+}
+
+Node shelfUprights() {
+    // Two uprights at the ends and one between, standing in front of the boards.
+    Node drawn;
+    for (const double x : {shelfLeft, -150.0, shelfRight - 6}) {
         const Box post{x, x + 6, 0, shelfBoards[3] + 14, shelfFront - 2, shelfFront + 4};
         drawn += Node{camera.recedingFaces(post, tone(board, -.1)),
                       rect({x, -(shelfBoards[3] + 14), 6, shelfBoards[3] + 14},
@@ -95,11 +103,11 @@ Node shelfGoods() {
     // Third board: baskets of onions and a row of little pots.
     place(lidBasket(40, 22), -206, 1, shelfFront + 14);
     for (int i = 0; i < 4; ++i)
-        place(crock(5, 11, glazes[(i + 2) % 6], random), -150 + i * 15, 1, shelfFront + 12);
+        place(crock(5, 11, glazes[(i + 2) % 6], random), -140 + i * 15, 1, shelfFront + 12);
     place(crock(10, 26, glazes[5], random), -84, 1, shelfFront + 12);
     // Bottom board: a big crock beside the bean basket.
     place(crock(13, 34, glazes[0], random), -214, 0, shelfFront + 12);
-    place(crock(10, 24, glazes[1], random), -90, 0, shelfFront + 12);
+    place(crock(9, 22, glazes[1], random), -70, 0, shelfFront + 12);
     return goods;
 }
 

@@ -123,7 +123,11 @@ Symbol rockCloseUp() {
     });
     stages.add(view.sprite(rockIn(1))).frames(settled + 1, split);
     const Point gem = enlarged(rockGemOnStage(), s);
-    stages.add("obj17e", view.thing(enlarged(rockGem(), s), around(gem, 150, 150))).frame(split);
+    stages
+        .add("obj17e", gleaming(view, enlarged(rockGem(), s),
+                                gem + Point{0, -3.4 * camera.focalLength / rockFoot.z * zoom * .8},
+                                3.4 * camera.focalLength / rockFoot.z * zoom, around(gem, 150, 150)))
+        .frame(split);
     addLockedSpot(stages, 1, around(crack() + Point{0, 20}, 220, 240), crack());
 
     Symbol panel;

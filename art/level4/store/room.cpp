@@ -83,10 +83,10 @@ Symbol storeRoom() {
         around(camera({caseFoot.x, caseFoot.y + 2, caseFoot.z}), 130, 100),
         around(aboveBarrelHead(chiselOnHead + Point{3, 0}, 12), 96, 120),
         around(camera({rockFoot.x, 14, rockFoot.z}), 160, 110),
-        around(camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 130, 96),
+        around(camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 114, 96),
         around(camera({rollFoot.x - 5, rollFoot.y + 26, rollFoot.z}), 96, 110),
         around(cabinetOnStage(), 190, 136),
-        around(orbOnStage() + Point{0, 14}, 110, 130),
+        around(orbOnStage() + Point{0, 14}, 100, 130),
     };
     for (int number = 9; const Rect& area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));

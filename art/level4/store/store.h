@@ -44,7 +44,7 @@ inline constexpr Position rockFoot{92, 0, 262};
 /// Where the shelved things stand, by their feet.
 inline constexpr Position boxFoot{-118, shelfBoards[3], shelfFront + 14};
 inline constexpr Position rollFoot{-196, shelfBoards[2], shelfFront + 18};
-inline constexpr Position basketFoot{-150, shelfBoards[0], shelfFront + 10};
+inline constexpr Position basketFoot{-108, shelfBoards[0], shelfFront + 10};
 
 inline constexpr Colour terracotta = "#b4664a", straw = "#d6b35c", indigo = "#4c5c8c", gemBlue = "#3e8fe6";
 inline constexpr Colour plaster = "#b79c80", board = "#7c5b3d", dusk = "#2a1e1a", daylight = "#dfe6ee";
@@ -69,6 +69,8 @@ Node window();
 
 // fixtures.cpp: each drawn where it stands in the room
 Node shelves();
+/// The shelves' uprights, which stand before what the boards hold.
+Node shelfUprights();
 /// What stands on the shelves besides the things to take: jars, crocks and baskets.
 Node shelfGoods();
 Node starBox();
@@ -157,6 +159,8 @@ Node roomBehind(const Shot& shot, double softness);
 Node closeAir(std::string_view name);
 /// A drawing made round the origin, lit where it will stand: for clips that code moves or steps.
 Picture litInPlace(const View& view, const Node& drawing, Point place);
+/// A gem to take, with a glint of light that the shade does not put out.
+Symbol gleaming(const View& view, const Node& gem, Point at, double radius, Rect touch);
 /// A rectangle round a point, at least this wide and high.
 Rect around(Point middle, double width, double height);
 
