@@ -53,8 +53,8 @@ Symbol orbClip(const View& view) {
 }
 
 Node backdropPaint() {
-    return {ceiling(), walls(),      floorBoards(), doorway(), window(),
-            shelves(), shelfGoods(), beanBasket(),  clutter()};
+    return {ceiling(), walls(),      floorBoards(), doorway(),       window(),
+            shelves(), shelfGoods(), beanBasket(),  shelfUprights(), clutter()};
 }
 
 Symbol storeRoom() {
