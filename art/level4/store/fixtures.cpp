@@ -372,6 +372,23 @@ Node clutter() {
                           radial({{0, "#e8b070"}, {.7, "#b06a34"}, {1, "#5a3018"}}, {.centre = {.65, .35}}));
         drawn += Node{onions}.scaled(s).at(camera({at.x, at.y, at.z}));
     }
+    // Two crates stacked in the far right corner, straw spilling from the upper one.
+    for (int k = 0; k < 2; ++k) {
+        const double bottom = k * 34, x0 = 150 + k * 8, z0 = backWallZ - 44;
+        const Box crate{x0, x0 + 70, bottom, bottom + 34, z0, z0 + 40};
+        drawn += camera.recedingFaces(crate, tone(board, .1));
+        const Placement front = camera.front(z0).at({0, 0});
+        Node face{rect({x0, -(bottom + 34), 70, 34}, linear({{0, tone(board, .25)}, {1, tone(board, -.2)}}))};
+        for (double y : {bottom + 11.0, bottom + 22.0})
+            face += line(segment({x0, -y}, {x0 + 70, -y}), "#1e140e", .8);
+        face += line(segment({x0 + 2, -(bottom + 2)}, {x0 + 68, -(bottom + 32)}), tone(board, -.3), 4);
+        face += rectLine({x0, -(bottom + 34), 70, 34}, "#1e140e", .8);
+        drawn += Node{face}.at(front).filtered(lyingWood());
+    }
+    for (int i = 0; i < 24; ++i) {
+        const Point foot = camera({random.between(160, 226), 68, backWallZ - random.between(10, 40)});
+        drawn += line(segment(foot, foot + Point{random.spread(14), -random.between(4, 14)}), "#d8b860", 1);
+    }
     // A broom leaning in the far right corner.
     drawn += line(
         segment(camera({halfWidth - 8, 150, backWallZ - 12}), camera({halfWidth - 34, 16, backWallZ - 30})),
@@ -384,7 +401,7 @@ Node clutter() {
 }
 
 Node foreground() {
-    // A coil of rope and the corner of a crate in the near dark at the lower right.
+    // A coil of rope in the near dark at the lower right.
     const Point c{1150, 700};
     Node rope;
     for (int i = 0; i < 5; ++i) {
@@ -394,10 +411,7 @@ Node foreground() {
         rope += ovalLine(middle + Point{0, -1.5}, r, linear({{0, "#b89a68"}, {1, "#6a5234"}}), 8);
         rope += ovalLine(middle + Point{0, -1.5}, r, "#4a3622", 8).dashed({2, 5});
     }
-    return {glow(c + Point{-150, 10}, {130, 26}, black, .8), Node{rope},
-            fill(Path("M1190 560 L1290 548 L1290 720 L1180 720 Z"),
-                 linear({{0, "#3a2a1e"}, {1, "#1a120e"}}, rightwards)),
-            line(Path("M1190 560 L1180 720"), "#5a4430", 3)};
+    return {glow(c + Point{-150, 10}, {130, 26}, black, .8), Node{rope}};
 }
 
 Node tinCase() {

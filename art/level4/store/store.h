@@ -92,9 +92,9 @@ Node chisel(double pulled);
 /// The chisel alone in centimetres, upright, its blade's edge on the origin.
 Node chiselShape();
 Node sacks();
-/// Herbs and onions hung from the rafters, a broom in the corner.
+/// Herbs and onions hung from the rafters, crates and a broom in the corner.
 Node clutter();
-/// A coil of rope and a crate's corner in the near dark, cropped by the frame.
+/// A coil of rope in the near dark.
 Node foreground();
 Node tinCase();
 /// The lump of rock, split by a share: 0 whole, 1 fallen apart.
