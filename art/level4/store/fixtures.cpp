@@ -445,6 +445,20 @@ Point rockGemOnStage() {
     return camera({rockFoot.x, 3, rockFoot.z - 6});
 }
 
+namespace {
+
+/// Specks of quartz in a fresh break, catching the window's light.
+Node glitter(double sense) {
+    Random random(sense < 0 ? "glitter left" : "glitter right");
+    Node specks;
+    for (int i = 0; i < 14; ++i)
+        specks +=
+            dot({sense * random.between(1, 7), -random.between(2, 27)}, random.between(.15, .35), white);
+    return Node{specks}.opacity(.8);
+}
+
+} // namespace
+
 Node rock(double split) {
     Random random("rock");
     const double s = camera.focalLength / rockFoot.z;
@@ -456,12 +470,29 @@ Node rock(double split) {
         Random shape(sense < 0 ? "rock left" : "rock right");
         const Path outline = ragged(shape, corners);
         Node pits;
-        for (int i = 0; i < 30; ++i)
-            pits += dot({sense * random.between(2, 24), -random.between(2, 28)}, random.between(.4, 1.2),
-                        random.chance(.5) ? Colour("#4a4a52") : Colour("#c8c4c0"));
-        return Node{fill(outline, radial({{0, "#b8b2a6"}, {.6, "#8a857a"}, {1, "#46423a"}},
-                                         {.centre = {sense < 0 ? .3 : .7, .2}, .radius = .9})),
-                    Node{pits}.clipped(outline).opacity(.6), line(outline, "#2a2628", .7)}
+        for (int i = 0; i < 18; ++i)
+            pits += dot({sense * random.between(2, 24), -random.between(2, 28)}, random.between(.3, .8),
+                        random.chance(.5) ? Colour("#3a3a40") : Colour("#d8d4cc"));
+        // Lichen in pale rosettes on the top, where the window light falls.
+        Node lichen;
+        for (int i = 0; i < 5; ++i)
+            lichen += dot({sense * random.between(4, 20), -random.between(18, 28)}, random.between(1, 2.4),
+                          "#b8b890");
+        // Split open, the inner face turns to the eye: paler, glittering, with the hollow where the gem lay.
+        const Path broken = polygon({{0, 2}, {0, -30}, {sense * 7, -26}, {sense * 9, -12}, {sense * 6, 0}});
+        const Node inner =
+            split > 0 ? Node{fill(broken, linear({{0, "#d0c8bc"}, {1, "#8a8478"}}, {sense, .3})),
+                             // The gem left a smooth bluish dip low in the face.
+                             glow({sense * 2.5, -5}, {2.6, 3.4}, "#4a6a9a", .45),
+                             line(Path(Point{sense * .5, -8}).curveTo({sense * 4, -7}, {sense * 4, -2}),
+                                  "#f0ece4", .3)
+                                 .opacity(.6),
+                             line(broken, "#2a2628", .3), glitter(sense)}
+                      : Node{};
+        return Node{fill(outline, radial({{0, "#bab4a8"}, {.6, "#8a857a"}, {1, "#44403a"}},
+                                         {.centre = {sense < 0 ? .4 : .72, .18}, .radius = .9})),
+                    Node{pits}.clipped(outline).opacity(.45), Node{lichen}.clipped(outline).opacity(.5),
+                    line(outline, "#2a2628", .3), Node{inner}.clipped(outline)}
             .at(-sense * 2, 0)
             .rotated(sense * tilt)
             .at(sense * gap, 0);
