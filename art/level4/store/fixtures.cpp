@@ -114,24 +114,19 @@ Node shelfGoods() {
 Node starBox() {
     // A round box of turned pale wood stood on its edge and leant back against the wall, so that its lid,
     // rimmed with a dark band and inlaid with a star of dark wood, faces the room.
-    const double r = 11, lean = .9, depth = 8;
+    const double r = 11, lean = .9;
     const Point middle{0, -r * lean};
-    const Node side =
-        fill(Path(Point{-r, middle.y})
-                 .curveTo({-r, middle.y + r * lean * 1.35}, {r, middle.y + r * lean * 1.35}, {r, middle.y})
-                 .lineTo({r, middle.y - depth * .3})
-                 .curveTo({r, middle.y - depth * .3 - r * 1.3}, {-r, middle.y - depth * .3 - r * 1.3},
-                          {-r, middle.y - depth * .3})
-                 .close(),
-             tube("#a8743e"));
+    // Its turned side shows as a band round the top and right of the lid, where it leans back from the eye.
+    const Node side = Node{oval(middle + Point{1.4, -2.2}, {r, r * lean}, tube("#9a6a38", {1, -1})),
+                           ovalLine(middle + Point{1.4, -2.2}, {r, r * lean}, "#6a4424", .3)};
     const Node star =
         fill(starburst(5, 3, 7.2), linear({{0, "#5a3420"}, {1, "#2a160c"}})).scaled(1, lean).at(middle);
-    return Node{contactShadow({r * .9, 1.6}), side.at(1.2, -depth * .4),
+    return Node{contactShadow({r * .9, 1.6}), side,
                 oval(middle, {r, r * lean},
                      radial({{0, "#f0c48e"}, {.7, "#d09a5e"}, {1, "#a06a36"}}, {.centre = {.6, .35}})),
                 ovalLine(middle, {r - .5, (r - .5) * lean}, "#6a4424", .6),
                 ovalLine(middle, {r - 1.8, (r - 1.8) * lean}, "#4a2a16", 1.1), star,
-                // Turning rings round the star, and the knot of a dowel at the middle.
+                // A turning ring round the star, and a glint where the window finds the varnish.
                 ovalLine(middle, {r - 3.4, (r - 3.4) * lean}, "#b07a44", .3).opacity(.6),
                 dot(middle + Point{3.5, -4}, .7, "#fff0d0").opacity(.6)}
         .at(camera.at(boxFoot));
