@@ -170,11 +170,11 @@ Node fruit(int frame, double r) {
                       .curveTo({-.75 * r, .75 * r}, {-.7 * r, -.7 * r}, {0, -.7 * r})
                       .close();
         break;
-    case 4: // fig: a teardrop, its neck to one side
-        outline = Path(Point{.1 * r, -.85 * r})
-                      .curveTo({.4 * r, -.5 * r}, {.9 * r, 0}, {.65 * r, .5 * r})
-                      .curveTo({.4 * r, .9 * r}, {-.4 * r, .9 * r}, {-.65 * r, .5 * r})
-                      .curveTo({-.9 * r, 0}, {-.2 * r, -.5 * r}, {.1 * r, -.85 * r})
+    case 4: // fig: squat and dark, with a short neck
+        outline = Path(Point{.05 * r, -.62 * r})
+                      .curveTo({.3 * r, -.45 * r}, {.95 * r, -.05 * r}, {.7 * r, .45 * r})
+                      .curveTo({.45 * r, .85 * r}, {-.45 * r, .85 * r}, {-.7 * r, .45 * r})
+                      .curveTo({-.95 * r, -.05 * r}, {-.2 * r, -.45 * r}, {.05 * r, -.62 * r})
                       .close();
         break;
     default: // lemon: pointed at both ends
@@ -191,7 +191,7 @@ Node fruit(int frame, double r) {
     if (frame == 4)
         drawn += Node{dot({0, .55 * r}, r * .08, "#3a1a2a")};
     if (frame != 5) {
-        const double top = frame == 1 ? -.62 * r : frame == 2 ? -.8 * r : frame == 3 ? -.7 * r : -.85 * r;
+        const double top = frame == 1 ? -.62 * r : frame == 2 ? -.8 * r : frame == 3 ? -.7 * r : -.62 * r;
         drawn += line(Path(Point{0, top}).curveTo({.05 * r, top - .2 * r}, {.15 * r, top - .3 * r}),
                       "#5a3a1a", r * .07);
         drawn += fill(Path(Point{.05 * r, top - .15 * r})

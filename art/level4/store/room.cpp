@@ -41,14 +41,15 @@ Symbol orbClip(const View& view) {
     clip.add(view.sprite(orbStand(0))).frame(1);
     for (int k = 0; k < 6; ++k)
         clip.add("i" + std::to_string(k + 1), socketMark(view, k)).frame(1);
-    // Whole, the orb lights the room about it, most of all the shelves on the left.
-    clip.add(Picture(orbLightMap(.7), stage)).frame(2).additive().passive();
     clip.add(view.sprite(orbFoot())).frame(2);
     Node lit;
     for (int k = 0; k < 6; ++k)
         lit += socketGem(k, 1);
-    clip.add("obj24", view.thing(Node{orbInCradle(1), lit}, around(orbOnStage() + Point{0, 8}, 110, 110)))
-        .frame(2);
+    Symbol orb = view.thing(Node{orbInCradle(1), lit}, around(orbOnStage() + Point{0, 8}, 110, 110));
+    // Whole, the orb lights the room about it, most of all the shelves on the left; taken, its light goes
+    // with it.
+    orb.add(Picture(orbLightMap(.5), stage)).additive().passive();
+    clip.add("obj24", orb).frame(2);
     return clip;
 }
 
