@@ -34,15 +34,25 @@ Node ball(double shine) {
     for (int i = 0; i < 9; ++i)
         clouds += glow(middle + Point{random.spread(r * .6), random.spread(r * .6)},
                        {r * random.between(.3, .6), r * random.between(.2, .4)}, "#8a8494", .6);
+    // Milky veils drift in the clouded glass.
+    Node veils;
+    for (int i = 0; i < 8; ++i) {
+        const Point from = middle + Point{random.spread(r * .75), random.spread(r * .6)};
+        const double heading = random.between(0, 360), length = r * random.between(.3, .7);
+        veils += line(
+            Path(from).curveTo(from + polar({length * .5}, heading + 40), from + polar({length}, heading)),
+            "#f0ecf8", r * random.between(.03, .08));
+    }
     const Colour inner = mix("#9a96a4", orbLight, shine);
     return {
         dot(middle, r,
             radial({{0, mix("#c8c4d0", white, shine)}, {.55, inner}, {1, mix("#4a4656", "#8a70c8", shine)}},
                    {.centre = {.6, .35}, .radius = .75})),
         Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
+        Node{veils}.filtered(blur(.5)).clipped(ring(middle, {r * .95})).opacity(.4 * (1 - shine)),
         glow(middle, {r * .6, r * .6}, white, shine),
         // The window's cold light picked out on the glass, high on the right.
-        oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).rotated(0).opacity(.7),
+        oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).opacity(.7),
         ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
 }
 
@@ -59,9 +69,9 @@ Node rimFront() {
     for (double side : {-1.0, 1.0}) {
         const Point foot = rimMiddle + Point{side * 11, 1.5};
         const Path claw = Path(foot)
-                              .curveTo(foot + Point{side * 3.2, -5}, foot + Point{side * 2, -10})
-                              .curveTo(foot + Point{side * 1.2, -11.4}, foot + Point{side * .4, -10.6})
-                              .curveTo(foot + Point{side * 1.2, -6}, foot + Point{-side * 1.6, -1})
+                              .curveTo(foot + Point{side * 2.4, -2.6}, foot + Point{side * 1.6, -5.4})
+                              .curveTo(foot + Point{side * 1, -6.2}, foot + Point{side * .3, -5.6})
+                              .curveTo(foot + Point{side * .6, -3}, foot + Point{-side * 1.6, -.6})
                               .close();
         drawn += Node{fill(claw, metal(brass, {side, 0})), line(claw, "#4a3010", .25)};
     }
@@ -95,12 +105,10 @@ Node orbInCradle(double shine) {
 }
 
 Node socketGem(int index, double lit) {
-    const Point at = socketFaceOn(index);
-    const Node gem{oval(at + Point{0, -.6}, {2.6, 2.1},
-                        radial({{0, mix("#bfe4ff", white, lit)}, {.5, gemBlue}, {1, tone(gemBlue, -.5)}},
-                               {.centre = {.6, .3}})),
-                   dot(at + Point{.6, -1.2}, .45, white), glow(at, {4, 3}, "#a8d4ff", lit * .9)};
-    return gem.at(onBarrelHead(standOnHead));
+    const Point at = socketFaceOn(index) + Point{0, -.6};
+    return Node{cutGem(2.5).at(at), glow(at, {4.4, 3.4}, "#a8d8ff", lit * .9),
+                dot(at + Point{.6, -.9}, .45 * lit, white)}
+        .at(onBarrelHead(standOnHead));
 }
 
 Node orbLightMap(double strength) {
