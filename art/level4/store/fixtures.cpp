@@ -367,6 +367,19 @@ Node clutter() {
                           radial({{0, "#e8b070"}, {.7, "#b06a34"}, {1, "#5a3018"}}, {.centre = {.65, .35}}));
         drawn += Node{onions}.scaled(s).at(camera({at.x, at.y, at.z}));
     }
+    // Round baskets hung from the rafters out of the mice's reach, each on a cord.
+    for (const Position at : {Position{-70, 236, 318}, Position{186, 222, 330}}) {
+        const double s = camera.focalLength / at.z, w = 34, h = 18;
+        const Path bowl =
+            Path(Point{-w / 2, 0}).curveTo({-w / 2, h * 1.2}, {w / 2, h * 1.2}, {w / 2, 0}).close();
+        const Node basket{line(segment({0, -60}, {-w * .35, 0}), "#4a3a26", .6),
+                          line(segment({0, -60}, {w * .35, 0}), "#4a3a26", .6),
+                          diamondWeave({-w / 2, 0, w, h}, straw, 4).clipped(bowl),
+                          fill(bowl, linear({{0, black, .1}, {.7, black, .5}}, rightwards)),
+                          oval({0, 0}, {w / 2, 2.4}, tone(straw, -.5)),
+                          ovalLine({0, 0}, {w / 2, 2.4}, tone(straw, -.1), 1.4)};
+        drawn += Node{basket}.scaled(s).at(camera({at.x, at.y, at.z}));
+    }
     // Two crates stacked in the far right corner, straw spilling from the upper one.
     for (int k = 0; k < 2; ++k) {
         const double bottom = k * 34, x0 = 150 + k * 8, z0 = backWallZ - 44;
