@@ -52,7 +52,7 @@ Node shelfBoard(double y) {
     const Box b{shelfLeft, shelfRight, y - 4, y, shelfFront, backWallZ};
     const Rect edge{shelfLeft, -y, shelfRight - shelfLeft, 4};
     return {// The shade of the board on the wall beneath it.
-            fill(camera.front(backWallZ)(Path(Rect{shelfLeft, -(y - 4), shelfRight - shelfLeft, 16})),
+            fill(camera.front(backWallZ)(Path(Rect{-halfWidth, -(y - 4), shelfRight + halfWidth, 16})),
                  linear({{0, black, .5}, {1, black, 0}})),
             camera.recedingFaces(b, tone(board, .15)),
             fill(camera.level(y)(
