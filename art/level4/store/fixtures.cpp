@@ -388,14 +388,14 @@ Node clutter() {
         const Placement front = camera.front(z0).at({0, 0});
         Node face{rect({x0, -(bottom + 34), 70, 34}, linear({{0, tone(board, .25)}, {1, tone(board, -.2)}}))};
         for (double y : {bottom + 11.0, bottom + 22.0})
-            face += line(segment({x0, -y}, {x0 + 70, -y}), "#1e140e", .8);
+            face += line(segment({x0, -y}, {x0 + 70, -y}), "#1e140e", .4);
         face += line(segment({x0 + 2, -(bottom + 2)}, {x0 + 68, -(bottom + 32)}), tone(board, -.3), 4);
-        face += rectLine({x0, -(bottom + 34), 70, 34}, "#1e140e", .8);
+        face += rectLine({x0, -(bottom + 34), 70, 34}, "#1e140e", .4);
         drawn += Node{face}.at(front).filtered(lyingWood());
     }
     for (int i = 0; i < 24; ++i) {
         const Point foot = camera({random.between(160, 226), 68, backWallZ - random.between(10, 40)});
-        drawn += line(segment(foot, foot + Point{random.spread(14), -random.between(4, 14)}), "#d8b860", 1);
+        drawn += line(segment(foot, foot + Point{random.spread(14), -random.between(4, 14)}), "#d8b860", .5);
     }
     // A broom leaning in the far right corner.
     drawn += line(
@@ -423,7 +423,7 @@ Node foreground() {
 }
 
 Node tinCase() {
-    // Flat, its lid rimmed, lying across the top of the sack.
+    // Flat, its lid rimmed, lying across the folded top of the sack.
     const double w = 30, d = 19, h = 4.4;
     const Box box{-w / 2, w / 2, 0, h, -d / 2, d / 2};
     const Plane top = camera.level(caseFoot.y + h);
@@ -435,7 +435,18 @@ Node tinCase() {
                              "#9aa0a8"),
         fill(top(Path(lid)), linear({{0, "#7a8088"}, {.6, "#b8bec4"}, {1, "#e0e4e8"}}, {1, -.3})),
         line(top(Path(Rect{lid.x + 1.6, lid.y + 1.6, lid.width - 3.2, lid.height - 3.2})), "#5a6068", .4),
-        fill(top(Path(Rect{lid.x + 5, lid.y + 4, 7, 5})), "#7a4a2a").opacity(.5),
+        // Rust blooms in one corner, a dent catches the light, and a streak of the window lies across it.
+        fill(top(Path(Rect{lid.x + 3, lid.y + 3, 6, 4})), "#7a4a2a").opacity(.45),
+        fill(top(polygon({{lid.x + 14, lid.y},
+                          {lid.x + 19, lid.y},
+                          {lid.x + 11, lid.bottom()},
+                          {lid.x + 6, lid.bottom()}})),
+             white)
+            .opacity(.18),
+        line(top(Path(Point{lid.x + 20, lid.y + 12})
+                     .curveTo({lid.x + 23, lid.y + 10}, {lid.x + 25, lid.y + 13})),
+             white, .4)
+            .opacity(.5),
         rect({-w / 2, -h, w, h}, metal("#a8aeb4", downwards))
             .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
         line(segment({-w / 2, -h + 1.4}, {w / 2, -h + 1.4}), "#3a3a42", .5)
