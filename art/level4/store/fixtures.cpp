@@ -199,25 +199,36 @@ Node barrel(double zoom) {
     const Point foot = camera(barrelFoot);
     const double s = camera.focalLength / barrelFoot.z, r = barrelRadius, h = barrelHeight;
     Random random("barrel");
+    // Staves equal round the barrel, so narrower towards its edges; each its own shade of oak, with its
+    // grain running up it and a dark joint to the next.
     Node staves;
-    for (double x = -r; x < r; x += 8) {
-        const double bulge = 3;
-        const Colour c = tone(board, random.spread(.08));
-        staves += fill(Path(Point{x, 0})
-                           .curveTo({x * 1.08, -h / 2}, {x, -h})
-                           .lineTo({x + 8, -h})
-                           .curveTo({(x + 8) * 1.08, -h / 2}, {x + 8, 0})
-                           .close(),
-                       face(c));
-        staves += line(Path(Point{x, 0}).curveTo({x * 1.08 - bulge * 0, -h / 2}, {x, -h}), "#1a100a", .5);
+    constexpr int count = 16;
+    for (int k = 0; k < count; ++k) {
+        const double from = -90 + 180.0 * k / count, to = from + 180.0 / count;
+        const double x0 = r * sine(from), x1 = r * sine(to);
+        const double turn = (from + to) / 2;
+        const Colour c = tone(board, random.spread(.07) + .18 * cosine(turn - 40) - .08);
+        const Path stave = Path(Point{x0, 0})
+                               .curveTo({x0 * 1.08, -h / 2}, {x0, -h})
+                               .lineTo({x1, -h})
+                               .curveTo({x1 * 1.08, -h / 2}, {x1, 0})
+                               .close();
+        staves += fill(stave, face(c));
+        Node grainLines;
+        for (int g = 0; g < 3; ++g) {
+            const double x = x0 + (x1 - x0) * random.between(.15, .85);
+            grainLines +=
+                line(Path(Point{x, -2}).curveTo({x * 1.08 + random.spread(.6), -h / 2}, {x, -h + 2}),
+                     tone(c, -.25), .25);
+        }
+        staves += Node{grainLines}.clipped(stave).opacity(.7);
+        staves += line(Path(Point{x0, 0}).curveTo({x0 * 1.08, -h / 2}, {x0, -h}), "#1a100a", .5);
     }
-    Node body{contactShadow({r * 1.3, 6}),
-              Node{staves}.clipped(Path(Point{-r, 0})
-                                       .curveTo({-r * 1.08, -h / 2}, {-r, -h})
-                                       .lineTo({r, -h})
-                                       .curveTo({r * 1.08, -h / 2}, {r, 0})
-                                       .close()),
-              rect({-r * 1.1, -h, r * 2.2, h}, tube("#000000", rightwards)).opacity(.0)};
+    Node body{contactShadow({r * 1.3, 6}), Node{staves}.clipped(Path(Point{-r, 0})
+                                                                    .curveTo({-r * 1.08, -h / 2}, {-r, -h})
+                                                                    .lineTo({r, -h})
+                                                                    .curveTo({r * 1.08, -h / 2}, {r, 0})
+                                                                    .close())};
     // Lit from the window on the right, falling off into the brown dark on the left.
     body += fill(Path(Point{-r, 0})
                      .curveTo({-r * 1.08, -h / 2}, {-r, -h})
