@@ -211,7 +211,7 @@ Node dialFace(int frame, double r) {
     return {
         dot({r * .08, r * .12}, r * 1.1, black).opacity(.45), dot({}, r * 1.08, metal(brass, {1, 1})),
         dot({}, r * .94, radial({{0, "#fffaf0"}, {.8, "#ece4d4"}, {1, "#b8b0a4"}}, {.centre = {.4, .35}})),
-        ovalLine({}, {r * .8}, indigo, r * .03).opacity(.6), fruit(frame, r * .62)};
+        fruit(frame, r * .62)};
 }
 
 Node button(bool pressed) {

@@ -124,10 +124,8 @@ Node starBox() {
     return Node{contactShadow({r * .9, 1.6}), side,
                 oval(middle, {r, r * lean},
                      radial({{0, "#f0c48e"}, {.7, "#d09a5e"}, {1, "#a06a36"}}, {.centre = {.6, .35}})),
-                ovalLine(middle, {r - .5, (r - .5) * lean}, "#6a4424", .6),
-                ovalLine(middle, {r - 1.8, (r - 1.8) * lean}, "#4a2a16", 1.1), star,
-                // A turning ring round the star, and a glint where the window finds the varnish.
-                ovalLine(middle, {r - 3.4, (r - 3.4) * lean}, "#b07a44", .3).opacity(.6),
+                // The lid's edge is worn dark by hands; a glint where the window finds the varnish.
+                ovalLine(middle, {r - .5, (r - .5) * lean}, "#6a4424", .8), star,
                 dot(middle + Point{3.5, -4}, .7, "#fff0d0").opacity(.6)}
         .at(camera.at(boxFoot));
 }
