@@ -1,0 +1,122 @@
+// The orb's stand on the barrel head: a clouded glass ball in a brass cradle whose rim carries six sockets
+// along its front. Filled and lit, the gems clear the glass and it shines white-violet.
+#include "art/level4/store/store.h"
+
+namespace level4::art::store {
+namespace {
+
+constexpr double ballRadius = 14, cradleHeight = 10, rimRadius = 19, rimTilt = .34;
+
+double unit() {
+    return camera.focalLength / barrelFoot.z;
+}
+
+/// The middle of the rim, above the stand's foot, in centimetres face-on.
+constexpr Point rimMiddle{0, -cradleHeight - 4};
+
+Point socketFaceOn(int index) {
+    // Along the front of the rim, from the left round to the right.
+    const double degrees = 166 - index * 30.4;
+    return rimMiddle + Point{cosine(degrees) * rimRadius, sine(degrees) * rimRadius * rimTilt};
+}
+
+Node foot() {
+    return {contactShadow({14, 3}),
+            turned({{9, 0}, {9.4, 1.6}, {5, 3}, {3, 6}, {3.4, cradleHeight - 1}, {6, cradleHeight}},
+                   metal(tone(brass, -.1), rightwards))};
+}
+
+Node ball(double shine) {
+    const double r = ballRadius;
+    const Point middle = rimMiddle + Point{0, -r * .55};
+    Random random("orb clouds");
+    Node clouds;
+    for (int i = 0; i < 9; ++i)
+        clouds += glow(middle + Point{random.spread(r * .6), random.spread(r * .6)},
+                       {r * random.between(.3, .6), r * random.between(.2, .4)}, "#8a8494", .6);
+    // Milky veils drift in the clouded glass.
+    Node veils;
+    for (int i = 0; i < 8; ++i) {
+        const Point from = middle + Point{random.spread(r * .75), random.spread(r * .6)};
+        const double heading = random.between(0, 360), length = r * random.between(.3, .7);
+        veils += line(
+            Path(from).curveTo(from + polar({length * .5}, heading + 40), from + polar({length}, heading)),
+            "#f0ecf8", r * random.between(.03, .08));
+    }
+    const Colour inner = mix("#9a96a4", orbLight, shine);
+    return {
+        dot(middle, r,
+            radial({{0, mix("#c8c4d0", white, shine)}, {.55, inner}, {1, mix("#4a4656", "#8a70c8", shine)}},
+                   {.centre = {.6, .35}, .radius = .75})),
+        Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
+        Node{veils}.filtered(blur(.5)).clipped(ring(middle, {r * .95})).opacity(.4 * (1 - shine)),
+        glow(middle, {r * .6, r * .6}, white, shine),
+        // The window's cold light picked out on the glass, high on the right.
+        oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).opacity(.7),
+        ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
+}
+
+/// The rim: a flat brass ring round the ball's lower half, its back behind the glass.
+Node rimBack() {
+    return ovalLine(rimMiddle, {rimRadius, rimRadius * rimTilt}, metal(tone(brass, -.35), downwards), 3)
+        .clipped(Path(Rect{-30, -40, 60, 40 + rimMiddle.y}));
+}
+
+Node rimFront() {
+    Node drawn{ovalLine(rimMiddle, {rimRadius, rimRadius * rimTilt}, metal(brass, downwards), 3.2)
+                   .clipped(Path(Rect{-30, rimMiddle.y, 60, 30}))};
+    // Claws rise from the rim and curl in round the ball to hold it.
+    for (double side : {-1.0, 1.0}) {
+        const Point foot = rimMiddle + Point{side * 11, 1.5};
+        const Path claw = Path(foot)
+                              .curveTo(foot + Point{side * 2.4, -2.6}, foot + Point{side * 1.6, -5.4})
+                              .curveTo(foot + Point{side * 1, -6.2}, foot + Point{side * .3, -5.6})
+                              .curveTo(foot + Point{side * .6, -3}, foot + Point{-side * 1.6, -.6})
+                              .close();
+        drawn += Node{fill(claw, metal(brass, {side, 0})), line(claw, "#4a3010", .25)};
+    }
+    for (int k = 0; k < 6; ++k) {
+        const Point at = socketFaceOn(k);
+        drawn += Node{oval(at, {2.8, 1.8}, "#1a1016"), ovalLine(at, {2.8, 1.8}, tone(brass, .3), .5)};
+    }
+    return drawn;
+}
+
+} // namespace
+
+Point socketOnStage(int index) {
+    return onBarrelHead(standOnHead).origin + socketFaceOn(index) * unit();
+}
+
+Point orbOnStage() {
+    return onBarrelHead(standOnHead).origin + (rimMiddle + Point{0, -ballRadius * .55}) * unit();
+}
+
+Node orbStand(double shine) {
+    return Node{orbFoot(), orbInCradle(shine)};
+}
+
+Node orbFoot() {
+    return foot().at(onBarrelHead(standOnHead));
+}
+
+Node orbInCradle(double shine) {
+    return Node{rimBack(), ball(shine), rimFront()}.at(onBarrelHead(standOnHead));
+}
+
+Node socketGem(int index, double lit) {
+    const Point at = socketFaceOn(index) + Point{0, -.6};
+    return Node{cutGem(2.5).at(at), glow(at, {4.4, 3.4}, "#a8d8ff", lit * .9),
+                dot(at + Point{.6, -.9}, .45 * lit, white)}
+        .at(onBarrelHead(standOnHead));
+}
+
+Node orbLightMap(double strength) {
+    const Point at = orbOnStage();
+    return Node{glow(at, {380, 260}, "#8a78c8", .8 * strength), glow(at, {140, 110}, orbLight, strength),
+                // It reaches the shelves on the left most of all.
+                glow(camera({-140, 100, shelfFront}), {220, 160}, "#7a6ab0", .5 * strength)}
+        .screened();
+}
+
+} // namespace level4::art::store
