@@ -1,0 +1,395 @@
+// What stands in the hall: the window seat, the desk, the stove and the cat's cushion, the lure board, the
+// store room's door, the long table with its lamp, and the net under the beam.
+#include "art/level4/hall/hall.h"
+#include "art/level_kit/movement.h"
+
+namespace level4::art::hall {
+namespace {
+
+Rect frontOf(const Box& box) {
+    const Point a = camera({box.left, box.top, box.front}), b = camera({box.right, box.bottom, box.front});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+/// A leg turned and carved as a sheaf of reeds, on the stage between two points.
+Node reedLeg(Point top, Point foot, Colour colour) {
+    const double width = std::max(4.0, (foot.y - top.y) * .09);
+    return carved(reedBundle({top.x - width / 2, top.y, width, foot.y - top.y}, colour, 4, false));
+}
+
+constexpr Position tinFoot{-300, seatBox.top, 772};
+constexpr Position coinAt{-140, deskBox.top, 752}, spoolAt{-58, deskBox.top, 756};
+
+} // namespace
+
+Node windowSeat() {
+    const Rect f = frontOf(seatBox);
+    Node seat{contactShadow(Radii{f.width * .55, 6}).at(f.centre().x, f.bottom()),
+              camera.recedingFaces(seatBox, tone(weatheredOak, .05)), block(f, tone(weatheredOak, -.05))};
+    // Its front carved with a row of bulrushes.
+    Node rushes;
+    for (double share = .1; share < .95; share += .1)
+        rushes += bulrush(f.height * .8, 1.6, weatheredOak, "#4a3018")
+                      .rotated((share - .5) * 20)
+                      .at(f.point(share, .95));
+    seat += carved(rushes, .6);
+    seat += line(segment(f.point(0, .08), f.point(1, .08)), "#2a1a10", 1);
+    return seat;
+}
+
+Node tackleTin() {
+    // In centimetres, from its foot: a dented green tin with a slotted turn-catch.
+    return {contactShadow(Radii{15, 2.5}),
+            rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
+            rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1),
+            glow({-5, -6}, {3, 2}, "#1a2414", .8),
+            dot({0, -6}, 2.2, metal("#b8a070", downwards)),
+            line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
+            line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6)};
+}
+
+Point tinOnStage() {
+    return camera({tinFoot.x, tinFoot.y + 5, tinFoot.z});
+}
+
+Node desk(double drawerOut) {
+    const Rect f = frontOf(deskBox);
+    Node drawn{contactShadow(Radii{f.width * .55, 7}).at(f.centre().x, f.bottom()),
+               camera.recedingFaces(
+                   {deskBox.left, deskBox.right, deskBox.top - 4, deskBox.top, deskBox.front, deskBox.back},
+                   tone(weatheredOak, .15))};
+    // The top, the apron that holds the drawer, and reed-carved legs.
+    const Rect top = frontOf({deskBox.left, deskBox.right, deskBox.top - 4, deskBox.top, deskBox.front, 0});
+    const Rect apron = frontOf(
+        {deskBox.left + 4, deskBox.right - 4, deskBox.top - 22, deskBox.top - 4, deskBox.front + 3, 0});
+    for (double x : {deskBox.left + 6, deskBox.right - 6}) {
+        drawn += reedLeg(camera({x - 1, deskBox.top - 4, deskBox.back - 6}),
+                         camera({x - 1, 0, deskBox.back - 6}), tone(weatheredOak, -.3));
+        drawn += reedLeg(camera({x, deskBox.top - 4, deskBox.front + 3}), camera({x, 0, deskBox.front + 3}),
+                         weatheredOak);
+    }
+    drawn += block(apron, tone(weatheredOak, -.1));
+    drawn += block(top, tone(weatheredOak, .1));
+    // The drawer: swollen, a little proud of the apron, with a turned wooden pull.
+    const Box drawerBox{
+        -130, -60, deskBox.top - 20, deskBox.top - 6, deskBox.front + 2 - drawerOut, deskBox.front + 40};
+    const Rect d = frontOf(drawerBox);
+    if (drawerOut > 0) {
+        drawn += fill(Path(frontOf({drawerBox.left, drawerBox.right, drawerBox.bottom, drawerBox.top,
+                                    deskBox.front + 2, 0})),
+                      "#140c06");
+        drawn += camera.recedingFaces({drawerBox.left + 1, drawerBox.right - 1, drawerBox.bottom,
+                                       drawerBox.top - 1, drawerBox.front, deskBox.front + 2},
+                                      "#8a6a48");
+        const Rect inside = frontOf({drawerBox.left + 2, drawerBox.right - 2, drawerBox.top - 3,
+                                     drawerBox.top - 1, drawerBox.front + 1, 0});
+        (void)inside;
+    }
+    drawn += block(d, tone(weatheredOak, -.02));
+    drawn += dot(d.centre(), std::max(1.5, d.height * .16), ball("#5a3a20"));
+    drawn += line(segment(d.point(0, 1), d.point(1, 1)), "#140c06", 1);
+    return drawn;
+}
+
+Rect drawerOnStage() {
+    return frontOf({-130, -60, deskBox.top - 20, deskBox.top - 6, deskBox.front + 2, 0});
+}
+
+Node deskTop() {
+    // An inkpot, a pen tray with a quill, a stack of papers gone wavy with damp, and a candle stub.
+    return {
+        Node{contactShadow(Radii{5, 1.4}), turned({{4.5, 0}, {4.5, 5}, {2, 6}, {2, 8}}, ball("#1e2430"))}.at(
+            camera.at({-160, deskBox.top, 758})),
+        Node{contactShadow(Radii{12, 1.5}), rect({-11, -2.2, 22, 2.2}, face("#6a4a2a"))}.at(
+            camera.at({-90, deskBox.top, 752})),
+        line(segment(camera({-98, deskBox.top + 2.3, 752}), camera({-78, deskBox.top + 8, 752})), "#e8e0d0",
+             1.1),
+        fill(polygon({camera({-50, deskBox.top + .5, 768}), camera({-22, deskBox.top + .5, 770}),
+                      camera({-24, deskBox.top + .5, 786}), camera({-52, deskBox.top + .5, 784})}),
+             paper),
+        Node{contactShadow(Radii{3, 1}), rect({-2, -7, 4, 7}, tube("#e8dcc0"))}.at(
+            camera.at({-30, deskBox.top, 786}))};
+}
+
+Node coin() {
+    return {contactShadow(Radii{2.4, .6}), oval({0, -.6}, {2.4, .8}, metal("#b06a3a", downwards)),
+            ovalLine({0, -.6}, {1.7, .5}, "#7a4020", .3)};
+}
+
+Node spool() {
+    return {contactShadow(Radii{3.4, 1}), rect({-3.4, -1, 6.8, 1}, face("#8a6038")),
+            rect({-2.6, -5, 5.2, 4}, tube("#d8d0b8")), rect({-3.4, -6, 6.8, 1}, face("#9a7048"))};
+}
+
+Point coinOnStage() {
+    return camera(coinAt);
+}
+
+Point spoolOnStage() {
+    return camera({spoolAt.x, spoolAt.y + 3, spoolAt.z});
+}
+
+Node knife() {
+    // Lying open: a bone handle with brass bolsters, the blade pointing right. In centimetres.
+    return {rect({-9, -1.3, 10, 2.6}, tube("#e8dcc0", downwards), 1.3),
+            rect({-9.4, -1.4, 1.2, 2.8}, metal(brass, downwards)),
+            rect({.2, -1.4, 1.2, 2.8}, metal(brass, downwards)),
+            fill(Path("M1.4 -1 L10 -1 L13 .2 L10 1 L1.4 1Z"), metal("#c8d0d4", downwards))};
+}
+
+Node stove() {
+    const Rect f = frontOf(stoveBox);
+    const Point pipeFoot = camera({(stoveBox.left + stoveBox.right) / 2, stoveBox.top, 777});
+    const Point pipeTop = camera({(stoveBox.left + stoveBox.right) / 2, ceilingY, 777});
+    const double pipe = f.width * .22;
+    return {
+        contactShadow(Radii{f.width * .6, 6}).at(f.centre().x, f.bottom()),
+        rect({pipeTop.x - pipe / 2, pipeTop.y, pipe, pipeFoot.y - pipeTop.y}, tube("#3a3836")),
+        line(segment({pipeTop.x - pipe / 2, (pipeTop.y + pipeFoot.y) / 2},
+                     {pipeTop.x + pipe / 2, (pipeTop.y + pipeFoot.y) / 2}),
+             "#1a1818", 2),
+        camera.recedingFaces(stoveBox, "#3e3c3a"), block(f, "#34302e"),
+        // Its door, cold; a few embers long gone grey behind the grate.
+        rect({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}, "#1a1614", 2),
+        rectLine({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}, "#5a5450", 1.4, 2),
+        glow(f.point(.5, .62), {f.width * .15, f.height * .05}, "#a04a20", .5),
+        carved(reedBundle({f.x + f.width * .05, f.y + 2, f.width * .9, f.height * .14}, "#4a4644", 9, false),
+               .5)};
+}
+
+Node cushion() {
+    const Point c = camera(cushionMiddle);
+    const double s = camera.focalLength / cushionMiddle.z;
+    return {contactShadow(Radii{44 * s, 6 * s}).at(c),
+            oval(c + Point{0, -6 * s}, {42 * s, 11 * s},
+                 radial({{0, "#9a4a34"}, {1, "#5a2a1e"}}, {.centre = {.4, .3}})),
+            ovalLine(c + Point{0, -6 * s}, {42 * s, 11 * s}, "#3a1a10", 1),
+            line(Path(c + Point{-30 * s, -8 * s}).curveTo(c + Point{0, -14 * s}, c + Point{30 * s, -8 * s}),
+                 rushGold, 1.2)
+                .dashed({3, 2})};
+}
+
+Point cushionOnStage() {
+    return camera({cushionMiddle.x, 12, cushionMiddle.z});
+}
+
+Node key() {
+    // A brass key on a frayed red ribbon, in centimetres, lying level.
+    return {line(Path("M-8 0 C-12 -3 -14 2 -17 -1"), "#a03028", 1.2),
+            ovalLine({-5, 0}, {2.4, 2}, metal(brass, downwards), 1.2),
+            rect({-2.6, -.6, 9, 1.2}, metal(brass, downwards)), rect({4.5, .6, 1, 2}, metal(brass)),
+            rect({6, .6, .8, 1.4}, metal(brass))};
+}
+
+Node cat(bool eating) {
+    const double s = camera.focalLength / cushionMiddle.z;
+    const Point c = camera({cushionMiddle.x, 14, cushionMiddle.z});
+    const Colour fur = "#1a161c", sheen = "#4a4656";
+    if (!eating) {
+        // Curled nose to tail, a paw over the key's bow.
+        return Node{oval({0, 0}, {26, 13}, radial({{0, "#2a2630"}, {1, fur}}, {.centre = {.35, .3}})),
+                    oval({-20, 2}, {10, 8}, fur),
+                    fill(Path("M-26 -4 L-24 -12 L-19 -6Z M-17 -6 L-13 -13 L-11 -5Z"), fur),
+                    line(Path("M22 6 C30 2 26 10 6 11 C-6 12 -14 10 -18 8"), fur, 5),
+                    line(Path("M-16 -10 C-4 -15 14 -14 22 -6"), sheen, 1.6).opacity(.7),
+                    line(Path("M-24 1 L-20 1"), "#c8b040", 1).opacity(.8)}
+            .scaled(s)
+            .at(c);
+    }
+    // Off the cushion towards the stove, head down over the fish.
+    const Point e = camera({cushionMiddle.x - 60, 0, cushionMiddle.z - 20});
+    return Node{
+        contactShadow(Radii{26, 5}),
+        oval({4, -16}, {20, 10}, radial({{0, "#2a2630"}, {1, fur}}, {.centre = {.35, .3}})),
+        line(Path("M-10 -12 L-12 0 M-4 -10 L-4 0 M14 -10 L16 0 M20 -12 L22 0"), fur, 4),
+        oval({-14, -8}, {8, 7}, fur),
+        fill(Path("M-20 -13 L-20 -20 L-15 -14Z M-12 -14 L-9 -21 L-7 -13Z"), fur),
+        line(Path("M24 -18 C34 -26 34 -36 28 -40"), fur, 3.5),
+        line(Path("M-4 -24 C6 -26 16 -24 22 -20"), sheen, 1.4).opacity(.7),
+        Node{oval({-22, -1}, {7, 1.8}, "#c8d0d8"), line(segment({-28, -1}, {-16, -1}), "#7a8088", .5)}}
+        .scaled(s)
+        .at(e);
+}
+
+Node lureBoard() {
+    const Rect r = lureBoardOnStage();
+    Random random("lures");
+    Node board{Node{rect(r, face("#6a4a2c"), 2)}.filtered(
+                   castShadow({.offset = {3, 4}, .softness = 3, .strength = .6})),
+               rectLine(r.inset(2), "#3a2414", 1.4, 1),
+               line(segment(r.point(.5, -.12), r.point(.2, 0)), "#2a2a28", .6),
+               line(segment(r.point(.5, -.12), r.point(.8, 0)), "#2a2a28", .6),
+               dot(r.point(.5, -.12), 1.4, ball(brass))};
+    // Carved lures on pegs: little fish, a frog, a beetle, painted and worn.
+    const Colour paints[] = {"#c05a30", "#d8b040", "#4a8a70", "#8a3a48", "#3a6a9a", "#b0a090"};
+    for (int i = 0; i < 12; ++i) {
+        const Point p = r.point(.14 + (i % 4) * .24, .22 + (i / 4) * .28);
+        board += dot(p + Point{0, -4}, .8, "#2a2018");
+        board += Node{oval({0, 0}, {4.4, 1.8}, face(paints[i % 6])),
+                      fill(Path("M4 0 L7 -2 L7 2Z"), tone(paints[i % 6], -.3))}
+                     .rotated(random.spread(20))
+                     .at(p);
+    }
+    return board;
+}
+
+Rect lureBoardOnStage() {
+    const Point a = camera({lureBoardOnWall.x, lureBoardOnWall.y + lureBoardOnWall.height, backZ - 2});
+    const Point b = camera({lureBoardOnWall.x + lureBoardOnWall.width, lureBoardOnWall.y, backZ - 2});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+Rect storeDoorOnStage() {
+    const Point a = camera({storeLeft - 12, storeHeight + 12, backZ}),
+                b = camera({storeRight + 12, 0, backZ});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+Node storeBeyond() {
+    // Half-dark under the eaves: shelves of stoneware jars, a basket.
+    const Rect r = storeDoorOnStage().inset(8);
+    Node room{rect(r, linear({{0, "#3a3028"}, {1, "#1a1410"}}))};
+    for (double y : {.3, .62}) {
+        room += rect({r.x, r.point(0, y).y, r.width, 3}, "#5a4430");
+        for (double x = .12; x < .9; x += .2)
+            room += turned({{5, 0}, {6, 6}, {4, 11}, {2.5, 12}}, ball("#a8604a")).at(r.point(x, y));
+    }
+    room += glow(r.point(.8, .1), {20, 30}, "#8a90a0", .5);
+    return room;
+}
+
+Node storeDoor(double degrees) {
+    const double width = storeRight - storeLeft;
+    Random random("store door");
+    Node outside;
+    for (double x = 0; x < width; x += 20)
+        outside += rect({x, -storeHeight, 20, storeHeight}, face(tone("#7a5a3a", random.spread(.1))));
+    for (double x = 20; x < width; x += 20)
+        outside += line(segment({x, 0}, {x, -storeHeight}), "#24160c", 1.2);
+    for (double y : {-175.0, -35.0}) {
+        outside += rect({0, y - 5, width, 10}, face("#2e2a28"));
+        for (double x = 8; x < width; x += 22)
+            outside += dot({x, y}, 1.6, ball("#5a5450"));
+    }
+    // The iron lock plate and its keyhole.
+    outside += rect({width - 30, -112, 20, 32}, metal("#4a4440", downwards), 2);
+    outside += fill(Path("M-1.6 0 A1.6 1.6 0 1 1 1.6 0 L1 5 H-1Z"), "#0a0806").scaled(2).at(width - 20, -100);
+    outside += dot({width - 22, -84}, 2.6, ball("#6a6460"));
+    const Leaf leaf{{0, -storeHeight, width, storeHeight},
+                    5,
+                    Node{outside}.filtered(grain({.frequency = {.5, .03}, .strength = .3, .octaves = 2})),
+                    rect({0, -storeHeight, width, storeHeight}, "#4a3424"),
+                    "#2a1a10"};
+    const Plane wall = camera.front(backZ);
+    return {
+        fill(wall(Path(Rect{storeLeft, -storeHeight, width, storeHeight})), "#0e0a08"),
+        reedPost(wall, {storeLeft - 12, -storeHeight - 12, 12, storeHeight + 12}, weatheredOak),
+        reedPost(wall, {storeRight, -storeHeight - 12, 12, storeHeight + 12}, weatheredOak),
+        fill(wall(Path(Rect{storeLeft - 16, -storeHeight - 14, width + 32, 14})), tone(weatheredOak, -.1)),
+        degrees > 1 ? storeBeyond() : Node{},
+        swungDoor(camera, leaf, {storeLeft, 0, backZ}, -degrees)};
+}
+
+Node table() {
+    const Box top{tableBox.left, tableBox.right, tableBox.top - 6,
+                  tableBox.top,  tableBox.front, tableBox.back};
+    const Rect f = frontOf(top);
+    Node drawn;
+    for (double z : {tableBox.back - 8, tableBox.front + 6})
+        for (double x : {tableBox.left + 10, 330.0}) {
+            const Point a = camera({x, tableBox.top - 6, z}), b = camera({x, 0, z});
+            drawn += contactShadow(Radii{14, 4}).at(b);
+            drawn += reedLeg(a, b, z > 290 ? tone(weatheredOak, -.35) : tone(weatheredOak, -.1));
+        }
+    const Rect apron = frontOf(
+        {tableBox.left + 6, tableBox.right, tableBox.top - 18, tableBox.top - 6, tableBox.front + 4, 0});
+    drawn += block(apron, tone(weatheredOak, -.25));
+    drawn += camera.recedingFaces(top, tone(weatheredOak, .2));
+    drawn += block(f, tone(weatheredOak, .0));
+    // The top's long boards, and rings where mugs stood.
+    const Plane surface = camera.level(tableBox.top);
+    for (double z = tableBox.front + 20; z < tableBox.back; z += 20)
+        drawn += line(surface(segment({tableBox.left, z}, {tableBox.right, z})), "#3a2614", .9);
+    drawn += line(surface(ring({120, 300}, {9, 9})), "#4a3018", .8).opacity(.5);
+    drawn += line(surface(ring({300, 262}, {8, 8})), "#4a3018", .8).opacity(.5);
+    return drawn;
+}
+
+Node bench() {
+    const Box seat{tableBox.left + 30, tableBox.right, 40, 46, 196, 220};
+    const Rect f = frontOf(seat);
+    const Point endTop = camera({seat.left, seat.top, seat.front}),
+                endFoot = camera({seat.left, 0, seat.front});
+    const Rect end{endTop.x - 6, endTop.y - 4, 30, endFoot.y - endTop.y + 4};
+    Node rushes;
+    for (double share : {.25, .5, .75})
+        rushes += bulrush(end.height * .85, 2.4, weatheredOak, "#3a2412")
+                      .rotated((share - .5) * 30)
+                      .at(end.point(share, .98));
+    return {contactShadow(Radii{60, 10}).at(endFoot + Point{60, 0}),
+            camera.recedingFaces(seat, tone(weatheredOak, .1)), block(f, tone(weatheredOak, -.05)),
+            block(end, tone(weatheredOak, -.15)), carved(rushes, 1.2).clipped(Path(end))};
+}
+
+Point lampOnStage() {
+    return camera({lampFoot.x, lampFoot.y + 30, lampFoot.z});
+}
+
+Node lamp() {
+    // A brass oil lamp with a glass chimney, in centimetres from its foot.
+    Node body{
+        contactShadow(Radii{10, 2}),
+        turned({{8, 0}, {8, 1.5}, {3, 3}, {2, 10}, {6, 14}, {7, 18}, {3, 21}, {3, 23}}, metal("#d8a048")),
+        turned({{3.5, 23}, {5, 28}, {3, 34}, {2.4, 44}}, radial({{0, "#fff0c8", .3}, {1, "#ffe0a0", .15}})),
+        line(segment({-2, 26}, {-1.6, 42}), white, .5).opacity(.6)};
+    return body.at(camera.at(lampFoot));
+}
+
+Node lampFlame() {
+    const Point at = camera({lampFoot.x, lampFoot.y + 25, lampFoot.z});
+    return {glow(at + Point{0, -6}, {140, 120}, lampAmber, .35),
+            glow(at + Point{0, -4}, {30, 34}, "#ffd890", .8), flame().scaled(.9).at(at)};
+}
+
+Rect netOnStage() {
+    const Point a = camera({netX - 32, ceilingY - 26, netBeamZ}), b = camera({netX + 32, 170, netBeamZ});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+Node hangingNet() {
+    // Bundled in heavy folds, the cord knotted round its neck, the lead weights peeping from the hem.
+    const Rect r = netOnStage();
+    const Colour cord = "#8a7a5a";
+    Node net{line(segment(camera({netX, ceilingY - 26, netBeamZ}), r.point(.5, .05)), "#6a5a3a", 2.4),
+             fill(Path(r.point(.45, 0))
+                      .curveTo(r.point(.1, .3), r.point(0, .7))
+                      .curveTo(r.point(.1, 1), r.point(.5, 1.02))
+                      .curveTo(r.point(.9, 1), r.point(1, .7))
+                      .curveTo(r.point(.9, .3), r.point(.55, 0))
+                      .close(),
+                  radial({{0, "#7a6a4a"}, {1, "#3a3022"}}, {.centre = {.35, .4}}))
+                 .filtered(castShadow({.offset = {8, 10}, .softness = 6, .strength = .5}))};
+    // The mesh seen across its folds.
+    for (double a = .08; a < 1; a += .09) {
+        net += line(Path(r.point(a, .12)).curveTo(r.point(a - .1, .6), r.point(a + .04, .98)), cord, .5)
+                   .opacity(.6);
+        net +=
+            line(Path(r.point(.08, a)).curveTo(r.point(.5, a + .06), r.point(.92, a)), cord, .4).opacity(.45);
+    }
+    for (double x = .2; x < .85; x += .15)
+        net += dot(r.point(x, .98), 2.2, ball("#6a6a70"));
+    net += line(segment(r.point(.5, -.02), r.point(.5, .16)), cord, 2.4);
+    net += dot(r.point(.5, .16), 4, ball("#9a8a66"));
+    return net;
+}
+
+Node rodBag() {
+    // In centimetres, lying level: a long canvas tube laced shut at one end.
+    return {Node{rect({-60, -5, 120, 10}, tube("#b0a070", downwards), 5)}.filtered(
+                grain({.frequency = {.8, .8}, .strength = .2})),
+            line(segment({-54, -5}, {-54, 5}), "#5a4a2a", 1.4),
+            line(segment({-48, -5}, {-48, 5}), "#5a4a2a", 1.4),
+            line(Path("M-60 -2 L-56 2 L-52 -2 L-48 2"), "#3a2a18", .6)};
+}
+
+} // namespace level4::art::hall
