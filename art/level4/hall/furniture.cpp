@@ -206,7 +206,7 @@ Node cat(bool eating) {
         fill(Path("M-20 -13 L-20 -20 L-15 -14Z M-12 -14 L-9 -21 L-7 -13Z"), fur),
         line(Path("M24 -18 C34 -26 34 -36 28 -40"), fur, 3.5),
         line(Path("M-4 -24 C6 -26 16 -24 22 -20"), sheen, 1.4).opacity(.7),
-        Node{oval({-22, -1}, {7, 1.8}, "#c8d0d8"), line(segment({-28, -1}, {-16, -1}), "#7a8088", .5)}}
+        Node{oval({-24, -1}, {10, 2.6}, "#c8d0d8"), line(segment({-32, -1}, {-16, -1}), "#7a8088", .5)}}
         .scaled(s)
         .at(e);
 }
@@ -272,14 +272,16 @@ Node storeDoor(double degrees) {
             outside += dot({x, y}, 1.6, ball("#5a5450"));
     }
     // The iron lock plate and its keyhole.
-    outside += rect({width - 30, -112, 20, 32}, metal("#4a4440", downwards), 2);
-    outside += fill(Path("M-1.6 0 A1.6 1.6 0 1 1 1.6 0 L1 5 H-1Z"), "#0a0806").scaled(2).at(width - 20, -100);
-    outside += dot({width - 22, -84}, 2.6, ball("#6a6460"));
-    const Leaf leaf{{0, -storeHeight, width, storeHeight},
-                    5,
-                    Node{outside}.filtered(grain({.frequency = {.5, .03}, .strength = .3, .octaves = 2})),
-                    rect({0, -storeHeight, width, storeHeight}, "#4a3424"),
-                    "#2a1a10"};
+    outside += rect({10, -112, 20, 32}, metal("#4a4440", downwards), 2);
+    outside += fill(Path("M-1.6 0 A1.6 1.6 0 1 1 1.6 0 L1 5 H-1Z"), "#0a0806").scaled(2).at(20, -100);
+    outside += dot({22, -84}, 2.6, ball("#6a6460"));
+    // It hangs on its right edge and swings in, away from the eye.
+    const Leaf leaf{
+        {-width, -storeHeight, width, storeHeight},
+        5,
+        Node{outside}.filtered(grain({.frequency = {.5, .03}, .strength = .3, .octaves = 2})).at(-width, 0),
+        rect({-width, -storeHeight, width, storeHeight}, "#4a3424"),
+        "#2a1a10"};
     const Plane wall = camera.front(backZ);
     return {
         fill(wall(Path(Rect{storeLeft, -storeHeight, width, storeHeight})), "#0e0a08"),
@@ -287,7 +289,8 @@ Node storeDoor(double degrees) {
         reedPost(wall, {storeRight, -storeHeight - 12, 12, storeHeight + 12}, weatheredOak),
         fill(wall(Path(Rect{storeLeft - 16, -storeHeight - 14, width + 32, 14})), tone(weatheredOak, -.1)),
         degrees > 1 ? storeBeyond() : Node{},
-        swungDoor(camera, leaf, {storeLeft, 0, backZ}, -degrees)};
+        swungDoor(camera, leaf, {storeRight, 0, backZ}, -degrees)
+            .clipped(wall(Path(Rect{storeLeft, -storeHeight, width, storeHeight})))};
 }
 
 Node table() {
@@ -352,34 +355,55 @@ Node lampFlame() {
 }
 
 Rect netOnStage() {
-    const Point a = camera({netX - 32, ceilingY - 26, netBeamZ}), b = camera({netX + 32, 170, netBeamZ});
+    const Point a = camera({netX - 42, ceilingY - 26, netBeamZ}), b = camera({netX + 42, 150, netBeamZ});
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-Node hangingNet() {
-    // Bundled in heavy folds, the cord knotted round its neck, the lead weights peeping from the hem.
-    const Rect r = netOnStage();
-    const Colour cord = "#8a7a5a";
-    Node net{line(segment(camera({netX, ceilingY - 26, netBeamZ}), r.point(.5, .05)), "#6a5a3a", 2.4),
-             fill(Path(r.point(.45, 0))
-                      .curveTo(r.point(.1, .3), r.point(0, .7))
-                      .curveTo(r.point(.1, 1), r.point(.5, 1.02))
-                      .curveTo(r.point(.9, 1), r.point(1, .7))
-                      .curveTo(r.point(.9, .3), r.point(.55, 0))
-                      .close(),
-                  radial({{0, "#7a6a4a"}, {1, "#3a3022"}}, {.centre = {.35, .4}}))
-                 .filtered(castShadow({.offset = {8, 10}, .softness = 6, .strength = .5}))};
-    // The mesh seen across its folds.
-    for (double a = .08; a < 1; a += .09) {
-        net += line(Path(r.point(a, .12)).curveTo(r.point(a - .1, .6), r.point(a + .04, .98)), cord, .5)
-                   .opacity(.6);
-        net +=
-            line(Path(r.point(.08, a)).curveTo(r.point(.5, a + .06), r.point(.92, a)), cord, .4).opacity(.45);
+Node netMesh(const Path& outline, Rect bounds, double pitch, Colour cord) {
+    // Diamond meshes of tarred cord, knotted where they cross.
+    Path mesh;
+    for (double d = -bounds.height; d < bounds.width + bounds.height; d += pitch) {
+        mesh.moveTo({bounds.x + d, bounds.y}).lineTo({bounds.x + d - bounds.height * .8, bounds.bottom()});
+        mesh.moveTo({bounds.x + d, bounds.y}).lineTo({bounds.x + d + bounds.height * .8, bounds.bottom()});
     }
-    for (double x = .2; x < .85; x += .15)
-        net += dot(r.point(x, .98), 2.2, ball("#6a6a70"));
-    net += line(segment(r.point(.5, -.02), r.point(.5, .16)), cord, 2.4);
-    net += dot(r.point(.5, .16), 4, ball("#9a8a66"));
+    return line(mesh, cord, pitch * .09).opacity(.75).clipped(outline);
+}
+
+Node hangingNet() {
+    // Bundled in heavy folds under the beam, the cord knotted round its neck, cork floats and lead weights
+    // bunched at its hem.
+    const Rect r = netOnStage();
+    const Colour tarred = "#5a4a32", cord = "#b09a70";
+    const Point neck = r.point(.5, .14);
+    Node net{line(segment(camera({netX, ceilingY - 26, netBeamZ}), r.point(.5, 0)), "#6a5a3a", 2.4)};
+    const double hems[] = {.02, .2, .38, .58, .78, .98};
+    Path whole(neck);
+    whole.curveTo(r.point(-.05, .5), r.point(0, 1))
+        .lineTo(r.point(1, 1))
+        .curveTo(r.point(1.05, .5), neck)
+        .close();
+    Node folds;
+    for (int i = 0; i + 1 < 6; ++i) {
+        const Point a = r.point(hems[i], .98 + .03 * (i % 2)),
+                    b = r.point(hems[i + 1], .98 + .03 * ((i + 1) % 2));
+        const Path fold = Path(neck + Point{(i - 2.5) * 1.2, 0})
+                              .curveTo(between(neck, a, .5) + Point{-3, 0}, a)
+                              .curveTo(between(a, b) + Point{0, 5}, b)
+                              .curveTo(between(neck, b, .5) + Point{3, 0}, neck + Point{(i - 1.5) * 1.2, 0})
+                              .close();
+        folds += fill(fold, tube(tone(tarred, (i % 2) * .12 - .05), rightwards));
+    }
+    net += Node{folds}.filtered(castShadow({.offset = {10, 12}, .softness = 6, .strength = .5}));
+    net += netMesh(whole, r, 5, cord);
+    for (double x = .1; x < .95; x += .16) {
+        net += oval(r.point(x, .93), {3.4, 2.2}, face("#c89a5a"));
+        net += dot(r.point(x + .08, 1.0), 2, ball("#6a6a70"));
+    }
+    // The knotted cord round its neck.
+    for (double dy : {-3.0, 0.0, 3.0})
+        net += line(segment(neck + Point{-6, dy}, neck + Point{6, dy + 1}), "#8a7a56", 1.8);
+    net += dot(neck + Point{0, 6}, 4, ball("#9a8a66"));
+    net += line(Path(neck + Point{0, 8}).curveTo(neck + Point{5, 16}, neck + Point{2, 24}), "#8a7a56", 1.6);
     return net;
 }
 

@@ -25,7 +25,7 @@ inline constexpr Box seatBox{-345, -185, 0, 45, 748, backZ};
 inline constexpr Box deskBox{-172, -18, 0, 76, 730, 792};
 /// The stove and the cat's cushion beside it; the lure board hangs on the wall above the cushion.
 inline constexpr Box stoveBox{30, 130, 0, 96, 755, 795};
-inline constexpr Position cushionMiddle{215, 0, 700};
+inline constexpr Position cushionMiddle{180, 0, 700};
 inline constexpr Rect lureBoardOnWall{158, 118, 92, 74}; // x, y of its lower left, width, height
 /// The store room's plank door, at the back right.
 inline constexpr double storeLeft = 300, storeRight = 420, storeHeight = 205;
@@ -33,7 +33,7 @@ inline constexpr double storeLeft = 300, storeRight = 420, storeHeight = 205;
 inline constexpr Box tableBox{60, 540, 0, 78, 240, 318};
 inline constexpr Position lampFoot{200, 78, 282};
 /// The low door in the left wall to the landing step.
-inline constexpr double riverNear = 600, riverFar = 720, riverHeight = 165;
+inline constexpr double riverNear = 680, riverFar = 790, riverHeight = 165;
 /// The beam the net hangs from, and where along it.
 inline constexpr double netBeamZ = 620, netX = -70;
 
@@ -61,9 +61,11 @@ Node rightWall();
 Node floorBoards();
 Node riverWindows();
 Node rainOnGlass(std::string_view name, Rect pane, double strength);
-Node labDoorSealed();
+/// The sealed door, with or without the green line of light round its edge.
+Node labDoorSealed(bool sealed = true);
+Node labSeam();
 /// The laboratory door swung in on the green-lit room beyond, which the way `main3` shows.
-Node labDoorOpen();
+Node labDoorOpen(double degrees = 72);
 Rect labDoorOnStage();
 Node riverDoorway(bool fishRising);
 Rect riverDoorOnStage();
@@ -101,6 +103,8 @@ Node lampFlame();
 Point lampOnStage();
 /// The net tied up in its bundle under the beam.
 Node hangingNet();
+/// Tarred mesh over an outline.
+Node netMesh(const Path& outline, Rect bounds, double pitch, Colour cord);
 Rect netOnStage();
 Node rodBag();
 

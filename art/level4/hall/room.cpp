@@ -78,7 +78,7 @@ Symbol hall() {
     room.add("mc6", cushionClip(view));
 
     Symbol lab = touchArea(labDoorOnStage());
-    lab.add(view.sprite(labDoorOpen()));
+    lab.add(view.sprite(labDoorOpen(100)));
     lab.add(wayOut(Direction::Up)).at(labDoorOnStage().centre());
     room.add("main3", lab).hidden();
     room.add("zoom51", pressable(view.sprite(lureBoard()), grown(lureBoardOnStage(), 70)));

@@ -113,7 +113,7 @@ Node floorBoards() {
         drawn += line(floor(segment({x, end}, {x + 22, end})), "#1e130a", .9);
     }
     // Wet where the river door lets the rain in.
-    drawn += fill(floor(Path(Rect{leftX, 560, 160, 200})), radial({{0, "#1a2a30", .55}, {1, "#1a2a30", 0}}));
+    drawn += fill(floor(Path(Rect{leftX, 640, 160, 160})), radial({{0, "#1a2a30", .55}, {1, "#1a2a30", 0}}));
     drawn += rushMatting({-260, 420, 420, 260});
     return drawn.filtered(grain({.frequency = {.04, .6}, .strength = .2, .octaves = 2}));
 }
@@ -239,14 +239,18 @@ Node labLeafFace() {
 
 } // namespace
 
-Node labDoorSealed() {
-    Node seam = line(back(labArch(1)), sealGreen, 2.6);
-    return {labFrame(),
-            projected(labLeafFace(), {labLeft, -labHeight, labRight - labLeft, labHeight}, back, 6),
-            seam.filtered(blur(2.2)), line(back(labArch(1)), "#d8ffe4", .8)};
+Node labSeam() {
+    return {line(back(labArch(1)), sealGreen, 2.6).filtered(blur(2.2)),
+            line(back(labArch(1)), "#d8ffe4", .8)};
 }
 
-Node labDoorOpen() {
+Node labDoorSealed(bool sealed) {
+    return {labFrame(),
+            projected(labLeafFace(), {labLeft, -labHeight, labRight - labLeft, labHeight}, back, 6),
+            sealed ? labSeam() : Node{}};
+}
+
+Node labDoorOpen(double degrees) {
     // Beyond: the laboratory's green lamps, a shelf of flasks and the copper glint of the still.
     const Rect r = labDoorOnStage();
     Node beyond{fill(back(labArch()), linear({{0, "#10302a"}, {.6, "#1c4a3a"}, {1, "#0c1a14"}})),
@@ -262,8 +266,8 @@ Node labDoorOpen() {
                                  labLeafFace().at(-labLeft, 0),
                                  labLeafFace().at(-labLeft, 0),
                                  "#2a1c10"},
-                                {labLeft, 0, backZ}, -72);
-    return {labFrame(), Node{beyond}.clipped(back(labArch())), leaf};
+                                {labLeft, 0, backZ}, -degrees);
+    return {labFrame(), Node{beyond}.clipped(back(labArch())), leaf.clipped(back(labArch()))};
 }
 
 Rect riverDoorOnStage() {
