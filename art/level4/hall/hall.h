@@ -39,7 +39,7 @@ inline constexpr double netBeamZ = 620, netX = -70;
 
 inline constexpr Colour riverTeal = "#2f6a6a", weatheredOak = "#7a5a3c", rushGold = "#c8a24a",
                         lampAmber = "#ffb454", stormBlue = "#5a7090", sealGreen = "#7dffb0";
-inline constexpr Colour plaster = "#9a8e78", boards = "#6e5036";
+inline constexpr Colour plaster = "#857a66", boards = "#6e5036";
 
 // motif.cpp: bundled reeds and bulrush heads
 /// Reeds bound in a sheaf, filling an upright area, with bulrush heads standing out of its top.
@@ -107,6 +107,12 @@ Node hangingNet();
 Node netMesh(const Path& outline, Rect bounds, double pitch, Colour cord);
 Rect netOnStage();
 Node rodBag();
+
+// clutter.cpp
+Node wallThings();
+Node foregroundThings();
+Node tableThings();
+Node underTable();
 
 // light.cpp
 Node roomLight();

@@ -59,7 +59,7 @@ Node reedPost(const Plane& plane, Rect post, Colour colour) {
 Node rushMatting(Rect area) {
     // Long plaits of rush, sewn side by side; each plait's strands lean one way, the next the other.
     const Plane floor = camera.level(.5);
-    Node mat{fill(floor(Path(area)), "#b4924a")};
+    Node mat{fill(floor(Path(area)), "#8a6e38")};
     const double plait = 16;
     int row = 0;
     for (double z = area.y; z < area.bottom() - 1; z += plait, ++row) {
@@ -70,7 +70,7 @@ Node rushMatting(Rect area) {
             strands.moveTo(floor(Point{x, z + 1}));
             strands.lineTo(floor(Point{x + lean, top - 1}));
         }
-        mat += line(strands, tone(rushGold, row % 3 == 0 ? .12 : -.05), 1.4).opacity(.85);
+        mat += line(strands, tone(rushGold, row % 3 == 0 ? -.05 : -.25), 1.4).opacity(.8);
         mat += line(Path().moveTo(floor(Point{area.x, top})).lineTo(floor(Point{area.right(), top})),
                     "#5a4020", 1.2);
     }

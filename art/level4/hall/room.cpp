@@ -15,9 +15,9 @@ Rect grown(Rect area, double least) {
 }
 
 Node farPaint() {
-    return {ceiling(),       floorBoards(),       backWall(), leftWall(), rightWall(),  riverWindows(),
-            labDoorSealed(), riverDoorway(false), beams(),    stove(),    windowSeat(), deskTop(),
-            cushion()};
+    return {ceiling(),      floorBoards(),   backWall(),   leftWall(),   rightWall(),
+            riverWindows(), labDoorSealed(), wallThings(), underTable(), riverDoorway(false),
+            beams(),        stove(),         windowSeat(), deskTop(),    cushion()};
 }
 
 Symbol windowSeatClip(const View& view) {
@@ -89,7 +89,9 @@ Symbol hall() {
     river.add(view.sprite(riverDoorway(true)));
 
     room.add(view.sprite(table())).passive();
+    room.add(view.sprite(tableThings())).passive();
     room.add(view.sprite(bench())).passive();
+    room.add(view.sprite(foregroundThings())).passive();
     room.add(view.sprite(lamp())).passive();
     room.add(lampFlame()).passive();
     room.add(air()).passive();
