@@ -18,7 +18,8 @@ Node keyOnCushion() {
 }
 
 Point fishPlace() {
-    return camera({cushionMiddle.x - 60, 0, cushionMiddle.z - 24}) + Point{-6, -2};
+    return camera({cushionMiddle.x - 60, 0, cushionMiddle.z - 20}) +
+           Point{-24, -1} * (camera.focalLength / cushionMiddle.z);
 }
 
 Node fishOnBoards() {
@@ -46,7 +47,7 @@ Symbol stages(const View& view, const Shot& shot) {
         .key(meows - 1, {})
         .key(stretched, {.x = -30, .y = -14, .scaleX = 1.25, .scaleY = .8, .rotation = -6})
         .key(stretched + 4, {.x = -90, .y = 10, .alpha = 0});
-    clip.add(view.sprite(enlarged(cat(true), shot)))
+    clip.add(view.sprite(enlarged(cat(true, false), shot)))
         .from(stretched + 2)
         .key(stretched + 2, {.x = 60, .y = -10, .alpha = 0})
         .key(stretched + 6, {.x = 40, .y = -6})

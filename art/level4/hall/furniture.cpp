@@ -181,7 +181,7 @@ Node key() {
             rect({6, .6, .8, 1.4}, metal(brass))};
 }
 
-Node cat(bool eating) {
+Node cat(bool eating, bool withFish) {
     const double s = camera.focalLength / cushionMiddle.z;
     const Point c = camera({cushionMiddle.x, 14, cushionMiddle.z});
     const Colour fur = "#1a161c", sheen = "#4a4656";
@@ -344,7 +344,7 @@ Node lamp() {
         contactShadow(Radii{10, 2}),
         turned({{8, 0}, {8, 1.5}, {3, 3}, {2, 10}, {6, 14}, {7, 18}, {3, 21}, {3, 23}}, metal("#d8a048")),
         turned({{3.5, 23}, {5, 28}, {3, 34}, {2.4, 44}}, radial({{0, "#fff0c8", .3}, {1, "#ffe0a0", .15}})),
-        line(segment({-2, 26}, {-1.6, 42}), white, .5).opacity(.6)};
+        line(segment({-2, -26}, {-1.6, -42}), white, .5).opacity(.6)};
     return body.at(camera.at(lampFoot));
 }
 
@@ -386,11 +386,14 @@ Node hangingNet() {
     for (int i = 0; i + 1 < 6; ++i) {
         const Point a = r.point(hems[i], .98 + .03 * (i % 2)),
                     b = r.point(hems[i + 1], .98 + .03 * ((i + 1) % 2));
-        const Path fold = Path(neck + Point{(i - 2.5) * 1.2, 0})
-                              .curveTo(between(neck, a, .5) + Point{-3, 0}, a)
-                              .curveTo(between(a, b) + Point{0, 5}, b)
-                              .curveTo(between(neck, b, .5) + Point{3, 0}, neck + Point{(i - 1.5) * 1.2, 0})
-                              .close();
+        // Each fold bellies out below the tie and gathers again at the hem.
+        const double bulge = (hems[i] + hems[i + 1]) / 2 < .5 ? -.1 : .1;
+        const Path fold =
+            Path(neck + Point{(i - 2.5) * 1.2, 0})
+                .curveTo(r.point(hems[i] + bulge * 1.6, .55), a)
+                .curveTo(between(a, b) + Point{0, 5}, b)
+                .curveTo(r.point(hems[i + 1] + bulge * 1.6, .55), neck + Point{(i - 1.5) * 1.2, 0})
+                .close();
         folds += fill(fold, tube(tone(tarred, (i % 2) * .12 - .05), rightwards));
     }
     net += Node{folds}.filtered(castShadow({.offset = {10, 12}, .softness = 6, .strength = .5}));

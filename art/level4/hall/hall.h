@@ -87,7 +87,7 @@ Node knife();
 Node stove();
 Node cushion();
 /// Sulphur curled on the cushion (0), or off it eating by the stove (1).
-Node cat(bool eating);
+Node cat(bool eating, bool withFish = true);
 Node key();
 Point cushionOnStage();
 Node lureBoard();

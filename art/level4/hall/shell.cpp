@@ -83,6 +83,17 @@ Node backWall() {
                fill(back(Path(Rect{leftX, -108, rightX - leftX, 9})), tone(weatheredOak, -.1)),
                line(back(segment({leftX, -99}, {rightX, -99})), "#1e120a", 1.4),
                line(back(segment({leftX, -107}, {rightX, -107})), tone(weatheredOak, .35), .7)};
+    // Under the eaves, a carved frieze: bound sheaves of reeds, and bulrush heads between them.
+    Node frieze;
+    const double friezeY = -ceilingY + 30;
+    for (double x = leftX + 10; x < rightX - 30; x += 60) {
+        frieze += reedBundle({x, friezeY, 16, 26}, weatheredOak, 5, false).at(0, 0);
+        for (int i = -1; i <= 1; ++i)
+            frieze += bulrush(24, 2.2, weatheredOak, "#4a3018").rotated(i * 22).at(x + 38, friezeY + 27);
+    }
+    drawn += fill(back(Path(Rect{leftX, friezeY - 4, rightX - leftX, 34})), tone(weatheredOak, -.3));
+    drawn += projected(carved(frieze, .8), {leftX, friezeY - 4, rightX - leftX, 34}, back, 12);
+    drawn += line(back(segment({leftX, friezeY + 30}, {rightX, friezeY + 30})), "#1a100a", 1.4);
     // Posts of the house's frame at the corners and between the bays.
     for (double x : {leftX, -350.0, 150.0, 280.0, rightX - 16})
         drawn += reedPost(back, {x, -ceilingY, 16, ceilingY}, weatheredOak);
