@@ -18,7 +18,8 @@ Shot drawerShot() {
 /// The open drawer's inside, drawn on the level of its bottom: pencils, a ruler, shavings.
 Node drawerInside(double pulled) {
     const double front = deskBox.front + 2 - pulled, back = deskBox.front + 2;
-    const Plane bottom = camera.level(drawerBottom + 1);
+    // Heaped up to the brim: they show over the front's top edge.
+    const Plane bottom = camera.level(drawerTop - .5);
     Node inside{fill(bottom(Path(Rect{-128, front + 1, 66, back - front - 1})), "#2a1a0e")};
     Random random("pencils");
     for (int i = 0; i < 5; ++i) {
@@ -32,7 +33,7 @@ Node drawerInside(double pulled) {
 
 Node knifeInDrawer() {
     return knife().scaled(1.1).rotated(-8).at(
-        camera.at({-96, drawerBottom + 1.5, deskBox.front - 4 - fullyOut * .2}));
+        camera.at({-96, drawerTop + .6, deskBox.front - 4 - fullyOut * .2}));
 }
 
 Node knifeTip() {
@@ -60,7 +61,7 @@ Symbol stages(const View& view, const Shot& shot) {
         return view.sprite(enlarged(deskAt(3 + (fullyOut - 3) * smooth(share)), shot));
     });
     clip.add(view.sprite(enlarged(deskAt(fullyOut), shot))).frame(out);
-    const Point knifeAt = enlarged(camera({-96, drawerBottom + 2, deskBox.front - 4}), shot);
+    const Point knifeAt = enlarged(camera({-96, drawerTop + 1, deskBox.front - 4}), shot);
     clip.add("obj4", view.thing(enlarged(knifeInDrawer(), shot), {knifeAt.x - 110, knifeAt.y - 60, 220, 120}))
         .frame(out);
     clip.add("d1", view.sprite(enlarged(knifeTip(), shot))).frame(out).passive();
