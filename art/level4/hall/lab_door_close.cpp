@@ -32,10 +32,10 @@ Node seamLight(double share) {
     for (double x = labLeft + 21; x < labRight; x += 21) {
         const Point top = camera({x, labHeight * (.5 + .5 * share), backZ}),
                     foot = camera({x, 110 * (1 - share), backZ});
-        lines += line(segment(top, foot), "#e8e0ff", 1.2);
+        lines += line(segment(top, foot), "#d8c8ff", .7);
     }
-    lines += line(segment(h + Point{-65 * s * share, 0}, h + Point{65 * s * share, 0}), "#e8e0ff", 1.2);
-    return Node{lines.filtered(blur(1.5)), lines.opacity(.8)}.opacity(std::min(1.0, share * 1.5));
+    lines += line(segment(h + Point{-65 * s * share, 0}, h + Point{65 * s * share, 0}), "#d8c8ff", .7);
+    return Node{lines.filtered(blur(2.5)), lines.opacity(.5)}.opacity(std::min(1.0, share * 1.5));
 }
 
 Symbol stages(const View& view, const Shot& shot) {

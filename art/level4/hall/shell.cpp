@@ -232,7 +232,7 @@ Node labFrame() {
     return frame;
 }
 
-Node labLeafFace() {
+Node labLeafFace(bool orbSet = false) {
     // Dark oak boards with a hollow of smooth glass at the centre: no handle, no keyhole.
     const double mid = (labLeft + labRight) / 2;
     Node face{fill(labArch(), "#3a2818")};
@@ -244,6 +244,10 @@ Node labLeafFace() {
                 radial({{0, "#a8c8c0"}, {.6, "#405a58"}, {1, "#141c1c"}}, {.centre = {.35, .35}}));
     face += ovalLine({mid, -110}, {17}, "#8a7a5a", 2);
     face += dot({mid - 6, -116}, 3, white).opacity(.45);
+    if (orbSet)
+        face += Node{glow({mid, -110}, {30}, "#e8e0ff", .6),
+                     dot({mid, -110}, 13,
+                         radial({{0, white}, {.5, "#d8c8f0"}, {1, "#7a6a9a"}}, {.centre = {.35, .3}}))};
     return Node{face}.clipped(labArch()).filtered(
         grain({.frequency = {.6, .03}, .strength = .3, .octaves = 2}));
 }
@@ -274,8 +278,8 @@ Node labDoorOpen(double degrees) {
     const Node leaf = swungDoor(camera,
                                 {{0, -labHeight, labRight - labLeft, labHeight},
                                  6,
-                                 labLeafFace().at(-labLeft, 0),
-                                 labLeafFace().at(-labLeft, 0),
+                                 labLeafFace(true).at(-labLeft, 0),
+                                 labLeafFace(true).at(-labLeft, 0),
                                  "#2a1c10"},
                                 {labLeft, 0, backZ}, -degrees);
     return {labFrame(), Node{beyond}.clipped(back(labArch())), leaf.clipped(back(labArch()))};
@@ -306,7 +310,8 @@ Node riverDoorway(bool fishRising) {
     Random random("landing rain");
     for (int i = 0; i < 10; ++i)
         outside += ovalLine(r.point(random.between(.1, .9), random.between(.45, .68)),
-                            {random.between(2, 5), 1}, "#7a9aa4", .5);
+                            {random.between(2, 5), 1}, "#7a9aa4", .4)
+                       .opacity(.35);
     if (fishRising)
         for (double share : {.35, .65}) {
             const Point p = r.point(share, .56);
