@@ -11,7 +11,7 @@ constexpr int cut = 4, falls = 11, lands = 26, spilled = 82, stage2 = 85;
 
 Shot netShot() {
     const Rect r = netOnStage();
-    return {{r.centre().x, (r.y + camera({0, 0, netBeamZ}).y) / 2 + 6}, 1.62};
+    return {{r.centre().x, (r.y + camera({0, 0, netBeamZ}).y) / 2 + 10}, 1.5};
 }
 
 Point floorUnderNet() {
@@ -21,7 +21,7 @@ Point floorUnderNet() {
 /// The net lying on the boards, spread by a share: a heap that slumps and opens out into loose folds.
 Node netOnFloor(double spread) {
     const Point c = floorUnderNet();
-    const double w = 45 + 75 * spread, h = 12 + 12 * spread;
+    const double w = 50 + 90 * spread, h = 16 + 16 * spread;
     Random random("net heap");
     std::vector<Point> edge;
     for (int a = 0; a < 360; a += 30)

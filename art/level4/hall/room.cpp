@@ -71,7 +71,6 @@ Symbol hall() {
     Symbol room;
     room.add(Picture(lit(view.lightMap, farPaint()), stage));
     room.add("mc1", windowSeatClip(view));
-    room.add(view.sprite(desk(0))).passive();
     room.add("mc3", drawerClip(view));
     room.add("mc2", deskTopClip(view));
     room.add("mc7", storeDoorClip(view));
