@@ -17,7 +17,7 @@ Node reedLeg(Point top, Point foot, Colour colour) {
     return carved(reedBundle({top.x - width / 2, top.y, width, foot.y - top.y}, colour, 4, false));
 }
 
-constexpr Position tinFoot{-300, seatBox.top, 772};
+constexpr Position tinFoot{-300, seatBox.top + 7, 772};
 constexpr Position coinAt{-140, deskBox.top, 752}, spoolAt{-58, deskBox.top, 756};
 
 } // namespace
@@ -34,6 +34,14 @@ Node windowSeat() {
                       .at(f.point(share, .95));
     seat += carved(rushes, .6);
     seat += line(segment(f.point(0, .08), f.point(1, .08)), "#2a1a10", 1);
+    // A long pad of faded river-teal ticking on the seat.
+    const Box pad{seatBox.left + 4, seatBox.right - 4, seatBox.top,
+                  seatBox.top + 7,  seatBox.front + 4, seatBox.back - 2};
+    const Rect p = frontOf(pad);
+    seat += camera.recedingFaces(pad, tone(riverTeal, .25));
+    seat += rect(p, linear({{0, tone(riverTeal, .15)}, {1, tone(riverTeal, -.3)}}), 2);
+    for (double x = p.x + 6; x < p.right() - 3; x += 7)
+        seat += line(segment({x, p.y + 1}, {x, p.bottom() - 1}), tone(riverTeal, .4), .5).opacity(.5);
     return seat;
 }
 

@@ -22,8 +22,8 @@ Node farPaint() {
 
 Symbol windowSeatClip(const View& view) {
     Symbol clip;
-    clip.add("obj1",
-             view.thing(tackleTin().at(camera.at({-300, seatBox.top, 772})), around(tinOnStage(), 70, 64)));
+    clip.add("obj1", view.thing(tackleTin().at(camera.at({-300, seatBox.top + 7, 772})),
+                                around(tinOnStage(), 70, 64)));
     return clip;
 }
 

@@ -305,8 +305,6 @@ Node riverDoorway(bool fishRising) {
         line(segment(r.point(0, .8), r.point(1, .74)), "#a8b8c0", 1).opacity(.5),
         rect({r.point(.12, .4).x, r.point(0, .4).y, 5, r.height * .42}, "#1e1610"),
         rect({r.point(.8, .4).x, r.point(0, .4).y, 5, r.height * .38}, "#1e1610")};
-    for (double y = .2; y < .3; y += .05)
-        outside += line(segment(r.point(0, y), r.point(1, y + .1)), "#8a9ab0", .5).opacity(.3);
     Random random("landing rain");
     for (int i = 0; i < 10; ++i)
         outside += ovalLine(r.point(random.between(.1, .9), random.between(.45, .68)),
@@ -319,7 +317,14 @@ Node riverDoorway(bool fishRising) {
             outside +=
                 fill(Path(p + Point{-6, 0}).curveTo(p + Point{0, -5}, p + Point{6, 0}).close(), "#c0ccd4");
         }
-    return {Node{outside}.clipped(hole),
+    // The door itself stands open, swung back flat against the wall.
+    const Plane wallFace = camera.side(leftX + 5);
+    const Rect leaf{riverNear - 114, -riverHeight + 4, 110, riverHeight - 4};
+    const Node openLeaf{boarding(wallFace, leaf, 22, tone(weatheredOak, -.15), "river door"),
+                        fill(wallFace(Path(Rect{leaf.x, -118, leaf.width, 8})), "#2e2a28"),
+                        fill(wallFace(Path(Rect{leaf.x, -40, leaf.width, 8})), "#2e2a28"),
+                        line(wallFace(Path(leaf)), "#140c08", 1.4)};
+    return {openLeaf, Node{outside}.clipped(hole),
             reedPost(left, {riverNear - 14, -riverHeight - 14, 14, riverHeight + 14}, weatheredOak),
             reedPost(left, {riverFar, -riverHeight - 14, 14, riverHeight + 14}, weatheredOak),
             fill(left(Path(Rect{riverNear - 14, -riverHeight - 16, riverFar - riverNear + 28, 16})),

@@ -11,7 +11,7 @@ Symbol tinCloseUp() {
     panel.add(view.backdrop({hallBehind(shot, 5), enlarged(windowSeat(), shot)}, closeAir("tin air")));
     Symbol clip;
     const Point at = enlarged(tinOnStage(), shot);
-    clip.add("obj1", view.thing(enlarged(tackleTin().at(camera.at({-300, seatBox.top, 772})), shot),
+    clip.add("obj1", view.thing(enlarged(tackleTin().at(camera.at({-300, seatBox.top + 7, 772})), shot),
                                 {at.x - 120, at.y - 90, 240, 170}));
     panel.add("mc1", clip);
     return panel;
