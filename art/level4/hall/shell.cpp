@@ -310,12 +310,24 @@ Node riverDoorway(bool fishRising) {
         outside += ovalLine(r.point(random.between(.1, .9), random.between(.45, .68)),
                             {random.between(2, 5), 1}, "#7a9aa4", .4)
                        .opacity(.35);
+    // A glint of light along the black water, and fish turning just under it: dark backs, a fin, soft rings.
+    for (int i = 0; i < 8; ++i) {
+        const Point g = r.point(random.between(.05, .8), random.between(.42, .7));
+        outside += line(segment(g, g + Point{random.between(3, 9), 0}), "#6a8a98", .5).opacity(.45);
+    }
     if (fishRising)
-        for (double share : {.35, .65}) {
+        for (double share : {.35, .68}) {
             const Point p = r.point(share, .56);
-            outside += ovalLine(p, {9, 2.4}, "#b0c8d0", .8).opacity(.8);
+            outside += ovalLine(p, {10, 2.6}, "#7a98a4", .6).opacity(.5);
+            outside += ovalLine(p, {6, 1.6}, "#8aa8b4", .5).opacity(.6);
+            outside += fill(Path(p + Point{-6, .4}).curveTo(p + Point{-1, -3.4}, p + Point{6, .4}).close(),
+                            "#3a4a54");
+            outside += fill(
+                Path(p + Point{-1, -2.2}).lineTo(p + Point{1.6, -4.4}).lineTo(p + Point{2.2, -1.8}).close(),
+                "#2a363e");
             outside +=
-                fill(Path(p + Point{-6, 0}).curveTo(p + Point{0, -5}, p + Point{6, 0}).close(), "#c0ccd4");
+                line(Path(p + Point{-5, -.2}).curveTo(p + Point{-1, -3}, p + Point{4, -.6}), "#a8c0cc", .4)
+                    .opacity(.7);
         }
     // The door itself stands open, swung back flat against the wall.
     const Plane wallFace = camera.side(leftX + 5);
