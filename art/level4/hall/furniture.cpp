@@ -173,7 +173,7 @@ Node cushion() {
                  radial({{0, "#9a4a34"}, {1, "#5a2a1e"}}, {.centre = {.4, .3}})),
             ovalLine(c + Point{0, -6 * s}, {42 * s, 11 * s}, "#3a1a10", 1),
             line(Path(c + Point{-30 * s, -8 * s}).curveTo(c + Point{0, -14 * s}, c + Point{30 * s, -8 * s}),
-                 rushGold, 1.2)
+                 "#5a2a1c", .8)
                 .dashed({3, 2})};
 }
 
@@ -192,29 +192,47 @@ Node key() {
 Node cat(bool eating, bool withFish) {
     const double s = camera.focalLength / cushionMiddle.z;
     const Point c = camera({cushionMiddle.x, 14, cushionMiddle.z});
-    const Colour fur = "#1a161c", sheen = "#4a4656";
+    const Colour fur = "#16131a", coat = "#221e28";
+    // The storm catches his back from the left in cold blue, the lamp his flank from the right in amber.
+    const Paint body = radial({{0, "#2e2a36"}, {.7, coat}, {1, fur}}, {.centre = {.4, .3}, .radius = .6});
     if (!eating) {
-        // Curled nose to tail, a paw over the key's bow.
-        return Node{oval({0, 0}, {26, 13}, radial({{0, "#2a2630"}, {1, fur}}, {.centre = {.35, .3}})),
-                    oval({-20, 2}, {10, 8}, fur),
-                    fill(Path("M-26 -4 L-24 -12 L-19 -6Z M-17 -6 L-13 -13 L-11 -5Z"), fur),
-                    line(Path("M22 6 C30 2 26 10 6 11 C-6 12 -14 10 -18 8"), fur, 5),
-                    line(Path("M-16 -10 C-4 -15 14 -14 22 -6"), sheen, 1.6).opacity(.7),
-                    line(Path("M-24 1 L-20 1"), "#c8b040", 1).opacity(.8)}
+        // Curled nose to tail on the key, one eye half open, a paw over the key's shaft.
+        return Node{
+            fill("M-20 2 C-24 -8 -14 -17 0 -17 C14 -17 24 -10 24 0 C24 6 16 8 0 8 C-12 8 -18 7 -20 2Z", body),
+            line("M22 2 C26 8 10 11 -6 10 C-16 9 -22 8 -26 6", fur, 4.5),
+            line("M22 2 C26 8 10 11 -6 10", "#3a3646", .8).opacity(.6),
+            fill("M-27 -2 C-28 -9 -22 -12 -17 -11 C-12 -10 -10 -5 -11 -1 C-12 4 -18 6 -22 5 C-26 4 -27 1 -27 "
+                 "-2Z",
+                 fur),
+            fill("M-25 -8 L-26.5 -16 L-20 -11Z M-18 -11 L-14.5 -17.5 L-12.5 -9.5Z", fur),
+            fill("M-24.6 -9.5 L-25.4 -14 L-22 -11Z", "#5a3038").opacity(.6),
+            fill("M-14 6 C-18 7 -24 8 -28 7 C-30 6 -29 4 -26 4 L-16 4Z", coat),
+            line("M-23.5 -3.2 C-22.4 -4.2 -20.6 -4.2 -19.4 -3.2", "#e0b838", 1),
+            line("M-16 -12 C-8 -17 6 -18 16 -13", "#7a8cb0", 1.1).opacity(.55),
+            line("M21 -7 C24 -3 24 2 20 5", "#c88a48", 1.2).opacity(.55),
+            line("M-6 -10 C-2 -12 2 -12 6 -11 M4 -4 C8 -6 12 -6 15 -4 M-10 -2 C-6 -4 -2 -4 1 -3", "#34303e",
+                 .6)
+                .opacity(.8),
+            line("M-27 0 L-32 -1 M-27 1 L-32 2", "#8a8a90", .25).opacity(.7)}
             .scaled(s)
             .at(c);
     }
-    // Off the cushion towards the stove, head down over the fish.
+    // Off the cushion towards the stove, head down over the fish, tail up.
     const Point e = camera({cushionMiddle.x - 60, 0, cushionMiddle.z - 20});
     return Node{
         contactShadow(Radii{26, 5}),
-        oval({4, -16}, {20, 10}, radial({{0, "#2a2630"}, {1, fur}}, {.centre = {.35, .3}})),
-        line(Path("M-10 -12 L-12 0 M-4 -10 L-4 0 M14 -10 L16 0 M20 -12 L22 0"), fur, 4),
-        oval({-14, -8}, {8, 7}, fur),
-        fill(Path("M-20 -13 L-20 -20 L-15 -14Z M-12 -14 L-9 -21 L-7 -13Z"), fur),
-        line(Path("M24 -18 C34 -26 34 -36 28 -40"), fur, 3.5),
-        line(Path("M-4 -24 C6 -26 16 -24 22 -20"), sheen, 1.4).opacity(.7),
-        Node{oval({-24, -1}, {10, 2.6}, "#c8d0d8"), line(segment({-32, -1}, {-16, -1}), "#7a8088", .5)}}
+        line("M-9 -10 L-10 0 M-4 -10 L-4.5 0 M12 -10 L13 0 M17 -11 L18.5 0", fur, 3.4),
+        fill("M-12 -18 C-6 -23 10 -23 18 -19 C23 -16 22 -10 18 -8 L-10 -8 C-14 -10 -14 -16 -12 -18Z", body),
+        line("M19 -16 C28 -22 30 -32 24 -38 C22 -40 20 -38 22 -36", fur, 3),
+        fill("M-11 -17 C-16 -14 -20 -10 -24 -8 C-28 -6 -28 -1 -24 0 C-20 1 -16 -2 -13 -7Z", fur),
+        fill("M-21 -8.5 L-22.5 -14.5 L-18 -10.5Z M-17 -11.5 L-15.5 -17 L-13 -12Z", fur),
+        line("M-10 -19 C-2 -23 8 -23 16 -20", "#7a8cb0", 1).opacity(.55),
+        line("M20 -17 C22 -14 22 -11 19 -9", "#c88a48", 1).opacity(.55),
+        withFish ? Node{fill("M-34 -1 C-30 -4 -22 -4 -19 -1.5 L-15 -4 L-15.5 -1 L-15 2 L-19 .5 C-22 3 -30 2 "
+                             "-34 -1Z",
+                             linear({{0, "#d8e0e8"}, {1, "#6a7a88"}})),
+                        dot({-31.5, -1.4}, .6, ink)}
+                 : Node{}}
         .scaled(s)
         .at(e);
 }
