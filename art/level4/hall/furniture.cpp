@@ -145,6 +145,9 @@ Node knife() {
             fill(Path("M1.4 -1 L10 -1 L13 .2 L10 1 L1.4 1Z"), metal("#c8d0d4", downwards))};
 }
 
+Node logs();
+Node kettle();
+
 Node stove() {
     const Rect f = frontOf(stoveBox);
     const Point pipeFoot = camera({(stoveBox.left + stoveBox.right) / 2, stoveBox.top, 777});
@@ -162,7 +165,33 @@ Node stove() {
         rectLine({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}, "#5a5450", 1.4, 2),
         glow(f.point(.5, .62), {f.width * .15, f.height * .05}, "#a04a20", .5),
         carved(reedBundle({f.x + f.width * .05, f.y + 2, f.width * .9, f.height * .14}, "#4a4644", 9, false),
-               .5)};
+               .5),
+        kettle(), logs()};
+}
+
+Node logs() {
+    // Split logs stacked against the wall beside the stove, their ends pale.
+    Node pile;
+    const double s = camera.focalLength / 770;
+    int i = 0;
+    for (double y : {6.0, 6.0, 6.0, 17.0, 17.0, 28.0})
+        for (double x : {i < 3 ? -24.0 + 12 * i : i < 5 ? -18.0 + 12 * (i - 3) : -12.0}) {
+            const Point end = camera({14 + x, y, 770});
+            pile += Node{dot(end, 6 * s, radial({{0, "#c8a070"}, {.7, "#9a7040"}, {1, "#5a3a20"}})),
+                         ovalLine(end, {3 * s}, "#7a5030", .5)};
+            ++i;
+        }
+    return Node{contactShadow(Radii{28 * s, 5 * s}).at(camera({8, 0, 770})), pile};
+}
+
+Node kettle() {
+    const Point top = camera({80, stoveBox.top, 776});
+    const double s = camera.focalLength / 776;
+    return Node{turned({{9, 0}, {11, 6}, {8, 14}, {3, 16}, {2, 18}}, metal("#3a3834")),
+                line(Path("M-8 -14 C-6 -26 6 -26 8 -14"), "#2a2826", 1.4),
+                line(Path("M9 -6 L17 -13"), "#3a3834", 2.4)}
+        .scaled(s)
+        .at(top);
 }
 
 Node cushion() {
@@ -246,14 +275,24 @@ Node lureBoard() {
                line(segment(r.point(.5, -.12), r.point(.2, 0)), "#2a2a28", .6),
                line(segment(r.point(.5, -.12), r.point(.8, 0)), "#2a2a28", .6),
                dot(r.point(.5, -.12), 1.4, ball(brass))};
-    // Carved lures on pegs: little fish, a frog, a beetle, painted and worn.
+    // Carved lures on pegs: little fish, a frog, a beetle, a mouse, a wasp, an eel, painted and worn.
     const Colour paints[] = {"#c05a30", "#d8b040", "#4a8a70", "#8a3a48", "#3a6a9a", "#b0a090"};
+    const char* shapes[] = {
+        "M-5 0 C-3 -2.4 2 -2.4 3.4 -.4 L5.4 -2 L5 0 L5.4 2 L3.4 .4 C2 2.4 -3 2.4 -5 0Z",
+        "M-3 -2 C-1 -3 1 -3 3 -2 L4.6 -3 L4 0 L4.6 3 L3 2 C1 3 -1 3 -3 2 L-4.6 3 L-4 0 L-4.6 -3Z",
+        "M-3.6 0 C-3.6 -2.6 3.6 -2.6 3.6 0 C3.6 2.6 -3.6 2.6 -3.6 0Z M-4.6 -1 L-3 0 L-4.6 1Z",
+        "M-4 1 C-4 -2 2 -3 4 0 C2 1.8 -2 2 -4 1Z M4 0 C5 1 6 1 7 .4",
+        "M-3 0 C-3 -1.6 3 -1.6 3 0 C3 1.6 -3 1.6 -3 0Z M-1 -1 L-2 -3.4 L1 -1Z M1 -1 L2 -3.4 L2.4 -.6Z",
+        "M-6 0 C-4 -1.6 -1 1.4 1 0 C3 -1.4 5 1 6.4 0 C5 1.8 3 .4 1 1.6 C-1 2.8 -4 1 -6 0Z"};
     for (int i = 0; i < 12; ++i) {
         const Point p = r.point(.14 + (i % 4) * .24, .22 + (i / 4) * .28);
+        const Colour paint = paints[(i * 5) % 6];
         board += dot(p + Point{0, -4}, .8, "#2a2018");
-        board += Node{oval({0, 0}, {4.4, 1.8}, face(paints[i % 6])),
-                      fill(Path("M4 0 L7 -2 L7 2Z"), tone(paints[i % 6], -.3))}
-                     .rotated(random.spread(20))
+        board += line(segment(p + Point{0, -4}, p + Point{0, -2}), "#8a8a8a", .3);
+        board += Node{fill(Path(shapes[i % 6]), face(paint)), dot({-2.4, -.6}, .45, ink),
+                      line(Path("M3 1 C4 3 2.4 4 1.6 3"), "#a0a0a8", .3)}
+                     .rotated(random.spread(16))
+                     .filtered(castShadow({.offset = {.6, .8}, .softness = .4, .strength = .6}))
                      .at(p);
     }
     return board;
