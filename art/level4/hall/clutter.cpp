@@ -76,6 +76,20 @@ Node tableThings() {
                 .at(camera({170, tableBox.top, 262}))};
 }
 
+Node wetFootprints() {
+    // Pell's wet boots, in from the storm: a trail from the near left towards the lamp, fading as it dries.
+    const Plane floor = camera.level(.3);
+    Node prints;
+    int step = 0;
+    for (double z = 250; z < 470; z += 34, ++step) {
+        const double x = -150 + (z - 250) * .9 + (step % 2 ? 9 : -9);
+        const Node print{fill(floor(ring({x, z}, {5, 12})), "#0e0c0a"),
+                         fill(floor(ring({x, z - 16}, {4.4, 5})), "#0e0c0a")};
+        prints += print.opacity(.45 - step * .045);
+    }
+    return prints.filtered(blur(1.2));
+}
+
 Node underTable() {
     const Plane floor = camera.level(0);
     return fill(floor(Path(Rect{tableBox.left - 10, tableBox.front - 10, tableBox.right - tableBox.left + 40,
