@@ -27,7 +27,7 @@ Node netOnFloor(double spread) {
     for (int a = 0; a < 360; a += 30)
         edge.push_back(c + polar({w * random.between(.85, 1.1), h * random.between(.8, 1.1)}, a));
     const Path outline = polygon(edge);
-    Node heap{fill(outline, radial({{0, "#6a5a3e"}, {1, "#3a3022"}}, {.centre = {.45, .3}}))
+    Node heap{fill(outline, radial({{0, "#7a6a4c"}, {.7, "#4a3e2a"}, {1, "#2a2218"}}, {.centre = {.45, .35}}))
                   .filtered(castShadow({.offset = {8, 3}, .softness = 4, .strength = .5}))};
     for (int i = 0; i < 5; ++i) {
         const Point a = c + Point{random.spread(w * .7), random.spread(h * .5)};
@@ -37,7 +37,7 @@ Node netOnFloor(double spread) {
                      "#8a7a56", 1)
                     .opacity(.7);
     }
-    heap += netMesh(outline, {c.x - w, c.y - h, 2 * w, 2 * h}, 5, "#b09a70");
+    heap += netMesh(outline, {c.x - w, c.y - h, 2 * w, 2 * h}, 5, "#c8b088");
     for (int i = 0; i < 8; ++i) {
         const Point p = c + polar({w * .92, h * .85}, i * 45.0 + 10);
         heap += i % 2 ? dot(p, 2.2, ball("#6a6a70")) : oval(p, {3.4, 2.2}, face("#c89a5a"));
