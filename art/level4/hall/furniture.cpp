@@ -62,10 +62,7 @@ Point tinOnStage() {
 
 Node desk(double drawerOut) {
     const Rect f = frontOf(deskBox);
-    Node drawn{contactShadow(Radii{f.width * .55, 7}).at(f.centre().x, f.bottom()),
-               camera.recedingFaces(
-                   {deskBox.left, deskBox.right, deskBox.top - 4, deskBox.top, deskBox.front, deskBox.back},
-                   tone(weatheredOak, .15))};
+    Node drawn{contactShadow(Radii{f.width * .55, 7}).at(f.centre().x, f.bottom())};
     // The top, the apron that holds the drawer, and reed-carved legs.
     const Rect top = frontOf({deskBox.left, deskBox.right, deskBox.top - 4, deskBox.top, deskBox.front, 0});
     const Rect apron = frontOf(
@@ -76,7 +73,13 @@ Node desk(double drawerOut) {
         drawn += reedLeg(camera({x, deskBox.top - 4, deskBox.front + 3}), camera({x, 0, deskBox.front + 3}),
                          weatheredOak);
     }
-    drawn += block(apron, tone(weatheredOak, -.1));
+    // The top hides the back legs' heads.
+    drawn += camera
+                 .recedingFaces(
+                     {deskBox.left, deskBox.right, deskBox.top - 4, deskBox.top, deskBox.front, deskBox.back},
+                     tone(weatheredOak, .15))
+                 .filtered(lyingWood());
+    drawn += block(apron, tone(weatheredOak, -.1)).filtered(lyingWood());
     drawn += block(top, tone(weatheredOak, .1));
     // The drawer: swollen, a little proud of the apron, with a turned wooden pull.
     const Box drawerBox{
@@ -372,7 +375,7 @@ Node table() {
     const Rect apron = frontOf(
         {tableBox.left + 6, tableBox.right, tableBox.top - 18, tableBox.top - 6, tableBox.front + 4, 0});
     drawn += block(apron, tone(weatheredOak, -.25));
-    drawn += camera.recedingFaces(top, tone(weatheredOak, .2));
+    drawn += camera.recedingFaces(top, tone(weatheredOak, .2)).filtered(lyingWood());
     drawn += block(f, tone(weatheredOak, .0));
     // The top's long boards, and rings where mugs stood.
     const Plane surface = camera.level(tableBox.top);
