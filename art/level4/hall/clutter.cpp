@@ -24,13 +24,20 @@ Node oar(Point blade, Point grip, double width) {
 }
 
 Node ropeCoil(Point centre, Radii radii, double thickness) {
+    // Laid flat in a spiral, its loose end trailing off towards the door.
     Node coil;
-    for (int turn = 0; turn < 6; ++turn) {
-        const Radii r{radii.x * (1 - turn * .06), radii.y * (1 - turn * .06)};
-        coil += ovalLine(centre + Point{0, -turn * thickness * .45}, r, "#3a2a18", thickness * 1.1);
-        coil += ovalLine(centre + Point{0, -turn * thickness * .45}, r, tube("#a88a58", downwards),
-                         thickness * .8);
+    for (int turn = 0; turn < 5; ++turn) {
+        const Radii r{radii.x * (1 - turn * .15), radii.y * (1 - turn * .15)};
+        const Point at = centre + Point{turn * thickness * .3, -turn * thickness * .25};
+        coil += ovalLine(at, r, "#2a1e10", thickness * 1.15);
+        coil += ovalLine(at, r, "#d89a48", thickness * .8);
+        coil += ovalLine(at + Point{0, -thickness * .2}, r, "#f0d8a8", thickness * .22).opacity(.55);
     }
+    const Point end = centre + Point{-radii.x, 0};
+    const Path tail = Path(end).curveTo(end + Point{-radii.x * .6, radii.y * .8},
+                                        end + Point{-radii.x * 1.1, radii.y * .3});
+    coil += line(tail, "#2a1e10", thickness * 1.15);
+    coil += line(tail, "#d89a48", thickness * .8);
     return coil;
 }
 
