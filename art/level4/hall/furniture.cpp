@@ -156,8 +156,13 @@ Node stove() {
     const Point pipeFoot = camera({(stoveBox.left + stoveBox.right) / 2, stoveBox.top, 777});
     const Point pipeTop = camera({(stoveBox.left + stoveBox.right) / 2, ceilingY, 777});
     const double pipe = f.width * .22;
+    // The lamp, low and to the right, throws the stove's shadow up the wall to its left.
+    const Node wallShadow =
+        fill(polygon({f.point(0, 1), f.point(0, 0), f.point(-.35, -.1), f.point(-.4, 1)}), "#0a0806")
+            .opacity(.45)
+            .filtered(blur(5));
     return {
-        contactShadow(Radii{f.width * .6, 6}).at(f.centre().x, f.bottom()),
+        wallShadow, contactShadow(Radii{f.width * .6, 6}).at(f.centre().x, f.bottom()),
         rect({pipeTop.x - pipe / 2, pipeTop.y, pipe, pipeFoot.y - pipeTop.y}, tube("#3a3836")),
         line(segment({pipeTop.x - pipe / 2, (pipeTop.y + pipeFoot.y) / 2},
                      {pipeTop.x + pipe / 2, (pipeTop.y + pipeFoot.y) / 2}),

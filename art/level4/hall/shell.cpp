@@ -164,6 +164,11 @@ Node riverWindows() {
                            .lineTo(pane.point(0, .67))
                            .close(),
                        "#1e2a2c")};
+        // Low storm cloud dragging over the far bank.
+        for (double share : {.1, .38, .7})
+            view += glow(pane.point(share + .1, .16 + share * .12), {pane.width * .4, pane.height * .07},
+                         "#283446", .8);
+        view += glow(pane.point(.8, .42), {pane.width * .35, pane.height * .06}, "#c8d4e0", .35);
         Random random("river " + std::to_string(int(x)));
         for (int i = 0; i < 14; ++i) {
             const Point p = pane.point(random.between(0, 1), random.between(.7, 1));
