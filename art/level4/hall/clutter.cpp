@@ -97,6 +97,22 @@ Node wetFootprints() {
     return prints.filtered(blur(1.2));
 }
 
+Node stormShadows() {
+    // The river windows stand behind the seat and the desk, so the storm throws their shadows forward and a
+    // little to the right over the boards.
+    const Plane floor = camera.level(.4);
+    Node shadows;
+    for (const Box& box : {seatBox, deskBox}) {
+        const double reach = box.top * 2.2;
+        shadows += fill(floor(polygon({{box.left, box.front},
+                                       {box.right, box.front},
+                                       {box.right + reach * .45, box.front - reach},
+                                       {box.left + reach * .45, box.front - reach}})),
+                        linear({{0, "#0a0c12", .5}, {1, "#0a0c12", 0}}, {0, 1}));
+    }
+    return shadows.filtered(blur(4));
+}
+
 Node underTable() {
     const Plane floor = camera.level(0);
     return fill(floor(Path(Rect{tableBox.left - 10, tableBox.front - 10, tableBox.right - tableBox.left + 40,

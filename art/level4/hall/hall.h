@@ -113,6 +113,7 @@ Node wallThings();
 Node foregroundThings();
 Node tableThings();
 Node underTable();
+Node stormShadows();
 Node wetFootprints();
 
 // light.cpp

@@ -15,10 +15,10 @@ Rect grown(Rect area, double least) {
 }
 
 Node farPaint() {
-    return {ceiling(),    floorBoards(),   backWall(),          leftWall(),
-            rightWall(),  riverWindows(),  labDoorSealed(),     wallThings(),
-            underTable(), wetFootprints(), riverDoorway(false), beams(),
-            stove(),      windowSeat(),    deskTop(),           cushion()};
+    return {
+        ceiling(),       floorBoards(), backWall(),   leftWall(),     rightWall(),     riverWindows(),
+        labDoorSealed(), wallThings(),  underTable(), stormShadows(), wetFootprints(), riverDoorway(false),
+        beams(),         stove(),       windowSeat(), deskTop(),      cushion()};
 }
 
 Symbol windowSeatClip(const View& view) {
