@@ -1,0 +1,111 @@
+// The gate garden: the ring in the puddle, the branch, the buried box by the gate's pillar, the armoury and
+// its painted wall, and the sealed gate itself.
+#include "level_engine/level.h"
+#include "levels/level3/level3.h"
+
+namespace level3 {
+namespace {
+
+const View doorRing{puzzle15, {{offers("obj15", DoorRing)}}};
+const View branch{puzzle16, {{offers("obj16", Branch)}}};
+
+const SwapTiles keyTiles{
+    .board = "XXX",
+    .tiles = "q",
+    .start = {keyTilesStart.begin(), keyTilesStart.end()},
+    .answer = keyTilesOrder,
+    .neighbours = {{2}, {1, 3}, {2, 4}, {3}},
+    .highlight = {.colour = 0xFFFFFF, .blur = 12},
+    .seconds = .5,
+    .pressSound = "click",
+    .swapSound = "swap",
+    .restMilliseconds = 200,
+    .solvedMilliseconds = 300,
+    .sound = "",
+    .holdsInputOpening = true,
+};
+
+// The spade digs down to a stone box; its lid takes the beetle and the lizard, and then its tiles must show
+// the whole key before it slides open.
+const View buriedBox{
+    .variable = puzzle17,
+    .stages = {{locked(DugBefore), accepts(Spade)},
+               {tap("fix")},
+               {locked(EmptyHollow),
+                collects({{StoneBeetle, ipuzzle2a, "q1"}, {StoneLizard, ipuzzle2b, "q2"}}, {.sound = "fix"})},
+               {swapTiles(keyTiles)},
+               {offers("obj17", ArmouryKey)}},
+    .cues = {{"p1", "dig"}, {"p2", "metal"}, {"p3", "grass"}},
+};
+
+/// The tiles answer only once the tablet has been looked at. Until then the spot over them says so, as
+/// long as the clue mark has not been earned.
+StepAction wallCovered() {
+    return [](Step& step) {
+        step.clip["ss"].setVisible(step.level.state[ipuzzle2] < 1);
+        lockedSpot({.remarks = {{cle2 < 1, PictureFirst}}, .hit = "ss"}).run(step);
+    };
+}
+
+const View armouryDoor{
+    .variable = puzzle18,
+    .stages = {{locked(SomethingBelongs), accepts(DoorRing)},
+               {locked(NeedsOwnKey), accepts(ArmouryKey)},
+               {tap("fix")},
+               {wallCovered(), skippable(3, ipuzzle2 >= 1, "")},
+               {runs(useUp(Tablet)), offers("obj19", Spear, puzzle22a), offers("obj20", Shield, puzzle22b),
+                offers("obj21", Sword, puzzle22c), offers("obj22", Bow, puzzle22d),
+                offers("obj23", Quiver, puzzle22e), offers("obj24", HandAxe, puzzle22f)}},
+    .cues = {{"p1", "metal"}, {"p2", "hit"}},
+    .clueMark = {{cle2, 4, WallPage}},
+};
+
+/// The block lock, solved or skipped, draws the gate's bolts.
+StepAction unbolts() {
+    return [](Step& step) {
+        if (step.level.state[puzzle52] >= 1)
+            step.finish();
+    };
+}
+
+// The seal turns into its socket and opens on the block lock, whose solving unbolts the gate.
+const View gateSocket{
+    .variable = puzzle19,
+    .stages = {{locked(EmptyHollow), accepts(Seal)}, {unbolts()}, {closesOverlay()}},
+    .cues = {{"p1", "fix"}},
+};
+
+const Condition gateUnbolted = puzzle19 >= 2;
+
+// The leaves swing in on the road home. The closing of the socket's view sets them going.
+const View gateLeaves{ipuzzle4a, {{opensWhen(gateUnbolted, "door")}, {}}};
+
+const Condition weaponsTaken =
+    puzzle22a >= 1 && puzzle22b >= 1 && puzzle22c >= 1 && puzzle22d >= 1 && puzzle22e >= 1 && puzzle22f >= 1;
+
+const std::vector<Rule> refresh{
+    {always, stopped({"mc15", "mc16", "mc17", "mc18"})},
+    {gateUnbolted, completeTask(OpenGate)},
+    {puzzle15 >= 1, hide({"mc15", "mov15"})},
+    {puzzle16 >= 1, hide({"mc16", "mov16"})},
+    {puzzle17 >= 1, moveTo("mc17", "a2")},
+    {puzzle17 >= 4, moveTo("mc17", "a3")},
+    {puzzle17 >= 5, hide({"mov17"})},
+    {puzzle18 >= 1, moveTo("mc18", "a2")},
+    {puzzle18 >= 2, moveTo("mc18", "a3")},
+    {weaponsTaken, hide({"mov18"})},
+};
+
+} // namespace
+
+Scene gate() {
+    return {
+        .label = "main3",
+        .closeUps = {{15, doorRing}, {16, branch}, {17, buriedBox}, {18, armouryDoor}, {19, gateSocket}},
+        .clips = {{"mc19", gateLeaves}},
+        .refresh = refresh,
+        .specialHint = GateGlows,
+    };
+}
+
+} // namespace level3
