@@ -68,6 +68,50 @@ struct SwapTiles {
 
 StepAction swapTiles(SwapTiles tiles);
 
+/// An item that hangs behind a column of `SwapColumns`, in the column's release clip.
+struct ColumnItem {
+    std::string_view object;
+    int item;
+    /// Takes 1 once the item has landed.
+    Variable taken;
+};
+
+/// A picture in two rows of tiles, two of a row changing places at a time. A column whose two tiles both
+/// show its face swings open on its item, and the stage finishes once every column is open.
+///
+///     swapColumns({.start = wallStart, .order = weaponWallOrder, .items = behindColumns,
+///                  .arrangement = wallFrames, .clueKnown = ipuzzle2 >= 1, .highlight = lifted})
+///
+/// The board holds the tiles `q1`... (the top row, then the bottom), and the release clips `a1`..., which
+/// show frame 2 open and hold the items. From the first item taken on, each landing keeps the arrangement,
+/// and the next visit shows it again; until then every visit starts afresh.
+struct SwapColumns {
+    std::string_view board = "pic";
+    std::string_view tiles = "q", releases = "a";
+    /// Both rows.
+    std::vector<int> start;
+    /// The face of each column.
+    std::span<const int> order;
+    /// Column by column.
+    std::vector<ColumnItem> items;
+    /// A variable for each tile.
+    std::vector<Variable> arrangement;
+    /// The tiles are dead until this holds.
+    Condition clueKnown = always;
+    /// The child of the level timeline that keeps presses out while two tiles travel, if any.
+    std::string_view cover = "tp";
+    /// Hidden once the picture is solved, as nothing is left to skip.
+    std::string_view skipButton = "skipbtn";
+    platform::Glow highlight;
+    double seconds = .5;
+    std::string_view pressSound = "click", swapSound = "swap", openSound = "glass";
+    /// Between the last column's opening and the next stage, with input off.
+    double solvedMilliseconds = 300;
+    std::string_view sound{};
+};
+
+StepAction swapColumns(SwapColumns columns);
+
 /// Cells, and the arrows that push the lines of them round.
 struct SlidingGrid {
     std::string_view board;

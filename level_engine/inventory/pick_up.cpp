@@ -95,6 +95,8 @@ void PickUp::land(const Find& find) {
     apply(items.beforeUsedUp, level_);
     apply(items.usedUp, level_);
     apply(items.afterUsedUp, level_);
+    if (find.landed)
+        find.landed();
     if (!flying_ && !waiting_.empty()) {
         const Find next = waiting_.front();
         waiting_.pop_front();

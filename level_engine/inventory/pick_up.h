@@ -13,6 +13,8 @@ struct Find {
     int item;
     Variable variable;
     int value;
+    /// Runs once it has landed, after the level's own rules.
+    platform::Action landed{};
 };
 
 class PickUp {

@@ -1,6 +1,10 @@
-// The rules of the blocks, the rings and the sliding tiles, on small trays and on level 2's own boards.
+// The rules of the blocks, the rings, the sliding tiles, the pairs and the sliding blocks, on small trays and
+// on the levels' own boards.
 #include "art/level2/answers.h"
+#include "art/level3/answers.h"
 #include "level_engine/puzzles/fitting_pieces.h"
+#include "level_engine/puzzles/matching_pairs.h"
+#include "level_engine/puzzles/sliding_blocks.h"
 #include "level_engine/puzzles/sliding_tiles.h"
 #include "level_engine/puzzles/turning_rings.h"
 
@@ -210,6 +214,160 @@ TEST(SlidingTiles, LevelTwosBoardsTakeElevenTwentyOneAndElevenSlides) {
     const auto& boards = level2::tileRounds;
     EXPECT_THAT((std::vector{fewestSlides(boards[0]), fewestSlides(boards[1]), fewestSlides(boards[2])}),
                 ElementsAre(11, 21, 11));
+}
+
+MatchingPairs beastWall() {
+    std::vector<MatchingPairs::Pair> pairs;
+    for (const auto& [first, second] : level3::beastPairs)
+        pairs.push_back({first, second});
+    return {16, pairs};
+}
+
+TEST(MatchingPairs, OnlyTheTwoOfAPairMatchInEitherOrder) {
+    using enum MatchingPairs::Outcome;
+    const struct {
+        int first, second;
+        MatchingPairs::Outcome outcome;
+    } cases[] = {{6, 14, Matched}, {14, 6, Matched}, {2, 9, Matched}, {6, 6, Missed},
+                 {6, 9, Missed},   {1, 6, Missed},   {1, 3, Missed},  {3, 3, Missed}};
+    for (const auto& [first, second, outcome] : cases) {
+        MatchingPairs wall = beastWall();
+        EXPECT_EQ(wall.pick(first), Picked);
+        EXPECT_EQ(wall.pick(second), outcome) << first << " then " << second;
+        EXPECT_EQ(wall.picked(), 0);
+        EXPECT_EQ(wall.matched(first), outcome == Matched);
+    }
+
+    // A found tile takes no part: the first pick still waits for its partner.
+    MatchingPairs wall = beastWall();
+    wall.pick(8);
+    wall.pick(10);
+    EXPECT_EQ(wall.pick(5), Picked);
+    EXPECT_EQ(wall.pick(10), Ignored);
+    EXPECT_EQ(wall.picked(), 5);
+    EXPECT_EQ(wall.pick(12), Matched);
+    EXPECT_TRUE(wall.found(3) && wall.found(4) && !wall.found(1));
+    EXPECT_EQ(wall.pairOf(12), 4);
+    EXPECT_EQ(wall.pairOf(16), 0);
+}
+
+TEST(MatchingPairs, SolvedAtTheFourthPairInAnyOrder) {
+    MatchingPairs wall = beastWall();
+    for (const auto& [first, second] : {std::pair{9, 2}, {5, 12}, {1, 16}, {10, 8}}) {
+        EXPECT_FALSE(wall.solved());
+        wall.pick(first);
+        wall.pick(second);
+    }
+    EXPECT_FALSE(wall.solved()) << "a decoy pair";
+    wall.pick(14);
+    wall.pick(6);
+    EXPECT_TRUE(wall.solved());
+}
+
+using platform::Rect;
+
+Rect cellAt(level3::Cell cell) {
+    return {cell.x * level3::blockCell, cell.y * level3::blockCell, level3::blockCell, level3::blockCell};
+}
+
+/// The seal's lock: the border, the pillars, and each block in one rectangle a cell. Its studs stand in the
+/// corners of its goal, as the art has them, the small block's missing its last.
+SlidingBlocks sealLock() {
+    constexpr double side = level3::blockBoardCells * level3::blockCell, stud = 10;
+    std::vector<Rect> walls{
+        {-80, -80, side + 160, 80}, {side, 0, 80, side}, {-80, side, side + 160, 80}, {-80, 0, 80, side}};
+    for (const level3::Cell pillar : level3::blockPillars)
+        walls.push_back(cellAt(pillar));
+    std::vector<SlidingBlocks::Block> blocks;
+    for (const level3::BlockGoal& block : level3::blocks) {
+        SlidingBlocks::Block parts;
+        Rect goal = cellAt(block.goal[0]);
+        for (int cell = 0; cell < block.cells; ++cell) {
+            parts.parts.push_back(cellAt(block.start[cell]));
+            goal = platform::united(goal, cellAt(block.goal[cell]));
+        }
+        parts.goal = {{goal.x, goal.y, stud, stud},
+                      {goal.right() - stud, goal.y, stud, stud},
+                      {goal.x, goal.bottom() - stud, stud, stud}};
+        if (block.cells > 1)
+            parts.goal.push_back({goal.right() - stud, goal.bottom() - stud, stud, stud});
+        blocks.push_back(parts);
+    }
+    return {blocks, walls};
+}
+
+/// Slides a block as far as it goes, and tells how many steps it took.
+int slide(SlidingBlocks& lock, int block, SlidingBlocks::Direction direction) {
+    lock.select(block);
+    lock.pull(direction);
+    int steps = 0;
+    while (lock.advance())
+        ++steps;
+    return steps;
+}
+
+TEST(SlidingBlocks, TheTenMovesOpenTheSeal) {
+    SlidingBlocks lock = sealLock();
+    EXPECT_THAT(lock.faults(), testing::IsEmpty());
+    for (const auto [block, ring] : level3::blockSolution) {
+        EXPECT_FALSE(lock.solved());
+        EXPECT_GT(slide(lock, block, SlidingBlocks::Direction(ring)), 0) << block << " " << ring;
+    }
+    EXPECT_TRUE(lock.solved());
+}
+
+TEST(SlidingBlocks, ABlockStopsFlushAndSlidesAlongWhatItOnlyTouches) {
+    using enum SlidingBlocks::Direction;
+    SlidingBlocks lock = sealLock();
+    EXPECT_EQ(slide(lock, 1, Up), 32) << "up to the L above it";
+    EXPECT_EQ(lock.offset(1), (Point{0, -160}));
+    // Along row 3, between the pillars over and under it, to the border.
+    EXPECT_EQ(slide(lock, 1, Left), 80);
+    EXPECT_EQ(lock.offset(1), (Point{-400, -160}));
+    EXPECT_EQ(slide(lock, 1, Left), 0) << "already against the wall";
+    EXPECT_EQ(lock.pending(), Still);
+    EXPECT_EQ(lock.selected(), 1);
+    EXPECT_EQ(slide(lock, 3, Left), 0) << "its lower arm meets the other L at once";
+}
+
+TEST(SlidingBlocks, APressFindsABlockByItsShapeAndADirectionWaitsForABlock) {
+    using enum SlidingBlocks::Direction;
+    SlidingBlocks lock = sealLock();
+    const auto middleOf = [](level3::Cell cell) { return cellAt(cell).centre(); };
+    EXPECT_EQ(lock.blockAt(middleOf({4, 1})), 2) << "in the box of 3, where 2 lies";
+    EXPECT_EQ(lock.blockAt(middleOf({5, 1})), 3) << "in the box of 2, where 3 lies";
+    EXPECT_EQ(lock.blockAt(middleOf({2, 2})), 0) << "a pillar";
+
+    EXPECT_FALSE(lock.pull(Up));
+    EXPECT_FALSE(lock.sliding());
+    EXPECT_TRUE(lock.select(1));
+    EXPECT_FALSE(lock.select(2)) << "while 1 slides";
+    EXPECT_FALSE(lock.pull(Left));
+    EXPECT_EQ(lock.selected(), 1);
+    while (lock.advance()) {
+    }
+    EXPECT_EQ(lock.offset(1), (Point{0, -160}));
+    slide(lock, 1, Left);
+    slide(lock, 2, Down);
+    EXPECT_EQ(lock.offset(2), (Point{0, 80}));
+    EXPECT_EQ(lock.blockAt(middleOf({4, 1})), 0) << "the corner of 3 is empty now";
+}
+
+TEST(SlidingBlocks, FaultsNameTheBlockThatCannotPlayFair) {
+    const std::vector<Rect> walls{{0, 0, 400, 10}};
+    const SlidingBlocks::Block fair{{{100, 100, 80, 80}}, {{100, 100, 10, 10}, {170, 170, 10, 10}}};
+    const struct {
+        SlidingBlocks::Block block;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {fair, {}},
+        {{{{100, 5, 80, 80}}, fair.goal}, {"block 1 starts in a wall or another block"}},
+        {{{{102, 100, 80, 80}}, fair.goal}, {"block 1 is off the grid of steps"}},
+        {{fair.parts, {{100, 100, 10, 10}, {190, 100, 10, 10}}},
+         {"block 1 can never lie over all of its goal"}},
+    };
+    for (const auto& [block, faults] : cases)
+        EXPECT_EQ(SlidingBlocks({block}, walls).faults(), faults);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // The rules of the puzzles, at the edges that a walkthrough never touches.
+#include "art/level3/answers.h"
+#include "level_engine/puzzles/column_swap.h"
 #include "level_engine/puzzles/dials.h"
 #include "level_engine/puzzles/keypad.h"
 #include "level_engine/puzzles/lamp_dial.h"
@@ -7,6 +9,9 @@
 #include "levels/level1/answers.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <queue>
 
 namespace level_engine {
 namespace {
@@ -36,6 +41,76 @@ TEST(TileSwap, OnlyTwoDifferentNeighboursSwap) {
         EXPECT_EQ(tiles.faces(), faces) << second;
         EXPECT_EQ(tiles.selected(), 0);
     }
+}
+
+/// The fewest swaps that put the tiles in order, found by trying every pair of presses from every
+/// arrangement reached.
+int fewestSwaps(std::vector<int> start, std::span<const int> answer, const TileSwap::Neighbours& neighbours) {
+    std::map<std::vector<int>, int> seen{{start, 0}};
+    std::queue<std::vector<int>> waiting;
+    waiting.push(start);
+    while (!waiting.empty()) {
+        const std::vector<int> faces = waiting.front();
+        waiting.pop();
+        if (TileSwap(faces).show(answer))
+            return seen[faces];
+        for (int first = 1; first <= int(faces.size()); ++first)
+            for (int second = 1; second <= int(faces.size()); ++second) {
+                TileSwap tiles(faces, neighbours);
+                tiles.press(first);
+                if (tiles.press(second) == TileSwap::Outcome::Swapped &&
+                    seen.emplace(tiles.faces(), seen[faces] + 1).second)
+                    waiting.push(tiles.faces());
+            }
+    }
+    return -1;
+}
+
+TEST(TileSwap, TheKeyTilesTakeSixNeighbourSwaps) {
+    const TileSwap::Neighbours row{{2}, {1, 3}, {2, 4}, {3}};
+    EXPECT_EQ(
+        fewestSwaps({level3::keyTilesStart.begin(), level3::keyTilesStart.end()}, level3::keyTilesOrder, row),
+        6);
+}
+
+std::vector<int> weaponWall() {
+    std::vector<int> faces(level3::weaponWallStart.begin(), level3::weaponWallStart.end());
+    faces.insert(faces.end(), level3::weaponWallStart.begin(), level3::weaponWallStart.end());
+    return faces;
+}
+
+void swap(ColumnSwap& wall, int first, int second) {
+    wall.press(first);
+    wall.press(second);
+}
+
+TEST(ColumnSwap, ColumnsOpenFromTheLeftOnceBothTilesMatch) {
+    ColumnSwap wall(weaponWall(), level3::weaponWallOrder);
+    EXPECT_THAT(wall.test(), testing::IsEmpty()) << "the start matches no column";
+    swap(wall, 1, 6);
+    EXPECT_THAT(wall.test(), testing::IsEmpty()) << "the top row alone";
+    swap(wall, 7, 12);
+    EXPECT_THAT(wall.test(), ElementsAre(1, 6));
+    EXPECT_TRUE(wall.isOpen(1) && wall.isOpen(6) && !wall.isOpen(2));
+
+    // Any distance within a row, never across the rows, and never a tile of an open column.
+    swap(wall, 2, 8);
+    EXPECT_THAT(wall.faces(), ElementsAre(1, 5, 4, 3, 2, 6, 1, 5, 4, 3, 2, 6));
+    wall.press(2);
+    EXPECT_EQ(wall.press(6), std::nullopt);
+    EXPECT_EQ(wall.selected(), 2) << "the open tile took no part";
+    EXPECT_EQ(wall.press(5), TileSwap::Outcome::Swapped);
+    swap(wall, 8, 11);
+
+    // Left lying, an item is offered again at every test; once taken, never.
+    wall.empty(6);
+    EXPECT_THAT(wall.test(), ElementsAre(1, 2, 5));
+    swap(wall, 9, 10);
+    EXPECT_THAT(wall.test(), ElementsAre(1, 2, 5));
+    EXPECT_FALSE(wall.solved());
+    swap(wall, 3, 4);
+    EXPECT_THAT(wall.test(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_TRUE(wall.solved());
 }
 
 TEST(RotatingGrid, ArrowsGoClockwiseAndStopAtAPiece) {
