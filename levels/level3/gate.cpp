@@ -38,6 +38,34 @@ const View buriedBox{
     .cues = {{"p1", "dig"}, {"p2", "metal"}, {"p3", "grass"}},
 };
 
+/// The weapon behind each column of the wall, left to right.
+std::vector<ColumnItem> behindColumns() {
+    constexpr std::string_view objects[] = {"", "obj19", "obj20", "obj21", "obj22", "obj23", "obj24"};
+    constexpr Variable taken[] = {{}, puzzle22a, puzzle22b, puzzle22c, puzzle22d, puzzle22e, puzzle22f};
+    std::vector<ColumnItem> items;
+    for (int item : weaponBehindColumn)
+        items.push_back({objects[item - Spear + 1], item, taken[item - Spear + 1]});
+    return items;
+}
+
+/// Each row starts reversed.
+std::vector<int> bothRows() {
+    std::vector<int> faces(weaponWallStart.begin(), weaponWallStart.end());
+    faces.insert(faces.end(), weaponWallStart.begin(), weaponWallStart.end());
+    return faces;
+}
+
+const SwapColumns weaponWall{
+    .start = bothRows(),
+    .order = weaponWallOrder,
+    .items = behindColumns(),
+    .arrangement = {currentFrames1, currentFrames2, currentFrames3, currentFrames4, currentFrames5,
+                    currentFrames6, currentFrames7, currentFrames8, currentFrames9, currentFrames10,
+                    currentFrames11, currentFrames12},
+    .clueKnown = ipuzzle2 >= 1,
+    .highlight = {.colour = 0xFFFFFF, .blur = 12},
+};
+
 /// The tiles answer only once the tablet has been looked at. Until then the spot over them says so, as
 /// long as the clue mark has not been earned.
 StepAction wallCovered() {
@@ -52,7 +80,7 @@ const View armouryDoor{
     .stages = {{locked(SomethingBelongs), accepts(DoorRing)},
                {locked(NeedsOwnKey), accepts(ArmouryKey)},
                {tap("fix")},
-               {wallCovered(), skippable(3, ipuzzle2 >= 1, "")},
+               {wallCovered(), skippable(3, ipuzzle2 >= 1, ""), swapColumns(weaponWall)},
                {runs(useUp(Tablet)), offers("obj19", Spear, puzzle22a), offers("obj20", Shield, puzzle22b),
                 offers("obj21", Sword, puzzle22c), offers("obj22", Bow, puzzle22d),
                 offers("obj23", Quiver, puzzle22e), offers("obj24", HandAxe, puzzle22f)}},
