@@ -49,6 +49,7 @@ ItemData items() {
                    {ipuzzle4 >= 2, useUp(Casket)},
                    {puzzle18 >= 4 || guardiansArmed, useUp(Tablet)}},
         .afterUsedUp = {{puzzle17 >= 5, completeTask(FindArmouryKey)}},
+        .strayKeepsGlow = true,
     };
 }
 
