@@ -70,8 +70,9 @@ const SwapColumns weaponWall{
 /// long as the clue mark has not been earned.
 StepAction wallCovered() {
     return [](Step& step) {
-        step.clip["ss"].setVisible(step.level.state[ipuzzle2] < 1);
-        lockedSpot({.remarks = {{cle2 < 1, PictureFirst}}, .hit = "ss"}).run(step);
+        const std::string_view cover = lockedPart(step);
+        step.clip[cover].setVisible(step.level.state[ipuzzle2] < 1);
+        lockedSpot({.remarks = {{cle2 < 1, PictureFirst}}, .hit = cover}).run(step);
     };
 }
 

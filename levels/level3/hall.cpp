@@ -29,7 +29,7 @@ StepAction thorns() {
         const Clip hand = step.clip["hand1"];
         hand.hide();
         step.clip["spark"].addChild(step.level.closeUps.sparkle(1));
-        step.scope.onPress(step.clip["ss"], [&step, hand] {
+        step.scope.onPress(step.clip[lockedPart(step)], [&step, hand] {
             hand.show();
             step.level.messages.MFuntxt(Thorns);
             step.scope.after(handMilliseconds, [hand] { hand.hide(); });

@@ -3,6 +3,7 @@
 
 #include "level_engine/game_container.h"
 #include "level_engine/level.h"
+#include "level_engine/views/step.h"
 
 namespace level3 {
 namespace {
@@ -44,7 +45,13 @@ StepAction locked(int message) {
 }
 
 StepAction locked(Condition when, int message) {
-    return lockedSpot({.remarks = {{when, message}}, .hit = "ss", .sparkle = 1});
+    return [=](Step& step) {
+        lockedSpot({.remarks = {{when, message}}, .hit = lockedPart(step), .sparkle = 1}).run(step);
+    };
+}
+
+std::string_view lockedPart(const Step& step) {
+    return step.clip.find("ss") ? "ss" : "hit";
 }
 
 Script stopped(std::vector<std::string_view> clips) {

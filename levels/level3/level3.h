@@ -43,6 +43,8 @@ inline const Condition guardiansArmed = puzzle12 >= 3 && puzzle13 >= 3;
 StepAction locked(int message);
 /// The same, only while its condition holds.
 StepAction locked(Condition when, int message);
+/// The child of a stage clip that takes the presses of its locked spot.
+std::string_view lockedPart(const Step& step);
 /// Stops clips of the room that show a state, so that they stand still where the refresh puts them.
 Script stopped(std::vector<std::string_view> clips);
 
