@@ -55,6 +55,7 @@ Scene court() {
         .onEntry = {{always, store(zpuzzlesolved1, 1)}, {always, introduceTasks()}},
         .refresh = refresh,
         .specialHint = CourtGlows,
+        .specialGlows = courtGlowSlots(),
         .closingSeconds = .2,
     };
 }

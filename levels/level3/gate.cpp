@@ -134,6 +134,7 @@ Scene gate() {
         .clips = {{"mc19", gateLeaves}},
         .refresh = refresh,
         .specialHint = GateGlows,
+        .specialGlows = gateGlowSlots(),
     };
 }
 

@@ -182,6 +182,7 @@ Scene hall() {
         .clips = {{"mc14", stoneDoor}, {"tq", barrier}},
         .refresh = refresh,
         .specialHint = HallGlows,
+        .specialGlows = hallGlowSlots(),
     };
 }
 
