@@ -92,11 +92,10 @@ inline constexpr level_engine::HintTarget pathTargets[] = {
     {{dragPath, 7}, "a12.mc12@a1.q2"},     {{dragPath, 8}, "a12.mc12@a1.q3"},
     {{dragPath, 9}, "a13.mc13@a1.s1"},     {{dragPath, 10}, "a13.mc13@a1.s2"},
     {{dragPath, 11}, "a13.mc13@a1.s3"},    {{dragPath, 12}, "a17.mc17@a1.spark"},
-    {{dragPath, 13}, "a17.mc17@a3.q1"},    {{dragPath, 14}, "a17.mc17@a3.q2"},
-    {{dragPath, 15}, "a18.mc18@a1.spark"}, {{dragPath, 16}, "a18.mc18@a2.spark"},
-    {{dragPath, 17}, "a19.mc19@a1.spark"}, {{dragPath, 18}, "iner1@a1.spark"},
-    {{dragPath, 19}, "iner1@a2.spark"},    {{dragPath, 20}, "iner3@a1.spark"},
-    {{dragPath, 21}, "iner3@a2.spark"},
+    {{dragPath, 13}, "a17.mc17@a3.spark"}, {{dragPath, 14}, "a18.mc18@a1.spark"},
+    {{dragPath, 15}, "a18.mc18@a2.spark"}, {{dragPath, 16}, "a19.mc19@a1.spark"},
+    {{dragPath, 17}, "iner1@a1.spark"},    {{dragPath, 18}, "iner1@a2.spark"},
+    {{dragPath, 19}, "iner3@a1.spark"},    {{dragPath, 20}, "iner3@a2.spark"},
 };
 static_assert(level_engine::eachFrameOnce(pathTargets));
 

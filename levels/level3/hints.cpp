@@ -175,7 +175,8 @@ const HintRules atHuntress{
 
 // ---- The garden's close-ups
 
-// The lid takes the beetle and the lizard in either order, and whichever is missing is looked for.
+// The lid takes the beetle and the lizard in either order, both brought to the middle of the lid, and
+// whichever is missing is looked for.
 const HintRules atBuriedBox{
     getBlade,
     getBranch,
@@ -183,8 +184,8 @@ const HintRules atBuriedBox{
     {ipuzzle3 < 3, openItem(SpadeBlade)},
     {puzzle17 < 1, dragTo(Spade, "a17.mc17@a1.spark")},
     {puzzle17 < 2, pointAt("mc17@a2")},
-    {puzzle17 < 3 && ipuzzle2a < 1 && puzzle4 >= 2, dragTo(StoneBeetle, "a17.mc17@a3.q1")},
-    {puzzle17 < 3 && ipuzzle2b < 1 && puzzle6 >= 2, dragTo(StoneLizard, "a17.mc17@a3.q2")},
+    {puzzle17 < 3 && ipuzzle2a < 1 && puzzle4 >= 2, dragTo(StoneBeetle, "a17.mc17@a3.spark")},
+    {puzzle17 < 3 && ipuzzle2b < 1 && puzzle6 >= 2, dragTo(StoneLizard, "a17.mc17@a3.spark")},
     toBeetleAndLizard.onlyWhile(puzzle17 < 3),
     {puzzle17 >= 3 && puzzle17 < 4, page(KeyPage, clueKey)},
     {puzzle17 >= 3 && puzzle17 < 5, pointAt("mc17@a5.obj17")},
