@@ -3,6 +3,7 @@
 #include "level_engine/boards/pieces.h"
 #include "level_engine/level.h"
 #include "level_engine/puzzles/column_swap.h"
+#include "platform/fault.h"
 
 #include <algorithm>
 
@@ -19,6 +20,12 @@ public:
         : step_(step), puzzle_(puzzle), board_(step.part(puzzle.board)),
           tiles_(board_, puzzle.tiles, puzzle.start.size()), releases_(board_, puzzle.releases, columns()),
           wall_(firstFaces(), puzzle.order) {
+        if (puzzle.start.size() != 2 * puzzle.order.size() || puzzle.items.size() != puzzle.order.size()) {
+            platform::reportFault(board_.path() + ": " + std::to_string(puzzle.start.size()) + " tiles and " +
+                                  std::to_string(puzzle.items.size()) + " items for " +
+                                  std::to_string(columns()) + " columns");
+            return;
+        }
         tiles_.show(wall_.faces());
         tiles_.highlight(0, {});
         for (int column = 1; column <= columns(); ++column) {

@@ -25,14 +25,20 @@ Rect movedBy(Rect area, Point offset) {
     return {area.x + offset.x, area.y + offset.y, area.width, area.height};
 }
 
+constexpr double tolerance = 1e-6;
+
+/// A rectangle's extent along one axis.
+struct Span {
+    double start, end;
+};
+
+Span spanOf(const Rect& area, bool alongX) {
+    return alongX ? Span{area.x, area.right()} : Span{area.y, area.bottom()};
+}
+
 Point stepOf(SlidingBlocks::Direction direction, double step) {
     constexpr Point ways[] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     return ways[direction] * step;
-}
-
-bool onGrid(double value, double step) {
-    const double steps = value / step;
-    return std::abs(steps - std::round(steps)) < 1e-6;
 }
 
 /// Somewhere the box would lie over every mark at once: its size reaches from the mark that ends first to the
@@ -55,18 +61,8 @@ SlidingBlocks::SlidingBlocks(std::vector<Block> blocks, std::vector<Rect> walls,
 
 std::vector<std::string> SlidingBlocks::faults() const {
     std::vector<std::string> faults;
-    const Point origin = walls_.empty() ? Point{} : Point{walls_[0].x, walls_[0].y};
-    const auto offGrid = [&](const Rect& area) {
-        return !onGrid(area.x - origin.x, step_) || !onGrid(area.y - origin.y, step_) ||
-               !onGrid(area.width, step_) || !onGrid(area.height, step_);
-    };
-    for (std::size_t wall = 0; wall < walls_.size(); ++wall)
-        if (offGrid(walls_[wall]))
-            faults.push_back("wall " + std::to_string(wall + 1) + " is off the grid of steps");
     for (int block = 1; block <= int(blocks_.size()); ++block) {
         const std::string name = "block " + std::to_string(block);
-        if (std::ranges::any_of(shape(block), offGrid))
-            faults.push_back(name + " is off the grid of steps");
         if (blocked(block))
             faults.push_back(name + " starts in a wall or another block");
         if (blocks_[block - 1].goal.empty())
@@ -74,6 +70,8 @@ std::vector<std::string> SlidingBlocks::faults() const {
         if (!canCover(whole(block), blocks_[block - 1].goal))
             faults.push_back(name + " can never lie over all of its goal");
     }
+    if (!blocks_.empty() && solved())
+        faults.push_back("every block starts on its goal");
     return faults;
 }
 
@@ -101,14 +99,38 @@ bool SlidingBlocks::pull(Direction direction) {
 bool SlidingBlocks::advance() {
     if (!sliding())
         return false;
+    const double room = roomAhead(selected_);
+    if (room <= tolerance) {
+        pending_ = Still;
+        return false;
+    }
     Point& offset = offsets_[selected_ - 1];
-    const Point step = stepOf(pending_, step_);
-    offset = offset + step;
-    if (!blocked(selected_))
-        return true;
-    offset = offset - step;
-    pending_ = Still;
-    return false;
+    offset = offset + stepOf(pending_, std::min(step_, room));
+    return true;
+}
+
+// Only what lies across the block's way counts: along an edge that it merely touches, it slides past.
+double SlidingBlocks::roomAhead(int block) const {
+    if (blocked(block))
+        return 0;
+    std::vector<Rect> obstacles = walls_;
+    for (int other = 1; other <= int(blocks_.size()); ++other)
+        if (other != block)
+            std::ranges::copy(shape(other), std::back_inserter(obstacles));
+    const bool sideways = pending_ == Left || pending_ == Right;
+    const bool forwards = pending_ == Right || pending_ == Down;
+    double room = INFINITY;
+    for (const Rect& part : shape(block))
+        for (const Rect& obstacle : obstacles) {
+            const Span mine = spanOf(part, sideways), theirs = spanOf(obstacle, sideways);
+            const Span side = spanOf(part, !sideways), otherSide = spanOf(obstacle, !sideways);
+            if (side.end <= otherSide.start || otherSide.end <= side.start)
+                continue;
+            const double gap = forwards ? theirs.start - mine.end : mine.start - theirs.end;
+            if (gap >= -tolerance)
+                room = std::min(room, gap);
+        }
+    return room;
 }
 
 bool SlidingBlocks::solved() const {

@@ -25,8 +25,7 @@ public:
     SlidingBlocks(std::vector<Block> blocks, std::vector<platform::Rect> walls, double step = 5);
 
     /// What keeps the board from playing fair: a block that starts in a wall or another block, a goal wider
-    /// than its block, or an edge off the grid of steps, where a block would stop short of another. Empty
-    /// for a fair board.
+    /// than its block, or a board solved from the start. Empty for a fair board.
     std::vector<std::string> faults() const;
 
     /// The block whose shape is at the point, or 0.
@@ -35,8 +34,8 @@ public:
     /// selected waits for the next block to be selected. True when a slide starts.
     bool select(int block);
     bool pull(Direction direction);
-    /// Moves the sliding block one step. False once it has stopped, where the step would have met a wall or
-    /// a block, and then the direction is spent; the block stays selected.
+    /// Moves the sliding block one step, or less to come up flush against what lies ahead. False once it has
+    /// stopped there, and then the direction is spent; the block stays selected.
     bool advance();
     /// Ends a slide where it is.
     void stop() { pending_ = Still; }
@@ -54,6 +53,8 @@ private:
     /// The box round the whole block, where it lies.
     platform::Rect whole(int block) const;
     bool blocked(int block) const;
+    /// How far the sliding block may go before it meets something.
+    double roomAhead(int block) const;
 
     std::vector<Block> blocks_;
     std::vector<platform::Rect> walls_;

@@ -39,11 +39,12 @@ const View niche{
 };
 
 const std::vector<Rule> refresh{
-    {puzzle1 >= 1, hide({"obj1", "mov1"})}, {puzzle2 >= 1, hide({"obj2", "mov2"})},
-    {puzzle3 >= 1, moveTo("mc3", "a2")},    {puzzle3 >= 2, hide({"mc3.sharp", "mov3"})},
-    {puzzle4 >= 1, moveTo("mc4", "a2")},    {puzzle4 >= 2, hide({"mc4.piece", "mov4"})},
-    {puzzle5 >= 1, moveTo("mc5", "a2")},    {puzzle5 >= 2, hide({"mc5.obj6", "mov5"})},
-    {puzzle6 >= 1, moveTo("mc6", "a2")},    {puzzle6 >= 2, hide({"mc6.piece2", "mov6"})},
+    {always, stopped({"mc3", "mc4", "mc5", "mc6"})}, {puzzle1 >= 1, hide({"obj1", "mov1"})},
+    {puzzle2 >= 1, hide({"obj2", "mov2"})},          {puzzle3 >= 1, moveTo("mc3", "a2")},
+    {puzzle3 >= 2, hide({"mc3.sharp", "mov3"})},     {puzzle4 >= 1, moveTo("mc4", "a2")},
+    {puzzle4 >= 2, hide({"mc4.piece", "mov4"})},     {puzzle5 >= 1, moveTo("mc5", "a2")},
+    {puzzle5 >= 2, hide({"mc5.obj6", "mov5"})},      {puzzle6 >= 1, moveTo("mc6", "a2")},
+    {puzzle6 >= 2, hide({"mc6.piece2", "mov6"})},
 };
 
 } // namespace

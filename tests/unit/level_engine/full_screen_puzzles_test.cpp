@@ -328,6 +328,11 @@ TEST(SlidingBlocks, ABlockStopsFlushAndSlidesAlongWhatItOnlyTouches) {
     EXPECT_EQ(lock.pending(), Still);
     EXPECT_EQ(lock.selected(), 1);
     EXPECT_EQ(slide(lock, 3, Left), 0) << "its lower arm meets the other L at once";
+
+    // A wall off the grid of steps: the last step is a short one.
+    SlidingBlocks corridor({{{{100, 100, 80, 80}}, {}}}, {{203, 0, 10, 400}});
+    EXPECT_EQ(slide(corridor, 1, Right), 5);
+    EXPECT_EQ(corridor.offset(1), (Point{23, 0}));
 }
 
 TEST(SlidingBlocks, APressFindsABlockByItsShapeAndADirectionWaitsForABlock) {
@@ -355,16 +360,16 @@ TEST(SlidingBlocks, APressFindsABlockByItsShapeAndADirectionWaitsForABlock) {
 
 TEST(SlidingBlocks, FaultsNameTheBlockThatCannotPlayFair) {
     const std::vector<Rect> walls{{0, 0, 400, 10}};
-    const SlidingBlocks::Block fair{{{100, 100, 80, 80}}, {{100, 100, 10, 10}, {170, 170, 10, 10}}};
+    const SlidingBlocks::Block fair{{{100, 100, 80, 80}}, {{300, 100, 10, 10}, {370, 170, 10, 10}}};
     const struct {
         SlidingBlocks::Block block;
         std::vector<std::string> faults;
     } cases[] = {
         {fair, {}},
         {{{{100, 5, 80, 80}}, fair.goal}, {"block 1 starts in a wall or another block"}},
-        {{{{102, 100, 80, 80}}, fair.goal}, {"block 1 is off the grid of steps"}},
-        {{fair.parts, {{100, 100, 10, 10}, {190, 100, 10, 10}}},
+        {{fair.parts, {{300, 100, 10, 10}, {390, 100, 10, 10}}},
          {"block 1 can never lie over all of its goal"}},
+        {{fair.parts, {{150, 150, 10, 10}}}, {"every block starts on its goal"}},
     };
     for (const auto& [block, faults] : cases)
         EXPECT_EQ(SlidingBlocks({block}, walls).faults(), faults);

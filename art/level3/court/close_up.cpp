@@ -1,0 +1,44 @@
+// What every court close-up shares: the room enlarged about a thing, under the court's morning light.
+#include "art/level3/court/court.h"
+
+namespace level3::art::court {
+
+Node enlarged(const Node& drawing, const Shot& shot) {
+    return drawing.at(-shot.middle.x, -shot.middle.y).scaled(shot.zoom).at(closeUp.centre());
+}
+
+Point enlarged(Point point, const Shot& shot) {
+    return (point - shot.middle) * shot.zoom + closeUp.centre();
+}
+
+Rect enlarged(Rect area, const Shot& shot) {
+    const Point corner = enlarged(area.point(0, 0), shot);
+    return {corner.x, corner.y, area.width * shot.zoom, area.height * shot.zoom};
+}
+
+View closeUpView(const Shot& shot) {
+    const Rect c = closeUp;
+    return {Node{enlarged(roomLight(), shot),
+                 // The sun through the leaves from the upper right; the lower left keeps the mist's blue.
+                 glow({c.right(), c.y}, {c.width * .8, c.height * .8}, "#e8d8a0", .4).screened(),
+                 rect(c, linear({{0, shadeBlue, 0}, {.6, shadeBlue, .1}, {1, shadeBlue, .4}}, {-.8, .6})),
+                 vignette(c, .5)}};
+}
+
+Node courtBehind(const Shot& shot, double softness) {
+    const Node court{canopy(), paving(),  backWall(),    leftWall(),  steps(),
+                     ferns(),  figTree(), columnDrums(), basinFoot(), figRoots()};
+    return outOfFocus(enlarged(Node{court, hallGlimpse()}, shot), tone(basalt, -.3), softness);
+}
+
+Node closeAir(std::string_view name) {
+    Random random(name);
+    const Rect c = closeUp;
+    return {
+        glow({c.right() - c.width * .2, c.y + c.height * .2}, {c.width * .5, c.height * .4}, "#fff0c0", .12),
+        rect(c, linear({{0, mist, 0}, {.7, mist, .12}, {1, mist, .05}})),
+        motes(random, {c.x + c.width * .3, c.y, c.width * .7, c.height * .7},
+              {.count = 60, .colour = "#fff0c8", .radius = 1.4})};
+}
+
+} // namespace level3::art::court

@@ -1,0 +1,122 @@
+// The cracked drum of the fallen column, close (a4): the bone shard slides into the crack between two
+// rows of scales and levers; the carved beetle jerks loose, drops and tumbles onto the paving.
+#include "art/level3/court/court.h"
+#include "art/level_kit/movement.h"
+
+namespace level3::art::court {
+namespace {
+
+// The shard bites on frame 9 ("p1"), the beetle lands on frame 23 ("p2").
+constexpr int levers = 9, loose = 15, lands = 23, rests = 28;
+constexpr double zoom = 4.2;
+
+Shot drumShot() {
+    return {crackOnStage() + Point{10, 36}, zoom};
+}
+
+Point landing(const Shot& s) {
+    return enlarged(camera({drumLeft[crackedDrum] + drumLength * .7, 0, drumZ - drumRadius - 22}), s);
+}
+
+/// The beetle, wedged in the crack (0), levered out (1), then falling and tumbling to the paving (2).
+Node beetle(const Shot& s, double stage) {
+    const Point crack = enlarged(crackOnStage(), s);
+    const Node drawn = beetleItem().rotated(90).scaled(1);
+    if (stage <= 0) {
+        // Far inside the crack only its scored back shows, in shadow.
+        return Node{
+            Node{drawn.at(8, 0), rect(Rect{-60, -20, 130, 40}, black).opacity(.15)}.scaled(1 / s.zoom)}
+            .clipped(crackOutline())
+            .scaled(s.zoom)
+            .at(crack);
+    }
+    if (stage <= 1) {
+        const Point at = crack + Point{8 + 20 * stage, 2 + 10 * stage};
+        return Node{drawn.rotated(-20 * stage).scaled(1 + .1 * stage)}.at(at);
+    }
+    const double fall = std::min(stage - 1, 1.0);
+    const Point from = crack + Point{28, 12}, to = landing(s) + Point{0, -12};
+    const Point at = between(from, to, fall * fall) + Point{40 * fall, 0};
+    return Node{drawn.rotated(-20 + 340 * fall).scaled(1.1)}
+        .filtered(castShadow({.offset = {-6, 8}, .softness = 3, .strength = .6}))
+        .at(at);
+}
+
+/// The shard: sliding in from the right (0 to 1), then levering down (1 to 2), then drawn away (past 2).
+Node shard(const Shot& s, double share) {
+    const Point crack = enlarged(crackOnStage(), s);
+    const Node drawn = shardItem().rotated(180).scaled(2.4);
+    if (share <= 1) {
+        const Point at = between(crack + Point{420, -60}, crack + Point{124, 4}, smooth(share));
+        return drawn.rotated(-6 * (1 - share)).at(at);
+    }
+    const double lever = std::min(share - 1, 1.0);
+    // It pivots on the crack's lip: its outer end goes down, its point lifts inside.
+    return Node{drawn.at(124, 4).rotated(14 * lever)}.at(crack);
+}
+
+/// Close to, the basalt shows its pits, chips and crusts of lichen, and moss packed between the scales.
+Node wear(const Shot& s) {
+    Random random("drum wear");
+    const double foot = enlarged(camera({drumLeft[crackedDrum], 0, drumZ - drumRadius}), s).y - 40;
+    const Rect drum{closeUp.x, closeUp.y, closeUp.width, foot - closeUp.y};
+    Node marks;
+    for (int i = 0; i < 260; ++i) {
+        const Point at = random.within(drum);
+        marks += oval(at, {random.between(.8, 2.6), random.between(.6, 1.8)}, "#1a2420").opacity(.55);
+        marks += dot(at + Point{.8, -.8}, .6, "#c8d0c4").opacity(.4);
+    }
+    for (int i = 0; i < 18; ++i) {
+        const Point at = random.within(drum);
+        const double size = random.between(4, 10);
+        marks += glow(at, {size, size * .7}, lichen, .7);
+        marks +=
+            glow(at + Point{random.spread(size), random.spread(size)}, {size * .5, size * .4}, "#e8a050", .6);
+    }
+    for (int i = 0; i < 10; ++i)
+        marks += mossPatch(random, random.within(drum), {random.between(10, 24), random.between(3, 6)});
+    return Node{marks}.clipped(Path(drum));
+}
+
+Node landedBeetle(const Shot& s, double bounce) {
+    const Point at = landing(s) + Point{40, -12 - 14 * sine(bounce * 180)};
+    return Node{contactShadow(Radii{40, 10}).at(0, 24), beetleItem().rotated(70 + 20 * bounce).scaled(1.1)}
+        .at(at);
+}
+
+Symbol drumCloseUp() {
+    const Shot s = drumShot();
+    const View view = closeUpView(s);
+    const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
+    Symbol stages(rests);
+    stages.label("a1", 1).label("p1", levers).label("p2", lands).label("a2", rests);
+    stages.add(view.backdrop({courtBehind(s, 6), near(Node{paving(), columnDrums()}), wear(s)},
+                             closeAir("drum air")));
+    stages.add(view.sprite({near(drumCrack(false)), beetle(s, 0)})).frame(1);
+    stages.flipbook(2, levers - 1, 5, [&](double share) {
+        return view.sprite({near(drumCrack(false)), beetle(s, 0), shard(s, share)});
+    });
+    stages.flipbook(levers, loose - 1, 4, [&](double share) {
+        return view.sprite({near(drumCrack(false)), beetle(s, smooth(share)), shard(s, 1 + share)});
+    });
+    stages.flipbook(loose, lands - 1, 6, [&](double share) {
+        return view.sprite({near(drumCrack(false)), beetle(s, 1 + share)});
+    });
+    stages.flipbook(lands, rests - 1, 3, [&](double share) {
+        return view.sprite({near(drumCrack(false)), landedBeetle(s, 1 - share)});
+    });
+    stages.add(view.sprite(near(drumCrack(false)))).frame(rests);
+    const Point at = landing(s) + Point{40, -12};
+    stages.add("obj4", view.thing(landedBeetle(s, 0), Rect{at.x - 90, at.y - 70, 180, 140})).frame(rests);
+
+    const Point crack = enlarged(crackOnStage(), s);
+    addLockedSpot(stages, 1, Rect{crack.x - 140, crack.y - 70, 280, 140}, crack);
+    Symbol panel;
+    panel.add("mc4", stages);
+    return panel;
+}
+
+const Export a4("VRN_3", "a4", drumCloseUp);
+
+} // namespace
+} // namespace level3::art::court

@@ -1,0 +1,523 @@
+// What stands in the court and what the player changes: the niche, the fallen column, the basin, the
+// bones, the pole and the river stone.
+#include "art/level3/court/court.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace level3::art::court {
+namespace {
+
+/// The convex outline round a set of points.
+std::vector<Point> hull(std::vector<Point> points) {
+    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Point o, Point a, Point b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Point> out(points.size() * 2);
+    std::size_t k = 0;
+    for (Point p : points) {
+        while (k >= 2 && turn(out[k - 2], out[k - 1], p) <= 0)
+            --k;
+        out[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && turn(out[k - 2], out[k - 1], points[i]) <= 0)
+            --k;
+        out[k++] = points[i];
+    }
+    out.resize(k - 1);
+    return out;
+}
+
+/// A cross-section of a drum lying along x.
+std::vector<Point> drumEnd(double x, double step = 15) {
+    std::vector<Point> points;
+    for (double degrees = 0; degrees < 360; degrees += step)
+        points.push_back(
+            camera({x, drumRadius + drumRadius * sine(degrees), drumZ + drumRadius * cosine(degrees)}));
+    return points;
+}
+
+Node drum(int index) {
+    Random random("drum " + std::to_string(index));
+    const double left = drumLeft[index], right = left + drumLength;
+    std::vector<Point> all = drumEnd(left);
+    for (Point p : drumEnd(right))
+        all.push_back(p);
+    const Path body = polygon(hull(all));
+    const Plane front = camera.front(drumZ - drumRadius);
+    const Colour c = tone(basalt, random.spread(.06) + .05);
+    const Path end = polygon(drumEnd(right));
+    Node drawn{
+        contactShadow(Radii{(camera({right, 0, drumZ}).x - camera({left, 0, drumZ}).x) * .75, 10})
+            .at(camera({(left + right) / 2 - 14, 0, drumZ})),
+        fill(body, c),
+        // The scales run round the drum, from where it rests on the paving, over its front, to its top.
+        scales({left, -3.7 * drumRadius, drumLength, 3.3 * drumRadius}, 20, c,
+               [](Point p) {
+                   const double turn = -p.y / drumRadius;
+                   return camera(
+                       {p.x, drumRadius - drumRadius * std::cos(turn), drumZ - drumRadius * std::sin(turn)});
+               })
+            .clipped(body),
+        // The round of the drum: lit along its top, deep in shade underneath.
+        fill(body,
+             linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
+        // Its broken end, rough where it cracked from the next drum.
+        fill(end, radial({{0, tone(c, .3)}, {1, tone(c, -.25)}}, {.centre = {.6, .35}})),
+        line(end, "#1a2420", .8),
+        mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
+    };
+    // Crusts of orange lichen where the sun reaches the stone.
+    for (int i = 0; i < 6; ++i)
+        drawn += glow(camera({random.between(left, right), random.between(30, 72), drumZ - drumRadius * .7}),
+                      {random.between(4, 9), random.between(3, 6)}, lichen, .85);
+    return drawn.clipped(Path(Rect{-200, 0, 2000, 2000}));
+}
+
+Point basinPoint(double radius, double y, double degrees) {
+    return camera({basinMiddle.x + radius * cosine(degrees), y, basinMiddle.z + radius * sine(degrees)});
+}
+
+std::vector<Point> basinArc(double radius, double y, double from, double to, double step = 6) {
+    std::vector<Point> points;
+    for (double degrees = from; step > 0 ? degrees <= to + .01 : degrees >= to - .01; degrees += step)
+        points.push_back(basinPoint(radius, y, degrees));
+    return points;
+}
+
+/// The bowl's outer wall, from its rim down to where it meets the foot, seen from the front.
+Path bowlWall() {
+    std::vector<Point> wall = basinArc(basinRadius, rimHeight, 180, 360);
+    for (Point p : basinArc(footRadius + 10, rimHeight - bowlDepth - 4, 360, 180, -6))
+        wall.push_back(p);
+    return polygon(wall);
+}
+
+constexpr double footTop = rimHeight - bowlDepth - 4;
+
+Rect nicheArea() {
+    const Point a = camera({nicheX - nicheWidth / 2, nicheSill + nicheHeight, backWallZ});
+    const Point b = camera({nicheX + nicheWidth / 2, nicheSill, backWallZ});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+/// Flowstone: hard lime hanging in rounded lobes from the lintel into the niche's mouth, drips below.
+Node crust(Random& random, Rect mouth, double fallen) {
+    Node lobes;
+    for (double x = mouth.x + 4; x < mouth.right() - 4; x += random.between(5, 9)) {
+        const double length = mouth.height * random.between(.45, .9);
+        const double w = random.between(4, 8);
+        // Each lobe lets go in its own time, drops and fades as it falls.
+        const double letGo = random.between(0, .7), share = std::clamp((fallen - letGo) / .3, 0.0, 1.0);
+        if (share >= 1)
+            continue;
+        // A knobbly lobe of flowstone: its sides swell and pinch as the lime built up, ending in a drip.
+        std::vector<Point> left, right;
+        for (int i = 0; i <= 10; ++i) {
+            const double t = i / 10.0, y = mouth.y - 4 + (length + 4) * t;
+            const double half = w * (1 - .75 * t * t) * (1 + .18 * std::sin(t * 17 + x));
+            left.push_back({x - half + random.spread(.5), y});
+            right.push_back({x + half + random.spread(.5), y});
+        }
+        std::vector<Point> outline = left;
+        outline.push_back({x, mouth.y + length + 2});
+        outline.insert(outline.end(), right.rbegin(), right.rend());
+        const Path lobe = polygon(outline);
+        const Colour c = mix("#e4dcc4", "#c8bc9c", random.between(0, 1));
+        Node rings;
+        for (double y = mouth.y + random.between(4, 8); y < mouth.y + length; y += random.between(5, 9))
+            rings += line(segment({x - w, y}, {x + w, y + random.spread(1)}), tone(c, -.3), .4).opacity(.6);
+        const Node drawn{
+            fill(lobe,
+                 linear({{0, tone(c, -.55)}, {.4, tone(c, -.05)}, {.75, tone(c, .25)}, {1, tone(c, -.3)}},
+                        rightwards)),
+            Node{rings}.clipped(lobe),
+            // Rust and grey from the wall above, run down the lime.
+            glow({x, mouth.y + length * .3}, {w * .5, length * .3}, "#9a7a4a", random.between(0, .35)),
+            random.chance(.4) ? dot({x, mouth.y + length + random.between(2, 5)}, 1.1, "#e8e2d0") : Node{}};
+        const double swing = random.spread(40);
+        lobes += share > 0 ? drawn.at(-x, -mouth.y)
+                                 .rotated(share * swing)
+                                 .at(x, mouth.y + share * share * mouth.height * 1.4)
+                                 .opacity(1 - share)
+                           : drawn;
+    }
+    const double band = std::clamp(1 - fallen * 1.6, 0.0, 1.0);
+    return Node{fill(Path(Rect{mouth.x, mouth.y - 4, mouth.width, mouth.height * .14}),
+                     linear({{0, "#8a8470"}, {1, "#b8b09a"}}))
+                    .opacity(band),
+                lobes}
+        .filtered(castShadow({.offset = {-2, 3}, .softness = 1.5, .strength = .7}));
+}
+
+} // namespace
+
+Node niche(Niche state) {
+    Random random("niche");
+    const Rect mouth = nicheArea();
+    const Plane wall = camera.front(backWallZ);
+    const double lintelTop = nicheSill + nicheHeight + 22;
+    Node drawn{
+        // Dressed jambs and a lintel round the hollow.
+        // A lintel stone over the hollow and a worn sill under it.
+        shape(wall(Path(Rect{nicheX - nicheWidth / 2 - 20, -lintelTop, nicheWidth + 40, 22})),
+              face(tone(basalt, .15)), .6),
+        shape(wall(Path(Rect{nicheX - nicheWidth / 2 - 10, -nicheSill, nicheWidth + 20, 10})),
+              face(tone(basalt, .2)), .6),
+        fill(Path(mouth), linear({{0, "#0e1412"}, {.7, "#26302a"}, {1, "#3a463e"}})),
+        // The niche's floor, lit a little from the front.
+        fill(polygon({mouth.point(0, 1), mouth.point(1, 1), mouth.point(.92, .86), mouth.point(.08, .86)}),
+             "#4a5650"),
+    };
+    if (state == Niche::Crusted) {
+        // The lizard's tail is all that shows, curled out of the crust over the sill.
+        drawn += nicheCrust(0);
+        drawn += line(Path(mouth.point(.62, .9)).curveTo(mouth.point(.72, 1.02), mouth.point(.86, .98)),
+                      tube("#8a8a78", downwards), 3.2);
+
+    } else {
+        // Pale stains where the crust held, and the wet it left behind.
+        drawn += glow(mouth.point(.5, .12), {mouth.width * .4, 5}, "#c8c4b8", .3);
+        drawn += glow(mouth.point(.5, .3), {mouth.width * .45, mouth.height * .3}, "#d8d4c8", .12);
+        // Flakes of the crust lie fallen below the sill.
+        for (int i = 0; i < 5; ++i) {
+            const Point at = mouth.point(random.between(.1, .8), 1.06);
+            drawn += oval(at, {random.between(1.4, 2.6), random.between(.6, 1.1)}, face(lime)).rotated(0);
+        }
+    }
+    drawn += line(segment(mouth.point(-.05, 1.04), mouth.point(1.05, 1.04)), tone(basalt, .45), 1.4);
+    return drawn;
+}
+
+Node nicheCrust(double fallen) {
+    Random random("niche crust");
+    return crust(random, nicheArea(), fallen);
+}
+
+Rect nicheOnStage() {
+    return nicheArea();
+}
+
+Node lizardInNiche() {
+    const Rect mouth = nicheArea();
+    // Lying on the niche's floor, foreshortened as the floor is.
+    return lizardItem().rotated(-80).scaled(.62, .34).at(mouth.point(.5, .9));
+}
+
+Node columnDrums() {
+    Node drums;
+    for (int i = 0; i < 4; ++i)
+        drums += drum(i);
+    return drums;
+}
+
+Point crackOnStage() {
+    const double x = drumLeft[crackedDrum] + drumLength * .55;
+    return camera({x, drumRadius * 1.15, drumZ - drumRadius});
+}
+
+Path crackOutline() {
+    // A split along the lower edges of a row of scales: it follows their curves, widest in the middle where
+    // the beetle sits.
+    std::vector<Point> upper, lower;
+    for (double x = -44; x <= 44.01; x += 2) {
+        const double curve = 3 * std::pow(std::sin((x + 44) / 88 * 3.14159265 * 3), 2);
+        const double open = 4.2 * (1 - std::pow(x / 44, 2)) + .3;
+        upper.push_back({x, curve - open / 2});
+        lower.push_back({x, curve + open / 2});
+    }
+    std::vector<Point> outline = upper;
+    outline.insert(outline.end(), lower.rbegin(), lower.rend());
+    return polygon(outline);
+}
+
+Node drumCrack(bool beetle) {
+    const Point at = crackOnStage();
+    Node crack{
+        fill(crackOutline(), "#070a08").at(at),
+        line("M-44 0 L-34 -1.5 L-26 0 L-16 -3 L-6 -2.5 L4 -4 L14 -2 L24 -3.5 L34 -1 L44 0", "#c8d4c8", .5)
+            .opacity(.6)
+            .at(at + Point{.4, -.6})};
+    if (beetle)
+        crack += Node{oval({2, 0}, {6, 2.6}, ball("#8a9288"))}.clipped(crackOutline()).at(at);
+    return crack;
+}
+
+Node beetleOnPaving() {
+    const Point at = camera({drumLeft[crackedDrum] + drumLength * .7, 0, drumZ - drumRadius - 22});
+    return Node{contactShadow(Radii{12, 4}).at(-4, 2), beetleItem().rotated(70).scaled(.4)}.at(at +
+                                                                                               Point{0, -4});
+}
+
+Node basinFoot() {
+    Random random("basin foot");
+    // A round shaft carved with scales, on a flared plinth; the sun catches its right side.
+    std::vector<Point> shaft = basinArc(footRadius, footTop, 180, 360, 10);
+    for (Point p : basinArc(footRadius, 14, 360, 180, -10))
+        shaft.push_back(p);
+    const Path shaftOutline = polygon(shaft);
+    std::vector<Point> plinth = basinArc(footRadius + 14, 14, 180, 360, 10);
+    for (Point p : basinArc(footRadius + 16, 0, 360, 180, -10))
+        plinth.push_back(p);
+    const Point left = basinPoint(footRadius, footTop, 180), right = basinPoint(footRadius, 0, 0);
+    const Rect front{left.x, left.y, right.x - left.x, right.y - left.y};
+    const Paint round = linear({{0, "#0c1410", .7},
+                                {.25, "#0c1410", .25},
+                                {.7, "#fff0c0", .18},
+                                {.85, "#fff0c0", .05},
+                                {1, "#0c1410", .4}},
+                               rightwards);
+    const Point spout = camera({basinMiddle.x, 20, basinMiddle.z - footRadius - 4});
+    return {
+        contactShadow(Radii{front.width * 1.1, 14}).at(camera({basinMiddle.x - 50, 0, basinMiddle.z})),
+        fill(polygon(plinth), face(tone(basalt, .05))),
+        fill(polygon(plinth), round),
+        fill(polygon(basinArc(footRadius + 14, 14, 0, 360, 10)), tone(basalt, .2)),
+        fill(shaftOutline, tone(basalt, .08)),
+        scales({-footRadius * 1.6, -footTop, footRadius * 3.2, footTop - 14}, 15, tone(basalt, .08),
+               [](Point p) {
+                   const double turn = p.x / footRadius;
+                   return camera({basinMiddle.x + footRadius * std::sin(turn), -p.y,
+                                  basinMiddle.z - footRadius * std::cos(turn)});
+               })
+            .clipped(shaftOutline),
+        fill(shaftOutline, round),
+        // The spout: a carved lip low on the foot, its mouth dark, over the runnel.
+        fill("M-10 -7 L10 -7 L8 6 L-8 6 Z", face(tone(basalt, .25))).at(spout),
+        oval(spout + Point{0, 4}, {5, 2.4}, "#060a08"),
+        mossPatch(random, basinPoint(footRadius + 10, 8, 200), {16, 4}),
+    };
+}
+
+Point waterOnStage() {
+    return camera({basinMiddle.x, rimHeight, basinMiddle.z});
+}
+
+Node basinBowl(Basin state) {
+    return basinBowl(state == Basin::Full ? 1.0 : 0.0);
+}
+
+Node basinBowl(double level) {
+    Random random("basin bowl");
+    const double inner = basinRadius - 7;
+    const Path rimTop = polygon(basinArc(basinRadius, rimHeight, 0, 360, 8));
+    const Path innerTop = polygon(basinArc(inner, rimHeight, 0, 360, 8));
+    Node bowl{
+        fill(bowlWall(), tone(basalt, .1)),
+        // The scales run round the bowl's flaring wall, widest under the rim.
+        scales({-basinRadius * 1.6, -rimHeight + 2, basinRadius * 3.2, rimHeight - footTop - 2}, 12,
+               tone(basalt, .1),
+               [](Point p) {
+                   const double height = -p.y, share = (height - footTop) / (rimHeight - footTop);
+                   const double radius = footRadius + 10 + (basinRadius - footRadius - 10) * share;
+                   const double turn = p.x / basinRadius;
+                   return camera({basinMiddle.x + radius * std::sin(turn), height,
+                                  basinMiddle.z - radius * std::cos(turn)});
+               })
+            .clipped(bowlWall()),
+        fill(bowlWall(),
+             linear({{0, "#0c1410", .55}, {.35, "#0c1410", .05}, {.75, "#fff0c0", .18}, {1, "#0c1410", .35}},
+                    rightwards)),
+        fill(bowlWall(), linear({{0, "#0c1410", 0}, {.6, "#0c1410", .1}, {1, "#0c1410", .55}})),
+        fill(rimTop, face(tone(basalt, .25))),
+    };
+    // Carved scales on the rim's flat top too, round the water.
+    Node rimScales;
+    for (double degrees = 0; degrees < 360; degrees += 9) {
+        const Point at = basinPoint(basinRadius - 3.5, rimHeight, degrees);
+        rimScales += oval(at, {2.8, 1.2}, tone(basalt, .4));
+        rimScales += line(segment(at + Point{-2.6, .8}, at + Point{2.6, .8}), "#1a2420", .5);
+    }
+    bowl += Node{rimScales}.clipped(rimTop);
+    if (level >= 1) {
+        // Black and mirror-still, holding the pale sky and a few dead leaves.
+        Node leaves;
+        for (int i = 0; i < 9; ++i) {
+            // Dead leaves afloat, flattened by the water's slant: a pointed blade, a midrib and a stalk.
+            const Point at = basinPoint(random.between(0, inner - 8), rimHeight, random.between(0, 360));
+            const Colour c = mix("#5a3e1c", "#7a5428", random.between(0, 1));
+            leaves += Node{fill("M-6 0 C-3 -2.4 3 -2.4 6 0 C3 2.4 -3 2.4 -6 0 Z", c),
+                           line("M-6 0 L6 0 L8.5 .6", tone(c, -.4), .35)}
+                          .rotated(random.spread(40))
+                          .scaled(random.between(.5, .9), random.between(.3, .45))
+                          .at(at);
+        }
+        // The canopy shows in it darkly: the pale sky towards its far side, and the leaves against it.
+        Node reflection{glow(basinPoint(inner * .55, rimHeight, 80), {inner * .9, 7}, "#a8c0b4", .6)};
+        for (int i = 0; i < 6; ++i)
+            reflection += oval(basinPoint(random.between(20, inner - 10), rimHeight, random.between(40, 140)),
+                               {random.between(5, 12), random.between(1.2, 2.4)}, "#040806")
+                              .opacity(.7);
+        bowl += Node{fill(innerTop, water), Node{reflection}.filtered(blur(1.2)).clipped(innerTop),
+                     // The swollen bung, deep down over the drain, all but lost in the black.
+                     oval(basinPoint(0, rimHeight - 1, 0), {9, 2.4}, "#3a2a18").opacity(.25),
+                     glow(basinPoint(inner * .4, rimHeight, 300), {40, 5}, "#c8d8d0", .35),
+                     line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.3),
+                     leaves};
+    } else {
+        // Drained: the wet inside, the bung gone from the drain, and leaves on the bottom.
+        const Path floor = polygon(basinArc(inner - 16, rimHeight - bowlDepth + 4, 0, 360, 10));
+        Node leaves;
+        for (int i = 0; i < 14; ++i)
+            leaves += oval(
+                basinPoint(random.between(0, inner - 22), rimHeight - bowlDepth + 4, random.between(0, 360)),
+                {random.between(3, 6), random.between(1, 2)},
+                mix("#6a4a20", "#8a6a30", random.between(0, 1)));
+        bowl += Node{fill(innerTop, linear({{0, "#1a2420"}, {.6, "#3a4a42"}, {1, "#4a5a50"}})),
+                     fill(floor, "#2a3430"),
+                     oval(basinPoint(0, rimHeight - bowlDepth + 4, 0), {4, 1.5}, "#050807"), leaves,
+                     glow(basinPoint(inner * .6, rimHeight - 10, 300), {30, 6}, "#c8d8d0", .2)}
+                    .clipped(innerTop);
+        // While it drains, the black water stands lower and narrower in the bowl.
+        if (level > 0) {
+            const double height = rimHeight - (1 - level) * (bowlDepth - 6),
+                         radius = inner - (1 - level) * 16;
+            bowl += Node{fill(polygon(basinArc(radius, height, 0, 360, 8)), water),
+                         line(polyline(basinArc(radius, height, 190, 350, 10)), "#c8d8d0", .8).opacity(.4)}
+                        .clipped(innerTop);
+        }
+    }
+    bowl += line(polyline(basinArc(basinRadius, rimHeight, 180, 360)), tone(basalt, .5), 1).opacity(.7);
+    return bowl;
+}
+
+Point bowlOnStage() {
+    return basinPoint(basinRadius - 40, rimHeight - bowlDepth + 2, 80);
+}
+
+Node bowlInBasin() {
+    // Inside the bowl: the near rim hides its foot.
+    return Node{
+        Node{glow({0, 2}, {16, 3}, black, .6), bowlItem(false).scaled(.3).at(0, -6)}.at(bowlOnStage())}
+        .clipped(polygon(basinArc(basinRadius - 7, rimHeight, 0, 360, 8)));
+}
+
+Node pole() {
+    // Leaning on the column's last drum, its foot on the paving in front.
+    const Point foot = camera({-60, 0, 362}), top = camera({-150, 2 * drumRadius + 4, drumZ - 16});
+    const Point middle = between(foot, top);
+    const double length = distance(foot, top),
+                 turn = std::atan2(top.y - foot.y, top.x - foot.x) * 180 / 3.14159265;
+    return Node{
+        line(segment(foot + Point{-20, 4}, middle + Point{-40, 30}), "#0a100c", 6)
+            .opacity(.35)
+            .filtered(blur(3)),
+        poleItem().rotated(turn + 40.2).scaled(length / 136).at(middle),
+    };
+}
+
+Node riverStone() {
+    const Point at = camera(stoneFoot);
+    return Node{contactShadow(Radii{36, 8}).at(-10, 0), contactShadow(Radii{22, 4}).at(-4, -1),
+                stoneItem().scaled(.7).at(0, -20)}
+        .at(at);
+}
+
+Point legBoneOnStage() {
+    return camera({bonesMiddle.x - 10, 4, bonesMiddle.z - 20});
+}
+
+/// A tapering rib curving up out of the earth.
+Node rib(Point base, double height, double lean, const Paint& ivory) {
+    const Point tip = base + Point{lean, -height};
+    const Point control = base + Point{lean * -.4, -height * .9};
+    return {fill(Path(base + Point{-4, 0})
+                     .curveTo(control + Point{-3, 0}, tip)
+                     .curveTo(control + Point{4, 2}, base + Point{4, 0}),
+                 ivory),
+            line(Path(base + Point{2.5, 0}).curveTo(control + Point{2.5, 1}, tip), tone(bone, .4), .8)
+                .opacity(.8)};
+}
+
+Node bones(Bones state) {
+    return {bonesHeap(), figRoots(), legBone(state == Bones::Whole ? 0 : 1)};
+}
+
+Node bonesHeap() {
+    Random random("bones");
+    const Paint ivory = linear({{0, tone(bone, -.35)}, {.45, bone}, {1, tone(bone, .3)}}, rightwards);
+    const Point leg = legBoneOnStage();
+    Node heap{glow(leg + Point{20, -6}, {170, 34}, black, .5)};
+    // Ribs half in the earth behind the leg bone, curving up out of it.
+    for (int i = 0; i < 7; ++i)
+        heap += rib(leg + Point{-70 + i * 20, -22 + std::abs(i - 3) * 2}, 46 - std::abs(i - 3) * 6,
+                    20 - i * 2, ivory)
+                    .filtered(castShadow({.offset = {-3, 2}, .softness = 2, .strength = .5}));
+    // Earth and leaf litter banked round them.
+    heap += fill(Path(leg + Point{-100, -14})
+                     .curveTo(leg + Point{-40, -34}, leg + Point{60, -30}, leg + Point{120, -14})
+                     .lineTo(leg + Point{120, -6})
+                     .lineTo(leg + Point{-100, -6})
+                     .close(),
+                 linear({{0, "#3a3222"}, {1, "#242018"}}));
+    // The skull, long-snouted, one horn sweeping back; the other is broken to a stump.
+    const Path skull =
+        "M-60 0 C-62 -14 -50 -24 -30 -26 C-10 -30 10 -36 24 -34 C38 -32 48 -22 50 -8 C52 4 44 10 "
+        "30 10 C10 10 -20 8 -40 8 C-52 8 -60 6 -60 0 Z";
+    heap += Node{fill(skull, bone),
+                 // Lit from the upper right, its snout and underside falling into shade.
+                 fill(skull,
+                      linear({{0, "#3a3020", .55}, {.45, "#3a3020", .1}, {.8, white, .15}, {1, white, .05}},
+                             {1, -.6})),
+                 fill(skull, linear({{0, black, 0}, {.6, black, 0}, {1, black, .35}})),
+                 // The brow over the deep socket, the long nasal ridge, the cheek's edge and the teeth.
+                 line("M4 -30 C12 -30 20 -28 30 -24", tone(bone, .4), 1.6),
+                 fill("M14 -22 C18 -28 30 -28 32 -20 C32 -12 22 -10 16 -14 Z", "#1a140c"),
+                 line("M-56 -6 C-40 -16 -16 -22 6 -24", tone(bone, -.35), 1.2),
+                 line("M-20 2 C-6 -6 12 -8 28 -2", tone(bone, -.3), 1),
+                 fill("M-58 -4 C-56 -8 -50 -8 -48 -4 C-50 -1 -56 -1 -58 -4 Z", "#1a140c"),
+                 line("M-44 6 L-42 10 M-36 7 L-34 11 M-28 7 L-26 11 M-20 7 L-18 11", "#4a3c28", 1.2),
+                 glow({-10, -10}, {24, 6}, boneStain, .6), glow({36, -4}, {10, 5}, boneStain, .5),
+                 // One horn sweeps back in a curve; the other is broken off to a stump.
+                 fill("M30 -32 C36 -56 56 -72 80 -70 C64 -64 50 -50 42 -30 Z",
+                      linear({{0, "#5a4a2e"}, {.5, "#b8a880"}, {1, "#e8dcc0"}}, rightwards)),
+                 line("M36 -38 L44 -36 M42 -48 L50 -44 M52 -58 L58 -54", "#6a5a3a", .9),
+                 fill("M12 -34 L16 -42 L22 -36 Z", tone(bone, -.2)), line(skull, "#4a3c28", .7)}
+                .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
+                .at(leg + Point{62, -34});
+    return heap;
+}
+
+Node legBone(double split) {
+    Random random("leg bone");
+    const Paint ivory = linear({{0, tone(bone, -.35)}, {.45, bone}, {1, tone(bone, .3)}}, rightwards);
+    const Point leg = legBoneOnStage();
+    const Path shaft = "M-70 -5 C-40 -9 40 -9 70 -6 L70 6 C40 3 -40 3 -70 7 Z";
+    const Node knuckles{oval({-74, 0}, {11, 10}, ivory), oval({-70, 6}, {8, 6}, ivory),
+                        oval({74, 0}, {12, 9}, ivory)};
+    if (split <= 0)
+        return Node{fill(shaft, ivory), line(shaft, "#5a4a30", .7), knuckles,
+                    glow({-10, 0}, {20, 3}, boneStain, .7),
+                    line("M-60 -6 C-20 -8 20 -8 60 -6", tone(bone, .45), 1).opacity(.8)}
+            .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
+            .at(leg);
+    // Split lengthwise: the two halves spring apart, their marrow channels showing, and splinters jump.
+    const Path upper = "M-70 -5 C-40 -9 40 -9 70 -6 L70 0 C40 -2 -40 -2 -70 1 Z";
+    const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 6 C40 3 -40 3 -70 7 Z";
+    const double s = std::min(split, 1.0);
+    Node drawn{Node{fill(upper, ivory), line("M-60 -1 L60 -1", "#6a4a2a", 2), oval({-74, -4}, {10, 8}, ivory)}
+                   .rotated(-5 * s)
+                   .at(0, -14 * s),
+               Node{fill(lower, ivory), line("M-60 1 L60 1", "#4a3420", 1.4), oval({76, 4}, {11, 8}, ivory)}
+                   .rotated(4 * s)
+                   .at(0, 12 * s)};
+    Node splinters;
+    for (int i = 0; i < 10; ++i) {
+        const Point rest{random.spread(90), random.between(-4, 24)};
+        const double turn = random.between(0, 180), length = random.between(6, 14),
+                     hop = random.between(20, 50);
+        const Point at = rest * s + Point{0, -hop * 4 * s * (1 - s)};
+        splinters += line(segment(at, at + polar({length}, turn + 200 * s)), ivory, 2.6);
+    }
+    return Node{drawn, splinters}
+        .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
+        .at(leg);
+}
+
+Node shardAmongSplinters() {
+    return Node{shardItem().scaled(.42).rotated(-8)}.at(legBoneOnStage() + Point{-6, 20});
+}
+
+} // namespace level3::art::court

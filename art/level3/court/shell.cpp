@@ -1,0 +1,631 @@
+// The court's walls, steps and paving, the forest over them and the fig on the broken right wall.
+#include "art/level3/court/court.h"
+
+#include <cmath>
+#include <optional>
+
+namespace level3::art::court {
+namespace {
+
+Point onBack(double x, double height) {
+    return camera({x, height, backWallZ});
+}
+
+Colour wetStone(Random& random) {
+    return tone(mix(basalt, "#6e7868", random.between(0, 1)), random.spread(.12));
+}
+
+/// Coursed blocks of basalt on a wall, drawn in the wall's own centimetres, each its own shade, some
+/// chipped, with moss in the bed joints.
+Node masonry(Random& random, const Plane& wall, double left, double right, double bottom, double top) {
+    Node blocks{fill(wall(Path(Rect{left, -top, right - left, top - bottom})), "#1e2820")};
+    for (double y = bottom; y < top;) {
+        const double height = std::min(random.between(34, 48), top - y);
+        for (double x = left - random.between(0, 60); x < right;) {
+            const double width = random.between(60, 110);
+            const double from = std::max(x + 1.2, left), to = std::min(x + width - 1.2, right);
+            x += width;
+            if (to - from < 6)
+                continue;
+            const Colour c = tone(mix("#6c7a70", "#8a9488", random.between(0, 1)), random.spread(.14));
+            const Path stone = polygon({{from + random.between(0, 2), -y - 1.2},
+                                        {to - random.between(0, 2), -y - 1.2 - random.spread(1)},
+                                        {to, -y - height + 1.2 + random.between(0, 2)},
+                                        {from + random.between(1, 4), -y - height + 1.2}});
+            blocks +=
+                shape(wall(stone), linear({{0, tone(c, .18)}, {.5, c}, {1, tone(c, -.3)}}, {-.5, 1}), .3);
+            if (random.chance(.45))
+                blocks += fill(wall(Path(Rect{from, -y - random.between(4, 12), to - from, 6})),
+                               linear({{0, tone(moss, random.spread(.2)), 0}, {1, tone(moss, .1), .9}}));
+            if (random.chance(.2))
+                blocks += fill(wall(Path(Rect{from, -y - height + 1, to - from, height - 2})), "#1c2a18")
+                              .opacity(.35);
+        }
+        y += height;
+    }
+    return Node{blocks}.filtered(grain({.frequency = {.07, .1}, .strength = .25, .octaves = 2}));
+}
+
+/// Rain streaks from the broken top, and crusts of orange lichen where the stone stays damp.
+Node weathering(Random& random, const Plane& wall, double left, double right, double top) {
+    // Damp and green moss rising from the foot, where the mist lies longest.
+    Node marks{fill(wall(Path(Rect{left, -90, right - left, 90})),
+                    linear({{0, "#2a4a1e", 0}, {.6, "#2a4a1e", .35}, {1, "#1a2a14", .6}}))};
+    for (int i = 0; i < 22; ++i) {
+        const double x = random.between(left, right), length = random.between(40, 180);
+        marks += fill(wall(Path(Rect{x, -top + 4, random.between(4, 14), length})),
+                      linear({{0, "#10181a", .5}, {1, "#10181a", 0}}));
+    }
+    for (int i = 0; i < 90; ++i) {
+        const Point at = wall(Point{random.between(left, right), -random.between(20, top - 30)});
+        const double size = random.between(2, 7);
+        marks += glow(at, {size, size * .8}, random.chance(.7) ? lichen : Colour("#b8b890"), .8);
+        marks += dot(at + Point{random.spread(size), random.spread(size)}, size * .35, "#e8a050");
+    }
+    return marks;
+}
+
+/// Moss along a wall's broken top, and ferns hanging over it.
+Node overgrownTop(Random& random, const std::vector<Point>& edge) {
+    Node growth;
+    for (std::size_t i = 1; i < edge.size(); ++i) {
+        const Point at = between(edge[i - 1], edge[i], random.between(0, 1));
+        growth += mossPatch(random, at + Point{0, 2}, {random.between(8, 20), random.between(3, 6)});
+        if (random.chance(.5))
+            growth += fernFrond(random, random.between(16, 34), random.between(200, 340), fern).at(at);
+    }
+    return growth;
+}
+
+std::vector<Point> brokenTop(Random& random, double left, double right, double height, double drop) {
+    std::vector<Point> edge;
+    for (double x = left; x <= right; x += random.between(20, 50))
+        edge.push_back(onBack(x, height - std::abs(random.spread(drop))));
+    edge.push_back(onBack(right, height));
+    return edge;
+}
+
+/// A crack that has opened down the wall where the ground settled, blocks that have fallen out of it, and
+/// ferns rooted in the joints.
+Node wallDamage(Random& random, const Plane& wall) {
+    Node damage;
+    std::vector<Point> crack{{240, -wallHeight + 30}};
+    for (int i = 0; i < 9; ++i)
+        crack.push_back(crack.back() + Point{random.spread(14), random.between(22, 34)});
+    damage += line(wall(polyline(crack)), "#0a100c", 2.2);
+    damage += line(wall(polyline(crack)), "#c8d0c4", .6).at(.8, -.6).opacity(.5);
+    for (const Rect& hole : {Rect{-330, -250, 54, 38}, Rect{330, -205, 60, 40}}) {
+        // A block fallen out: a ragged gap, shadowed under its upper edge, with a fern at its sill.
+        const Path gap =
+            ragged(random, {hole.point(0, .1), hole.point(.9, 0), hole.point(1, .85), hole.point(.1, 1)});
+        damage += Node{fill(wall(gap), "#1e2a22"),
+                       fill(wall(Path(Rect{hole.x, hole.y, hole.width, hole.height * .4})), "#0c120e")
+                           .opacity(.6)
+                           .clipped(wall(gap)),
+                       line(wall(gap), "#b8c4b4", .7).opacity(.4),
+                       fernFrond(random, 30, 250, fern).at(wall(hole.point(.5, 1)))};
+    }
+    for (int i = 0; i < 12; ++i) {
+        const Point at =
+            wall(Point{random.between(leftX + 20, rightX - 20), -random.between(40, wallHeight - 60)});
+        damage += fernFrond(random, random.between(12, 22), random.between(180, 360),
+                            mix(fern, "#8aa848", random.between(0, .5)))
+                      .at(at);
+    }
+    return damage;
+}
+
+/// A low kerb of stone, carved with scales, running along the foot of a wall.
+Node kerb(const Plane& side, double from, double to, Colour colour) {
+    constexpr double height = 22;
+    return {shape(side(Path(Rect{from, -height, to - from, height})), face(colour), .5),
+            scales({from, -height + 3, to - from, height - 5}, 9, colour, side),
+            line(side(segment({from, -height}, {to, -height})), tone(colour, .4), 1.2)};
+}
+
+/// Far trunks in the mist, paler the further they stand.
+Node forestDepth(Random& random) {
+    Node trunks;
+    for (int layer = 0; layer < 3; ++layer) {
+        const Colour colour = mix("#3a4a40", mist, .6 - layer * .22);
+        for (int i = 0; i < 9; ++i) {
+            const double x = random.between(-40, 1300), w = random.between(8, 22) * (1 + layer * .6);
+            const double lean = random.spread(20);
+            trunks +=
+                fill(polygon({{x, 250}, {x + w, 250}, {x + w * .7 + lean, -10}, {x + lean, -10}}), colour)
+                    .opacity(.8 - layer * .1);
+        }
+        for (int i = 0; i < 14; ++i) {
+            const Point at{random.between(-60, 1340), random.between(-20, 120 + layer * 30)};
+            trunks += oval(at, {random.between(50, 130), random.between(30, 70)},
+                           mix("#2e4a2a", mist, .55 - layer * .2))
+                          .opacity(.85);
+        }
+    }
+    return trunks.filtered(blur(5));
+}
+
+/// A fig leaf: three broad lobes on a stalk, about 40 units long, pointing along +x.
+Node figLeaf(Random& random, Colour colour) {
+    const Path outline = "M0 0 C6 -4 10 -12 14 -18 C18 -14 20 -10 22 -10 C26 -18 32 -20 40 -16 C36 -10 34 -4 "
+                         "40 2 C32 6 26 4 22 10 C20 12 18 14 14 18 C10 12 6 4 0 0 Z";
+    const Colour c = tone(colour, random.spread(.15));
+    return {fill(outline, linear({{0, tone(c, .2)}, {1, tone(c, -.3)}}, {.3, 1})),
+            line("M2 0 L38 0 M20 0 L14 -14 M20 0 L14 14 M28 0 L36 -12 M28 0 L36 10", tone(c, -.4), .6)
+                .opacity(.7)};
+}
+
+Node leafCluster(Random& random, Point centre, double reach, int count, Colour colour, double scale) {
+    Node leaves;
+    for (int i = 0; i < count; ++i) {
+        const Point at = centre + polar({reach * random.between(0, 1), reach * .6 * random.between(0, 1)},
+                                        random.between(0, 360));
+        leaves += figLeaf(random, colour)
+                      .rotated(random.between(0, 360))
+                      .scaled(scale * random.between(.7, 1.2))
+                      .at(at);
+    }
+    return leaves;
+}
+
+/// The opening of the archway: the right-hand half of the arch still stands, the left has broken off at its
+/// spring.
+Path archOpening() {
+    const Plane wall = camera.side(leftX);
+    const double spring = archHeight - (archFar - archNear) / 2, middle = (archNear + archFar) / 2,
+                 half = (archFar - archNear) / 2;
+    Path opening(wall(Point{archNear, 0}));
+    opening.lineTo(wall(Point{archNear, -spring - 30}));
+    opening.lineTo(wall(Point{archNear + 30, -spring - 80}));
+    opening.lineTo(wall(Point{middle - 10, -spring - half + 4}));
+    for (double degrees = 270; degrees <= 360; degrees += 15)
+        opening.lineTo(wall(Point{middle + cosine(degrees) * half, -spring + sine(degrees) * half}));
+    opening.lineTo(wall(Point{archFar, 0}));
+    opening.close();
+    return opening;
+}
+
+} // namespace
+
+Node hallGlimpse() {
+    const Path opening = archOpening();
+    const double spring = archHeight - (archFar - archNear) / 2;
+    const Point sill = camera({leftX, 0, (archNear + archFar) / 2}),
+                crown = camera({leftX, archHeight, (archNear + archFar) / 2});
+    const Rect through{sill.x - 100, crown.y, 170, sill.y - crown.y};
+    // What shows of it: above the column's drums, and left of the far jamb below the arch's spring.
+    const Point jamb = camera.front(archFar)(Point{leftX - 70, -spring - 30});
+    const double drums = camera({0, 2 * drumRadius, drumZ}).y;
+    Path shown(Rect{0, 0, jamb.x, drums});
+    shown += Path(Rect{0, 0, 1280, jamb.y});
+    // The hall's floor runs away towards the eye's level; its far wall stands dark above it.
+    const double horizon = camera.vanishingPoint.y + 8;
+    const Node hall{
+        fill(opening, linear({{0, "#0a0806"}, {.5, "#1a120c"}, {1, "#2a1c12"}})),
+        // Far down the hall, a red sandstone pillar against the light.
+        rect({through.x + 28, through.y + 40, 14, horizon - through.y - 30},
+             linear({{0, "#6a4430"}, {1, "#1a100a"}}, rightwards)),
+        fill(polygon({{through.x - 20, drums},
+                      {through.right() + 20, drums - 8},
+                      {through.right() + 20, horizon},
+                      {through.x - 20, horizon + 4}}),
+             linear({{0, "#4a2a1e"}, {.6, "#2e1a12"}, {1, "#1e120c"}})),
+        // Where the noon shaft from the broken roof strikes the floor, and the shaft itself in the dust.
+        glow({through.x + 84, horizon + 40}, {60, 16}, "#f8e0b8", .95),
+        glow({through.x + 84, horizon + 40}, {26, 6}, "#fffaf0", 1),
+        fill(polygon({{through.x + 62, through.y},
+                      {through.x + 86, through.y},
+                      {through.x + 104, horizon + 40},
+                      {through.x + 66, horizon + 44}}),
+             linear({{0, "#fff8e8", 0}, {.4, "#fff8e8", .18}, {1, "#fff8e8", .5}})),
+        // The wall's thickness, in shade on the near side of the opening.
+        fill(opening, linear({{0, "#0a0c0a", .9}, {.3, "#0a0c0a", 0}}, rightwards)),
+    };
+    return Node{hall}.clipped(opening).clipped(shown);
+}
+
+Node canopy() {
+    Random random("court canopy");
+    // Leaves in three depths: far ones pale in the mist, near ones dark, each lit where the sun comes
+    // through.
+    Node far, middle;
+    for (int i = 0; i < 40; ++i) {
+        const Point at{random.between(-40, 1320), random.between(-30, 160)};
+        far += figLeaf(random, mix("#6a8a5a", mist, .45))
+                   .rotated(random.between(0, 360))
+                   .scaled(random.between(.8, 1.4))
+                   .at(at);
+    }
+    for (int i = 0; i < 30; ++i) {
+        const Point at{random.between(-40, 1100), random.between(-40, 90)};
+        const bool sunlit = at.x > 700 && random.chance(.6);
+        middle += figLeaf(random, sunlit ? Colour("#7a9a3a") : Colour("#3e5e2a"))
+                      .rotated(random.between(0, 360))
+                      .scaled(random.between(1, 1.5))
+                      .at(at);
+    }
+    return {
+        rect({0, 0, 1280, 460}, linear({{0, "#c8d8c4"}, {.5, "#dce6d8"}, {1, "#b8c8bc"}})),
+        // The sun's brightness high on the right, behind the leaves.
+        glow({1040, 40}, {420, 220}, "#fff2c0", .9),
+        forestDepth(random),
+        far.filtered(blur(2.4)).opacity(.45),
+        glow({1060, 30}, {200, 120}, "#fff8d8", .6),
+        middle.filtered(blur(1)),
+        // Hanging roots of the fig and strands of creeper let down from the canopy.
+        Node{line("M360 -10 C356 40 366 90 358 150", "#4a4436", 1.6),
+             line("M372 -10 C370 30 378 70 374 118", "#4a4436", 1.1),
+             line("M820 -10 C826 30 818 60 822 96", "#4a4436", 1.3),
+             line("M560 -10 C556 20 562 44 558 70", "#4a4436", 1)}
+            .opacity(.8),
+    };
+}
+
+Node backWall() {
+    Random random("court back wall");
+    const Plane wall = camera.front(backWallZ);
+    std::vector<Point> top = brokenTop(random, leftX, rightX, wallHeight, 40);
+    std::vector<Point> outline = top;
+    outline.push_back(onBack(rightX, 0));
+    outline.push_back(onBack(leftX, 0));
+    const Path shapeOf = polygon(outline);
+    return {
+        Node{masonry(random, wall, leftX, rightX, 0, wallHeight),
+             weathering(random, wall, leftX, rightX, wallHeight)}
+            .clipped(shapeOf),
+        line(polyline(top), "#c8d4c0", 1.4).opacity(.6),
+        overgrownTop(random, top),
+        wallDamage(random, wall),
+        kerb(camera.front(backWallZ - 30), leftX, rightX, tone(basalt, .05)),
+        fill(camera.level(22)(Path(Rect{leftX, backWallZ - 30, rightX - leftX, 30})),
+             face(tone(basalt, .15))),
+    };
+}
+
+Node leftWall() {
+    Random random("court left wall");
+    const Plane wall = camera.side(leftX);
+    const double spring = archHeight - (archFar - archNear) / 2, middle = (archNear + archFar) / 2,
+                 half = (archFar - archNear) / 2;
+    // The wall's top falls away towards the arch, whose crown has come down.
+    std::vector<Point> top;
+    for (double z = nearZ - 200; z <= backWallZ; z += random.between(30, 60)) {
+        const double low =
+            std::abs(z - middle) < half + 60 ? 40 + random.between(0, 30) : random.between(0, 30);
+        top.push_back(wall(Point{z, -(wallHeight - low)}));
+    }
+    top.push_back(wall(Point{backWallZ, -wallHeight}));
+    std::vector<Point> outline = top;
+    outline.push_back(wall(Point{backWallZ, 0}));
+    outline.push_back(wall(Point{nearZ - 200, 0}));
+    const Path opening = archOpening();
+    Node voussoirs;
+    for (double degrees = 262; degrees < 360; degrees += 14) {
+        const Point inner{middle + cosine(degrees) * half, -spring + sine(degrees) * half};
+        const Point outer{middle + cosine(degrees) * (half + 28), -spring + sine(degrees) * (half + 28)};
+        const Point inner2{middle + cosine(degrees + 13) * half, -spring + sine(degrees + 13) * half};
+        const Point outer2{middle + cosine(degrees + 13) * (half + 28),
+                           -spring + sine(degrees + 13) * (half + 28)};
+        voussoirs += shape(wall(polygon({inner, outer, outer2, inner2})), face(wetStone(random)), .6);
+    }
+    // The hall beyond: warm umber half-dark, its floor lit far off by the noon shaft from its broken roof.
+    const Point sill = wall(Point{middle, 0}), crown = wall(Point{middle, -archHeight});
+    const Rect through{sill.x - 100, crown.y, 170, sill.y - crown.y};
+    const Node hall{
+        // The hall's half-dark: warm umber, lit from below by what its floor throws back.
+        fill(opening, linear({{0, "#140c08"}, {.55, "#3a2416"}, {.8, "#6a4428"}, {1, "#2a1a10"}})),
+        // Far down it, a red sandstone pillar against the light.
+        rect({through.x + 30, through.y + 30, 14, 190}, linear({{0, "#7a4a30"}, {1, "#2a1810"}}, rightwards)),
+        // Its floor, warm where the noon shaft falls, just above the drums that hide the near floor.
+        fill(polygon({{through.x, 426}, {through.right(), 418}, {through.right(), 378}, {through.x, 392}}),
+             linear({{0, "#6a4630"}, {.6, "#e0b080"}, {1, "#8a5c3c"}}, rightwards)),
+        fill(polygon({{through.x + 70, through.y},
+                      {through.x + 104, through.y},
+                      {through.x + 124, 398},
+                      {through.x + 78, 402}}),
+             linear({{0, "#fff8e8", .1}, {1, "#fff8e8", .55}})),
+        glow({through.x + 100, 396}, {46, 10}, "#fff8e8", 1),
+        // The far jamb: the wall's thickness, catching the court's light.
+        fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
+             linear({{0, "#3a4438"}, {1, "#6a766a"}}, rightwards)),
+        fill(opening, linear({{0, "#101612", .9}, {.3, "#101612", 0}}, rightwards)),
+    };
+    Node rubble;
+    for (int i = 0; i < 9; ++i) {
+        const Point at = camera({leftX + random.between(20, 110), 0, random.between(archNear - 40, archFar)});
+        const double s = random.between(8, 18) * 640 / 600;
+        rubble += Node{contactShadow(Radii{s, s * .3}),
+                       shape(ragged(random, {{-s, 0}, {-s * .7, -s * .7}, {s * .6, -s * .8}, {s, 0}}),
+                             face(wetStone(random)), .5)}
+                      .at(at);
+    }
+    return {
+        Node{masonry(random, wall, nearZ - 200, backWallZ, 0, wallHeight),
+             weathering(random, wall, nearZ - 200, backWallZ, wallHeight)}
+            .clipped(polygon(outline)),
+        hall.clipped(opening),
+        voussoirs,
+        overgrownTop(random, top),
+        kerb(camera.side(leftX + 30), nearZ - 200, archNear, tone(basalt, .05)),
+        kerb(camera.side(leftX + 30), archFar, backWallZ - 30, tone(basalt, .05)),
+        rubble,
+    };
+}
+
+Node steps() {
+    Random random("court steps");
+    Node flight;
+    const Colour stoneColour = tone(basalt, .1);
+    // Beyond the top: the garden's silver light, wet leaves and the grey sky after rain.
+    const double landing = stepCount * stepRise;
+    const Path gap = polygon({camera({rightX, landing, stepsNear}), camera({rightX, 420, stepsNear}),
+                              camera({rightX, 420, stepsFar}), camera({rightX, landing, stepsFar})});
+    Node garden{fill(gap, linear({{0, "#aab2ba"}, {.6, "#8e989e"}, {1, "#6e7a78"}}))};
+    // Trees of the garden beyond, grey-green in the wet air.
+    for (int i = 0; i < 5; ++i) {
+        const Point foot =
+            camera({rightX + random.between(80, 400), landing, random.between(stepsNear, stepsFar + 200)});
+        garden += rect({foot.x - 3, foot.y - 140, 6, 140}, "#4a5450");
+    }
+    const Point low = camera({rightX, landing, stepsFar}), high = camera({rightX, landing, stepsNear});
+    garden += leafCluster(random, {low.x + 50, low.y - 120}, 60, 30, "#6e8270", 1.1);
+    garden += leafCluster(random, {high.x - 10, low.y - 40}, 40, 18, "#4e6450", 1.2);
+    garden += fill(polygon({high, low, low + Point{0, -6}, high + Point{0, -10}}), "#7a868a");
+    flight += garden.clipped(gap);
+    // The right wall's far part, and its broken near end round the gap.
+    const Plane right = camera.side(rightX);
+    flight += Node{masonry(random, right, stepsFar, backWallZ, 0, wallHeight)}.clipped(right(
+        polygon({{stepsFar, 0}, {stepsFar, -wallHeight + 30}, {backWallZ, -wallHeight}, {backWallZ, 0}})));
+    for (int k = stepCount - 1; k >= 0; --k) {
+        const double x = stepsFoot + k * stepRun, low = k * stepRise, high = low + stepRise;
+        const Plane riser = camera.side(x), tread = camera.level(high);
+        const Colour c = tone(stoneColour, random.spread(.08));
+        flight += shape(riser(Path(Rect{stepsNear, -high, stepsFar - stepsNear, stepRise})),
+                        face(tone(c, -.15)), .5);
+        if (high < camera.eyeHeight)
+            flight +=
+                shape(tread(Path(Rect{x, stepsNear, stepRun, stepsFar - stepsNear})), face(tone(c, .12)), .5);
+        flight += mossPatch(random, camera({x + 6, high, stepsFar - 20}), {10, 3});
+    }
+    // The flight's near side, facing us, stepped up to the landing.
+    const Plane side = camera.front(stepsNear);
+    std::vector<Point> profile{{stepsFoot, 0}};
+    for (int k = 0; k < stepCount; ++k) {
+        profile.push_back({stepsFoot + k * stepRun, -(k + 1) * stepRise});
+        profile.push_back({stepsFoot + (k + 1) * stepRun, -(k + 1) * stepRise});
+    }
+    profile.push_back({rightX, -landing});
+    profile.push_back({rightX, 0});
+    Node near{fill(side(polygon(profile)), face(tone(stoneColour, -.05))),
+              masonry(random, side, stepsFoot, rightX, 0, landing)};
+    flight += Node{near}.clipped(side(polygon(profile)));
+    flight += line(side(polyline(std::vector<Point>(profile.begin(), profile.end() - 1))),
+                   tone(stoneColour, .45), 1.2)
+                  .opacity(.6);
+    for (int i = 0; i < 5; ++i)
+        flight += fernFrond(random, random.between(20, 36), random.between(200, 300), fern)
+                      .at(side(Point{stepsFoot + random.between(10, 240), -random.between(10, 120)}));
+    return flight;
+}
+
+Node paving() {
+    Random random("court paving");
+    const Plane ground = camera.level(0);
+    // Earth and moss show wherever the flags have shifted apart.
+    Node stones{
+        fill(ground(Path(Rect{leftX - 100, nearZ - 100, rightX - leftX + 200, backWallZ - nearZ + 100})),
+             "#2e3a22")};
+    for (double z = nearZ - 100; z < backWallZ;) {
+        const double depth = random.between(30, 52);
+        for (double x = leftX - 100 - random.between(0, 40); x < rightX + 100;) {
+            const double width = random.between(34, 86), top = z + random.between(0, 8),
+                         bottom = z + depth - random.between(0, 8);
+            if (random.chance(.07)) { // a flag gone, earth and moss in its place
+                stones += fill(ground(ring({x + width / 2, (top + bottom) / 2}, {width * .45, depth * .4})),
+                               "#3a3220");
+                x += width;
+                continue;
+            }
+            const Point corners[] = {{x + 2 + random.spread(2), top + 2},
+                                     {x + width - 2 + random.spread(3), top + 2 + random.spread(4)},
+                                     {x + width - 2 + random.spread(3), bottom - 2},
+                                     {x + 2 + random.spread(2), bottom - 2 + random.spread(3)}};
+            const Path slab = ground(polygon({corners[0], corners[1], corners[2], corners[3]}));
+            const Colour c = tone(mix("#56604a", "#707a5c", random.between(0, 1)), random.spread(.16));
+            stones += shape(slab, face(c), .3);
+            // Tilted by the roots: one edge stands proud and catches the light, and it cracks.
+            if (random.chance(.18))
+                stones += line(ground(segment(corners[0], corners[1])), tone(c, .3), 1.2).opacity(.5);
+            if (random.chance(.16))
+                stones += line(ground(polyline({between(corners[0], corners[1], random.between(.2, .8)),
+                                                between(corners[0], corners[2]) + Point{random.spread(8), 0},
+                                                between(corners[3], corners[2], random.between(.2, .8))})),
+                               "#1a2414", 1)
+                              .opacity(.8);
+            if (random.chance(.15)) // a wet sheen where the stone dips
+                stones += fill(ground(ring({x + width / 2, (top + bottom) / 2}, {width * .3, depth * .2})),
+                               "#b8c8c4")
+                              .opacity(.22);
+            x += width;
+        }
+        z += depth;
+    }
+    // Moss creeping out of the joints, thickest by the walls.
+    Node mossy;
+    for (int i = 0; i < 200; ++i) {
+        const double x = random.between(leftX, rightX), z = random.between(nearZ, backWallZ);
+        const double nearWall = std::min({x - leftX, rightX - x, backWallZ - z}) < 80 ? 1.8 : 1;
+        mossy += mossPatch(
+            random, camera({x, 0, z}),
+            {random.between(8, 22) * nearWall * 640 / z * 1.4, random.between(3, 6) * 640 / z * 1.4});
+    }
+    // The runnel: a channel cut in the paving from the basin's spout to a drain in the middle of the court.
+    const double from = basinMiddle.z - footRadius, to = 390;
+    const Path runnel = ground(polygon({{basinMiddle.x - 10, from},
+                                        {basinMiddle.x + 10, from},
+                                        {basinMiddle.x + 24, to},
+                                        {basinMiddle.x + 4, to}}));
+    const Path farLip = ground(polygon({{basinMiddle.x + 10, from},
+                                        {basinMiddle.x + 13, from},
+                                        {basinMiddle.x + 27, to},
+                                        {basinMiddle.x + 24, to}}));
+    Node leaves;
+    for (int i = 0; i < 80; ++i) {
+        const Point at = camera({random.between(leftX, rightX), 0, random.between(nearZ, backWallZ)});
+        leaves += oval(at, {random.between(2, 5), random.between(1, 2.2)},
+                       mix("#8a6a30", "#b08a40", random.between(0, 1)))
+                      .rotated(random.spread(30));
+    }
+    return {
+        Node{stones}.filtered(grain({.frequency = {.09, .14}, .strength = .2, .octaves = 2})),
+        // Softened a little, so that enlarged it stays a cushion and never turns to beads.
+        Node{mossy}.filtered(blur(.35)),
+        fill(runnel, linear({{0, "#142022"}, {.7, "#2c3e40"}, {1, "#4a6062"}}, rightwards)),
+        fill(farLip, tone(basalt, .3)),
+        fill(ground(ring({basinMiddle.x + 14, to}, {16, 8})), "#060a0a"),
+        leaves,
+        floorRoots(),
+    };
+}
+
+Node figTree() {
+    Random random("court fig");
+    // The near end of the right wall, broken off above the steps; the fig's trunk grips its top.
+    const Plane wall = camera.side(rightX);
+    const Path end =
+        wall(polygon({{stepsNear, 0}, {stepsNear, -260}, {stepsNear - 80, -290}, {300, -300}, {300, 0}}));
+    const Paint bark = linear(
+        {{0, tone(rootBark, -.5)}, {.5, rootBark}, {.85, tone(rootBark, .3)}, {1, tone(rootBark, -.2)}},
+        rightwards);
+    return {
+        Node{masonry(random, wall, 300, stepsNear, 0, 300), weathering(random, wall, 300, stepsNear, 300)}
+            .clipped(end),
+        fill(end, linear({{0, "#0c1410", .1}, {1, "#0c1410", .6}}, rightwards)),
+        fill("M1130 212 C1146 180 1150 100 1140 40 C1134 10 1130 -10 1128 -20 L1230 -20 C1226 20 1222 70 "
+             "1216 120 "
+             "C1212 160 1214 190 1230 214 Z",
+             bark),
+        line("M1150 200 C1154 150 1150 90 1140 20 M1172 205 C1176 140 1174 80 1170 -10 M1200 205 C1196 150 "
+             "1204 80 "
+             "1210 -10",
+             tone(rootBark, -.5), 2.4)
+            .opacity(.7),
+        fill("M1140 60 C1100 40 1060 30 1010 -20 L1060 -20 C1090 10 1120 20 1150 30 Z", bark),
+        line("M1160 190 C1158 140 1160 90 1150 30 M1190 200 C1196 150 1200 90 1204 20", tone(rootBark, .45),
+             2)
+            .opacity(.5),
+    };
+}
+
+/// A root that wanders and tapers from one point to another, lit on its right, with a root or two off it.
+Node root(Random& random, Point from, Point to, double width, int depth = 0, std::optional<Point> via = {}) {
+    std::vector<Point> course;
+    const Point bend{random.spread(60), random.spread(30)};
+    const Point middle = via ? *via : between(from, to) + bend;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0;
+        // A quadratic through the way point, with a little wander.
+        const Point a = between(from, middle, t), b = between(middle, to, t);
+        course.push_back(between(a, b, t) + Point{random.spread(.2 * width), random.spread(.15 * width)});
+    }
+    std::vector<Point> left, right;
+    for (std::size_t i = 0; i < course.size(); ++i) {
+        const Point ahead = course[std::min(i + 1, course.size() - 1)] - course[i ? i - 1 : 0];
+        const double length = std::max(.01, distance({}, ahead));
+        const Point across = Point{-ahead.y, ahead.x} * (1 / length);
+        const double w = width * (1 - .8 * double(i) / (course.size() - 1)) / 2;
+        left.push_back(course[i] + across * w);
+        right.push_back(course[i] - across * w);
+    }
+    std::vector<Point> outline = left;
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    // Round: dark along the side away from the sun, a bright line along the side towards it.
+    std::vector<Point> lit, shaded;
+    for (std::size_t i = 0; i < course.size(); ++i) {
+        const bool leftIsLit = left[i].x + left[i].y * -.3 > right[i].x + right[i].y * -.3;
+        lit.push_back(between(course[i], leftIsLit ? left[i] : right[i], .55));
+        shaded.push_back(between(course[i], leftIsLit ? right[i] : left[i], .6));
+    }
+    Node drawn{shape(polygon(outline), rootBark, .6),
+               line(polyline(shaded), tone(rootBark, -.5), width * .35).opacity(.7),
+               line(polyline(lit), tone(rootBark, .45), width * .18).opacity(.8)};
+    // Bark wrinkles across it.
+    for (std::size_t i = 2; i + 1 < course.size(); i += 2)
+        drawn += line(segment(between(left[i], right[i], .2), between(left[i], right[i], .8)),
+                      tone(rootBark, -.4), .6)
+                     .opacity(.6);
+    if (depth < 1)
+        for (int i = 0; i < 2; ++i) {
+            const Point fork = course[random.whole(4, 9)];
+            drawn += root(random, fork, fork + Point{random.spread(90), random.between(30, 90)}, width * .4,
+                          depth + 1);
+        }
+    return drawn;
+}
+
+Node figRoots() {
+    Random random("court fig roots");
+    // Roots pour down the wall and out over the paving, over the bones.
+    Node roots;
+    const Point starts[] = {{1150, 205}, {1170, 210}, {1188, 205}, {1160, 208},
+                            {1196, 212}, {1140, 200}, {1180, 210}};
+    const Point vias[] = {{1120, 560}, {1150, 600}, {1180, 560}, {1160, 640},
+                          {1230, 600}, {1100, 470}, {1210, 520}};
+    const Point ends[] = {{880, 650},  {960, 720}, {1050, 630}, {1120, 740},
+                          {1260, 720}, {900, 560}, {1280, 600}};
+    for (int i = 0; i < 7; ++i)
+        roots += root(random, starts[i], ends[i], random.between(14, 24), 0, vias[i]);
+    return roots.filtered(castShadow({.offset = {-5, 4}, .softness = 3, .strength = .6}));
+}
+
+Node floorRoots() {
+    Random random("court floor roots");
+    // Two old roots of the fig run out under the flags across the court, lifting them.
+    Node roots{
+        root(random, camera({rightX - 20, 0, 520}), camera({60, 0, 300}), 22, 1, camera({250, 0, 420})),
+        root(random, camera({rightX - 40, 0, 700}), camera({120, 0, 560}), 14, 1, camera({300, 0, 640}))};
+    return roots.filtered(castShadow({.offset = {-3, 3}, .softness = 2, .strength = .5}));
+}
+
+Node ferns() {
+    Random random("court ferns");
+    Node clumps;
+    // Clumps at the foot of the walls and in the corners, where the mist keeps the stone wet.
+    const Position places[] = {{leftX + 40, 0, backWallZ - 40},
+                               {-200, 0, backWallZ - 40},
+                               {300, 0, backWallZ - 40},
+                               {leftX + 40, 0, archNear - 60},
+                               {leftX + 40, 0, archFar + 50},
+                               {stepsFoot - 20, 0, stepsNear - 10},
+                               {440, 0, 560},
+                               {120, 0, backWallZ - 40},
+                               {-120, 0, backWallZ - 40},
+                               // On the kerb's ledge.
+                               {-300, 22, backWallZ - 20},
+                               {260, 22, backWallZ - 20}};
+    for (const Position& place : places) {
+        const Point foot = camera(place);
+        const double s = 640 / place.z;
+        for (int i = 0; i < 9; ++i)
+            clumps += fernFrond(random, random.between(30, 55) * s, random.between(190, 350),
+                                mix(fern, "#8aa848", random.between(0, .5)))
+                          .at(foot);
+    }
+    return clumps;
+}
+
+Node foreground() {
+    Random random("court foreground");
+    return Node{
+        // Fig leaves hang into the top right, nearer than anything in the court.
+        leafCluster(random, {1180, 20}, 140, 22, "#3e5e28", 2.2),
+        leafCluster(random, {40, 10}, 110, 14, "#2e4a22", 2.4),
+        // A bank of ferns in the near left corner.
+        Node{fernFrond(random, 160, 290, "#4e7030"), fernFrond(random, 190, 310, "#5a7a34"),
+             fernFrond(random, 150, 330, "#4a6a2e"), fernFrond(random, 140, 265, "#4e7030")}
+            .at(20, 730),
+    }
+        .filtered(castShadow({.offset = {-8, 10}, .softness = 6, .strength = .5}));
+}
+
+} // namespace level3::art::court

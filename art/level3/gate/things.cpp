@@ -1,0 +1,476 @@
+// What the player changes in the garden: the gate's leaves, the earth by the pillar and the box under it,
+// the armoury door, the ring in the puddle, the branch; and the key, the weapons and the two carved beasts
+// that the close-ups show.
+#include "art/level3/gate/gate.h"
+#include "art/level_kit/movement.h"
+
+#include <algorithm>
+
+namespace level3::art::gate {
+namespace {
+
+Rect onFront(double left, double right, double bottom, double top, double z) {
+    const Point a = camera({left, top, z}), b = camera({right, bottom, z});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+constexpr double leafZ = wallZ + 12;
+
+/// One leaf's face in its own centimetres (x across from the hinge, y up negative): a slab with a raised
+/// border, the rays fanning from the socket at its meeting edge, and bronze studs down the hinge side.
+/// The three stone bolts across the leaves' meeting, in the gate's own measures: each runs in a channel cut
+/// across both leaves and draws back into the right one, the first `drawn` of them (0 to 3, in shares).
+Node bolts(double drawn) {
+    Node all;
+    for (int i = 0; i < 3; ++i) {
+        const double y = -boltHeights[i];
+        const double back = std::clamp(drawn - i, 0.0, 1.0);
+        all += rect({-40, y - 8, 80, 16}, "#1e242c", 2);
+        all += rect({-40, y + 5, 80, 3}, "#8a96a2", 1).opacity(.5);
+        const double left = -36 + 72 * back;
+        all +=
+            Node{rect({left, y - 6.5, 72, 13}, linear({{0, "#9aa4ae"}, {.5, "#7a8692"}, {1, "#4e5864"}}), 2),
+                 line(segment({left + 2, y - 5}, {left + 70, y - 5}), "#c8d0d8", 1.2).opacity(.6)}
+                .clipped(Path(Rect{-42, y - 10, 78, 20}));
+    }
+    return all;
+}
+
+Node leafFace(double side, bool sealed, double boltsDrawn) {
+    Random random(side < 0 ? "left leaf" : "right leaf");
+    const double left = side < 0 ? 0 : -gateHalf;
+    const Rect slab{left, -gateHeight, gateHalf, gateHeight};
+    const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
+    Node face{rect(slab, linear({{0, "#76808a"}, {.5, "#6a747e"}, {1, "#505a64"}}, downwards))
+                  .filtered(grain({.frequency = {.18, .1}, .strength = .25, .octaves = 3})),
+              rectLine(slab.inset(6), "#39414c", 3), rectLine(slab.inset(9), "#98a4ae", 1.2)};
+    face += scuffs(random, slab.inset(8), {.count = 30, .length = 14, .width = .8});
+    // The rays, long and short, from the socket out across the leaf.
+    face += sunburst(socketRadius + 4, rayReach, 24, slate).at(socket);
+    // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
+    face += bolts(boltsDrawn).at(side < 0 ? gateHalf : -gateHalf, 0).clipped(Path(slab));
+    // The socket: half of a round hollow on each leaf, or the seal set in it.
+    face += dot(socket, socketRadius + 3, "#98a4ae");
+    face += dot(socket, socketRadius,
+                sealed ? Paint(metal(bronze, downwards)) : Paint(radial({{0, "#0e1216"}, {1, "#2c343e"}})));
+    if (sealed)
+        face += dot(socket, socketRadius * .8, "#8c9288").filtered(relief({.softness = 1, .depth = 2}));
+    // Rain ran down the face from the lintel.
+    for (int i = 0; i < 5; ++i) {
+        const double x = random.between(left + 10, left + gateHalf - 10);
+        face += rect({x, -gateHeight, random.between(4, 10), random.between(60, 180)},
+                     linear({{0, "#1e2630", .3}, {1, "#1e2630", 0}}))
+                    .filtered(blur(2));
+    }
+    // The wet face shines in long soft streaks where the sky catches it, and lichen creeps up from its foot.
+    for (int i = 0; i < 3; ++i) {
+        const double x = random.between(left + 14, left + gateHalf - 24);
+        face += rect({x, -gateHeight + 20, random.between(8, 16), gateHeight - 60},
+                     linear({{0, paleSky, 0}, {.4, paleSky, .18}, {1, paleSky, 0}}))
+                    .filtered(blur(4));
+    }
+    for (int i = 0; i < 40; ++i)
+        face += oval({random.between(left + 4, left + gateHalf - 4), -random.between(2, 40)},
+                     {random.between(1.2, 3.5), random.between(.8, 2.2)},
+                     mix("#5a6a40", "#8a8a5c", random.between(0, 1)))
+                    .opacity(.55);
+    for (double y = -gateHeight + 30; y < -10; y += 50)
+        face += dot({side < 0 ? 8.0 : -8.0, y}, 3.2, ball(verdigris));
+    return face;
+}
+
+Node leafBack(double side) {
+    const double left = side < 0 ? 0 : -gateHalf;
+    return {rect({left, -gateHeight, gateHalf, gateHeight}, "#3a424c"),
+            rectLine({left + 10, -gateHeight + 10, gateHalf - 20, gateHeight - 20}, "#2a3038", 3)};
+}
+
+} // namespace
+
+Node gateLeafFace(double side, bool sealed, double boltsDrawn) {
+    return leafFace(side, sealed, boltsDrawn);
+}
+
+Node gateLeaves(double degrees, bool sealed) {
+    Node leaves;
+    for (double side : {-1.0, 1.0}) {
+        const double left = side < 0 ? 0 : -gateHalf;
+        const Leaf leaf{{left, -gateHeight, gateHalf, gateHeight},
+                        18,
+                        leafFace(side, sealed, degrees > 0 ? 3 : 0),
+                        leafBack(side),
+                        "#4a525c"};
+        leaves += swungDoor(camera, leaf, {side * gateHalf, 0, leafZ}, -degrees);
+    }
+    return leaves;
+}
+
+Node roadBeyond() {
+    Random random("road beyond");
+    const Rect opening = onFront(-gateHalf, gateHalf, 0, gateHeight, wallZ + wallDepth);
+    const Rect far = opening.inset(-40);
+    const double horizon = camera({0, camera.eyeHeight, 4000}).y;
+    // Sunlight on the mountains: a warm sky with a few clouds, ridges going blue with distance, green
+    // slopes and the road winding down from the threshold.
+    Node view{rect(far, linear({{0, "#7ab4e6"}, {.55, "#c4def0"}, {1, "#fff0cc"}})),
+              glow({opening.x + opening.width * .8, far.y + 20}, {80, 50}, "#fffbe8", .9)};
+    for (int i = 0; i < 4; ++i)
+        view += oval({random.between(far.x, far.right()), far.y + random.between(20, 60)},
+                     {random.between(20, 40), random.between(5, 9)}, "#ffffff")
+                    .opacity(.7)
+                    .filtered(blur(2));
+    const auto ridge = [&](double base, double height, Colour colour, int seed) {
+        Random shape("ridge " + std::to_string(seed));
+        Path line(Point{far.x, base});
+        for (double x = far.x; x <= far.right() + 10; x += shape.between(10, 24))
+            line.lineTo(
+                {x, base - height * (.5 + .5 * sine(x * 1.3 + seed * 50)) - shape.between(0, height * .3)});
+        line.lineTo({far.right() + 10, far.bottom()}).lineTo({far.x, far.bottom()}).close();
+        return fill(line, colour);
+    };
+    view += ridge(horizon - 8, 46, "#9ab0cc", 1);
+    view += ridge(horizon + 4, 30, "#7e9cb4", 2);
+    view += ridge(horizon + 16, 22, "#6a9a6a", 3);
+    // The near slopes in sun, with dark knots of trees.
+    view += fill(Path(Rect{far.x, horizon + 26, far.width, far.bottom() - horizon}),
+                 linear({{0, "#7aa65a"}, {.5, "#6e9a48"}, {1, "#5a8438"}}));
+    for (int i = 0; i < 26; ++i) {
+        const Point at{random.between(far.x, far.right()), random.between(horizon + 16, horizon + 60)};
+        const double r = random.between(3, 7) * (at.y - horizon) / 30;
+        view += Node{oval(at + Point{r * .4, r * .3}, {r, r * .8}, "#3a5a2a"),
+                     oval(at, {r * .8, r * .7}, "#4e7a36")};
+    }
+    view += glow({opening.centre().x + 30, horizon + 40}, {140, 40}, "#fff2b0", .35);
+    // The road: pale dust from the threshold, ruts along it, winding down and away.
+    const double bottom = opening.bottom();
+    const Point bend{opening.centre().x - 6, horizon + 26};
+    const Path road =
+        Path(Point{opening.x + 36, bottom})
+            .curveTo({opening.x + 60, bottom - 40}, {opening.centre().x + 50, horizon + 60}, bend)
+            .lineTo(bend + Point{8, 0})
+            .curveTo({opening.centre().x + 70, horizon + 60}, {opening.right() - 10, bottom - 40},
+                     {opening.right() - 26, bottom})
+            .close();
+    view += fill(road, linear({{0, "#cab890"}, {1, "#e8d8ae"}}));
+    view += line(Path(Point{opening.centre().x - 30, bottom})
+                     .curveTo({opening.centre().x - 10, bottom - 60}, {opening.centre().x + 40, horizon + 60},
+                              bend + Point{3, 2}),
+                 "#a89470", 2)
+                .opacity(.6);
+    view += line(Path(Point{opening.centre().x + 40, bottom})
+                     .curveTo({opening.centre().x + 50, bottom - 60}, {opening.centre().x + 56, horizon + 60},
+                              bend + Point{6, 2}),
+                 "#a89470", 2)
+                .opacity(.6);
+    // The wayside stone where she came in, far off by the road.
+    view +=
+        Node{fill(Path("M0 0 L2 -16 L7 -18 L10 -2 Z"), "#8a8678"), line(Path("M2 -15 L7 -17"), "#c8c4b0", 1)}
+            .at(opening.centre().x + 34, horizon + 34);
+    return Node{view}.clipped(Path(opening));
+}
+
+Node earth(int stage) {
+    Random random("earth square");
+    const Plane ground = camera.level(0);
+    const Rect sq = earthSquare;
+    Node drawn;
+    // The turf's cut edge, straight as a rule, a little proud of the earth.
+    drawn += fill(ground(Path(Rect{sq.x - 3, sq.y - 3, sq.width + 6, sq.height + 6})), "#2a3422");
+    drawn += fill(ground(Path(sq)), linear({{0, "#3a2e26"}, {1, wetEarth}}));
+    Node crumbs;
+    for (int i = 0; i < 160; ++i)
+        crumbs += dot(ground(Point{random.between(sq.x + 2, sq.right() - 2),
+                                   random.between(sq.y + 2, sq.bottom() - 2)}),
+                      random.between(.6, 1.6), mix("#120e0c", "#5a4a3c", random.between(0, 1)));
+    drawn += crumbs;
+    if (stage == 1) {
+        // Soft, raked earth, a low hump where it was filled in long ago; the cut grass leans over its edges.
+        drawn += glow(ground(sq.centre()), {40, 8}, "#5a4a3e", .5);
+        for (int i = 0; i < 90; ++i) {
+            const double x = random.between(sq.x, sq.right());
+            const double z =
+                random.chance(.5) ? sq.y - random.between(0, 4) : sq.bottom() + random.between(0, 4);
+            const Point foot = camera({x, 0, z});
+            drawn += line(segment(foot, foot + Point{random.spread(2), -random.between(3, 7)}),
+                          mix("#4f6a3c", "#8aa070", random.between(0, 1)), .9);
+        }
+        return drawn;
+    }
+    // Dug: a pit, the stone box's lid at its foot, the earth thrown up round it and a sod of turf aside.
+    const Rect pit{sq.x + 12, sq.y + 10, sq.width - 24, sq.height - 20};
+    const double depth = 22;
+    const Point a = camera({pit.x, 0, pit.y}), b = camera({pit.right(), 0, pit.y}),
+                c = camera({pit.right(), 0, pit.bottom()}), d = camera({pit.x, 0, pit.bottom()});
+    const Path opening = polygon({a, b, c, d});
+    Node below{fill(opening, "#0e0b0a"), fill(polygon({d, c, camera({pit.right(), -depth, pit.bottom()}),
+                                                       camera({pit.x, -depth, pit.bottom()})}),
+                                              linear({{0, "#3a2c22"}, {1, "#1a1410"}}))};
+    const Rect lid{pit.x + 6, pit.y + 6, pit.width - 12, pit.height - 16};
+    const Path lidTop = camera.level(-depth + 4)(Path(lid));
+    const Path lidShown =
+        stage == 3 ? camera.level(-depth + 4)(Path(Rect{lid.x, lid.y, lid.width * .35, lid.height})) : lidTop;
+    if (stage == 3) {
+        // The box open: its moss lining, and the lid slid aside onto the earth.
+        below += fill(lidTop, "#1c2418");
+        below +=
+            fill(camera.level(-depth + 2)(Path(Rect{lid.x + 4, lid.y + 4, lid.width - 8, lid.height - 8})),
+                 linear({{0, "#6a7448"}, {1, "#4a5a34"}}));
+        drawn += Node{below}.clipped(opening);
+        drawn +=
+            fill(camera.level(2)(Path(Rect{sq.x - 48, sq.y + 8, lid.width, lid.height})), face("#707a84"));
+        drawn += sunburstCut(3, 12, 16, "#707a84")
+                     .scaled(1, .22)
+                     .at(ground(Point{sq.x - 48 + lid.width / 2, sq.y + 8 + lid.height / 2}));
+    } else {
+        below += fill(lidShown, linear({{0, "#6a6058"}, {1, "#4a4038"}}));
+        below += Node{crumbs}.opacity(.6).clipped(lidShown);
+        drawn += Node{below}.clipped(opening);
+    }
+    // The spoil heaped on the right, and the sod of turf thrown to the left, grass up.
+    for (int i = 0; i < 14; ++i)
+        drawn += oval(camera({sq.right() + random.between(-6, 18), random.between(0, 6),
+                              random.between(sq.y, sq.bottom())}),
+                      {random.between(6, 12), random.between(3, 6)},
+                      mix("#1a1410", "#4a3a2e", random.between(0, 1)));
+    if (stage == 2) {
+        const Point sod = camera({sq.x - 30, 4, sq.y + 40});
+        drawn += Node{oval({}, {26, 7}, "#3a2c22"), oval({0, -3}, {24, 5}, "#4a6a38")}.at(sod);
+    }
+    return drawn;
+}
+
+Node armouryDoorFace(int stage) {
+    const double width = doorRight - doorLeft, height = doorHeight;
+    Random random("armoury door");
+    const Rect leaf{0, -height, width, height};
+    Node door{rect(leaf, "#3a2a1e")};
+    for (double x = 0; x < width; x += width / 4)
+        door += rect({x + .6, -height, width / 4 - 1.2, height},
+                     linear({{0, "#5a4432"}, {.5, "#4a3626"}, {1, "#3a2a1e"}}, rightwards))
+                    .filtered(uprightWood());
+    // Bronze bands across, green where the rain stands, studded.
+    for (double y : {-height + 16, -height * .52, -22.0}) {
+        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards));
+        for (double x = 5; x < width; x += 9)
+            door += dot({x, y}, 1.6, ball(tone(bronze, .2)));
+    }
+    door += rect(leaf, linear({{0, verdigris, .0}, {.7, verdigris, .12}, {1, "#1a2a22", .35}}));
+    // The round boss where the ring hangs, and the keyhole plate below it.
+    const Point boss{width / 2, -bossHeight}, keyhole{width / 2, -keyholeHeight};
+    door += dot(boss + Point{1, 2}, 12, black).opacity(.4);
+    door += dot(boss, 11, metal(tone(bronze, .1), downwards));
+    door += dot(boss, 5, ball(mix(bronze, verdigris, .4)));
+    door += rect({keyhole.x - 7, keyhole.y - 10, 14, 20}, metal(tone(bronze, .05), downwards), 2);
+    door += fill(Path("M0 -5 C-3 -5 -3 -1 -1 0 L-2 6 L2 6 L1 0 C3 -1 3 -5 0 -5Z"), "#080606").at(keyhole);
+    if (stage >= 2) {
+        // The heavy ring hangs from the boss, its shadow on the planks.
+        door += ovalLine(boss + Point{2, 17}, {10, 13}, black, 4).opacity(.35).filtered(blur(1));
+        door += ovalLine(boss + Point{0, 14}, {10, 13}, metal(bronze, downwards), 3.6);
+    }
+    if (stage >= 3) {
+        door += rect({keyhole.x - 2, keyhole.y - 14, 4, 12}, metal(bronze, downwards), 1);
+        door += dot(keyhole + Point{0, -16}, 5, ball(bronze));
+    }
+    return door;
+}
+
+Node armouryDoor(int stage) {
+    const double width = doorRight - doorLeft;
+    const Leaf leaf{{0, -doorHeight, width, doorHeight},
+                    8,
+                    armouryDoorFace(stage),
+                    rect({0, -doorHeight, width, doorHeight}, "#2a1e16"),
+                    "#2a1e16"};
+    const Position hinge{doorLeft, 0, armouryFront + 8};
+    Node door;
+    if (stage >= 3)
+        door += rect(onFront(doorLeft, doorRight, 0, doorHeight, armouryFront + 9), "#06070a");
+    door += swungDoor(camera, leaf, hinge, stage >= 3 ? -16 : 0);
+    return door;
+}
+
+Node ringInPuddle() {
+    const Point at = camera(ringFoot);
+    const double s = camera.focalLength / ringFoot.z;
+    // Half sunk: the near half shows above the water, the far half only as a dark shape under it.
+    const Radii r{11 * s, 3.4 * s};
+    return {ovalLine(at, r, "#2a3028", 2.8 * s).opacity(.5).clipped(Path(Rect{at.x - 40, at.y - 40, 80, 40})),
+            ovalLine(at + Point{0, .6 * s}, r, "#10120e", 3.2 * s)
+                .opacity(.5)
+                .clipped(Path(Rect{at.x - 40, at.y, 80, 40})),
+            ovalLine(at, r, metal(mix(bronze, verdigris, .3), downwards), 2.6 * s)
+                .clipped(Path(Rect{at.x - 40, at.y, 80, 40})),
+            ovalLine(at + Point{0, 2}, {r.x + 4, r.y + 1.5}, "#f2f4f6", .8).opacity(.6)};
+}
+
+Node branchLying() {
+    const Position from{branchFoot.x - branchLength * .45, 2, branchFoot.z - 34},
+        to{branchFoot.x + branchLength * .55, 2, branchFoot.z + 30};
+    const Point a = camera(from), b = camera(to);
+    const double s = camera.focalLength / branchFoot.z;
+    const Point mid = between(a, b);
+    return {line(segment(camera({from.x, 0, from.z + 3}), camera({to.x, 0, to.z + 3})), black, 4.5 * s)
+                .opacity(.45)
+                .filtered(blur(2)),
+            line(segment(a, b), "#5a5a56", 3.6 * s), line(segment(a, b), tube("#b8bab4", {0, 1}), 3 * s),
+            line(segment(a + Point{0, -1}, between(a, b, .7)), "#e4e6e2", .9 * s).opacity(.7),
+            // A knot where a twig was, and the broken end.
+            dot(mid, 1.6 * s, "#6a6a62"), dot(a, 1.5 * s, "#d8d2c0")};
+}
+
+Node armouryKey(double length) {
+    const double u = length / 100;
+    Node key;
+    // 1: the bow, a ring with a small sunburst round it.
+    const Point bow{12.5 * u, 0};
+    key += sunburst(7 * u, 12.5 * u, 14, bronze).at(bow);
+    key += ovalLine(bow, {6 * u}, metal(tone(bronze, .1), downwards), 3 * u);
+    // 2: the collar, two raised bands, and the shank begins.
+    key += rect({24 * u, -2.2 * u, 56 * u, 4.4 * u}, metal(bronze, downwards), 1.5 * u);
+    for (double x : {28.0, 33.0, 38.0})
+        key += rect({x * u, -4 * u, 3 * u, 8 * u}, metal(tone(bronze, .15), downwards), 1 * u);
+    // 3: the shank, with one thin band at its middle.
+    key += rect({62 * u, -3 * u, 2 * u, 6 * u}, metal(tone(bronze, .1), downwards), .5 * u);
+    // 4: the bit, with its three teeth.
+    key += fill(Path(polygon({{78 * u, -2.2 * u},
+                              {96 * u, -2.2 * u},
+                              {96 * u, 12 * u},
+                              {92 * u, 12 * u},
+                              {92 * u, 7 * u},
+                              {88 * u, 7 * u},
+                              {88 * u, 12 * u},
+                              {84 * u, 12 * u},
+                              {84 * u, 7 * u},
+                              {80 * u, 7 * u},
+                              {80 * u, 12 * u},
+                              {78 * u, 12 * u}})),
+                metal(bronze, downwards));
+    key += dot({97 * u, 0}, 2.4 * u, ball(bronze));
+    return Node{key}.at(-50 * u, 0);
+}
+
+Node weapon(int number, double height, bool painted) {
+    const double h = height, w = height * .36;
+    const Colour metalColour = painted ? Colour("#b07a3a") : bronze;
+    const Colour woodColour = painted ? Colour("#7a4a2a") : Colour("#6a4a30");
+    const Colour ink = painted ? Colour("#2a1a14") : Colour("#1a120e");
+    const auto metalPaint = [&](Point dir) { return painted ? Paint(metalColour) : metal(metalColour, dir); };
+    const auto woodPaint = [&](Point dir) { return painted ? Paint(woodColour) : tube(woodColour, dir); };
+    const double edge = painted ? h * .008 : h * .004;
+    Node drawn;
+    switch (number) {
+    case 1: { // the bow, recurved, strung
+        const Path limb = Path(Point{w * .05, -h * .48})
+                              .curveTo({w * .3, -h * .42}, {w * .45, -h * .2}, {w * .38, 0})
+                              .curveTo({w * .45, h * .2}, {w * .3, h * .42}, {w * .05, h * .48});
+        drawn += line(segment({w * .05, -h * .48}, {w * .05, h * .48}),
+                      painted ? Colour("#e8dcc0") : Colour("#d8d0b8"), h * .006);
+        drawn += line(limb, ink, h * .03);
+        drawn += line(limb, woodPaint(rightwards), h * .022);
+        drawn +=
+            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#a83a2a") : Paint(tube("#7a2a20")), 2);
+        break;
+    }
+    case 2: { // the short sword, leaf-shaped blade
+        const Path blade = Path(Point{0, -h * .48})
+                               .curveTo({w * .22, -h * .2}, {w * .16, 0}, {w * .08, h * .12})
+                               .lineTo({-w * .08, h * .12})
+                               .curveTo({-w * .16, 0}, {-w * .22, -h * .2}, {0, -h * .48})
+                               .close();
+        drawn += shape(blade, metalPaint({1, 0}), edge);
+        drawn += line(segment({0, -h * .44}, {0, h * .1}), tone(metalColour, .3), h * .006);
+        drawn += rect({-w * .3, h * .12, w * .6, h * .04}, metalPaint({0, 1}), 2);
+        drawn += rect({-w * .06, h * .16, w * .12, h * .24}, woodPaint(rightwards), 2);
+        drawn += dot({0, h * .43}, w * .1, metalPaint({0, 1}));
+        break;
+    }
+    case 3: { // the round shield with a plain raised boss, on its carrying strap
+        const double r = w * .48;
+        drawn += line(Path(Point{-r * .7, -h * .44}).curveTo({0, -h * .5}, {r * .7, -h * .44}), woodColour,
+                      h * .012);
+        drawn += line(segment({-r * .6, -h * .44}, {-r * .5, -r}), woodColour, h * .012);
+        drawn += line(segment({r * .6, -h * .44}, {r * .5, -r}), woodColour, h * .012);
+        drawn += dot({}, r * 1.05, ink);
+        drawn += dot({}, r, painted ? Paint(metalColour) : metal(metalColour, {1, 1}));
+        drawn += ovalLine({}, {r * .86}, tone(metalColour, -.35), h * .01);
+        drawn += dot({}, r * .3, painted ? Paint(tone(metalColour, .25)) : ball(tone(metalColour, .15)));
+        for (double a = 0; a < 360; a += 30)
+            drawn += dot(polar({r * .93}, a), h * .008, tone(metalColour, .3));
+        break;
+    }
+    case 4: { // the spear, a long shaft and a bronze head
+        drawn += rect({-w * .05, -h * .3, w * .1, h * .78}, woodPaint(rightwards), 2);
+        drawn += shape(Path(polygon({{0, -h * .5},
+                                     {w * .14, -h * .36},
+                                     {w * .06, -h * .28},
+                                     {-w * .06, -h * .28},
+                                     {-w * .14, -h * .36}})),
+                       metalPaint({1, 0}), edge);
+        drawn += rect({-w * .07, -h * .3, w * .14, h * .04}, metalPaint({0, 1}), 1);
+        drawn += rect({-w * .06, h * .45, w * .12, h * .04}, metalPaint({0, 1}), 1);
+        break;
+    }
+    case 5: { // the quiver of arrows, with its strap
+        for (double x : {-.12, 0.0, .12}) {
+            drawn += line(segment({w * x, -h * .3}, {w * x, -h * .48}), woodColour, h * .01);
+            drawn +=
+                fill(Path(polygon({{w * x, -h * .5}, {w * (x + .06), -h * .44}, {w * (x - .06), -h * .44}})),
+                     painted ? Colour("#e8e0cc") : Colour("#d8d4c8"));
+        }
+        drawn +=
+            line(Path(Point{-w * .3, -h * .3}).curveTo({-w * .7, 0}, {-w * .6, h * .3}, {-w * .26, h * .4}),
+                 painted ? Colour("#5a3420") : Colour("#4a2e1c"), h * .02);
+        drawn +=
+            shape(Path(polygon(
+                      {{-w * .28, -h * .32}, {w * .28, -h * .32}, {w * .22, h * .46}, {-w * .22, h * .46}})),
+                  painted ? Paint("#8a5a34") : Paint(tube("#7a4e2e")), edge);
+        for (double y : {-.26, .38})
+            drawn += rect({-w * .28, h * y, w * .56, h * .04},
+                          painted ? Paint("#5a3420") : Paint(tube("#4a2a18")), 1);
+        break;
+    }
+    default: { // the hand axe: a bronze head with a long curved edge on a short haft
+        drawn += rect({-w * .06, -h * .32, w * .12, h * .8}, woodPaint(rightwards), 2);
+        drawn += rect({-w * .08, h * .4, w * .16, h * .06}, woodPaint(rightwards), 3);
+        drawn += shape(Path(Point{-w * .08, -h * .42})
+                           .lineTo({w * .12, -h * .4})
+                           .curveTo({w * .24, -h * .44}, {w * .34, -h * .5}, {w * .4, -h * .48})
+                           .curveTo({w * .46, -h * .38}, {w * .46, -h * .22}, {w * .4, -h * .12})
+                           .curveTo({w * .32, -h * .16}, {w * .22, -h * .22}, {w * .12, -h * .26})
+                           .lineTo({-w * .08, -h * .26})
+                           .close(),
+                       metalPaint({1, 1}), edge);
+        drawn += line(Path(Point{w * .4, -h * .47})
+                          .curveTo({w * .45, -h * .36}, {w * .45, -h * .24}, {w * .4, -h * .13}),
+                      tone(metalColour, .35), h * .006);
+        break;
+    }
+    }
+    return drawn;
+}
+
+Path beetleOutline() {
+    // Head, the shield behind it, the two wing cases, and six short legs.
+    return "M0 -34 C5 -34 7 -30 6 -26 C13 -25 17 -20 17 -14 L24 -18 L26 -15 L17 -9 C19 -4 20 0 20 4 L28 2 "
+           "L28 6 L20 8 C20 18 14 28 0 32 C-14 28 -20 18 -20 8 L-28 6 L-28 2 L-20 4 C-20 0 -19 -4 -17 -9 "
+           "L-26 -15 L-24 -18 L-17 -14 C-17 -20 -13 -25 -6 -26 C-7 -30 -5 -34 0 -34Z";
+}
+
+Path lizardOutline() {
+    // Seen from above: a broad head, four splayed legs, and the tail curled round to the right.
+    return "M0 -40 C7 -40 9 -33 7 -27 C10 -24 11 -20 10 -16 L20 -22 L24 -18 L11 -9 C12 -2 12 6 10 12 L22 16 "
+           "L20 21 L8 19 C6 26 2 30 6 34 C12 38 20 34 22 28 C23 24 20 22 17 24 L15 21 C21 16 28 22 27 30 "
+           "C25 40 10 44 1 38 C-6 33 -6 26 -8 19 L-20 21 L-22 16 L-10 12 C-12 6 -12 -2 -11 -9 L-24 -18 L-20 "
+           "-22 "
+           "L-10 -16 C-11 -20 -10 -24 -7 -27 C-9 -33 -7 -40 0 -40Z";
+}
+
+Node stoneBeast(const Path& outline, double scale) {
+    // Carved in a warmer stone than the garden's, its back scored down the middle.
+    return Node{fill(outline, linear({{0, "#a09a88"}, {1, "#6e6a5c"}}, {1, 1})),
+                line(outline, "#3a3830", 1.2), line(segment({0, -22}, {0, 24}), "#4a463c", 1.2).opacity(.7)}
+        .filtered(relief({.softness = 1.2, .depth = 2.4, .shine = .5}))
+        .scaled(scale);
+}
+
+} // namespace level3::art::gate
