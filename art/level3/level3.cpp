@@ -23,7 +23,9 @@ kit::Symbol root() {
     const HintTargets targets{
         .package = "VRN_3",
         .glows = glowTargets,
-        .specialHints = {{CourtGlows, "main1"}, {HallGlows, "main2"}, {GateGlows, "main3"}},
+        .specialHints = {{CourtGlows, "main1", courtSlots},
+                         {HallGlows, "main2", hallSlots},
+                         {GateGlows, "main3", gateSlots}},
         .pointers = pointerTargets,
         .paths = pathTargets,
     };
