@@ -16,7 +16,7 @@ enum SpecialGlow { CourtGlows = 21, HallGlows, GateGlows };
 inline constexpr std::string_view courtSlots[] = {"mov1", "mov2", "mov3",  "mov4",
                                                   "mov5", "mov6", "main3", "main2"};
 inline constexpr std::string_view hallSlots[] = {"mov7",  "mov8",  "mov9", "mov10", "mov11",
-                                                 "mov12", "mov13", "mc14", "main1"};
+                                                 "mov12", "mov13", "tq",   "main1"};
 inline constexpr std::string_view gateSlots[] = {"mov15", "mov16", "mov17", "mov18", "mov19", "main1"};
 
 /// The steps up to the gate until it is unbolted, the archway until the casket is out of the hall.
