@@ -26,7 +26,8 @@ void matchColumns(RecordedGame& game) {
                 if (face(other) == level3::weaponWallOrder[column - 1]) {
                     game.run("tap " + tile(place));
                     game.run("tap " + tile(other));
-                    game.run("until " + tile(place) + " reachable");
+                    // Once the tiles have landed, the columns that they match are open.
+                    game.run("until gameMc.tp hidden");
                     break;
                 }
         }
