@@ -33,6 +33,13 @@ TEST(CourtCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
     expectContract("VRN_2", contract, pressable);
 }
 
+// Two things lying side by side must each be pressed alone: a finger on one may not land on the other.
+TEST(CourtCloseUps, ThingsLyingSideBySideArePressedApart) {
+    const kit::Symbol base = exported("VRN_2", "a19");
+    const kit::Rect key = base.boundsOf("mc19@a2.obj19"), mirror = base.boundsOf("mc19@a2.obj19a");
+    EXPECT_LE(key.right(), mirror.x) << "the key's touch reaches over the mirror's";
+}
+
 TEST(CourtCloseUps, TheMoonDialsSitApartAndShowEveryPhase) {
     const kit::Symbol box = exported("VRN_2", "a21");
     const kit::SymbolData* stages = clipAt(box.data().get(), "mc21");

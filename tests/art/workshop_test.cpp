@@ -51,4 +51,12 @@ TEST(Workshop, EachMachineMovesThroughItsStagesInOrder) {
     }
 }
 
+TEST(Workshop, TheDrawersTwoSegmentsArePressedApart) {
+    const kit::Symbol drawer = exported("VRN_2", "a27");
+    for (const std::string path : {"mc27@a2.obj27", "mc27@a2.obj27a"})
+        ASSERT_NO_FATAL_FAILURE(expectSpot(drawer, path, "a27"));
+    const kit::Rect first = drawer.boundsOf("mc27@a2.obj27"), second = drawer.boundsOf("mc27@a2.obj27a");
+    EXPECT_LE(first.right(), second.x) << "the first segment's touch reaches over the second's";
+}
+
 } // namespace

@@ -20,7 +20,7 @@ constexpr double dialPitch = 7.6, dialY = -22.4, dialRadius = 2.3, squash = .58;
 constexpr Colour moonLit = "#f4ecd0", moonDark = "#1a1c2e", patina = "#6ab49a";
 
 Shot boxShot() {
-    return {camera(boxFoot) + Point{0, -24 * boxScale}, zoom};
+    return {camera(boxFoot) + Point{0, -20 * boxScale}, zoom};
 }
 
 /// A box measure to the close-up.
@@ -85,13 +85,29 @@ Node body() {
             Path(polygon({{x, -15.5}, {x + w, -15.5}, {x + w * .6, -15.5 + h}, {x + w * .3, -15.5 + h}})),
             linear({{0, patina, random.between(.3, .6)}, {1, patina, 0}}, downwards));
     }
+    // Green where rain stood along the foot: blotches, thickest low down.
+    Node patches;
+    for (int i = 0; i < 18; ++i)
+        patches += oval({random.between(-22, 22), random.between(-3.5, 0)},
+                        {random.between(1, 3.5), random.between(.4, 1.4)},
+                        mix("#5a9a80", "#2e5a4a", random.between(0, .6)))
+                       .opacity(random.between(.2, .45));
     return {// The last sun throws the box's shadow east along the step.
             fill(polygon({{-22, 0}, {22, 0}, {40, -4}, {36, -9}, {20, -9}}), "#1a1424")
-                .opacity(.55)
+                .opacity(.75)
                 .filtered(blur(1.2)),
-            contactShadow(Radii{27, 4}).at(2, 0), rect(front, metal(bronze, downwards), 1.2),
-            rect({-22, -6, 44, 6}, linear({{0, patina, 0}, {1, patina, .75}}, downwards)),
+            // Where it sits on the step no light gets under it.
+            rect({-23.5, -.4, 47.5, 1.8}, linear({{0, "#0c0810", .85}, {1, "#0c0810", 0}}, downwards))
+                .filtered(blur(.3)),
+            contactShadow(Radii{27, 4}).at(2, 0),
+            rect(front, metal(bronze, downwards), 1.2)
+                .filtered(grain({.frequency = {1.6}, .strength = .13, .octaves = 2})),
+            Node{patches}.clipped(Path(front)).filtered(blur(.3)),
+            rect({-22, -4, 44, 4}, linear({{0, patina, 0}, {1, patina, .4}}, downwards)),
             Node{stains}.filtered(blur(.35)),
+            // The low sun from the west warms its left, and the east end turns from it into shade.
+            rect(front, linear({{0, "#ffb070", .22}, {.3, "#ffb070", 0}}, rightwards)).screened(),
+            rect(front, linear({{.45, "#120c18", 0}, {1, "#120c18", .5}}, rightwards)),
             scuffs(random, front.inset(1), {.count = 40, .length = 1.4, .width = .06}),
             creatureRelief(Creature::Carp, tone(bronze, .2), .11).at(-13, -8.5),
             creatureRelief(Creature::Frog, tone(bronze, .2), .11).at(13, -8.5),
@@ -108,7 +124,10 @@ Path lidTop() {
 Node lidShut() {
     Random random("almanac lid");
     return {rect({-23, -18, 46, 2.6}, metal(tone(bronze, .1), downwards), .8),
-            fill(lidTop(), linear({{0, tone(bronze, -.25)}, {1, tone(bronze, .2)}}, downwards)),
+            fill(lidTop(), linear({{0, tone(bronze, -.25)}, {1, tone(bronze, .2)}}, downwards))
+                .filtered(grain({.frequency = {1.6}, .strength = .2, .octaves = 2})),
+            fill(lidTop(), linear({{0, "#ffb070", .3}, {.3, "#ffb070", 0}}, rightwards)).screened(),
+            fill(lidTop(), linear({{.5, "#120c18", 0}, {1, "#120c18", .4}}, rightwards)),
             scuffs(random, {-20, -26.5, 40, 8}, {.count = 30, .length = 1.2, .width = .05}),
             rope({{-20.4, -26.6}, {20.4, -26.6}}, .7, tone(bronze, .1)),
             line(lidTop(), tone(bronze, -.5), .25)};
@@ -123,10 +142,16 @@ Node dialBed(double shutterBack, double catchUp) {
     Path ribs;
     for (double y : steps(-24.8, -19.8, .9))
         ribs += segment({-18.5, y - back * (y + 25.6) / 6.2}, {18.5, y - back * (y + 25.6) / 6.2});
-    const Node slide{fill(shutter, metal(tone(verdigris, -.1), downwards)),
-                     line(ribs, tone(verdigris, -.5), .12),
-                     // The catch, a brass tongue at the shutter's front edge, lifting on its pin.
-                     rect({-2, -20.2 - back - catchUp, 4, 1.8 + catchUp * .4}, metal(brass), .5)};
+    // Cast bronze slats gone green, dull with weather, lit along their top edges.
+    const Node slide{
+        fill(shutter,
+             linear({{0, tone(verdigris, -.35)}, {.5, tone(verdigris, -.15)}, {1, tone(verdigris, -.45)}},
+                    downwards))
+            .filtered(grain({.frequency = {1.6}, .strength = .2, .octaves = 2})),
+        fill(shutter, linear({{0, "#ffb070", .25}, {.35, "#ffb070", 0}}, rightwards)).screened(),
+        line(ribs, tone(verdigris, -.7), .16), line(ribs, tone(verdigris, .3), .06).at(0, -.14),
+        // The catch, a brass tongue at the shutter's front edge, lifting on its pin.
+        rect({-2, -20.2 - back - catchUp, 4, 1.8 + catchUp * .4}, metal(brass), .5)};
     return {fill(bed, "#20141a"), fill(bed, linear({{0, black, .6}, {.3, black, 0}}, downwards)),
             Node{slide}.clipped(bed)};
 }
@@ -170,9 +195,14 @@ Node openBox(double share) {
                        line(lid, tone(bronze, -.5), .25)};
     const Node tray{fill(lidTop(), "#4a1022"),
                     fill(polygon({{-21, -19.2}, {21, -19.2}, {19, -25.8}, {-19, -25.8}}),
-                         radial({{0, "#7a2038"}, {1, "#3a0a18"}})),
+                         radial({{0, "#7a2038"}, {1, "#3a0a18"}}))
+                        .filtered(grain({.frequency = {3}, .strength = .18, .octaves = 2})),
                     fill(lidTop(), linear({{0, black, .6}, {.4, black, 0}}, downwards)),
                     rect({-23, -18, 46, 2.6}, metal(tone(bronze, .1), downwards), .8)};
+    // The raised lid takes the sun on its west end and the grain of its casting.
+    lidFace =
+        Node{lidFace, fill(lid, linear({{0, "#ffb070", .25}, {.3, "#ffb070", 0}}, rightwards)).screened(),
+             fill(lid, linear({{.5, "#120c18", 0}, {1, "#120c18", .4}}, rightwards))};
     // While the lid still lies low it hides the tray behind it.
     return {body(), tray, lidFace.filtered(castShadow({.offset = {0, 1}, .softness = .8, .strength = .5}))};
 }

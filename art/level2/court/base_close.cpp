@@ -73,8 +73,15 @@ Node drumBody() {
                                     {.92, tone(drumStone, -.6)},
                                     {1, tone(drumStone, -.5)}},
                                    rightwards);
-    return {fill(body, roundness), Node{joints, Node{wear}.opacity(.6)}.clipped(body),
-            rope(top, 4.5 * zoom, lavenderStone), rope(foot, 4 * zoom, tone(lavenderStone, -.1))};
+    // The sun's glancing light on the west shoulder, and the shade deepening round the east.
+    const Node modelling{
+        fill(body, linear({{.05, "#ffb070", 0}, {.22, "#ffb070", .7}, {.45, "#ffb070", 0}}, rightwards))
+            .screened(),
+        fill(body, linear({{.5, "#140e1c", 0}, {.95, "#140e1c", .75}}, rightwards)),
+        fill(body, linear({{0, "#140e1c", .3}, {.3, "#140e1c", 0}}, downwards))};
+    return {fill(body, roundness), Node{joints, Node{wear}.opacity(.6)}.clipped(body), modelling,
+            coiledRope(foot, 4 * zoom * .8, tone(lavenderStone, -.1), "drum foot"),
+            coiledRope(top, 4.5 * zoom * .8, lavenderStone, "drum top")};
 }
 
 /// The recess behind the stone: a dark hollow, a shelf worn smooth, and the key and mirror on it.
@@ -91,14 +98,15 @@ Node recess() {
                                   onDrum(-stoneHalf * 1.3, drumHeight - 5, depth)});
     const Path shelf = polygon({onDrum(-stoneHalf, 4), onDrum(stoneHalf, 4),
                                 onDrum(stoneHalf * 1.3, 6, depth), onDrum(-stoneHalf * 1.3, 6, depth)});
-    return {fill(hollow, "#120c18"),
-            fill(back, linear({{0, "#3a2e42"}, {1, "#1a1220"}})),
-            fill(eastWall, linear({{0, "#7a5a5a"}, {1, "#4a3646"}}, rightwards)),
-            fill(ceiling, "#0e0a14"),
+    return {fill(hollow, "#120c18"), fill(back, linear({{0, "#3a2e42"}, {1, "#1a1220"}})),
+            fill(eastWall, linear({{0, "#7a5a5a"}, {1, "#4a3646"}}, rightwards)), fill(ceiling, "#0e0a14"),
             fill(shelf, linear({{0, "#5a4a58"}, {1, "#2e2434"}}, downwards)),
             line(polyline({onDrum(-stoneHalf, 4.2), onDrum(stoneHalf, 4.2)}), "#9a8a98", 2).opacity(.7),
             line(polyline({onDrum(-stoneHalf, 4), onDrum(-stoneHalf, drumHeight - 4)}), "#f0b888", 2.5)
-                .opacity(.7)};
+                .opacity(.7),
+            // A little of the low sun slants in over the west lip and warms the shelf.
+            fill(shelf, linear({{0, "#ffb070", .35}, {.6, "#ffb070", 0}}, rightwards)).screened(),
+            fill(hollow, linear({{0, "#000000", .55}, {.3, "#000000", 0}}, downwards))};
 }
 
 /// The fitted stone, slid round the drum by a share of its travel; past the drum's edge it is hidden.
@@ -114,35 +122,46 @@ Node fittedStone(double share) {
     return Node{
         fill(slab, linear({{0, tone(drumStone, .15)}, {1, tone(drumStone, -.4)}}, rightwards)),
         Node{pits}.opacity(.5),
+        fill(slab, linear({{0, "#ffb070", .25}, {.4, "#ffb070", 0}}, rightwards)).screened(),
+        fill(slab, linear({{.5, "#140e1c", 0}, {1, "#140e1c", .45}}, rightwards)),
         creatureRelief(Creature::Heron, tone(drumStone, .25), 2.2 * cosine(from + stoneHalf)).at(carving),
         line(slab, grime, 2)}
         .clipped(band(-90, 90, 0, drumHeight + 2, drumRadius + 2));
 }
 
 Node keyOnShelf() {
-    return items::selectorKey().rotated(-8).scaled(1.05).filtered(
+    return items::selectorKey().rotated(-6).scaled(1.2).filtered(
         castShadow({.offset = {4, 6}, .softness = 3, .strength = .7}));
 }
 
 Node mirrorOnShelf() {
-    return items::silverMirror().scaled(.95).filtered(
+    return items::silverMirror().scaled(1.2).filtered(
         castShadow({.offset = {4, 6}, .softness = 3, .strength = .7}));
 }
 
 Point keyPlace() {
-    return onDrum(-13, 8.5, drumRadius - 8);
+    return onDrum(-17, 8, drumRadius - 8);
 }
 
 Point mirrorPlace() {
-    return onDrum(14, 10, drumRadius - 8);
+    return onDrum(18, 10, drumRadius - 8);
 }
 
 /// The plinth and the statue's legs as the room draws them; the room's plainer drum is cut away under the
 /// one drawn here, which the eye, standing below its top, sees only from the side.
 Node court(const Shot& s) {
     const double drumTop = onDrum(0, drumHeight).y;
-    const Node legs = enlarged(waterCarrier(90), s).clipped(Path(Rect{0, 0, 1280, drumTop}));
-    return {courtBehind(s, 6), enlarged(Node{plinthBody(), plinthFace(Crust::Clean)}, s), legs};
+    // Close to, the bronze shows the pitting of its casting.
+    const Node legs = enlarged(waterCarrier(90), s)
+                          .clipped(Path(Rect{0, 0, 1280, drumTop}))
+                          .filtered(grain({.frequency = {.12}, .strength = .22, .octaves = 2}));
+    // The drum throws its shadow east across the plinth's top, and the feet darken the drum's top.
+    const Node shadows{
+        glow(onDrum(40, -2) + Point{120, 6}, {330, 26}, "#0c0814", .75),
+        glow(onDrum(0, drumHeight + 1) + Point{20, 0}, {260, 18}, "#0c0814", .5),
+    };
+    return {courtBehind(s, 6), enlarged(Node{plinthBody(), plinthFace(Crust::Clean)}, s), plinthRopes(s),
+            shadows, legs};
 }
 
 Rect around(Point middle, double size) {
@@ -160,8 +179,8 @@ Symbol baseCloseUp() {
     stages.flipbook(slideFrom, slideTo, 8,
                     [&](double share) { return view.sprite(fittedStone(smooth(share))); });
     stages.add(view.sprite(fittedStone(1))).from(slideTo + 1);
-    stages.add("obj19", view.thing(keyOnShelf().at(keyPlace()), around(keyPlace(), 130))).frame(opened);
-    stages.add("obj19a", view.thing(mirrorOnShelf().at(mirrorPlace()), around(mirrorPlace(), 130)))
+    stages.add("obj19", view.thing(keyOnShelf().at(keyPlace()), around(keyPlace(), 120))).frame(opened);
+    stages.add("obj19a", view.thing(mirrorOnShelf().at(mirrorPlace()), around(mirrorPlace(), 120)))
         .frame(opened);
 
     const Point a = onDrum(-stoneHalf, drumHeight), b = onDrum(stoneHalf, 0);

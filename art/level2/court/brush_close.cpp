@@ -10,7 +10,7 @@ constexpr double zoom = 8;
 constexpr Colour lime = "#e6e0d2";
 
 Shot brushShot() {
-    return {brushOnStage() + Point{-22, 2}, zoom};
+    return {brushOnStage() + Point{-8, -5}, zoom};
 }
 
 /// A place on the rim's top, by how far out from the basin's middle and round it.
@@ -56,29 +56,107 @@ Node rimSurface(const Shot& s) {
                 .at(enlarged(onRim(basinRadius - 4, 336), s))};
 }
 
-/// The brush as the inventory draws it, large, with lime caked in its wires and its shadow on the stone.
+/// Close to, the brush's wires show one by one: tufts of steel splayed and bent from scrubbing, some rusted,
+/// lime caked where they meet the stock.
+Node wires() {
+    Random random("brush wires");
+    Node tufts, caked;
+    for (double middle = -39; middle < 16; middle += 6.2) {
+        for (int i = 0; i < 16; ++i) {
+            const double root = middle + random.spread(2.2),
+                         splay = (root - middle) * .5 + random.spread(1.2);
+            const Colour steel = random.chance(.18)  ? Colour("#9a5a34")
+                                 : random.chance(.5) ? Colour("#8c92a2")
+                                                     : Colour("#c4c8d2");
+            tufts += line(
+                Path(Point{root, 6}).curveTo({root + splay * .3, 11}, {root + splay, 16 + random.spread(1)}),
+                steel, random.between(.22, .4));
+        }
+        caked += fill(ragged(random, {{middle - 3, 6},
+                                      {middle + 3, 6},
+                                      {middle + 2.2, 8.6 + random.between(0, 2)},
+                                      {middle - 2.4, 8 + random.between(0, 2)}}),
+                      mix(lime, "#c8b898", random.between(0, .5)));
+    }
+    return {tufts, Node{caked}.opacity(.85)};
+}
+
+/// The brush large: an oak stock rounded on its top edge and dark with grime near the wires, a worn handle
+/// with its hanging hole, and its shadow thrown east on the stone by the low sun.
 Node brush(const Shot& s) {
-    Random random("brush lime");
-    Node caked, wires;
-    // Close to, the tufts show as many steel wires, splayed and bent from scrubbing.
-    for (double x = -41; x < 15; x += .9)
-        wires += line(segment({x, 6.5}, {x + random.spread(2), 15.5 + random.spread(1.2)}),
-                      random.chance(.2) ? Colour("#a86a40") : Colour("#8a90a0"), .35);
-    for (int i = 0; i < 30; ++i)
-        caked += dot({random.between(-40, 14), random.between(8, 16)}, random.between(.6, 1.6), lime);
-    const Node drawn{Node{wires}.opacity(.9), items::wireBrush(), Node{caked}.opacity(.8)};
-    return drawn.rotated(-12)
-        .filtered(castShadow({.offset = {3, 5}, .softness = 2.5, .strength = .75}))
-        .scaled(.54 * s.zoom)
+    Random random("brush stock");
+    constexpr Colour oak = "#b07840";
+    const Path stock(
+        "M-44 -7 H16 C20 -7 23 -5 24 -3 V7 H-44 C-45.5 7 -46 6 -46 5 V-5 C-46 -6 -45.5 -7 -44 -7Z");
+    const Path handle("M22 -4 H45 C49 -4 51 -2 51 0 C51 2 49 4 45 4 H22Z");
+    const Node wood{
+        shape(stock, tube(oak, downwards), .6),
+        figure(random, {-44, -6, 66, 12}, 7).opacity(.45).clipped(stock),
+        fill(stock,
+             linear({{0, "#ffe0b0", .35}, {.25, "#ffe0b0", 0}, {.7, ink, 0}, {1, ink, .45}}, downwards)),
+        rect({-44, 3.6, 68, 3.4}, linear({{0, "#2a2018", 0}, {1, "#2a2018", .55}}, downwards)),
+        scuffs(random, {-42, -6, 60, 9}, {.count = 14, .length = 3.5, .width = .25}).opacity(.6),
+        line("M-43 -6.3 H17", "#ffd8a0", .5).opacity(.8),
+        shape(handle, tube(tone(oak, -.1), downwards), .5),
+        figure(random, {22, -4, 28, 8}, 3).opacity(.4).clipped(handle),
+        oval({43.5, 0}, {2, 1.9}, "#1a120c"),
+        ovalLine({43.5, 0}, {2.1, 2}, tone(oak, .4), .4).opacity(.6),
+        line("M23 -3.4 H45", "#ffd8a0", .4).opacity(.7),
+    };
+    return Node{wires(), wood}
+        .rotated(-12)
+        .filtered(castShadow({.offset = {3.5, 5}, .softness = 2.2, .strength = .8}))
+        .scaled(.58 * s.zoom)
         .at(enlarged(brushOnStage(), s));
+}
+
+/// The rope moulding along the rim's top.
+Node closeRope(const Shot& s, double thickness) {
+    std::vector<Point> course;
+    for (double degrees = 250; degrees <= 360; degrees += 2)
+        course.push_back(enlarged(camera({basinMiddle.x + (basinRadius + 1) * cosine(degrees), rimHeight - 2,
+                                          basinMiddle.z + (basinRadius + 1) * sine(degrees)}),
+                                  s));
+    return coiledRope(course, thickness, "#a89aa6", "close rope");
+}
+
+/// Down on the dry basin's floor, past the focus: leaves blown in and flakes of lime fallen from the plinth.
+Node basinLitter() {
+    Random random("basin litter");
+    const Path leaf("M0 0 C14 -10 34 -8 46 0 C34 8 14 10 0 0Z");
+    Node litter;
+    for (int i = 0; i < 11; ++i) {
+        const Point at{random.between(closeUp.x, closeUp.x + closeUp.width * .75),
+                       random.between(closeUp.y + 20, closeUp.y + closeUp.height * .45)};
+        if (random.chance(.55))
+            litter +=
+                fill(leaf, linear({{0, "#6a3a1a"}, {1, mix("#b07838", "#8a6a3a", random.between(0, 1))}}))
+                    .rotated(random.between(0, 360))
+                    .scaled(random.between(1.6, 2.4), random.between(.7, 1.1))
+                    .at(at);
+        else
+            litter += fill(ragged(random, {at + Point{-14, -4}, at + Point{12, -7}, at + Point{16, 5},
+                                           at + Point{-10, 7}}),
+                           "#ddd6c8");
+    }
+    return Node{litter}.filtered(blur(4, .3)).opacity(.8);
+}
+
+/// Stone grain and the sun's warmth on the rim's top, its outer face falling into shade.
+Node rimStone(const Shot& s) {
+    const Rect c = closeUp;
+    return {
+        Node{enlarged(basinFront(), s), rimSurface(s)}.filtered(grain({.frequency = {.35}, .strength = .18})),
+        closeRope(s, 10 * s.zoom * .72),
+        rect(c, linear({{0, "#ffc890", .16}, {.45, "#ffc890", 0}}, {.6, .8})).screened().clipped(Path(c))};
 }
 
 Symbol brushCloseUp() {
     const Shot s = brushShot();
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(
-        view.backdrop({courtBehind(s, 6), enlarged(basinFront(), s), rimSurface(s)}, enlarged(air(), s)));
+    panel.add(view.backdrop({courtBehind(s, 6), basinLitter(), rimStone(s)},
+                            {enlarged(air(), s), closeAir("brush air")}));
     const Point at = enlarged(brushOnStage(), s);
     panel.add("obj16", view.thing(brush(s), Rect{at.x - 240, at.y - 80, 480, 190}));
     return panel;

@@ -125,5 +125,10 @@ View closeUpView(const Shot& shot);
 Node courtBehind(const Shot& shot, double softness);
 /// Fine dust turning in the last sun across the window: the room's own motes would swell when enlarged.
 Node closeAir(std::string_view name);
+/// A rope moulding seen close, along a course already in the close-up's units: round coils lit from the west
+/// with dark grooves between them.
+Node coiledRope(const std::vector<Point>& course, double thickness, Colour stone, std::string_view seed);
+/// The rope mouldings over and under the plinth's carved field, seen close.
+Node plinthRopes(const Shot& shot);
 
 } // namespace level2::art::court

@@ -77,11 +77,13 @@ Node fallingSlab(int index, double share) {
 /// The maul, swung from the right: raised by `lift` (1 high, 0 at the blow).
 Node maul(double lift) {
     const Point blow = field().point(.52, .5);
+    // Close to, its iron head is pitted and its ash handle grained.
     return items::item(24)
+        .filtered(grain({.frequency = {1.2}, .strength = .18, .octaves = 2}))
         .rotated(150 + 50 * lift)
         .scaled(1.3)
         .at(blow + Point{12 + 40 * lift, 10 - 80 * lift})
-        .filtered(castShadow({.offset = {-6, 10}, .softness = 4, .strength = .5}));
+        .filtered(castShadow({.offset = {6, 10}, .softness = 4, .strength = .55}));
 }
 
 /// The brush scrubbing at the corners, its stroke `at` from -1 (left) to 1.
@@ -103,6 +105,62 @@ Node enlargedAll(const Node& drawing) {
     return enlarged(drawing, plinthShot());
 }
 
+/// The plinth's face in the close light: the last sun grazes in from the west and warms the crust's left
+/// edges, the cornice throws a band of shade across the top, and the foot darkens towards the dry basin.
+Node modelling() {
+    const Point a = camera({basinMiddle.x - plinthHalf, plinthHeight, basinMiddle.z - plinthHalf});
+    const Point b = camera({basinMiddle.x + plinthHalf, 0, basinMiddle.z - plinthHalf});
+    const Rect front{a.x, a.y, b.x - a.x, b.y - a.y};
+    const Rect band{front.x, field().y - 4, front.width, 12};
+    return enlargedAll(
+               {
+                   rect(front, linear({{0, "#ffb070", .3}, {.35, "#ffb070", 0}}, rightwards)).screened(),
+                   rect(front, linear({{.5, "#1a1428", 0}, {1, "#1a1428", .42}}, rightwards)),
+                   rect(front, linear({{.55, "#1a1428", 0}, {1, "#1a1428", .35}}, downwards)),
+                   rect(band, linear({{0, "#1a1428", .55}, {1, "#1a1428", 0}}, downwards)).filtered(blur(2)),
+               })
+        .clipped(Path(closeUp));
+}
+
+/// The sockets are hollows: the sun over the west wall leaves their left walls in shade and lights the right.
+Node hollows(double strength) {
+    Node drawn;
+    for (int i = 0; i < 5; ++i) {
+        const Point at = socketOnStage(i);
+        drawn += dot(at, 18, linear({{0, "#0c0814", .75}, {.45, "#0c0814", 0}}, {.9, .45}));
+        drawn += dot(at, 18, linear({{.7, "#ffc890", 0}, {1, "#ffc890", .45}}, {.9, .45})).screened();
+        drawn += ovalLine(at + Point{.6, .4}, {20.5},
+                          linear({{0, "#fff0e0", 0}, {.8, "#fff0e0", .5}}, {.9, .45}), 1.1);
+    }
+    return enlargedAll(Node{drawn}.opacity(strength));
+}
+
+/// What is left of the crust once cracked stands proud of the stone: its broken edges throw a thin shadow
+/// east and catch the sun on the west.
+Node crustEdges() {
+    const Point a = camera({basinMiddle.x - plinthHalf, plinthHeight, basinMiddle.z - plinthHalf});
+    const Point b = camera({basinMiddle.x + plinthHalf, 0, basinMiddle.z - plinthHalf});
+    const Rect field{a.x + 4, a.y + 2, b.x - a.x - 8, b.y - a.y - 64};
+    const Path left = polygon({field.point(0, 0), field.point(.55, 0), field.point(.45, .35),
+                               field.point(.6, .55), field.point(.3, .7), field.point(0, .62)});
+    const Path right =
+        polygon({field.point(.62, 0), field.point(1, 0), field.point(1, .5), field.point(.68, .42)});
+    Node edges;
+    for (const Path& slab : {left, right})
+        edges += Node{line(slab, "#140e1c", 2.4).at(1.4, 1.8).opacity(.55).filtered(blur(1)),
+                      line(slab, "#fff0d8", .7).at(-.4, -.4).opacity(.6)};
+    return enlargedAll(Node{edges}.clipped(Path(field)));
+}
+
+/// The face as the player sees it, with whatever is at work on it in front.
+Node faceSeen(Crust crust, const Node& inFront = {}) {
+    // The crust bulges over the face's edges and throws its shadow east and down on the plinth.
+    return {enlargedAll(plinthFace(crust))
+                .filtered(castShadow({.offset = {7, 9}, .softness = 5, .strength = .55})),
+            crust == Crust::Clean ? hollows(1) : Node{}, crust == Crust::Cracked ? crustEdges() : Node{},
+            modelling(), enlargedAll(inFront)};
+}
+
 Symbol plinthCloseUp() {
     const Shot s = plinthShot();
     const View view = closeUpView(s);
@@ -110,32 +168,33 @@ Symbol plinthCloseUp() {
     stages.label("a1", 1).label("a2", cracked).label("a3", cleaned);
     stages.add(
         view.backdrop({courtBehind(s, 5), enlarged(Node{basinBack(), plinthBody()}, s)}, enlarged(air(), s)));
-    stages.add(view.sprite(enlargedAll(plinthFace(Crust::Whole)))).frame(1);
+    stages.add(view.sprite(faceSeen(Crust::Whole))).frame(1);
     // The maul comes down, strikes, and the cracks run out through the lime.
     stages.flipbook(2, strike - 1, 4, [&](double share) {
-        return view.sprite(enlargedAll({plinthFace(Crust::Whole), maul(1 - smooth(share))}));
+        return view.sprite(faceSeen(Crust::Whole, maul(1 - smooth(share))));
     });
     stages.flipbook(strike, falls - 1, 8, [&](double share) {
         // It bounces back off the lime and is lifted away, clearing the view of the cracks.
         const Node swung = share < .3 ? maul(smooth(share / .3) * 1.6) : Node{};
-        return view.sprite(enlargedAll({plinthFace(Crust::Whole), cracks(std::min(1.0, share * 2)),
-                                        dust(std::min(1.0, share * 3)), swung}));
+        return view.sprite(faceSeen(
+            Crust::Whole, {cracks(std::min(1.0, share * 2)), dust(std::min(1.0, share * 3)), swung}));
     });
     stages.flipbook(falls, cracked - 1, 5, [&](double share) {
         Node slabs;
         for (int i = 0; i < 3; ++i)
             slabs += fallingSlab(i, share);
-        return view.sprite(enlargedAll({plinthFace(Crust::Cracked), slabs, dust(share)}));
+        return view.sprite(faceSeen(Crust::Cracked, {slabs, dust(share)}));
     });
-    stages.add(view.sprite(enlargedAll(plinthFace(Crust::Cracked)))).frame(cracked);
+    stages.add(view.sprite(faceSeen(Crust::Cracked))).frame(cracked);
     // Back and forth over the corners; the lime goes a little more at each stroke.
     stages.flipbook(cracked + 1, cleaned - 1, 14, [&](double share) {
         const double stroke = sine(share * 360 * 4), height = .3 + .35 * share;
         return view.sprite(
-            enlargedAll({plinthFace(Crust::Clean), plinthFace(Crust::Cracked).opacity(1 - share),
-                         scrubbing(stroke, height)}));
+            Node{enlargedAll(plinthFace(Crust::Clean)), hollows(share),
+                 Node{enlargedAll(plinthFace(Crust::Cracked)), crustEdges()}.opacity(1 - share), modelling(),
+                 enlargedAll(scrubbing(stroke, height))});
     });
-    stages.add(view.sprite(enlargedAll(plinthFace(Crust::Clean)))).frame(cleaned);
+    stages.add(view.sprite(faceSeen(Crust::Clean))).frame(cleaned);
     for (int slot = 0; slot < 5; ++slot)
         stages.add("r" + std::to_string(slot + 1), view.sprite(enlargedAll(medallionInSocket(slot))))
             .frame(cleaned)

@@ -13,7 +13,7 @@ namespace {
 // Frames 15 (the lens bites) and 28 (the lamp strikes) carry sounds, so no label sits on them.
 constexpr int mirrorTo = 10, mirrorIn = 12, lensTo = 22, lensIn = 24, leverTo = 27, lampOn = 28, beamTo = 32,
               panTo = 50, shining = 52;
-constexpr double headZoom = 3.4, wallZoom = 2.45;
+constexpr double headZoom = 4, wallZoom = 2.45;
 constexpr double headScale = 675 / projectorFoot.z;
 /// The slide's picture on the back wall, in centimetres: between the left niche and the middle one.
 constexpr double pictureLeft = -245, pictureRight = 35, pictureLow = 62, pictureHigh = 322;
@@ -24,7 +24,7 @@ Point headPoint(Point cm) {
 }
 
 Shot headShot() {
-    return {headPoint({-2, -40}), headZoom};
+    return {headPoint({0, -47}), headZoom};
 }
 
 Rect pictureOnStage() {
@@ -74,11 +74,33 @@ Node ironWear(const Shot& s) {
     return Node{wear}.clipped(Path(drum));
 }
 
+/// The lamp's drum is round: the low sun from the west glints down its left flank, its right turns into the
+/// shade, and the chimney's cap throws a band of shadow round its top.
+Node ironModelling(const Shot& s) {
+    const Point a = onHead({-15, -50}, s), b = onHead({15, -14}, s);
+    const Rect drum{a.x, a.y, b.x - a.x, b.y - a.y};
+    return Node{
+        rect(drum, linear({{.04, "#ffb070", 0}, {.18, "#ffb070", .5}, {.36, "#ffb070", 0}}, rightwards))
+            .screened(),
+        rect(drum, linear({{.5, "#0c0a14", 0}, {1, "#0c0a14", .6}}, rightwards)),
+        rect({drum.x, drum.y, drum.width, drum.height * .12},
+             linear({{0, "#0c0a14", .5}, {1, "#0c0a14", 0}})),
+        rect({drum.x, drum.bottom() - drum.height * .15, drum.width, drum.height * .15},
+             linear({{0, "#0c0a14", 0}, {1, "#0c0a14", .4}}))}
+        .clipped(Path(drum));
+}
+
+/// Where the lamp's legs stand on the post, and the post's top darkened under the drum.
+Node footShadow(const Shot& s) {
+    const double unit = perCentimetre(s);
+    return glow(onHead({4, 0}, s), {22 * unit, 3 * unit}, "#0c0a14", .7);
+}
+
 /// The lamp as the room draws it, enlarged, with the close-up's texture over its iron.
 Node lampHead(const Shot& s, Projector state) {
     return {enlarged(projector(state), s)
                 .filtered(grain({.frequency = {.05, .05}, .strength = .22, .octaves = 2})),
-            ironWear(s)};
+            footShadow(s), ironModelling(s), ironWear(s)};
 }
 
 /// The round mirror on its clip, coming down from the upper right and snapping into the bracket.

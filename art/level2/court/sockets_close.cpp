@@ -159,6 +159,19 @@ Node grit(const Shot& s, double share) {
     return Node{falling}.opacity(1 - share);
 }
 
+/// The low sun grazes the face from the west: warm on its left, shade gathering to the right and at the foot.
+Node faceLight(const Shot& s) {
+    const Point a =
+        enlarged(camera({basinMiddle.x - plinthHalf, plinthHeight, basinMiddle.z - plinthHalf}), s);
+    const Point b = enlarged(camera({basinMiddle.x + plinthHalf, 0, basinMiddle.z - plinthHalf}), s);
+    const Rect front{a.x, a.y, b.x - a.x, b.y - a.y};
+    return {
+        rect(front, linear({{0, "#ffb070", .28}, {.3, "#ffb070", 0}}, rightwards)).screened(),
+        rect(front, linear({{.4, "#1a1428", 0}, {1, "#1a1428", .55}}, rightwards)),
+        rect(front, linear({{.6, "#1a1428", 0}, {1, "#1a1428", .3}}, downwards)),
+        rect({front.x, front.y, front.width, 14 * s.zoom}, linear({{0, "#1a1428", .5}, {1, "#1a1428", 0}}))};
+}
+
 Node court(const Shot& s, double statueTurn) {
     return {courtBehind(s, 5), enlarged(Node{basinBack(), plinthBody(), waterCarrier(statueTurn)}, s)};
 }
@@ -172,8 +185,8 @@ Node grinding(const Shot& s, double share) {
 
 /// The drum only starts its quarter turn here: the recess stays round the back until the base close-up.
 Picture wholeView(const Shot& s, double turned, double statueTurn) {
-    return closeUpView(s).backdrop({court(s, statueTurn), stoneFace(s), sockets(s, turned),
-                                    medallions(s, turned), enlarged(basinFront(), s)},
+    return closeUpView(s).backdrop({court(s, statueTurn), stoneFace(s), plinthRopes(s), faceLight(s),
+                                    sockets(s, turned), medallions(s, turned), enlarged(basinFront(), s)},
                                    {grinding(s, statueTurn / maxTurn), closeAir("socket air")});
 }
 
@@ -182,7 +195,9 @@ Symbol socketsCloseUp() {
     const View view = closeUpView(s);
     Symbol stages(risen);
     stages.label("a1", 1).label("a2", risen);
-    stages.add(view.backdrop({court(s, 0), stoneFace(s), sockets(s, 0)}, closeAir("socket air")))
+    stages
+        .add(view.backdrop({court(s, 0), stoneFace(s), plinthRopes(s), faceLight(s), sockets(s, 0)},
+                           closeAir("socket air")))
         .frames(1, turnTo);
     for (int k = 0; k < 5; ++k)
         stages.add("r" + std::to_string(k + 1), view.sprite(turning(seatedMedallion(k, s), k, s, 0)))

@@ -116,7 +116,7 @@ Node floorBelow() {
     Random random("drawer floor");
     const Plane ground = near.level(0);
     Node floor{
-        fill(ground(Path(Rect{-400, 380, 500, 220})),
+        fill(ground(Path(Rect{-400, 380, 500, bench.front - 380})),
              linear({{0, tone(concrete, -.5)}, {1, tone(concrete, -.2)}})),
     };
     for (int i = 0; i < 9; ++i)
@@ -156,12 +156,14 @@ constexpr Point firstSegment{d.x + 24, bench.front - pulled + 20},
 /// A mirror segment lying in its own fold of cloth, as the inventory shows it, one corner still wrapped.
 Node segmentOn(const Plane& bottom, Point place, int item) {
     const Point at = bottom(place);
-    const double scale = near.scale(place.y) * 18 / 90;
+    const double scale = near.scale(place.y) * 22 / 90;
     const Colour cloth = tone(calico, .1);
     return {fill(bottom(polygon({place + Point{-12, -10}, place + Point{13, -8}, place + Point{11, 11},
                                  place + Point{-10, 12}})),
                  linear({{0, tone(cloth, .15)}, {1, tone(cloth, -.3)}}, {1, 1})),
-            items::item(item).scaled(scale).at(at),
+            items::item(item).scaled(scale).at(at).filtered(castShadow({.offset = {-2, 4}, .softness = 2})),
+            // The silvering holds the lamp: a warm streak across it.
+            line(Path("M-24 -10 L18 -26"), "#ffe0b0", 5).scaled(scale).at(at).opacity(.5).filtered(blur(1.5)),
             fill(Path("M-50 20 C-30 10 -10 30 -20 52 L-56 46Z"), tube(cloth, {1, -1})).scaled(scale).at(at)};
 }
 
@@ -214,10 +216,16 @@ Node drawerAt(const Pose& pose, bool withSegments) {
     if (withSegments)
         contents += {segmentOn(bottom, firstSegment + Point{0, pulled - pose.out}, 27),
                      segmentOn(bottom, secondSegment + Point{0, pulled - pose.out}, 28)};
-    drawn += Node{contents}.clipped(quad(pose, {{l + t, bottomHeight, t},
-                                                {r - t, bottomHeight, t},
-                                                {r - t, bottomHeight, deep},
-                                                {l + t, bottomHeight, deep}}));
+    const Path floor = quad(pose, {{l + t, bottomHeight, t},
+                                   {r - t, bottomHeight, t},
+                                   {r - t, bottomHeight, deep},
+                                   {l + t, bottomHeight, deep}});
+    // What still runs under the bench lies in its shade; the right side keeps the lamp off the right edge,
+    // and the front board throws a thin shadow in.
+    const Node shade{fill(floor, linear({{0, "#0a0604", .85}, {.45, "#0a0604", .25}, {.8, "#0a0604", 0}})),
+                     fill(floor, linear({{.7, "#0a0604", 0}, {1, "#0a0604", .45}}, rightwards)),
+                     fill(floor, linear({{.85, "#0a0604", 0}, {1, "#0a0604", .5}}))};
+    drawn += Node{contents, shade}.clipped(floor);
     // The top edges of the sides, pale end grain, then the front board with its cup handle.
     for (double x : {l, r - t})
         drawn +=
@@ -254,7 +262,12 @@ Node lightMap() {
             glow({760, 420}, {420, 260}, "#c08050", .6).screened(),
             // Under the top's front edge the drawer's face lies in the overhang's shade.
             rect({170, 200, 920, 60}, linear({{0, "#101018", .5}, {1, "#101018", 0}})),
-            glow({300, 600}, {500, 200}, "#4a5c98", .5).screened(), vignette(closeUp, .75)};
+            glow({300, 600}, {500, 200}, "#4a5c98", .5).screened(),
+            // The lamp's spill reaches down past the top's edge onto what comes out of the drawer, and the
+            // skylight's blue lifts the shelf under the bench and the floor.
+            glow({660, 560}, {380, 170}, "#b07040", .65).screened(),
+            glow({640, 680}, {600, 130}, "#4a5a88", .7).screened(),
+            glow({630, 545}, {520, 60}, "#907868", .9).screened(), vignette(closeUp, .75)};
 }
 
 Node air() {
@@ -295,7 +308,7 @@ Symbol stages(const View& view) {
 Symbol closeUpOfDrawer() {
     const View view{lightMap()};
     Symbol panel;
-    panel.add(view.backdrop({floorBelow(), carcass()}));
+    panel.add(view.backdrop({carcass(), floorBelow()}));
     panel.add("mc27", stages(view));
     panel.add(Picture(air(), closeUp)).passive();
     return panel;
