@@ -19,9 +19,10 @@ std::string stageLabel(int stage) {
 Step::Step(Level& level, Clip clip, Variable variable, int number)
     : level(level), clip(std::move(clip)), variable(variable), number(number), scope(level.stage) {}
 
+// Input goes off first: what the stage leads to may end the game, and with it the level's hold on input.
 void Step::finish(std::string_view sound, double pauseMilliseconds) {
-    store();
     level.input.enablefalse();
+    store();
     if (pauseMilliseconds > 0)
         scope.after(pauseMilliseconds, [this, sound] { playOn(sound); });
     else

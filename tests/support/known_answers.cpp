@@ -18,13 +18,14 @@ void turnDials(RecordedGame& game, std::string_view faces, std::span<const int> 
 }
 
 // A grid's tiles are sorted along a snake through its rows, so that each swap is of neighbours.
-void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer, int columns) {
+void sortTiles(RecordedGame& game, std::string_view board, std::span<const int> answer, int columns,
+               std::string_view family) {
     std::vector<int> order;
     for (int index = 0; index < std::ssize(answer); ++index) {
         const int row = columns ? index / columns : 0, column = columns ? index % columns : index;
         order.push_back(row % 2 ? row * columns + columns - 1 - column : index);
     }
-    const auto tile = [&](int place) { return fmt::format("{}.n{}", board, order[place] + 1); };
+    const auto tile = [&](int place) { return fmt::format("{}.{}{}", board, family, order[place] + 1); };
     std::vector<int> faces;
     for (int place = 0; place < std::ssize(answer); ++place) {
         const Clip clip = play::matches(game.player.game(), tile(place)).at(0);

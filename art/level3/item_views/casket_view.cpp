@@ -34,10 +34,10 @@ Symbol casketView() {
     clip.add(hallBehind(view));
     clip.add(view.sprite(Node{shadow(), items::casketBody(true).scaled(scale).at(place)}));
     clip.add(view.sprite(sealInside())).frames(freed + 1, open - 1);
-    clip.add("obj25", view.thing(sealInside(), {place.x - 240, place.y - 260, 480, 300})).from(open);
     clip.add(view.sprite(lid(0))).frames(shut, freed);
     addMovement(clip, view, freed, open, [](double share) { return lid(share * 108); });
     clip.add(view.sprite(lid(108))).from(open);
+    clip.add("obj25", view.thing(sealInside(), {place.x - 240, place.y - 260, 480, 300})).from(open);
     // The catch slides along the joint to the right, and the lid is free.
     const Point catchAt = place;
     clip.add(litAt(view, items::casketCatch().scaled(scale), catchAt))

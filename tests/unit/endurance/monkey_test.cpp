@@ -18,8 +18,8 @@ void checkAccounts(RecordedGame& game) {
             throw play::ScriptError("expected " + fact + ", found " + finding.found);
 }
 
-/// A shard starts after so many pieces of a level's walkthrough. Level 2's begin after its first, which opens
-/// it on the map.
+/// A shard starts after so many pieces of a level's walkthrough. Those of the later levels begin after their
+/// first, which opens the level on the map.
 struct Start {
     const LevelPlan* plan;
     int pieces;
@@ -29,7 +29,7 @@ struct Start {
 
 std::vector<Start> starts() {
     std::vector<Start> all;
-    for (const LevelPlan* plan : {&level1Plan, &level2Plan})
+    for (const LevelPlan* plan : {&level1Plan, &level2Plan, &level3Plan})
         for (int pieces = plan == &level1Plan ? 0 : 1; pieces < std::ssize(plan->pieces); ++pieces)
             all.push_back({plan, pieces, int(all.size())});
     return all;
