@@ -73,10 +73,13 @@ Node bar(const Sight& s, double lift, double swing) {
                               p(length + 4, -barThick / 2 - 4), p(-4, -barThick / 2 - 4)});
     const Point across = p(0, 1) - p(0, 0);
     return Node{
-        fill(body, linear({{0, tone(sandstone, .25)}, {.5, sandstone}, {1, tone(sandstone, -.35)}}, across)),
-        fill(top, tone(sandstone, .35)), line(body, "#2a140c", .8),
-        line(segment(p(30, 0), p(length - 30, 0)), tone(sandstone, -.25), .8 * k)}
-        .filtered(castShadow({.offset = {0, -6}, .softness = 5, .strength = .6}));
+        // Paler than the slab it bars, so that it reads across the door from the hall's far end.
+        fill(body, linear({{0, tone(paleSandstone, .3)}, {.45, paleSandstone}, {1, tone(sandstone, -.45)}},
+                          across)),
+        fill(top, tone(paleSandstone, .45)), line(body, "#2a140c", 1.1 * k),
+        line(segment(p(30, 0), p(length - 30, 0)), tone(sandstone, -.25), .8 * k),
+        line(segment(p(-8, barThick / 2), p(length + 8, barThick / 2)), "#1a0a06", 1.4 * k)}
+        .filtered(castShadow({.offset = {0, 8 * k}, .softness = 4 * k, .strength = .8}));
 }
 
 Node slab(const Sight& s, double slide) {

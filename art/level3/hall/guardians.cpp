@@ -116,12 +116,17 @@ Node head(Point centre, bool litRight, bool helmet) {
 
 /// A closed fist round an empty bore, or an open hand curled for a grip.
 Node hand(Point at, bool litRight, bool bored) {
-    Node drawn{oval(at, {6.5, 7.5}, stoneLit(litRight))};
+    const Path fist = limbOutline({at + Point{0, -8}, at, at + Point{0, 8}}, {7, 8.5, 7});
+    Node drawn{mass(fist, litRight)};
     for (int finger = 0; finger < 4; ++finger)
-        drawn += line(segment(at + Point{-5, -4.5 + finger * 3}, at + Point{4, -4.5 + finger * 3}),
-                      tone(figureShade, -.1), .6);
-    if (bored)
-        drawn += oval(at + Point{0, -7}, {3.2, 1.5}, "#120806");
+        drawn += fold(segment(at + Point{-6, -5 + finger * 3.6}, at + Point{4.5, -5 + finger * 3.6}), litRight);
+    // The thumb closed over the fingers.
+    drawn += fold(Path(at + Point{5, -6}).curveTo(at + Point{7, -2}, at + Point{5, 2}), litRight);
+    if (bored) {
+        // Bored right through for a shaft: a round black hole with a worn lip.
+        drawn += oval(at + Point{0, -8}, {4.6, 2.2}, tone(figureStone, .3));
+        drawn += oval(at + Point{0, -7.6}, {3.8, 1.7}, "#0a0403");
+    }
     return drawn;
 }
 
@@ -164,7 +169,7 @@ Node warriorFigure() {
     // The scabbard at his left hip, shaped like a leaf, its mouth open and empty.
     drawn +=
         mass(Path("M16 -124 L26 -124 C31 -110 34 -92 31 -76 L27 -68 C22 -84 17 -104 16 -124Z"), lit, 1.2);
-    drawn += oval({21, -124}, {5, 1.6}, "#120806");
+    drawn += Node{oval({21, -124}, {6.4, 2.4}, metal(bronze, rightwards)), oval({21, -124}, {5, 1.7}, "#0a0403")};
     drawn += line(Path("M21 -120 C24 -104 27 -90 28 -76"), tone(figureShade, -.2), .6);
     // Neck and head.
     drawn += mass(Path("M-6 -186 L6 -186 L5 -194 L-5 -194Z"), lit);
@@ -175,8 +180,14 @@ Node warriorFigure() {
     // His left arm is bent across him, the empty bronze bracket on the forearm.
     drawn += limb({{26, -181}, {32, -162}, {33, -154}, {30, -144}, {14, -150}}, {8.5, 7.5, 6, 5.5, 4.8}, lit);
     drawn += hand({10, -151}, lit, false);
-    drawn += Node{rect({21, -152, 9, 11}, metal(bronze, downwards), 1.5),
-                  ovalLine({25.5, -146.5}, {6.5, 6.5}, metal(oldBronze), 1.6)};
+    // Where the shield hung the stone stayed clean: a paler round on his chest and arm.
+    drawn += oval({25.5, -146}, {24, 24}, tone(figureStone, .18)).opacity(.35);
+    drawn += ovalLine({25.5, -146}, {24, 24}, figureShade, 1.2).opacity(.3);
+    // The bronze grip bracket strapped to the forearm, round and empty.
+    drawn += Node{rect({19, -153, 13, 13}, metal(bronze, downwards), 1.5),
+                  oval({25.5, -146.5}, {6, 6}, "#140a06"),
+                  ovalLine({25.5, -146.5}, {7.5, 7.5}, metal(oldBronze), 2.6),
+                  ovalLine({25.5, -146.5}, {7.5, 7.5}, tone(bronze, .45), .5).at(-.6, -.6)};
     drawn += weathering(Random("warrior stains"), {-30, -200, 60, 200});
     return drawn;
 }
@@ -201,14 +212,18 @@ Node huntressFigure() {
     drawn += head({0, -203}, lit, false);
     // The empty strap hook at her right shoulder.
     drawn +=
-        Node{line(Path("M-22 -186 L-22 -192 C-22 -197 -16 -197 -16 -192"), metal(bronze, downwards), 2.2)};
+        Node{rect({-26, -190, 8, 6}, metal(tone(bronze, -.2), downwards), 1),
+             line(Path("M-22 -186 L-22 -194 C-22 -200 -14 -200 -14 -193"), "#2a1808", 3.4),
+             line(Path("M-22 -186 L-22 -194 C-22 -200 -14 -200 -14 -193"), metal(bronze, downwards), 2.4)};
     // Her right hand raised, curled round nothing.
     drawn += limb({{-24, -180}, {-38, -202}, {-37, -228}}, {7, 5.5, 5}, lit);
     drawn += hand({-37, -234}, lit, true);
     // Her left hand held out at her side, open as if round a grip.
     drawn += limb({{25, -180}, {36, -150}, {42, -122}}, {7, 5.5, 5}, lit);
-    drawn +=
-        Node{oval({43, -114}, {6, 7.5}, stoneLit(lit)), oval({45, -114}, {2.2, 5}, "#1a0c08").opacity(.8)};
+    // Her fingers curled round an empty grip, a dark gap as wide as a bow's.
+    drawn += Node{mass(limbOutline({{43, -123}, {43, -114}, {43, -105}}, {6.5, 8, 6.5}), lit),
+                  oval({45, -114}, {2.8, 6.5}, "#0a0403"),
+                  fold(segment({39, -118}, {48, -118}), lit), fold(segment({39, -110}, {48, -110}), lit)};
     drawn += weathering(Random("huntress stains"), {-32, -200, 64, 200});
     return drawn;
 }
@@ -263,9 +278,10 @@ Node bow(double home) {
                 line(stave, "#2a1a0c", 3.4), line(stave, tube("#8a5a30"), 2.6),
                 rect({grip.x - 3, grip.y - 6, 7, 12}, tube("#4a2a18"), 1.5),
                 // Her fingers round the grip.
-                oval(grip + Point{-1, 0}, {5, 7}, stoneLit(false)),
-                line(segment(grip + Point{-4, -3}, grip + Point{3, -3}), figureShade, .6),
-                line(segment(grip + Point{-4, 1}, grip + Point{3, 1}), figureShade, .6)};
+                mass(limbOutline({grip + Point{-1, -9}, grip + Point{-1, 0}, grip + Point{-1, 9}}, {6.5, 8, 6.5}),
+                     false),
+                fold(segment(grip + Point{-5, -4}, grip + Point{4, -4}), false),
+                fold(segment(grip + Point{-5, 4}, grip + Point{4, 4}), false)};
 }
 
 Node quiver(double home) {
