@@ -119,7 +119,8 @@ Node hand(Point at, bool litRight, bool bored) {
     const Path fist = limbOutline({at + Point{0, -8}, at, at + Point{0, 8}}, {7, 8.5, 7});
     Node drawn{mass(fist, litRight)};
     for (int finger = 0; finger < 4; ++finger)
-        drawn += fold(segment(at + Point{-6, -5 + finger * 3.6}, at + Point{4.5, -5 + finger * 3.6}), litRight);
+        drawn +=
+            fold(segment(at + Point{-6, -5 + finger * 3.6}, at + Point{4.5, -5 + finger * 3.6}), litRight);
     // The thumb closed over the fingers.
     drawn += fold(Path(at + Point{5, -6}).curveTo(at + Point{7, -2}, at + Point{5, 2}), litRight);
     if (bored) {
@@ -169,7 +170,8 @@ Node warriorFigure() {
     // The scabbard at his left hip, shaped like a leaf, its mouth open and empty.
     drawn +=
         mass(Path("M16 -124 L26 -124 C31 -110 34 -92 31 -76 L27 -68 C22 -84 17 -104 16 -124Z"), lit, 1.2);
-    drawn += Node{oval({21, -124}, {6.4, 2.4}, metal(bronze, rightwards)), oval({21, -124}, {5, 1.7}, "#0a0403")};
+    drawn +=
+        Node{oval({21, -124}, {6.4, 2.4}, metal(bronze, rightwards)), oval({21, -124}, {5, 1.7}, "#0a0403")};
     drawn += line(Path("M21 -120 C24 -104 27 -90 28 -76"), tone(figureShade, -.2), .6);
     // Neck and head.
     drawn += mass(Path("M-6 -186 L6 -186 L5 -194 L-5 -194Z"), lit);
@@ -184,10 +186,10 @@ Node warriorFigure() {
     drawn += oval({25.5, -146}, {24, 24}, tone(figureStone, .18)).opacity(.35);
     drawn += ovalLine({25.5, -146}, {24, 24}, figureShade, 1.2).opacity(.3);
     // The bronze grip bracket strapped to the forearm, round and empty.
-    drawn += Node{rect({19, -153, 13, 13}, metal(bronze, downwards), 1.5),
-                  oval({25.5, -146.5}, {6, 6}, "#140a06"),
-                  ovalLine({25.5, -146.5}, {7.5, 7.5}, metal(oldBronze), 2.6),
-                  ovalLine({25.5, -146.5}, {7.5, 7.5}, tone(bronze, .45), .5).at(-.6, -.6)};
+    drawn +=
+        Node{rect({19, -153, 13, 13}, metal(bronze, downwards), 1.5), oval({25.5, -146.5}, {6, 6}, "#140a06"),
+             ovalLine({25.5, -146.5}, {7.5, 7.5}, metal(oldBronze), 2.6),
+             ovalLine({25.5, -146.5}, {7.5, 7.5}, tone(bronze, .45), .5).at(-.6, -.6)};
     drawn += weathering(Random("warrior stains"), {-30, -200, 60, 200});
     return drawn;
 }
@@ -222,8 +224,8 @@ Node huntressFigure() {
     drawn += limb({{25, -180}, {36, -150}, {42, -122}}, {7, 5.5, 5}, lit);
     // Her fingers curled round an empty grip, a dark gap as wide as a bow's.
     drawn += Node{mass(limbOutline({{43, -123}, {43, -114}, {43, -105}}, {6.5, 8, 6.5}), lit),
-                  oval({45, -114}, {2.8, 6.5}, "#0a0403"),
-                  fold(segment({39, -118}, {48, -118}), lit), fold(segment({39, -110}, {48, -110}), lit)};
+                  oval({45, -114}, {2.8, 6.5}, "#0a0403"), fold(segment({39, -118}, {48, -118}), lit),
+                  fold(segment({39, -110}, {48, -110}), lit)};
     drawn += weathering(Random("huntress stains"), {-32, -200, 64, 200});
     return drawn;
 }
@@ -274,14 +276,14 @@ Node bow(double home) {
     const Path stave = Path(grip + Point{4, -70})
                            .curveTo(grip + Point{-2, -66}, grip + Point{10, -40}, grip + Point{2, 0})
                            .curveTo(grip + Point{10, 40}, grip + Point{-2, 66}, grip + Point{4, 70});
-    return Node{line(segment(grip + Point{4, -70}, grip + Point{4, 70}), "#e8dcc0", .6),
-                line(stave, "#2a1a0c", 3.4), line(stave, tube("#8a5a30"), 2.6),
-                rect({grip.x - 3, grip.y - 6, 7, 12}, tube("#4a2a18"), 1.5),
-                // Her fingers round the grip.
-                mass(limbOutline({grip + Point{-1, -9}, grip + Point{-1, 0}, grip + Point{-1, 9}}, {6.5, 8, 6.5}),
-                     false),
-                fold(segment(grip + Point{-5, -4}, grip + Point{4, -4}), false),
-                fold(segment(grip + Point{-5, 4}, grip + Point{4, 4}), false)};
+    return Node{
+        line(segment(grip + Point{4, -70}, grip + Point{4, 70}), "#e8dcc0", .6), line(stave, "#2a1a0c", 3.4),
+        line(stave, tube("#8a5a30"), 2.6), rect({grip.x - 3, grip.y - 6, 7, 12}, tube("#4a2a18"), 1.5),
+        // Her fingers round the grip.
+        mass(limbOutline({grip + Point{-1, -9}, grip + Point{-1, 0}, grip + Point{-1, 9}}, {6.5, 8, 6.5}),
+             false),
+        fold(segment(grip + Point{-5, -4}, grip + Point{4, -4}), false),
+        fold(segment(grip + Point{-5, 4}, grip + Point{4, 4}), false)};
 }
 
 Node quiver(double home) {
