@@ -28,6 +28,38 @@ Node jointLine(const Sight& s, double z, Point from, Point to, Colour c) {
             line(f(segment({from.x, -from.y - 1.2}, {to.x, -to.y - 1.2})), tone(c, .25), .8 * s.scale(z))};
 }
 
+/// One dressed block of a front face, x and y in centimetres on it: its own shade of the stone, the joint
+/// above it in shadow, its lower edge rounded and lit by the floor, a corner knocked off, rain stains.
+Node dressedBlock(const Sight& s, double z, Rect r, Colour c, Random random) {
+    const Plane f = s.front(z);
+    const double k = s.scale(z);
+    const Colour own = tone(c, random.spread(.06));
+    const auto box = [&](double x0, double y0, double x1, double y1) {
+        return f(polygon({{x0, -y0}, {x1, -y0}, {x1, -y1}, {x0, -y1}}));
+    };
+    Node drawn{fill(box(r.x, r.y, r.right(), r.bottom()),
+                    linear({{0, tone(own, -.12)}, {.7, own}, {1, tone(own, .16)}})),
+               // The arris along the top falls into the joint's shadow; the lower one is worn round and lit.
+               fill(box(r.x, r.bottom() - 2.2, r.right(), r.bottom()), tone(own, -.3)),
+               fill(box(r.x + 1, r.y, r.right() - 1, r.y + 1.8), tone(own, .3)),
+               line(f(segment({r.x, -r.bottom()}, {r.right(), -r.bottom()})), "#2a140c", 1.3 * k),
+               line(f(segment({r.x, -r.y}, {r.x, -r.bottom()})), "#2a140c", 1.1 * k),
+               line(f(segment({r.x + 1.2, -r.y}, {r.x + 1.2, -r.bottom()})), tone(own, .22), .7 * k)};
+    // A knocked corner, its broken face catching the light from below.
+    const bool left = random.chance(.5);
+    const double cx = left ? r.x : r.right(), dx = left ? 1 : -1, size = random.between(3, 6);
+    const double cy = random.chance(.5) ? r.y : r.bottom(), dy = cy == r.y ? 1 : -1;
+    drawn += fill(f(polygon({{cx, -cy}, {cx + dx * size * 1.4, -cy}, {cx, -(cy + dy * size)}})),
+                  tone(own, dy > 0 ? .28 : -.35));
+    for (int i = 0; i < 3; ++i) {
+        const double x = random.between(r.x + 4, r.right() - 4), h = random.between(6, r.height * .8);
+        drawn += fill(f(polygon({{x, -r.bottom()}, {x + 3, -r.bottom()}, {x + 1.8, -(r.bottom() - h)}})),
+                      "#3a1c10")
+                     .opacity(random.between(.12, .28));
+    }
+    return drawn;
+}
+
 } // namespace
 
 Node dais(const Sight& s) {
@@ -82,37 +114,65 @@ Node altarFace(const Sight& s, double drawn) {
     const Colour c = tone(sandstone, .02);
     const double corniceLow = altarHeight - 18;
     Node front{stoneBox(s, {-altarHalf, altarHalf, 0, corniceLow, altarFront, altarBack}, c, .9)};
-    // Two courses of blocks, the upper one holding the loose stone at the right.
-    front += jointLine(s, altarFront, {-altarHalf, 30}, {altarHalf, 30}, c);
-    front += jointLine(s, altarFront, {-20, 0}, {-20, 30}, c);
-    front += jointLine(s, altarFront, {50, 0}, {50, 30}, c);
-    front += jointLine(s, altarFront, {-54, 30}, {-54, corniceLow}, c);
+    // Two courses of dressed blocks, the upper one holding the loose stone at the right.
     const Rect stone = looseStone;
+    Random blocks("altar blocks");
+    for (Rect r : {Rect{-altarHalf, 0, 75, 30}, Rect{-20, 0, 70, 30}, Rect{50, 0, 45, 30},
+                   Rect{-altarHalf, 30, 41, corniceLow - 30}, Rect{-54, 30, 80, corniceLow - 30},
+                   Rect{stone.x, stone.bottom(), stone.width, corniceLow - stone.bottom()},
+                   Rect{stone.right(), 30, altarHalf - stone.right(), corniceLow - 30}})
+        front += dressedBlock(s, altarFront, r, c, blocks.fork(std::to_string(int(r.x * 7 + r.y))));
     const Plane face0 = s.front(altarFront);
     const Path socket = face0(polygon({{stone.x, -stone.y},
                                        {stone.right(), -stone.y},
                                        {stone.right(), -stone.bottom()},
                                        {stone.x, -stone.bottom()}}));
-    // The gap round the loose stone is wider and darker than the others.
-    front += line(socket, "#2a140c", .9 * s.scale(altarFront)).opacity(.85);
+    // The gap round the loose stone is wider and darker than the others: it has worked loose.
+    front += line(socket, "#1a0a06", 1.5 * s.scale(altarFront));
     if (drawn > 0) {
-        // The hollow behind it, with the worn runners it slides on.
+        // The hollow behind it: its floor lit at the mouth and lost in the dark further in, the two worn
+        // runners the stone slides on, polished by it.
         front += fill(socket, "#140906");
         const Plane floor = s.level(stone.y);
-        for (double rx : {stone.x + 10, stone.right() - 10})
-            front += line(floor(segment({rx, altarFront}, {rx, altarFront + 40})), "#2a160c",
-                          1.2 * s.scale(altarFront));
+        const double depth = 40;
+        front += fill(floor(polygon({{stone.x, altarFront},
+                                     {stone.right(), altarFront},
+                                     {stone.right(), altarFront + depth},
+                                     {stone.x, altarFront + depth}})),
+                      linear({{0, "#100604"}, {1, tone(c, -.35)}}));
+        for (double rx : {stone.x + 9, stone.right() - 9}) {
+            const Path runner = floor(polygon({{rx - 3, altarFront},
+                                               {rx + 3, altarFront},
+                                               {rx + 3, altarFront + depth},
+                                               {rx - 3, altarFront + depth}}));
+            front += fill(runner, linear({{0, "#1a0c08"}, {1, tone(c, .1)}}));
+            front += line(floor(segment({rx, altarFront + 4}, {rx, altarFront + depth})), tone(c, .35),
+                          .7 * s.scale(altarFront))
+                         .opacity(.7);
+        }
+        // The side walls of the hollow, the right one facing the light.
+        front += fill(polygon({s({stone.right(), stone.y, altarFront}),
+                               s({stone.right(), stone.y, altarFront + depth}),
+                               s({stone.right(), stone.bottom(), altarFront + depth}),
+                               s({stone.right(), stone.bottom(), altarFront})}),
+                      linear({{0, "#1a0c08"}, {1, tone(c, -.45)}}, Point{-1, 0}))
+                     .clipped(socket);
         front += glow(s({stone.x + stone.width / 2, stone.y + 10, altarFront + 30}),
                       {18 * s.scale(altarFront), 8 * s.scale(altarFront)}, "#3a2418", .8);
     }
     // Off the end of its runners it drops onto the floor below.
     const double fall = std::clamp(drawn - 1, 0.0, 1.0);
     const double out = 38 * std::min(drawn, 1.0) + 18 * fall, down = (stone.y - 1) * fall * fall;
+    // Only what has come out of the altar shows; the rest is hidden in the wall.
+    const double proud = drawn > 0 ? out : 0;
     if (drawn > 0)
         front += stoneBox(s,
                           {stone.x + 1, stone.right() - 1, stone.y + 1 - down, stone.bottom() - 1 - down,
-                           altarFront - out, altarFront - out + 40},
+                           altarFront - proud, fall > 0 ? altarFront - proud + 40 : altarFront},
                           tone(c, .04), .3 + .5 * fall);
+    front += dressedBlock(s, altarFront - proud,
+                          {stone.x + 1, stone.y + 1 - down, stone.width - 2, stone.height - 2}, tone(c, .04),
+                          Random("loose stone"));
     // The worn hand-hole, its lip darkened by hands.
     const Point hole = s({stone.x + stone.width / 2, stone.y + stone.height * .5 - down, altarFront - out});
     const double r = 7 * s.scale(altarFront - out);
@@ -124,9 +184,13 @@ Node altarFace(const Sight& s, double drawn) {
                  tone(c, .06), 0);
     front += glow(s({0, corniceLow - 3, altarFront}),
                   {altarHalf * s.scale(altarFront), 4 * s.scale(altarFront)}, black, .55);
+    // The cornice's underside takes the floor's light; its eyes stand out in deep relief.
+    front += line(segment(s({-altarHalf - 6, corniceLow + .6, altarFront - 6}),
+                          s({altarHalf + 6, corniceLow + .6, altarFront - 6})),
+                  tone(c, .4), 1.4 * s.scale(altarFront));
     front += eyeBand(s.onStage({-altarHalf - 4, -(altarHeight - 2), 2 * altarHalf + 8, 15}, altarFront - 6),
                      tone(c, .06))
-                 .filtered(carved(1.6));
+                 .filtered(carved(2.8, 1));
     return grained(front);
 }
 
