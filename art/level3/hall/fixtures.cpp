@@ -332,10 +332,15 @@ Node vineCoil(const Sight& s, double lifted) {
     for (int i = 0; i < 26; ++i) {
         const Point at = end + Point{random.spread(16) * k, random.between(4, 50) * k};
         const double turn = random.spread(70);
-        leaves += fill(Path("M0 -1 C.6 -.6 .6 .5 0 1 C-.6 .5 -.6 -.6 0 -1Z"),
-                       face(mix(ivy, "#5a7a3a", random.between(0, 1))))
-                      .scaled(3.2 * k, 1.6 * k)
-                      .rotated(turn)
+        // Pointed leaves on short stalks, lit on the side towards the pool, a pale midrib down each.
+        const Colour c = mix(darkIvy, "#5a7a3a", random.between(0, 1));
+        const double size = random.between(.8, 1.2) * k;
+        leaves += Node{fill(Path("M0 -4.6 C2.6 -2.3 2.4 2.3 0 5 C-2.4 2.3 -2.6 -2.3 0 -4.6Z"),
+                            linear({{0, tone(c, .25)}, {1, tone(c, -.25)}}, rightwards)),
+                       line(segment({0, -4}, {0, 4.6}), tone(c, .4), .25),
+                       line(segment({0, -4.6}, {0, -6.4}), "#2a2a14", .35)}
+                      .scaled(size)
+                      .rotated(turn + 180)
                       .at(at);
     }
     return Node{strands, leaves}.filtered(castShadow({.offset = {3, 8}, .softness = 3, .strength = .55}));

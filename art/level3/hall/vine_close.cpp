@@ -5,7 +5,7 @@ namespace level3::art::hall {
 namespace {
 
 Symbol vineCloseUp() {
-    const Look s = closeLook({beamEnd.x + 4, beamEnd.y - 28, beamEnd.z}, 5.4, {40, 0});
+    const Look s = closeLook({beamEnd.x + 2, beamEnd.y - 24, beamEnd.z}, 7.2, {60, 20});
     // Light from the pool reaches in under the beam's end.
     const Node reach =
         glow(s({beamEnd.x + 20, beamEnd.y - 30, beamEnd.z}), {260, 220}, "#a07050", .5).screened();
