@@ -17,9 +17,13 @@ Position footOf(bool warriorSide) {
 
 /// Carved stone, brighter on the side that faces the sun's pool.
 Paint stoneLit(bool litRight, double strength = 1) {
-    const Colour lit = tone(figureStone, .22 * strength),
-                 shade = mix(figureStone, figureShade, .7 * strength);
-    return linear({{0, litRight ? shade : lit}, {.55, figureStone}, {1, litRight ? lit : shade}}, rightwards);
+    const Colour lit = tone(figureStone, .3 * strength),
+                 shade = mix(figureStone, figureShade, .85 * strength);
+    return linear({{0, litRight ? shade : lit},
+                   {.2, litRight ? mix(figureStone, figureShade, .45) : lit},
+                   {.6, figureStone},
+                   {1, litRight ? lit : shade}},
+                  rightwards);
 }
 
 /// The light comes up from the floor: the tops of forms lie in shadow, their undersides catch it.
@@ -133,6 +137,30 @@ Node hand(Point at, bool litRight, bool bored) {
 
 Node weathering(Random random, Rect area) {
     Node stains;
+    // Rain has run down from the shoulders and the belt for centuries, in dark streaks.
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(area.x + 4, area.right() - 4),
+                     top = random.between(area.y, area.y + 80);
+        const double length = random.between(30, 90);
+        stains +=
+            fill(polygon({{x - 1.6, top}, {x + 1.6, top}, {x + .6, top + length}, {x - .4, top + length}}),
+                 figureShade)
+                .opacity(random.between(.15, .3));
+    }
+    // A hairline crack, and chips knocked out of the edges.
+    Point at{area.x + area.width * random.between(.3, .7), area.y + area.height * random.between(.35, .55)};
+    Path crack(at);
+    for (int i = 0; i < 6; ++i)
+        crack.lineTo(at = at + Point{random.spread(6), random.between(5, 10)});
+    stains += line(crack, "#1a0c08", .7).opacity(.8);
+    stains += line(crack, tone(figureStone, .4), .4).at(.8, .4).opacity(.5);
+    for (int i = 0; i < 5; ++i) {
+        const Point chip = random.within(area);
+        stains += fill(polygon({chip, chip + Point{random.between(2, 4), random.between(-1, 1)},
+                                chip + Point{random.between(0, 2), random.between(2, 4)}}),
+                       tone(figureStone, -.35))
+                      .opacity(.7);
+    }
     for (int i = 0; i < 26; ++i) {
         const Point at = random.within(area);
         stains += glow(at, {random.between(2, 7), random.between(4, 14)},
