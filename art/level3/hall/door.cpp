@@ -238,7 +238,8 @@ Node chamber(const Sight& s, Chamber state, double sink) {
     for (double y = daisHeight + 62 + 36; y < doorTop; y += 36) {
         // Each block's underside catches the low light just above the joint.
         drawn += line(niche(segment({-doorHalf, -(y + 1.2)}, {doorHalf, -(y + 1.2)})),
-                      tone(chamberStone, .15), .8 * s.scale(nicheBack));
+                      tone(chamberStone, .15), .8 * s.scale(nicheBack))
+                     .opacity(.45);
         drawn += line(niche(segment({-doorHalf, -y}, {doorHalf, -y})), tone(chamberStone, -.5),
                       .9 * s.scale(nicheBack));
         for (double x = -doorHalf + (int(y) % 2 ? 30 : 60); x < doorHalf; x += 60)

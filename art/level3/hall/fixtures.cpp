@@ -434,6 +434,25 @@ Node bladeRubble(const Sight& s) {
     return stones.filtered(grain({.frequency = {.14, .14}, .strength = .24, .octaves = 2}));
 }
 
+/// The paint of the tablet's face where it laps over the edge: bands of ochre, blue and white, their lower
+/// edge worn ragged.
+Node paintedEdge(Rect edge) {
+    Random random("tablet paint");
+    Node bands;
+    const std::pair<double, Colour> runs[] = {{.36, "#d8a838"}, {.62, "#4a78a8"}, {.9, "#ece0cc"}};
+    double from = .04;
+    for (const auto& [to, colour] : runs) {
+        std::vector<Point> outline;
+        for (double t = from; t <= to + 1e-6; t += (to - from) / 8)
+            outline.push_back(edge.point(t, .08));
+        for (double t = to; t >= from - 1e-6; t -= (to - from) / 8)
+            outline.push_back(edge.point(t, random.between(.34, .48)));
+        bands += fill(polygon(outline), colour).opacity(.9);
+        from = to + .02;
+    }
+    return bands;
+}
+
 Position tabletAt() {
     return {-50, 2 * stepHeight, altarFront - stepDepth / 2};
 }
@@ -448,12 +467,15 @@ Node tablet(const Sight& s, double lifted) {
     const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 4.5}, at.z - hd);
     return Node{
         glow(s({at.x, at.y, at.z}), {hw * 1.1 * s.scale(at.z), 4 * s.scale(at.z)}, black, .6 * (1 - lifted)),
-        fill(back, linear({{0, "#c88a64"}, {1, "#a86a4a"}})), rect(edge, "#8a4a30"),
-        // The painted face shows only along its edge: ochre, blue and white.
-        line(segment(edge.point(.05, .25), edge.point(.4, .25)), "#e0b040", .9 * s.scale(at.z)),
-        line(segment(edge.point(.45, .25), edge.point(.7, .25)), "#4a78a8", .9 * s.scale(at.z)),
-        line(segment(edge.point(.72, .25), edge.point(.95, .25)), "#f0e8d8", .9 * s.scale(at.z)),
-        fill(back, radial({{0, white, .0}, {1, "#5a3020", .35}})),
+        // It lies a little askew, and its shadow on the step is sharp beneath it.
+        glow(s({at.x + 2, at.y, at.z - hd + 1}), {hw * 1.05 * s.scale(at.z), 1.6 * s.scale(at.z)}, black,
+             .8 * (1 - lifted)),
+        fill(back, linear({{0, "#d29a72"}, {.6, "#b87a56"}, {1, "#9a5e40"}})),
+        rect(edge, linear({{0, "#9a5a3a"}, {1, "#5a2a18"}})),
+        // The fired edge is rounded: its upper lip catches the light.
+        line(segment(edge.point(0, 0), edge.point(1, 0)), "#e8b890", .5 * s.scale(at.z)),
+        // The painted face shows only along its edge, in worn dabs of ochre, blue and white.
+        paintedEdge(edge), fill(back, radial({{0, white, .0}, {1, "#5a3020", .35}})),
         // The fired clay is crazed across its plain back, and one corner is chipped to the paint.
         line(top(polyline(
                  {{at.x - 9, at.z - hd}, {at.x - 4, at.z - 3}, {at.x - 6, at.z + 4}, {at.x + 2, at.z + hd}})),
