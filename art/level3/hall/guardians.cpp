@@ -63,7 +63,9 @@ Node rim(const Path& outline, bool litRight) {
 
 Node limb(const std::vector<Point>& at, const std::vector<double>& half, bool litRight) {
     const Path outline = limbOutline(at, half);
-    return {fill(outline, stoneLit(litRight)), fill(outline, fromBelow()), rim(outline, litRight),
+    // Each limb stands off the body a little and shades what lies behind it, away from the light.
+    return {fill(outline, figureShade).filtered(blur(1.2, .2)).opacity(.55).at(litRight ? -2.4 : 2.4, 1.6),
+            fill(outline, stoneLit(litRight)), fill(outline, fromBelow()), rim(outline, litRight),
             line(outline, tone(figureShade, -.3), .6)};
 }
 
