@@ -44,9 +44,9 @@ Node floorAround(const Sight& s) {
         }
     // The joints, dark with earth.
     for (double x = bladeAt.x - 150; x < bladeAt.x + 150; x += 56)
-        drawn += line(floor(segment({x, bladeAt.z - 90}, {x, bladeAt.z + 130})), "#1a0c06", 1.4 * k);
+        drawn += line(floor(segment({x, bladeAt.z - 90}, {x, bladeAt.z + 130})), "#2a140a", 1 * k);
     for (double z = bladeAt.z - 90; z < bladeAt.z + 130; z += 48)
-        drawn += line(floor(segment({bladeAt.x - 150, z}, {bladeAt.x + 150, z})), "#1a0c06", 1.4 * k);
+        drawn += line(floor(segment({bladeAt.x - 150, z}, {bladeAt.x + 150, z})), "#2a140a", 1 * k);
     // A crack wandering across a slab.
     drawn += line(floor(polyline({{bladeAt.x + 40, bladeAt.z - 60},
                                   {bladeAt.x + 52, bladeAt.z - 40},

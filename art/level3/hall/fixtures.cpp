@@ -389,18 +389,21 @@ Node spadeBlade(const Sight& s, double drawn) {
         floor(Path(p(-4, -10)).lineTo(p(-3.4, -26)).lineTo(p(3.4, -26)).lineTo(p(4, -10)).close());
     Random random("blade crust");
     Node crust;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 40; ++i)
         crust += fill(floor(Path(ring(p(random.between(-13, 13), random.between(-6, 28)),
-                                      {random.between(1.5, 4), random.between(1, 3)}))),
+                                      {random.between(.6, 2.6), random.between(.5, 1.8)}))),
                       random.chance(.6) ? "#7aa888" : "#5a8a6a")
-                     .opacity(random.between(.4, .8));
+                     .opacity(random.between(.3, .65));
     return {
         glow(s({at.x, 0, at.z + 8}), {20 * k, 6 * k}, black, .7),
         // Its thickness shows as a dark rim below the edge.
         fill(outline, "#2a2410").at(0, 1.2 * k),
-        fill(outline, linear({{0, "#a08a4a"}, {.35, "#7a8a58"}, {1, "#4a6a4a"}}, {1, .4})),
-        fill(leftHollow, "#2a3a24").opacity(.35),
-        line(floor(segment(p(0, -8), p(0, 30))), "#d8c080", .6 * k).opacity(.8), Node{crust}.clipped(outline),
+        // Old bronze, brown where the rubble kept the wet off, crusted green elsewhere.
+        fill(outline, linear({{0, "#a8803e"}, {.4, "#7a6a40"}, {1, "#4a5a40"}}, {1, .4})),
+        fill(leftHollow, "#1a2216").opacity(.45), Node{crust}.clipped(outline),
+        // The raised midrib: lit along one side, shadowed along the other.
+        line(floor(segment(p(-.8, -8), p(-.8, 30))), "#2a2210", .9 * k).opacity(.7),
+        line(floor(segment(p(.4, -8), p(.4, 30))), "#e8c880", .6 * k).opacity(.9),
         // Its worn edge still shines where the pool's light reaches it.
         line(floor(Path(p(-15, 22)).curveTo(p(-12, 34), p(12, 34), p(15, 22))), "#f0d090", .8 * k),
         line(outline, "#2a2a18", .4 * k), fill(socket, linear({{0, "#8a7a40"}, {1, "#5a5028"}}, rightwards)),
