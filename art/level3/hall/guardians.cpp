@@ -238,6 +238,15 @@ Node huntressFigure() {
     // The cloak's hem curls a little over her feet.
     drawn += fold(Path("M-33 -3 C-20 -6 -14 -2 -12 -4 M12 -4 C14 -2 20 -6 33 -3"), lit);
     drawn += mass(Path("M-12 -4 L-4 -4 L-4 0 L-14 0Z M4 -4 L12 -4 L14 0 L4 0Z"), lit);
+    // A girdle gathers the tunic at her waist, its loose ends hanging.
+    drawn += mass(Path("M-11 -124 L11 -124 L11.5 -117 L-11.5 -117Z"), lit);
+    drawn += mass(Path("M-3 -117 L0 -117 L-1 -96 L-5 -97Z M1 -117 L4 -117 L6 -100 L2 -99Z"), lit);
+    // The cloak is drawn round her shoulders in a heavy fold, carved over the top of it.
+    drawn +=
+        mass(Path("M-29 -180 C-24 -166 -10 -162 0 -164 C10 -162 24 -166 29 -180 C20 -190 -20 -190 -29 -180Z"),
+             lit);
+    drawn += fold(Path("M-24 -176 C-14 -168 14 -168 24 -176"), lit);
+    drawn += fold(Path("M-18 -182 C-8 -176 8 -176 18 -182"), lit);
     // A clasp at the throat, an eye.
     drawn += carvedEye(8, figureStone).at(0, -180);
     drawn += mass(Path("M-5 -184 L5 -184 L4 -192 L-4 -192Z"), lit);
