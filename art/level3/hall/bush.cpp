@@ -146,12 +146,16 @@ Node wrappingCloth(const std::vector<Branch>& all, double partedShare) {
     // The band in its own frame: x along the stems, y across them.
     constexpr double length = 30;
     const Colour red = "#9a4430", brown = "#6a4a2a";
-    Node band{fill(Path(Point{-length / 2, -half})
-                       .curveTo({0, -half - 3}, {length / 2, -half})
-                       .lineTo({length / 2 + 2, half})
-                       .curveTo({0, half + 4}, {-length / 2 - 2, half})
-                       .close(),
-                   linear({{0, tone(red, -.45)}, {.3, tone(red, .2)}, {.55, red}, {1, tone(red, -.5)}}))};
+    // Its ends flare where the cloth bunches beyond the stems it grips.
+    const Path wrap =
+        Path(Point{-length / 2, -half})
+            .curveTo({-length / 4, -half + 2}, {length / 4, -half + 2}, {length / 2, -half - 1})
+            .curveTo({length / 2 + 5, -half * .3}, {length / 2 + 5, half * .4}, {length / 2 + 2, half + 1})
+            .curveTo({length / 4, half - 1}, {-length / 4, half - 1}, {-length / 2 - 2, half + 1})
+            .curveTo({-length / 2 - 6, half * .4}, {-length / 2 - 5, -half * .3}, {-length / 2, -half})
+            .close();
+    Node band{
+        fill(wrap, linear({{0, tone(red, -.45)}, {.3, tone(red, .2)}, {.55, red}, {1, tone(red, -.5)}}))};
     // The turns of the wrap, each a fold running round the bundle, with a woven stripe of brown.
     for (int turn = 0; turn < 4; ++turn) {
         const double x = -length / 2 + 3 + turn * 6;
