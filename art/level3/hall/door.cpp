@@ -29,13 +29,26 @@ Path doorway(const Sight& s) {
 Node bracketPalm(const Sight& s, double x) {
     const Plane wall = s.front(backZ - 14);
     const double side = x < 0 ? -1 : 1;
-    return fill(wall(Path(Point{x - 12 * side, -(barY - 14)})
-                         .lineTo({x + 12 * side, -(barY - 14)})
-                         .lineTo({x + 10 * side, -(barY - 34)})
-                         .curveTo({x + 4 * side, -(barY - 40)}, {x - 6 * side, -(barY - 40)})
-                         .lineTo({x - 12 * side, -(barY - 34)})
-                         .close()),
-                metal(bronze, downwards));
+    // The wrist comes up out of the door's face, with a cuff where it meets the stone.
+    const Node wrist{
+        fill(wall(polygon({{x - 7, -(barY - 36)},
+                           {x + 7, -(barY - 36)},
+                           {x + 9, -(barY - 66)},
+                           {x - 9, -(barY - 66)}})),
+             metal(tone(bronze, -.1), rightwards)),
+        fill(wall(polygon({{x - 10, -(barY - 60)},
+                           {x + 10, -(barY - 60)},
+                           {x + 10.5, -(barY - 67)},
+                           {x - 10.5, -(barY - 67)}})),
+             metal(tone(bronze, .1), downwards)),
+        line(wall(segment({x - 9, -(barY - 67)}, {x + 9, -(barY - 67)})), "#1a0c06", 1.2 * s.scale(backZ))};
+    return Node{wrist, fill(wall(Path(Point{x - 12 * side, -(barY - 14)})
+                                     .lineTo({x + 12 * side, -(barY - 14)})
+                                     .lineTo({x + 10 * side, -(barY - 34)})
+                                     .curveTo({x + 4 * side, -(barY - 40)}, {x - 6 * side, -(barY - 40)})
+                                     .lineTo({x - 12 * side, -(barY - 34)})
+                                     .close()),
+                            metal(bronze, downwards))};
 }
 
 Node bracketFingers(const Sight& s, double x) {
@@ -44,6 +57,10 @@ Node bracketFingers(const Sight& s, double x) {
     Node fingers;
     for (int f = 0; f < 4; ++f) {
         const double fx = x - 9 * side + f * 6 * side;
+        // A dark line round each finger keeps them apart from the room.
+        fingers +=
+            line(wall(Path(Point{fx, -(barY - 16)}).curveTo({fx, -(barY + 2)}, {fx + 1 * side, -(barY + 6)})),
+                 "#1a0c06", 5.4 * s.scale(backZ));
         fingers +=
             line(wall(Path(Point{fx, -(barY - 16)}).curveTo({fx, -(barY + 2)}, {fx + 1 * side, -(barY + 6)})),
                  metal(tone(bronze, .1), rightwards), 3.6 * s.scale(backZ));

@@ -213,7 +213,7 @@ Node warriorFigure() {
     drawn += limb({{26, -181}, {32, -162}, {33, -154}, {30, -144}, {14, -150}}, {8.5, 7.5, 6, 5.5, 4.8}, lit);
     drawn += hand({10, -151}, lit, false);
     // Where the shield hung the stone stayed clean: a paler round on his chest and arm.
-    drawn += oval({25.5, -146}, {24, 24}, tone(figureStone, .18)).opacity(.35);
+    drawn += oval({25.5, -146}, {24, 24}, tone(figureStone, .18)).opacity(.25);
     drawn += ovalLine({25.5, -146}, {24, 24}, figureShade, 1.2).opacity(.3);
     // The bronze grip bracket strapped to the forearm, round and empty.
     drawn +=
