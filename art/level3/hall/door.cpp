@@ -341,11 +341,18 @@ Node casket(const Sight& s) {
              .8 * k),
         fill(lidTop, tone(c, -.05)), fill(lidFront, linear({{0, tone(c, -.1)}, {1, tone(c, .12)}})),
         line(lidFront, tone(c, -.5), .4 * k),
-        carvedEye(20, tone(c, .08)).at(slopeFace.at({at.x, along * .55})).filtered(carved(1.2, .6)),
+        carvedEye(16, tone(c, .08)).at(slopeFace.at({at.x, along * .72})).filtered(carved(1.2, .6)),
         // Its stone catch on the front, and a band scored round the box.
         rect(s.onStage({at.x - 3, -(at.y + h - 1), 6, 6}, front - 1), face(tone(c, -.15)), .5 * k),
-        line(segment(s({at.x - hw, at.y + 4, front}), s({at.x + hw, at.y + 4, front})), tone(c, -.4),
-             .8 * k)};
+        line(segment(s({at.x - hw, at.y + 4, front}), s({at.x + hw, at.y + 4, front})), tone(c, -.4), .8 * k),
+        // The lid overhangs the box: its lip throws a line of shadow and its edge catches the light below.
+        line(segment(s({at.x - hw, at.y + h - .8, front}), s({at.x + hw, at.y + h - .8, front})), "#2a1a10",
+             1.4 * k)
+            .opacity(.7),
+        line(segment(s(l0), s(l1)), tone(c, .35), .7 * k),
+        // A worn corner.
+        line(segment(s({at.x - hw + .4, at.y, front}), s({at.x - hw + .4, at.y + h, front})), tone(c, .25),
+             .6 * k)};
     return drawn.filtered(grain({.frequency = {.1, .14}, .strength = .2, .octaves = 2}));
 }
 
