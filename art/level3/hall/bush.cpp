@@ -119,38 +119,81 @@ Node fruitShape(double r) {
             fill(Path("M-1 0 L0 -6 L1 0Z"), "#4a3018").scaled(r / 5).at(0, -r * .9)};
 }
 
-Node wrappingCloth(double partedShare) {
+/// The cloth wound round the stems bent to the left, bunching them together where her hand pressed them
+/// aside: a band of heavy weave round the bundle, the stems showing above and below it, one end hanging.
+Node wrappingCloth(const std::vector<Branch>& all, double partedShare) {
     if (partedShare <= 0)
         return {};
-    // Wrapped over the bent stems on the left of the way in: a broad fold of heavy weave bunched where the
-    // hand pressed, one end hanging down.
-    const Point c = reachable + Point{-30 - 12 * partedShare, -4};
-    const Path wrap = Path(c + Point{-26, -30})
-                          .curveTo(c + Point{-8, -38}, c + Point{10, -30})
-                          .curveTo(c + Point{18, -14}, c + Point{14, 6})
-                          .curveTo(c + Point{12, 22}, c + Point{4, 40})
-                          .lineTo(c + Point{-8, 38})
-                          .curveTo(c + Point{-6, 22}, c + Point{-12, 10})
-                          .curveTo(c + Point{-24, 4}, c + Point{-34, -6})
-                          .curveTo(c + Point{-36, -20}, c + Point{-26, -30})
-                          .close();
-    Node folds;
-    for (int i = 0; i < 4; ++i) {
-        const double y = -24 + i * 9;
-        folds += line(Path(c + Point{-28 + i * 2, y}).curveTo(c + Point{-8, y - 4}, c + Point{10, y + 6}),
-                      "#4a1e14", .9);
+    // Where the gathered stems pass, and which way they run there.
+    Point middle{}, heading{};
+    std::vector<Point> at;
+    for (const Branch& b : all)
+        if (b.front && bend(b) < 0) {
+            const Branch moved = parted(b, partedShare);
+            const std::size_t i = std::min<std::size_t>(4, moved.course.size() - 2);
+            at.push_back(moved.course[i]);
+            heading = heading + (moved.course[i + 1] - moved.course[i - 1]);
+        }
+    if (at.empty())
+        return {};
+    for (Point p : at)
+        middle = middle + p * (1.0 / at.size());
+    const double degrees = std::atan2(heading.y, heading.x) * 180 / 3.14159265358979;
+    double half = 8;
+    for (Point p : at)
+        half = std::max(half, distance(p, middle) * .8 + 5);
+    half = std::min(half, 13.0);
+    // The band in its own frame: x along the stems, y across them.
+    constexpr double length = 30;
+    const Colour red = "#9a4430", brown = "#6a4a2a";
+    // Its ends flare where the cloth bunches beyond the stems it grips.
+    const Path wrap =
+        Path(Point{-length / 2, -half})
+            .curveTo({-length / 4, -half + 2}, {length / 4, -half + 2}, {length / 2, -half - 1})
+            .curveTo({length / 2 + 5, -half * .3}, {length / 2 + 5, half * .4}, {length / 2 + 2, half + 1})
+            .curveTo({length / 4, half - 1}, {-length / 4, half - 1}, {-length / 2 - 2, half + 1})
+            .curveTo({-length / 2 - 6, half * .4}, {-length / 2 - 5, -half * .3}, {-length / 2, -half})
+            .close();
+    Node band{
+        fill(wrap, linear({{0, tone(red, -.45)}, {.3, tone(red, .2)}, {.55, red}, {1, tone(red, -.5)}}))};
+    // The turns of the wrap, each a fold running round the bundle, with a woven stripe of brown.
+    for (int turn = 0; turn < 4; ++turn) {
+        const double x = -length / 2 + 3 + turn * 6;
+        const Path round =
+            Path(Point{x - 3, -half - 1}).curveTo({x + 2, -half * .3}, {x - 1, half * .4}, {x + 3, half + 1});
+        band += line(round, "#3a140c", 1.4).opacity(.8);
+        band += line(round, tone(red, .35), .6).at(-1, 0).opacity(.6);
+        if (turn % 2 == 0)
+            band += line(round, brown, 1.8).at(2.4, 0).opacity(.7);
     }
-    const Node drawn{
-        fill(wrap, linear({{0, "#b8704e"}, {.5, "#8a3e2c"}, {1, "#5a2418"}}, {1, .5})), folds,
-        // Woven stripes of faded brown across it, and a frayed hanging end.
-        line(Path(c + Point{-32, -12}).curveTo(c + Point{-10, -16}, c + Point{14, -6}), "#6a4a2a", 2.2)
-            .opacity(.8),
-        line(Path(c + Point{-30, -2}).curveTo(c + Point{-10, -6}, c + Point{14, 4}), "#6a4a2a", 1.2)
-            .opacity(.7),
-        line(segment(c + Point{-6, 38}, c + Point{-7, 43}), "#8a3e2c", .8),
-        line(segment(c + Point{0, 39}, c + Point{1, 44}), "#8a3e2c", .8), line(wrap, "#3a140c", .8)};
-    return drawn.filtered(castShadow({.offset = {3, 5}, .softness = 2, .strength = .5}))
-        .opacity(std::min(1.0, partedShare * 2.5));
+    band += line(Path(Point{-length / 2, -half}).curveTo({0, -half - 3}, {length / 2, -half}), "#2a0e08", .8);
+    // It comes in with her hand from the lower left, and is pulled tight as the stems give.
+    const double arrive = std::min(1.0, partedShare * 2.2);
+    const Point from{-70 * (1 - arrive), 60 * (1 - arrive)};
+    // The free end hangs down from the lowest corner of the wrap, frayed.
+    Point low{};
+    double lowest = -1e9;
+    for (Point corner : {Point{-length / 2, -half}, Point{length / 2, -half}, Point{length / 2, half},
+                         Point{-length / 2, half}}) {
+        const Point p{corner.x * cosine(degrees) - corner.y * sine(degrees),
+                      corner.x * sine(degrees) + corner.y * cosine(degrees)};
+        if (p.y > lowest)
+            lowest = p.y, low = p;
+    }
+    const Path end = Path(low + Point{-4, -2})
+                         .curveTo(low + Point{2, 8}, low + Point{-2, 18}, low + Point{1, 28})
+                         .lineTo(low + Point{-8, 29})
+                         .curveTo(low + Point{-10, 18}, low + Point{-7, 8}, low + Point{-12, -1})
+                         .close();
+    Node hanging{fill(end, linear({{0, tone(red, -.3)}, {.5, tone(red, .1)}, {1, tone(red, -.45)}}, {1, 0})),
+                 line(end, "#2a0e08", .6)};
+    for (int thread = 0; thread < 5; ++thread)
+        hanging += line(segment(low + Point{-7.5 + thread * 2.1, 28.6},
+                                low + Point{-8 + thread * 2.3, 32 + thread % 2 * 2}),
+                        tone(red, -.1), .6);
+    return Node{hanging, band.rotated(degrees)}
+        .at(middle + from)
+        .filtered(castShadow({.offset = {3, 5}, .softness = 2, .strength = .55}));
 }
 
 } // namespace
@@ -172,9 +215,9 @@ Node thornBush(const Sight& s, double partedShare) {
                      Node{back}.opacity(.9),
                      leaves(all),
                      deep,
-                     partedShare < .5 ? fruitShape(5.4).at(reachable) : Node{},
+                     partedShare < 1 ? fruitShape(5.4).at(reachable) : Node{},
                      wrapped,
-                     wrappingCloth(partedShare),
+                     wrappingCloth(all, partedShare),
                      front};
     return drawn.at(s.at(bushRoot));
 }

@@ -7,7 +7,7 @@ namespace {
 
 Symbol casketCloseUp() {
     const Position at = casketAt();
-    const Look s = closeLook({at.x, at.y + 16, at.z}, 5.5);
+    const Look s = closeLook({at.x, at.y + 24, at.z}, 5.2);
     // Deep in the chamber only a little of the pool's light arrives, low and from the front.
     const Node reach = glow(s({at.x, at.y + 4, at.z - 20}), {260, 150}, "#7a5038", .6).screened();
     const View view = closeUpView(s, reach);

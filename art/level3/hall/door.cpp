@@ -29,13 +29,26 @@ Path doorway(const Sight& s) {
 Node bracketPalm(const Sight& s, double x) {
     const Plane wall = s.front(backZ - 14);
     const double side = x < 0 ? -1 : 1;
-    return fill(wall(Path(Point{x - 12 * side, -(barY - 14)})
-                         .lineTo({x + 12 * side, -(barY - 14)})
-                         .lineTo({x + 10 * side, -(barY - 34)})
-                         .curveTo({x + 4 * side, -(barY - 40)}, {x - 6 * side, -(barY - 40)})
-                         .lineTo({x - 12 * side, -(barY - 34)})
-                         .close()),
-                metal(bronze, downwards));
+    // The wrist comes up out of the door's face, with a cuff where it meets the stone.
+    const Node wrist{
+        fill(wall(polygon({{x - 7, -(barY - 36)},
+                           {x + 7, -(barY - 36)},
+                           {x + 9, -(barY - 66)},
+                           {x - 9, -(barY - 66)}})),
+             metal(tone(bronze, -.1), rightwards)),
+        fill(wall(polygon({{x - 10, -(barY - 60)},
+                           {x + 10, -(barY - 60)},
+                           {x + 10.5, -(barY - 67)},
+                           {x - 10.5, -(barY - 67)}})),
+             metal(tone(bronze, .1), downwards)),
+        line(wall(segment({x - 9, -(barY - 67)}, {x + 9, -(barY - 67)})), "#1a0c06", 1.2 * s.scale(backZ))};
+    return Node{wrist, fill(wall(Path(Point{x - 12 * side, -(barY - 14)})
+                                     .lineTo({x + 12 * side, -(barY - 14)})
+                                     .lineTo({x + 10 * side, -(barY - 34)})
+                                     .curveTo({x + 4 * side, -(barY - 40)}, {x - 6 * side, -(barY - 40)})
+                                     .lineTo({x - 12 * side, -(barY - 34)})
+                                     .close()),
+                            metal(bronze, downwards))};
 }
 
 Node bracketFingers(const Sight& s, double x) {
@@ -44,6 +57,10 @@ Node bracketFingers(const Sight& s, double x) {
     Node fingers;
     for (int f = 0; f < 4; ++f) {
         const double fx = x - 9 * side + f * 6 * side;
+        // A dark line round each finger keeps them apart from the room.
+        fingers +=
+            line(wall(Path(Point{fx, -(barY - 16)}).curveTo({fx, -(barY + 2)}, {fx + 1 * side, -(barY + 6)})),
+                 "#1a0c06", 5.4 * s.scale(backZ));
         fingers +=
             line(wall(Path(Point{fx, -(barY - 16)}).curveTo({fx, -(barY + 2)}, {fx + 1 * side, -(barY + 6)})),
                  metal(tone(bronze, .1), rightwards), 3.6 * s.scale(backZ));
@@ -73,10 +90,13 @@ Node bar(const Sight& s, double lift, double swing) {
                               p(length + 4, -barThick / 2 - 4), p(-4, -barThick / 2 - 4)});
     const Point across = p(0, 1) - p(0, 0);
     return Node{
-        fill(body, linear({{0, tone(sandstone, .25)}, {.5, sandstone}, {1, tone(sandstone, -.35)}}, across)),
-        fill(top, tone(sandstone, .35)), line(body, "#2a140c", .8),
-        line(segment(p(30, 0), p(length - 30, 0)), tone(sandstone, -.25), .8 * k)}
-        .filtered(castShadow({.offset = {0, -6}, .softness = 5, .strength = .6}));
+        // Paler than the slab it bars, so that it reads across the door from the hall's far end.
+        fill(body, linear({{0, tone(paleSandstone, .3)}, {.45, paleSandstone}, {1, tone(sandstone, -.45)}},
+                          across)),
+        fill(top, tone(paleSandstone, .45)), line(body, "#2a140c", 1.1 * k),
+        line(segment(p(30, 0), p(length - 30, 0)), tone(sandstone, -.25), .8 * k),
+        line(segment(p(-8, barThick / 2), p(length + 8, barThick / 2)), "#1a0a06", 1.4 * k)}
+        .filtered(castShadow({.offset = {0, 8 * k}, .softness = 4 * k, .strength = .8}));
 }
 
 Node slab(const Sight& s, double slide) {
@@ -208,19 +228,42 @@ Node chamber(const Sight& s, Chamber state, double sink) {
              tone(chamberStone, -.25)),
         s.faces({-doorHalf, doorHalf, daisHeight, daisHeight + 62, chamberBack + 8, nicheBack},
                 tone(chamberStone, -.05)),
+        // The ledge's front, lit low from the hall, its top edge worn round and catching the light.
         rect(s.onStage({-doorHalf, -(daisHeight + 62), 2 * doorHalf, 62}, chamberBack + 8),
-             face(tone(chamberStone, -.12))),
+             linear({{0, tone(chamberStone, .05)},
+                     {.25, tone(chamberStone, -.1)},
+                     {1, tone(chamberStone, -.3)}})),
+        line(segment(s({-doorHalf, daisHeight + 61, chamberBack + 8}),
+                     s({doorHalf, daisHeight + 61, chamberBack + 8})),
+             tone(chamberStone, .35), 1.4 * k),
+        line(segment(s({-doorHalf, daisHeight + 30, chamberBack + 8}),
+                     s({doorHalf, daisHeight + 30, chamberBack + 8})),
+             tone(chamberStone, -.55), 1 * k),
         glow(s({0, doorTop - 20, chamberBack}), {doorHalf * k * 1.2, 60 * k}, black, .7),
+        // The corners where the reveals meet the back stay darkest.
+        glow(s({-doorHalf, doorTop / 2, nicheBack}), {16 * k, doorTop * .6 * k}, black, .6),
+        glow(s({doorHalf, doorTop / 2, nicheBack}), {16 * k, doorTop * .6 * k}, black, .6),
     };
+    // Dust lying along the ledge.
+    Random random("niche ledge");
+    for (int i = 0; i < 40; ++i)
+        drawn += dot(s({random.between(-doorHalf + 4, doorHalf - 4), daisHeight + 62,
+                        random.between(chamberBack + 10, nicheBack - 2)}),
+                     random.between(.3, .9) * k, tone(chamberStone, .25));
     // The niche is built of the same courses as the hall, smaller and unweathered.
     const Plane niche = s.front(nicheBack);
     for (double y = daisHeight + 62 + 36; y < doorTop; y += 36) {
+        // Each block's underside catches the low light just above the joint.
+        drawn += line(niche(segment({-doorHalf, -(y + 1.2)}, {doorHalf, -(y + 1.2)})),
+                      tone(chamberStone, .15), .8 * s.scale(nicheBack))
+                     .opacity(.45);
         drawn += line(niche(segment({-doorHalf, -y}, {doorHalf, -y})), tone(chamberStone, -.5),
                       .9 * s.scale(nicheBack));
         for (double x = -doorHalf + (int(y) % 2 ? 30 : 60); x < doorHalf; x += 60)
             drawn += line(niche(segment({x, -y}, {x, -(y + 36)})), tone(chamberStone, -.5),
                           .9 * s.scale(nicheBack));
     }
+    drawn = Node{drawn}.filtered(grain({.frequency = {.1, .14}, .strength = .26, .octaves = 2}));
     if (state == Chamber::Casket)
         drawn += casket(s);
     if (state == Chamber::WallOfBeasts || sink > 0) {
@@ -282,16 +325,34 @@ Node casket(const Sight& s) {
     const double along = std::hypot(lid, slope + 1.5);
     const Plane slopeFace =
         s.plane({0, at.y + h + lid, front + slope}, {1, 0, 0}, {0, -lid / along, -(slope + 1.5) / along});
-    Node drawn{glow(s({at.x, at.y, at.z}), {hw * 1.3 * k, 5 * k}, black, .75),
-               s.faces({at.x - hw, at.x + hw, at.y, at.y + h, front, at.z + hd}, tone(c, -.1)),
-               rect(s.onStage({at.x - hw, -(at.y + h), 2 * hw, h}, front), face(c), .6 * k),
-               fill(lidTop, tone(c, -.05)), fill(lidFront, linear({{0, tone(c, -.1)}, {1, tone(c, .12)}})),
-               line(lidFront, tone(c, -.5), .4 * k),
-               carvedEye(20, tone(c, .08)).at(slopeFace.at({at.x, along * .55})).filtered(carved(1.2, .6)),
-               // Its stone catch on the front, and a band scored round the box.
-               rect(s.onStage({at.x - 3, -(at.y + h - 1), 6, 6}, front - 1), face(tone(c, -.15)), .5 * k),
-               line(segment(s({at.x - hw, at.y + 4, front}), s({at.x + hw, at.y + 4, front})), tone(c, -.4),
-                    .8 * k)};
+    Node drawn{
+        // Its shadow climbs the back of the niche, thrown up by the light low in the hall.
+        glow(s({at.x, at.y + h + lid + 10, nicheBack}),
+             {hw * 1.5 * s.scale(nicheBack), 26 * s.scale(nicheBack)}, black, .55),
+        glow(s({at.x, at.y, at.z}), {hw * 1.5 * k, 7 * k}, black, .85),
+        glow(s({at.x, at.y, front}), {hw * 1.15 * k, 2.4 * k}, black, .9),
+        s.faces({at.x - hw, at.x + hw, at.y, at.y + h, front, at.z + hd}, tone(c, -.1)),
+        rect(s.onStage({at.x - hw, -(at.y + h), 2 * hw, h}, front),
+             linear({{0, tone(c, -.25)}, {.6, c}, {1, tone(c, .1)}}), .6 * k),
+        line(segment(s({at.x - hw, at.y + .4, front}), s({at.x + hw, at.y + .4, front})), "#1a0c08", 1 * k),
+        line(segment(s({at.x - hw + .6, at.y, front}), s({at.x - hw + .6, at.y + h, front})), tone(c, -.5),
+             .8 * k),
+        line(segment(s({at.x + hw - .6, at.y, front}), s({at.x + hw - .6, at.y + h, front})), tone(c, -.5),
+             .8 * k),
+        fill(lidTop, tone(c, -.05)), fill(lidFront, linear({{0, tone(c, -.1)}, {1, tone(c, .12)}})),
+        line(lidFront, tone(c, -.5), .4 * k),
+        carvedEye(16, tone(c, .08)).at(slopeFace.at({at.x, along * .72})).filtered(carved(1.2, .6)),
+        // Its stone catch on the front, and a band scored round the box.
+        rect(s.onStage({at.x - 3, -(at.y + h - 1), 6, 6}, front - 1), face(tone(c, -.15)), .5 * k),
+        line(segment(s({at.x - hw, at.y + 4, front}), s({at.x + hw, at.y + 4, front})), tone(c, -.4), .8 * k),
+        // The lid overhangs the box: its lip throws a line of shadow and its edge catches the light below.
+        line(segment(s({at.x - hw, at.y + h - .8, front}), s({at.x + hw, at.y + h - .8, front})), "#2a1a10",
+             1.4 * k)
+            .opacity(.7),
+        line(segment(s(l0), s(l1)), tone(c, .35), .7 * k),
+        // A worn corner.
+        line(segment(s({at.x - hw + .4, at.y, front}), s({at.x - hw + .4, at.y + h, front})), tone(c, .25),
+             .6 * k)};
     return drawn.filtered(grain({.frequency = {.1, .14}, .strength = .2, .octaves = 2}));
 }
 

@@ -28,6 +28,38 @@ Node jointLine(const Sight& s, double z, Point from, Point to, Colour c) {
             line(f(segment({from.x, -from.y - 1.2}, {to.x, -to.y - 1.2})), tone(c, .25), .8 * s.scale(z))};
 }
 
+/// One dressed block of a front face, x and y in centimetres on it: its own shade of the stone, the joint
+/// above it in shadow, its lower edge rounded and lit by the floor, a corner knocked off, rain stains.
+Node dressedBlock(const Sight& s, double z, Rect r, Colour c, Random random) {
+    const Plane f = s.front(z);
+    const double k = s.scale(z);
+    const Colour own = tone(c, random.spread(.06));
+    const auto box = [&](double x0, double y0, double x1, double y1) {
+        return f(polygon({{x0, -y0}, {x1, -y0}, {x1, -y1}, {x0, -y1}}));
+    };
+    Node drawn{fill(box(r.x, r.y, r.right(), r.bottom()),
+                    linear({{0, tone(own, -.12)}, {.7, own}, {1, tone(own, .16)}})),
+               // The arris along the top falls into the joint's shadow; the lower one is worn round and lit.
+               fill(box(r.x, r.bottom() - 2.2, r.right(), r.bottom()), tone(own, -.3)),
+               fill(box(r.x + 1, r.y, r.right() - 1, r.y + 1.8), tone(own, .3)),
+               line(f(segment({r.x, -r.bottom()}, {r.right(), -r.bottom()})), "#2a140c", 1.3 * k),
+               line(f(segment({r.x, -r.y}, {r.x, -r.bottom()})), "#2a140c", 1.1 * k),
+               line(f(segment({r.x + 1.2, -r.y}, {r.x + 1.2, -r.bottom()})), tone(own, .22), .7 * k)};
+    // A knocked corner, its broken face catching the light from below.
+    const bool left = random.chance(.5);
+    const double cx = left ? r.x : r.right(), dx = left ? 1 : -1, size = random.between(3, 6);
+    const double cy = random.chance(.5) ? r.y : r.bottom(), dy = cy == r.y ? 1 : -1;
+    drawn += fill(f(polygon({{cx, -cy}, {cx + dx * size * 1.4, -cy}, {cx, -(cy + dy * size)}})),
+                  tone(own, dy > 0 ? .28 : -.35));
+    for (int i = 0; i < 3; ++i) {
+        const double x = random.between(r.x + 4, r.right() - 4), h = random.between(6, r.height * .8);
+        drawn += fill(f(polygon({{x, -r.bottom()}, {x + 3, -r.bottom()}, {x + 1.8, -(r.bottom() - h)}})),
+                      "#3a1c10")
+                     .opacity(random.between(.12, .28));
+    }
+    return drawn;
+}
+
 } // namespace
 
 Node dais(const Sight& s) {
@@ -82,37 +114,65 @@ Node altarFace(const Sight& s, double drawn) {
     const Colour c = tone(sandstone, .02);
     const double corniceLow = altarHeight - 18;
     Node front{stoneBox(s, {-altarHalf, altarHalf, 0, corniceLow, altarFront, altarBack}, c, .9)};
-    // Two courses of blocks, the upper one holding the loose stone at the right.
-    front += jointLine(s, altarFront, {-altarHalf, 30}, {altarHalf, 30}, c);
-    front += jointLine(s, altarFront, {-20, 0}, {-20, 30}, c);
-    front += jointLine(s, altarFront, {50, 0}, {50, 30}, c);
-    front += jointLine(s, altarFront, {-54, 30}, {-54, corniceLow}, c);
+    // Two courses of dressed blocks, the upper one holding the loose stone at the right.
     const Rect stone = looseStone;
+    Random blocks("altar blocks");
+    for (Rect r : {Rect{-altarHalf, 0, 75, 30}, Rect{-20, 0, 70, 30}, Rect{50, 0, 45, 30},
+                   Rect{-altarHalf, 30, 41, corniceLow - 30}, Rect{-54, 30, 80, corniceLow - 30},
+                   Rect{stone.x, stone.bottom(), stone.width, corniceLow - stone.bottom()},
+                   Rect{stone.right(), 30, altarHalf - stone.right(), corniceLow - 30}})
+        front += dressedBlock(s, altarFront, r, c, blocks.fork(std::to_string(int(r.x * 7 + r.y))));
     const Plane face0 = s.front(altarFront);
     const Path socket = face0(polygon({{stone.x, -stone.y},
                                        {stone.right(), -stone.y},
                                        {stone.right(), -stone.bottom()},
                                        {stone.x, -stone.bottom()}}));
-    // The gap round the loose stone is wider and darker than the others.
-    front += line(socket, "#2a140c", .9 * s.scale(altarFront)).opacity(.85);
+    // The gap round the loose stone is wider and darker than the others: it has worked loose.
+    front += line(socket, "#1a0a06", 1.5 * s.scale(altarFront));
     if (drawn > 0) {
-        // The hollow behind it, with the worn runners it slides on.
+        // The hollow behind it: its floor lit at the mouth and lost in the dark further in, the two worn
+        // runners the stone slides on, polished by it.
         front += fill(socket, "#140906");
         const Plane floor = s.level(stone.y);
-        for (double rx : {stone.x + 10, stone.right() - 10})
-            front += line(floor(segment({rx, altarFront}, {rx, altarFront + 40})), "#2a160c",
-                          1.2 * s.scale(altarFront));
+        const double depth = 40;
+        front += fill(floor(polygon({{stone.x, altarFront},
+                                     {stone.right(), altarFront},
+                                     {stone.right(), altarFront + depth},
+                                     {stone.x, altarFront + depth}})),
+                      linear({{0, "#100604"}, {1, tone(c, -.35)}}));
+        for (double rx : {stone.x + 9, stone.right() - 9}) {
+            const Path runner = floor(polygon({{rx - 3, altarFront},
+                                               {rx + 3, altarFront},
+                                               {rx + 3, altarFront + depth},
+                                               {rx - 3, altarFront + depth}}));
+            front += fill(runner, linear({{0, "#1a0c08"}, {1, tone(c, .1)}}));
+            front += line(floor(segment({rx, altarFront + 4}, {rx, altarFront + depth})), tone(c, .35),
+                          .7 * s.scale(altarFront))
+                         .opacity(.7);
+        }
+        // The side walls of the hollow, the right one facing the light.
+        front += fill(polygon({s({stone.right(), stone.y, altarFront}),
+                               s({stone.right(), stone.y, altarFront + depth}),
+                               s({stone.right(), stone.bottom(), altarFront + depth}),
+                               s({stone.right(), stone.bottom(), altarFront})}),
+                      linear({{0, "#1a0c08"}, {1, tone(c, -.45)}}, Point{-1, 0}))
+                     .clipped(socket);
         front += glow(s({stone.x + stone.width / 2, stone.y + 10, altarFront + 30}),
                       {18 * s.scale(altarFront), 8 * s.scale(altarFront)}, "#3a2418", .8);
     }
     // Off the end of its runners it drops onto the floor below.
     const double fall = std::clamp(drawn - 1, 0.0, 1.0);
     const double out = 38 * std::min(drawn, 1.0) + 18 * fall, down = (stone.y - 1) * fall * fall;
+    // Only what has come out of the altar shows; the rest is hidden in the wall.
+    const double proud = drawn > 0 ? out : 0;
     if (drawn > 0)
         front += stoneBox(s,
                           {stone.x + 1, stone.right() - 1, stone.y + 1 - down, stone.bottom() - 1 - down,
-                           altarFront - out, altarFront - out + 40},
+                           altarFront - proud, fall > 0 ? altarFront - proud + 40 : altarFront},
                           tone(c, .04), .3 + .5 * fall);
+    front += dressedBlock(s, altarFront - proud,
+                          {stone.x + 1, stone.y + 1 - down, stone.width - 2, stone.height - 2}, tone(c, .04),
+                          Random("loose stone"));
     // The worn hand-hole, its lip darkened by hands.
     const Point hole = s({stone.x + stone.width / 2, stone.y + stone.height * .5 - down, altarFront - out});
     const double r = 7 * s.scale(altarFront - out);
@@ -124,9 +184,13 @@ Node altarFace(const Sight& s, double drawn) {
                  tone(c, .06), 0);
     front += glow(s({0, corniceLow - 3, altarFront}),
                   {altarHalf * s.scale(altarFront), 4 * s.scale(altarFront)}, black, .55);
+    // The cornice's underside takes the floor's light; its eyes stand out in deep relief.
+    front += line(segment(s({-altarHalf - 6, corniceLow + .6, altarFront - 6}),
+                          s({altarHalf + 6, corniceLow + .6, altarFront - 6})),
+                  tone(c, .4), 1.4 * s.scale(altarFront));
     front += eyeBand(s.onStage({-altarHalf - 4, -(altarHeight - 2), 2 * altarHalf + 8, 15}, altarFront - 6),
                      tone(c, .06))
-                 .filtered(carved(1.6));
+                 .filtered(carved(2.8, 1));
     return grained(front);
 }
 
@@ -268,10 +332,15 @@ Node vineCoil(const Sight& s, double lifted) {
     for (int i = 0; i < 26; ++i) {
         const Point at = end + Point{random.spread(16) * k, random.between(4, 50) * k};
         const double turn = random.spread(70);
-        leaves += fill(Path("M0 -1 C.6 -.6 .6 .5 0 1 C-.6 .5 -.6 -.6 0 -1Z"),
-                       face(mix(ivy, "#5a7a3a", random.between(0, 1))))
-                      .scaled(3.2 * k, 1.6 * k)
-                      .rotated(turn)
+        // Pointed leaves on short stalks, lit on the side towards the pool, a pale midrib down each.
+        const Colour c = mix(darkIvy, "#5a7a3a", random.between(0, 1));
+        const double size = random.between(.8, 1.2) * k;
+        leaves += Node{fill(Path("M0 -4.6 C2.6 -2.3 2.4 2.3 0 5 C-2.4 2.3 -2.6 -2.3 0 -4.6Z"),
+                            linear({{0, tone(c, .25)}, {1, tone(c, -.25)}}, rightwards)),
+                       line(segment({0, -4}, {0, 4.6}), tone(c, .4), .25),
+                       line(segment({0, -4.6}, {0, -6.4}), "#2a2a14", .35)}
+                      .scaled(size)
+                      .rotated(turn + 180)
                       .at(at);
     }
     return Node{strands, leaves}.filtered(castShadow({.offset = {3, 8}, .softness = 3, .strength = .55}));
@@ -320,18 +389,21 @@ Node spadeBlade(const Sight& s, double drawn) {
         floor(Path(p(-4, -10)).lineTo(p(-3.4, -26)).lineTo(p(3.4, -26)).lineTo(p(4, -10)).close());
     Random random("blade crust");
     Node crust;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 40; ++i)
         crust += fill(floor(Path(ring(p(random.between(-13, 13), random.between(-6, 28)),
-                                      {random.between(1.5, 4), random.between(1, 3)}))),
+                                      {random.between(.6, 2.6), random.between(.5, 1.8)}))),
                       random.chance(.6) ? "#7aa888" : "#5a8a6a")
-                     .opacity(random.between(.4, .8));
+                     .opacity(random.between(.3, .65));
     return {
         glow(s({at.x, 0, at.z + 8}), {20 * k, 6 * k}, black, .7),
         // Its thickness shows as a dark rim below the edge.
         fill(outline, "#2a2410").at(0, 1.2 * k),
-        fill(outline, linear({{0, "#a08a4a"}, {.35, "#7a8a58"}, {1, "#4a6a4a"}}, {1, .4})),
-        fill(leftHollow, "#2a3a24").opacity(.35),
-        line(floor(segment(p(0, -8), p(0, 30))), "#d8c080", .6 * k).opacity(.8), Node{crust}.clipped(outline),
+        // Old bronze, brown where the rubble kept the wet off, crusted green elsewhere.
+        fill(outline, linear({{0, "#a8803e"}, {.4, "#7a6a40"}, {1, "#4a5a40"}}, {1, .4})),
+        fill(leftHollow, "#1a2216").opacity(.45), Node{crust}.clipped(outline),
+        // The raised midrib: lit along one side, shadowed along the other.
+        line(floor(segment(p(-.8, -8), p(-.8, 30))), "#2a2210", .9 * k).opacity(.7),
+        line(floor(segment(p(.4, -8), p(.4, 30))), "#e8c880", .6 * k).opacity(.9),
         // Its worn edge still shines where the pool's light reaches it.
         line(floor(Path(p(-15, 22)).curveTo(p(-12, 34), p(12, 34), p(15, 22))), "#f0d090", .8 * k),
         line(outline, "#2a2a18", .4 * k), fill(socket, linear({{0, "#8a7a40"}, {1, "#5a5028"}}, rightwards)),
@@ -365,6 +437,25 @@ Node bladeRubble(const Sight& s) {
     return stones.filtered(grain({.frequency = {.14, .14}, .strength = .24, .octaves = 2}));
 }
 
+/// The paint of the tablet's face where it laps over the edge: bands of ochre, blue and white, their lower
+/// edge worn ragged.
+Node paintedEdge(Rect edge) {
+    Random random("tablet paint");
+    Node bands;
+    const std::pair<double, Colour> runs[] = {{.36, "#d8a838"}, {.62, "#4a78a8"}, {.9, "#ece0cc"}};
+    double from = .04;
+    for (const auto& [to, colour] : runs) {
+        std::vector<Point> outline;
+        for (double t = from; t <= to + 1e-6; t += (to - from) / 8)
+            outline.push_back(edge.point(t, .08));
+        for (double t = to; t >= from - 1e-6; t -= (to - from) / 8)
+            outline.push_back(edge.point(t, random.between(.34, .48)));
+        bands += fill(polygon(outline), colour).opacity(.9);
+        from = to + .02;
+    }
+    return bands;
+}
+
 Position tabletAt() {
     return {-50, 2 * stepHeight, altarFront - stepDepth / 2};
 }
@@ -379,12 +470,15 @@ Node tablet(const Sight& s, double lifted) {
     const Rect edge = s.onStage({at.x - hw, -(at.y + 3 + up), 2 * hw, 4.5}, at.z - hd);
     return Node{
         glow(s({at.x, at.y, at.z}), {hw * 1.1 * s.scale(at.z), 4 * s.scale(at.z)}, black, .6 * (1 - lifted)),
-        fill(back, linear({{0, "#c88a64"}, {1, "#a86a4a"}})), rect(edge, "#8a4a30"),
-        // The painted face shows only along its edge: ochre, blue and white.
-        line(segment(edge.point(.05, .25), edge.point(.4, .25)), "#e0b040", .9 * s.scale(at.z)),
-        line(segment(edge.point(.45, .25), edge.point(.7, .25)), "#4a78a8", .9 * s.scale(at.z)),
-        line(segment(edge.point(.72, .25), edge.point(.95, .25)), "#f0e8d8", .9 * s.scale(at.z)),
-        fill(back, radial({{0, white, .0}, {1, "#5a3020", .35}})),
+        // It lies a little askew, and its shadow on the step is sharp beneath it.
+        glow(s({at.x + 2, at.y, at.z - hd + 1}), {hw * 1.05 * s.scale(at.z), 1.6 * s.scale(at.z)}, black,
+             .8 * (1 - lifted)),
+        fill(back, linear({{0, "#d29a72"}, {.6, "#b87a56"}, {1, "#9a5e40"}})),
+        rect(edge, linear({{0, "#9a5a3a"}, {1, "#5a2a18"}})),
+        // The fired edge is rounded: its upper lip catches the light.
+        line(segment(edge.point(0, 0), edge.point(1, 0)), "#e8b890", .5 * s.scale(at.z)),
+        // The painted face shows only along its edge, in worn dabs of ochre, blue and white.
+        paintedEdge(edge), fill(back, radial({{0, white, .0}, {1, "#5a3020", .35}})),
         // The fired clay is crazed across its plain back, and one corner is chipped to the paint.
         line(top(polyline(
                  {{at.x - 9, at.z - hd}, {at.x - 4, at.z - 3}, {at.x - 6, at.z + 4}, {at.x + 2, at.z + hd}})),

@@ -24,7 +24,9 @@ Symbol slot(const View& view, const Sight& s, int weapon, Rect touch) {
 
 Symbol guardianCloseUp(bool warriorSide) {
     const Position foot{warriorSide ? -plinthX : plinthX, plinthTop, plinthZ};
-    const Look s = closeLook({foot.x, foot.y + 112, foot.z}, 1.95, {0, 0});
+    // The huntress stands taller with her hand raised: she is seen from a step further back.
+    const Look s =
+        closeLook({foot.x, foot.y + (warriorSide ? 100 : 120), foot.z}, warriorSide ? 2.2 : 2.08, {0, 0});
     // The pool's light comes up at the figure from the middle of the hall.
     const Node reach =
         glow(s({foot.x * .6, foot.y + 60, foot.z - 60}), {420, 420}, "#b07850", .55).screened();

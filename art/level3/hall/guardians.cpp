@@ -17,9 +17,13 @@ Position footOf(bool warriorSide) {
 
 /// Carved stone, brighter on the side that faces the sun's pool.
 Paint stoneLit(bool litRight, double strength = 1) {
-    const Colour lit = tone(figureStone, .22 * strength),
-                 shade = mix(figureStone, figureShade, .7 * strength);
-    return linear({{0, litRight ? shade : lit}, {.55, figureStone}, {1, litRight ? lit : shade}}, rightwards);
+    const Colour lit = tone(figureStone, .3 * strength),
+                 shade = mix(figureStone, figureShade, .85 * strength);
+    return linear({{0, litRight ? shade : lit},
+                   {.2, litRight ? mix(figureStone, figureShade, .45) : lit},
+                   {.6, figureStone},
+                   {1, litRight ? lit : shade}},
+                  rightwards);
 }
 
 /// The light comes up from the floor: the tops of forms lie in shadow, their undersides catch it.
@@ -59,7 +63,9 @@ Node rim(const Path& outline, bool litRight) {
 
 Node limb(const std::vector<Point>& at, const std::vector<double>& half, bool litRight) {
     const Path outline = limbOutline(at, half);
-    return {fill(outline, stoneLit(litRight)), fill(outline, fromBelow()), rim(outline, litRight),
+    // Each limb stands off the body a little and shades what lies behind it, away from the light.
+    return {fill(outline, figureShade).filtered(blur(1.2, .2)).opacity(.55).at(litRight ? -2.4 : 2.4, 1.6),
+            fill(outline, stoneLit(litRight)), fill(outline, fromBelow()), rim(outline, litRight),
             line(outline, tone(figureShade, -.3), .6)};
 }
 
@@ -116,17 +122,47 @@ Node head(Point centre, bool litRight, bool helmet) {
 
 /// A closed fist round an empty bore, or an open hand curled for a grip.
 Node hand(Point at, bool litRight, bool bored) {
-    Node drawn{oval(at, {6.5, 7.5}, stoneLit(litRight))};
+    const Path fist = limbOutline({at + Point{0, -8}, at, at + Point{0, 8}}, {7, 8.5, 7});
+    Node drawn{mass(fist, litRight)};
     for (int finger = 0; finger < 4; ++finger)
-        drawn += line(segment(at + Point{-5, -4.5 + finger * 3}, at + Point{4, -4.5 + finger * 3}),
-                      tone(figureShade, -.1), .6);
-    if (bored)
-        drawn += oval(at + Point{0, -7}, {3.2, 1.5}, "#120806");
+        drawn +=
+            fold(segment(at + Point{-6, -5 + finger * 3.6}, at + Point{4.5, -5 + finger * 3.6}), litRight);
+    // The thumb closed over the fingers.
+    drawn += fold(Path(at + Point{5, -6}).curveTo(at + Point{7, -2}, at + Point{5, 2}), litRight);
+    if (bored) {
+        // Bored right through for a shaft: a round black hole with a worn lip.
+        drawn += oval(at + Point{0, -8}, {4.6, 2.2}, tone(figureStone, .3));
+        drawn += oval(at + Point{0, -7.6}, {3.8, 1.7}, "#0a0403");
+    }
     return drawn;
 }
 
 Node weathering(Random random, Rect area) {
     Node stains;
+    // Rain has run down from the shoulders and the belt for centuries, in dark streaks.
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(area.x + 4, area.right() - 4),
+                     top = random.between(area.y, area.y + 80);
+        const double length = random.between(30, 90);
+        stains +=
+            fill(polygon({{x - 1.6, top}, {x + 1.6, top}, {x + .6, top + length}, {x - .4, top + length}}),
+                 figureShade)
+                .opacity(random.between(.15, .3));
+    }
+    // A hairline crack, and chips knocked out of the edges.
+    Point at{area.x + area.width * random.between(.3, .7), area.y + area.height * random.between(.35, .55)};
+    Path crack(at);
+    for (int i = 0; i < 6; ++i)
+        crack.lineTo(at = at + Point{random.spread(6), random.between(5, 10)});
+    stains += line(crack, "#1a0c08", .7).opacity(.8);
+    stains += line(crack, tone(figureStone, .4), .4).at(.8, .4).opacity(.5);
+    for (int i = 0; i < 5; ++i) {
+        const Point chip = random.within(area);
+        stains += fill(polygon({chip, chip + Point{random.between(2, 4), random.between(-1, 1)},
+                                chip + Point{random.between(0, 2), random.between(2, 4)}}),
+                       tone(figureStone, -.35))
+                      .opacity(.7);
+    }
     for (int i = 0; i < 26; ++i) {
         const Point at = random.within(area);
         stains += glow(at, {random.between(2, 7), random.between(4, 14)},
@@ -164,7 +200,8 @@ Node warriorFigure() {
     // The scabbard at his left hip, shaped like a leaf, its mouth open and empty.
     drawn +=
         mass(Path("M16 -124 L26 -124 C31 -110 34 -92 31 -76 L27 -68 C22 -84 17 -104 16 -124Z"), lit, 1.2);
-    drawn += oval({21, -124}, {5, 1.6}, "#120806");
+    drawn +=
+        Node{oval({21, -124}, {6.4, 2.4}, metal(bronze, rightwards)), oval({21, -124}, {5, 1.7}, "#0a0403")};
     drawn += line(Path("M21 -120 C24 -104 27 -90 28 -76"), tone(figureShade, -.2), .6);
     // Neck and head.
     drawn += mass(Path("M-6 -186 L6 -186 L5 -194 L-5 -194Z"), lit);
@@ -175,8 +212,14 @@ Node warriorFigure() {
     // His left arm is bent across him, the empty bronze bracket on the forearm.
     drawn += limb({{26, -181}, {32, -162}, {33, -154}, {30, -144}, {14, -150}}, {8.5, 7.5, 6, 5.5, 4.8}, lit);
     drawn += hand({10, -151}, lit, false);
-    drawn += Node{rect({21, -152, 9, 11}, metal(bronze, downwards), 1.5),
-                  ovalLine({25.5, -146.5}, {6.5, 6.5}, metal(oldBronze), 1.6)};
+    // Where the shield hung the stone stayed clean: a paler round on his chest and arm.
+    drawn += oval({25.5, -146}, {24, 24}, tone(figureStone, .18)).opacity(.25);
+    drawn += ovalLine({25.5, -146}, {24, 24}, figureShade, 1.2).opacity(.3);
+    // The bronze grip bracket strapped to the forearm, round and empty.
+    drawn +=
+        Node{rect({19, -153, 13, 13}, metal(bronze, downwards), 1.5), oval({25.5, -146.5}, {6, 6}, "#140a06"),
+             ovalLine({25.5, -146.5}, {7.5, 7.5}, metal(oldBronze), 2.6),
+             ovalLine({25.5, -146.5}, {7.5, 7.5}, tone(bronze, .45), .5).at(-.6, -.6)};
     drawn += weathering(Random("warrior stains"), {-30, -200, 60, 200});
     return drawn;
 }
@@ -195,20 +238,33 @@ Node huntressFigure() {
     // The cloak's hem curls a little over her feet.
     drawn += fold(Path("M-33 -3 C-20 -6 -14 -2 -12 -4 M12 -4 C14 -2 20 -6 33 -3"), lit);
     drawn += mass(Path("M-12 -4 L-4 -4 L-4 0 L-14 0Z M4 -4 L12 -4 L14 0 L4 0Z"), lit);
+    // A girdle gathers the tunic at her waist, its loose ends hanging.
+    drawn += mass(Path("M-11 -124 L11 -124 L11.5 -117 L-11.5 -117Z"), lit);
+    drawn += mass(Path("M-3 -117 L0 -117 L-1 -96 L-5 -97Z M1 -117 L4 -117 L6 -100 L2 -99Z"), lit);
+    // The cloak is drawn round her shoulders in a heavy fold, carved over the top of it.
+    drawn +=
+        mass(Path("M-29 -180 C-24 -166 -10 -162 0 -164 C10 -162 24 -166 29 -180 C20 -190 -20 -190 -29 -180Z"),
+             lit);
+    drawn += fold(Path("M-24 -176 C-14 -168 14 -168 24 -176"), lit);
+    drawn += fold(Path("M-18 -182 C-8 -176 8 -176 18 -182"), lit);
     // A clasp at the throat, an eye.
     drawn += carvedEye(8, figureStone).at(0, -180);
     drawn += mass(Path("M-5 -184 L5 -184 L4 -192 L-4 -192Z"), lit);
     drawn += head({0, -203}, lit, false);
     // The empty strap hook at her right shoulder.
     drawn +=
-        Node{line(Path("M-22 -186 L-22 -192 C-22 -197 -16 -197 -16 -192"), metal(bronze, downwards), 2.2)};
+        Node{rect({-26, -190, 8, 6}, metal(tone(bronze, -.2), downwards), 1),
+             line(Path("M-22 -186 L-22 -194 C-22 -200 -14 -200 -14 -193"), "#2a1808", 3.4),
+             line(Path("M-22 -186 L-22 -194 C-22 -200 -14 -200 -14 -193"), metal(bronze, downwards), 2.4)};
     // Her right hand raised, curled round nothing.
     drawn += limb({{-24, -180}, {-38, -202}, {-37, -228}}, {7, 5.5, 5}, lit);
     drawn += hand({-37, -234}, lit, true);
     // Her left hand held out at her side, open as if round a grip.
     drawn += limb({{25, -180}, {36, -150}, {42, -122}}, {7, 5.5, 5}, lit);
-    drawn +=
-        Node{oval({43, -114}, {6, 7.5}, stoneLit(lit)), oval({45, -114}, {2.2, 5}, "#1a0c08").opacity(.8)};
+    // Her fingers curled round an empty grip, a dark gap as wide as a bow's.
+    drawn += Node{mass(limbOutline({{43, -123}, {43, -114}, {43, -105}}, {6.5, 8, 6.5}), lit),
+                  oval({45, -114}, {2.8, 6.5}, "#0a0403"), fold(segment({39, -118}, {48, -118}), lit),
+                  fold(segment({39, -110}, {48, -110}), lit)};
     drawn += weathering(Random("huntress stains"), {-32, -200, 64, 200});
     return drawn;
 }
@@ -259,13 +315,14 @@ Node bow(double home) {
     const Path stave = Path(grip + Point{4, -70})
                            .curveTo(grip + Point{-2, -66}, grip + Point{10, -40}, grip + Point{2, 0})
                            .curveTo(grip + Point{10, 40}, grip + Point{-2, 66}, grip + Point{4, 70});
-    return Node{line(segment(grip + Point{4, -70}, grip + Point{4, 70}), "#e8dcc0", .6),
-                line(stave, "#2a1a0c", 3.4), line(stave, tube("#8a5a30"), 2.6),
-                rect({grip.x - 3, grip.y - 6, 7, 12}, tube("#4a2a18"), 1.5),
-                // Her fingers round the grip.
-                oval(grip + Point{-1, 0}, {5, 7}, stoneLit(false)),
-                line(segment(grip + Point{-4, -3}, grip + Point{3, -3}), figureShade, .6),
-                line(segment(grip + Point{-4, 1}, grip + Point{3, 1}), figureShade, .6)};
+    return Node{
+        line(segment(grip + Point{4, -70}, grip + Point{4, 70}), "#e8dcc0", .6), line(stave, "#2a1a0c", 3.4),
+        line(stave, tube("#8a5a30"), 2.6), rect({grip.x - 3, grip.y - 6, 7, 12}, tube("#4a2a18"), 1.5),
+        // Her fingers round the grip.
+        mass(limbOutline({grip + Point{-1, -9}, grip + Point{-1, 0}, grip + Point{-1, 9}}, {6.5, 8, 6.5}),
+             false),
+        fold(segment(grip + Point{-5, -4}, grip + Point{4, -4}), false),
+        fold(segment(grip + Point{-5, 4}, grip + Point{4, 4}), false)};
 }
 
 Node quiver(double home) {

@@ -12,7 +12,7 @@ namespace level3::art::hall {
 using namespace kit;
 using namespace level_kit;
 
-inline constexpr Camera camera{.vanishingPoint = {640, 300}, .focalLength = 675, .eyeHeight = 160};
+inline constexpr Camera camera{.vanishingPoint = {640, 292}, .focalLength = 880, .eyeHeight = 160};
 inline const Sight room{camera};
 
 // ---- The plan

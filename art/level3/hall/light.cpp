@@ -60,10 +60,13 @@ Node hallLight(const Sight& s) {
         glow(pool, cm(s, {200, 90}, sunSpot.z), "#d8a878", .7).screened(),
         glow(s({0, 40, altarFront}), cm(s, {160, 70}, altarFront), "#d09870", .85).screened(),
         // The door, the plinths and the guardians' faces catch it higher up.
-        glow(s({0, 170, backZ}), cm(s, {90, 110}, backZ), "#a07048", .6).screened(),
-        glow(s({-plinthX + 30, 220, plinthZ}), cm(s, {50, 110}, plinthZ), "#8a6040", .6).screened(),
-        glow(s({plinthX - 30, 220, plinthZ}), cm(s, {60, 120}, plinthZ), "#9a6a48", .75).screened(),
-        glow(s(bladeAt), cm(s, {60, 30}, bladeAt.z), "#9a6a44", .6).screened(),
+        glow(s({0, 170, backZ}), cm(s, {120, 150}, backZ), "#b88050", .75).screened(),
+        glow(s({-plinthX + 30, 220, plinthZ}), cm(s, {60, 130}, plinthZ), "#a8744c", .75).screened(),
+        glow(s({plinthX - 30, 220, plinthZ}), cm(s, {60, 130}, plinthZ), "#a8744c", .75).screened(),
+        // Their faces, turned down to the pool, take the brightest of it.
+        glow(s({-plinthX + 6, plinthTop + 200, plinthZ}), cm(s, {22, 26}, plinthZ), "#d8a878", .5).screened(),
+        glow(s({plinthX - 6, plinthTop + 200, plinthZ}), cm(s, {22, 26}, plinthZ), "#d8a878", .5).screened(),
+        glow(s(bladeAt), cm(s, {80, 40}, bladeAt.z), "#b07a50", .75).screened(),
         glow(s(bushRoot) + Point{-40 * poolK, -60 * poolK}, cm(s, {110, 100}, bushRoot.z), "#8a6040", .7)
             .screened(),
         // Shadows: the altar's climbs the door's foot, the guardians' climb the wall behind them.

@@ -6,7 +6,7 @@ namespace {
 
 Symbol tabletCloseUp() {
     const Position at = tabletAt();
-    const Look s = closeLook({at.x + 10, at.y + 10, at.z}, 7.5);
+    const Look s = closeLook({at.x + 4, at.y + 4, at.z}, 13, {0, 30}, 70);
     const View view = closeUpView(s);
     Symbol panel = closeUpPanel(s, Node{altarFace(s, 0), altarBody(s)}, 5);
     panel.add("obj11", view.thing(tablet(s), around(s(at), 200)));

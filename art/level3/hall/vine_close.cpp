@@ -5,12 +5,13 @@ namespace level3::art::hall {
 namespace {
 
 Symbol vineCloseUp() {
-    const Look s = closeLook({beamEnd.x + 4, beamEnd.y - 28, beamEnd.z}, 5.4, {40, 0});
+    const Look s = closeLook({beamEnd.x + 2, beamEnd.y - 20, beamEnd.z}, 6.6, {40, 70});
     // Light from the pool reaches in under the beam's end.
     const Node reach =
-        glow(s({beamEnd.x + 20, beamEnd.y - 30, beamEnd.z}), {260, 220}, "#a07050", .5).screened();
+        glow(s({beamEnd.x + 30, beamEnd.y - 40, beamEnd.z - 10}), {420, 340}, "#b88058", .75).screened();
     const View view = closeUpView(s, reach);
-    Symbol panel = closeUpPanel(s, Node{fallenBeam(s), hangingVines(s)}, 5, reach);
+    // The tumbled blocks below stand sharp with the beam: the coil hangs just clear of them.
+    Symbol panel = closeUpPanel(s, Node{rubble(s), fallenBeam(s), hangingVines(s)}, 5, reach);
     const Point coil = s({beamEnd.x - 2, beamEnd.y - 24, beamEnd.z});
     panel.add("obj9", view.thing(vineCoil(s), around(coil, 180)));
     return panel;
