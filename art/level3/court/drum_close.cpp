@@ -90,7 +90,7 @@ Symbol drumCloseUp() {
     const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
     Symbol stages(rests);
     stages.label("a1", 1).label("p1", levers).label("p2", lands).label("a2", rests);
-    stages.add(view.backdrop({courtBehind(s, 6), near(Node{paving(), columnDrums()}), wear(s)},
+    stages.add(view.backdrop({courtBehind(s, 12), near(Node{paving(), columnDrums()}), wear(s)},
                              closeAir("drum air")));
     stages.add(view.sprite({near(drumCrack(false)), beetle(s, 0)})).frame(1);
     stages.flipbook(2, levers - 1, 5, [&](double share) {

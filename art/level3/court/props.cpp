@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace level3::art::court {
 namespace {
@@ -90,7 +91,7 @@ std::vector<Point> basinArc(double radius, double y, double from, double to, dou
 /// The bowl's outer wall, from its rim down to where it meets the foot, seen from the front.
 Path bowlWall() {
     std::vector<Point> wall = basinArc(basinRadius, rimHeight, 180, 360);
-    for (Point p : basinArc(footRadius + 10, rimHeight - bowlDepth - 4, 360, 180, -6))
+    for (Point p : basinArc(footRadius + 6, rimHeight - bowlDepth - 4, 360, 180, -6))
         wall.push_back(p);
     return polygon(wall);
 }
@@ -251,43 +252,110 @@ Node beetleOnPaving() {
                                                                                                Point{0, -4});
 }
 
+namespace {
+
+/// A turned outline from a profile listed from the bottom up: the left edge down, the front of the lowest
+/// ring, the right edge up and the front of the highest ring back.
+struct Ring {
+    double height, radius;
+};
+
+Path lathe(const std::vector<Ring>& profile) {
+    std::vector<Point> outline;
+    for (auto ring = profile.rbegin(); ring != profile.rend(); ++ring)
+        outline.push_back(basinPoint(ring->radius, ring->height, 180));
+    for (Point p : basinArc(profile.front().radius, profile.front().height, 186, 354))
+        outline.push_back(p);
+    for (const Ring& ring : profile)
+        outline.push_back(basinPoint(ring.radius, ring.height, 0));
+    for (Point p : basinArc(profile.back().radius, profile.back().height, 354, 186, -6))
+        outline.push_back(p);
+    return polygon(outline);
+}
+
+/// The foot's girth at a height: a broad base, a waist under the bowl's shadow, and a swell up into it.
+double footGirth(double height) {
+    const double t = std::clamp((height - 10) / (footTop - 10), 0.0, 1.0);
+    return footRadius + 14 * (1 - t) * (1 - t) - 4 * std::sin(t * 3.14159265) + 4 * t * t * t;
+}
+
+Node spout() {
+    // A round stone lip standing out of the foot's front, its mouth hollowed dark and wet, a green stain
+    // of old water down the scales under it.
+    const Point mouth = camera(spoutMouth());
+    return {fill(Path(mouth + Point{-4, 2})
+                     .lineTo(mouth + Point{4, 2})
+                     .lineTo(mouth + Point{6, 16})
+                     .lineTo(mouth + Point{-3, 16})
+                     .close(),
+                 linear({{0, "#2a3a20", .6}, {1, "#2a3a20", 0}})),
+            glow(mouth + Point{-2, 6}, {9, 4}, "#0a100c", .6),
+            oval(mouth + Point{-1.5, .5}, {7.5, 6},
+                 radial({{0, tone(basalt, .35)}, {.7, tone(basalt, .05)}, {1, tone(basalt, -.3)}},
+                        {.centre = {.65, .3}})),
+            ovalLine(mouth + Point{-1.5, .5}, {7.5, 6}, "#101a16", .4),
+            oval(mouth + Point{-.5, 1}, {3.8, 2.8}, radial({{0, "#000000"}, {1, "#0a1410"}})),
+            line(Path(mouth + Point{1, -4.6}).curveTo(mouth + Point{4.6, -3.6}, mouth + Point{5.6, -.6}),
+                 "#f0f0dc", .6)
+                .opacity(.7)};
+}
+
+} // namespace
+
+Position spoutMouth() {
+    const double r = footGirth(spoutHeight) + 13;
+    return {basinMiddle.x + r * cosine(spoutTurn), spoutHeight, basinMiddle.z + r * sine(spoutTurn)};
+}
+
+Position spoutLanding() {
+    const double r = footGirth(spoutHeight) + 26;
+    return {basinMiddle.x + r * cosine(spoutTurn), 0, basinMiddle.z + r * sine(spoutTurn)};
+}
+
 Node basinFoot() {
     Random random("basin foot");
-    // A round shaft carved with scales, on a flared plinth; the sun catches its right side.
-    std::vector<Point> shaft = basinArc(footRadius, footTop, 180, 360, 10);
-    for (Point p : basinArc(footRadius, 14, 360, 180, -10))
-        shaft.push_back(p);
-    const Path shaftOutline = polygon(shaft);
-    std::vector<Point> plinth = basinArc(footRadius + 14, 14, 180, 360, 10);
-    for (Point p : basinArc(footRadius + 16, 0, 360, 180, -10))
-        plinth.push_back(p);
-    const Point left = basinPoint(footRadius, footTop, 180), right = basinPoint(footRadius, 0, 0);
-    const Rect front{left.x, left.y, right.x - left.x, right.y - left.y};
-    const Paint round = linear({{0, "#0c1410", .7},
-                                {.25, "#0c1410", .25},
-                                {.7, "#fff0c0", .18},
-                                {.85, "#fff0c0", .05},
-                                {1, "#0c1410", .4}},
+    // A heavy round foot, broad at the base and waisted under the bowl, carved all over with scales, on a
+    // round plinth. The sun catches its right side; the bowl's shadow lies over its top.
+    std::vector<Ring> foot;
+    for (double h = 10; h <= footTop + .01; h += 4)
+        foot.push_back({h, footGirth(h)});
+    const Path footOutline = lathe(foot);
+    const Path plinth = lathe({{0, footRadius + 26}, {3, footRadius + 27}, {10, footRadius + 25}});
+    const Path plinthTop = polygon(basinArc(footRadius + 25, 10, 0, 360, 8));
+    const Paint round = linear({{0, "#0c1410", .75},
+                                {.25, "#0c1410", .3},
+                                {.66, "#fff0c0", .2},
+                                {.82, "#fff0c0", .06},
+                                {1, "#0c1410", .45}},
                                rightwards);
-    const Point spout = camera({basinMiddle.x, 20, basinMiddle.z - footRadius - 4});
-    return {
-        contactShadow(Radii{front.width * 1.1, 14}).at(camera({basinMiddle.x - 50, 0, basinMiddle.z})),
-        fill(polygon(plinth), face(tone(basalt, .05))),
-        fill(polygon(plinth), round),
-        fill(polygon(basinArc(footRadius + 14, 14, 0, 360, 10)), tone(basalt, .2)),
-        fill(shaftOutline, tone(basalt, .08)),
-        scales({-footRadius * 1.6, -footTop, footRadius * 3.2, footTop - 14}, 15, tone(basalt, .08),
+    const Node carved =
+        scales({-footRadius * 1.6, -footTop + 1, footRadius * 3.2, footTop - 13}, 13, tone(basalt, .08),
                [](Point p) {
-                   const double turn = p.x / footRadius;
-                   return camera({basinMiddle.x + footRadius * std::sin(turn), -p.y,
-                                  basinMiddle.z - footRadius * std::cos(turn)});
-               })
-            .clipped(shaftOutline),
-        fill(shaftOutline, round),
-        // The spout: a carved lip low on the foot, its mouth dark, over the runnel.
-        fill("M-10 -7 L10 -7 L8 6 L-8 6 Z", face(tone(basalt, .25))).at(spout),
-        oval(spout + Point{0, 4}, {5, 2.4}, "#060a08"),
-        mossPatch(random, basinPoint(footRadius + 10, 8, 200), {16, 4}),
+                   const double h = -p.y, r = footGirth(h), turn = p.x / footRadius;
+                   return camera({basinMiddle.x + r * std::sin(turn), h, basinMiddle.z - r * std::cos(turn)});
+               });
+    Node mossAtFoot;
+    for (double degrees : {190., 215., 240., 330.})
+        mossAtFoot +=
+            mossPatch(random, basinPoint(footRadius + 24, 11, degrees), {random.between(10, 18), 4});
+    return {
+        contactShadow(Radii{(footRadius + 30) * 1.1, 16}).at(camera({basinMiddle.x - 30, 0, basinMiddle.z})),
+        shape(plinth, face(tone(basalt, .02)), .5),
+        fill(plinth, round),
+        fill(plinthTop, linear({{0, tone(basalt, .28)}, {1, tone(basalt, .1)}})),
+        // The foot's shadow on the plinth, thrown down and to the left.
+        glow(basinPoint(footRadius + 6, 10, 200), {footRadius * .9, 8}, "#0a100c", .55),
+        fill(footOutline, tone(basalt, .06)),
+        carved.clipped(footOutline),
+        fill(footOutline, round),
+        fill(footOutline, "#3a4a38")
+            .filtered(grain({.frequency = {.25, .3}, .strength = .35, .octaves = 2}))
+            .opacity(.35),
+        // Under the bowl's wide lip the waist is in shade.
+        fill(footOutline,
+             linear({{0, "#0a100c", .7}, {.35, "#0a100c", .25}, {.7, "#0a100c", 0}, {1, "#0a100c", .2}})),
+        spout(),
+        mossAtFoot,
     };
 }
 
@@ -302,7 +370,7 @@ Node basinBowl(Basin state) {
 Node basinBowl(double level) {
     Random random("basin bowl");
     const double inner = basinRadius - 7;
-    const Path rimTop = polygon(basinArc(basinRadius, rimHeight, 0, 360, 8));
+    const Path rimTop = polygon(basinArc(basinRadius + 5, rimHeight, 0, 360, 8));
     const Path innerTop = polygon(basinArc(inner, rimHeight, 0, 360, 8));
     Node bowl{
         fill(bowlWall(), tone(basalt, .1)),
@@ -311,7 +379,7 @@ Node basinBowl(double level) {
                tone(basalt, .1),
                [](Point p) {
                    const double height = -p.y, share = (height - footTop) / (rimHeight - footTop);
-                   const double radius = footRadius + 10 + (basinRadius - footRadius - 10) * share;
+                   const double radius = footRadius + 6 + (basinRadius - footRadius - 6) * share;
                    const double turn = p.x / basinRadius;
                    return camera({basinMiddle.x + radius * std::sin(turn), height,
                                   basinMiddle.z - radius * std::cos(turn)});
@@ -321,41 +389,64 @@ Node basinBowl(double level) {
              linear({{0, "#0c1410", .55}, {.35, "#0c1410", .05}, {.75, "#fff0c0", .18}, {1, "#0c1410", .35}},
                     rightwards)),
         fill(bowlWall(), linear({{0, "#0c1410", 0}, {.6, "#0c1410", .1}, {1, "#0c1410", .55}})),
-        fill(rimTop, face(tone(basalt, .25))),
+        // The thick rim rolls out over the wall in a heavy lip, lit along its top, and throws a band of
+        // shade on the scales under it.
+        fill(lathe({{rimHeight - 14, basinRadius - 2}, {rimHeight - 10, basinRadius + 4}}),
+             linear({{0, "#0a100c", .45}, {1, "#0a100c", 0}})),
+        shape(lathe({{rimHeight - 10, basinRadius + 2},
+                     {rimHeight - 7, basinRadius + 5},
+                     {rimHeight - 3, basinRadius + 6},
+                     {rimHeight, basinRadius + 5}}),
+              linear({{0, tone(basalt, -.2)}, {.5, tone(basalt, .1)}, {1, tone(basalt, .35)}}), .5),
+        fill(lathe({{rimHeight - 10, basinRadius + 2}, {rimHeight, basinRadius + 5}}),
+             linear({{0, "#0c1410", .6}, {.3, "#0c1410", .15}, {.7, "#fff0c0", .22}, {1, "#0c1410", .3}},
+                    rightwards)),
+        fill(polygon(basinArc(basinRadius + 5, rimHeight, 0, 360, 8)), face(tone(basalt, .25))),
     };
     // Carved scales on the rim's flat top too, round the water.
     Node rimScales;
-    for (double degrees = 0; degrees < 360; degrees += 9) {
-        const Point at = basinPoint(basinRadius - 3.5, rimHeight, degrees);
-        rimScales += oval(at, {2.8, 1.2}, tone(basalt, .4));
-        rimScales += line(segment(at + Point{-2.6, .8}, at + Point{2.6, .8}), "#1a2420", .5);
+    for (double degrees = 0; degrees < 360; degrees += 7) {
+        const Point a = basinPoint(basinRadius + 3, rimHeight, degrees - 3.5),
+                    b = basinPoint(basinRadius + 3, rimHeight, degrees + 3.5),
+                    tip = basinPoint(basinRadius - 4, rimHeight, degrees);
+        rimScales +=
+            line(Path(a).curveTo(between(a, tip, .7), between(b, tip, .7), b), "#1a2420", .55).opacity(.55);
+        rimScales += line(Path(b).curveTo(between(b, tip, .6), tip, tip), tone(basalt, .6), .4).opacity(.5);
     }
     bowl += Node{rimScales}.clipped(rimTop);
     if (level >= 1) {
-        // Black and mirror-still, holding the pale sky and a few dead leaves.
+        // Black and mirror-still, brimming to the rim: towards its far side it holds the pale sky of
+        // mist with the canopy's leaves dark against it, and dead leaves float on it with their shadows.
         Node leaves;
-        for (int i = 0; i < 9; ++i) {
-            // Dead leaves afloat, flattened by the water's slant: a pointed blade, a midrib and a stalk.
-            const Point at = basinPoint(random.between(0, inner - 8), rimHeight, random.between(0, 360));
-            const Colour c = mix("#5a3e1c", "#7a5428", random.between(0, 1));
-            leaves += Node{fill("M-6 0 C-3 -2.4 3 -2.4 6 0 C3 2.4 -3 2.4 -6 0 Z", c),
-                           line("M-6 0 L6 0 L8.5 .6", tone(c, -.4), .35)}
-                          .rotated(random.spread(40))
-                          .scaled(random.between(.5, .9), random.between(.3, .45))
+        for (int i = 0; i < 11; ++i) {
+            const Point at = basinPoint(random.between(6, inner - 10), rimHeight, random.between(0, 360));
+            const Colour c = mix("#6a4420", "#a87a38", random.between(0, 1));
+            const Path blade = "M-7 0 C-4 -3 3 -3.2 7 0 C3 3 -4 3 -7 0 Z";
+            leaves += Node{fill(blade, "#020403").at(-.6, 1.2).opacity(.8),
+                           fill(blade, linear({{0, tone(c, .25)}, {1, tone(c, -.3)}})),
+                           line("M-7 0 L7 0 L9.5 .8", tone(c, -.45), .4),
+                           line("M-2 0 L-4 -1.8 M2 0 L0 -2 M-2 0 L-4 1.8 M2 0 L0 2", tone(c, -.35), .25)}
+                          .rotated(random.spread(60))
+                          .scaled(random.between(.8, 1.3), random.between(.32, .45))
                           .at(at);
         }
-        // The canopy shows in it darkly: the pale sky towards its far side, and the leaves against it.
-        Node reflection{glow(basinPoint(inner * .55, rimHeight, 80), {inner * .9, 7}, "#a8c0b4", .6)};
-        for (int i = 0; i < 6; ++i)
-            reflection += oval(basinPoint(random.between(20, inner - 10), rimHeight, random.between(40, 140)),
-                               {random.between(5, 12), random.between(1.2, 2.4)}, "#040806")
-                              .opacity(.7);
-        bowl += Node{fill(innerTop, water), Node{reflection}.filtered(blur(1.2)).clipped(innerTop),
+        Node canopyInWater;
+        for (int i = 0; i < 9; ++i)
+            canopyInWater +=
+                oval(basinPoint(random.between(inner * .55, inner - 4), rimHeight, random.between(35, 145)),
+                     {random.between(6, 14), random.between(1.4, 2.8)}, "#0a120c")
+                    .opacity(.8);
+        bowl += Node{fill(innerTop, water),
+                     fill(innerTop, linear({{0, "#d0dcd2", .9}, {.22, "#9ab2a8", .6}, {.55, water, 0}})),
+                     Node{canopyInWater}.filtered(blur(.8)),
+                     // The far inner edge of the rim, mirrored as a dark line.
+                     line(polyline(basinArc(inner - .5, rimHeight, 15, 165, 10)), "#1a2420", 1.4).opacity(.7),
                      // The swollen bung, deep down over the drain, all but lost in the black.
-                     oval(basinPoint(0, rimHeight - 1, 0), {9, 2.4}, "#3a2a18").opacity(.25),
-                     glow(basinPoint(inner * .4, rimHeight, 300), {40, 5}, "#c8d8d0", .35),
-                     line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.3),
-                     leaves};
+                     oval(basinPoint(0, rimHeight - 1, 0), {9, 2.4}, "#3a2a18").opacity(.18),
+                     glow(basinPoint(inner * .45, rimHeight, 320), {26, 3}, "#d8e4dc", .3),
+                     line(polyline(basinArc(inner - 1, rimHeight, 200, 340, 10)), "#dce8e0", .6).opacity(.35),
+                     leaves}
+                    .clipped(innerTop);
     } else {
         // Drained: the wet inside, the bung gone from the drain, and leaves on the bottom.
         const Path floor = polygon(basinArc(inner - 16, rimHeight - bowlDepth + 4, 0, 360, 10));
@@ -379,7 +470,8 @@ Node basinBowl(double level) {
                         .clipped(innerTop);
         }
     }
-    bowl += line(polyline(basinArc(basinRadius, rimHeight, 180, 360)), tone(basalt, .5), 1).opacity(.7);
+    bowl += line(polyline(basinArc(basinRadius + 5, rimHeight, 180, 360)), tone(basalt, .55), 1).opacity(.7);
+    bowl += line(polyline(basinArc(basinRadius - 7, rimHeight, 10, 170)), "#0a100c", 1.2).opacity(.6);
     return bowl;
 }
 

@@ -459,16 +459,14 @@ Node paving() {
             random, camera({x, 0, z}),
             {random.between(8, 22) * nearWall * 640 / z * 1.4, random.between(3, 6) * 640 / z * 1.4});
     }
-    // The runnel: a channel cut in the paving from the basin's spout to a drain in the middle of the court.
-    const double from = basinMiddle.z - footRadius, to = 390;
-    const Path runnel = ground(polygon({{basinMiddle.x - 10, from},
-                                        {basinMiddle.x + 10, from},
-                                        {basinMiddle.x + 24, to},
-                                        {basinMiddle.x + 4, to}}));
-    const Path farLip = ground(polygon({{basinMiddle.x + 10, from},
-                                        {basinMiddle.x + 13, from},
-                                        {basinMiddle.x + 27, to},
-                                        {basinMiddle.x + 24, to}}));
+    // The runnel: a channel cut in the paving from under the spout, across the flags to a drain.
+    const Position landing = spoutLanding();
+    const Point from{landing.x, landing.z}, to{runnelEnd.x, runnelEnd.z};
+    const Point along = (to - from) * (1 / distance(from, to)), across{-along.y * 9, along.x * 9};
+    const Path runnel = ground(polygon({from - across, from + across, to + across, to - across}));
+    const Path nearLip =
+        ground(polygon({from - across, from - across * 1.5, to - across * 1.5, to - across}));
+    const Path farLip = ground(polygon({from + across, from + across * 1.5, to + across * 1.5, to + across}));
     Node leaves;
     for (int i = 0; i < 80; ++i) {
         const Point at = camera({random.between(leftX, rightX), 0, random.between(nearZ, backWallZ)});
@@ -480,9 +478,15 @@ Node paving() {
         Node{stones}.filtered(grain({.frequency = {.09, .14}, .strength = .2, .octaves = 2})),
         // Softened a little, so that enlarged it stays a cushion and never turns to beads.
         Node{mossy}.filtered(blur(.35)),
-        fill(runnel, linear({{0, "#142022"}, {.7, "#2c3e40"}, {1, "#4a6062"}}, rightwards)),
-        fill(farLip, tone(basalt, .3)),
-        fill(ground(ring({basinMiddle.x + 14, to}, {16, 8})), "#060a0a"),
+        // Its far wall faces the eye and catches the light; a skin of wet lies along its floor.
+        fill(runnel, linear({{0, "#3a4a42"}, {.45, "#1e2a26"}, {1, "#141c1a"}})),
+        fill(ground(polygon({from - across * .3, from + across * .3, to + across * .3, to - across * .3})),
+             "#9ab4b4")
+            .opacity(.3),
+        fill(farLip, tone(basalt, .12)),
+        fill(nearLip, tone(basalt, -.2)),
+        fill(ground(ring(to, {15, 13})), "#2a3630"),
+        fill(ground(ring(to, {11, 9})), "#060a0a"),
         leaves,
         floorRoots(),
     };
