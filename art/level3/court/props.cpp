@@ -104,53 +104,159 @@ Rect nicheArea() {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-/// Flowstone: hard lime hanging in rounded lobes from the lintel into the niche's mouth, drips below.
-Node crust(Random& random, Rect mouth, double fallen) {
-    Node lobes;
-    for (double x = mouth.x + 4; x < mouth.right() - 4; x += random.between(5, 9)) {
-        const double length = mouth.height * random.between(.45, .9);
-        const double w = random.between(4, 8);
-        // Each lobe lets go in its own time, drops and fades as it falls.
-        const double letGo = random.between(0, .7), share = std::clamp((fallen - letGo) / .3, 0.0, 1.0);
-        if (share >= 1)
-            continue;
-        // A knobbly lobe of flowstone: its sides swell and pinch as the lime built up, ending in a drip.
-        std::vector<Point> left, right;
-        for (int i = 0; i <= 10; ++i) {
-            const double t = i / 10.0, y = mouth.y - 4 + (length + 4) * t;
-            const double half = w * (1 - .75 * t * t) * (1 + .18 * std::sin(t * 17 + x));
-            left.push_back({x - half + random.spread(.5), y});
-            right.push_back({x + half + random.spread(.5), y});
-        }
-        std::vector<Point> outline = left;
-        outline.push_back({x, mouth.y + length + 2});
-        outline.insert(outline.end(), right.rbegin(), right.rend());
-        const Path lobe = polygon(outline);
-        const Colour c = mix("#e4dcc4", "#c8bc9c", random.between(0, 1));
-        Node rings;
-        for (double y = mouth.y + random.between(4, 8); y < mouth.y + length; y += random.between(5, 9))
-            rings += line(segment({x - w, y}, {x + w, y + random.spread(1)}), tone(c, -.3), .4).opacity(.6);
-        const Node drawn{
-            fill(lobe,
-                 linear({{0, tone(c, -.55)}, {.4, tone(c, -.05)}, {.75, tone(c, .25)}, {1, tone(c, -.3)}},
-                        rightwards)),
-            Node{rings}.clipped(lobe),
-            // Rust and grey from the wall above, run down the lime.
-            glow({x, mouth.y + length * .3}, {w * .5, length * .3}, "#9a7a4a", random.between(0, .35)),
-            random.chance(.4) ? dot({x, mouth.y + length + random.between(2, 5)}, 1.1, "#e8e2d0") : Node{}};
-        const double swing = random.spread(40);
-        lobes += share > 0 ? drawn.at(-x, -mouth.y)
-                                 .rotated(share * swing)
-                                 .at(x, mouth.y + share * share * mouth.height * 1.4)
-                                 .opacity(1 - share)
-                           : drawn;
+/// A point of the niche's mouth by its shares across and down.
+Point inMouth(Rect mouth, double u, double v) {
+    return {mouth.x + mouth.width * u, mouth.y + mouth.height * v};
+}
+
+/// Flowstone: a lumpy sheet of chalky lime that has run down over the niche's mouth and sealed it, ridged
+/// where the drips ran, swelling in rounded lobes at its foot, stained with rust from the wall above.
+Node crustSheet(Random& random, Rect mouth) {
+    // Its outline: lumpy over the lintel's edge at the top, bulging past the jambs, and hanging in heavy
+    // rounded lobes over the sill.
+    std::vector<Point> outline;
+    for (double u = -.06; u < 1.06; u += .08)
+        outline.push_back(inMouth(mouth, u, -.1 + random.spread(.04)));
+    for (double v = 0; v < .95; v += .12)
+        outline.push_back(inMouth(mouth, 1.05 + random.spread(.035), v));
+    for (double u = 1.04; u > -.05; u -= .16) {
+        const double depth = random.between(.02, .12);
+        outline.push_back(inMouth(mouth, u, 1 + depth * .4));
+        outline.push_back(inMouth(mouth, u - .04, 1 + depth));
+        outline.push_back(inMouth(mouth, u - .1, 1 + depth * .9));
+        outline.push_back(inMouth(mouth, u - .14, 1 + depth * .2));
     }
-    const double band = std::clamp(1 - fallen * 1.6, 0.0, 1.0);
-    return Node{fill(Path(Rect{mouth.x, mouth.y - 4, mouth.width, mouth.height * .14}),
-                     linear({{0, "#8a8470"}, {1, "#b8b09a"}}))
-                    .opacity(band),
-                lobes}
-        .filtered(castShadow({.offset = {-2, 3}, .softness = 1.5, .strength = .7}));
+    for (double v = .9; v > 0; v -= .12)
+        outline.push_back(inMouth(mouth, -.05 + random.spread(.035), v));
+    const Path sheet = polygon(outline);
+    Node drawn{
+        fill(sheet, linear({{0, "#c8c4b4"}, {.5, "#d6d2c2"}, {1, "#aeaa98"}})),
+        fill(sheet,
+             radial({{0, "#fff8e0", .35}, {.5, "#fff8e0", 0}, {.8, "#3a3e34", .2}, {1, "#3a3e34", .55}},
+                    {.centre = {.62, .3}, .radius = .7}))};
+    // Drip ridges: rounded ribs running down the sheet, lit on their right, shadowed on their left.
+    for (double u = .04; u < 1; u += random.between(.07, .12)) {
+        const double w = mouth.width * random.between(.025, .05), top = random.between(-.1, .3),
+                     sway = mouth.width * random.spread(.02);
+        const Point a = inMouth(mouth, u, top), b = inMouth(mouth, u, 1.04);
+        const Path rib = Path(a + Point{-w * .3, 0})
+                             .curveTo(between(a, b, .4) + Point{-w + sway, 0},
+                                      between(a, b, .8) + Point{-w - sway, 0}, b + Point{-w * .8, 0})
+                             .lineTo(b + Point{w * .8, 0})
+                             .curveTo(between(a, b, .8) + Point{w - sway, 0},
+                                      between(a, b, .4) + Point{w + sway, 0}, a + Point{w * .3, 0})
+                             .close();
+        drawn += fill(
+            rib, linear({{0, "#5a5a4c", .6}, {.3, "#b8b4a2", .2}, {.7, "#fbf8ec", .6}, {1, "#6a6858", .55}},
+                        rightwards));
+    }
+    // Lumps where the lime built up, and the rounded lobes of its foot.
+    for (int i = 0; i < 14; ++i) {
+        const Point at = inMouth(mouth, random.between(0, 1), random.between(.05, .95));
+        const double r = mouth.width * random.between(.03, .08);
+        drawn += glow(at + Point{-r * .3, r * .5}, {r * 1.1, r * .8}, "#3a3c30", .45);
+        drawn +=
+            oval(at, {r, r * .8},
+                 radial({{0, "#fbfaf2"}, {.5, "#d4d0be", .9}, {1, "#8a8674", 0}}, {.centre = {.65, .3}}));
+    }
+    for (double u = .05; u < 1; u += random.between(.08, .13)) {
+        const Point at = inMouth(mouth, u, 1 + random.between(-.02, .04));
+        const double r = mouth.width * random.between(.05, .08);
+        drawn += oval(at, {r, r * .75},
+                      radial({{0, "#f4f2e6"}, {.55, "#d6d2c0"}, {1, "#8a8674"}}, {.centre = {.62, .3}}));
+    }
+    // Rust and grey run down it from the wall above, and the wet darkens its foot.
+    for (int i = 0; i < 6; ++i) {
+        const double u = random.between(.05, .95);
+        drawn += fill(
+            Path(Rect{mouth.x + mouth.width * u, mouth.y - mouth.height * .1,
+                      mouth.width * random.between(.02, .05), mouth.height * random.between(.3, .8)}),
+            linear({{0, random.chance(.6) ? Colour("#9a6a3a") : Colour("#5a5a50"), .45}, {1, "#9a6a3a", 0}}));
+    }
+    drawn += fill(sheet, linear({{0, "#40483c", 0}, {.7, "#40483c", 0}, {1, "#40483c", .35}}));
+    // Chalky pits close to.
+    Node pits;
+    for (int i = 0; i < 90; ++i) {
+        const Point at = inMouth(mouth, random.between(0, 1), random.between(-.05, 1));
+        pits += oval(at, {random.between(.15, .45), random.between(.1, .3)}, "#6a6658").opacity(.5);
+    }
+    drawn += pits;
+    return Node{drawn}.clipped(sheet).filtered(
+        grain({.frequency = {.18, .14}, .strength = .22, .octaves = 2}));
+}
+
+/// The crust breaks up into flakes; `fallen` from 0, whole, to 1, all fallen. The upper flakes go first,
+/// where the juice ran over them longest.
+/// The carved lizard's tail, all that shows of it: it comes out from under the crust's foot and curls
+/// over the sill, tapering, its carved scales catching the light.
+Node lizardTail(Rect mouth) {
+    std::vector<Point> course;
+    for (int i = 0; i <= 14; ++i) {
+        const double t = i / 14.0;
+        course.push_back(
+            inMouth(mouth, .62 + .3 * t - .06 * t * t * t, 1.04 + .06 * std::sin(t * 3.1) - .1 * t * t * t));
+    }
+    std::vector<Point> upper, lower;
+    for (std::size_t i = 0; i < course.size(); ++i) {
+        const Point ahead = course[std::min(i + 1, course.size() - 1)] - course[i ? i - 1 : 0];
+        const double length = std::max(.01, distance({}, ahead));
+        const Point across = Point{-ahead.y, ahead.x} * (mouth.height * .05 * (1 - .85 * i / 14.0) / length);
+        upper.push_back(course[i] + across);
+        lower.push_back(course[i] - across);
+    }
+    std::vector<Point> outline = upper;
+    outline.insert(outline.end(), lower.rbegin(), lower.rend());
+    Node marks;
+    for (std::size_t i = 1; i + 1 < course.size(); ++i)
+        marks +=
+            line(segment(between(upper[i], lower[i], .15), between(upper[i], lower[i], .85)), "#3a3e34", .25)
+                .opacity(.6);
+    const Path tail = polygon(outline);
+    return Node{fill(tail, "#7e8474"), Node{marks}.clipped(tail),
+                line(polyline(lower), "#c8ccb8", .35).opacity(.7), line(polyline(upper), "#2a2e26", .3)}
+        .filtered(castShadow({.offset = {-1, 1.2}, .softness = .8, .strength = .7}));
+}
+
+Node crust(Random& random, Rect mouth, double fallen) {
+    const Node sheet =
+        crustSheet(random, mouth).filtered(castShadow({.offset = {-2, 3}, .softness = 1.6, .strength = .7}));
+    if (fallen <= 0)
+        return sheet;
+    constexpr int across = 6, down = 5;
+    // Jittered corners of the flakes, shared by neighbours so that they fit.
+    Point corner[across + 1][down + 1];
+    for (int i = 0; i <= across; ++i)
+        for (int k = 0; k <= down; ++k) {
+            const double u = -.15 + 1.3 * i / across, v = -.2 + 1.35 * k / down;
+            const bool edge = i == 0 || i == across || k == 0 || k == down;
+            corner[i][k] =
+                inMouth(mouth, u + (edge ? 0 : random.spread(.08)), v + (edge ? 0 : random.spread(.08)));
+        }
+    Node flakes, seams;
+    for (int k = 0; k < down; ++k)
+        for (int i = 0; i < across; ++i) {
+            const Path cell =
+                polygon({corner[i][k], corner[i + 1][k], corner[i + 1][k + 1], corner[i][k + 1]});
+            const double letGo = .1 + .45 * k / down + random.between(0, .2);
+            const double share = std::clamp((fallen - letGo) / .35, 0.0, 1.0);
+            seams += line(cell, "#3a3a30", .5).opacity(std::min(1.0, fallen * 6) * .7);
+            if (share >= 1)
+                continue;
+            const Point middle = between(corner[i][k], corner[i + 1][k + 1]);
+            const double swing = random.spread(70);
+            flakes +=
+                share > 0
+                    ? sheet.clipped(cell)
+                          .at(-middle.x, -middle.y)
+                          .rotated(share * swing)
+                          .scaled(1 - .3 * share)
+                          .at(middle + Point{random.spread(6) * share, share * share * mouth.height * 1.3})
+                          .opacity(1 - share)
+                    : sheet.clipped(cell);
+        }
+    return {flakes, Node{seams}
+                        .clipped(Path(Rect{mouth.x, mouth.y, mouth.width, mouth.height}))
+                        .opacity(std::max(0.0, 1 - fallen * 1.5))};
 }
 
 } // namespace
@@ -167,25 +273,44 @@ Node niche(Niche state) {
               face(tone(basalt, .15)), .6),
         shape(wall(Path(Rect{nicheX - nicheWidth / 2 - 10, -nicheSill, nicheWidth + 20, 10})),
               face(tone(basalt, .2)), .6),
+        // The hollow goes back into the wall: its back in deep shade, its left side catching the sun that
+        // comes in from the right, its right side and its roof dark, its floor lit from the front.
         fill(Path(mouth), linear({{0, "#0e1412"}, {.7, "#26302a"}, {1, "#3a463e"}})),
-        // The niche's floor, lit a little from the front.
-        fill(polygon({mouth.point(0, 1), mouth.point(1, 1), mouth.point(.92, .86), mouth.point(.08, .86)}),
-             "#4a5650"),
+        fill(polygon({mouth.point(0, 0), mouth.point(.12, .14), mouth.point(.12, .84), mouth.point(0, 1)}),
+             linear({{0, "#5a665c"}, {1, "#3a463e"}}, rightwards)),
+        fill(polygon({mouth.point(1, 0), mouth.point(.88, .14), mouth.point(.88, .84), mouth.point(1, 1)}),
+             linear({{0, "#141c18"}, {1, "#0a100c"}}, rightwards)),
+        fill(polygon({mouth.point(0, 0), mouth.point(1, 0), mouth.point(.88, .14), mouth.point(.12, .14)}),
+             "#080c0a"),
+        fill(polygon({mouth.point(0, 1), mouth.point(1, 1), mouth.point(.88, .84), mouth.point(.12, .84)}),
+             linear({{0, "#2e3834"}, {1, "#5a665e"}})),
+        // The lintel's shadow on the wall under it, and the light along its top.
+        fill(wall(Path(Rect{nicheX - nicheWidth / 2 - 20, -lintelTop + 22, nicheWidth + 40, 5})), "#0a100c")
+            .opacity(.4),
+        line(wall(segment({nicheX - nicheWidth / 2 - 20, -lintelTop},
+                          {nicheX + nicheWidth / 2 + 20, -lintelTop})),
+             "#e8ecd8", 1)
+            .opacity(.5),
     };
     if (state == Niche::Crusted) {
         // The lizard's tail is all that shows, curled out of the crust over the sill.
         drawn += nicheCrust(0);
-        drawn += line(Path(mouth.point(.62, .9)).curveTo(mouth.point(.72, 1.02), mouth.point(.86, .98)),
-                      tube("#8a8a78", downwards), 3.2);
+        drawn += lizardTail(mouth);
 
     } else {
         // Pale stains where the crust held, and the wet it left behind.
         drawn += glow(mouth.point(.5, .12), {mouth.width * .4, 5}, "#c8c4b8", .3);
         drawn += glow(mouth.point(.5, .3), {mouth.width * .45, mouth.height * .3}, "#d8d4c8", .12);
         // Flakes of the crust lie fallen below the sill.
-        for (int i = 0; i < 5; ++i) {
-            const Point at = mouth.point(random.between(.1, .8), 1.06);
-            drawn += oval(at, {random.between(1.4, 2.6), random.between(.6, 1.1)}, face(lime)).rotated(0);
+        for (int i = 0; i < 6; ++i) {
+            const Point at = mouth.point(random.between(.1, .85), random.between(.9, .98));
+            const double r = random.between(1.4, 2.8);
+            drawn +=
+                Node{fill(polygon({{-r, .3}, {-r * .4, -r * .45}, {r * .7, -r * .3}, {r, .4}, {0, r * .3}}),
+                          linear({{0, "#ece8dc"}, {1, "#a8a492"}})),
+                     line(segment({-r, .3}, {r, .4}), "#2a2e26", .25)}
+                    .rotated(random.spread(30))
+                    .at(at);
         }
     }
     drawn += line(segment(mouth.point(-.05, 1.04), mouth.point(1.05, 1.04)), tone(basalt, .45), 1.4);

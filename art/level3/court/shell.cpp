@@ -60,7 +60,8 @@ Node weathering(Random& random, const Plane& wall, double left, double right, do
         const Point at = wall(Point{random.between(left, right), -random.between(20, top - 30)});
         const double size = random.between(2, 7);
         marks += glow(at, {size, size * .8}, random.chance(.7) ? lichen : Colour("#b8b890"), .8);
-        marks += dot(at + Point{random.spread(size), random.spread(size)}, size * .35, "#e8a050");
+        marks +=
+            glow(at + Point{random.spread(size), random.spread(size)}, {size * .5, size * .4}, "#e8a050", .7);
     }
     return marks;
 }
