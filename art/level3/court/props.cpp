@@ -636,99 +636,187 @@ Point legBoneOnStage() {
     return camera({bonesMiddle.x - 10, 4, bonesMiddle.z - 20});
 }
 
-/// A tapering rib curving up out of the earth.
-Node rib(Point base, double height, double lean, const Paint& ivory) {
-    const Point tip = base + Point{lean, -height};
-    const Point control = base + Point{lean * -.4, -height * .9};
-    return {fill(Path(base + Point{-4, 0})
-                     .curveTo(control + Point{-3, 0}, tip)
-                     .curveTo(control + Point{4, 2}, base + Point{4, 0}),
-                 ivory),
-            line(Path(base + Point{2.5, 0}).curveTo(control + Point{2.5, 1}, tip), tone(bone, .4), .8)
-                .opacity(.8)};
+namespace {
+
+/// Old bone, lit from the upper right: creamy where the sun is, brown-grey in its hollows.
+Paint boneRound() {
+    return radial({{0, "#fbf4dc"}, {.4, bone}, {.85, tone(bone, -.5)}, {1, tone(bone, -.35)}},
+                  {.centre = {.64, .28}, .radius = .75});
 }
 
+Paint boneAlong() {
+    return linear({{0, "#fbf4dc"}, {.3, bone}, {.75, tone(bone, -.45)}, {1, tone(bone, -.3)}});
+}
+
+/// Stains of earth and age, and fine cracks, over a bone's outline.
+Node aged(Random& random, const Path& outline, Rect area, int cracks) {
+    Node marks;
+    for (int i = 0; i < 5; ++i)
+        marks += glow(random.within(area),
+                      {area.width * random.between(.06, .16), area.height * random.between(.1, .25)},
+                      random.chance(.5) ? boneStain : Colour("#6a6048"), random.between(.3, .6));
+    for (int i = 0; i < cracks; ++i) {
+        Point at = random.within(area);
+        std::vector<Point> course{at};
+        for (int k = 0; k < 5; ++k)
+            course.push_back(course.back() + Point{random.between(1, 4), random.spread(1.6)});
+        marks += line(polyline(course), "#3a2c1a", .4).opacity(.8);
+        marks += line(polyline(course), "#fff8e4", .25).at(.3, -.4).opacity(.5);
+    }
+    return Node{marks}.clipped(outline);
+}
+
+/// A rib arching up out of the earth: broad and flat at its root, tapering to a broken tip.
+Node rib(Random& random, Point base, double height, double lean) {
+    const Point tip = base + Point{lean, -height};
+    const Point bend = base + Point{-lean * .35, -height * 1.05};
+    const double w = height * .12;
+    const Path outline = Path(base + Point{-w, 0})
+                             .curveTo(bend + Point{-w * .7, 0}, tip + Point{-1, -.5})
+                             .lineTo(tip + Point{1, .8})
+                             .curveTo(bend + Point{w * .9, w * .4}, base + Point{w, 0})
+                             .close();
+    return Node{
+        fill(outline,
+             linear({{0, tone(bone, -.45)}, {.45, tone(bone, .05)}, {.8, "#fbf4dc"}, {1, tone(bone, -.2)}},
+                    rightwards)),
+        line(Path(base + Point{w * .4, -1}).curveTo(bend + Point{w * .4, w * .3}, tip), "#fffaea", .5)
+            .opacity(.6),
+        aged(random, outline, {base.x - w - 4, tip.y, height + 8, height}, 1), line(outline, "#4a3c26", .35)}
+        .filtered(castShadow({.offset = {-2.5, 2}, .softness = 1.6, .strength = .55}));
+}
+
+/// The long leg bone at the origin: a shaft with a round head at its left end and two knuckles at its right.
+Path legOutline() {
+    return "M-64 -4 C-40 -7.5 30 -7.5 62 -6 C66 -12 78 -13 82 -6 C86 0 84 10 76 11 C70 12 66 8 62 6 "
+           "C30 3 -40 3 -62 5 C-64 11 -74 13 -80 8 C-86 3 -85 -7 -78 -10 C-72 -12 -66 -9 -64 -4 Z";
+}
+
+Node legBoneDrawn(Random& random) {
+    const Path outline = legOutline();
+    return {fill(outline, boneAlong()),
+            // The head and the knuckles swell round; a groove parts the two knuckles.
+            oval({-76, -1}, {9, 9.5}, boneRound()).clipped(outline),
+            oval({74, -5}, {8, 6.5}, boneRound()).clipped(outline),
+            oval({72, 6}, {7.5, 5.5}, boneRound()).clipped(outline),
+            line("M64 1 C70 0 78 1 84 2", "#5a4a30", .7).opacity(.7),
+            line("M-60 -4.5 C-30 -6.5 30 -6.5 58 -5", "#fffaea", 1).opacity(.7),
+            aged(random, outline, {-84, -12, 168, 24}, 4), line(outline, "#4a3a22", .5)};
+}
+
+} // namespace
+
 Node bones(Bones state) {
-    return {bonesHeap(), figRoots(), legBone(state == Bones::Whole ? 0 : 1)};
+    return {figRoots(), bonesHeap(), legBone(state == Bones::Whole ? 0 : 1)};
 }
 
 Node bonesHeap() {
     Random random("bones");
-    const Paint ivory = linear({{0, tone(bone, -.35)}, {.45, bone}, {1, tone(bone, .3)}}, rightwards);
     const Point leg = legBoneOnStage();
-    Node heap{glow(leg + Point{20, -6}, {170, 34}, black, .5)};
-    // Ribs half in the earth behind the leg bone, curving up out of it.
-    for (int i = 0; i < 7; ++i)
-        heap += rib(leg + Point{-70 + i * 20, -22 + std::abs(i - 3) * 2}, 46 - std::abs(i - 3) * 6,
-                    20 - i * 2, ivory)
-                    .filtered(castShadow({.offset = {-3, 2}, .softness = 2, .strength = .5}));
-    // Earth and leaf litter banked round them.
-    heap += fill(Path(leg + Point{-100, -14})
-                     .curveTo(leg + Point{-40, -34}, leg + Point{60, -30}, leg + Point{120, -14})
-                     .lineTo(leg + Point{120, -6})
-                     .lineTo(leg + Point{-100, -6})
+    Node heap{glow(leg + Point{20, -14}, {170, 40}, "#0a0c08", .55)};
+    // Earth and leaf litter banked behind, where the ribs come out of it: a lumpy mound, dark in its hollows.
+    std::vector<Point> mound{leg + Point{-120, -2}};
+    for (double x = -110; x <= 130; x += 12)
+        mound.push_back(leg + Point{x, -8 - 26 * std::sin((x + 120) / 250 * 3.14159265) + random.spread(4)});
+    mound.push_back(leg + Point{136, -2});
+    mound.push_back(leg + Point{40, 2});
+    heap += fill(polygon(mound), linear({{0, "#4e4230"}, {.5, "#362c1e"}, {1, "#221c14"}}))
+                .filtered(grain({.frequency = {.3, .3}, .strength = .3, .octaves = 2}));
+    // Ribs curving up out of the earth, a cage with its far ones lower, two broken short.
+    const double heights[] = {40, 54, 60, 34, 50, 38}, leans[] = {30, 26, 20, 14, 10, 6};
+    for (int i = 0; i < 6; ++i)
+        heap +=
+            rib(random, leg + Point{-80 + i * 17 + random.spread(3), -16 - i * 1.5}, heights[i], leans[i]);
+    // The old root the leg bone lies across, coming out of the earth on the left and diving under the flags.
+    const Path under = Path(leg + Point{-40, -12})
+                           .curveTo(leg + Point{-10, 0}, leg + Point{20, 12}, leg + Point{60, 34})
+                           .lineTo(leg + Point{70, 30})
+                           .curveTo(leg + Point{30, 6}, leg + Point{0, -8}, leg + Point{-30, -16})
+                           .close();
+    heap += Node{fill(under,
+                      linear({{0, tone(rootBark, .3)}, {.5, rootBark}, {1, tone(rootBark, -.5)}}, {.5, -1})),
+                 line(Path(leg + Point{-36, -13})
+                          .curveTo(leg + Point{-6, -3}, leg + Point{24, 8}, leg + Point{64, 31}),
+                      tone(rootBark, -.6), .6)
+                     .opacity(.7),
+                 line(under, "#1a140c", .5)}
+                .filtered(castShadow({.offset = {-3, 3}, .softness = 2, .strength = .6}));
+    for (int i = 0; i < 18; ++i)
+        heap += oval(leg + Point{random.between(-100, 120), random.between(-30, -6)},
+                     {random.between(2, 4), random.between(.8, 1.6)},
+                     mix("#6a4a20", "#9a7434", random.between(0, 1)))
+                    .rotated(random.spread(30));
+    // The skull of a great beast, long in the snout, lying on its side: one horn sweeps back and up, the
+    // other is broken to a stump. Half of its jaw is still in the earth.
+    const Path skull = "M-62 2 C-66 -8 -58 -16 -44 -18 C-30 -20 -14 -26 2 -32 C16 -38 34 -38 46 -30 C58 -22 "
+                       "60 -8 54 2 C48 10 36 12 24 10 C6 8 -20 10 -40 10 C-52 10 -60 8 -62 2 Z";
+    const Path horn =
+        "M26 -36 C30 -56 46 -76 74 -84 C86 -87 96 -84 100 -80 C90 -80 78 -76 68 -68 C56 -58 48 -46 "
+        "42 -30 Z";
+    Node ridges;
+    for (int k = 1; k < 9; ++k) {
+        const double t = k / 9.0;
+        const Point a{26 + 48 * t, -36 - 48 * t + 6 * t * t}, b{42 + 26 * t + 8 * t * t, -30 - 38 * t};
+        ridges += line(segment(a, b), "#4a3a22", .45).opacity(.7);
+    }
+    heap +=
+        Node{
+            fill(skull, boneRound()), fill(skull, linear({{0, black, 0}, {.55, black, 0}, {1, black, .4}})),
+            // The brow over the deep socket, the cheek's arch, the long nasal ridge and the nostril.
+            fill("M14 -22 C18 -30 32 -30 34 -20 C34 -12 24 -10 16 -14 Z", "#140e08"),
+            line("M16 -14 C20 -11 28 -11 33 -16", "#c8b894", .6).opacity(.7),
+            line("M8 -30 C18 -33 30 -32 40 -26", "#fffaea", 1.4).opacity(.8),
+            line("M-56 -8 C-40 -16 -18 -22 4 -28", tone(bone, -.4), 1),
+            line("M-18 4 C-4 -4 14 -6 30 -2", tone(bone, -.45), 1.1),
+            fill("M-60 -4 C-58 -9 -51 -9 -49 -4 C-51 0 -58 0 -60 -4 Z", "#140e08"),
+            line("M-46 9 L-44 13 M-38 10 L-36 14 M-30 10 L-28 14 M-22 10 L-20 14 M-14 10 L-12 13", "#5a4a30",
+                 1.3),
+            aged(random, skull, {-62, -38, 120, 48}, 5),
+            fill(horn, linear({{0, "#6a5a3a"}, {.45, "#c8b890"}, {.8, "#ece0c4"}, {1, "#a89870"}}, {.4, -1})),
+            Node{ridges}.clipped(horn), line("M44 -34 C52 -52 64 -68 86 -80", "#fffaea", .8).opacity(.6),
+            line(horn, "#4a3a22", .5),
+            fill("M8 -32 L12 -42 L20 -40 L22 -34 Z", linear({{0, tone(bone, -.1)}, {1, tone(bone, -.4)}})),
+            line(skull, "#4a3a22", .6), mossPatch(random, {40, -30}, {8, 3})}
+            .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
+            .at(leg + Point{60, -36});
+    // The earth still holds the jaw's lower edge.
+    heap += fill(Path(leg + Point{-10, -22})
+                     .curveTo(leg + Point{40, -30}, leg + Point{90, -28}, leg + Point{130, -22})
+                     .lineTo(leg + Point{130, -14})
+                     .lineTo(leg + Point{-10, -14})
                      .close(),
-                 linear({{0, "#3a3222"}, {1, "#242018"}}));
-    // The skull, long-snouted, one horn sweeping back; the other is broken to a stump.
-    const Path skull =
-        "M-60 0 C-62 -14 -50 -24 -30 -26 C-10 -30 10 -36 24 -34 C38 -32 48 -22 50 -8 C52 4 44 10 "
-        "30 10 C10 10 -20 8 -40 8 C-52 8 -60 6 -60 0 Z";
-    heap += Node{fill(skull, bone),
-                 // Lit from the upper right, its snout and underside falling into shade.
-                 fill(skull,
-                      linear({{0, "#3a3020", .55}, {.45, "#3a3020", .1}, {.8, white, .15}, {1, white, .05}},
-                             {1, -.6})),
-                 fill(skull, linear({{0, black, 0}, {.6, black, 0}, {1, black, .35}})),
-                 // The brow over the deep socket, the long nasal ridge, the cheek's edge and the teeth.
-                 line("M4 -30 C12 -30 20 -28 30 -24", tone(bone, .4), 1.6),
-                 fill("M14 -22 C18 -28 30 -28 32 -20 C32 -12 22 -10 16 -14 Z", "#1a140c"),
-                 line("M-56 -6 C-40 -16 -16 -22 6 -24", tone(bone, -.35), 1.2),
-                 line("M-20 2 C-6 -6 12 -8 28 -2", tone(bone, -.3), 1),
-                 fill("M-58 -4 C-56 -8 -50 -8 -48 -4 C-50 -1 -56 -1 -58 -4 Z", "#1a140c"),
-                 line("M-44 6 L-42 10 M-36 7 L-34 11 M-28 7 L-26 11 M-20 7 L-18 11", "#4a3c28", 1.2),
-                 glow({-10, -10}, {24, 6}, boneStain, .6), glow({36, -4}, {10, 5}, boneStain, .5),
-                 // One horn sweeps back in a curve; the other is broken off to a stump.
-                 fill("M30 -32 C36 -56 56 -72 80 -70 C64 -64 50 -50 42 -30 Z",
-                      linear({{0, "#5a4a2e"}, {.5, "#b8a880"}, {1, "#e8dcc0"}}, rightwards)),
-                 line("M36 -38 L44 -36 M42 -48 L50 -44 M52 -58 L58 -54", "#6a5a3a", .9),
-                 fill("M12 -34 L16 -42 L22 -36 Z", tone(bone, -.2)), line(skull, "#4a3c28", .7)}
-                .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
-                .at(leg + Point{62, -34});
+                 linear({{0, "#3a3022"}, {1, "#2a2218"}}));
     return heap;
 }
 
 Node legBone(double split) {
     Random random("leg bone");
-    const Paint ivory = linear({{0, tone(bone, -.35)}, {.45, bone}, {1, tone(bone, .3)}}, rightwards);
     const Point leg = legBoneOnStage();
-    const Path shaft = "M-70 -5 C-40 -9 40 -9 70 -6 L70 6 C40 3 -40 3 -70 7 Z";
-    const Node knuckles{oval({-74, 0}, {11, 10}, ivory), oval({-70, 6}, {8, 6}, ivory),
-                        oval({74, 0}, {12, 9}, ivory)};
+    const Node whole = legBoneDrawn(random);
+    const Node shadow = glow({0, 8}, {90, 8}, "#0a0c08", .6);
     if (split <= 0)
-        return Node{fill(shaft, ivory), line(shaft, "#5a4a30", .7), knuckles,
-                    glow({-10, 0}, {20, 3}, boneStain, .7),
-                    line("M-60 -6 C-20 -8 20 -8 60 -6", tone(bone, .45), 1).opacity(.8)}
+        return Node{shadow, whole}
             .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
             .at(leg);
-    // Split lengthwise: the two halves spring apart, their marrow channels showing, and splinters jump.
-    const Path upper = "M-70 -5 C-40 -9 40 -9 70 -6 L70 0 C40 -2 -40 -2 -70 1 Z";
-    const Path lower = "M-70 1 C-40 -2 40 -2 70 0 L70 6 C40 3 -40 3 -70 7 Z";
+    // Split lengthwise: the two halves spring apart, the marrow's brown channel open along each, and
+    // splinters jump.
     const double s = std::min(split, 1.0);
-    Node drawn{Node{fill(upper, ivory), line("M-60 -1 L60 -1", "#6a4a2a", 2), oval({-74, -4}, {10, 8}, ivory)}
-                   .rotated(-5 * s)
-                   .at(0, -14 * s),
-               Node{fill(lower, ivory), line("M-60 1 L60 1", "#4a3420", 1.4), oval({76, 4}, {11, 8}, ivory)}
-                   .rotated(4 * s)
-                   .at(0, 12 * s)};
+    const Path upper = Path(Rect{-90, -20, 180, 19.5}), lower = Path(Rect{-90, -.5, 180, 20});
+    const Node channel{line("M-66 0 C-30 -.8 30 -.8 64 0", "#4a3018", 2.4),
+                       line("M-66 .8 C-30 0 30 0 64 .8", "#a08050", .6)};
+    Node drawn{Node{whole.clipped(upper), Node{channel}.clipped(upper)}.rotated(-5 * s).at(0, -12 * s),
+               Node{whole.clipped(lower), Node{channel}.clipped(lower)}.rotated(4 * s).at(0, 11 * s)};
     Node splinters;
-    for (int i = 0; i < 10; ++i) {
-        const Point rest{random.spread(90), random.between(-4, 24)};
-        const double turn = random.between(0, 180), length = random.between(6, 14),
+    for (int i = 0; i < 12; ++i) {
+        const Point rest{random.spread(90), random.between(-6, 26)};
+        const double turn = random.between(0, 180), length = random.between(6, 16),
                      hop = random.between(20, 50);
         const Point at = rest * s + Point{0, -hop * 4 * s * (1 - s)};
-        splinters += line(segment(at, at + polar({length}, turn + 200 * s)), ivory, 2.6);
+        splinters += fill(polygon({{0, -1.2}, {length, 0}, {0, 1.2}, {-1.5, 0}}), boneAlong())
+                         .rotated(turn + 200 * s)
+                         .at(at);
     }
-    return Node{drawn, splinters}
+    return Node{shadow, drawn, splinters}
         .filtered(castShadow({.offset = {-4, 3}, .softness = 2, .strength = .6}))
         .at(leg);
 }

@@ -551,14 +551,18 @@ Node root(Random& random, Point from, Point to, double width, int depth = 0, std
         lit.push_back(between(course[i], leftIsLit ? left[i] : right[i], .55));
         shaded.push_back(between(course[i], leftIsLit ? right[i] : left[i], .6));
     }
+    // Bark: a soft light along the sunny side, and fissures running along the root.
     Node drawn{shape(polygon(outline), rootBark, .6),
-               line(polyline(shaded), tone(rootBark, -.5), width * .35).opacity(.7),
-               line(polyline(lit), tone(rootBark, .45), width * .18).opacity(.8)};
-    // Bark wrinkles across it.
-    for (std::size_t i = 2; i + 1 < course.size(); i += 2)
-        drawn += line(segment(between(left[i], right[i], .2), between(left[i], right[i], .8)),
-                      tone(rootBark, -.4), .6)
-                     .opacity(.6);
+               line(polyline(shaded), tone(rootBark, -.5), width * .4).opacity(.6),
+               line(polyline(lit), tone(rootBark, .35), width * .3).opacity(.35)};
+    Node fissures;
+    for (double share : {.25, .45, .62, .8}) {
+        std::vector<Point> fissure;
+        for (std::size_t i = 0; i < course.size(); ++i)
+            fissure.push_back(between(left[i], right[i], share + random.spread(.06)));
+        fissures += line(polyline(fissure), tone(rootBark, -.6), std::max(.4, width * .05)).opacity(.6);
+    }
+    drawn += Node{fissures}.clipped(polygon(outline));
     if (depth < 1)
         for (int i = 0; i < 2; ++i) {
             const Point fork = course[random.whole(4, 9)];
