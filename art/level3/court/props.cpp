@@ -66,7 +66,8 @@ Node drum(int index) {
         fill(body,
              linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
         // Its broken end, rough where it cracked from the next drum.
-        fill(end, radial({{0, tone(c, .3)}, {1, tone(c, -.25)}}, {.centre = {.6, .35}})),
+        fill(end,
+             radial({{0, tone(c, -.05)}, {.7, tone(c, -.35)}, {1, tone(c, -.55)}}, {.centre = {.6, .3}})),
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
     };
