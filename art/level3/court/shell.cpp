@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace level3::art::court {
 namespace {
@@ -201,26 +202,51 @@ Node hallGlimpse() {
     shown += Path(Rect{0, 0, 1280, jamb.y});
     // The hall's floor runs away towards the eye's level; its far wall stands dark above it.
     const double horizon = camera.vanishingPoint.y + 8;
+    // The hall's far wall: big sandstone blocks in warm half-dark, lit from below by the floor.
+    Node farWall{fill(opening, linear({{0, "#0a0604"}, {.4, "#1e120a"}, {.75, "#4a2a18"}, {1, "#2a180e"}}))};
+    for (double y = through.y + 30; y < horizon; y += 34)
+        farWall +=
+            line(segment({through.x - 40, y}, {through.right() + 40, y - 3}), "#0e0804", 1.2).opacity(.7);
+    for (int k = 0; k < 6; ++k) {
+        const double y = through.y + 30 + k * 34, x = through.x + 10 + (k % 2) * 40;
+        farWall += line(segment({x, y}, {x, y + 34}), "#0e0804", 1).opacity(.6);
+        farWall += line(segment({x + 80, y}, {x + 80, y + 34}), "#0e0804", 1).opacity(.6);
+    }
+    // Two red sandstone pillars standing down the hall, each lit on its side towards the sunlit floor.
+    Node pillars;
+    for (const auto& [x, width, top] : {std::tuple{through.x + 22, 22.0, through.y + 20},
+                                        std::tuple{through.x + 118, 16.0, through.y + 50}}) {
+        const Rect p{x, top, width, horizon + 10 - top};
+        pillars += Node{
+            rect(p, linear({{0, "#2a140c"}, {.55, "#7a4028"}, {.85, "#c87a4a"}, {1, "#5a2e1a"}}, rightwards)),
+            rect({p.x - 3, p.y, p.width + 6, 8}, linear({{0, "#4a2616"}, {1, "#8a5232"}}, rightwards)),
+            rect(p, linear({{0, "#000000", .6}, {.5, "#000000", .1}, {1, "#000000", 0}}))};
+    }
     const Node hall{
-        fill(opening, linear({{0, "#0a0806"}, {.5, "#1a120c"}, {1, "#2a1c12"}})),
-        // Far down the hall, a red sandstone pillar against the light.
-        rect({through.x + 28, through.y + 40, 14, horizon - through.y - 30},
-             linear({{0, "#6a4430"}, {1, "#1a100a"}}, rightwards)),
-        fill(polygon({{through.x - 20, drums},
-                      {through.right() + 20, drums - 8},
-                      {through.right() + 20, horizon},
-                      {through.x - 20, horizon + 4}}),
-             linear({{0, "#4a2a1e"}, {.6, "#2e1a12"}, {1, "#1e120c"}})),
-        // Where the noon shaft from the broken roof strikes the floor, and the shaft itself in the dust.
-        glow({through.x + 84, horizon + 40}, {60, 16}, "#f8e0b8", .95),
-        glow({through.x + 84, horizon + 40}, {26, 6}, "#fffaf0", 1),
-        fill(polygon({{through.x + 62, through.y},
+        farWall,
+        // Its floor, warm where the noon shaft strikes it, darker towards us.
+        fill(polygon({{through.x - 40, drums + 10},
+                      {through.right() + 40, drums + 2},
+                      {through.right() + 40, horizon},
+                      {through.x - 40, horizon + 6}}),
+             linear({{0, "#7a4a2a"}, {.5, "#2e1a0e"}, {1, "#120a06"}})),
+        glow({through.x + 80, horizon + 30}, {80, 22}, "#f0b070", .8),
+        glow({through.x + 84, horizon + 32}, {42, 10}, "#fff0d0", 1),
+        pillars,
+        // The shaft itself, in separate streaks through the dust.
+        fill(polygon({{through.x + 56, through.y},
+                      {through.x + 70, through.y},
+                      {through.x + 96, horizon + 32},
+                      {through.x + 76, horizon + 34}}),
+             linear({{0, "#fff4e0", 0}, {.5, "#fff4e0", .22}, {1, "#fff4e0", .5}})),
+        fill(polygon({{through.x + 78, through.y},
                       {through.x + 86, through.y},
-                      {through.x + 104, horizon + 40},
-                      {through.x + 66, horizon + 44}}),
-             linear({{0, "#fff8e8", 0}, {.4, "#fff8e8", .18}, {1, "#fff8e8", .5}})),
-        // The wall's thickness, in shade on the near side of the opening.
-        fill(opening, linear({{0, "#0a0c0a", .9}, {.3, "#0a0c0a", 0}}, rightwards)),
+                      {through.x + 106, horizon + 30},
+                      {through.x + 96, horizon + 31}}),
+             linear({{0, "#fff4e0", 0}, {.5, "#fff4e0", .15}, {1, "#fff4e0", .4}})),
+        // The wall's thickness: the arch's deep reveal, in shade on the near side of the opening.
+        fill(opening, linear({{0, "#0a0c0a", .95}, {.18, "#0a0c0a", .6}, {.32, "#0a0c0a", 0}}, rightwards)),
+        fill(opening, linear({{0, "#0a0c0a", .7}, {.15, "#0a0c0a", 0}})),
     };
     return Node{hall}.clipped(opening).clipped(shown);
 }
@@ -300,14 +326,22 @@ Node leftWall() {
     outline.push_back(wall(Point{backWallZ, 0}));
     outline.push_back(wall(Point{nearZ - 200, 0}));
     const Path opening = archOpening();
+    // The arch's wedge stones, deep and bevelled, each its own shade, with moss in their joints.
     Node voussoirs;
-    for (double degrees = 262; degrees < 360; degrees += 14) {
-        const Point inner{middle + cosine(degrees) * half, -spring + sine(degrees) * half};
-        const Point outer{middle + cosine(degrees) * (half + 28), -spring + sine(degrees) * (half + 28)};
-        const Point inner2{middle + cosine(degrees + 13) * half, -spring + sine(degrees + 13) * half};
-        const Point outer2{middle + cosine(degrees + 13) * (half + 28),
-                           -spring + sine(degrees + 13) * (half + 28)};
-        voussoirs += shape(wall(polygon({inner, outer, outer2, inner2})), face(wetStone(random)), .6);
+    for (double degrees = 258; degrees < 360; degrees += 12) {
+        const auto at = [&](double angle, double radius) {
+            return wall(Point{middle + cosine(angle) * radius, -spring + sine(angle) * radius});
+        };
+        const Path stone = polygon({at(degrees + .6, half), at(degrees + .6, half + 40),
+                                    at(degrees + 11.4, half + 40), at(degrees + 11.4, half)});
+        const Colour c = wetStone(random);
+        voussoirs += shape(stone, linear({{0, tone(c, .3)}, {.5, c}, {1, tone(c, -.35)}}, {.6, 1}), .7);
+        voussoirs += line(segment(at(degrees + 1, half + 39), at(degrees + 11, half + 39)), tone(c, .6), 1.1)
+                         .opacity(.6);
+        voussoirs +=
+            line(segment(at(degrees + 1, half + 1), at(degrees + 11, half + 1)), "#0a100c", 1.6).opacity(.6);
+        if (random.chance(.5))
+            voussoirs += mossPatch(random, at(degrees + .6, half + random.between(6, 30)), {3, 5});
     }
     // The hall beyond: warm umber half-dark, its floor lit far off by the noon shaft from its broken roof.
     const Point sill = wall(Point{middle, 0}), crown = wall(Point{middle, -archHeight});
@@ -327,8 +361,13 @@ Node leftWall() {
              linear({{0, "#fff8e8", .1}, {1, "#fff8e8", .55}})),
         glow({through.x + 100, 396}, {46, 10}, "#fff8e8", 1),
         // The far jamb: the wall's thickness, catching the court's light.
-        fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
-             linear({{0, "#3a4438"}, {1, "#6a766a"}}, rightwards)),
+        Node{masonry(random, camera.front(archFar), leftX - 70, leftX, 0, spring + 30),
+             fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
+                  linear({{0, "#1a0e08", .85}, {.5, "#1a0e08", .35}, {1, "#1a0e08", 0}}, rightwards)),
+             // The hall's warm light along its inner edge.
+             fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 14, spring + 30})), "#c07848")
+                 .opacity(.35)}
+            .clipped(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30}))),
         fill(opening, linear({{0, "#101612", .9}, {.3, "#101612", 0}}, rightwards)),
     };
     Node rubble;
@@ -493,6 +532,61 @@ Node paving() {
     };
 }
 
+namespace {
+
+/// The fig's trunk: strands of old root grown together into one, flaring at its foot into buttresses that
+/// grip the wall's broken top; deep creases between them, the bark on each rough, lit on its right.
+Node figTrunk(Random& random) {
+    constexpr int strands = 8;
+    Node trunk, creases;
+    for (int i = 0; i < strands; ++i) {
+        const double share = (i + .5) / strands;
+        const double topX = 1132 + 94 * share, footX = 1112 + 140 * share + random.spread(10);
+        const double wTop = random.between(11, 20), wFoot = random.between(22, 32), twist = random.spread(14);
+        const double end = random.between(.88, 1);
+        std::vector<Point> left, right, middle;
+        for (int k = 0; k <= 12; ++k) {
+            const double t = k / 12.0 * end, flare = t * t * t;
+            // Strands wind a little round each other as they come down, and their feet taper into roots.
+            const double x = topX + (footX - topX) * flare + twist * std::sin(t * 3.14159265) +
+                             2.5 * std::sin(t * 9 + i),
+                         y = -20 + 240 * t;
+            const double w = (wTop + (wFoot - wTop) * flare) / 2 * (t > .85 ? 1 - (t - .85) * 3 : 1);
+            middle.push_back({x, y});
+            left.push_back({x - w, y});
+            right.push_back({x + w, y});
+        }
+        std::vector<Point> outline = left;
+        outline.insert(outline.end(), right.rbegin(), right.rend());
+        const Colour c = tone(mix(rootBark, "#5e5a4c", random.between(0, .6)), random.spread(.1) - .18);
+        trunk +=
+            fill(polygon(outline),
+                 linear({{0, tone(c, -.65)}, {.3, tone(c, -.2)}, {.78, tone(c, .22)}, {1, tone(c, -.35)}},
+                        rightwards));
+        creases += line(polyline(left), "#14100a", 1.8).opacity(.85);
+        // Rough bark: short breaks across the strand.
+        for (int k = 1; k < 24; ++k) {
+            const double t = k / 24.0;
+            const std::size_t at = std::size_t(t * 12);
+            const Point a = between(left[at], right[at], random.between(.15, .4)),
+                        b = between(left[at], right[at], random.between(.55, .85));
+            trunk += line(segment(a, b + Point{0, random.spread(2)}), tone(c, -.5), .7).opacity(.55);
+        }
+    }
+    Node marks;
+    for (int i = 0; i < 16; ++i)
+        marks += glow({random.between(1120, 1240), random.between(0, 200)},
+                      {random.between(4, 9), random.between(6, 14)},
+                      random.chance(.6) ? Colour("#a8ac90") : lichen, .55);
+    for (int i = 0; i < 5; ++i)
+        marks += mossPatch(random, {random.between(1110, 1250), random.between(120, 210)},
+                           {random.between(8, 14), 5});
+    return Node{trunk, creases, marks}
+        .filtered(grain({.frequency = {.3, .08}, .strength = .25, .octaves = 2}))
+        .filtered(castShadow({.offset = {-6, 4}, .softness = 4, .strength = .5}));
+}
+} // namespace
+
 Node figTree() {
     Random random("court fig");
     // The near end of the right wall, broken off above the steps; the fig's trunk grips its top.
@@ -506,19 +600,11 @@ Node figTree() {
         Node{masonry(random, wall, 300, stepsNear, 0, 300), weathering(random, wall, 300, stepsNear, 300)}
             .clipped(end),
         fill(end, linear({{0, "#0c1410", .1}, {1, "#0c1410", .6}}, rightwards)),
-        fill("M1130 212 C1146 180 1150 100 1140 40 C1134 10 1130 -10 1128 -20 L1230 -20 C1226 20 1222 70 "
-             "1216 120 "
-             "C1212 160 1214 190 1230 214 Z",
-             bark),
-        line("M1150 200 C1154 150 1150 90 1140 20 M1172 205 C1176 140 1174 80 1170 -10 M1200 205 C1196 150 "
-             "1204 80 "
-             "1210 -10",
-             tone(rootBark, -.5), 2.4)
-            .opacity(.7),
         fill("M1140 60 C1100 40 1060 30 1010 -20 L1060 -20 C1090 10 1120 20 1150 30 Z", bark),
-        line("M1160 190 C1158 140 1160 90 1150 30 M1190 200 C1196 150 1200 90 1204 20", tone(rootBark, .45),
-             2)
-            .opacity(.5),
+        line("M1136 50 C1100 34 1070 20 1030 -16 M1144 40 C1110 26 1080 10 1050 -18", tone(rootBark, -.55),
+             1.2)
+            .opacity(.7),
+        figTrunk(random),
     };
 }
 
