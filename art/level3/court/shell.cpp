@@ -137,12 +137,6 @@ Node forestDepth(Random& random) {
                 fill(polygon({{x, 250}, {x + w, 250}, {x + w * .7 + lean, -10}, {x + lean, -10}}), colour)
                     .opacity(.8 - layer * .1);
         }
-        for (int i = 0; i < 14; ++i) {
-            const Point at{random.between(-60, 1340), random.between(-20, 120 + layer * 30)};
-            trunks += oval(at, {random.between(50, 130), random.between(30, 70)},
-                           mix("#2e4a2a", mist, .55 - layer * .2))
-                          .opacity(.85);
-        }
     }
     return trunks.filtered(blur(5));
 }
@@ -165,6 +159,29 @@ Node leafCluster(Random& random, Point centre, double reach, int count, Colour c
         leaves += figLeaf(random, colour)
                       .rotated(random.between(0, 360))
                       .scaled(scale * random.between(.7, 1.2))
+                      .at(at);
+    }
+    return leaves;
+}
+
+/// Crowns of leaves: clusters scattered over the top of the picture.
+Node foliage(Random& random, int clusters, int leaves, double scale, Colour colour, double lowest) {
+    Node crowns;
+    for (int i = 0; i < clusters; ++i) {
+        const Point at{random.between(-60, 1340), random.between(-20, lowest)};
+        crowns +=
+            leafCluster(random, at, random.between(40, 90), leaves, tone(colour, random.spread(.08)), scale);
+    }
+    return crowns;
+}
+
+Node sunlitLeaves(Random& random) {
+    Node leaves;
+    for (int i = 0; i < 16; ++i) {
+        const Point at{random.between(820, 1120), random.between(-10, 110)};
+        leaves += figLeaf(random, random.chance(.5) ? Colour("#b4c458") : Colour("#98b048"))
+                      .rotated(random.between(0, 360))
+                      .scaled(random.between(.7, 1.1))
                       .at(at);
     }
     return leaves;
@@ -276,9 +293,14 @@ Node canopy() {
         // The sun's brightness high on the right, behind the leaves.
         glow({1040, 40}, {420, 220}, "#fff2c0", .9),
         forestDepth(random),
-        far.filtered(blur(2.4)).opacity(.45),
+        // Far crowns: masses of small leaves, paler and softer the further back they stand in the mist.
+        foliage(random, 16, 22, .45, mix("#3e5a3a", mist, .55), 110).filtered(blur(2.2)),
+        foliage(random, 12, 18, .65, mix("#35562e", mist, .32), 90).filtered(blur(1.2)),
+        far.filtered(blur(1.6)).opacity(.55),
         glow({1060, 30}, {200, 120}, "#fff8d8", .6),
-        middle.filtered(blur(1)),
+        middle,
+        // Leaves the low sun shines through, glowing yellow-green against the bright sky.
+        sunlitLeaves(random),
         // Hanging roots of the fig and strands of creeper let down from the canopy.
         Node{line("M360 -10 C356 40 366 90 358 150", "#4a4436", 1.6),
              line("M372 -10 C370 30 378 70 374 118", "#4a4436", 1.1),
