@@ -67,7 +67,7 @@ Node drum(int index) {
              linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
         // Its broken end, rough where it cracked from the next drum.
         fill(end,
-             radial({{0, tone(c, -.05)}, {.7, tone(c, -.35)}, {1, tone(c, -.55)}}, {.centre = {.6, .3}})),
+             radial({{0, tone(c, .12)}, {.7, tone(c, -.15)}, {1, tone(c, -.4)}}, {.centre = {.6, .3}})),
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
     };
