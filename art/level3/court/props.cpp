@@ -66,8 +66,7 @@ Node drum(int index) {
         fill(body,
              linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
         // Its broken end, rough where it cracked from the next drum.
-        fill(end,
-             radial({{0, tone(c, .12)}, {.7, tone(c, -.15)}, {1, tone(c, -.4)}}, {.centre = {.6, .3}})),
+        fill(end, radial({{0, tone(c, .12)}, {.7, tone(c, -.15)}, {1, tone(c, -.4)}}, {.centre = {.6, .3}})),
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
     };
@@ -591,8 +590,21 @@ Node basinBowl(double level) {
         if (level > 0) {
             const double height = rimHeight - (1 - level) * (bowlDepth - 6),
                          radius = inner - (1 - level) * 16;
+            // The floating leaves ride down on it, drawn in towards the drain.
+            Random afloat("basin leaves afloat");
+            Node riding;
+            for (int i = 0; i < 9; ++i) {
+                const double r = afloat.between(6, radius - 8) * (.4 + .6 * level);
+                const Colour c = mix("#6a4420", "#a87a38", afloat.between(0, 1));
+                riding += Node{fill("M-7 0 C-4 -3 3 -3.2 7 0 C3 3 -4 3 -7 0 Z", c),
+                               line("M-7 0 L7 0", tone(c, -.45), .4)}
+                              .rotated(afloat.spread(60) + (1 - level) * 120)
+                              .scaled(afloat.between(.8, 1.2), .4)
+                              .at(basinPoint(r, height, afloat.between(0, 360) + (1 - level) * 200));
+            }
             bowl += Node{fill(polygon(basinArc(radius, height, 0, 360, 8)), water),
-                         line(polyline(basinArc(radius, height, 190, 350, 10)), "#c8d8d0", .8).opacity(.4)}
+                         line(polyline(basinArc(radius, height, 190, 350, 10)), "#c8d8d0", .8).opacity(.4),
+                         Node{riding}.clipped(polygon(basinArc(radius, height, 0, 360, 8)))}
                         .clipped(innerTop);
         }
     }
