@@ -80,6 +80,8 @@ Rect nicheOnStage();
 /// The lizard lying loose in the clean niche.
 Node lizardInNiche();
 Node columnDrums();
+/// The drums' round and their weight on the flags, stronger than the room needs, for the close views.
+Node drumWeight();
 /// The cracked drum's crack, with the beetle wedged in it or gone.
 Node drumCrack(bool beetle);
 /// The crack's outline round its middle, in the room's units.

@@ -87,14 +87,6 @@ Node crackClose(const Shot& s, bool beetleInside) {
     return drawn;
 }
 
-/// Weight: the drum's round, lit warm along its top, falling into deep shade where it meets the flags.
-Node drumBody(const Shot& s) {
-    const double foot = enlarged(camera({drumLeft[crackedDrum], 0, drumZ - drumRadius}), s).y;
-    return {rect({closeUp.x, closeUp.y, closeUp.width, foot - closeUp.y},
-                 linear({{0, "#fff0c0", .12}, {.35, "#fff0c0", 0}, {.7, "#0a100c", .2}, {1, "#0a100c", .7}})),
-            glow({closeUp.x + closeUp.width * .5, foot + 6}, {closeUp.width * .6, 26}, "#0a100c", .8)};
-}
-
 /// The beetle, wedged in the crack (0), levered out (1), then falling and tumbling to the paving (2).
 Node beetle(const Shot& s, double stage) {
     const Point crack = enlarged(crackOnStage(), s);
@@ -161,8 +153,9 @@ Symbol drumCloseUp() {
     const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
     Symbol stages(rests);
     stages.label("a1", 1).label("p1", levers).label("p2", lands).label("a2", rests);
-    stages.add(view.backdrop({courtBehind(s, 12), near(Node{paving(), columnDrums()}), wear(s), drumBody(s)},
-                             closeAir("drum air")));
+    stages.add(
+        view.backdrop({courtBehind(s, 12), near(Node{paving(), columnDrums()}), wear(s), near(drumWeight())},
+                      closeAir("drum air")));
     stages.add(view.sprite(crackClose(s, true))).frame(1);
     stages.flipbook(2, levers - 1, 5, [&](double share) {
         return view.sprite({crackClose(s, true), shard(s, share)});

@@ -11,7 +11,7 @@ Symbol poleCloseUp() {
     const Shot s{between(foot, top) + Point{-30, -10}, zoom};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop({courtBehind(s, 12), enlarged(Node{paving(), columnDrums()}, s)},
+    panel.add(view.backdrop({courtBehind(s, 12), enlarged(Node{paving(), columnDrums(), drumWeight()}, s)},
                             closeAir("pole air")));
     const Point a = enlarged(foot, s), b = enlarged(top, s);
     panel.add("obj1",

@@ -332,6 +332,26 @@ Node lizardInNiche() {
     return lizardItem().rotated(-80).scaled(.62, .34).at(mouth.point(.5, .9));
 }
 
+Node drumWeight() {
+    // The round of each drum, strongly modelled for the close views: the sun along its top, deep shade
+    // under its belly, and the dark where it bears on the flags.
+    Node weight;
+    for (int index = 0; index < 4; ++index) {
+        const double left = drumLeft[index], right = left + drumLength;
+        std::vector<Point> all = drumEnd(left);
+        for (Point p : drumEnd(right))
+            all.push_back(p);
+        weight += fill(polygon(hull(all)), linear({{0, "#fff4c8", .18},
+                                                   {.2, "#fff4c8", .04},
+                                                   {.5, "#0a100c", .05},
+                                                   {.8, "#0a100c", .45},
+                                                   {1, "#050806", .8}}));
+        weight += glow(camera({(left + right) / 2 - 6, 0, drumZ - drumRadius * .4}),
+                       {(camera({right, 0, drumZ}).x - camera({left, 0, drumZ}).x) * .6, 6}, "#050806", .8);
+    }
+    return weight;
+}
+
 Node columnDrums() {
     Node drums;
     for (int i = 0; i < 4; ++i)
