@@ -98,7 +98,7 @@ Symbol basinCloseUp() {
     const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
     Symbol stages(drained);
     stages.label("a1", 1).label("p1", rams).label("p2", gushes).label("a2", drained);
-    stages.add(view.backdrop({courtBehind(s, 12), near(Node{paving(), basinFoot()})}, closeAir("basin air")));
+    stages.add(view.backdrop({courtBehind(s, 12), softGround(s), near(basinFoot())}, closeAir("basin air")));
     stages.add(view.sprite(near(basinBowl(1)))).frame(1);
     stages.flipbook(2, rams - 1, 5, [&](double share) {
         return view.sprite({near(basinBowl(1)), poleIn(s, share), swirl(s, 0, share * .3)});

@@ -138,6 +138,8 @@ Rect enlarged(Rect area, const Shot& shot);
 View closeUpView(const Shot& shot);
 /// The court about the thing, softened, without what the player changes.
 Node courtBehind(const Shot& shot, double softness);
+/// The flags about the thing, a little out of focus, so that the eye goes to the thing itself.
+Node softGround(const Shot& shot, double softness = 2.5);
 /// Fine motes turning in the sun across the window.
 Node closeAir(std::string_view name);
 

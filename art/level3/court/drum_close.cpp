@@ -154,7 +154,7 @@ Symbol drumCloseUp() {
     Symbol stages(rests);
     stages.label("a1", 1).label("p1", levers).label("p2", lands).label("a2", rests);
     stages.add(
-        view.backdrop({courtBehind(s, 12), near(Node{paving(), columnDrums()}), wear(s), near(drumWeight())},
+        view.backdrop({courtBehind(s, 12), softGround(s), near(columnDrums()), wear(s), near(drumWeight())},
                       closeAir("drum air")));
     stages.add(view.sprite(crackClose(s, true))).frame(1);
     stages.flipbook(2, levers - 1, 5, [&](double share) {

@@ -80,7 +80,8 @@ Symbol nicheCloseUp() {
     const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
     Symbol stages(cleaned);
     stages.label("a1", 1).label("1", pours).label("a2", cleaned);
-    stages.add(view.backdrop({courtBehind(s, 12), near(backWall())}, closeAir("niche air")));
+    stages.add(view.backdrop({courtBehind(s, 12), near(backWall()).filtered(blur(1.2, .05))},
+                             closeAir("niche air")));
     stages.add(view.sprite(near(niche(Niche::Crusted)))).frame(1);
     stages.flipbook(2, pours - 1, 5, [&](double share) {
         return view.sprite({near(niche(Niche::Crusted)), bowl(s, share)});

@@ -239,6 +239,17 @@ Node hallGlimpse() {
             rect({p.x - 3, p.y, p.width + 6, 8}, linear({{0, "#4a2616"}, {1, "#8a5232"}}, rightwards)),
             rect(p, linear({{0, "#000000", .6}, {.5, "#000000", .1}, {1, "#000000", 0}}))};
     }
+    // The hall's flags run away from the eye: joints converging far down it, and rows closing up.
+    Node floorJoints;
+    const Point far{through.x + 90, horizon - 4};
+    for (double x = through.x - 120; x < through.right() + 160; x += 34)
+        floorJoints +=
+            line(segment({x, drums + 10}, between(far, {x, drums + 10}, .15)), "#120a06", 1).opacity(.6);
+    for (double t = .12; t < 1; t += t * .45)
+        floorJoints += line(segment({through.x - 40, horizon + (drums + 10 - horizon) * t},
+                                    {through.right() + 40, horizon + (drums + 10 - horizon) * t}),
+                            "#120a06", .9)
+                           .opacity(.5);
     const Node hall{
         farWall,
         // Its floor, warm where the noon shaft strikes it, darker towards us.
@@ -247,6 +258,7 @@ Node hallGlimpse() {
                       {through.right() + 40, horizon},
                       {through.x - 40, horizon + 6}}),
              linear({{0, "#7a4a2a"}, {.5, "#2e1a0e"}, {1, "#120a06"}})),
+        floorJoints,
         glow({through.x + 80, horizon + 30}, {80, 22}, "#f0b070", .8),
         glow({through.x + 84, horizon + 32}, {42, 10}, "#fff0d0", 1),
         pillars,
