@@ -159,11 +159,19 @@ Node crustSheet(Random& random, Rect mouth) {
             oval(at, {r, r * .8},
                  radial({{0, "#fbfaf2"}, {.5, "#d4d0be", .9}, {1, "#8a8674", 0}}, {.centre = {.65, .3}}));
     }
-    for (double u = .05; u < 1; u += random.between(.08, .13)) {
-        const Point at = inMouth(mouth, u, 1 + random.between(-.02, .04));
-        const double r = mouth.width * random.between(.05, .08);
-        drawn += oval(at, {r, r * .75},
-                      radial({{0, "#f4f2e6"}, {.55, "#d6d2c0"}, {1, "#8a8674"}}, {.centre = {.62, .3}}));
+    // The foot: heavy drip-lobes of uneven size, each swelling down from the sheet to a rounded end.
+    for (double u = .04; u < 1; u += random.between(.07, .16)) {
+        const double r = mouth.width * random.between(.035, .075),
+                     drop = mouth.height * random.between(.08, .18);
+        const Point at = inMouth(mouth, u, .96 + random.between(-.03, .05));
+        const Path lobe =
+            Path(at + Point{-r, -drop})
+                .curveTo(at + Point{-r * 1.1, -drop * .3}, at + Point{-r * .9, r * .6}, at + Point{0, r * .7})
+                .curveTo(at + Point{r * .9, r * .6}, at + Point{r * 1.1, -drop * .3}, at + Point{r, -drop})
+                .close();
+        // It grows out of the sheet without a seam: its top fades into it.
+        drawn += fill(lobe, linear({{0, "#b8b4a4", 0}, {.45, "#b8b4a4", .9}, {1, "#6e6a5c", 1}}));
+        drawn += glow(at + Point{r * .3, -r * .1}, {r * .45, r * .4}, "#f4f0e2", .7);
     }
     // Rust and grey run down it from the wall above, and the wet darkens its foot.
     for (int i = 0; i < 6; ++i) {
@@ -200,7 +208,7 @@ Node lizardTail(Rect mouth) {
     for (std::size_t i = 0; i < course.size(); ++i) {
         const Point ahead = course[std::min(i + 1, course.size() - 1)] - course[i ? i - 1 : 0];
         const double length = std::max(.01, distance({}, ahead));
-        const Point across = Point{-ahead.y, ahead.x} * (mouth.height * .05 * (1 - .85 * i / 14.0) / length);
+        const Point across = Point{-ahead.y, ahead.x} * (mouth.height * .055 * (1 - .85 * i / 14.0) / length);
         upper.push_back(course[i] + across);
         lower.push_back(course[i] - across);
     }
@@ -212,8 +220,9 @@ Node lizardTail(Rect mouth) {
             line(segment(between(upper[i], lower[i], .15), between(upper[i], lower[i], .85)), "#3a3e34", .25)
                 .opacity(.6);
     const Path tail = polygon(outline);
-    return Node{fill(tail, "#7e8474"), Node{marks}.clipped(tail),
-                line(polyline(lower), "#c8ccb8", .35).opacity(.7), line(polyline(upper), "#2a2e26", .3)}
+    return Node{fill(tail, linear({{0, "#a8ac98"}, {.5, "#6e7464"}, {1, "#3a3e34"}})),
+                Node{marks}.clipped(tail), line(polyline(lower), "#c8ccb8", .35).opacity(.7),
+                line(polyline(upper), "#2a2e26", .3)}
         .filtered(castShadow({.offset = {-1, 1.2}, .softness = .8, .strength = .7}));
 }
 
@@ -292,6 +301,7 @@ Node niche(Niche state) {
              "#e8ecd8", 1)
             .opacity(.5),
     };
+    drawn += line(segment(mouth.point(-.05, 1.04), mouth.point(1.05, 1.04)), tone(basalt, .45), 1.4);
     if (state == Niche::Crusted) {
         // The lizard's tail is all that shows, curled out of the crust over the sill.
         drawn += nicheCrust(0);
@@ -313,7 +323,7 @@ Node niche(Niche state) {
                     .at(at);
         }
     }
-    drawn += line(segment(mouth.point(-.05, 1.04), mouth.point(1.05, 1.04)), tone(basalt, .45), 1.4);
+
     return drawn;
 }
 
