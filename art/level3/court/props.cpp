@@ -477,11 +477,11 @@ Node basinFoot() {
     const Path footOutline = lathe(foot);
     const Path plinth = lathe({{0, footRadius + 26}, {3, footRadius + 27}, {10, footRadius + 25}});
     const Path plinthTop = polygon(basinArc(footRadius + 25, 10, 0, 360, 8));
-    const Paint round = linear({{0, "#0c1410", .75},
-                                {.25, "#0c1410", .3},
-                                {.66, "#fff0c0", .2},
-                                {.82, "#fff0c0", .06},
-                                {1, "#0c1410", .45}},
+    const Paint round = linear({{0, "#0a100c", .88},
+                                {.3, "#0a100c", .4},
+                                {.68, "#fff0c0", .28},
+                                {.84, "#fff0c0", .08},
+                                {1, "#0a100c", .55}},
                                rightwards);
     const Node carved =
         scales({-footRadius * 1.6, -footTop + 1, footRadius * 3.2, footTop - 13}, 13, tone(basalt, .08),
@@ -490,7 +490,7 @@ Node basinFoot() {
                    return camera({basinMiddle.x + r * std::sin(turn), h, basinMiddle.z - r * std::cos(turn)});
                });
     Node mossAtFoot;
-    for (double degrees : {190., 215., 240., 330.})
+    for (double degrees : {218., 246., 300.})
         mossAtFoot +=
             mossPatch(random, basinPoint(footRadius + 24, 11, degrees), {random.between(10, 18), 4});
     return {
@@ -541,20 +541,20 @@ Node basinBowl(double level) {
                })
             .clipped(bowlWall()),
         fill(bowlWall(),
-             linear({{0, "#0c1410", .55}, {.35, "#0c1410", .05}, {.75, "#fff0c0", .18}, {1, "#0c1410", .35}},
+             linear({{0, "#0a100c", .75}, {.35, "#0a100c", .12}, {.75, "#fff0c0", .26}, {1, "#0a100c", .45}},
                     rightwards)),
         fill(bowlWall(), linear({{0, "#0c1410", 0}, {.6, "#0c1410", .1}, {1, "#0c1410", .55}})),
         // The thick rim rolls out over the wall in a heavy lip, lit along its top, and throws a band of
         // shade on the scales under it.
-        fill(lathe({{rimHeight - 14, basinRadius - 2}, {rimHeight - 10, basinRadius + 4}}),
-             linear({{0, "#0a100c", .45}, {1, "#0a100c", 0}})),
+        fill(lathe({{rimHeight - 16, basinRadius - 3}, {rimHeight - 10, basinRadius + 4}}),
+             linear({{0, "#0a100c", 0}, {1, "#0a100c", .75}})),
         shape(lathe({{rimHeight - 10, basinRadius + 2},
                      {rimHeight - 7, basinRadius + 5},
                      {rimHeight - 3, basinRadius + 6},
                      {rimHeight, basinRadius + 5}}),
               linear({{0, tone(basalt, -.2)}, {.5, tone(basalt, .1)}, {1, tone(basalt, .35)}}), .5),
         fill(lathe({{rimHeight - 10, basinRadius + 2}, {rimHeight, basinRadius + 5}}),
-             linear({{0, "#0c1410", .6}, {.3, "#0c1410", .15}, {.7, "#fff0c0", .22}, {1, "#0c1410", .3}},
+             linear({{0, "#0a100c", .75}, {.3, "#0a100c", .2}, {.72, "#fff0c0", .32}, {1, "#0a100c", .4}},
                     rightwards)),
         fill(polygon(basinArc(basinRadius + 5, rimHeight, 0, 360, 8)), face(tone(basalt, .25))),
     };
