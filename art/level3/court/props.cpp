@@ -758,32 +758,54 @@ Node bonesHeap() {
     const Point leg = legBoneOnStage();
     Node heap{glow(leg + Point{20, -14}, {170, 40}, "#0a0c08", .55)};
     // Earth and leaf litter banked behind, where the ribs come out of it: a lumpy mound, dark in its hollows.
-    std::vector<Point> mound{leg + Point{-120, -2}};
-    for (double x = -110; x <= 130; x += 12)
-        mound.push_back(leg + Point{x, -8 - 26 * std::sin((x + 120) / 250 * 3.14159265) + random.spread(4)});
-    mound.push_back(leg + Point{136, -2});
-    mound.push_back(leg + Point{40, 2});
-    heap += fill(polygon(mound), linear({{0, "#4e4230"}, {.5, "#362c1e"}, {1, "#221c14"}}))
-                .filtered(grain({.frequency = {.3, .3}, .strength = .3, .octaves = 2}));
+    const auto drift = [&](double from, double to, double low, double high) {
+        // A bank of earth with a lumpy top that the sun catches, fading into the ground at its foot.
+        std::vector<Point> top;
+        for (double x = from; x <= to; x += 9)
+            top.push_back(leg +
+                          Point{x, low + (high - low) * std::sin((x - from) / (to - from) * 3.14159265) +
+                                       random.spread(3.5)});
+        std::vector<Point> outline = top;
+        for (double x = to; x >= from; x -= 20)
+            outline.push_back(leg + Point{x, low + 4 + random.spread(2)});
+        Node litter;
+        for (int i = 0; i < 14; ++i) {
+            const Point at = top[std::size_t(random.whole(1, int(top.size()) - 2))] +
+                             Point{random.spread(4), random.between(1, 5)};
+            litter += oval(at, {random.between(2, 4), random.between(.8, 1.5)},
+                           mix("#6a4a20", "#a07a3a", random.between(0, 1)))
+                          .rotated(random.spread(30));
+        }
+        return Node{fill(polygon(outline), linear({{0, "#5a4a34"}, {.35, "#3a2e1e"}, {1, "#221c14", .0}})),
+                    line(polyline(top), "#8a7452", .8).at(.6, .8).opacity(.35), litter}
+            .filtered(grain({.frequency = {.3, .3}, .strength = .3, .octaves = 2}));
+    };
+    heap += drift(-120, 136, -4, -30);
     // Ribs curving up out of the earth, a cage with its far ones lower, two broken short.
     const double heights[] = {40, 54, 60, 34, 50, 38}, leans[] = {30, 26, 20, 14, 10, 6};
     for (int i = 0; i < 6; ++i)
         heap +=
             rib(random, leg + Point{-80 + i * 17 + random.spread(3), -16 - i * 1.5}, heights[i], leans[i]);
     // The old root the leg bone lies across, coming out of the earth on the left and diving under the flags.
-    const Path under = Path(leg + Point{-40, -12})
-                           .curveTo(leg + Point{-10, 0}, leg + Point{20, 12}, leg + Point{60, 34})
-                           .lineTo(leg + Point{70, 30})
-                           .curveTo(leg + Point{30, 6}, leg + Point{0, -8}, leg + Point{-30, -16})
+    const Path under = Path(leg + Point{-46, -10})
+                           .curveTo(leg + Point{-10, -6}, leg + Point{10, 20}, leg + Point{62, 36})
+                           .lineTo(leg + Point{70, 29})
+                           .curveTo(leg + Point{24, 12}, leg + Point{-4, -16}, leg + Point{-40, -20})
                            .close();
-    heap += Node{fill(under,
-                      linear({{0, tone(rootBark, .3)}, {.5, rootBark}, {1, tone(rootBark, -.5)}}, {.5, -1})),
-                 line(Path(leg + Point{-36, -13})
-                          .curveTo(leg + Point{-6, -3}, leg + Point{24, 8}, leg + Point{64, 31}),
-                      tone(rootBark, -.6), .6)
-                     .opacity(.7),
-                 line(under, "#1a140c", .5)}
-                .filtered(castShadow({.offset = {-3, 3}, .softness = 2, .strength = .6}));
+    heap +=
+        Node{fill(under,
+                  linear({{0, tone(rootBark, -.05)}, {.45, tone(rootBark, -.3)}, {1, tone(rootBark, -.65)}},
+                         {.5, -1})),
+             line(Path(leg + Point{-42, -16})
+                      .curveTo(leg + Point{-8, -11}, leg + Point{16, 14}, leg + Point{66, 33}),
+                  tone(rootBark, .2), 1.6)
+                 .opacity(.5),
+             line(Path(leg + Point{-36, -13})
+                      .curveTo(leg + Point{-6, -3}, leg + Point{24, 8}, leg + Point{64, 31}),
+                  tone(rootBark, -.6), .6)
+                 .opacity(.7),
+             line(under, "#1a140c", .5)}
+            .filtered(castShadow({.offset = {-3, 3}, .softness = 2, .strength = .6}));
     for (int i = 0; i < 18; ++i)
         heap += oval(leg + Point{random.between(-100, 120), random.between(-30, -6)},
                      {random.between(2, 4), random.between(.8, 1.6)},
@@ -823,12 +845,7 @@ Node bonesHeap() {
             .filtered(castShadow({.offset = {-4, 3}, .softness = 2.5, .strength = .6}))
             .at(leg + Point{60, -36});
     // The earth still holds the jaw's lower edge.
-    heap += fill(Path(leg + Point{-10, -22})
-                     .curveTo(leg + Point{40, -30}, leg + Point{90, -28}, leg + Point{130, -22})
-                     .lineTo(leg + Point{130, -14})
-                     .lineTo(leg + Point{-10, -14})
-                     .close(),
-                 linear({{0, "#3a3022"}, {1, "#2a2218"}}));
+    heap += drift(-6, 128, -14, -24);
     return heap;
 }
 
