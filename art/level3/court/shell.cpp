@@ -526,7 +526,7 @@ Node paving() {
     }
     // Moss creeping out of the joints, thickest by the walls.
     Node mossy;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 130; ++i) {
         const double x = random.between(leftX, rightX), z = random.between(nearZ, backWallZ);
         const double nearWall = std::min({x - leftX, rightX - x, backWallZ - z}) < 80 ? 1.8 : 1;
         mossy += mossPatch(
@@ -538,9 +538,6 @@ Node paving() {
     const Point from{landing.x, landing.z}, to{runnelEnd.x, runnelEnd.z};
     const Point along = (to - from) * (1 / distance(from, to)), across{-along.y * 9, along.x * 9};
     const Path runnel = ground(polygon({from - across, from + across, to + across, to - across}));
-    const Path nearLip =
-        ground(polygon({from - across, from - across * 1.5, to - across * 1.5, to - across}));
-    const Path farLip = ground(polygon({from + across, from + across * 1.5, to + across * 1.5, to + across}));
     Node leaves;
     for (int i = 0; i < 80; ++i) {
         const Point at = camera({random.between(leftX, rightX), 0, random.between(nearZ, backWallZ)});
@@ -552,15 +549,16 @@ Node paving() {
         Node{stones}.filtered(grain({.frequency = {.09, .14}, .strength = .2, .octaves = 2})),
         // Softened a little, so that enlarged it stays a cushion and never turns to beads.
         Node{mossy}.filtered(blur(.35)),
-        // Its far wall faces the eye and catches the light; a skin of wet lies along its floor.
-        fill(runnel, linear({{0, "#3a4a42"}, {.45, "#1e2a26"}, {1, "#141c1a"}})),
-        fill(ground(polygon({from - across * .3, from + across * .3, to + across * .3, to - across * .3})),
-             "#9ab4b4")
-            .opacity(.3),
-        fill(farLip, tone(basalt, .12)),
-        fill(nearLip, tone(basalt, -.2)),
-        fill(ground(ring(to, {15, 13})), "#2a3630"),
-        fill(ground(ring(to, {11, 9})), "#060a0a"),
+        // Cut into the flags: its far wall faces the eye and takes a little light, its floor is dark and
+        // wet, and it ends in a plain round drain hole.
+        Node{fill(runnel, linear({{0, "#46524a"}, {.3, "#26302c"}, {1, "#10181a"}})),
+             fill(ground(polygon(
+                      {from - across * .15, from + across * .15, to + across * .15, to - across * .15})),
+                  "#9ab4b4")
+                 .opacity(.22),
+             line(ground(segment(from - across, to - across)), tone(basalt, .35), .9).opacity(.5),
+             fill(ground(ring(to, {12, 10})), radial({{0, "#020404"}, {.8, "#0a1210"}, {1, "#1e2824"}}))}
+            .filtered(grain({.frequency = {.2, .2}, .strength = .25, .octaves = 2})),
         leaves,
         floorRoots(),
     };
