@@ -613,16 +613,32 @@ Node basinBowl(double level) {
         // Drained: the wet inside, the bung gone from the drain, and leaves on the bottom.
         const Path floor = polygon(basinArc(inner - 16, rimHeight - bowlDepth + 4, 0, 360, 10));
         Node leaves;
-        for (int i = 0; i < 14; ++i)
-            leaves += oval(
-                basinPoint(random.between(0, inner - 22), rimHeight - bowlDepth + 4, random.between(0, 360)),
-                {random.between(3, 6), random.between(1, 2)},
-                mix("#6a4a20", "#8a6a30", random.between(0, 1)));
-        bowl += Node{fill(innerTop, linear({{0, "#1a2420"}, {.6, "#3a4a42"}, {1, "#4a5a50"}})),
-                     fill(floor, "#2a3430"),
-                     oval(basinPoint(0, rimHeight - bowlDepth + 4, 0), {4, 1.5}, "#050807"), leaves,
-                     glow(basinPoint(inner * .6, rimHeight - 10, 300), {30, 6}, "#c8d8d0", .2)}
-                    .clipped(innerTop);
+        for (int i = 0; i < 16; ++i) {
+            // Wet dead leaves stuck flat to the bottom, dark and glossy.
+            // On the far part of the bottom that shows over the near rim, and a few stuck to the far wall.
+            const bool onWall = i % 3 == 0;
+            const Point at =
+                onWall ? basinPoint(inner - 3, rimHeight - random.between(7, 14), random.between(30, 150))
+                       : basinPoint(random.between(30, inner - 18), rimHeight - bowlDepth + 4,
+                                    random.between(25, 155));
+            const Colour c = mix("#4a3018", "#7a5428", random.between(0, 1));
+            leaves += Node{fill("M-7 0 C-4 -3 3 -3.2 7 0 C3 3 -4 3 -7 0 Z", c),
+                           line("M-7 0 L7 0", tone(c, -.5), .4),
+                           line("M-4 -1 C-1 -1.8 2 -1.8 4 -1", "#e8e0c8", .3).opacity(.6)}
+                          .rotated(random.spread(80))
+                          .scaled(random.between(.8, 1.2), .42)
+                          .at(at);
+        }
+        bowl +=
+            Node{fill(innerTop, linear({{0, "#1a2420"}, {.6, "#3a4a42"}, {1, "#4a5a50"}})),
+                 // The far inside wall, dark and wet, with the line where the water stood.
+                 line(polyline(basinArc(inner - 1, rimHeight - 2, 15, 165, 10)), "#0a100c", 2).opacity(.6),
+                 line(polyline(basinArc(inner - 2, rimHeight - 5, 20, 160, 10)), "#c8d8d0", .5).opacity(.35),
+                 fill(floor, radial({{0, "#3a463e"}, {1, "#1e2824"}})),
+                 glow(basinPoint(inner * .3, rimHeight - bowlDepth + 4, 60), {30, 4}, "#c8d8d0", .25),
+                 oval(basinPoint(0, rimHeight - bowlDepth + 4, 0), {4, 1.5}, "#050807"), leaves,
+                 glow(basinPoint(inner * .6, rimHeight - 10, 300), {30, 6}, "#c8d8d0", .2)}
+                .clipped(innerTop);
         // While it drains, the black water stands lower and narrower in the bowl.
         if (level > 0) {
             const double height = rimHeight - (1 - level) * (bowlDepth - 6),
