@@ -42,10 +42,12 @@ Node juiceRun(const Shot& s, double share, double stream) {
             mouth.height * (.2 + 1.05 * share * random.between(.55, 1)) * (1 - std::abs(u - .55) * .6);
         const double w = random.between(10, 22);
         std::vector<Point> left, right;
+        const double start = mouth.y + mouth.height * random.between(-.07, -.02);
         for (int i = 0; i <= 10; ++i) {
-            const double t = i / 10.0, y = mouth.y - mouth.height * .08 + reach * t;
+            const double t = i / 10.0, y = start + reach * t;
             const double x = mouth.x + mouth.width * u + 8 * std::sin(t * 5 + k) + random.spread(1.5);
-            const double half = w * (.55 + .45 * std::sin(t * 7 + k * 2)) * (1 - .5 * t) / 2 + 2;
+            const double half = (w * (.55 + .45 * std::sin(t * 7 + k * 2)) * (1 - .5 * t) / 2 + 2) *
+                                std::min(1.0, .3 + t * 4);
             left.push_back({x - half, y});
             right.push_back({x + half, y});
         }
@@ -54,22 +56,32 @@ Node juiceRun(const Shot& s, double share, double stream) {
         outline.insert(outline.end(), right.rbegin(), right.rend());
         run += fill(polygon(outline), linear({{0, juice, .85}, {.7, "#b8283a", .7}, {1, "#d04050", .55}}));
         run += line(polyline(right), "#f07080", 1.2).opacity(.5);
-        // Froth along the run's front and where it crosses the ridges.
-        const int bubbles = int(6 + 14 * share);
-        for (int b = 0; b < bubbles; ++b) {
-            const double t = random.between(.55, 1.05);
-            const Point at = between(left[std::min(10, int(t * 10))], right[std::min(10, int(t * 10))],
-                                     random.between(0, 1)) +
-                             Point{random.spread(6), random.spread(4)};
-            const double r = random.between(1.5, 5.5) * (.5 + share);
-            froth += oval(at, {r, r * .9},
-                          radial({{0, "#fff4f4"}, {.6, "#f4b4bc"}, {1, "#c85060"}}, {.centre = {.4, .3}}));
-            froth += dot(at + Point{-r * .35, -r * .35}, r * .25, white);
+        // Where it bites the lime it froths: a pale pink foam of fine bubbles along the run's front.
+        const int patches = int(2 + 4 * share);
+        for (int b = 0; b < patches; ++b) {
+            const double t = random.between(.5, 1);
+            const std::size_t at = std::size_t(std::min(10, int(t * 10)));
+            const Point middle = between(left[at], right[at], random.between(.2, .8));
+            const double size = random.between(8, 15) * (.6 + share);
+            Node foam{glow(middle, {size * 1.2, size * .8}, "#f8d8dc", .8)};
+            for (int k2 = 0; k2 < 14; ++k2) {
+                const Point p = middle + Point{random.spread(size), random.spread(size * .6)};
+                const double r = random.between(.8, 2.2);
+                foam +=
+                    oval(p, {r, r}, radial({{0, "#fff0f2", .9}, {.7, "#f0b8c0", .7}, {1, "#b84858", .9}}));
+                foam += dot(p + Point{-r * .3, -r * .3}, r * .28, "#ffffff");
+            }
+            froth += foam;
         }
     }
-    if (stream > 0)
-        run += line(Path(lip + Point{60, 0}).curveTo(lip + Point{30, 10}, lip + Point{10, 40}), juice,
-                    10 * stream);
+    // The film of juice where it first spreads from the bowl's lip across the top of the crust.
+    run += fill(Path(lip + Point{-mouth.width * .48, 14})
+                    .curveTo(lip + Point{-mouth.width * .2, 0}, lip + Point{mouth.width * .2, -2},
+                             lip + Point{mouth.width * .44, 12})
+                    .curveTo(lip + Point{mouth.width * .2, 50}, lip + Point{-mouth.width * .2, 56},
+                             lip + Point{-mouth.width * .48, 14})
+                    .close(),
+                radial({{0, juice, .9}, {.75, juice, .75}, {1, juice, 0}}));
     return Node{run, froth}.clipped(
         Path(Rect{mouth.x - 30, mouth.y - 60, mouth.width + 200, mouth.height + 90}));
 }

@@ -255,7 +255,7 @@ Node crust(Random& random, Rect mouth, double fallen) {
                 polygon({corner[i][k], corner[i + 1][k], corner[i + 1][k + 1], corner[i][k + 1]});
             const double letGo = .1 + .45 * k / down + random.between(0, .2);
             const double share = std::clamp((fallen - letGo) / .35, 0.0, 1.0);
-            seams += line(cell, "#3a3a30", .5).opacity(std::min(1.0, fallen * 6) * .7);
+            seams += line(cell, "#3a3a30", .4).opacity(std::min(1.0, fallen * 6) * .45);
             if (share >= 1)
                 continue;
             const Point middle = between(corner[i][k], corner[i + 1][k + 1]);
