@@ -67,12 +67,12 @@ Node drum(int index) {
              linear({{0, "#f8f0c0", .25}, {.3, "#f8f0c0", 0}, {.6, "#0c1410", .15}, {1, "#0c1410", .75}})),
         // Its broken end, rough where it cracked from the next drum.
         Node{fill(end,
-                  radial({{0, tone(c, .12)}, {.7, tone(c, -.15)}, {1, tone(c, -.4)}}, {.centre = {.6, .3}})),
+                  radial({{0, tone(c, .38)}, {.7, tone(c, .12)}, {1, tone(c, -.2)}}, {.centre = {.6, .3}})),
              // Rough and pitted where it broke, darker towards the gap at its foot.
              fill(end, "#2a3430")
                  .filtered(grain({.frequency = {.35, .35}, .strength = .5, .octaves = 2}))
-                 .opacity(.45),
-             fill(end, linear({{0, "#0a100c", 0}, {.6, "#0a100c", .15}, {1, "#0a100c", .6}}))}
+                 .opacity(.3),
+             fill(end, linear({{0, "#0a100c", 0}, {.6, "#0a100c", .08}, {1, "#0a100c", .4}}))}
             .clipped(end),
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
