@@ -16,7 +16,7 @@ Shot basinShot() {
 }
 
 Point spoutAt(const Shot& s) {
-    return enlarged(camera({basinMiddle.x, 14, basinMiddle.z - footRadius - 6}), s);
+    return enlarged(camera(spoutMouth()), s);
 }
 
 /// The pole thrust down into the water: 0 poised above, 1 rammed to the drain, 2 drawn out again.
@@ -54,39 +54,42 @@ Node gush(const Shot& s, double flow) {
     if (flow <= 0)
         return {};
     const Point spout = spoutAt(s);
-    const double w = 12 * flow, reach = 30 * flow;
-    const Point land = spout + Point{8 + reach * .3, 160};
-    const Path jet =
-        Path(spout + Point{-w, 2})
-            .curveTo(spout + Point{-w + reach * .2, 30}, land + Point{-w * .8, -90},
-                     land + Point{-w * 1.2, 0})
-            .lineTo(land + Point{w * 1.2, 0})
-            .curveTo(land + Point{w * .8, -90}, spout + Point{w + reach * .4, 30}, spout + Point{w, 2})
-            .close();
+    const double w = 7 * flow + 2, reach = 24 * flow;
+    const Point land = enlarged(camera(spoutLanding()), s) + Point{reach * .4, 0};
+    const double drop = land.y - spout.y;
+    // It leaves the lip nearly level, then falls.
+    const Point out = spout + Point{reach + 10, 2}, fall = land + Point{0, -drop * .55};
+    const Path jet = Path(spout + Point{0, -w})
+                         .curveTo(out + Point{w * .5, -w}, fall + Point{w, 0}, land + Point{w * 1.4, 0})
+                         .lineTo(land + Point{-w * 1.4, 0})
+                         .curveTo(fall + Point{-w, 0}, out + Point{-w * .5, w}, spout + Point{0, w})
+                         .close();
     Random random("gush");
     Node streaks;
     for (int i = 0; i < 7; ++i) {
         const double x = random.spread(w * .8);
-        streaks += line(Path(spout + Point{x, 6}).curveTo(land + Point{x * .8, -90}, land + Point{x, -6}),
-                        white, random.between(.8, 2))
-                       .opacity(.5);
+        streaks +=
+            line(
+                Path(spout + Point{0, x}).curveTo(out + Point{0, x}, fall + Point{x, 0}, land + Point{x, -4}),
+                white, random.between(.8, 2))
+                .opacity(.5);
     }
     // Where it lands the water breaks white and runs on down the channel.
     Node splash;
     for (int i = 0; i < 8; ++i)
-        splash += glow(land + Point{random.spread(26), random.between(-6, 8)},
-                       {random.between(6, 14), random.between(3, 6)}, "#f0f8f8", .8 * flow);
-    const Node running{fill(
-        polygon({land + Point{-14, 0}, land + Point{16, 0}, land + Point{34, 200}, land + Point{-4, 200}}),
-        linear({{0, "#a8c8cc", .7 * flow}, {1, "#a8c8cc", .2 * flow}}))};
-    return {running,
-            fill(jet, linear({{0, "#c8dcdc", .85}, {.5, "#6a8a90", .75}, {1, "#e0ecec", .85}}, rightwards)),
+        splash += glow(land + Point{random.spread(20), random.between(-5, 6)},
+                       {random.between(5, 12), random.between(3, 5)}, "#f0f8f8", .8 * flow);
+    const Point end = enlarged(camera(runnelEnd), s);
+    const Point along = (end - land) * (1 / std::max(1.0, distance(land, end)));
+    const Point side{-along.y * 10, along.x * 10};
+    const Node running{fill(polygon({land + side, land - side, end - side * .7, end + side * .7}),
+                            linear({{0, "#b8d4d8", .75 * flow}, {1, "#a8c8cc", .25 * flow}}))};
+    return {running, fill(jet, linear({{0, "#e0ecec", .9}, {.5, "#7a9aa0", .75}, {1, "#c8dcdc", .85}})),
             Node{streaks}.clipped(jet), splash};
 }
 
 Node wetRunnel(const Shot& s, double wet) {
-    const Point spout = spoutAt(s);
-    return glow(spout + Point{20, 200}, {50, 60}, "#a8c8c8", .3 * wet);
+    return glow(enlarged(camera(spoutLanding()), s) + Point{20, 40}, {50, 60}, "#a8c8c8", .3 * wet);
 }
 
 Symbol basinCloseUp() {
@@ -95,7 +98,7 @@ Symbol basinCloseUp() {
     const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
     Symbol stages(drained);
     stages.label("a1", 1).label("p1", rams).label("p2", gushes).label("a2", drained);
-    stages.add(view.backdrop({courtBehind(s, 6), near(Node{paving(), basinFoot()})}, closeAir("basin air")));
+    stages.add(view.backdrop({courtBehind(s, 12), softGround(s), near(basinFoot())}, closeAir("basin air")));
     stages.add(view.sprite(near(basinBowl(1)))).frame(1);
     stages.flipbook(2, rams - 1, 5, [&](double share) {
         return view.sprite({near(basinBowl(1)), poleIn(s, share), swirl(s, 0, share * .3)});

@@ -44,8 +44,9 @@ Symbol bonesCloseUp() {
     const auto near = [&](const Node& drawing) { return enlarged(drawing, s); };
     Symbol stages(rests);
     stages.label("a1", 1).label("p1", falls).label("a2", rests);
-    stages.add(view.backdrop({courtBehind(s, 5), near(Node{paving(), bonesHeap(), figRoots()})},
-                             closeAir("bones air")));
+    stages.add(view.backdrop(
+        {courtBehind(s, 12), softGround(s), near(figRoots()).filtered(blur(1.2)), near(bonesHeap())},
+        closeAir("bones air")));
     stages.add(view.sprite(near(legBone(0)))).frame(1);
     stages.flipbook(2, falls - 1, 5, [&](double share) {
         return view.sprite({near(legBone(0)), stoneAt(s, share)});

@@ -31,6 +31,10 @@ Node courtBehind(const Shot& shot, double softness) {
     return outOfFocus(enlarged(Node{court, hallGlimpse()}, shot), tone(basalt, -.3), softness);
 }
 
+Node softGround(const Shot& shot, double softness) {
+    return enlarged(paving(), shot).filtered(blur(softness, .05));
+}
+
 Node closeAir(std::string_view name) {
     Random random(name);
     const Rect c = closeUp;

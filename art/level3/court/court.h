@@ -25,7 +25,10 @@ inline constexpr int stepCount = 10;
 inline constexpr double nicheX = -30, nicheSill = 110, nicheWidth = 130, nicheHeight = 110;
 /// The basin on its foot, in the middle of the court.
 inline constexpr Position basinMiddle{-30, 0, 640};
-inline constexpr double basinRadius = 88, rimHeight = 76, bowlDepth = 22, footRadius = 46;
+inline constexpr double basinRadius = 88, rimHeight = 76, bowlDepth = 22, footRadius = 56;
+/// The spout low on the foot's sunny front, and the runnel that carries its water off across the flags.
+inline constexpr double spoutHeight = 20, spoutTurn = 300;
+inline constexpr Position runnelEnd{70, 0, 420};
 /// The fallen column, its drums lying in a row across the court, left of the basin.
 inline constexpr double drumZ = 420, drumRadius = 38, drumLength = 58;
 inline constexpr double drumLeft[] = {-370, -296, -222, -148};
@@ -77,6 +80,8 @@ Rect nicheOnStage();
 /// The lizard lying loose in the clean niche.
 Node lizardInNiche();
 Node columnDrums();
+/// The drums' round and their weight on the flags, stronger than the room needs, for the close views.
+Node drumWeight();
 /// The cracked drum's crack, with the beetle wedged in it or gone.
 Node drumCrack(bool beetle);
 /// The crack's outline round its middle, in the room's units.
@@ -86,6 +91,9 @@ Node beetleOnPaving();
 Point crackOnStage();
 enum class Basin { Full, Drained };
 Node basinFoot();
+/// The spout's mouth, and where in the runnel its jet lands.
+Position spoutMouth();
+Position spoutLanding();
 Node basinBowl(Basin state);
 /// The bowl with its water at a share of its depth: 1 brimming, 0 drained.
 Node basinBowl(double level);
@@ -130,6 +138,8 @@ Rect enlarged(Rect area, const Shot& shot);
 View closeUpView(const Shot& shot);
 /// The court about the thing, softened, without what the player changes.
 Node courtBehind(const Shot& shot, double softness);
+/// The flags about the thing, a little out of focus, so that the eye goes to the thing itself.
+Node softGround(const Shot& shot, double softness = 2.5);
 /// Fine motes turning in the sun across the window.
 Node closeAir(std::string_view name);
 

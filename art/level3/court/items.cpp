@@ -23,17 +23,31 @@ Node poleItem() {
     Node pole{line(segment(from, to), tube("#7a6244", across), 8),
               line(segment(from + across * 1.8, to + across * 1.8), "#a8906a", 1.2).opacity(.6)};
     // Where the bark has split and peeled, the pale dead wood shows in long scars with ragged edges.
-    for (int i = 0; i < 8; ++i) {
-        const Point at = between(from, to, random.between(.06, .92)) + across * random.between(0, 2);
-        const double length = random.between(3, 7), width = random.between(.9, 1.6);
-        const Node scar{oval({}, {length, width}, linear({{0, "#cfc2a0"}, {1, "#9a8662"}}, downwards)),
-                        ovalLine({}, {length, width}, "#3a2c1c", .4),
-                        // A strip of bark lifting off at the scar's end.
-                        fill(Path(Point{length * .6, -width})
-                                 .curveTo({length * 1.3, -width * 2.4}, {length * 1.6, -width * .6}),
-                             "#5a4630")};
+    for (int i = 0; i < 7; ++i) {
+        const Point at = between(from, to, random.between(.08, .9)) + across * random.between(-.5, 2);
+        const double length = random.between(6, 13), width = random.between(.8, 1.5);
+        const Path strip = polygon({{-length, 0},
+                                    {-length * .6, -width * random.between(.7, 1.1)},
+                                    {-length * .1, -width},
+                                    {length * .5, -width * random.between(.6, 1)},
+                                    {length, -.2},
+                                    {length * .4, width * random.between(.7, 1)},
+                                    {-length * .3, width},
+                                    {-length * .8, width * .6}});
+        const Node scar{fill(strip, linear({{0, "#c4b896"}, {1, "#8a7a5a"}}, downwards)),
+                        line(segment({-length * .7, -.2}, {length * .7, .1}), "#9a8a68", .25).opacity(.8),
+                        line(strip, "#3a2c1c", .35).opacity(.8),
+                        // A strip of bark lifting off at the scar's end, its shadow under it.
+                        fill(Path(Point{length * .7, -width})
+                                 .curveTo({length * 1.3, -width * 2.2}, {length * 1.6, -width * .6}),
+                             "#4a3a28")};
         pole += scar.rotated(turn).at(at);
     }
+    // The bark's fine lengthwise furrows.
+    for (double offset : {-2.6, -1., .6, 2.2})
+        pole +=
+            line(segment(from + across * offset + along * 3, to + across * offset - along * 3), "#4a3a28", .3)
+                .opacity(.5);
     for (double share = .1; share < .9; share += random.between(.08, .14))
         pole +=
             line(segment(between(from, to, share) + across * -3.8, between(from, to, share) + across * -1),

@@ -1,6 +1,8 @@
 // The court's carving, overlapping scales like a pine cone's, and the ferns and moss that have taken it.
 #include "art/level3/court/court.h"
 
+#include <algorithm>
+
 namespace level3::art::court {
 
 namespace {
@@ -99,12 +101,24 @@ Node fernFrond(Random& random, double length, double heading, Colour colour) {
 }
 
 Node mossPatch(Random& random, Point centre, Radii radii) {
-    Node patch{glow(centre, radii, tone(moss, -.2), .9)};
-    const int tufts = int(radii.x * radii.y / 6) + 8;
-    for (int i = 0; i < tufts; ++i) {
-        const Point at = centre + polar({radii.x * random.between(0, .9), radii.y * random.between(0, .9)},
-                                        random.between(0, 360));
-        patch += dot(at, random.between(.4, 1.2), mix(moss, "#a8c060", random.between(0, .6)));
+    // Soft cushions packed together: each a lumpy mound, lit on its upper right and dark where it meets
+    // the stone. No hard dots: enlarged, it must stay velvet.
+    const Colour body = mix(mix(moss, basalt, .3), "#7a9a40", random.between(0, .3));
+    Node patch{
+        glow(centre + Point{-radii.x * .1, radii.y * .3}, {radii.x * 1.1, radii.y * .75}, "#0c140a", .5)};
+    const int mounds = std::clamp(int(radii.x / 5), 2, 6);
+    for (int k = 0; k < mounds; ++k) {
+        const Point middle = centre + Point{random.spread(radii.x * .5), random.spread(radii.y * .35)};
+        const Radii size{radii.x * random.between(.45, .7), radii.y * random.between(.45, .7)};
+        std::vector<Point> outline;
+        for (double degrees = 0; degrees < 360; degrees += 40)
+            outline.push_back(middle +
+                              polar({size.x * random.between(.85, 1.05), size.y * random.between(.8, 1.1)},
+                                    degrees + random.spread(10)));
+        const Colour c = tone(body, random.spread(.12));
+        patch += fill(polygon(outline),
+                      radial({{0, tone(c, .25)}, {.5, c}, {.85, tone(c, -.3)}, {1, tone(c, -.45), .5}},
+                             {.centre = {.62, .3}, .radius = .7}));
     }
     return patch;
 }

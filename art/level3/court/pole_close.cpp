@@ -12,7 +12,8 @@ Symbol poleCloseUp() {
     const View view = closeUpView(s);
     Symbol panel;
     panel.add(
-        view.backdrop({courtBehind(s, 6), enlarged(Node{paving(), columnDrums()}, s)}, closeAir("pole air")));
+        view.backdrop({courtBehind(s, 12), softGround(s), enlarged(Node{columnDrums(), drumWeight()}, s)},
+                      closeAir("pole air")));
     const Point a = enlarged(foot, s), b = enlarged(top, s);
     panel.add("obj1",
               view.thing(enlarged(pole(), s), Rect{std::min(a.x, b.x) - 30, std::min(a.y, b.y) - 30,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace level3::art::court {
 namespace {
@@ -60,7 +61,8 @@ Node weathering(Random& random, const Plane& wall, double left, double right, do
         const Point at = wall(Point{random.between(left, right), -random.between(20, top - 30)});
         const double size = random.between(2, 7);
         marks += glow(at, {size, size * .8}, random.chance(.7) ? lichen : Colour("#b8b890"), .8);
-        marks += dot(at + Point{random.spread(size), random.spread(size)}, size * .35, "#e8a050");
+        marks +=
+            glow(at + Point{random.spread(size), random.spread(size)}, {size * .5, size * .4}, "#e8a050", .7);
     }
     return marks;
 }
@@ -135,12 +137,6 @@ Node forestDepth(Random& random) {
                 fill(polygon({{x, 250}, {x + w, 250}, {x + w * .7 + lean, -10}, {x + lean, -10}}), colour)
                     .opacity(.8 - layer * .1);
         }
-        for (int i = 0; i < 14; ++i) {
-            const Point at{random.between(-60, 1340), random.between(-20, 120 + layer * 30)};
-            trunks += oval(at, {random.between(50, 130), random.between(30, 70)},
-                           mix("#2e4a2a", mist, .55 - layer * .2))
-                          .opacity(.85);
-        }
     }
     return trunks.filtered(blur(5));
 }
@@ -163,6 +159,29 @@ Node leafCluster(Random& random, Point centre, double reach, int count, Colour c
         leaves += figLeaf(random, colour)
                       .rotated(random.between(0, 360))
                       .scaled(scale * random.between(.7, 1.2))
+                      .at(at);
+    }
+    return leaves;
+}
+
+/// Crowns of leaves: clusters scattered over the top of the picture.
+Node foliage(Random& random, int clusters, int leaves, double scale, Colour colour, double lowest) {
+    Node crowns;
+    for (int i = 0; i < clusters; ++i) {
+        const Point at{random.between(-60, 1340), random.between(-20, lowest)};
+        crowns +=
+            leafCluster(random, at, random.between(40, 90), leaves, tone(colour, random.spread(.08)), scale);
+    }
+    return crowns;
+}
+
+Node sunlitLeaves(Random& random) {
+    Node leaves;
+    for (int i = 0; i < 16; ++i) {
+        const Point at{random.between(820, 1120), random.between(-10, 110)};
+        leaves += figLeaf(random, random.chance(.5) ? Colour("#b4c458") : Colour("#98b048"))
+                      .rotated(random.between(0, 360))
+                      .scaled(random.between(.7, 1.1))
                       .at(at);
     }
     return leaves;
@@ -200,26 +219,63 @@ Node hallGlimpse() {
     shown += Path(Rect{0, 0, 1280, jamb.y});
     // The hall's floor runs away towards the eye's level; its far wall stands dark above it.
     const double horizon = camera.vanishingPoint.y + 8;
+    // The hall's far wall: big sandstone blocks in warm half-dark, lit from below by the floor.
+    Node farWall{fill(opening, linear({{0, "#0a0604"}, {.4, "#1e120a"}, {.75, "#4a2a18"}, {1, "#2a180e"}}))};
+    for (double y = through.y + 30; y < horizon; y += 34)
+        farWall +=
+            line(segment({through.x - 40, y}, {through.right() + 40, y - 3}), "#0e0804", 1.2).opacity(.7);
+    for (int k = 0; k < 6; ++k) {
+        const double y = through.y + 30 + k * 34, x = through.x + 10 + (k % 2) * 40;
+        farWall += line(segment({x, y}, {x, y + 34}), "#0e0804", 1).opacity(.6);
+        farWall += line(segment({x + 80, y}, {x + 80, y + 34}), "#0e0804", 1).opacity(.6);
+    }
+    // Two red sandstone pillars standing down the hall, each lit on its side towards the sunlit floor.
+    Node pillars;
+    for (const auto& [x, width, top] : {std::tuple{through.x + 22, 22.0, through.y + 20},
+                                        std::tuple{through.x + 118, 16.0, through.y + 50}}) {
+        const Rect p{x, top, width, horizon + 10 - top};
+        pillars += Node{
+            rect(p, linear({{0, "#2a140c"}, {.55, "#7a4028"}, {.85, "#c87a4a"}, {1, "#5a2e1a"}}, rightwards)),
+            rect({p.x - 3, p.y, p.width + 6, 8}, linear({{0, "#4a2616"}, {1, "#8a5232"}}, rightwards)),
+            rect(p, linear({{0, "#000000", .6}, {.5, "#000000", .1}, {1, "#000000", 0}}))};
+    }
+    // The hall's flags run away from the eye: joints converging far down it, and rows closing up.
+    Node floorJoints;
+    const Point far{through.x + 90, horizon - 4};
+    for (double x = through.x - 120; x < through.right() + 160; x += 34)
+        floorJoints +=
+            line(segment({x, drums + 10}, between(far, {x, drums + 10}, .15)), "#120a06", 1).opacity(.6);
+    for (double t = .12; t < 1; t += t * .45)
+        floorJoints += line(segment({through.x - 40, horizon + (drums + 10 - horizon) * t},
+                                    {through.right() + 40, horizon + (drums + 10 - horizon) * t}),
+                            "#120a06", .9)
+                           .opacity(.5);
     const Node hall{
-        fill(opening, linear({{0, "#0a0806"}, {.5, "#1a120c"}, {1, "#2a1c12"}})),
-        // Far down the hall, a red sandstone pillar against the light.
-        rect({through.x + 28, through.y + 40, 14, horizon - through.y - 30},
-             linear({{0, "#6a4430"}, {1, "#1a100a"}}, rightwards)),
-        fill(polygon({{through.x - 20, drums},
-                      {through.right() + 20, drums - 8},
-                      {through.right() + 20, horizon},
-                      {through.x - 20, horizon + 4}}),
-             linear({{0, "#4a2a1e"}, {.6, "#2e1a12"}, {1, "#1e120c"}})),
-        // Where the noon shaft from the broken roof strikes the floor, and the shaft itself in the dust.
-        glow({through.x + 84, horizon + 40}, {60, 16}, "#f8e0b8", .95),
-        glow({through.x + 84, horizon + 40}, {26, 6}, "#fffaf0", 1),
-        fill(polygon({{through.x + 62, through.y},
+        farWall,
+        // Its floor, warm where the noon shaft strikes it, darker towards us.
+        fill(polygon({{through.x - 40, drums + 10},
+                      {through.right() + 40, drums + 2},
+                      {through.right() + 40, horizon},
+                      {through.x - 40, horizon + 6}}),
+             linear({{0, "#7a4a2a"}, {.5, "#2e1a0e"}, {1, "#120a06"}})),
+        floorJoints,
+        glow({through.x + 80, horizon + 30}, {80, 22}, "#f0b070", .8),
+        glow({through.x + 84, horizon + 32}, {42, 10}, "#fff0d0", 1),
+        pillars,
+        // The shaft itself, in separate streaks through the dust.
+        fill(polygon({{through.x + 56, through.y},
+                      {through.x + 70, through.y},
+                      {through.x + 96, horizon + 32},
+                      {through.x + 76, horizon + 34}}),
+             linear({{0, "#fff4e0", 0}, {.5, "#fff4e0", .22}, {1, "#fff4e0", .5}})),
+        fill(polygon({{through.x + 78, through.y},
                       {through.x + 86, through.y},
-                      {through.x + 104, horizon + 40},
-                      {through.x + 66, horizon + 44}}),
-             linear({{0, "#fff8e8", 0}, {.4, "#fff8e8", .18}, {1, "#fff8e8", .5}})),
-        // The wall's thickness, in shade on the near side of the opening.
-        fill(opening, linear({{0, "#0a0c0a", .9}, {.3, "#0a0c0a", 0}}, rightwards)),
+                      {through.x + 106, horizon + 30},
+                      {through.x + 96, horizon + 31}}),
+             linear({{0, "#fff4e0", 0}, {.5, "#fff4e0", .15}, {1, "#fff4e0", .4}})),
+        // The wall's thickness: the arch's deep reveal, in shade on the near side of the opening.
+        fill(opening, linear({{0, "#0a0c0a", .95}, {.18, "#0a0c0a", .6}, {.32, "#0a0c0a", 0}}, rightwards)),
+        fill(opening, linear({{0, "#0a0c0a", .7}, {.15, "#0a0c0a", 0}})),
     };
     return Node{hall}.clipped(opening).clipped(shown);
 }
@@ -249,9 +305,14 @@ Node canopy() {
         // The sun's brightness high on the right, behind the leaves.
         glow({1040, 40}, {420, 220}, "#fff2c0", .9),
         forestDepth(random),
-        far.filtered(blur(2.4)).opacity(.45),
+        // Far crowns: masses of small leaves, paler and softer the further back they stand in the mist.
+        foliage(random, 16, 22, .45, mix("#3e5a3a", mist, .55), 110).filtered(blur(2.2)),
+        foliage(random, 12, 18, .65, mix("#35562e", mist, .32), 90).filtered(blur(1.2)),
+        far.filtered(blur(1.6)).opacity(.55),
         glow({1060, 30}, {200, 120}, "#fff8d8", .6),
-        middle.filtered(blur(1)),
+        middle,
+        // Leaves the low sun shines through, glowing yellow-green against the bright sky.
+        sunlitLeaves(random),
         // Hanging roots of the fig and strands of creeper let down from the canopy.
         Node{line("M360 -10 C356 40 366 90 358 150", "#4a4436", 1.6),
              line("M372 -10 C370 30 378 70 374 118", "#4a4436", 1.1),
@@ -299,14 +360,22 @@ Node leftWall() {
     outline.push_back(wall(Point{backWallZ, 0}));
     outline.push_back(wall(Point{nearZ - 200, 0}));
     const Path opening = archOpening();
+    // The arch's wedge stones, deep and bevelled, each its own shade, with moss in their joints.
     Node voussoirs;
-    for (double degrees = 262; degrees < 360; degrees += 14) {
-        const Point inner{middle + cosine(degrees) * half, -spring + sine(degrees) * half};
-        const Point outer{middle + cosine(degrees) * (half + 28), -spring + sine(degrees) * (half + 28)};
-        const Point inner2{middle + cosine(degrees + 13) * half, -spring + sine(degrees + 13) * half};
-        const Point outer2{middle + cosine(degrees + 13) * (half + 28),
-                           -spring + sine(degrees + 13) * (half + 28)};
-        voussoirs += shape(wall(polygon({inner, outer, outer2, inner2})), face(wetStone(random)), .6);
+    for (double degrees = 258; degrees < 360; degrees += 12) {
+        const auto at = [&](double angle, double radius) {
+            return wall(Point{middle + cosine(angle) * radius, -spring + sine(angle) * radius});
+        };
+        const Path stone = polygon({at(degrees + .6, half), at(degrees + .6, half + 40),
+                                    at(degrees + 11.4, half + 40), at(degrees + 11.4, half)});
+        const Colour c = wetStone(random);
+        voussoirs += shape(stone, linear({{0, tone(c, .3)}, {.5, c}, {1, tone(c, -.35)}}, {.6, 1}), .7);
+        voussoirs += line(segment(at(degrees + 1, half + 39), at(degrees + 11, half + 39)), tone(c, .6), 1.1)
+                         .opacity(.6);
+        voussoirs +=
+            line(segment(at(degrees + 1, half + 1), at(degrees + 11, half + 1)), "#0a100c", 1.6).opacity(.6);
+        if (random.chance(.5))
+            voussoirs += mossPatch(random, at(degrees + .6, half + random.between(6, 30)), {3, 5});
     }
     // The hall beyond: warm umber half-dark, its floor lit far off by the noon shaft from its broken roof.
     const Point sill = wall(Point{middle, 0}), crown = wall(Point{middle, -archHeight});
@@ -326,8 +395,13 @@ Node leftWall() {
              linear({{0, "#fff8e8", .1}, {1, "#fff8e8", .55}})),
         glow({through.x + 100, 396}, {46, 10}, "#fff8e8", 1),
         // The far jamb: the wall's thickness, catching the court's light.
-        fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
-             linear({{0, "#3a4438"}, {1, "#6a766a"}}, rightwards)),
+        Node{masonry(random, camera.front(archFar), leftX - 70, leftX, 0, spring + 30),
+             fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30})),
+                  linear({{0, "#1a0e08", .85}, {.5, "#1a0e08", .35}, {1, "#1a0e08", 0}}, rightwards)),
+             // The hall's warm light along its inner edge.
+             fill(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 14, spring + 30})), "#c07848")
+                 .opacity(.35)}
+            .clipped(camera.front(archFar)(Path(Rect{leftX - 70, -spring - 30, 70, spring + 30}))),
         fill(opening, linear({{0, "#101612", .9}, {.3, "#101612", 0}}, rightwards)),
     };
     Node rubble;
@@ -452,23 +526,18 @@ Node paving() {
     }
     // Moss creeping out of the joints, thickest by the walls.
     Node mossy;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 130; ++i) {
         const double x = random.between(leftX, rightX), z = random.between(nearZ, backWallZ);
         const double nearWall = std::min({x - leftX, rightX - x, backWallZ - z}) < 80 ? 1.8 : 1;
         mossy += mossPatch(
             random, camera({x, 0, z}),
             {random.between(8, 22) * nearWall * 640 / z * 1.4, random.between(3, 6) * 640 / z * 1.4});
     }
-    // The runnel: a channel cut in the paving from the basin's spout to a drain in the middle of the court.
-    const double from = basinMiddle.z - footRadius, to = 390;
-    const Path runnel = ground(polygon({{basinMiddle.x - 10, from},
-                                        {basinMiddle.x + 10, from},
-                                        {basinMiddle.x + 24, to},
-                                        {basinMiddle.x + 4, to}}));
-    const Path farLip = ground(polygon({{basinMiddle.x + 10, from},
-                                        {basinMiddle.x + 13, from},
-                                        {basinMiddle.x + 27, to},
-                                        {basinMiddle.x + 24, to}}));
+    // The runnel: a channel cut in the paving from under the spout, across the flags to a drain.
+    const Position landing = spoutLanding();
+    const Point from{landing.x, landing.z}, to{runnelEnd.x, runnelEnd.z};
+    const Point along = (to - from) * (1 / distance(from, to)), across{-along.y * 9, along.x * 9};
+    const Path runnel = ground(polygon({from - across, from + across, to + across, to - across}));
     Node leaves;
     for (int i = 0; i < 80; ++i) {
         const Point at = camera({random.between(leftX, rightX), 0, random.between(nearZ, backWallZ)});
@@ -480,13 +549,75 @@ Node paving() {
         Node{stones}.filtered(grain({.frequency = {.09, .14}, .strength = .2, .octaves = 2})),
         // Softened a little, so that enlarged it stays a cushion and never turns to beads.
         Node{mossy}.filtered(blur(.35)),
-        fill(runnel, linear({{0, "#142022"}, {.7, "#2c3e40"}, {1, "#4a6062"}}, rightwards)),
-        fill(farLip, tone(basalt, .3)),
-        fill(ground(ring({basinMiddle.x + 14, to}, {16, 8})), "#060a0a"),
+        // Cut into the flags: its far wall faces the eye and takes a little light, its floor is dark and
+        // wet, and it ends in a plain round drain hole.
+        Node{fill(runnel, linear({{0, "#46524a"}, {.3, "#26302c"}, {1, "#10181a"}})),
+             fill(ground(polygon(
+                      {from - across * .15, from + across * .15, to + across * .15, to - across * .15})),
+                  "#9ab4b4")
+                 .opacity(.22),
+             line(ground(segment(from - across, to - across)), tone(basalt, .35), .9).opacity(.5),
+             fill(ground(ring(to, {12, 10})), radial({{0, "#020404"}, {.8, "#0a1210"}, {1, "#1e2824"}}))}
+            .filtered(grain({.frequency = {.2, .2}, .strength = .25, .octaves = 2})),
         leaves,
         floorRoots(),
     };
 }
+
+namespace {
+
+/// The fig's trunk: strands of old root grown together into one, flaring at its foot into buttresses that
+/// grip the wall's broken top; deep creases between them, the bark on each rough, lit on its right.
+Node figTrunk(Random& random) {
+    constexpr int strands = 8;
+    Node trunk, creases;
+    for (int i = 0; i < strands; ++i) {
+        const double share = (i + .5) / strands;
+        const double topX = 1132 + 94 * share, footX = 1112 + 140 * share + random.spread(10);
+        const double wTop = random.between(11, 20), wFoot = random.between(22, 32), twist = random.spread(14);
+        const double end = random.between(.88, 1);
+        std::vector<Point> left, right, middle;
+        for (int k = 0; k <= 12; ++k) {
+            const double t = k / 12.0 * end, flare = t * t * t;
+            // Strands wind a little round each other as they come down, and their feet taper into roots.
+            const double x = topX + (footX - topX) * flare + twist * std::sin(t * 3.14159265) +
+                             2.5 * std::sin(t * 9 + i),
+                         y = -20 + 240 * t;
+            const double w = (wTop + (wFoot - wTop) * flare) / 2 * (t > .85 ? 1 - (t - .85) * 3 : 1);
+            middle.push_back({x, y});
+            left.push_back({x - w, y});
+            right.push_back({x + w, y});
+        }
+        std::vector<Point> outline = left;
+        outline.insert(outline.end(), right.rbegin(), right.rend());
+        const Colour c = tone(mix(rootBark, "#5e5a4c", random.between(0, .6)), random.spread(.1) - .18);
+        trunk +=
+            fill(polygon(outline),
+                 linear({{0, tone(c, -.65)}, {.3, tone(c, -.2)}, {.78, tone(c, .22)}, {1, tone(c, -.35)}},
+                        rightwards));
+        creases += line(polyline(left), "#14100a", 1.8).opacity(.85);
+        // Rough bark: short breaks across the strand.
+        for (int k = 1; k < 24; ++k) {
+            const double t = k / 24.0;
+            const std::size_t at = std::size_t(t * 12);
+            const Point a = between(left[at], right[at], random.between(.15, .4)),
+                        b = between(left[at], right[at], random.between(.55, .85));
+            trunk += line(segment(a, b + Point{0, random.spread(2)}), tone(c, -.5), .7).opacity(.55);
+        }
+    }
+    Node marks;
+    for (int i = 0; i < 16; ++i)
+        marks += glow({random.between(1120, 1240), random.between(0, 200)},
+                      {random.between(4, 9), random.between(6, 14)},
+                      random.chance(.6) ? Colour("#a8ac90") : lichen, .55);
+    for (int i = 0; i < 5; ++i)
+        marks += mossPatch(random, {random.between(1110, 1250), random.between(120, 210)},
+                           {random.between(8, 14), 5});
+    return Node{trunk, creases, marks}
+        .filtered(grain({.frequency = {.3, .08}, .strength = .25, .octaves = 2}))
+        .filtered(castShadow({.offset = {-6, 4}, .softness = 4, .strength = .5}));
+}
+} // namespace
 
 Node figTree() {
     Random random("court fig");
@@ -501,19 +632,11 @@ Node figTree() {
         Node{masonry(random, wall, 300, stepsNear, 0, 300), weathering(random, wall, 300, stepsNear, 300)}
             .clipped(end),
         fill(end, linear({{0, "#0c1410", .1}, {1, "#0c1410", .6}}, rightwards)),
-        fill("M1130 212 C1146 180 1150 100 1140 40 C1134 10 1130 -10 1128 -20 L1230 -20 C1226 20 1222 70 "
-             "1216 120 "
-             "C1212 160 1214 190 1230 214 Z",
-             bark),
-        line("M1150 200 C1154 150 1150 90 1140 20 M1172 205 C1176 140 1174 80 1170 -10 M1200 205 C1196 150 "
-             "1204 80 "
-             "1210 -10",
-             tone(rootBark, -.5), 2.4)
-            .opacity(.7),
         fill("M1140 60 C1100 40 1060 30 1010 -20 L1060 -20 C1090 10 1120 20 1150 30 Z", bark),
-        line("M1160 190 C1158 140 1160 90 1150 30 M1190 200 C1196 150 1200 90 1204 20", tone(rootBark, .45),
-             2)
-            .opacity(.5),
+        line("M1136 50 C1100 34 1070 20 1030 -16 M1144 40 C1110 26 1080 10 1050 -18", tone(rootBark, -.55),
+             1.2)
+            .opacity(.7),
+        figTrunk(random),
     };
 }
 
@@ -546,14 +669,18 @@ Node root(Random& random, Point from, Point to, double width, int depth = 0, std
         lit.push_back(between(course[i], leftIsLit ? left[i] : right[i], .55));
         shaded.push_back(between(course[i], leftIsLit ? right[i] : left[i], .6));
     }
+    // Bark: a soft light along the sunny side, and fissures running along the root.
     Node drawn{shape(polygon(outline), rootBark, .6),
-               line(polyline(shaded), tone(rootBark, -.5), width * .35).opacity(.7),
-               line(polyline(lit), tone(rootBark, .45), width * .18).opacity(.8)};
-    // Bark wrinkles across it.
-    for (std::size_t i = 2; i + 1 < course.size(); i += 2)
-        drawn += line(segment(between(left[i], right[i], .2), between(left[i], right[i], .8)),
-                      tone(rootBark, -.4), .6)
-                     .opacity(.6);
+               line(polyline(shaded), tone(rootBark, -.5), width * .4).opacity(.6),
+               line(polyline(lit), tone(rootBark, .35), width * .3).opacity(.35)};
+    Node fissures;
+    for (double share : {.25, .45, .62, .8}) {
+        std::vector<Point> fissure;
+        for (std::size_t i = 0; i < course.size(); ++i)
+            fissure.push_back(between(left[i], right[i], share + random.spread(.06)));
+        fissures += line(polyline(fissure), tone(rootBark, -.6), std::max(.4, width * .05)).opacity(.6);
+    }
+    drawn += Node{fissures}.clipped(polygon(outline));
     if (depth < 1)
         for (int i = 0; i < 2; ++i) {
             const Point fork = course[random.whole(4, 9)];

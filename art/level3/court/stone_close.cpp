@@ -11,7 +11,8 @@ Symbol stoneCloseUp() {
     const Shot s{at + Point{-10, -30}, zoom};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop({courtBehind(s, 6), enlarged(Node{paving(), steps(), ferns()}, s)},
+    panel.add(view.backdrop({courtBehind(s, 12), softGround(s), enlarged(steps(), s).filtered(blur(2, .05)),
+                             enlarged(ferns(), s)},
                             closeAir("stone air")));
     const Point middle = enlarged(at + Point{0, -20}, s);
     panel.add("obj2", view.thing(enlarged(riverStone(), s), Rect{middle.x - 170, middle.y - 130, 340, 250}));
