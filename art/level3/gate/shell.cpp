@@ -166,10 +166,22 @@ Node gateFrame() {
         const double left = std::min(inner, outer), right = std::max(inner, outer);
         const double front = wallZ - 24;
         frame += camera.recedingFaces({left, right, 0, pillarHeight, front, wallZ}, slateDark);
-        frame += block(onFront(left, right, 0, pillarHeight, front), tone(slate, .05), .8)
-                     .filtered(grain({.frequency = {.05, .12}, .strength = .25, .octaves = 2}));
-        for (double y = 40; y < pillarHeight - 40; y += 44)
-            frame += line(segment(camera({left, y, front}), camera({right, y, front})), "#2c333c", 1.2);
+        // Dressed blocks of uneven height, each of its own shade, weathered at the arrises.
+        Node courses;
+        for (double y = 0; y < pillarHeight;) {
+            const double height = std::min(pillarHeight - y, random.between(34, 56));
+            const Rect stone = onFront(left, right, y, y + height, front);
+            courses += block(stone, tone(slate, .05 + random.spread(.1)), .8);
+            courses += rect({stone.x, stone.y, stone.width, 1.5}, paleSky).opacity(.35);
+            courses += rect({stone.x, stone.bottom() - 3, stone.width, 3}, "#1e242c").opacity(.35);
+            if (random.chance(.5))
+                courses += glow(stone.point(random.between(.2, .8), random.between(.3, .8)),
+                                {stone.width * .3, stone.height * .3}, "#2a3038", .3);
+            if (random.chance(.4))
+                courses += dot(stone.point(side < 0 ? .02 : .98, random.between(.1, .9)), 1.6, "#2a3038");
+            y += height;
+        }
+        frame += Node{courses}.filtered(grain({.frequency = {.05, .12}, .strength = .25, .octaves = 2}));
         const Rect cap = onFront(left - 8, right + 8, pillarHeight, pillarHeight + 26, front - 6);
         frame += block(cap, tone(slate, -.1), .8);
         frame += sunburst(5 * s, 22 * s, 9, slate, 180, 360).at(cap.point(.5, 1));

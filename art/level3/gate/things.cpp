@@ -5,6 +5,7 @@
 #include "art/level_kit/movement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace level3::art::gate {
 namespace {
@@ -25,15 +26,54 @@ Node bolts(double drawn) {
     for (int i = 0; i < 3; ++i) {
         const double y = -boltHeights[i];
         const double back = std::clamp(drawn - i, 0.0, 1.0);
-        all += rect({-40, y - 8, 80, 16}, "#1e242c", 2);
-        all += rect({-40, y + 5, 80, 3}, "#8a96a2", 1).opacity(.5);
+        // The channel, cut deep: its upper wall in shadow, its floor lit a little from the cloud.
+        all += rect({-42, y - 9, 84, 18}, linear({{0, "#0e1216"}, {.5, "#1e242a"}, {1, "#3a424a"}}), 3);
+        all += line(segment({-42, y + 9}, {42, y + 9}), "#98a4ae", 1).opacity(.6);
         const double left = -36 + 72 * back;
-        all +=
-            Node{rect({left, y - 6.5, 72, 13}, linear({{0, "#9aa4ae"}, {.5, "#7a8692"}, {1, "#4e5864"}}), 2),
-                 line(segment({left + 2, y - 5}, {left + 70, y - 5}), "#c8d0d8", 1.2).opacity(.6)}
-                .clipped(Path(Rect{-42, y - 10, 78, 20}));
+        Random random("bolt " + std::to_string(i));
+        Node bar{rect({left, y - 7, 72, 14}, linear({{0, "#7e8892"}, {.45, "#646e78"}, {1, "#3e464e"}}), 4)
+                     .filtered(grain({.frequency = {.3, .25}, .strength = .3, .octaves = 2})),
+                 line(segment({left + 4, y - 5.5}, {left + 68, y - 5.5}), "#b8c2ca", 1).opacity(.45),
+                 line(segment({left + 36, y - 7}, {left + 36, y + 7}), "#2a3036", .8).opacity(.6)};
+        // Chips off the ends, and a stain where the rain runs off it.
+        bar += dot({left + 3, y + 4}, 2.2, "#2a3036");
+        bar += dot({left + 70, y - 4}, 1.8, "#2a3036");
+        bar += rect({left + random.between(10, 50), y + 4, 12, 3}, "#2a3036").opacity(.4);
+        all += Node{bar}
+                   .filtered(castShadow({.offset = {.6, 1.5}, .softness = 1, .strength = .6}))
+                   .clipped(Path(Rect{-42, y - 10, 78, 20}));
     }
     return all;
+}
+
+/// The rays cut into the slate as grooves, long and short by turns: each groove's upper wall in shadow, its
+/// lower lip lit, and moss grown into it where the rain lies longest.
+Node carvedRays(Random& random, double inner, double outer, int count) {
+    Path grooves;
+    const double half = 180.0 / count;
+    std::vector<std::pair<double, double>> rays;
+    for (int i = 0; i < count; ++i) {
+        const double degrees = 360.0 * (i + .5) / count,
+                     reach = i % 2 ? inner + (outer - inner) * .72 : outer;
+        rays.push_back({degrees, reach});
+        grooves += polygon({polar({inner}, degrees - half * .3), polar({reach}, degrees - half * .42),
+                            polar({reach}, degrees + half * .42), polar({inner}, degrees + half * .3)});
+    }
+    Node moss;
+    for (const auto& [degrees, reach] : rays)
+        for (int i = 0; i < 7; ++i) {
+            // Most of it near the root of the ray, where the water runs in towards the socket.
+            const double along = inner + 3 + (reach - inner - 5) * std::pow(random.between(0, 1), 2.2);
+            // More moss on the lower rays, where water gathers.
+            if (sine(degrees) < -.2 && random.chance(.6))
+                continue;
+            moss += oval(polar({along}, degrees + random.spread(half * .2)),
+                         {random.between(1, 2.2), random.between(.8, 1.6)},
+                         mix("#2e4424", "#6a8048", random.between(0, 1)));
+        }
+    return Node{fill(grooves, "#181c22"),
+                fill(grooves, linear({{0, "#2e353e"}, {1, "#4a535c"}})).at(0, 1.6).clipped(grooves),
+                line(grooves, "#9eaab4", .7).at(0, .8).opacity(.35), Node{moss}.clipped(grooves)};
 }
 
 Node leafFace(double side, bool sealed, double boltsDrawn) {
@@ -41,41 +81,83 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     const double left = side < 0 ? 0 : -gateHalf;
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
     const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
-    Node face{rect(slab, linear({{0, "#76808a"}, {.5, "#6a747e"}, {1, "#505a64"}}, downwards))
-                  .filtered(grain({.frequency = {.18, .1}, .strength = .25, .octaves = 3})),
-              rectLine(slab.inset(6), "#39414c", 3), rectLine(slab.inset(9), "#98a4ae", 1.2)};
-    face += scuffs(random, slab.inset(8), {.count = 30, .length = 14, .width = .8});
-    // The rays, long and short, from the socket out across the leaf.
-    face += sunburst(socketRadius + 4, rayReach, 24, slate).at(socket);
+    // Slate split along its bedding: long pale and dark layers across the face, and a rougher grain over it.
+    Node face{rect(slab, linear({{0, "#6a7480"}, {.5, "#5e6874"}, {1, "#4a525c"}}, downwards))
+                  .filtered(grain({.frequency = {.02, .16}, .strength = .35, .octaves = 3})),
+              rect(slab, "#3a4048")
+                  .opacity(.25)
+                  .filtered(grain({.frequency = {.2, .2}, .strength = .6, .octaves = 2}))};
+    for (int i = 0; i < 10; ++i) {
+        const double y = random.between(slab.y + 10, slab.bottom() - 10);
+        face += line(Path(Point{left, y})
+                         .curveTo({left + gateHalf * .3, y + random.spread(3)},
+                                  {left + gateHalf * .7, y + random.spread(3)},
+                                  {left + gateHalf, y + random.spread(4)}),
+                     random.chance(.5) ? Colour("#8a949e") : Colour("#2e343c"), random.between(.4, 1.2))
+                    .opacity(random.between(.2, .45));
+    }
+    // Weathering: paler blooms where the rain has scoured it, and dark damp under the border.
+    for (int i = 0; i < 8; ++i)
+        face += glow(random.within(slab.inset(10)), {random.between(12, 30), random.between(20, 50)},
+                     random.chance(.5) ? Colour("#8a96a0") : Colour("#2a3038"), .35);
+    // A sunk border: the slab's edge a moulding lit on its upper side.
+    const Rect border = slab.inset(7);
+    face += rectLine(border, "#242a32", 2.4);
+    face += line(segment(border.point(0, 0) + Point{1.5, 1.5}, border.point(1, 0) + Point{-1.5, 1.5}),
+                 "#a4b0ba", .9)
+                .opacity(.6);
+    face += rectLine(slab.inset(1), "#8a96a0", 1).opacity(.5);
+    face += scuffs(random, slab.inset(8), {.count = 40, .length = 10, .width = .7});
+    // The rays cut from the socket out across the leaf.
+    face += carvedRays(random, socketRadius + 6, rayReach, 24).at(socket);
     // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
     face += bolts(boltsDrawn).at(side < 0 ? gateHalf : -gateHalf, 0).clipped(Path(slab));
-    // The socket: half of a round hollow on each leaf, or the seal set in it.
-    face += dot(socket, socketRadius + 3, "#98a4ae");
+    // The socket: half of a deep round hollow on each leaf, its chamfered lip lit below, or the seal in it.
+    face += dot(socket, socketRadius + 6, radial({{0, "#2a3038"}, {.8, "#4a525c"}, {1, "#8a96a0"}}));
+    face += ovalLine(socket, {socketRadius + 5}, linear({{0, "#1e242a"}, {1, "#b0bcc6"}}), 2.2);
     face += dot(socket, socketRadius,
-                sealed ? Paint(metal(bronze, downwards)) : Paint(radial({{0, "#0e1216"}, {1, "#2c343e"}})));
+                sealed ? Paint(metal(bronze, downwards))
+                       : Paint(radial({{0, "#050607"}, {.6, "#0c0f12"}, {1, "#262c34"}}, {{.5, .62}, .6})));
     if (sealed)
-        face += dot(socket, socketRadius * .8, "#8c9288").filtered(relief({.softness = 1, .depth = 2}));
-    // Rain ran down the face from the lintel.
-    for (int i = 0; i < 5; ++i) {
+        face += dot(socket, socketRadius * .8, "#8c9288")
+                    .filtered(relief({.softness = 1, .depth = 2, .shine = .2}));
+    else
+        face += fill(Path(socket + Point{-socketRadius * .9, socketRadius * .3})
+                         .curveTo(socket + Point{-socketRadius * .5, socketRadius * .95},
+                                  socket + Point{socketRadius * .5, socketRadius * .95},
+                                  socket + Point{socketRadius * .9, socketRadius * .3})
+                         .curveTo(socket + Point{socketRadius * .4, socketRadius * .7},
+                                  socket + Point{-socketRadius * .4, socketRadius * .7},
+                                  socket + Point{-socketRadius * .9, socketRadius * .3})
+                         .close(),
+                     "#4a525c")
+                    .opacity(.7);
+    // Rain ran down the face from the lintel and left dark tracks.
+    for (int i = 0; i < 6; ++i) {
         const double x = random.between(left + 10, left + gateHalf - 10);
-        face += rect({x, -gateHeight, random.between(4, 10), random.between(60, 180)},
-                     linear({{0, "#1e2630", .3}, {1, "#1e2630", 0}}))
+        face += rect({x, -gateHeight, random.between(3, 8), random.between(60, 200)},
+                     linear({{0, "#1a2028", .35}, {1, "#1a2028", 0}}))
                     .filtered(blur(2));
     }
-    // The wet face shines in long soft streaks where the sky catches it, and lichen creeps up from its foot.
+    // The wet face shines softly where the sky catches it, and lichen and moss creep up from its foot.
     for (int i = 0; i < 3; ++i) {
         const double x = random.between(left + 14, left + gateHalf - 24);
         face += rect({x, -gateHeight + 20, random.between(8, 16), gateHeight - 60},
-                     linear({{0, paleSky, 0}, {.4, paleSky, .18}, {1, paleSky, 0}}))
+                     linear({{0, paleSky, 0}, {.4, paleSky, .12}, {1, paleSky, 0}}))
                     .filtered(blur(4));
     }
-    for (int i = 0; i < 40; ++i)
-        face += oval({random.between(left + 4, left + gateHalf - 4), -random.between(2, 40)},
-                     {random.between(1.2, 3.5), random.between(.8, 2.2)},
-                     mix("#5a6a40", "#8a8a5c", random.between(0, 1)))
+    for (int i = 0; i < 70; ++i) {
+        const double up = random.between(2, 50) * random.between(.3, 1);
+        face += oval({random.between(left + 4, left + gateHalf - 4), -up},
+                     {random.between(1, 2.8), random.between(.7, 1.8)},
+                     mix("#34482a", "#7a8a54", random.between(0, 1)))
                     .opacity(.55);
+    }
+    // Stone pins down the hinge side, worn round.
     for (double y = -gateHeight + 30; y < -10; y += 50)
-        face += dot({side < 0 ? 8.0 : -8.0, y}, 3.2, ball(verdigris));
+        face += Node{
+            dot({side < 0 ? 8.5 : -7.5, y + 1}, 3.4, "#1e242a").opacity(.6),
+            dot({side < 0 ? 8.0 : -8.0, y}, 3, radial({{0, "#9aa4ae"}, {1, "#4a525c"}}, {{.35, .3}, .7}))};
     return face;
 }
 
