@@ -77,8 +77,11 @@ Node shutterFace(int number, int row) {
     const Rect r = shutterRect(1, row);
     const Rect face{-r.width / 2, -r.height / 2, r.width, r.height};
     const double shift = (row == 0 ? 1 : -1) * (r.height / 2 + 1);
-    Node drawn{rect(face, linear({{0, "#d8c8a4"}, {1, "#bca888"}}, {1, 1}))
-                   .filtered(grain({.frequency = {.06, .08}, .strength = .25, .octaves = 3}))};
+    Node drawn{rect(face, linear({{0, "#bca47a"}, {1, "#9c8660"}}, {1, 1}))
+                   .filtered(grain({.frequency = {.06, .08}, .strength = .3, .octaves = 3})),
+               rect(face, "#5a4630")
+                   .opacity(.2)
+                   .filtered(grain({.frequency = {.3, .3}, .strength = .6, .octaves = 1}))};
     drawn += paintedWeapon(number).at(0, shift).clipped(Path(face));
     for (int i = 0; i < 6; ++i)
         drawn += dot(random.within(face.inset(6)), random.between(1, 3), "#8a7a5a").opacity(.5);
@@ -136,12 +139,43 @@ Node backWall(double forward, bool shuttersShown) {
     const double z = wallZ(forward), s = near.focalLength / z;
     const Point a = near({-120, 230, z}), b = near({120, 0, z});
     Random random("armoury plaster");
-    Node wall{rect({a.x, a.y, b.x - a.x, b.y - a.y}, linear({{0, "#a89878"}, {1, "#7a6a50"}}))
-                  .filtered(grain({.frequency = {.03, .05}, .strength = .3, .octaves = 3}))};
+    const Rect face{a.x, a.y, b.x - a.x, b.y - a.y};
+    // Lime plaster, warm where the daylight from the door reaches it, sinking into the dark at the top and
+    // the corners; damp blooms, a few cracks and a bare patch of the stone behind.
+    Node wall{rect(face, linear({{0, "#8a7c62"}, {.6, "#b4a480"}, {1, "#9a8a6a"}}))
+                  .filtered(grain({.frequency = {.03, .05}, .strength = .3, .octaves = 3})),
+              rect(face, "#e8dcc0")
+                  .opacity(.18)
+                  .filtered(grain({.frequency = {.25, .25}, .strength = .5, .octaves = 2}))};
     for (int i = 0; i < 14; ++i) {
         const Point at = near({random.between(-115, 115), random.between(5, 225), z});
         wall += glow(at, {random.between(8, 30) * s, random.between(6, 20) * s}, "#5a4a34", .4);
     }
+    for (int i = 0; i < 4; ++i) {
+        Point at = near({random.between(-110, 110), random.between(150, 225), z});
+        Path crack(at);
+        for (int step = 0; step < 6; ++step) {
+            at = at + Point{random.spread(4) * s, random.between(3, 7) * s};
+            crack.lineTo(at);
+        }
+        wall += line(crack, "#3a2e20", .5 * s).opacity(.6);
+        wall += line(crack, "#e8dcc0", .3 * s).at(.4 * s, .4 * s).opacity(.3);
+    }
+    const Point bare = near({-96, 214, z});
+    wall += fill(Path(bare)
+                     .curveTo(bare + Point{30 * s, -4 * s}, bare + Point{36 * s, 10 * s},
+                              bare + Point{20 * s, 14 * s})
+                     .curveTo(bare + Point{6 * s, 18 * s}, bare + Point{-6 * s, 8 * s}, bare)
+                     .close(),
+                 "#6e6656")
+                .opacity(.55)
+                .filtered(grain({.frequency = {.1, .1}, .strength = .4, .octaves = 2}));
+    // The room is dim: the door behind the eye throws a pale patch on the wall's foot; the top is dark.
+    wall += rect(face,
+                 linear({{0, "#140e08", .6}, {.45, "#140e08", .15}, {.8, "#140e08", 0}, {1, "#140e08", .2}}));
+    wall += rect(face,
+                 linear({{0, "#140e08", .45}, {.18, "#140e08", 0}, {.82, "#140e08", 0}, {1, "#140e08", .45}},
+                        rightwards));
     // A painted border of rays along the top of the wall, in the garden's sign.
     const Point fan = near({0, 200, z});
     wall += sunburst(8 * s, 26 * s, 13, "#8a5a34", 180, 360).at(fan).opacity(.8);
@@ -209,8 +243,20 @@ Node frontWall(double forward) {
     // Damp at the foot, and the step before the door.
     wall += rect({a.x, near({0, 40, z}).y, b.x - a.x, near({0, -60, z}).y - near({0, 40, z}).y},
                  linear({{0, "#1a1e24", 0}, {1, "#1a1e24", .5}}));
-    const Point st1 = near({-doorWidth / 2 - 20, 0, z}), st2 = near({doorWidth / 2 + 20, -stepHeight, z});
-    wall += block({st1.x, st1.y, st2.x - st1.x, st2.y - st1.y}, "#6a7480", s);
+    // The step runs out before the door: its worn tread wet and pale with the sky, its riser in shade.
+    const double w = doorWidth / 2 + 22;
+    const Node tread = fill(polygon({near({-w, 0, z}), near({w, 0, z}), near({w, 0, z - stepDepth}),
+                                     near({-w, 0, z - stepDepth})}),
+                            linear({{0, "#4a5460"}, {.5, "#8a96a2"}, {1, "#6a7682"}}))
+                           .filtered(grain({.frequency = {.05, .1}, .strength = .25, .octaves = 2}));
+    const Node riser =
+        fill(polygon({near({-w, 0, z - stepDepth}), near({w, 0, z - stepDepth}),
+                      near({w, -stepHeight, z - stepDepth}), near({-w, -stepHeight, z - stepDepth})}),
+             linear({{0, "#3a424c"}, {1, "#1e242c"}}));
+    const Point hollow = near({0, 0, z - stepDepth * .5});
+    wall += Node{tread, riser, glow(hollow, {doorWidth * .3 * s, 4 * s}, paleSky, .35).screened(),
+                 line(segment(near({-w, 0, z - stepDepth}), near({w, 0, z - stepDepth})), "#b4c0ca", .6 * s)
+                     .opacity(.6)};
     return wall;
 }
 

@@ -268,6 +268,19 @@ Node earth(int stage) {
     if (stage == 1) {
         // Soft, raked earth, a low hump where it was filled in long ago; the cut grass leans over its edges.
         drawn += glow(ground(sq.centre()), {40, 8}, "#5a4a3e", .5);
+        // Turned clods, wet on their crowns; the turf's sliced face a dark lip along the far side.
+        for (int i = 0; i < 70; ++i) {
+            const Point at = ground(
+                Point{random.between(sq.x + 4, sq.right() - 4), random.between(sq.y + 4, sq.bottom() - 4)});
+            const double r = random.between(1.2, 2.6);
+            drawn += Node{oval(at + Point{0, r * .4}, {r * 1.1, r * .5}, "#0a0806").opacity(.6),
+                          oval(at, {r, r * .55}, mix("#3a2e24", "#5e4c3c", random.between(0, 1))),
+                          oval(at + Point{-r * .2, -r * .25}, {r * .4, r * .15}, paleSky).opacity(.35)};
+        }
+        drawn += line(ground(Path(segment({sq.x, sq.bottom()}, {sq.right(), sq.bottom()}))), "#14100c", 2.2);
+        drawn += line(ground(Path(segment({sq.x, sq.y}, {sq.right(), sq.y}))), "#7e9a68", 1).opacity(.6);
+        drawn +=
+            glow(ground(Point{sq.centre().x - 20, sq.centre().y + 20}), {28, 5}, paleSky, .18).screened();
         for (int i = 0; i < 90; ++i) {
             const double x = random.between(sq.x, sq.right());
             const double z =
@@ -325,25 +338,50 @@ Node armouryDoorFace(int stage) {
     const double width = doorRight - doorLeft, height = doorHeight;
     Random random("armoury door");
     const Rect leaf{0, -height, width, height};
-    Node door{rect(leaf, "#3a2a1e")};
-    for (double x = 0; x < width; x += width / 4)
-        door += rect({x + .6, -height, width / 4 - 1.2, height},
-                     linear({{0, "#5a4432"}, {.5, "#4a3626"}, {1, "#3a2a1e"}}, rightwards))
+    Node door{rect(leaf, "#1a120c")};
+    // Four oak planks, grey-brown with weather, each with its own grain round a knot, the joints open.
+    for (int plank = 0; plank < 4; ++plank) {
+        const double x = plank * width / 4;
+        const Rect board{x + .7, -height, width / 4 - 1.4, height};
+        const Colour wood = tone("#54402e", random.spread(.08));
+        door += rect(board, linear({{0, tone(wood, .12)}, {.5, wood}, {1, tone(wood, -.2)}}, rightwards))
                     .filtered(uprightWood());
+        door += Node{figure(random, board, 14)}.opacity(.55);
+        door += line(segment(board.point(0, 0), board.point(0, 1)), "#8a7a64", .4).opacity(.5);
+        // Rain has darkened the planks' feet and bleached their tops.
+        door += rect({board.x, -24, board.width, 24}, linear({{0, "#140e0a", 0}, {1, "#140e0a", .5}}));
+    }
     // Bronze bands across, green where the rain stands, studded.
     for (double y : {-height + 16, -height * .52, -22.0}) {
-        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards));
+        door += rect({0, y - 4, width, 11}, black, 1).opacity(.4).filtered(blur(1));
+        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards), .8);
+        door += line(segment({0, y - 4.4}, {width, y - 4.4}), "#e0d4a8", .5).opacity(.6);
+        door += rect({0, y + 1, width, 4}, verdigris).opacity(.35).filtered(blur(.8));
         for (double x = 5; x < width; x += 9)
-            door += dot({x, y}, 1.6, ball(tone(bronze, .2)));
+            door += Node{dot({x + .3, y + .5}, 1.7, "#1a140c").opacity(.6),
+                         dot({x, y}, 1.5, ball(tone(bronze, .25))),
+                         dot({x - .5, y - .5}, .5, "#f4ecc8").opacity(.7)};
     }
     door += rect(leaf, linear({{0, verdigris, .0}, {.7, verdigris, .12}, {1, "#1a2a22", .35}}));
     // The round boss where the ring hangs, and the keyhole plate below it.
     const Point boss{width / 2, -bossHeight}, keyhole{width / 2, -keyholeHeight};
-    door += dot(boss + Point{1, 2}, 12, black).opacity(.4);
-    door += dot(boss, 11, metal(tone(bronze, .1), downwards));
-    door += dot(boss, 5, ball(mix(bronze, verdigris, .4)));
+    // The boss: a domed plate, its rim bevelled, an empty eye in its middle where the ring should hook.
+    door += dot(boss + Point{1.5, 3}, 13, black).opacity(.45).filtered(blur(1.5));
+    door += dot(boss, 12, metal(tone(bronze, -.1), downwards));
+    door += dot(boss, 10,
+                radial({{0, tone(bronze, .35)}, {.6, bronze}, {1, tone(bronze, -.45)}}, {{.38, .3}, .75}));
+    door += ovalLine(boss, {10.5}, verdigris, 1.2).opacity(.5);
+    door += dot(boss, 3.6, radial({{0, "#050404"}, {1, "#2a2014"}}));
+    door += ovalLine(boss + Point{0, .6}, {3.8}, "#e8dcb0", .5).opacity(.6);
+    door += dot(boss + Point{-4, -4.5}, 2, "#fff4d0").opacity(.35).filtered(blur(.8));
+    // The keyhole plate, its edges lifted off the wood, and the hole cut deep through it.
+    door += rect({keyhole.x - 6.4, keyhole.y - 9, 14, 20}, black, 2).opacity(.45).filtered(blur(1));
     door += rect({keyhole.x - 7, keyhole.y - 10, 14, 20}, metal(tone(bronze, .05), downwards), 2);
+    door += rectLine({keyhole.x - 6.3, keyhole.y - 9.3, 12.6, 18.6}, "#e0d4a8", .4, 1.6).opacity(.5);
+    for (const Point& nail : {Point{-4.5, -7.5}, {4.5, -7.5}, {-4.5, 7.5}, {4.5, 7.5}})
+        door += dot(keyhole + nail, .9, ball(tone(bronze, .2)));
     door += fill(Path("M0 -5 C-3 -5 -3 -1 -1 0 L-2 6 L2 6 L1 0 C3 -1 3 -5 0 -5Z"), "#080606").at(keyhole);
+    door += line(Path("M-1.8 6 L1.8 6"), "#d8c898", .4).at(keyhole).opacity(.6);
     if (stage >= 2) {
         // The heavy ring hangs from the boss, its shadow on the planks.
         door += ovalLine(boss + Point{2, 17}, {10, 13}, black, 4).opacity(.35).filtered(blur(1));
@@ -433,8 +471,8 @@ Node armouryKey(double length) {
 
 Node weapon(int number, double height, bool painted) {
     const double h = height, w = height * .36;
-    const Colour metalColour = painted ? Colour("#b07a3a") : bronze;
-    const Colour woodColour = painted ? Colour("#7a4a2a") : Colour("#6a4a30");
+    const Colour metalColour = painted ? Colour("#b8843e") : bronze;
+    const Colour woodColour = painted ? Colour("#6e4228") : Colour("#6a4a30");
     const Colour ink = painted ? Colour("#2a1a14") : Colour("#1a120e");
     const auto metalPaint = [&](Point dir) { return painted ? Paint(metalColour) : metal(metalColour, dir); };
     const auto woodPaint = [&](Point dir) { return painted ? Paint(woodColour) : tube(woodColour, dir); };
@@ -450,7 +488,7 @@ Node weapon(int number, double height, bool painted) {
         drawn += line(limb, ink, h * .03);
         drawn += line(limb, woodPaint(rightwards), h * .022);
         drawn +=
-            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#a83a2a") : Paint(tube("#7a2a20")), 2);
+            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#9a4630") : Paint(tube("#7a2a20")), 2);
         break;
     }
     case 2: { // the short sword, leaf-shaped blade
@@ -528,7 +566,12 @@ Node weapon(int number, double height, bool painted) {
         break;
     }
     }
-    return drawn;
+    if (!painted)
+        return drawn;
+    // Earth pigments on lime: the colour soaked in and dry at its edges, a brush's second pass a little off
+    // the first, and the plaster's grain through all of it.
+    return Node{drawn.at(h * .004, h * .003).opacity(.3),
+                drawn.opacity(.85).filtered(grain({.frequency = {.25, .12}, .strength = .45, .octaves = 2}))};
 }
 
 Path beetleOutline() {
