@@ -254,11 +254,11 @@ Node tree() {
     // Silver-green leaves in clusters: their dark undersides first, their pale wet tops above, and sprays
     // that droop from the clusters' lower edges.
     const Path leafShape("M0 0 C3 -2.4 7 -2.4 10 0 C7 2.4 3 2.4 0 0Z");
-    Node shade, leaves;
+    Node shade, leaves, twigs;
     for (const Point& tip : tips) {
-        const Radii spread{random.between(50, 80), random.between(28, 44)};
-        shade += oval(tip + Point{0, 10}, {spread.x * .8, spread.y * .75}, "#2a3a32");
-        for (int i = 0; i < 110; ++i) {
+        const Radii spread{random.between(36, 56), random.between(18, 28)};
+        shade += oval(tip + Point{0, 6}, {spread.x * .6, spread.y * .6}, "#2a3a32");
+        for (int i = 0; i < 45; ++i) {
             const Point at = tip + polar({spread.x * random.between(0, 1), spread.y * random.between(0, 1)},
                                          random.between(0, 360));
             const double lightness = std::clamp((tip.y + spread.y - at.y) / (2 * spread.y), 0.0, 1.0);
@@ -268,18 +268,28 @@ Node tree() {
                           .rotated(random.between(40, 140))
                           .at(at);
         }
-        for (int spray = 0; spray < 3; ++spray) {
-            Point at = tip + Point{random.spread(spread.x * .7), spread.y * .6};
-            for (int i = 0; i < 8; ++i) {
-                at = at + Point{random.spread(3), 7};
-                leaves += fill(leafShape, mix(leafDark, leafSilver, random.between(.3, .8)))
-                              .scaled(1.3)
-                              .rotated(random.chance(.5) ? 70 : 110)
-                              .at(at);
+        // Sprays hang apart from the cluster on their own thin twigs, the sky showing between them.
+        for (int spray = 0; spray < 5; ++spray) {
+            Point at = tip + Point{random.spread(spread.x * 1.1), random.between(0, spread.y * .6)};
+            Path twig(at);
+            const double drift = random.spread(2.5);
+            const int length = random.whole(8, 15);
+            for (int i = 0; i < length; ++i) {
+                at = at + Point{drift + random.spread(1), 6.5};
+                twig.lineTo(at);
+                for (double side : {-1.0, 1.0})
+                    leaves += fill(leafShape, mix(leafDark, leafSilver, random.between(.35, .9)))
+                                  .scaled(1.2 - .4 * i / length)
+                                  .rotated(90 + side * random.between(25, 45))
+                                  .at(at);
             }
+            twigs += line(twig, "#3a3a30", .8);
         }
     }
-    return {fill(trunk, black).opacity(.3).at(16, 10).filtered(blur(10)), bark, limbs,
+    return {fill(trunk, black).opacity(.3).at(16, 10).filtered(blur(10)),
+            bark,
+            limbs,
+            Node{twigs},
             Node{shade}.filtered(blur(6)).opacity(.7),
             Node{leaves}.filtered(castShadow({.offset = {0, 4}, .softness = 3, .strength = .35}))};
 }
