@@ -16,17 +16,46 @@ Rect onFront(double left, double right, double bottom, double top, double z) {
 /// Courses of slate-blue stone on a facing wall, each block its own shade, darker where the rain ran.
 Node ashlar(Random& random, double left, double right, double bottom, double top, double z,
             double course = 38, Colour stone = slate) {
-    Node blocks, wear;
+    Node blocks, wear, tufts;
     int row = 0;
-    for (double y = bottom; y < top; y += course, ++row) {
-        const double height = std::min(course, top - y);
+    for (double y = bottom; y < top; ++row) {
+        // Courses of uneven height, as the quarry gave them.
+        const double height = std::min(course * random.between(.78, 1.2), top - y);
         double x = left - (row % 2) * 34;
         while (x < right) {
-            const double width = random.between(58, 104);
+            const double width = random.between(52, 110);
             const double from = std::max(x, left), to = std::min(x + width, right);
             const Rect area = onFront(from, to, y, y + height, z);
-            const Colour colour = tone(mix(stone, "#7f8a94", random.between(0, 1)), random.spread(.12));
-            blocks += block(area, colour, .5);
+            Colour colour = tone(mix(stone, "#7f8a94", random.between(0, 1)), random.spread(.12));
+            const double kind = random.between(0, 1);
+            if (kind < .07) {
+                // A later patch: two small stones of a browner rock set in the gap.
+                colour = tone(mix(colour, "#8a8274", .55), random.spread(.08));
+                const Rect a{area.x, area.y, area.width * .45, area.height},
+                    b{a.right(), area.y, area.width - a.width, area.height};
+                blocks += block(a, colour, .5);
+                blocks += block(b, tone(colour, -.08), .5);
+            } else if (kind < .12) {
+                // A stone that has slipped: tilted in its bed, the dark gap showing above it.
+                blocks += rect(area, "#161c22");
+                blocks += block(area.inset(.6), colour, .5)
+                              .at(area.centre() * -1)
+                              .rotated(random.spread(3.5))
+                              .at(area.centre() + Point{0, 1.2});
+            } else {
+                blocks += block(area, colour, .5);
+            }
+            // Spalled corners: a paler bite where the face has flaked.
+            if (random.chance(.12)) {
+                const Point corner = area.point(random.chance(.5) ? 0 : 1, 1);
+                const double bite = area.height * random.between(.25, .45),
+                             sx = corner.x > area.centre().x ? -1 : 1;
+                blocks +=
+                    fill(polygon({corner, corner + Point{sx * bite * 1.4, 0}, corner + Point{0, -bite}}),
+                         tone(colour, .25));
+                blocks += line(segment(corner + Point{sx * bite * 1.4, 0}, corner + Point{0, -bite}),
+                               "#20262e", .6);
+            }
             // Rain runs from the joints above and leaves dark tongues down the face.
             if (random.chance(.35)) {
                 const double x = area.x + random.between(0, area.width * .8), w = random.between(3, 9);
@@ -39,11 +68,18 @@ Node ashlar(Random& random, double left, double right, double bottom, double top
             if (random.chance(.15))
                 wear += glow(area.point(random.between(.2, .8), .9), {area.width * .3, area.height * .4},
                              moss, .5);
+            // Moss cushions in the bed joints.
+            if (random.chance(.18))
+                for (int i = 0; i < 5; ++i)
+                    tufts += oval(area.point(random.between(.1, .9), 1) + Point{0, random.spread(.8)},
+                                  {random.between(1.5, 3.5), random.between(1, 1.8)},
+                                  mix("#3e5432", "#7e9456", random.between(0, 1)));
             x += width;
         }
+        y += height;
     }
     return Node{Node{blocks}.filtered(grain({.frequency = {.06, .1}, .strength = .24, .octaves = 2})),
-                Node{wear}.filtered(blur(2.2))};
+                Node{wear}.filtered(blur(2.2)), Node{tufts}};
 }
 
 /// Moss along a wall's foot and in its lower joints.
@@ -138,6 +174,10 @@ Node backWall() {
     for (const Position at : {Position{-520, 250, wallZ}, Position{-330, 120, wallZ},
                               Position{560, 300, wallZ}, Position{680, 90, wallZ}})
         wall += fern(random, 46, "#6f8c60").at(camera(at));
+    for (const Position at :
+         {Position{-640, 170, wallZ}, Position{-230, 330, wallZ}, Position{250, 200, wallZ},
+          Position{430, 110, wallZ}, Position{720, 260, wallZ}})
+        wall += fern(random, 26, "#5e7c52").at(camera(at));
     return wall;
 }
 
