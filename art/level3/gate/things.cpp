@@ -67,8 +67,11 @@ Node carvedRays(Random& random, double inner, double outer, int count) {
             // More moss on the lower rays, where water gathers.
             if (sine(degrees) < -.2 && random.chance(.6))
                 continue;
-            moss += oval(polar({along}, degrees + random.spread(half * .2)),
-                         {random.between(1, 2.2), random.between(.8, 1.6)},
+            const Point spot = polar({along}, degrees + random.spread(half * .2));
+            for (int bit = 0; bit < 3; ++bit)
+                moss += dot(spot + Point{random.spread(1.4), random.spread(1.1)}, random.between(.5, 1),
+                            mix("#3a5230", "#8a9c5c", random.between(0, 1)));
+            moss += oval(spot, {random.between(1, 2.2), random.between(.8, 1.6)},
                          mix("#2e4424", "#6a8048", random.between(0, 1)));
         }
     return Node{fill(grooves, "#181c22"),
@@ -82,8 +85,8 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
     const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
     // Slate split along its bedding: long pale and dark layers across the face, and a rougher grain over it.
-    Node face{rect(slab, linear({{0, "#6a7480"}, {.5, "#5e6874"}, {1, "#4a525c"}}, downwards))
-                  .filtered(grain({.frequency = {.02, .16}, .strength = .35, .octaves = 3})),
+    Node face{rect(slab, linear({{0, "#646c76"}, {.5, "#58606a"}, {1, "#464c54"}}, downwards))
+                  .filtered(grain({.frequency = {.035, .06}, .strength = .4, .octaves = 3})),
               rect(slab, "#3a4048")
                   .opacity(.25)
                   .filtered(grain({.frequency = {.2, .2}, .strength = .6, .octaves = 2}))};
@@ -94,12 +97,15 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
                                   {left + gateHalf * .7, y + random.spread(3)},
                                   {left + gateHalf, y + random.spread(4)}),
                      random.chance(.5) ? Colour("#8a949e") : Colour("#2e343c"), random.between(.4, 1.2))
-                    .opacity(random.between(.2, .45));
+                    .opacity(random.between(.1, .28));
     }
     // Weathering: paler blooms where the rain has scoured it, and dark damp under the border.
-    for (int i = 0; i < 8; ++i)
-        face += glow(random.within(slab.inset(10)), {random.between(12, 30), random.between(20, 50)},
-                     random.chance(.5) ? Colour("#8a96a0") : Colour("#2a3038"), .35);
+    for (int i = 0; i < 14; ++i)
+        face += glow(random.within(slab.inset(10)), {random.between(14, 36), random.between(20, 60)},
+                     random.chance(.5) ? Colour("#7e8a8e") : Colour("#2a3036"), .45);
+    for (int i = 0; i < 4; ++i)
+        face += glow(random.within(slab.inset(20)), {random.between(10, 24), random.between(10, 24)},
+                     "#6a6a58", .3);
     // A sunk border: the slab's edge a moulding lit on its upper side.
     const Rect border = slab.inset(7);
     face += rectLine(border, "#242a32", 2.4);
@@ -107,7 +113,13 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
                  "#a4b0ba", .9)
                 .opacity(.6);
     face += rectLine(slab.inset(1), "#8a96a0", 1).opacity(.5);
-    face += scuffs(random, slab.inset(8), {.count = 40, .length = 10, .width = .7});
+    // Pits where the rain has eaten softer grains out of the face.
+    for (int i = 0; i < 90; ++i) {
+        const Point at = random.within(slab.inset(8));
+        const double r = random.between(.5, 1.4);
+        face += Node{dot(at, r, "#20262c").opacity(.7),
+                     dot(at + Point{0, r * .6}, r * .6, "#8e9aa4").opacity(.35)};
+    }
     // The rays cut from the socket out across the leaf.
     face += carvedRays(random, socketRadius + 6, rayReach, 24).at(socket);
     // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
@@ -143,7 +155,7 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     for (int i = 0; i < 3; ++i) {
         const double x = random.between(left + 14, left + gateHalf - 24);
         face += rect({x, -gateHeight + 20, random.between(8, 16), gateHeight - 60},
-                     linear({{0, paleSky, 0}, {.4, paleSky, .12}, {1, paleSky, 0}}))
+                     linear({{0, paleSky, 0}, {.4, paleSky, .06}, {1, paleSky, 0}}))
                     .filtered(blur(4));
     }
     for (int i = 0; i < 70; ++i) {
