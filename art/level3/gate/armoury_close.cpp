@@ -233,7 +233,16 @@ Node frontWall(double forward) {
     // The jambs and the lintel, dressed smooth, the lintel's fan of rays over the door.
     for (double x : {-doorWidth / 2 - 14, doorWidth / 2}) {
         const Point p = near({x, doorHeight, z}), q = near({x + 14, 0, z});
-        wall += block({p.x, p.y, q.x - p.x, q.y - p.y}, "#7a8480", s);
+        const Rect jamb{p.x, p.y, q.x - p.x, q.y - p.y};
+        wall += block(jamb, "#74807e", s)
+                    .filtered(grain({.frequency = {.05, .03}, .strength = .3, .octaves = 2}));
+        // Tooled in short strokes, darker where the rain splashes its foot.
+        for (int i = 0; i < 18; ++i) {
+            const Point at = jamb.point(random.between(.15, .85), random.between(.05, .95));
+            wall += line(segment(at, at + Point{2 * s, .8 * s}), "#4a5250", .25 * s).opacity(.5);
+        }
+        wall += rect({jamb.x, jamb.bottom() - 26 * s, jamb.width, 26 * s},
+                     linear({{0, "#1a1e24", 0}, {1, "#1a1e24", .5}}));
     }
     const Point l1 = near({-doorWidth / 2 - 24, doorHeight + 40, z}),
                 l2 = near({doorWidth / 2 + 24, doorHeight, z});
@@ -270,6 +279,22 @@ Node cutOut(const Node& wall, double forward) {
     return Node{wall}.clipped(outline);
 }
 
+/// The doorway's depth: its sides and head cut through the wall's thickness, lit from outside.
+Node reveal(double forward) {
+    const double z = doorDistance - forward, back = z + 24, h = doorWidth / 2;
+    const auto face = [&](Position a, Position b, Position c, Position d, const Paint& paint) {
+        return fill(polygon({near(a), near(b), near(c), near(d)}), paint);
+    };
+    return {
+        face({-h, 0, z}, {-h, 0, back}, {-h, doorHeight, back}, {-h, doorHeight, z},
+             linear({{0, "#8a9290"}, {1, "#4a4e4c"}}, rightwards)),
+        face({h, 0, z}, {h, 0, back}, {h, doorHeight, back}, {h, doorHeight, z},
+             linear({{0, "#3a3e3c"}, {1, "#6a7270"}}, rightwards)),
+        face({-h, doorHeight, z}, {h, doorHeight, z}, {h, doorHeight, back}, {-h, doorHeight, back},
+             "#2a2e2e"),
+        face({-h, 0, z}, {h, 0, z}, {h, 0, back}, {-h, 0, back}, linear({{0, "#6a7480"}, {1, "#3a4048"}}))};
+}
+
 /// The door leaf, swung in by some degrees, its ring and key drawn apart.
 Node doorLeaf(double degrees, double forward, double bolt) {
     const Leaf leaf{{0, -doorHeight, doorWidth, doorHeight},
@@ -304,8 +329,8 @@ Node closedDoor(double ringDegrees, double bolt) {
 
 /// The whole view as the eye walks in by `forward` and the door stands open by `degrees`.
 Node house(double forward, double degrees, bool shutters) {
-    return {rect(closeUp, "#14100c"), backWall(forward, shutters), sides(forward),
-            doorLeaf(degrees, forward, 0), cutOut(frontWall(forward), forward)};
+    return {rect(closeUp, "#14100c"), backWall(forward, shutters),   sides(forward),
+            reveal(forward),          doorLeaf(degrees, forward, 0), cutOut(frontWall(forward), forward)};
 }
 
 Node clue() {
