@@ -392,11 +392,22 @@ Node lidStone(double slid) {
 /// The earth still caked on the lid, swept off left to right by a share.
 Node cake(double sweptShare) {
     Random random("lid cake");
-    Node earth{rect(lid.inset(-4), "#2a2119")
-                   .filtered(grain({.frequency = {.06, .06}, .strength = .4, .octaves = 2}))};
+    // A crust of earth over the lid, thinner at its edges, where the stone's corners and rim show through.
+    std::vector<Point> crust;
+    for (int i = 0; i < 28; ++i) {
+        const double t = i / 28.0;
+        const Point onRim = t < .25   ? lid.point(t * 4, 0)
+                            : t < .5  ? lid.point(1, (t - .25) * 4)
+                            : t < .75 ? lid.point(1 - (t - .5) * 4, 1)
+                                      : lid.point(0, 1 - (t - .75) * 4);
+        crust.push_back(between(onRim, lid.centre(), random.between(.02, .12)));
+    }
+    const Path crustShape = polygon(crust);
+    Node earth{
+        fill(crustShape, "#2a2119").filtered(grain({.frequency = {.06, .06}, .strength = .4, .octaves = 2}))};
     std::vector<std::pair<Point, double>> clods;
-    for (int i = 0; i < 240; ++i)
-        clods.push_back({random.within(lid.inset(-2)), random.between(4, 13)});
+    for (int i = 0; i < 260; ++i)
+        clods.push_back({random.within(lid.inset(8)), random.between(4, 13)});
     std::sort(clods.begin(), clods.end(), [](const auto& a, const auto& b) { return a.first.y < b.first.y; });
     for (const auto& [at, size] : clods)
         earth += clod(random, at, size);
@@ -410,27 +421,54 @@ Node cake(double sweptShare) {
     if (sweptShare > 0 && sweptShare < 1)
         for (double y = lid.y; y < lid.bottom(); y += random.between(10, 22))
             ridge += clod(random, {edge + random.between(-4, 12), y}, random.between(7, 14));
-    return Node{Node{earth}.clipped(polygon(rim)), ridge};
+    // Clods break the crust's rim.
+    for (const Point& at : crust)
+        for (int i = 0; i < 3; ++i)
+            earth += clod(random, at + Point{random.spread(10), random.spread(8)}, random.between(5, 11));
+    // Here and there the stone shows through the crust.
+    for (int i = 0; i < 5; ++i)
+        earth += glow(random.within(lid.inset(50)), {random.between(14, 28), random.between(8, 14)},
+                      "#5a646e", .6);
+    return Node{Node{earth}.clipped(Path(lid.inset(2))).clipped(polygon(rim)), ridge};
 }
 
 /// The box under the lid: its stone walls and a bed of dry moss.
 Node boxInside() {
     Random random("box moss");
-    Node inside{rect(lid, "#2a3036"), rect(lid.inset(26), linear({{0, "#14181c"}, {1, "#2a3036"}}))};
-    // Dry moss, packed soft: cushions of olive and straw with a few darker hollows.
-    Node moss{rect(lid.inset(30), "#5e6a40")};
-    for (int i = 0; i < 260; ++i)
-        moss += oval(random.within(lid.inset(36)), {random.between(6, 14), random.between(4, 9)},
-                     mix("#66723e", "#8e8a58", random.between(0, 1)));
-    for (int i = 0; i < 400; ++i) {
-        const Point at = random.within(lid.inset(34));
+    // The box's walls, cut from the same slate: the far one faces the eye, the sides slope in.
+    const Rect floor = lid.inset(30);
+    Node inside{rect(lid, "#2a3036"),
+                fill(polygon({lid.point(0, 0) + Point{8, 8}, lid.point(1, 0) + Point{-8, 8},
+                              floor.point(1, 0), floor.point(0, 0)}),
+                     linear({{0, "#56606a"}, {1, "#20262c"}})),
+                fill(polygon({lid.point(0, 0) + Point{8, 8}, floor.point(0, 0), floor.point(0, 1),
+                              lid.point(0, 1) + Point{8, -8}}),
+                     linear({{0, "#3a424a"}, {1, "#1e2428"}}, rightwards)),
+                fill(polygon({lid.point(1, 0) + Point{-8, 8}, floor.point(1, 0), floor.point(1, 1),
+                              lid.point(1, 1) + Point{-8, -8}}),
+                     linear({{0, "#14181c"}, {1, "#2a3036"}}, rightwards)),
+                rectLine(lid.inset(4), linear({{0, "#6a7480"}, {1, "#3a424c"}}), 8)};
+    // Dry moss, packed soft: cushions of olive and straw, their tops pale and dry, darker hollows between.
+    Node moss{rect(floor, "#3e4428")};
+    for (int i = 0; i < 900; ++i) {
+        const Point at = random.within(floor.inset(2));
+        const double r = random.between(3, 7);
+        const Colour body = mix("#4e5430", "#7e7648", random.between(0, 1));
+        moss += Node{oval(at + Point{0, r * .35}, {r, r * .6}, "#1e2012").opacity(.5),
+                     oval(at, {r, r * .65},
+                          radial({{0, tone(body, .25)}, {.7, body}, {1, tone(body, -.35)}}, {{.4, .3}, .7}))};
+    }
+    for (int i = 0; i < 500; ++i) {
+        const Point at = random.within(floor.inset(2));
         moss += line(segment(at, at + Point{random.spread(5), random.spread(5)}),
-                     mix("#8a8a58", "#c8bc88", random.between(0, 1)), 1.2);
+                     mix("#8a8458", "#d0c490", random.between(0, 1)), .9)
+                    .opacity(.8);
     }
     inside += Node{moss}
-                  .clipped(Path(lid.inset(30)))
+                  .clipped(Path(floor))
                   .filtered(grain({.frequency = {.15, .15}, .strength = .3, .octaves = 2}));
-    inside += rect(lid.inset(26), linear({{0, black, .45}, {.25, black, 0}}));
+    // The far wall's shadow lies over the moss.
+    inside += rect(floor, linear({{0, black, .5}, {.2, black, 0}}));
     return inside;
 }
 
