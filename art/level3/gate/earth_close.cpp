@@ -531,9 +531,12 @@ Node spade(Point edge, double sunk, double lean) {
                            .close()
                            .moveTo(socket + Point{-22, 0});
     const Path shownBlade = blade;
-    Node tool{line(segment(socket, grip), "#3a3a36", 40),
-              line(segment(socket, grip), tube("#b4b6ae", rightwards), 34),
-              shape(shownBlade, metal(mix(bronze, verdigris, .45), {1, 0}), 2)};
+    Node tool{
+        line(segment(socket, grip), "#3a3a36", 40),
+        line(segment(socket, grip), tube("#b4b6ae", rightwards), 34),
+        shape(shownBlade, metal(mix(bronze, "#a0783a", .5), {1, 0}), 2),
+        fill(shownBlade, linear({{0, verdigris, .0}, {.6, verdigris, .35}, {1, verdigris, .6}}, {0, -1})),
+        fill(shownBlade, "#2a2018").opacity(.5).clipped(Path(Rect{0, edge.y - 40, 1400, 60}))};
     for (int lap = 0; lap < 6; ++lap) {
         const Point at = socket + polar({10 + lap * 10.0}, 90 + lean);
         tool += line(segment(at + Point{-24, -6}, at + Point{24, 6}), "#4a5a2c", 7);
@@ -609,10 +612,26 @@ void addDigging(Symbol& clip, const View& view) {
                                 spade(edge, 40 + 20 * sine(share * 180), 30 - 14 * share)});
     });
     clip.flipbook(struck, thrown - 1, 4, [&](double share) {
+        // Bronze rings on stone: a small bright flash and a few sparks where the blade's edge struck.
         Node spark;
-        if (share < .4)
-            spark = glow(edge, {60, 30}, "#fff8e0", 1 - share * 2.5).screened();
-        return view.sprite(Node{earthSurface(), pitDug(.7 + .25 * share), lidStone(0), cake(0),
+        if (share < .4) {
+            const double fade = 1 - share * 2.5;
+            spark += glow(edge + Point{0, 30}, {26, 12}, "#fff8e0", fade).screened();
+            for (int i = 0; i < 7; ++i) {
+                const double degrees = -160 + i * 23;
+                spark += line(segment(edge + Point{0, 30} + polar({14 + 30 * share}, degrees),
+                                      edge + Point{0, 30} + polar({24 + 50 * share}, degrees)),
+                              "#fff4c8", 1.6)
+                             .opacity(fade);
+            }
+        }
+        // The pit is still narrower than the lid: only the middle of its caked top shows at the bottom.
+        const double dugShare = .7 + .25 * share;
+        const Rect hole{pit.x + pit.width * (1 - dugShare) / 2 + 18 * dugShare,
+                        pit.y + pit.height * (1 - dugShare) / 2 + 58 * dugShare,
+                        pit.width * dugShare - 36 * dugShare, pit.height * dugShare - 58 * dugShare};
+        return view.sprite(Node{earthSurface(), pitDug(dugShare),
+                                Node{lidStone(0), cake(0)}.clipped(Path(hole)),
                                 spade(edge + Point{0, -10 * share}, 30, 16), spark});
     });
     // The turf is thrown aside and the spade lifted away.
