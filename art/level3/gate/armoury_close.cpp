@@ -223,13 +223,43 @@ Node frontWall(double forward) {
     const double z = doorDistance - forward, s = near.focalLength / z;
     const Point a = near({-400, 400, z}), b = near({400, -60, z});
     Random random("armoury front");
-    Node stones;
+    Node stones, wear;
     for (double y = -60; y < 400; y += 45)
         for (double x = -400 + (int((y + 60) / 45) % 2) * 35; x < 400; x += 70) {
             const Point p = near({x, y + 45, z}), q = near({x + 70, y, z});
-            stones += block({p.x, p.y, q.x - p.x, q.y - p.y}, tone("#6c7470", random.spread(.1)), .6 * s / 3);
+            const Rect stone{p.x, p.y, q.x - p.x, q.y - p.y};
+            stones += block(stone, tone(mix("#6c7470", "#5e6a78", random.between(0, 1)), random.spread(.1)),
+                            .6 * s / 3);
+            // Recessed joints: a dark gap, the stone's upper arris catching the cloud, its foot in shade.
+            wear += rectLine(stone, "#161a20", 1.4 * s / 3);
+            wear += line(segment(stone.point(0, 0) + Point{2, 2.2}, stone.point(1, 0) + Point{-2, 2.2}),
+                         paleSky, .9 * s / 3)
+                        .opacity(.4);
+            wear += rect({stone.x, stone.bottom() - 5 * s / 3, stone.width, 5 * s / 3},
+                         linear({{0, black, 0}, {1, black, .3}}));
+            // Rain tongues down from the joints, lichen, and moss in the bed joint below.
+            if (random.chance(.4)) {
+                const double x0 = stone.x + random.between(.1, .8) * stone.width,
+                             w = random.between(4, 12) * s / 3;
+                wear += fill(polygon({{x0, stone.y},
+                                      {x0 + w, stone.y},
+                                      {x0 + w * .6, stone.y + stone.height * random.between(.5, 1.2)},
+                                      {x0 + w * .3, stone.y + stone.height * random.between(.5, 1.2)}}),
+                             linear({{0, "#1e2630", .5}, {1, "#1e2630", 0}}));
+            }
+            if (random.chance(.25))
+                for (int i = 0; i < 6; ++i)
+                    wear +=
+                        dot(stone.point(random.between(.1, .9), random.between(.1, .9)),
+                            random.between(.6, 1.6) * s / 3, mix("#8a8a60", "#b4ac80", random.between(0, 1)));
+            if (random.chance(.3))
+                for (int i = 0; i < 6; ++i)
+                    wear += oval(stone.point(random.between(.05, .95), 1),
+                                 {random.between(2, 5) * s / 3, random.between(1.2, 2.5) * s / 3},
+                                 mix("#3e5432", "#7a9054", random.between(0, 1)));
         }
-    Node wall{Node{stones}.filtered(grain({.frequency = {.04, .08}, .strength = .25, .octaves = 2}))};
+    Node wall{Node{stones}.filtered(grain({.frequency = {.04, .08}, .strength = .3, .octaves = 3})),
+              Node{wear}.filtered(blur(.8))};
     // The jambs and the lintel, dressed smooth, the lintel's fan of rays over the door.
     for (double x : {-doorWidth / 2 - 14, doorWidth / 2}) {
         const Point p = near({x, doorHeight, z}), q = near({x + 14, 0, z});
@@ -247,7 +277,8 @@ Node frontWall(double forward) {
     const Point l1 = near({-doorWidth / 2 - 24, doorHeight + 40, z}),
                 l2 = near({doorWidth / 2 + 24, doorHeight, z});
     const Rect lintel{l1.x, l1.y, l2.x - l1.x, l2.y - l1.y};
-    wall += block(lintel, "#7a8480", s);
+    wall +=
+        block(lintel, "#7a8480", s).filtered(grain({.frequency = {.05, .08}, .strength = .3, .octaves = 2}));
     wall += sunburst(9 * s, 36 * s, 11, "#7a8480", 180, 360).at(lintel.point(.5, .96));
     // Damp at the foot, and the step before the door.
     wall += rect({a.x, near({0, 40, z}).y, b.x - a.x, near({0, -60, z}).y - near({0, 40, z}).y},

@@ -358,7 +358,7 @@ Node armouryDoorFace(int stage) {
         const Colour wood = tone("#54402e", random.spread(.08));
         door += rect(board, linear({{0, tone(wood, .12)}, {.5, wood}, {1, tone(wood, -.2)}}, rightwards))
                     .filtered(uprightWood());
-        door += Node{figure(random, board, 14)}.opacity(.55);
+        door += Node{figure(random, board, 14)}.opacity(.35);
         door += line(segment(board.point(0, 0), board.point(0, 1)), "#8a7a64", .4).opacity(.5);
         // Rain has darkened the planks' feet and bleached their tops.
         door += rect({board.x, -24, board.width, 24}, linear({{0, "#140e0a", 0}, {1, "#140e0a", .5}}));
