@@ -289,30 +289,36 @@ Node pitDug(double share) {
             Node{spoil}.filtered(castShadow({.offset = {0, 6}, .softness = 6, .strength = .55}))};
 }
 
-/// The rays round the lid's border: a quarter sunburst in each corner and straight rays fanned along the
-/// sides from the middle of each.
+/// The rays round the lid's border, cut into the slate: from each corner of the field a fan spreads into
+/// the corner, and along the sides straight rays run out towards the edge. Each groove's far wall is in
+/// shade and its near lip catches the cloud; old earth still lies in the deepest of them.
 Node lidBorder() {
-    Node border;
-    for (const Point& corner : {lid.point(0, 0), lid.point(1, 0), lid.point(0, 1), lid.point(1, 1)})
-        border += sunburst(9, 36, 12, "#707a82")
-                      .at(corner + Point{corner.x < lid.centre().x ? 34.0 : -34.0,
-                                         corner.y < lid.centre().y ? 34.0 : -34.0});
-    Path rays;
-    const auto ray = [&](Point foot, Point out) {
-        const Point across{-out.y * 5, out.x * 5}, tipAcross{-out.y * 2, out.x * 2};
-        rays +=
-            polygon({foot + across, foot + out * 26 + tipAcross, foot + out * 26 - tipAcross, foot - across});
+    Random random("lid rays");
+    Path grooves;
+    const auto ray = [&](Point foot, double degrees, double length, double footHalf, double tipHalf) {
+        const Point out = polar({1}, degrees), across{-out.y, out.x};
+        grooves += polygon({foot + across * footHalf, foot + out * length + across * tipHalf,
+                            foot + out * length - across * tipHalf, foot - across * footHalf});
     };
-    for (double x = lid.x + 92; x < lid.right() - 86; x += 30) {
-        ray({x, lid.y + 34}, {0, -1});
-        ray({x, lid.bottom() - 34}, {0, 1});
+    const Point corners[] = {field.point(0, 0), field.point(1, 0), field.point(1, 1), field.point(0, 1)};
+    const double facing[] = {225, 315, 45, 135};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < 9; ++i)
+            ray(corners[c] + polar({5}, facing[c]), facing[c] - 48 + i * 12, i % 2 ? 26 : 42, 1.2, 3.6);
+    for (double x = field.x + 40; x < field.right() - 36; x += 21) {
+        ray({x, field.y - 4}, 270, 27, 1.6, 4.4);
+        ray({x, field.bottom() + 4}, 90, 27, 1.6, 4.4);
     }
-    for (double y = lid.y + 92; y < lid.bottom() - 86; y += 30) {
-        ray({lid.x + 34, y}, {-1, 0});
-        ray({lid.right() - 34, y}, {1, 0});
+    for (double y = field.y + 40; y < field.bottom() - 36; y += 21) {
+        ray({field.x - 4, y}, 180, 27, 1.6, 4.4);
+        ray({field.right() + 4, y}, 0, 27, 1.6, 4.4);
     }
-    border += fill(rays, "#8a949c").filtered(relief({.softness = 1.2, .depth = 2, .shine = .4}));
-    return border;
+    Node dirt;
+    for (int i = 0; i < 60; ++i)
+        dirt += dot(random.within(lid.inset(8)), random.between(1, 2.4), "#2a2018");
+    return {fill(grooves, "#14181e"),
+            fill(grooves, linear({{0, "#2a3038"}, {1, "#4e5862"}})).at(0, 1.8).clipped(grooves),
+            line(grooves, "#b4c0ca", .8).at(0, 1.2).opacity(.35), Node{dirt}.clipped(grooves)};
 }
 
 /// The hollows carved for the beetle and the lizard.
@@ -383,7 +389,7 @@ Node lidStone(double slid) {
             stone += dot(corner + Point{random.spread(30), random.spread(22)} + (lid.centre() - corner) * .06,
                          random.between(1.5, 4), mix("#7a8450", "#b0a870", random.between(0, 1)))
                          .opacity(.7);
-    stone += glow(lid.point(.35, .25), {200, 60}, paleSky, .22).screened();
+    stone += glow(lid.point(.35, .25), {200, 60}, paleSky, .12).screened();
     return Node{Node{Node{stone}.clipped(Path(lid))}.at(off, 0),
                 rect({lid.x + off, lid.y, lid.width, lid.height}, black, 0).opacity(0)}
         .filtered(castShadow({.offset = {0, 6 + 10 * slid}, .softness = 5, .strength = .6}));
