@@ -135,14 +135,8 @@ Node flagEdge() {
     for (double y = flags.y + 120; y < c.bottom(); y += 190)
         stone += line(segment({flags.x, y}, {flags.right(), y + 14}), "#1e242c", 5);
     // A puddle holding the sky, and the shine along the stone's wet rim.
-    stone += fill(Path(Point{1046, 400})
-                      .curveTo({1050, 370}, {1080, 360}, {1100, 372})
-                      .lineTo({1100, 500})
-                      .curveTo({1076, 512}, {1040, 470}, {1046, 400})
-                      .close(),
-                  linear({{0, "#c4ced8"}, {1, "#8c98a6"}}))
-                 .opacity(.55)
-                 .filtered(blur(1.5));
+    stone += glow({flags.centre().x + 10, flags.y + 260}, {60, 140}, paleSky, .35).screened();
+    stone += glow({flags.centre().x, flags.y + 60}, {50, 40}, "#1a1e24", .4);
     stone += rect({flags.x, flags.y, 6, flags.height}, paleSky).opacity(.4);
     stone += line(segment({flags.x - 3, flags.y}, {flags.x - 3, c.bottom()}), "#161a1e", 5);
     return Node{stone}.clipped(Path(flags));
@@ -156,6 +150,11 @@ Node groundRound() {
     Node ground{rect(c.inset(-10), "#26321e"), turf(random, lawn, .012)};
     ground += outOfFocus(Node{wallFoot()}, "#3a424c", 2.5, {c.x, c.y, c.width, 92});
     ground += flagEdge();
+    // The lawn's far edge: grass standing up against the wall's foot, and damp darker patches in it.
+    for (double x = c.x - 6; x < 1010; x += random.between(6, 12))
+        ground += tuft(random, {x, c.y + 98 + random.spread(4)}, .55, 3);
+    for (int i = 0; i < 10; ++i)
+        ground += glow(random.within(lawn), {random.between(30, 60), random.between(20, 40)}, "#0e140a", .35);
     // The grass leans over the flags' edge, and the lawn's foot runs into the shade under the wall.
     for (double y = c.y + 120; y < c.bottom(); y += random.between(12, 22))
         ground += tuft(random, {1006 + random.spread(4), y}, .9, 4);
@@ -194,6 +193,23 @@ Node earthSurface() {
     for (int i = 0; i < 600; ++i)
         soil += dot(random.within(square.inset(4)), random.between(.8, 2.4),
                     mix("#0e0a08", "#6a5846", random.between(0, 1)));
+    // The earth lies in soft humps and hollows: each hump's crown pale, its near foot in shade.
+    for (int i = 0; i < 9; ++i) {
+        const Point at = random.within(square.inset(60));
+        const Radii r{random.between(50, 110), random.between(24, 50)};
+        soil += glow(at + Point{0, -r.y * .3}, r, "#6a5646", .35);
+        soil += glow(at + Point{0, r.y * .6}, {r.x, r.y * .5}, "#080604", .35);
+    }
+    // Seedlings have come up where it was dug, and a worm has left its cast.
+    for (int i = 0; i < 6; ++i) {
+        const Point foot = random.within(square.inset(50));
+        soil += line(segment(foot, foot + Point{0, -8}), "#4e6a3a", 1.2);
+        for (double side : {-1.0, 1.0})
+            soil += oval(foot + Point{side * 4, -9}, {4.5, 2.2}, "#5e7a46").rotated(0);
+    }
+    const Point cast{600, 470};
+    for (int i = 0; i < 7; ++i)
+        soil += clod(random, cast + polar({6.0 - i * .6, 4.0 - i * .4}, i * 70), 4.2 - i * .3);
     // Wet shine where the rain lies in the hollows.
     for (int i = 0; i < 5; ++i)
         soil += glow(random.within(square.inset(80)), {random.between(40, 90), random.between(14, 26)},
@@ -204,7 +220,8 @@ Node earthSurface() {
                 .scaled(6)
                 .rotated(30)
                 .at(420, 560);
-    soil += oval({780, 300}, {12, 8}, radial({{0, "#aab0b4"}, {1, "#5a6066"}}, {{.35, .3}, .7}));
+    soil += oval({782, 304}, {12, 6}, "#0a0806").opacity(.6);
+    soil += oval({780, 300}, {12, 8}, radial({{0, "#8a9096"}, {1, "#40464c"}}, {{.35, .3}, .7}));
     // The cut edge: the earth lies a hand below the turf, whose sliced face shows along the far side.
     Node edge{rect({square.x, square.y, square.width, 16}, linear({{0, "#1a140e"}, {1, "#3e3024"}}))};
     for (double x = square.x + 4; x < square.right() - 4; x += random.between(6, 14))
