@@ -309,9 +309,13 @@ Node earth(int stage) {
     const Point a = camera({pit.x, 0, pit.y}), b = camera({pit.right(), 0, pit.y}),
                 c = camera({pit.right(), 0, pit.bottom()}), d = camera({pit.x, 0, pit.bottom()});
     const Path opening = polygon({a, b, c, d});
-    Node below{fill(opening, "#0e0b0a"), fill(polygon({d, c, camera({pit.right(), -depth, pit.bottom()}),
-                                                       camera({pit.x, -depth, pit.bottom()})}),
-                                              linear({{0, "#3a2c22"}, {1, "#1a1410"}}))};
+    // The pit's far wall faces the eye, layered earth going dark towards its foot; its sides slope in.
+    Node below{fill(opening, "#0e0b0a"),
+               fill(polygon({a, b, camera({pit.right(), -depth, pit.y}), camera({pit.x, -depth, pit.y})}),
+                    linear({{0, "#4a3a2c"}, {.5, "#2e241c"}, {1, "#120e0a"}})),
+               fill(polygon({a, camera({pit.x, -depth, pit.y}), camera({pit.x, -depth, pit.bottom()}), d}),
+                    "#2a2018")
+                   .opacity(.8)};
     const Rect lid{pit.x + 6, pit.y + 6, pit.width - 12, pit.height - 16};
     const Path lidTop = camera.level(-depth + 4)(Path(lid));
     const Path lidShown =
@@ -321,10 +325,18 @@ Node earth(int stage) {
         below += fill(lidTop, "#1c2418");
         below +=
             fill(camera.level(-depth + 2)(Path(Rect{lid.x + 4, lid.y + 4, lid.width - 8, lid.height - 8})),
-                 linear({{0, "#6a7448"}, {1, "#4a5a34"}}));
+                 linear({{0, "#5a6238"}, {1, "#8a8a58"}}));
         drawn += Node{below}.clipped(opening);
+        // The lid, slid off onto the grass: its edge's thickness in shade under its lit top.
+        const Rect aside{sq.x - 48, sq.y + 8, lid.width, lid.height};
         drawn +=
-            fill(camera.level(2)(Path(Rect{sq.x - 48, sq.y + 8, lid.width, lid.height})), face("#707a84"));
+            fill(camera.level(0)(Path(Rect{aside.x - 2, aside.y - 2, aside.width + 4, aside.height + 2})),
+                 black)
+                .opacity(.35);
+        drawn += fill(polygon({camera({aside.x, 0, aside.y}), camera({aside.right(), 0, aside.y}),
+                               camera({aside.right(), 2, aside.y}), camera({aside.x, 2, aside.y})}),
+                      "#3a424c");
+        drawn += fill(camera.level(2)(Path(aside)), face("#707a84"));
         drawn += sunburstCut(3, 12, 16, "#707a84")
                      .scaled(1, .22)
                      .at(ground(Point{sq.x - 48 + lid.width / 2, sq.y + 8 + lid.height / 2}));
@@ -334,11 +346,21 @@ Node earth(int stage) {
         drawn += Node{below}.clipped(opening);
     }
     // The spoil heaped on the right, and the sod of turf thrown to the left, grass up.
-    for (int i = 0; i < 14; ++i)
-        drawn += oval(camera({sq.right() + random.between(-6, 18), random.between(0, 6),
-                              random.between(sq.y, sq.bottom())}),
-                      {random.between(6, 12), random.between(3, 6)},
-                      mix("#1a1410", "#4a3a2e", random.between(0, 1)));
+    // The spoil heaped on the right: wet clods, each with a little sky on its crown.
+    std::vector<Position> spoil;
+    for (int i = 0; i < 46; ++i) {
+        const double across = random.between(0, 1);
+        spoil.push_back({sq.right() - 6 + across * 28, (1 - std::abs(across - .4)) * random.between(0, 12),
+                         random.between(sq.y + 4, sq.bottom() - 4)});
+    }
+    std::sort(spoil.begin(), spoil.end(), [](const Position& p, const Position& q) { return p.z > q.z; });
+    for (const Position& at : spoil) {
+        const Point p = camera(at);
+        const double r = random.between(3.5, 7);
+        drawn += Node{oval(p + Point{0, r * .4}, {r * 1.1, r * .5}, "#080604").opacity(.6),
+                      oval(p, {r, r * .6}, mix("#2a2018", "#54443a", random.between(0, 1))),
+                      oval(p + Point{-r * .2, -r * .3}, {r * .4, r * .15}, paleSky).opacity(.3)};
+    }
     if (stage == 2) {
         const Point sod = camera({sq.x - 30, 4, sq.y + 40});
         drawn += Node{oval({}, {26, 7}, "#3a2c22"), oval({0, -3}, {24, 5}, "#4a6a38")}.at(sod);
