@@ -161,15 +161,6 @@ Node backWall(double forward, bool shuttersShown) {
         wall += line(crack, "#3a2e20", .5 * s).opacity(.6);
         wall += line(crack, "#e8dcc0", .3 * s).at(.4 * s, .4 * s).opacity(.3);
     }
-    const Point bare = near({-96, 214, z});
-    wall += fill(Path(bare)
-                     .curveTo(bare + Point{30 * s, -4 * s}, bare + Point{36 * s, 10 * s},
-                              bare + Point{20 * s, 14 * s})
-                     .curveTo(bare + Point{6 * s, 18 * s}, bare + Point{-6 * s, 8 * s}, bare)
-                     .close(),
-                 "#6e6656")
-                .opacity(.55)
-                .filtered(grain({.frequency = {.1, .1}, .strength = .4, .octaves = 2}));
     // The room is dim: the door behind the eye throws a pale patch on the wall's foot; the top is dark.
     wall += rect(face,
                  linear({{0, "#140e08", .6}, {.45, "#140e08", .15}, {.8, "#140e08", 0}, {1, "#140e08", .2}}));
@@ -312,7 +303,10 @@ Node cutOut(const Node& wall, double forward) {
 
 /// The doorway's depth: its sides and head cut through the wall's thickness, lit from outside.
 Node reveal(double forward) {
-    const double z = doorDistance - forward, back = z + 24, h = doorWidth / 2;
+    // As the eye passes through the doorway, the reveal slips out of sight round it.
+    const double z = doorDistance - forward, back = z + 24 * (1 - forward / walkIn), h = doorWidth / 2;
+    if (back <= z + .5)
+        return {};
     const auto face = [&](Position a, Position b, Position c, Position d, const Paint& paint) {
         return fill(polygon({near(a), near(b), near(c), near(d)}), paint);
     };

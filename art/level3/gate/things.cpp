@@ -32,7 +32,7 @@ Node bolts(double drawn) {
         const double left = -36 + 72 * back;
         Random random("bolt " + std::to_string(i));
         Node bar{rect({left, y - 7, 72, 14}, linear({{0, "#7e8892"}, {.45, "#646e78"}, {1, "#3e464e"}}), 4)
-                     .filtered(grain({.frequency = {.3, .25}, .strength = .3, .octaves = 2})),
+                     .filtered(grain({.frequency = {.6, .5}, .strength = .22, .octaves = 2})),
                  line(segment({left + 4, y - 5.5}, {left + 68, y - 5.5}), "#b8c2ca", 1).opacity(.45),
                  line(segment({left + 36, y - 7}, {left + 36, y + 7}), "#2a3036", .8).opacity(.6)};
         // Chips off the ends, and a stain where the rain runs off it.
