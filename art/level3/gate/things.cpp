@@ -505,7 +505,7 @@ Node armouryKey(double length) {
 
 Node weapon(int number, double height, bool painted) {
     const double h = height, w = height * .36;
-    const Colour metalColour = painted ? Colour("#b8843e") : bronze;
+    const Colour metalColour = painted ? Colour("#b07c3a") : bronze;
     const Colour woodColour = painted ? Colour("#6e4228") : Colour("#6a4a30");
     const Colour ink = painted ? Colour("#2a1a14") : Colour("#1a120e");
     const auto metalPaint = [&](Point dir) { return painted ? Paint(metalColour) : metal(metalColour, dir); };
@@ -604,8 +604,13 @@ Node weapon(int number, double height, bool painted) {
         return drawn;
     // Earth pigments on lime: the colour soaked in and dry at its edges, a brush's second pass a little off
     // the first, and the plaster's grain through all of it.
-    return Node{drawn.at(h * .004, h * .003).opacity(.3),
-                drawn.opacity(.85).filtered(grain({.frequency = {.25, .12}, .strength = .45, .octaves = 2}))};
+    return Node{drawn.stroked("#3a2414", h * .014, .45).filtered(blur(h * .003)),
+                drawn.at(h * .004, h * .003).opacity(.3),
+                drawn.opacity(.85).filtered(grain({.frequency = {.25, .12}, .strength = .45, .octaves = 2})),
+                drawn.at(-h * .003, -h * .002)
+                    .stroked("#f0e0b8", h * .003, .5)
+                    .opacity(.35)
+                    .filtered(grain({.frequency = {.4, .4}, .strength = .8, .octaves = 1}))};
 }
 
 Path beetleOutline() {
