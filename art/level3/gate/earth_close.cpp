@@ -570,21 +570,46 @@ Node spade(Point edge, double sunk, double lean) {
         .filtered(castShadow({.offset = {14, 10}, .softness = 6, .strength = .5}));
 }
 
-/// A hand in a grey-green sleeve, palm down and fingers flat, sweeping to the right: its fingertips at `at`.
+/// A hand in a grey-green sleeve, seen from above, palm down and fingers together, sweeping to the right:
+/// its fingertips at `at`. The cloud lights the back of the hand and the sleeve's folds from above.
 Node hand(Point at) {
-    const Paint skin = linear({{0, "#e0b494"}, {1, "#a87a5c"}}, {0, 1});
-    Node drawn{rect({-330, -48, 200, 96}, linear({{0, "#7a8a74"}, {1, "#4a5a48"}}), 26),
-               line(segment({-150, -40}, {-150, 40}), "#3a4838", 6)};
-    drawn += fill(Path("M-140 -44 C-100 -56 -60 -54 -40 -46 L-36 44 C-70 52 -110 50 -140 42 Z"), skin);
-    const double spread[] = {-33, -12, 9, 30};
-    const double reach[] = {58, 70, 66, 50};
-    for (int i = 0; i < 4; ++i)
-        drawn += line(segment({-46, spread[i] * .9}, {-46 + reach[i], spread[i]}), "#b88a6a", 21).opacity(1);
-    for (int i = 0; i < 4; ++i)
-        drawn += line(segment({-44, spread[i] * .9 - 3}, {-50 + reach[i], spread[i] - 3}), "#e4bc9c", 8)
+    const Colour skin = "#d0a080", skinShade = "#8a5e44";
+    // The sleeve: a cuff turned back, its cloth gathered in soft folds.
+    Node drawn{fill(Path("M-340 -50 C-280 -58 -200 -56 -150 -46 L-146 46 C-200 56 -280 58 -340 50 Z"),
+                    linear({{0, "#8a9a82"}, {.45, "#6a7a64"}, {1, "#3e4a3a"}}))};
+    for (const double x : {-300.0, -262.0, -226.0})
+        drawn += line(Path(Point{x, -52}).curveTo({x + 10, -20}, {x - 6, 20}, {x + 6, 52}), "#2e3a2c", 3)
+                     .opacity(.5);
+    drawn += fill(Path("M-176 -50 C-168 -50 -152 -48 -146 -46 L-142 46 C-150 50 -166 52 -176 50 Z"),
+                  linear({{0, "#9aaa92"}, {1, "#4a5a46"}}));
+    // The back of the hand, from the wrist to the knuckles.
+    drawn += fill(Path("M-150 -40 C-120 -46 -90 -46 -64 -40 L-60 38 C-92 46 -124 44 -150 38 Z"),
+                  linear({{0, tone(skin, .12)}, {.6, skin}, {1, skinShade}}));
+    drawn += line(Path("M-128 -30 C-110 -20 -96 -12 -70 -26"), skinShade, 1.4).opacity(.4);
+    // The thumb, tucked along the near side.
+    drawn += fill(Path("M-140 30 C-120 48 -92 54 -66 50 C-56 49 -54 40 -64 38 C-90 38 -112 34 -132 22 Z"),
+                  linear({{0, skin}, {1, skinShade}}));
+    // Four fingers side by side, a little curled, each lit along its top, with its knuckle, creases and nail.
+    const double offsets[] = {-29, -10, 9, 27}, reach[] = {62, 70, 66, 50}, width[] = {19, 20, 19, 16};
+    for (int i = 3; i >= 0; --i) {
+        const double y = offsets[i], w = width[i] / 2, tip = -66 + reach[i];
+        const Path finger = Path(Point{-70, y - w})
+                                .curveTo({-40, y - w - 1}, {tip - 12, y - w + 1}, {tip - 4, y - w + 2})
+                                .curveTo({tip + 3, y - w + 3}, {tip + 3, y + w - 1}, {tip - 4, y + w})
+                                .curveTo({tip - 12, y + w + 1}, {-40, y + w + 1}, {-70, y + w})
+                                .close();
+        drawn += fill(finger, linear({{0, tone(skin, .18)}, {.55, skin}, {1, skinShade}}));
+        drawn += line(finger, "#6a4430", .9).opacity(.6);
+        drawn += oval({-60, y - 1}, {7, w * .7}, tone(skin, .25)).opacity(.6);
+        for (const double crease : {-34.0, tip - 18})
+            drawn += line(segment({crease, y - w * .6}, {crease + 1, y + w * .6}), skinShade, .9).opacity(.5);
+        drawn += oval({tip - 8, y - 1}, {6, w * .55}, "#ecc8b0").opacity(.8);
+        drawn += line(Path(Point{tip - 14, y - w * .5})
+                          .curveTo({tip - 13, y}, {tip - 13, y}, {tip - 14, y + w * .5}),
+                      "#a87a60", .7)
                      .opacity(.6);
-    drawn += line(Path("M-90 -44 C-70 -70 -46 -76 -26 -70"), "#c09070", 22);
-    return Node{drawn}.at(at).filtered(castShadow({.offset = {12, 16}, .softness = 9, .strength = .45}));
+    }
+    return Node{drawn}.at(at).filtered(castShadow({.offset = {10, 16}, .softness = 10, .strength = .45}));
 }
 
 // ---- The stages
