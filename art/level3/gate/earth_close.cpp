@@ -624,20 +624,38 @@ Node lidInHole(double sweptShare, bool beasts) {
     return stone;
 }
 
-/// The sod of turf thrown on the grass, upside down: its roots and soil up, a fringe of grass beneath.
+/// The sod of turf thrown on the grass, upside down: its soil and torn roots up, its cut side showing the
+/// layer of earth under the grass, and the grass itself sticking out beneath.
 Node sod() {
     Random random("sod");
-    Node turf{rect({-70, -30, 140, 60}, "#3a5028", 10)};
-    for (int i = 0; i < 50; ++i) {
-        const double x = random.between(-72, 72);
-        turf += line(segment({x, 26}, {x + random.spread(6), 40}), "#5a7a44", 2);
+    const Path outline = Path(Point{-72, -26})
+                             .curveTo({-30, -36}, {30, -34}, {70, -28})
+                             .curveTo({78, -10}, {76, 12}, {68, 26})
+                             .curveTo({20, 32}, {-30, 30}, {-70, 24})
+                             .curveTo({-78, 8}, {-78, -10}, {-72, -26})
+                             .close();
+    Node turf;
+    for (int i = 0; i < 60; ++i) {
+        const double x = random.between(-74, 74);
+        turf += line(segment({x, 30}, {x + random.spread(8), 42 + random.between(0, 8)}),
+                     mix("#3e5a2c", "#7e9a5c", random.between(0, 1)), 2);
     }
-    turf += rect({-64, -34, 128, 56}, linear({{0, "#4a3a2c"}, {1, "#2a2018"}}), 12)
+    // The cut side: a band of darker earth under the soil top, grass roots in it.
+    turf += fill(outline, "#1e1610").at(0, 10);
+    turf += fill(outline, linear({{0, "#4a3a2c"}, {1, "#2a2018"}}))
                 .filtered(grain({.frequency = {.1, .1}, .strength = .4, .octaves = 2}));
-    for (int i = 0; i < 14; ++i) {
-        const Point a{random.between(-56, 56), random.between(-28, 14)};
-        turf += line(segment(a, a + Point{random.spread(14), random.spread(10)}), "#b09a78", 1.4).opacity(.7);
+    Node top;
+    for (int i = 0; i < 26; ++i)
+        top += clod(random, {random.between(-62, 62), random.between(-24, 18)}, random.between(4, 9));
+    for (int i = 0; i < 22; ++i) {
+        const Point a{random.between(-60, 60), random.between(-24, 20)};
+        top += line(Path(a).curveTo(a + Point{random.spread(8), random.spread(6)},
+                                    a + Point{random.spread(12), random.spread(8)},
+                                    a + Point{random.spread(16), random.spread(10)}),
+                    "#b09a78", 1.1)
+                   .opacity(.7);
     }
+    turf += Node{top}.clipped(outline);
     return turf;
 }
 
