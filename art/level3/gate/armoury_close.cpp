@@ -436,6 +436,8 @@ Symbol stages(const View& view) {
     addLockedSpot(clip, ringHung, {keyhole.x - 60, keyhole.y - 50, 120, 110}, keyhole);
     const double s = doorScale();
     clip.touch(Rect{boss.x - 16 * s, boss.y - 2 * s, 32 * s, 30 * s}).frame(pulled);
+    // The last drops fall outside; once the eye is in the house they are behind it.
+    clip.add(closeAir("armoury air")).until(swung).passive();
     return clip;
 }
 
@@ -443,7 +445,6 @@ Symbol armouryCloseUp() {
     const View view = closeUpView({camera({(doorLeft + doorRight) / 2, keyholeHeight, armouryFront}), 3.6});
     Symbol panel;
     panel.add("mc18", stages(view));
-    panel.add(closeAir("armoury air")).passive();
     panel.add("cle2", clueMark(clue().scaled(.9))).at(closeUp.x + 130, closeUp.y + 95).hidden();
     return panel;
 }
