@@ -77,8 +77,11 @@ Node shutterFace(int number, int row) {
     const Rect r = shutterRect(1, row);
     const Rect face{-r.width / 2, -r.height / 2, r.width, r.height};
     const double shift = (row == 0 ? 1 : -1) * (r.height / 2 + 1);
-    Node drawn{rect(face, linear({{0, "#d8c8a4"}, {1, "#bca888"}}, {1, 1}))
-                   .filtered(grain({.frequency = {.06, .08}, .strength = .25, .octaves = 3}))};
+    Node drawn{rect(face, linear({{0, "#bca47a"}, {1, "#9c8660"}}, {1, 1}))
+                   .filtered(grain({.frequency = {.06, .08}, .strength = .3, .octaves = 3})),
+               rect(face, "#5a4630")
+                   .opacity(.2)
+                   .filtered(grain({.frequency = {.3, .3}, .strength = .6, .octaves = 1}))};
     drawn += paintedWeapon(number).at(0, shift).clipped(Path(face));
     for (int i = 0; i < 6; ++i)
         drawn += dot(random.within(face.inset(6)), random.between(1, 3), "#8a7a5a").opacity(.5);
@@ -136,12 +139,34 @@ Node backWall(double forward, bool shuttersShown) {
     const double z = wallZ(forward), s = near.focalLength / z;
     const Point a = near({-120, 230, z}), b = near({120, 0, z});
     Random random("armoury plaster");
-    Node wall{rect({a.x, a.y, b.x - a.x, b.y - a.y}, linear({{0, "#a89878"}, {1, "#7a6a50"}}))
-                  .filtered(grain({.frequency = {.03, .05}, .strength = .3, .octaves = 3}))};
+    const Rect face{a.x, a.y, b.x - a.x, b.y - a.y};
+    // Lime plaster, warm where the daylight from the door reaches it, sinking into the dark at the top and
+    // the corners; damp blooms, a few cracks and a bare patch of the stone behind.
+    Node wall{rect(face, linear({{0, "#8a7c62"}, {.6, "#b4a480"}, {1, "#9a8a6a"}}))
+                  .filtered(grain({.frequency = {.03, .05}, .strength = .3, .octaves = 3})),
+              rect(face, "#e8dcc0")
+                  .opacity(.18)
+                  .filtered(grain({.frequency = {.25, .25}, .strength = .5, .octaves = 2}))};
     for (int i = 0; i < 14; ++i) {
         const Point at = near({random.between(-115, 115), random.between(5, 225), z});
         wall += glow(at, {random.between(8, 30) * s, random.between(6, 20) * s}, "#5a4a34", .4);
     }
+    for (int i = 0; i < 4; ++i) {
+        Point at = near({random.between(-110, 110), random.between(150, 225), z});
+        Path crack(at);
+        for (int step = 0; step < 6; ++step) {
+            at = at + Point{random.spread(4) * s, random.between(3, 7) * s};
+            crack.lineTo(at);
+        }
+        wall += line(crack, "#3a2e20", .5 * s).opacity(.6);
+        wall += line(crack, "#e8dcc0", .3 * s).at(.4 * s, .4 * s).opacity(.3);
+    }
+    // The room is dim: the door behind the eye throws a pale patch on the wall's foot; the top is dark.
+    wall += rect(face,
+                 linear({{0, "#140e08", .6}, {.45, "#140e08", .15}, {.8, "#140e08", 0}, {1, "#140e08", .2}}));
+    wall += rect(face,
+                 linear({{0, "#140e08", .45}, {.18, "#140e08", 0}, {.82, "#140e08", 0}, {1, "#140e08", .45}},
+                        rightwards));
     // A painted border of rays along the top of the wall, in the garden's sign.
     const Point fan = near({0, 200, z});
     wall += sunburst(8 * s, 26 * s, 13, "#8a5a34", 180, 360).at(fan).opacity(.8);
@@ -189,28 +214,80 @@ Node frontWall(double forward) {
     const double z = doorDistance - forward, s = near.focalLength / z;
     const Point a = near({-400, 400, z}), b = near({400, -60, z});
     Random random("armoury front");
-    Node stones;
+    Node stones, wear;
     for (double y = -60; y < 400; y += 45)
         for (double x = -400 + (int((y + 60) / 45) % 2) * 35; x < 400; x += 70) {
             const Point p = near({x, y + 45, z}), q = near({x + 70, y, z});
-            stones += block({p.x, p.y, q.x - p.x, q.y - p.y}, tone("#6c7470", random.spread(.1)), .6 * s / 3);
+            const Rect stone{p.x, p.y, q.x - p.x, q.y - p.y};
+            stones += block(stone, tone(mix("#6c7470", "#5e6a78", random.between(0, 1)), random.spread(.1)),
+                            .6 * s / 3);
+            // Recessed joints: a dark gap, the stone's upper arris catching the cloud, its foot in shade.
+            wear += rectLine(stone, "#161a20", 1.4 * s / 3);
+            wear += line(segment(stone.point(0, 0) + Point{2, 2.2}, stone.point(1, 0) + Point{-2, 2.2}),
+                         paleSky, .9 * s / 3)
+                        .opacity(.4);
+            wear += rect({stone.x, stone.bottom() - 5 * s / 3, stone.width, 5 * s / 3},
+                         linear({{0, black, 0}, {1, black, .3}}));
+            // Rain tongues down from the joints, lichen, and moss in the bed joint below.
+            if (random.chance(.4)) {
+                const double x0 = stone.x + random.between(.1, .8) * stone.width,
+                             w = random.between(4, 12) * s / 3;
+                wear += fill(polygon({{x0, stone.y},
+                                      {x0 + w, stone.y},
+                                      {x0 + w * .6, stone.y + stone.height * random.between(.5, 1.2)},
+                                      {x0 + w * .3, stone.y + stone.height * random.between(.5, 1.2)}}),
+                             linear({{0, "#1e2630", .5}, {1, "#1e2630", 0}}));
+            }
+            if (random.chance(.25))
+                for (int i = 0; i < 6; ++i)
+                    wear +=
+                        dot(stone.point(random.between(.1, .9), random.between(.1, .9)),
+                            random.between(.6, 1.6) * s / 3, mix("#8a8a60", "#b4ac80", random.between(0, 1)));
+            if (random.chance(.3))
+                for (int i = 0; i < 6; ++i)
+                    wear += oval(stone.point(random.between(.05, .95), 1),
+                                 {random.between(2, 5) * s / 3, random.between(1.2, 2.5) * s / 3},
+                                 mix("#3e5432", "#7a9054", random.between(0, 1)));
         }
-    Node wall{Node{stones}.filtered(grain({.frequency = {.04, .08}, .strength = .25, .octaves = 2}))};
+    Node wall{Node{stones}.filtered(grain({.frequency = {.04, .08}, .strength = .3, .octaves = 3})),
+              Node{wear}.filtered(blur(.8))};
     // The jambs and the lintel, dressed smooth, the lintel's fan of rays over the door.
     for (double x : {-doorWidth / 2 - 14, doorWidth / 2}) {
         const Point p = near({x, doorHeight, z}), q = near({x + 14, 0, z});
-        wall += block({p.x, p.y, q.x - p.x, q.y - p.y}, "#7a8480", s);
+        const Rect jamb{p.x, p.y, q.x - p.x, q.y - p.y};
+        wall += block(jamb, "#74807e", s)
+                    .filtered(grain({.frequency = {.05, .03}, .strength = .3, .octaves = 2}));
+        // Tooled in short strokes, darker where the rain splashes its foot.
+        for (int i = 0; i < 18; ++i) {
+            const Point at = jamb.point(random.between(.15, .85), random.between(.05, .95));
+            wall += line(segment(at, at + Point{2 * s, .8 * s}), "#4a5250", .25 * s).opacity(.5);
+        }
+        wall += rect({jamb.x, jamb.bottom() - 26 * s, jamb.width, 26 * s},
+                     linear({{0, "#1a1e24", 0}, {1, "#1a1e24", .5}}));
     }
     const Point l1 = near({-doorWidth / 2 - 24, doorHeight + 40, z}),
                 l2 = near({doorWidth / 2 + 24, doorHeight, z});
     const Rect lintel{l1.x, l1.y, l2.x - l1.x, l2.y - l1.y};
-    wall += block(lintel, "#7a8480", s);
+    wall +=
+        block(lintel, "#7a8480", s).filtered(grain({.frequency = {.05, .08}, .strength = .3, .octaves = 2}));
     wall += sunburst(9 * s, 36 * s, 11, "#7a8480", 180, 360).at(lintel.point(.5, .96));
     // Damp at the foot, and the step before the door.
     wall += rect({a.x, near({0, 40, z}).y, b.x - a.x, near({0, -60, z}).y - near({0, 40, z}).y},
                  linear({{0, "#1a1e24", 0}, {1, "#1a1e24", .5}}));
-    const Point st1 = near({-doorWidth / 2 - 20, 0, z}), st2 = near({doorWidth / 2 + 20, -stepHeight, z});
-    wall += block({st1.x, st1.y, st2.x - st1.x, st2.y - st1.y}, "#6a7480", s);
+    // The step runs out before the door: its worn tread wet and pale with the sky, its riser in shade.
+    const double w = doorWidth / 2 + 22;
+    const Node tread = fill(polygon({near({-w, 0, z}), near({w, 0, z}), near({w, 0, z - stepDepth}),
+                                     near({-w, 0, z - stepDepth})}),
+                            linear({{0, "#4a5460"}, {.5, "#8a96a2"}, {1, "#6a7682"}}))
+                           .filtered(grain({.frequency = {.05, .1}, .strength = .25, .octaves = 2}));
+    const Node riser =
+        fill(polygon({near({-w, 0, z - stepDepth}), near({w, 0, z - stepDepth}),
+                      near({w, -stepHeight, z - stepDepth}), near({-w, -stepHeight, z - stepDepth})}),
+             linear({{0, "#3a424c"}, {1, "#1e242c"}}));
+    const Point hollow = near({0, 0, z - stepDepth * .5});
+    wall += Node{tread, riser, glow(hollow, {doorWidth * .3 * s, 4 * s}, paleSky, .35).screened(),
+                 line(segment(near({-w, 0, z - stepDepth}), near({w, 0, z - stepDepth})), "#b4c0ca", .6 * s)
+                     .opacity(.6)};
     return wall;
 }
 
@@ -222,6 +299,25 @@ Node cutOut(const Node& wall, double forward) {
     Path outline = polygon({a, {b.x, a.y}, b, {a.x, b.y}});
     outline += polygon({d1, {d1.x, d2.y}, d2, {d2.x, d1.y}});
     return Node{wall}.clipped(outline);
+}
+
+/// The doorway's depth: its sides and head cut through the wall's thickness, lit from outside.
+Node reveal(double forward) {
+    // As the eye passes through the doorway, the reveal slips out of sight round it.
+    const double z = doorDistance - forward, back = z + 24 * (1 - forward / walkIn), h = doorWidth / 2;
+    if (back <= z + .5)
+        return {};
+    const auto face = [&](Position a, Position b, Position c, Position d, const Paint& paint) {
+        return fill(polygon({near(a), near(b), near(c), near(d)}), paint);
+    };
+    return {
+        face({-h, 0, z}, {-h, 0, back}, {-h, doorHeight, back}, {-h, doorHeight, z},
+             linear({{0, "#8a9290"}, {1, "#4a4e4c"}}, rightwards)),
+        face({h, 0, z}, {h, 0, back}, {h, doorHeight, back}, {h, doorHeight, z},
+             linear({{0, "#3a3e3c"}, {1, "#6a7270"}}, rightwards)),
+        face({-h, doorHeight, z}, {h, doorHeight, z}, {h, doorHeight, back}, {-h, doorHeight, back},
+             "#2a2e2e"),
+        face({-h, 0, z}, {h, 0, z}, {h, 0, back}, {-h, 0, back}, linear({{0, "#6a7480"}, {1, "#3a4048"}}))};
 }
 
 /// The door leaf, swung in by some degrees, its ring and key drawn apart.
@@ -258,8 +354,8 @@ Node closedDoor(double ringDegrees, double bolt) {
 
 /// The whole view as the eye walks in by `forward` and the door stands open by `degrees`.
 Node house(double forward, double degrees, bool shutters) {
-    return {rect(closeUp, "#14100c"), backWall(forward, shutters), sides(forward),
-            doorLeaf(degrees, forward, 0), cutOut(frontWall(forward), forward)};
+    return {rect(closeUp, "#14100c"), backWall(forward, shutters),   sides(forward),
+            reveal(forward),          doorLeaf(degrees, forward, 0), cutOut(frontWall(forward), forward)};
 }
 
 Node clue() {
@@ -340,6 +436,8 @@ Symbol stages(const View& view) {
     addLockedSpot(clip, ringHung, {keyhole.x - 60, keyhole.y - 50, 120, 110}, keyhole);
     const double s = doorScale();
     clip.touch(Rect{boss.x - 16 * s, boss.y - 2 * s, 32 * s, 30 * s}).frame(pulled);
+    // The last drops fall outside; once the eye is in the house they are behind it.
+    clip.add(closeAir("armoury air")).until(swung).passive();
     return clip;
 }
 
@@ -347,7 +445,6 @@ Symbol armouryCloseUp() {
     const View view = closeUpView({camera({(doorLeft + doorRight) / 2, keyholeHeight, armouryFront}), 3.6});
     Symbol panel;
     panel.add("mc18", stages(view));
-    panel.add(closeAir("armoury air")).passive();
     panel.add("cle2", clueMark(clue().scaled(.9))).at(closeUp.x + 130, closeUp.y + 95).hidden();
     return panel;
 }

@@ -13,7 +13,7 @@ Point enlarged(Point point, const Shot& shot) {
 
 View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
-    return {Node{enlarged(roomLight(), shot),
+    return {Node{enlarged(roomLight(), shot).filtered(blur(10, .05)),
                  // The cloud overhead lights the tops of things; the window's foot falls a little darker.
                  rect(c, linear({{0, "#b0b8c2", .12}, {.5, "#b0b8c2", 0}})).screened(),
                  rect(c, linear({{0, "#1c2028", .1}, {.6, "#1c2028", .15}, {1, "#1c2028", .4}})),

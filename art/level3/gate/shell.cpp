@@ -16,17 +16,46 @@ Rect onFront(double left, double right, double bottom, double top, double z) {
 /// Courses of slate-blue stone on a facing wall, each block its own shade, darker where the rain ran.
 Node ashlar(Random& random, double left, double right, double bottom, double top, double z,
             double course = 38, Colour stone = slate) {
-    Node blocks, wear;
+    Node blocks, wear, tufts;
     int row = 0;
-    for (double y = bottom; y < top; y += course, ++row) {
-        const double height = std::min(course, top - y);
+    for (double y = bottom; y < top; ++row) {
+        // Courses of uneven height, as the quarry gave them.
+        const double height = std::min(course * random.between(.78, 1.2), top - y);
         double x = left - (row % 2) * 34;
         while (x < right) {
-            const double width = random.between(58, 104);
+            const double width = random.between(52, 110);
             const double from = std::max(x, left), to = std::min(x + width, right);
             const Rect area = onFront(from, to, y, y + height, z);
-            const Colour colour = tone(mix(stone, "#7f8a94", random.between(0, 1)), random.spread(.12));
-            blocks += block(area, colour, .5);
+            Colour colour = tone(mix(stone, "#7f8a94", random.between(0, 1)), random.spread(.12));
+            const double kind = random.between(0, 1);
+            if (kind < .07) {
+                // A later patch: two small stones of a browner rock set in the gap.
+                colour = tone(mix(colour, "#8a8274", .55), random.spread(.08));
+                const Rect a{area.x, area.y, area.width * .45, area.height},
+                    b{a.right(), area.y, area.width - a.width, area.height};
+                blocks += block(a, colour, .5);
+                blocks += block(b, tone(colour, -.08), .5);
+            } else if (kind < .12) {
+                // A stone that has slipped: tilted in its bed, the dark gap showing above it.
+                blocks += rect(area, "#161c22");
+                blocks += block(area.inset(.6), colour, .5)
+                              .at(area.centre() * -1)
+                              .rotated(random.spread(3.5))
+                              .at(area.centre() + Point{0, 1.2});
+            } else {
+                blocks += block(area, colour, .5);
+            }
+            // Spalled corners: a paler bite where the face has flaked.
+            if (random.chance(.12)) {
+                const Point corner = area.point(random.chance(.5) ? 0 : 1, 1);
+                const double bite = area.height * random.between(.25, .45),
+                             sx = corner.x > area.centre().x ? -1 : 1;
+                blocks +=
+                    fill(polygon({corner, corner + Point{sx * bite * 1.4, 0}, corner + Point{0, -bite}}),
+                         tone(colour, .25));
+                blocks += line(segment(corner + Point{sx * bite * 1.4, 0}, corner + Point{0, -bite}),
+                               "#20262e", .6);
+            }
             // Rain runs from the joints above and leaves dark tongues down the face.
             if (random.chance(.35)) {
                 const double x = area.x + random.between(0, area.width * .8), w = random.between(3, 9);
@@ -39,11 +68,18 @@ Node ashlar(Random& random, double left, double right, double bottom, double top
             if (random.chance(.15))
                 wear += glow(area.point(random.between(.2, .8), .9), {area.width * .3, area.height * .4},
                              moss, .5);
+            // Moss cushions in the bed joints.
+            if (random.chance(.18))
+                for (int i = 0; i < 5; ++i)
+                    tufts += oval(area.point(random.between(.1, .9), 1) + Point{0, random.spread(.8)},
+                                  {random.between(1.5, 3.5), random.between(1, 1.8)},
+                                  mix("#3e5432", "#7e9456", random.between(0, 1)));
             x += width;
         }
+        y += height;
     }
     return Node{Node{blocks}.filtered(grain({.frequency = {.06, .1}, .strength = .24, .octaves = 2})),
-                Node{wear}.filtered(blur(2.2))};
+                Node{wear}.filtered(blur(2.2)), Node{tufts}};
 }
 
 /// Moss along a wall's foot and in its lower joints.
@@ -138,6 +174,10 @@ Node backWall() {
     for (const Position at : {Position{-520, 250, wallZ}, Position{-330, 120, wallZ},
                               Position{560, 300, wallZ}, Position{680, 90, wallZ}})
         wall += fern(random, 46, "#6f8c60").at(camera(at));
+    for (const Position at :
+         {Position{-640, 170, wallZ}, Position{-230, 330, wallZ}, Position{250, 200, wallZ},
+          Position{430, 110, wallZ}, Position{720, 260, wallZ}})
+        wall += fern(random, 26, "#5e7c52").at(camera(at));
     return wall;
 }
 
@@ -166,10 +206,22 @@ Node gateFrame() {
         const double left = std::min(inner, outer), right = std::max(inner, outer);
         const double front = wallZ - 24;
         frame += camera.recedingFaces({left, right, 0, pillarHeight, front, wallZ}, slateDark);
-        frame += block(onFront(left, right, 0, pillarHeight, front), tone(slate, .05), .8)
-                     .filtered(grain({.frequency = {.05, .12}, .strength = .25, .octaves = 2}));
-        for (double y = 40; y < pillarHeight - 40; y += 44)
-            frame += line(segment(camera({left, y, front}), camera({right, y, front})), "#2c333c", 1.2);
+        // Dressed blocks of uneven height, each of its own shade, weathered at the arrises.
+        Node courses;
+        for (double y = 0; y < pillarHeight;) {
+            const double height = std::min(pillarHeight - y, random.between(34, 56));
+            const Rect stone = onFront(left, right, y, y + height, front);
+            courses += block(stone, tone(slate, .05 + random.spread(.1)), .8);
+            courses += rect({stone.x, stone.y, stone.width, 1.5}, paleSky).opacity(.35);
+            courses += rect({stone.x, stone.bottom() - 3, stone.width, 3}, "#1e242c").opacity(.35);
+            if (random.chance(.5))
+                courses += glow(stone.point(random.between(.2, .8), random.between(.3, .8)),
+                                {stone.width * .3, stone.height * .3}, "#2a3038", .3);
+            if (random.chance(.4))
+                courses += dot(stone.point(side < 0 ? .02 : .98, random.between(.1, .9)), 1.6, "#2a3038");
+            y += height;
+        }
+        frame += Node{courses}.filtered(grain({.frequency = {.05, .12}, .strength = .25, .octaves = 2}));
         const Rect cap = onFront(left - 8, right + 8, pillarHeight, pillarHeight + 26, front - 6);
         frame += block(cap, tone(slate, -.1), .8);
         frame += sunburst(5 * s, 22 * s, 9, slate, 180, 360).at(cap.point(.5, 1));
@@ -242,11 +294,11 @@ Node tree() {
     // Silver-green leaves in clusters: their dark undersides first, their pale wet tops above, and sprays
     // that droop from the clusters' lower edges.
     const Path leafShape("M0 0 C3 -2.4 7 -2.4 10 0 C7 2.4 3 2.4 0 0Z");
-    Node shade, leaves;
+    Node shade, leaves, twigs;
     for (const Point& tip : tips) {
-        const Radii spread{random.between(50, 80), random.between(28, 44)};
-        shade += oval(tip + Point{0, 10}, {spread.x * .8, spread.y * .75}, "#2a3a32");
-        for (int i = 0; i < 110; ++i) {
+        const Radii spread{random.between(36, 56), random.between(18, 28)};
+        shade += oval(tip + Point{0, 6}, {spread.x * .6, spread.y * .6}, "#2a3a32");
+        for (int i = 0; i < 45; ++i) {
             const Point at = tip + polar({spread.x * random.between(0, 1), spread.y * random.between(0, 1)},
                                          random.between(0, 360));
             const double lightness = std::clamp((tip.y + spread.y - at.y) / (2 * spread.y), 0.0, 1.0);
@@ -256,18 +308,28 @@ Node tree() {
                           .rotated(random.between(40, 140))
                           .at(at);
         }
-        for (int spray = 0; spray < 3; ++spray) {
-            Point at = tip + Point{random.spread(spread.x * .7), spread.y * .6};
-            for (int i = 0; i < 8; ++i) {
-                at = at + Point{random.spread(3), 7};
-                leaves += fill(leafShape, mix(leafDark, leafSilver, random.between(.3, .8)))
-                              .scaled(1.3)
-                              .rotated(random.chance(.5) ? 70 : 110)
-                              .at(at);
+        // Sprays hang apart from the cluster on their own thin twigs, the sky showing between them.
+        for (int spray = 0; spray < 5; ++spray) {
+            Point at = tip + Point{random.spread(spread.x * 1.1), random.between(0, spread.y * .6)};
+            Path twig(at);
+            const double drift = random.spread(2.5);
+            const int length = random.whole(8, 15);
+            for (int i = 0; i < length; ++i) {
+                at = at + Point{drift + random.spread(1), 6.5};
+                twig.lineTo(at);
+                for (double side : {-1.0, 1.0})
+                    leaves += fill(leafShape, mix(leafDark, leafSilver, random.between(.35, .9)))
+                                  .scaled(1.2 - .4 * i / length)
+                                  .rotated(90 + side * random.between(25, 45))
+                                  .at(at);
             }
+            twigs += line(twig, "#3a3a30", .8);
         }
     }
-    return {fill(trunk, black).opacity(.3).at(16, 10).filtered(blur(10)), bark, limbs,
+    return {fill(trunk, black).opacity(.3).at(16, 10).filtered(blur(10)),
+            bark,
+            limbs,
+            Node{twigs},
             Node{shade}.filtered(blur(6)).opacity(.7),
             Node{leaves}.filtered(castShadow({.offset = {0, 4}, .softness = 3, .strength = .35}))};
 }

@@ -5,6 +5,7 @@
 #include "art/level_kit/movement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace level3::art::gate {
 namespace {
@@ -25,15 +26,57 @@ Node bolts(double drawn) {
     for (int i = 0; i < 3; ++i) {
         const double y = -boltHeights[i];
         const double back = std::clamp(drawn - i, 0.0, 1.0);
-        all += rect({-40, y - 8, 80, 16}, "#1e242c", 2);
-        all += rect({-40, y + 5, 80, 3}, "#8a96a2", 1).opacity(.5);
+        // The channel, cut deep: its upper wall in shadow, its floor lit a little from the cloud.
+        all += rect({-42, y - 9, 84, 18}, linear({{0, "#0e1216"}, {.5, "#1e242a"}, {1, "#3a424a"}}), 3);
+        all += line(segment({-42, y + 9}, {42, y + 9}), "#98a4ae", 1).opacity(.6);
         const double left = -36 + 72 * back;
-        all +=
-            Node{rect({left, y - 6.5, 72, 13}, linear({{0, "#9aa4ae"}, {.5, "#7a8692"}, {1, "#4e5864"}}), 2),
-                 line(segment({left + 2, y - 5}, {left + 70, y - 5}), "#c8d0d8", 1.2).opacity(.6)}
-                .clipped(Path(Rect{-42, y - 10, 78, 20}));
+        Random random("bolt " + std::to_string(i));
+        Node bar{rect({left, y - 7, 72, 14}, linear({{0, "#7e8892"}, {.45, "#646e78"}, {1, "#3e464e"}}), 4)
+                     .filtered(grain({.frequency = {.6, .5}, .strength = .22, .octaves = 2})),
+                 line(segment({left + 4, y - 5.5}, {left + 68, y - 5.5}), "#b8c2ca", 1).opacity(.45),
+                 line(segment({left + 36, y - 7}, {left + 36, y + 7}), "#2a3036", .8).opacity(.6)};
+        // Chips off the ends, and a stain where the rain runs off it.
+        bar += dot({left + 3, y + 4}, 2.2, "#2a3036");
+        bar += dot({left + 70, y - 4}, 1.8, "#2a3036");
+        bar += rect({left + random.between(10, 50), y + 4, 12, 3}, "#2a3036").opacity(.4);
+        all += Node{bar}
+                   .filtered(castShadow({.offset = {.6, 1.5}, .softness = 1, .strength = .6}))
+                   .clipped(Path(Rect{-42, y - 10, 78, 20}));
     }
     return all;
+}
+
+/// The rays cut into the slate as grooves, long and short by turns: each groove's upper wall in shadow, its
+/// lower lip lit, and moss grown into it where the rain lies longest.
+Node carvedRays(Random& random, double inner, double outer, int count) {
+    Path grooves;
+    const double half = 180.0 / count;
+    std::vector<std::pair<double, double>> rays;
+    for (int i = 0; i < count; ++i) {
+        const double degrees = 360.0 * (i + .5) / count,
+                     reach = i % 2 ? inner + (outer - inner) * .72 : outer;
+        rays.push_back({degrees, reach});
+        grooves += polygon({polar({inner}, degrees - half * .3), polar({reach}, degrees - half * .42),
+                            polar({reach}, degrees + half * .42), polar({inner}, degrees + half * .3)});
+    }
+    Node moss;
+    for (const auto& [degrees, reach] : rays)
+        for (int i = 0; i < 7; ++i) {
+            // Most of it near the root of the ray, where the water runs in towards the socket.
+            const double along = inner + 3 + (reach - inner - 5) * std::pow(random.between(0, 1), 2.2);
+            // More moss on the lower rays, where water gathers.
+            if (sine(degrees) < -.2 && random.chance(.6))
+                continue;
+            const Point spot = polar({along}, degrees + random.spread(half * .2));
+            for (int bit = 0; bit < 3; ++bit)
+                moss += dot(spot + Point{random.spread(1.4), random.spread(1.1)}, random.between(.5, 1),
+                            mix("#3a5230", "#8a9c5c", random.between(0, 1)));
+            moss += oval(spot, {random.between(1, 2.2), random.between(.8, 1.6)},
+                         mix("#2e4424", "#6a8048", random.between(0, 1)));
+        }
+    return Node{fill(grooves, "#181c22"),
+                fill(grooves, linear({{0, "#2e353e"}, {1, "#4a535c"}})).at(0, 1.6).clipped(grooves),
+                line(grooves, "#9eaab4", .7).at(0, .8).opacity(.35), Node{moss}.clipped(grooves)};
 }
 
 Node leafFace(double side, bool sealed, double boltsDrawn) {
@@ -41,41 +84,92 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     const double left = side < 0 ? 0 : -gateHalf;
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
     const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
-    Node face{rect(slab, linear({{0, "#76808a"}, {.5, "#6a747e"}, {1, "#505a64"}}, downwards))
-                  .filtered(grain({.frequency = {.18, .1}, .strength = .25, .octaves = 3})),
-              rectLine(slab.inset(6), "#39414c", 3), rectLine(slab.inset(9), "#98a4ae", 1.2)};
-    face += scuffs(random, slab.inset(8), {.count = 30, .length = 14, .width = .8});
-    // The rays, long and short, from the socket out across the leaf.
-    face += sunburst(socketRadius + 4, rayReach, 24, slate).at(socket);
+    // Slate split along its bedding: long pale and dark layers across the face, and a rougher grain over it.
+    Node face{rect(slab, linear({{0, "#646c76"}, {.5, "#58606a"}, {1, "#464c54"}}, downwards))
+                  .filtered(grain({.frequency = {.035, .06}, .strength = .4, .octaves = 3})),
+              rect(slab, "#3a4048")
+                  .opacity(.25)
+                  .filtered(grain({.frequency = {.2, .2}, .strength = .6, .octaves = 2}))};
+    for (int i = 0; i < 10; ++i) {
+        const double y = random.between(slab.y + 10, slab.bottom() - 10);
+        face += line(Path(Point{left, y})
+                         .curveTo({left + gateHalf * .3, y + random.spread(3)},
+                                  {left + gateHalf * .7, y + random.spread(3)},
+                                  {left + gateHalf, y + random.spread(4)}),
+                     random.chance(.5) ? Colour("#8a949e") : Colour("#2e343c"), random.between(.4, 1.2))
+                    .opacity(random.between(.1, .28));
+    }
+    // Weathering: paler blooms where the rain has scoured it, and dark damp under the border.
+    for (int i = 0; i < 14; ++i)
+        face += glow(random.within(slab.inset(10)), {random.between(14, 36), random.between(20, 60)},
+                     random.chance(.5) ? Colour("#7e8a8e") : Colour("#2a3036"), .45);
+    for (int i = 0; i < 4; ++i)
+        face += glow(random.within(slab.inset(20)), {random.between(10, 24), random.between(10, 24)},
+                     "#6a6a58", .3);
+    // A sunk border: the slab's edge a moulding lit on its upper side.
+    const Rect border = slab.inset(7);
+    face += rectLine(border, "#242a32", 2.4);
+    face += line(segment(border.point(0, 0) + Point{1.5, 1.5}, border.point(1, 0) + Point{-1.5, 1.5}),
+                 "#a4b0ba", .9)
+                .opacity(.6);
+    face += rectLine(slab.inset(1), "#8a96a0", 1).opacity(.5);
+    // Pits where the rain has eaten softer grains out of the face.
+    for (int i = 0; i < 90; ++i) {
+        const Point at = random.within(slab.inset(8));
+        const double r = random.between(.5, 1.4);
+        face += Node{dot(at, r, "#20262c").opacity(.7),
+                     dot(at + Point{0, r * .6}, r * .6, "#8e9aa4").opacity(.35)};
+    }
+    // The rays cut from the socket out across the leaf.
+    face += carvedRays(random, socketRadius + 6, rayReach, 24).at(socket);
     // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
     face += bolts(boltsDrawn).at(side < 0 ? gateHalf : -gateHalf, 0).clipped(Path(slab));
-    // The socket: half of a round hollow on each leaf, or the seal set in it.
-    face += dot(socket, socketRadius + 3, "#98a4ae");
+    // The socket: half of a deep round hollow on each leaf, its chamfered lip lit below, or the seal in it.
+    face += dot(socket, socketRadius + 6, radial({{0, "#2a3038"}, {.8, "#4a525c"}, {1, "#8a96a0"}}));
+    face += ovalLine(socket, {socketRadius + 5}, linear({{0, "#1e242a"}, {1, "#b0bcc6"}}), 2.2);
     face += dot(socket, socketRadius,
-                sealed ? Paint(metal(bronze, downwards)) : Paint(radial({{0, "#0e1216"}, {1, "#2c343e"}})));
+                sealed ? Paint(metal(bronze, downwards))
+                       : Paint(radial({{0, "#050607"}, {.6, "#0c0f12"}, {1, "#262c34"}}, {{.5, .62}, .6})));
     if (sealed)
-        face += dot(socket, socketRadius * .8, "#8c9288").filtered(relief({.softness = 1, .depth = 2}));
-    // Rain ran down the face from the lintel.
-    for (int i = 0; i < 5; ++i) {
+        face += dot(socket, socketRadius * .8, "#8c9288")
+                    .filtered(relief({.softness = 1, .depth = 2, .shine = .2}));
+    else
+        face += fill(Path(socket + Point{-socketRadius * .9, socketRadius * .3})
+                         .curveTo(socket + Point{-socketRadius * .5, socketRadius * .95},
+                                  socket + Point{socketRadius * .5, socketRadius * .95},
+                                  socket + Point{socketRadius * .9, socketRadius * .3})
+                         .curveTo(socket + Point{socketRadius * .4, socketRadius * .7},
+                                  socket + Point{-socketRadius * .4, socketRadius * .7},
+                                  socket + Point{-socketRadius * .9, socketRadius * .3})
+                         .close(),
+                     "#4a525c")
+                    .opacity(.7);
+    // Rain ran down the face from the lintel and left dark tracks.
+    for (int i = 0; i < 6; ++i) {
         const double x = random.between(left + 10, left + gateHalf - 10);
-        face += rect({x, -gateHeight, random.between(4, 10), random.between(60, 180)},
-                     linear({{0, "#1e2630", .3}, {1, "#1e2630", 0}}))
+        face += rect({x, -gateHeight, random.between(3, 8), random.between(60, 200)},
+                     linear({{0, "#1a2028", .35}, {1, "#1a2028", 0}}))
                     .filtered(blur(2));
     }
-    // The wet face shines in long soft streaks where the sky catches it, and lichen creeps up from its foot.
+    // The wet face shines softly where the sky catches it, and lichen and moss creep up from its foot.
     for (int i = 0; i < 3; ++i) {
         const double x = random.between(left + 14, left + gateHalf - 24);
         face += rect({x, -gateHeight + 20, random.between(8, 16), gateHeight - 60},
-                     linear({{0, paleSky, 0}, {.4, paleSky, .18}, {1, paleSky, 0}}))
+                     linear({{0, paleSky, 0}, {.4, paleSky, .06}, {1, paleSky, 0}}))
                     .filtered(blur(4));
     }
-    for (int i = 0; i < 40; ++i)
-        face += oval({random.between(left + 4, left + gateHalf - 4), -random.between(2, 40)},
-                     {random.between(1.2, 3.5), random.between(.8, 2.2)},
-                     mix("#5a6a40", "#8a8a5c", random.between(0, 1)))
+    for (int i = 0; i < 70; ++i) {
+        const double up = random.between(2, 50) * random.between(.3, 1);
+        face += oval({random.between(left + 4, left + gateHalf - 4), -up},
+                     {random.between(1, 2.8), random.between(.7, 1.8)},
+                     mix("#34482a", "#7a8a54", random.between(0, 1)))
                     .opacity(.55);
+    }
+    // Stone pins down the hinge side, worn round.
     for (double y = -gateHeight + 30; y < -10; y += 50)
-        face += dot({side < 0 ? 8.0 : -8.0, y}, 3.2, ball(verdigris));
+        face += Node{
+            dot({side < 0 ? 8.5 : -7.5, y + 1}, 3.4, "#1e242a").opacity(.6),
+            dot({side < 0 ? 8.0 : -8.0, y}, 3, radial({{0, "#9aa4ae"}, {1, "#4a525c"}}, {{.35, .3}, .7}))};
     return face;
 }
 
@@ -186,6 +280,19 @@ Node earth(int stage) {
     if (stage == 1) {
         // Soft, raked earth, a low hump where it was filled in long ago; the cut grass leans over its edges.
         drawn += glow(ground(sq.centre()), {40, 8}, "#5a4a3e", .5);
+        // Turned clods, wet on their crowns; the turf's sliced face a dark lip along the far side.
+        for (int i = 0; i < 70; ++i) {
+            const Point at = ground(
+                Point{random.between(sq.x + 4, sq.right() - 4), random.between(sq.y + 4, sq.bottom() - 4)});
+            const double r = random.between(1.2, 2.6);
+            drawn += Node{oval(at + Point{0, r * .4}, {r * 1.1, r * .5}, "#0a0806").opacity(.6),
+                          oval(at, {r, r * .55}, mix("#3a2e24", "#5e4c3c", random.between(0, 1))),
+                          oval(at + Point{-r * .2, -r * .25}, {r * .4, r * .15}, paleSky).opacity(.35)};
+        }
+        drawn += line(ground(Path(segment({sq.x, sq.bottom()}, {sq.right(), sq.bottom()}))), "#14100c", 2.2);
+        drawn += line(ground(Path(segment({sq.x, sq.y}, {sq.right(), sq.y}))), "#7e9a68", 1).opacity(.6);
+        drawn +=
+            glow(ground(Point{sq.centre().x - 20, sq.centre().y + 20}), {28, 5}, paleSky, .18).screened();
         for (int i = 0; i < 90; ++i) {
             const double x = random.between(sq.x, sq.right());
             const double z =
@@ -202,9 +309,13 @@ Node earth(int stage) {
     const Point a = camera({pit.x, 0, pit.y}), b = camera({pit.right(), 0, pit.y}),
                 c = camera({pit.right(), 0, pit.bottom()}), d = camera({pit.x, 0, pit.bottom()});
     const Path opening = polygon({a, b, c, d});
-    Node below{fill(opening, "#0e0b0a"), fill(polygon({d, c, camera({pit.right(), -depth, pit.bottom()}),
-                                                       camera({pit.x, -depth, pit.bottom()})}),
-                                              linear({{0, "#3a2c22"}, {1, "#1a1410"}}))};
+    // The pit's far wall faces the eye, layered earth going dark towards its foot; its sides slope in.
+    Node below{fill(opening, "#0e0b0a"),
+               fill(polygon({a, b, camera({pit.right(), -depth, pit.y}), camera({pit.x, -depth, pit.y})}),
+                    linear({{0, "#4a3a2c"}, {.5, "#2e241c"}, {1, "#120e0a"}})),
+               fill(polygon({a, camera({pit.x, -depth, pit.y}), camera({pit.x, -depth, pit.bottom()}), d}),
+                    "#2a2018")
+                   .opacity(.8)};
     const Rect lid{pit.x + 6, pit.y + 6, pit.width - 12, pit.height - 16};
     const Path lidTop = camera.level(-depth + 4)(Path(lid));
     const Path lidShown =
@@ -214,10 +325,18 @@ Node earth(int stage) {
         below += fill(lidTop, "#1c2418");
         below +=
             fill(camera.level(-depth + 2)(Path(Rect{lid.x + 4, lid.y + 4, lid.width - 8, lid.height - 8})),
-                 linear({{0, "#6a7448"}, {1, "#4a5a34"}}));
+                 linear({{0, "#5a6238"}, {1, "#8a8a58"}}));
         drawn += Node{below}.clipped(opening);
+        // The lid, slid off onto the grass: its edge's thickness in shade under its lit top.
+        const Rect aside{sq.x - 48, sq.y + 8, lid.width, lid.height};
         drawn +=
-            fill(camera.level(2)(Path(Rect{sq.x - 48, sq.y + 8, lid.width, lid.height})), face("#707a84"));
+            fill(camera.level(0)(Path(Rect{aside.x - 2, aside.y - 2, aside.width + 4, aside.height + 2})),
+                 black)
+                .opacity(.35);
+        drawn += fill(polygon({camera({aside.x, 0, aside.y}), camera({aside.right(), 0, aside.y}),
+                               camera({aside.right(), 2, aside.y}), camera({aside.x, 2, aside.y})}),
+                      "#3a424c");
+        drawn += fill(camera.level(2)(Path(aside)), face("#707a84"));
         drawn += sunburstCut(3, 12, 16, "#707a84")
                      .scaled(1, .22)
                      .at(ground(Point{sq.x - 48 + lid.width / 2, sq.y + 8 + lid.height / 2}));
@@ -227,11 +346,21 @@ Node earth(int stage) {
         drawn += Node{below}.clipped(opening);
     }
     // The spoil heaped on the right, and the sod of turf thrown to the left, grass up.
-    for (int i = 0; i < 14; ++i)
-        drawn += oval(camera({sq.right() + random.between(-6, 18), random.between(0, 6),
-                              random.between(sq.y, sq.bottom())}),
-                      {random.between(6, 12), random.between(3, 6)},
-                      mix("#1a1410", "#4a3a2e", random.between(0, 1)));
+    // The spoil heaped on the right: wet clods, each with a little sky on its crown.
+    std::vector<Position> spoil;
+    for (int i = 0; i < 46; ++i) {
+        const double across = random.between(0, 1);
+        spoil.push_back({sq.right() - 6 + across * 28, (1 - std::abs(across - .4)) * random.between(0, 12),
+                         random.between(sq.y + 4, sq.bottom() - 4)});
+    }
+    std::sort(spoil.begin(), spoil.end(), [](const Position& p, const Position& q) { return p.z > q.z; });
+    for (const Position& at : spoil) {
+        const Point p = camera(at);
+        const double r = random.between(3.5, 7);
+        drawn += Node{oval(p + Point{0, r * .4}, {r * 1.1, r * .5}, "#080604").opacity(.6),
+                      oval(p, {r, r * .6}, mix("#2a2018", "#54443a", random.between(0, 1))),
+                      oval(p + Point{-r * .2, -r * .3}, {r * .4, r * .15}, paleSky).opacity(.3)};
+    }
     if (stage == 2) {
         const Point sod = camera({sq.x - 30, 4, sq.y + 40});
         drawn += Node{oval({}, {26, 7}, "#3a2c22"), oval({0, -3}, {24, 5}, "#4a6a38")}.at(sod);
@@ -243,25 +372,50 @@ Node armouryDoorFace(int stage) {
     const double width = doorRight - doorLeft, height = doorHeight;
     Random random("armoury door");
     const Rect leaf{0, -height, width, height};
-    Node door{rect(leaf, "#3a2a1e")};
-    for (double x = 0; x < width; x += width / 4)
-        door += rect({x + .6, -height, width / 4 - 1.2, height},
-                     linear({{0, "#5a4432"}, {.5, "#4a3626"}, {1, "#3a2a1e"}}, rightwards))
+    Node door{rect(leaf, "#1a120c")};
+    // Four oak planks, grey-brown with weather, each with its own grain round a knot, the joints open.
+    for (int plank = 0; plank < 4; ++plank) {
+        const double x = plank * width / 4;
+        const Rect board{x + .7, -height, width / 4 - 1.4, height};
+        const Colour wood = tone("#54402e", random.spread(.08));
+        door += rect(board, linear({{0, tone(wood, .12)}, {.5, wood}, {1, tone(wood, -.2)}}, rightwards))
                     .filtered(uprightWood());
+        door += Node{figure(random, board, 14)}.opacity(.35);
+        door += line(segment(board.point(0, 0), board.point(0, 1)), "#8a7a64", .4).opacity(.5);
+        // Rain has darkened the planks' feet and bleached their tops.
+        door += rect({board.x, -24, board.width, 24}, linear({{0, "#140e0a", 0}, {1, "#140e0a", .5}}));
+    }
     // Bronze bands across, green where the rain stands, studded.
     for (double y : {-height + 16, -height * .52, -22.0}) {
-        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards));
+        door += rect({0, y - 4, width, 11}, black, 1).opacity(.4).filtered(blur(1));
+        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards), .8);
+        door += line(segment({0, y - 4.4}, {width, y - 4.4}), "#e0d4a8", .5).opacity(.6);
+        door += rect({0, y + 1, width, 4}, verdigris).opacity(.35).filtered(blur(.8));
         for (double x = 5; x < width; x += 9)
-            door += dot({x, y}, 1.6, ball(tone(bronze, .2)));
+            door += Node{dot({x + .3, y + .5}, 1.7, "#1a140c").opacity(.6),
+                         dot({x, y}, 1.5, ball(tone(bronze, .25))),
+                         dot({x - .5, y - .5}, .5, "#f4ecc8").opacity(.7)};
     }
     door += rect(leaf, linear({{0, verdigris, .0}, {.7, verdigris, .12}, {1, "#1a2a22", .35}}));
     // The round boss where the ring hangs, and the keyhole plate below it.
     const Point boss{width / 2, -bossHeight}, keyhole{width / 2, -keyholeHeight};
-    door += dot(boss + Point{1, 2}, 12, black).opacity(.4);
-    door += dot(boss, 11, metal(tone(bronze, .1), downwards));
-    door += dot(boss, 5, ball(mix(bronze, verdigris, .4)));
+    // The boss: a domed plate, its rim bevelled, an empty eye in its middle where the ring should hook.
+    door += dot(boss + Point{1.5, 3}, 13, black).opacity(.45).filtered(blur(1.5));
+    door += dot(boss, 12, metal(tone(bronze, -.1), downwards));
+    door += dot(boss, 10,
+                radial({{0, tone(bronze, .35)}, {.6, bronze}, {1, tone(bronze, -.45)}}, {{.38, .3}, .75}));
+    door += ovalLine(boss, {10.5}, verdigris, 1.2).opacity(.5);
+    door += dot(boss, 3.6, radial({{0, "#050404"}, {1, "#2a2014"}}));
+    door += ovalLine(boss + Point{0, .6}, {3.8}, "#e8dcb0", .5).opacity(.6);
+    door += dot(boss + Point{-4, -4.5}, 2, "#fff4d0").opacity(.35).filtered(blur(.8));
+    // The keyhole plate, its edges lifted off the wood, and the hole cut deep through it.
+    door += rect({keyhole.x - 6.4, keyhole.y - 9, 14, 20}, black, 2).opacity(.45).filtered(blur(1));
     door += rect({keyhole.x - 7, keyhole.y - 10, 14, 20}, metal(tone(bronze, .05), downwards), 2);
+    door += rectLine({keyhole.x - 6.3, keyhole.y - 9.3, 12.6, 18.6}, "#e0d4a8", .4, 1.6).opacity(.5);
+    for (const Point& nail : {Point{-4.5, -7.5}, {4.5, -7.5}, {-4.5, 7.5}, {4.5, 7.5}})
+        door += dot(keyhole + nail, .9, ball(tone(bronze, .2)));
     door += fill(Path("M0 -5 C-3 -5 -3 -1 -1 0 L-2 6 L2 6 L1 0 C3 -1 3 -5 0 -5Z"), "#080606").at(keyhole);
+    door += line(Path("M-1.8 6 L1.8 6"), "#d8c898", .4).at(keyhole).opacity(.6);
     if (stage >= 2) {
         // The heavy ring hangs from the boss, its shadow on the planks.
         door += ovalLine(boss + Point{2, 17}, {10, 13}, black, 4).opacity(.35).filtered(blur(1));
@@ -351,8 +505,8 @@ Node armouryKey(double length) {
 
 Node weapon(int number, double height, bool painted) {
     const double h = height, w = height * .36;
-    const Colour metalColour = painted ? Colour("#b07a3a") : bronze;
-    const Colour woodColour = painted ? Colour("#7a4a2a") : Colour("#6a4a30");
+    const Colour metalColour = painted ? Colour("#b07c3a") : bronze;
+    const Colour woodColour = painted ? Colour("#6e4228") : Colour("#6a4a30");
     const Colour ink = painted ? Colour("#2a1a14") : Colour("#1a120e");
     const auto metalPaint = [&](Point dir) { return painted ? Paint(metalColour) : metal(metalColour, dir); };
     const auto woodPaint = [&](Point dir) { return painted ? Paint(woodColour) : tube(woodColour, dir); };
@@ -368,7 +522,7 @@ Node weapon(int number, double height, bool painted) {
         drawn += line(limb, ink, h * .03);
         drawn += line(limb, woodPaint(rightwards), h * .022);
         drawn +=
-            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#a83a2a") : Paint(tube("#7a2a20")), 2);
+            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#9a4630") : Paint(tube("#7a2a20")), 2);
         break;
     }
     case 2: { // the short sword, leaf-shaped blade
@@ -446,7 +600,17 @@ Node weapon(int number, double height, bool painted) {
         break;
     }
     }
-    return drawn;
+    if (!painted)
+        return drawn;
+    // Earth pigments on lime: the colour soaked in and dry at its edges, a brush's second pass a little off
+    // the first, and the plaster's grain through all of it.
+    return Node{drawn.stroked("#3a2414", h * .014, .45).filtered(blur(h * .003)),
+                drawn.at(h * .004, h * .003).opacity(.3),
+                drawn.opacity(.85).filtered(grain({.frequency = {.25, .12}, .strength = .45, .octaves = 2})),
+                drawn.at(-h * .003, -h * .002)
+                    .stroked("#f0e0b8", h * .003, .5)
+                    .opacity(.35)
+                    .filtered(grain({.frequency = {.4, .4}, .strength = .8, .octaves = 1}))};
 }
 
 Path beetleOutline() {
