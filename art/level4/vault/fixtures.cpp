@@ -8,7 +8,8 @@ namespace level4::art::vault {
 namespace {
 
 Node shadowRight(Node drawing, double reach = 10) {
-    return drawing.filtered(castShadow({.offset = {reach, reach * .35}, .softness = reach * .4, .strength = .65}));
+    return drawing.filtered(
+        castShadow({.offset = {reach, reach * .35}, .softness = reach * .4, .strength = .65}));
 }
 
 } // namespace
@@ -22,7 +23,8 @@ Node sealedJar() {
                           .curveTo({36, -60}, {38, -40})
                           .curveTo({40, -8}, {18, 0})
                           .close();
-    const Path clay = Path(Point{-20, -64}).curveTo({-22, -80}, {0, -82}).curveTo({22, -80}, {20, -64}).close();
+    const Path clay =
+        Path(Point{-20, -64}).curveTo({-22, -80}, {0, -82}).curveTo({22, -80}, {20, -64}).close();
     return Node{oval({6, 0}, {44, 7}, black).opacity(.5).filtered(blur(4)),
                 fill(body, linear({{0, "#c09870"}, {.35, jarClay}, {1, "#2a1c12"}}, rightwards)),
                 line(Path(Point{-36, -36}).curveTo({0, -30}, {36, -36}), "#5a3e26", 1.5),
@@ -34,9 +36,14 @@ Node sealedJar() {
 
 Node woodenEgg() {
     // Foot at the origin: a pale carved egg, a band of links cut round its waist where it twists apart.
-    const Path egg = Path(Point{0, 0}).curveTo({-24, 0}, {-22, -34}).curveTo({-18, -56}, {0, -58})
-                         .curveTo({18, -56}, {22, -34}).curveTo({24, 0}, {0, 0}).close();
-    return shadowRight(Node{fill(egg, radial({{0, "#e8c890"}, {.6, "#b08050"}, {1, "#5a3a20"}}, {.centre = {.35, .35}, .radius = .7})),
+    const Path egg = Path(Point{0, 0})
+                         .curveTo({-24, 0}, {-22, -34})
+                         .curveTo({-18, -56}, {0, -58})
+                         .curveTo({18, -56}, {22, -34})
+                         .curveTo({24, 0}, {0, 0})
+                         .close();
+    return shadowRight(Node{fill(egg, radial({{0, "#e8c890"}, {.6, "#b08050"}, {1, "#5a3a20"}},
+                                             {.centre = {.35, .35}, .radius = .7})),
                             chainLinks({{-20, -26}, {20, -26}}, 9, "#6a4424", true).clipped(egg),
                             line(Path(Point{-21, -24}).curveTo({0, -20}, {21, -24}), "#3a2210", 1)},
                        6)
@@ -48,10 +55,15 @@ Node birdcageBox() {
     constexpr Colour brass = "#c8a050";
     Node bars;
     for (double x = -18; x <= 18; x += 6)
-        bars += line(Path(Point{x, 10}).lineTo({x, -14}).curveTo({x * .6, -30}, {0, -34}), metal(brass, {0, 1}), 1.6);
+        bars += line(Path(Point{x, 10}).lineTo({x, -14}).curveTo({x * .6, -30}, {0, -34}),
+                     metal(brass, {0, 1}), 1.6);
     return shadowRight(Node{rect({-24, 10, 48, 18}, metal(brass, downwards), 2), Node{bars},
-                            fill(Path(Point{-6, -4}).curveTo({0, -12}, {8, -6}).lineTo({12, -8}).lineTo({8, -2})
-                                     .curveTo({0, 2}, {-6, -4}).close(),
+                            fill(Path(Point{-6, -4})
+                                     .curveTo({0, -12}, {8, -6})
+                                     .lineTo({12, -8})
+                                     .lineTo({8, -2})
+                                     .curveTo({0, 2}, {-6, -4})
+                                     .close(),
                                  "#6aa0b0"),
                             line(segment({-10, 0}, {12, 0}), brass, 1.5), dot({0, -36}, 3, brass)},
                        6);
@@ -59,11 +71,15 @@ Node birdcageBox() {
 
 Node knotRoot() {
     // A gnarled brown root tied in a knot, lying across the origin.
-    return shadowRight(Node{line(Path(Point{-34, 6}).curveTo({-10, -16}, {10, 18}).curveTo({20, 26}, {28, -4})
-                                     .curveTo({30, -18}, {6, -12}).curveTo({-10, -6}, {4, 10}),
-                                 linear({{0, "#8a6038"}, {1, "#4a3018"}}), 8),
-                            line(Path(Point{-34, 6}).curveTo({-10, -16}, {10, 18}), "#c09060", 1.4).opacity(.6)},
-                       5);
+    return shadowRight(
+        Node{line(Path(Point{-34, 6})
+                      .curveTo({-10, -16}, {10, 18})
+                      .curveTo({20, 26}, {28, -4})
+                      .curveTo({30, -18}, {6, -12})
+                      .curveTo({-10, -6}, {4, 10}),
+                  linear({{0, "#8a6038"}, {1, "#4a3018"}}), 8),
+             line(Path(Point{-34, 6}).curveTo({-10, -16}, {10, 18}), "#c09060", 1.4).opacity(.6)},
+        5);
 }
 
 Node hamper(bool withBox, bool withRoot) {
@@ -74,14 +90,14 @@ Node hamper(bool withBox, bool withRoot) {
             weave += oval({x, y}, {7, 3.6}, linear({{0, tone(wicker, .3)}, {1, tone(wicker, -.4)}}));
     const Path body = polygon({{-72, -88}, {72, -88}, {64, 0}, {-64, 0}});
     const Path lid = polygon({{-74, -88}, {74, -88}, {80, -150}, {-68, -150}});
-    Node drawn{oval({20, 0}, {90, 10}, black).opacity(.6).filtered(blur(6)),
-               fill(lid, linear({{0, tone(wicker, -.1)}, {1, tone(wicker, -.5)}})),
-               Node{weave}.at(0, -62).clipped(lid).opacity(.6),
-               fill(body, wicker), Node{weave}.clipped(body),
-               fill(body, linear({{0, white, .12}, {.45, white, 0}, {.6, black, 0}, {1, black, .55}}, rightwards)),
-               // The dark mouth, seen from a little above.
-               fill(polygon({{-72, -88}, {72, -88}, {66, -98}, {-66, -98}}), "#140e08"),
-               line(segment({-72, -88}, {72, -88}), tone(wicker, .35), 4)};
+    Node drawn{
+        oval({20, 0}, {90, 10}, black).opacity(.6).filtered(blur(6)),
+        fill(lid, linear({{0, tone(wicker, -.1)}, {1, tone(wicker, -.5)}})),
+        Node{weave}.at(0, -62).clipped(lid).opacity(.6), fill(body, wicker), Node{weave}.clipped(body),
+        fill(body, linear({{0, white, .12}, {.45, white, 0}, {.6, black, 0}, {1, black, .55}}, rightwards)),
+        // The dark mouth, seen from a little above.
+        fill(polygon({{-72, -88}, {72, -88}, {66, -98}, {-66, -98}}), "#140e08"),
+        line(segment({-72, -88}, {72, -88}), tone(wicker, .35), 4)};
     if (withRoot)
         drawn += knotRoot().scaled(.9).at(30, -98);
     if (withBox)
@@ -93,8 +109,16 @@ Node hamper(bool withBox, bool withRoot) {
 
 Node pouch() {
     // Hung from a hook at the origin: a leather pouch, flap down, drawstring looped on the hook.
-    const Path bag = Path(Point{-26, 14}).curveTo({-34, 60}, {-20, 84}).lineTo({20, 84}).curveTo({34, 60}, {26, 14}).close();
-    const Path flap = Path(Point{-28, 12}).lineTo({28, 12}).curveTo({26, 42}, {0, 50}).curveTo({-26, 42}, {-28, 12}).close();
+    const Path bag = Path(Point{-26, 14})
+                         .curveTo({-34, 60}, {-20, 84})
+                         .lineTo({20, 84})
+                         .curveTo({34, 60}, {26, 14})
+                         .close();
+    const Path flap = Path(Point{-28, 12})
+                          .lineTo({28, 12})
+                          .curveTo({26, 42}, {0, 50})
+                          .curveTo({-26, 42}, {-28, 12})
+                          .close();
     return shadowRight(Node{line(Path(Point{-6, -6}).curveTo({0, 4}, {6, -6}), metal(ironGrey), 3),
                             line(Path(Point{0, 0}).lineTo({-16, 14}), "#3a2414", 2),
                             line(Path(Point{0, 0}).lineTo({16, 14}), "#3a2414", 2),
@@ -134,8 +158,9 @@ Node strongbox(double hatch, double door, bool withCasket) {
     // The door swings aside on its left edge (foreshortened), showing the inside.
     if (door < 1 || !withCasket) {
         const double w = face.width * cosine(door * 100);
-        drawn += Node{rect({face.x, face.y, std::max(2.0, w), face.height}, metal("#5a5e66", rightwards)),
-                      rectLine({face.x + 6, face.y + 6, std::max(0.0, w - 12), face.height - 12}, "#2a2c30", 2)};
+        drawn +=
+            Node{rect({face.x, face.y, std::max(2.0, w), face.height}, metal("#5a5e66", rightwards)),
+                 rectLine({face.x + 6, face.y + 6, std::max(0.0, w - 12), face.height - 12}, "#2a2c30", 2)};
     }
     // The four star windows, dimly seen at room scale once the hatch is down.
     if (hatch > .5 && door == 0)
@@ -145,13 +170,22 @@ Node strongbox(double hatch, double door, bool withCasket) {
     const double tilt = cosine(hatch * 170);
     const double h = face.height * tilt;
     const Rect leaf{face.x - 4, face.bottom() - (h > 0 ? h : 0), face.width + 8, std::abs(h)};
-    drawn += Node{rect(leaf, linear({{0, h > 0 ? "#70747c" : "#2a2c30"}, {1, h > 0 ? "#40444a" : "#1a1a1e"}})),
-                  rectLine(leaf, "#16161a", 2)};
-    if (h > 8)
-        for (double y = leaf.y + 10; y < leaf.bottom() - 6; y += 18)
-            drawn += line(segment({leaf.x + 10, y}, {leaf.right() - 10, y}), "#50545a", 1);
+    drawn += Node{
+        rect(leaf, linear({{0, h > 0 ? "#8a8e96" : "#2a2c30"}, {1, h > 0 ? "#4a4e56" : "#1a1a1e"}})),
+        rect(leaf, linear({{0, white, .18}, {.4, white, 0}, {.7, black, 0}, {1, black, .4}}, rightwards)),
+        rectLine(leaf, "#16161a", 2.5)};
+    if (h > 20) {
+        // Rivets round its edge and a drop ring to pull it down by.
+        for (double x = leaf.x + 10; x < leaf.right() - 4; x += 20)
+            for (double y : {leaf.y + 8, leaf.bottom() - 8})
+                drawn += dot({x, y}, 2.6, metal("#b0b4bc", {.7, .7}));
+        const Point pull = leaf.point(.5, .2);
+        drawn += Node{dot(pull, 5, "#2a2c30"),
+                      ovalLine(pull + Point{0, 12}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3)};
+    }
     drawn += chainLinks({{face.x + 14, face.bottom()}, {face.x + 48, face.bottom()}}, 12, "#8a8e96", false);
-    drawn += chainLinks({{face.right() - 48, face.bottom()}, {face.right() - 14, face.bottom()}}, 12, "#8a8e96", false);
+    drawn += chainLinks({{face.right() - 48, face.bottom()}, {face.right() - 14, face.bottom()}}, 12,
+                        "#8a8e96", false);
     return drawn.filtered(castShadow({.offset = {10, 5}, .softness = 5, .strength = .55}));
 }
 

@@ -5,8 +5,7 @@
 namespace level4::art::vault {
 
 Node roomLight() {
-    return {rect(stage, "#2c3044"),
-            glow(lanternAt, {720, 520}, "#e0a060", .85).screened(),
+    return {rect(stage, "#2c3044"), glow(lanternAt, {720, 520}, "#e0a060", .85).screened(),
             glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),
             // The ring stands nearest the light's reach: its left side warm.
             glow({520, 360}, {300, 260}, "#a07050", .45).screened(),
@@ -17,7 +16,8 @@ Node roomLight() {
 Node air(std::string_view seed, Rect area) {
     Random random(seed);
     return {glow(lanternAt, {160, 120}, lanternWarm, .4).screened(),
-            motes(random, {area.x, area.y, area.width * .5, area.height}, {.count = 40, .colour = "#ffd8a0", .radius = 1.1}),
+            motes(random, {area.x, area.y, area.width * .5, area.height},
+                  {.count = 40, .colour = "#ffd8a0", .radius = 1.1}),
             // The damp hangs in a faint mist over the floor.
             rect({area.x, area.bottom() - area.height * .3, area.width, area.height * .3},
                  linear({{0, "#8090b0", 0}, {1, "#8090b0", .12}}))};

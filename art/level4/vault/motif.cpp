@@ -23,14 +23,15 @@ Node chainLinks(const std::vector<Point>& course, double size, Colour colour, bo
             const bool flat = index % 2 == 0;
             const Radii radii = flat ? Radii{size * .5, size * .3} : Radii{size * .5, size * .09};
             // Lit from the left: the upper left rim is bright, the lower right falls into shade.
-            const Node link = flat ? Node{ovalLine({}, radii, tone(colour, -.35), size * .17),
-                                          ovalLine({}, radii, linear({{0, tone(colour, .45)}, {.6, colour},
-                                                                      {1, tone(colour, -.45)}},
-                                                                     {.6, .8}),
-                                                   size * .11)}
-                                   : Node{oval({}, radii, tone(colour, -.4)),
-                                          line(segment({-radii.x * .9, -radii.y * .3}, {radii.x * .9, -radii.y * .3}),
-                                               tone(colour, .35), size * .05)};
+            const Node link =
+                flat ? Node{ovalLine({}, radii, tone(colour, -.35), size * .17),
+                            ovalLine({}, radii,
+                                     linear({{0, tone(colour, .45)}, {.6, colour}, {1, tone(colour, -.45)}},
+                                            {.6, .8}),
+                                     size * .11)}
+                     : Node{oval({}, radii, tone(colour, -.4)),
+                            line(segment({-radii.x * .9, -radii.y * .3}, {radii.x * .9, -radii.y * .3}),
+                                 tone(colour, .35), size * .05)};
             links += link.rotated(degrees).at(middle);
             shadows += oval({}, radii, black).rotated(degrees).at(middle + Point{size * .1, size * .12});
         }
@@ -62,14 +63,17 @@ const Figure figures[] = {
     {{{-32, 8}, {-16, 20}, {16, 20}, {32, 8}, {0, 8}, {0, -24}, {16, -4}},
      {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 4}}},
     // 3 the Lantern: a ring on top, a box, a foot.
-    {{{0, -28}, {-14, -14}, {14, -14}, {14, 14}, {-14, 14}, {0, 24}}, {{0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 5}, {4, 5}}},
+    {{{0, -28}, {-14, -14}, {14, -14}, {14, 14}, {-14, 14}, {0, 24}},
+     {{0, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 5}, {4, 5}}},
     // 4 the Key: a bow and a bit.
     {{{-30, -8}, {-20, -18}, {-10, -8}, {-20, 2}, {26, -8}, {26, 6}, {16, 6}},
      {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {4, 5}, {6, 6}}},
     // 5 the Oak: a trunk and a round crown.
-    {{{0, 26}, {0, 4}, {-24, -4}, {-14, -24}, {14, -24}, {24, -4}}, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}},
+    {{{0, 26}, {0, 4}, {-24, -4}, {-14, -24}, {14, -24}, {24, -4}},
+     {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}},
     // 6 the Fish: a body and a forked tail.
-    {{{-30, 0}, {-6, -14}, {14, 0}, {-6, 14}, {30, -14}, {30, 14}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {2, 5}, {4, 5}}},
+    {{{-30, 0}, {-6, -14}, {14, 0}, {-6, 14}, {30, -14}, {30, 14}},
+     {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {2, 5}, {4, 5}}},
     // 7 the Crown: three points on a band.
     {{{-28, 16}, {28, 16}, {-28, -18}, {-14, 0}, {0, -24}, {14, 0}, {28, -18}},
      {{0, 1}, {0, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}}},

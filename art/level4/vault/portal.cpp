@@ -11,6 +11,10 @@ namespace {
 constexpr Colour ringStone = "#5a5c66";
 constexpr double hangLength = 290, raisedLength = 60;
 
+double smoothStep(double share) {
+    return share * share * (3 - 2 * share);
+}
+
 std::vector<Point> circle(Point middle, double radius, double from, double to, int steps) {
     std::vector<Point> points;
     for (int i = 0; i <= steps; ++i)
@@ -33,9 +37,12 @@ Node plinth() {
 /// What shows through the ring: the dark wall behind it, or, as `light` grows, bright air far off.
 Node opening(double light, double turn) {
     const Path hole = ring(ringMiddle, {ringInner});
-    Node air{fill(hole, "#0c0d12")};
+    // The wall behind shows through, darker in the ring's own shade, deepest under its top.
+    Node air{
+        fill(hole, radial({{0, "#05060a", .35}, {1, "#05060a", .75}}, {.centre = {.65, .3}, .radius = .7}))};
     if (light > 0) {
-        air += fill(hole, radial({{0, "#fffbe8"}, {.5, "#ffe6a0"}, {.85, "#b8d8ff"}, {1, "#6080c0"}})).opacity(light);
+        air += fill(hole, radial({{0, "#fffbe8"}, {.5, "#ffe6a0"}, {.85, "#b8d8ff"}, {1, "#6080c0"}}))
+                   .opacity(light);
         // Swirls of brightness turning with the ring.
         Node swirl;
         for (int i = 0; i < 6; ++i)
@@ -63,21 +70,24 @@ Node band(double turn, double light) {
         fill(stoneBand, radial({{.68, tone(ringStone, -.2)}, {.84, ringStone}, {1, tone(ringStone, -.55)}}))
             .pierced(),
         // The lantern lights the band's left; its right falls into shade.
-        fill(stoneBand, linear({{0, "#ffcf90", .4}, {.4, "#ffcf90", 0}, {.6, black, 0}, {1, black, .6}}, {.9, .3}))
+        fill(stoneBand,
+             linear({{0, "#ffcf90", .4}, {.4, "#ffcf90", 0}, {.6, black, 0}, {1, black, .6}}, {.9, .3}))
             .pierced(),
         Node{joints}.clipped(stoneBand),
         chainLinks(circle(ringMiddle, mid, turn, turn + 360, 90), 28, tone(ringStone, .2), true)
             .clipped(stoneBand),
         ovalLine(ringMiddle, {ringOuter}, "#0a0a0e", 3), ovalLine(ringMiddle, {ringInner}, "#0a0a0e", 3),
         // Light pours round the inner edge like water.
-        light > 0 ? ovalLine(ringMiddle, {ringInner + 4}, "#fff0c0", 10).opacity(light).filtered(blur(5)).screened()
-                  : Node{}}
+        light > 0
+            ? ovalLine(ringMiddle, {ringInner + 4}, "#fff0c0", 10).opacity(light).filtered(blur(5)).screened()
+            : Node{}}
         .filtered(grain({.frequency = {.7}, .strength = .28}));
 }
 
 Node keystoneOf(bool lit) {
     const Point k = keystone;
-    const Path wedge = polygon({k + Point{-34, -34}, k + Point{34, -34}, k + Point{24, 36}, k + Point{-24, 36}});
+    const Path wedge =
+        polygon({k + Point{-34, -34}, k + Point{34, -34}, k + Point{24, 36}, k + Point{-24, 36}});
     Node drawn{fill(wedge, linear({{0, "#7a7c86"}, {.5, "#54565e"}, {1, "#2a2a30"}}, rightwards)),
                line(wedge, "#0a0a0e", 2.5),
                // The socket where the feather goes.
@@ -90,13 +100,14 @@ Node keystoneOf(bool lit) {
 
 Node pulley(double x) {
     const Point at{x, pulleyY};
-    return Node{line(segment({x, ceilingY - 20}, at), ironGrey, 5),
-                dot(at, 18, metal(ironGrey, {.7, .7})), ovalLine(at, {14}, "#2a2c30", 2), dot(at, 5, "#1a1a1e")}
+    return Node{line(segment({x, ceilingY - 20}, at), ironGrey, 5), dot(at, 18, metal(ironGrey, {.7, .7})),
+                ovalLine(at, {14}, "#2a2c30", 2), dot(at, 5, "#1a1a1e")}
         .filtered(castShadow({.offset = {8, 6}, .softness = 4, .strength = .6}));
 }
 
 Node emptyHook(Point at) {
-    return line(Path(at).lineTo(at + Point{0, 10}).curveTo(at + Point{0, 22}, at + Point{10, 18}), metal(ironGrey), 3.5);
+    return line(Path(at).lineTo(at + Point{0, 10}).curveTo(at + Point{0, 22}, at + Point{10, 18}),
+                metal(ironGrey), 3.5);
 }
 
 /// One chain: its length down from the pulley, and whether a weight hangs on it.
@@ -146,20 +157,38 @@ Node fireFeather() {
 }
 
 Node portal(const PortalState& state) {
-    Node drawn{opening(state.light, state.turn), plinth()};
+    // The lantern on the left throws the ring's shadow on the wall to its right.
+    const Path stoneBand = Path(ring(ringMiddle, {ringOuter})) += ring(ringMiddle, {ringInner});
+    Node drawn{fill(stoneBand, black).pierced().at(46, 14).opacity(.55).filtered(blur(12)),
+               opening(state.light, state.turn), plinth()};
     for (int chainIndex = 0; chainIndex < 4; ++chainIndex) {
-        const bool weighted = state.stage >= chainIndex + 2;
+        const int hungAt = chainIndex + 2;
+        const bool newest = state.stage == hungAt;
+        const bool weighted = state.stage > hungAt || (newest && state.approach >= 1);
         // Hung weights have been drawn up under their pulleys.
         double length = hangLength;
         if (weighted)
-            length = state.stage == chainIndex + 2 ? hangLength + (raisedLength - hangLength) * state.weightRise
-                                                   : raisedLength;
+            length = newest ? hangLength + (raisedLength - hangLength) * smoothStep(state.weightRise)
+                            : raisedLength;
+        // Once the feather is in, the chains draw tight and lift the weights a last few links.
+        if (state.stage >= 6)
+            length -= 12 * state.light;
         drawn += chain(chainX[chainIndex], length, weighted);
+        if (newest && state.approach < 1)
+            drawn += counterweight()
+                         .at(chainX[chainIndex] + 18, pulleyY + hangLength + 90 * (1 - state.approach))
+                         .opacity(std::min(1.0, state.approach * 3));
         drawn += pulley(chainX[chainIndex]);
     }
     drawn += band(state.turn, state.light);
     drawn += keystoneOf(state.stage >= 6);
-    drawn += boss(state.stage >= 1);
+    if (state.stage == 5 && state.featherIn > 0)
+        drawn += fireFeather().at(keystone + Point{0, 2 + 120 * (1 - state.featherIn)});
+    drawn += boss(false);
+    if (state.stage >= 1)
+        drawn += crank()
+                     .rotated(-30 * (1 - state.crankIn) + state.turn)
+                     .at(crankBoss + Point{70, 50} * (1 - state.crankIn));
     if (state.light > 0)
         drawn += glow(ringMiddle, {ringOuter * 1.6}, "#ffd890", .5 * state.light).screened();
     return drawn;

@@ -32,7 +32,8 @@ Symbol hamperClip(const View& view) {
     clip.add("obj36", view.thing(birdcageBox().scaled(1.1).at(hamperFoot + Point{-30, -110}),
                                  around(hamperFoot + Point{-34, -110}, 70, 70)));
     // The front rim stands before both.
-    clip.add(view.sprite(line(segment(hamperFoot + Point{-70, -86}, hamperFoot + Point{70, -86}), tone(wicker, .2), 3)))
+    clip.add(view.sprite(line(segment(hamperFoot + Point{-70, -86}, hamperFoot + Point{70, -86}),
+                              tone(wicker, .2), 3)))
         .passive();
     return clip;
 }
@@ -66,9 +67,14 @@ Symbol vault() {
     room.add("mc31", strongboxClip(view));
     room.add("mc27", holding(view, "obj35", woodenEgg().at(eggAt), around(eggAt + Point{0, -28}, 80, 80)));
     room.add("mc28", hamperClip(view));
-    room.add("mc26", holding(view, "obj34", sealedJar().at(jarFoot), around(jarFoot + Point{0, -40}, 96, 100)));
+    room.add("mc26",
+             holding(view, "obj34", sealedJar().at(jarFoot), around(jarFoot + Point{0, -40}, 96, 100)));
     room.add("mc29", holding(view, "obj38", pouch().at(pouchAt), around(pouchAt + Point{0, 44}, 80, 100)));
-    room.add(Picture(Node{lantern(), air("vault air", stage)}, stage)).passive();
+    room.add(Picture(Node{lantern(), air("vault air", stage),
+                          // Its warm pool on the wall and floor about it.
+                          glow(lanternAt + Point{20, 40}, {260, 200}, lanternWarm, .28).screened()},
+                     stage))
+        .passive();
 
     const Rect hotspots[] = {
         around(jarFoot + Point{0, -40}, 120, 120),

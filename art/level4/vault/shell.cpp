@@ -19,16 +19,18 @@ Node ashlar(Random& random, const Path& outline, Rect bounds, double course, dou
         while (x < bounds.right()) {
             const double w = blockLength * random.between(.7, 1.3);
             const Rect block{x + 1.5, y + 1.5, w - 3, course - 3};
-            blocks += rect(block, linear({{0, tone(granite, random.between(.05, .22))},
-                                          {1, tone(granite, random.between(-.25, -.05))}},
-                                         {.4, 1}),
+            blocks += rect(block,
+                           linear({{0, tone(granite, random.between(.05, .22))},
+                                   {1, tone(granite, random.between(-.25, -.05))}},
+                                  {.4, 1}),
                            2);
             // The cut edge catches the lantern on its top and left.
             blocks += line(segment(block.point(0, 0), block.point(1, 0)), tone(granite, .45), 1).opacity(.6);
             x += w;
         }
     }
-    return Node{fill(outline, wetGranite), Node{blocks}.filtered(grain({.frequency = {.9, .6}, .strength = .3}))}
+    return Node{fill(outline, wetGranite),
+                Node{blocks}.filtered(grain({.frequency = {.9, .6}, .strength = .3}))}
         .clipped(outline);
 }
 
@@ -40,18 +42,28 @@ Node backWall() {
     const Path left = polygon({{0, 0}, {backLeft, ceilingY}, {backLeft, floorY}, {0, 720}});
     const Path right = polygon({{1280, 0}, {backRight, ceilingY}, {backRight, floorY}, {1280, 720}});
     Node sideBlocks;
-    // The side walls' courses run towards the vanishing point.
-    for (double share = 0; share < 1; share += .12) {
-        for (const auto& [near, far] : {std::pair{0.0, backLeft}, std::pair{1280.0, backRight}}) {
-            const double yFar = ceilingY + (floorY - ceilingY) * share, yNear = 0 + 720 * share;
+    // The side walls' courses run towards the vanishing point, their joints closer together far off.
+    for (const auto& [near, far] : {std::pair{0.0, backLeft}, std::pair{1280.0, backRight}}) {
+        int course = 0;
+        for (double share = 0; share < 1; share += .09, ++course) {
+            const double yFar = ceilingY + (floorY - ceilingY) * share, yNear = 720 * share;
             sideBlocks += line(segment({near, yNear}, {far, yFar}), "#0a0b10", 2.2);
+            const double next = share + .09;
+            for (double depth = course % 2 ? .12 : .3; depth < 1; depth += .36) {
+                const double t = depth * depth;
+                const double x = near + (far - near) * t;
+                const double top = yNear + (yFar - yNear) * t,
+                             bottom = 720 * next + (ceilingY + (floorY - ceilingY) * next - 720 * next) * t;
+                sideBlocks += line(segment({x, top}, {x, bottom}), "#0a0b10", 2);
+            }
         }
     }
     return {ashlar(random, back, {backLeft, ceilingY, backRight - backLeft, floorY - ceilingY}, 46, 92),
-            ashlar(random, left, {0, 0, backLeft, 720}, 60, 60),
-            ashlar(random, right, {backRight, 0, 180, 720}, 60, 60),
-            Node{sideBlocks}.clipped(left),
-            Node{sideBlocks}.clipped(right),
+            fill(left, linear({{0, "#3a3c46"}, {1, "#22242c"}}, rightwards))
+                .filtered(grain({.frequency = {.8}, .strength = .3})),
+            fill(right, linear({{0, "#1a1c22"}, {1, "#2a2c34"}}, rightwards))
+                .filtered(grain({.frequency = {.8}, .strength = .3})),
+            Node{sideBlocks}.clipped(left), Node{sideBlocks}.clipped(right),
             // The corners where the walls meet lie in shadow.
             line(segment({backLeft, ceilingY}, {backLeft, floorY}), "#050608", 5).filtered(blur(3)),
             line(segment({backRight, ceilingY}, {backRight, floorY}), "#050608", 8).filtered(blur(4))};
@@ -77,7 +89,8 @@ Node ceiling() {
         frames += starPattern(strongboxCode[i], goldLeaf, .9).at(frame.centre());
     }
     std::vector<Point> border{{backLeft - 14, ceilingY - 10}, {backRight + 14, ceilingY - 10}};
-    return {fill(vault, radial({{0, "#2a3c96"}, {.6, ultramarine}, {1, "#0a1030"}}, {.centre = {.2, .9}, .radius = .9})),
+    return {fill(vault, radial({{0, "#2a3c96"}, {.6, ultramarine}, {1, "#0a1030"}},
+                               {.centre = {.2, .9}, .radius = .9})),
             Node{stars}.clipped(vault), frames,
             // The painted border of links along the ceiling's foot.
             rect({0, ceilingY - 22, 1280, 22}, "#101850").clipped(vault),
@@ -108,18 +121,22 @@ Node floorStones() {
 }
 
 Node stair() {
-    // Stone steps climbing up the left wall towards the laboratory, out of the picture.
+    // Stone steps climbing the left wall towards the laboratory, out of the picture; each tread's nose
+    // catches the lantern above it.
     Node steps;
     constexpr int count = 7;
-    for (int i = count - 1; i >= 0; --i) {
-        const double x = 20 + i * 36, top = 720 - (count - i) * 38, riser = 38;
-        const Rect tread{-40, top, x + 60, 10};
-        steps += rect({-40, top, x + 64, riser + 40}, linear({{0, "#3a3a40"}, {1, "#18181c"}}));
-        steps += rect(tread, linear({{0, "#6a6460"}, {1, "#403c3a"}}, rightwards));
-        steps += line(segment({x + 24, top}, {x + 24, top + riser}), "#0a0a0c", 2);
+    for (int i = 0; i < count; ++i) {
+        const double nose = 300 - i * 42, top = 700 - i * 40, riser = 40;
+        steps += rect({-40, top, nose + 40, riser + 30}, linear({{0, "#4a4850"}, {1, "#1e1e22"}}, downwards));
+        steps += rect({-40, top - 8, nose + 48, 10},
+                      linear({{0, "#8a8278"}, {.7, "#5a5650"}, {1, "#2a2826"}}, rightwards));
+        steps += line(segment({-40, top - 8}, {nose + 8, top - 8}), "#c0b4a0", 1.5).opacity(.7);
+        steps +=
+            rect({nose + 8, top - 8, 14, riser + 8}, linear({{0, black, .6}, {1, black, 0}}, rightwards));
     }
-    return Node{steps}.filtered(grain({.frequency = {.6}, .strength = .25}))
-        .filtered(castShadow({.offset = {12, 6}, .softness = 8, .strength = .6}));
+    return Node{steps}
+        .filtered(grain({.frequency = {.6}, .strength = .25}))
+        .filtered(castShadow({.offset = {16, 6}, .softness = 8, .strength = .6}));
 }
 
 Node shelves() {
@@ -128,7 +145,8 @@ Node shelves() {
     for (double y : shelfY) {
         // Brackets of iron, then the plank, then the jars standing on it.
         for (double x : {shelfLeft + 20, shelfRight - 20})
-            drawn += fill(polygon({{x - 4, y}, {x + 4, y}, {x + 4, y + 30}, {x - 4, y + 10}}), metal(ironGrey));
+            drawn +=
+                fill(polygon({{x - 4, y}, {x + 4, y}, {x + 4, y + 30}, {x - 4, y + 10}}), metal(ironGrey));
         drawn += rect({shelfLeft, y, shelfRight - shelfLeft, 10}, linear({{0, "#6a4a2e"}, {1, "#3a2818"}}))
                      .filtered(castShadow({.offset = {8, 8}, .softness = 4, .strength = .7}));
         for (double x = shelfLeft + 16; x < shelfRight - 20; x += random.between(28, 40)) {
@@ -136,15 +154,18 @@ Node shelves() {
                 break;
             const double h = random.between(30, 52), w = random.between(20, 30);
             const Colour clay = random.pick<Colour, 3>({jarClay, "#5a6a5a", "#7a5a3a"});
-            const Path body = Path(Point{x - w * .3, y}).curveTo({x - w * .7, y - h * .3}, {x - w * .4, y - h * .85})
+            const Path body = Path(Point{x - w * .3, y})
+                                  .curveTo({x - w * .7, y - h * .3}, {x - w * .4, y - h * .85})
                                   .lineTo({x + w * .4, y - h * .85})
                                   .curveTo({x + w * .7, y - h * .3}, {x + w * .3, y})
                                   .close();
-            drawn += Node{fill(body, linear({{0, tone(clay, .35)}, {.5, clay}, {1, tone(clay, -.55)}}, rightwards)),
-                          // The seal of wax tied over each mouth.
-                          rect({x - w * .42, y - h - 4, w * .84, h * .18}, "#7a1e1a", 2),
-                          line(segment({x - w * .42, y - h * .88}, {x + w * .42, y - h * .88}), "#d8c8a0", 1.2)}
-                         .filtered(castShadow({.offset = {7, 2}, .softness = 3, .strength = .6}));
+            drawn +=
+                Node{
+                    fill(body, linear({{0, tone(clay, .35)}, {.5, clay}, {1, tone(clay, -.55)}}, rightwards)),
+                    // The seal of wax tied over each mouth.
+                    rect({x - w * .42, y - h - 4, w * .84, h * .18}, "#7a1e1a", 2),
+                    line(segment({x - w * .42, y - h * .88}, {x + w * .42, y - h * .88}), "#d8c8a0", 1.2)}
+                    .filtered(castShadow({.offset = {7, 2}, .softness = 3, .strength = .6}));
         }
     }
     return drawn;
@@ -182,7 +203,9 @@ Node seepage() {
         std::vector<Point> course;
         for (double y = top; y < top + length; y += 18)
             course.push_back({x + random.spread(2.5), y});
-        streaks += line(polyline(course), linear({{0, seepShine, 0}, {.3, seepShine, .5 * near + .1}, {1, seepShine, 0}}), random.between(1, 2.6));
+        streaks += line(polyline(course),
+                        linear({{0, seepShine, 0}, {.3, seepShine, .5 * near + .1}, {1, seepShine, 0}}),
+                        random.between(1, 2.6));
     }
     return Node{streaks}.screened();
 }

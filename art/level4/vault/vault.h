@@ -61,10 +61,14 @@ Node seepage();
 
 // portal.cpp
 /// The ring and its plinth at one stage of the machine: 0 bare, 1 crank fitted, 2 to 5 weights hung, 6 the
-/// feather in the keystone and the ring open; `turn` turns the ring's stones, `light` fills it.
+/// feather in the keystone; `turn` turns the ring's stones, `light` fills it.
 struct PortalState {
     int stage = 0;
-    double turn = 0, light = 0, weightRise = 1;
+    double turn = 0, light = 0;
+    /// The newest weight: brought up to its hook (`approach` 0 to 1), then drawn up (`weightRise` 0 to 1).
+    double approach = 1, weightRise = 1;
+    /// The crank coming to its boss, and the feather to the keystone, 0 to 1 once home.
+    double crankIn = 1, featherIn = 0;
 };
 Node portal(const PortalState& state);
 /// A lead counterweight with its ring.
