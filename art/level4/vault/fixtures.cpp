@@ -31,7 +31,8 @@ Node sealedJar() {
                 fill(clay, linear({{0, "#a8a8a4"}, {1, "#4a4a48"}}, rightwards)),
                 line(Path(Point{-10, -74}).lineTo({-2, -70}).lineTo({6, -76}), "#2a2a28", 1.2),
                 oval({-14, -44}, {5, 14}, white).opacity(.22).filtered(blur(2))}
-        .filtered(grain({.frequency = {1.2}, .strength = .22}));
+        .filtered(grain({.frequency = {1.2}, .strength = .22}))
+        .clipped(Path(body) += clay);
 }
 
 Node woodenEgg() {
@@ -42,12 +43,13 @@ Node woodenEgg() {
                          .curveTo({18, -56}, {22, -34})
                          .curveTo({24, 0}, {0, 0})
                          .close();
-    return shadowRight(Node{fill(egg, radial({{0, "#e8c890"}, {.6, "#b08050"}, {1, "#5a3a20"}},
-                                             {.centre = {.35, .35}, .radius = .7})),
-                            chainLinks({{-20, -26}, {20, -26}}, 9, "#6a4424", true).clipped(egg),
-                            line(Path(Point{-21, -24}).curveTo({0, -20}, {21, -24}), "#3a2210", 1)},
-                       6)
-        .filtered(lyingWood());
+    return shadowRight(Node{Node{fill(egg, radial({{0, "#e8c890"}, {.6, "#b08050"}, {1, "#5a3a20"}},
+                                                  {.centre = {.35, .35}, .radius = .7})),
+                                 chainLinks({{-20, -26}, {20, -26}}, 9, "#6a4424", true).clipped(egg),
+                                 line(Path(Point{-21, -24}).curveTo({0, -20}, {21, -24}), "#3a2210", 1)}
+                                .filtered(lyingWood())
+                                .clipped(egg)},
+                       6);
 }
 
 Node birdcageBox() {
@@ -119,14 +121,17 @@ Node pouch() {
                           .curveTo({26, 42}, {0, 50})
                           .curveTo({-26, 42}, {-28, 12})
                           .close();
+    const Node leather =
+        Node{fill(bag, linear({{0, "#9a6a3a"}, {.5, "#6a4222"}, {1, "#2a180a"}}, rightwards)),
+             fill(flap, linear({{0, "#b07a44"}, {1, "#5a361a"}}, rightwards)), line(flap, "#2a180a", 1.2)}
+            .filtered(grain({.frequency = {1.4}, .strength = .2}))
+            .clipped(bag);
     return shadowRight(Node{line(Path(Point{-6, -6}).curveTo({0, 4}, {6, -6}), metal(ironGrey), 3),
                             line(Path(Point{0, 0}).lineTo({-16, 14}), "#3a2414", 2),
-                            line(Path(Point{0, 0}).lineTo({16, 14}), "#3a2414", 2),
-                            fill(bag, linear({{0, "#9a6a3a"}, {.5, "#6a4222"}, {1, "#2a180a"}}, rightwards)),
-                            fill(flap, linear({{0, "#b07a44"}, {1, "#5a361a"}}, rightwards)),
-                            line(flap, "#2a180a", 1.2), dot({0, 40}, 4, metal("#b09060"))},
-                       8)
-        .filtered(grain({.frequency = {1.4}, .strength = .2}));
+                            line(Path(Point{0, 0}).lineTo({16, 14}), "#3a2414", 2), leather,
+                            line(Path(Point{-28, 13}).lineTo({28, 13}), "#b07a44", 3),
+                            dot({0, 40}, 4, metal("#b09060"))},
+                       8);
 }
 
 Node casket() {

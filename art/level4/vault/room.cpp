@@ -28,7 +28,7 @@ Symbol hamperClip(const View& view) {
     clip.label("a1", 1);
     clip.add(view.sprite(hamper(false, false).at(hamperFoot)));
     clip.add("obj37", view.thing(knotRoot().scaled(.9).at(hamperFoot + Point{30, -98}),
-                                 around(hamperFoot + Point{34, -104}, 70, 70)));
+                                 around(hamperFoot + Point{40, -104}, 70, 70)));
     clip.add("obj36", view.thing(birdcageBox().scaled(1.1).at(hamperFoot + Point{-30, -110}),
                                  around(hamperFoot + Point{-34, -110}, 70, 70)));
     // The front rim stands before both.
