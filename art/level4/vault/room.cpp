@@ -83,7 +83,9 @@ Symbol vault() {
         around(pouchAt + Point{0, 44}, 100, 120),
         ceilingFrames,
         strongboxArea.inset(-8),
-        Rect{ringMiddle.x - ringOuter, keystone.y - 40, ringOuter * 2, plinthArea.bottom() - keystone.y + 40},
+        // The ring with its keystone, the right-hand chains and the crank's boss.
+        Rect{ringMiddle.x - ringOuter - 20, pulleyY - 20, chainX[3] + 36 - (ringMiddle.x - ringOuter - 20),
+             plinthArea.bottom() - pulleyY + 20},
     };
     for (int number = 26; const Rect& area : hotspots)
         room.add("mov" + std::to_string(number++), touchArea(area));

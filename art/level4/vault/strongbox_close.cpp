@@ -116,11 +116,10 @@ Node knob(bool pressed) {
 }
 
 Node handle(bool turned) {
-    const double degrees = turned ? 90 : 0;
-    return Node{
-        dot({}, 34, metal("#4a4c52", {.7, .7})),
-        line(segment({0, 0}, polar({110}, 180 + degrees)), metal("#9a9ea6", {0, 1}), 20).squareEnded(),
-        dot(polar({110}, 180 + degrees), 20, metal("#b0b4bc", {.7, .7})), dot({}, 10, "#1a1a1e")}
+    // A T of iron on a boss: level when shut, turned upright when the code is right.
+    const Node arm{rect({-120, -11, 120, 22}, linear({{0, "#c0c4cc"}, {.5, "#8a8e96"}, {1, "#3a3c42"}}), 5),
+                   dot({-120, 0}, 20, metal("#b0b4bc", {.7, .7}))};
+    return Node{dot({}, 34, metal("#4a4c52", {.7, .7})), arm.rotated(turned ? 90 : 0), dot({}, 10, "#1a1a1e")}
         .filtered(castShadow({.offset = {8, 6}, .softness = 4, .strength = .6}));
 }
 
