@@ -174,7 +174,9 @@ Node strongbox(double hatch, double door, bool withCasket) {
     // The hatch, hinged at its foot, folds down towards the eye.
     const double tilt = cosine(hatch * 170);
     const double h = face.height * tilt;
-    const Rect leaf{face.x - 4, face.bottom() - (h > 0 ? h : 0), face.width + 8, std::abs(h)};
+    // Fallen open it rests level on its chains, so it is seen foreshortened.
+    const Rect leaf = h > 0 ? Rect{face.x - 4, face.bottom() - h, face.width + 8, h}
+                            : Rect{face.x - 8, face.bottom(), face.width + 16, -h * .3};
     drawn += Node{
         rect(leaf, linear({{0, h > 0 ? "#8a8e96" : "#2a2c30"}, {1, h > 0 ? "#4a4e56" : "#1a1a1e"}})),
         rect(leaf, linear({{0, white, .18}, {.4, white, 0}, {.7, black, 0}, {1, black, .4}}, rightwards)),

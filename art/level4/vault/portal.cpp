@@ -84,7 +84,7 @@ Node band(double turn, double light) {
         .filtered(grain({.frequency = {.7}, .strength = .28}));
 }
 
-Node keystoneOf(bool lit) {
+Node keystoneOf(bool ready, bool lit) {
     const Point k = keystone;
     const Path wedge =
         polygon({k + Point{-34, -34}, k + Point{34, -34}, k + Point{24, 36}, k + Point{-24, 36}});
@@ -92,6 +92,9 @@ Node keystoneOf(bool lit) {
                line(wedge, "#0a0a0e", 2.5),
                // The socket where the feather goes.
                oval(k + Point{0, 2}, {9, 18}, "#08080a")};
+    // With every weight drawn up, the empty socket glows faintly, waiting.
+    if (ready && !lit)
+        drawn += Node{glow(k, {40, 50}, "#ffb040", .45).screened(), oval(k + Point{0, 2}, {9, 18}, "#5a2a10")};
     if (lit)
         drawn += Node{glow(k, {90, 90}, "#ffb040", 1).screened(), fireFeather().at(k + Point{0, 2}),
                       glow(k, {30, 40}, "#fff6d0", .9).screened()};
@@ -181,7 +184,7 @@ Node portal(const PortalState& state) {
         drawn += pulley(chainX[chainIndex]);
     }
     drawn += band(state.turn, state.light);
-    drawn += keystoneOf(state.stage >= 6);
+    drawn += keystoneOf(state.stage >= 5 && (state.stage > 5 || state.weightRise >= 1), state.stage >= 6);
     if (state.stage == 5 && state.featherIn > 0)
         drawn += fireFeather().at(keystone + Point{0, 2 + 120 * (1 - state.featherIn)});
     drawn += boss(false);
