@@ -4,6 +4,8 @@
 #include "art/level4/vault/vault.h"
 #include "art/level_kit/movement.h"
 
+#include <cmath>
+
 namespace level4::art::vault {
 namespace {
 
@@ -86,10 +88,20 @@ Node knotRoot() {
 
 Node hamper(bool withBox, bool withRoot) {
     // Foot at the origin: a wicker hamper, lid thrown back against the wall.
+    // Plain weave: willow rods passing over and under upright stakes, row by row.
     Node weave;
-    for (double y = -86; y < 0; y += 8)
-        for (double x = -70 + (int(y) / 8 % 2) * 7; x < 70; x += 14)
-            weave += oval({x, y}, {7, 3.6}, linear({{0, tone(wicker, .3)}, {1, tone(wicker, -.4)}}));
+    for (double x = -72; x <= 72; x += 12)
+        weave += line(segment({x, -160}, {x, 4}), "#4a3418", 3);
+    int row = 0;
+    for (double y = -158; y < 2; y += 7, ++row) {
+        Path rod(Point{-76, y});
+        for (double x = -76; x < 76; x += 12) {
+            const double lift = (int(std::floor((x + 76) / 12)) + row) % 2 ? 2.2 : -2.2;
+            rod.curveTo({x + 6, y + lift}, {x + 12, y});
+        }
+        weave += line(rod, linear({{0, tone(wicker, .25)}, {1, tone(wicker, -.3)}}), 5.5);
+        weave += line(rod, tone(wicker, .5), 1.2).at(0, -1.6).opacity(.6);
+    }
     const Path body = polygon({{-72, -88}, {72, -88}, {64, 0}, {-64, 0}});
     const Path lid = polygon({{-74, -88}, {74, -88}, {80, -150}, {-68, -150}});
     Node drawn{
