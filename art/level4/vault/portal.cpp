@@ -94,7 +94,8 @@ Node keystoneOf(bool ready, bool lit) {
                oval(k + Point{0, 2}, {9, 18}, "#08080a")};
     // With every weight drawn up, the empty socket glows faintly, waiting.
     if (ready && !lit)
-        drawn += Node{glow(k, {40, 50}, "#ffb040", .45).screened(), oval(k + Point{0, 2}, {9, 18}, "#5a2a10")};
+        drawn +=
+            Node{glow(k, {40, 50}, "#ffb040", .45).screened(), oval(k + Point{0, 2}, {9, 18}, "#5a2a10")};
     if (lit)
         drawn += Node{glow(k, {90, 90}, "#ffb040", 1).screened(), fireFeather().at(k + Point{0, 2}),
                       glow(k, {30, 40}, "#fff6d0", .9).screened()};

@@ -116,8 +116,26 @@ Node floorStones() {
         const Point at = random.within({260, 590, 760, 110});
         puddles += oval(at, {random.between(40, 90), random.between(5, 10)}, seepShine).opacity(.25);
     }
+    // The wet flags mirror the lantern and the ring's pale stone in long broken streaks.
+    Node mirrored;
+    for (int i = 0; i < 14; ++i) {
+        const double x = random.between(470, 810), y = random.between(600, 700);
+        mirrored += line(segment({x, y}, {x + random.spread(4), y + random.between(10, 30)}), "#c8c4d0",
+                         random.between(2, 6))
+                        .opacity(.12);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double y = random.between(620, 715);
+        mirrored += line(segment({lanternAt.x + 60 + random.spread(30), y},
+                                 {lanternAt.x + 62 + random.spread(30), y + 14}),
+                         lanternWarm, random.between(3, 8))
+                        .opacity(.25);
+    }
     return {fill(floor, linear({{0, "#202228"}, {1, "#121318"}})), Node{flags}.clipped(floor),
-            Node{puddles}.filtered(blur(3)).screened()};
+            Node{puddles}.filtered(blur(3)).screened(),
+            Node{mirrored}.filtered(blur(2)).screened().clipped(floor),
+            // The near flags fall into the dark below the eye.
+            rect({0, 650, 1280, 70}, linear({{0, black, 0}, {1, black, .5}}))};
 }
 
 Node stair() {
