@@ -17,24 +17,46 @@ Node shadowRight(Node drawing, double reach = 10) {
 } // namespace
 
 Node sealedJar() {
-    // A squat stoneware jar, foot at the origin, its mouth stopped with a cake of hard grey clay.
-    const Path body = Path(Point{-18, 0})
-                          .curveTo({-40, -8}, {-38, -40})
-                          .curveTo({-36, -60}, {-16, -66})
+    // A squat stoneware jar, foot at the origin, its mouth stopped with a cake of hard grey clay bulging
+    // over the lip and bound down with cord.
+    const Path body = Path(Point{-20, 0})
+                          .curveTo({-30, -2}, {-36, -16})
+                          .curveTo({-44, -40}, {-30, -58})
+                          .curveTo({-24, -64}, {-16, -66})
                           .lineTo({16, -66})
-                          .curveTo({36, -60}, {38, -40})
-                          .curveTo({40, -8}, {18, 0})
+                          .curveTo({24, -64}, {30, -58})
+                          .curveTo({44, -40}, {36, -16})
+                          .curveTo({30, -2}, {20, 0})
                           .close();
-    const Path clay =
-        Path(Point{-20, -64}).curveTo({-22, -80}, {0, -82}).curveTo({22, -80}, {20, -64}).close();
-    return Node{oval({6, 0}, {44, 7}, black).opacity(.5).filtered(blur(4)),
-                fill(body, linear({{0, "#c09870"}, {.35, jarClay}, {1, "#2a1c12"}}, rightwards)),
-                line(Path(Point{-36, -36}).curveTo({0, -30}, {36, -36}), "#5a3e26", 1.5),
-                fill(clay, linear({{0, "#a8a8a4"}, {1, "#4a4a48"}}, rightwards)),
-                line(Path(Point{-10, -74}).lineTo({-2, -70}).lineTo({6, -76}), "#2a2a28", 1.2),
-                oval({-14, -44}, {5, 14}, white).opacity(.22).filtered(blur(2))}
-        .filtered(grain({.frequency = {1.2}, .strength = .22}))
-        .clipped(Path(body) += clay);
+    const Path clay = Path(Point{-21, -64})
+                          .curveTo({-26, -72}, {-16, -80})
+                          .curveTo({-4, -86}, {10, -83})
+                          .curveTo({24, -79}, {22, -64})
+                          .close();
+    Random random("jar clay");
+    Node pits;
+    for (int i = 0; i < 24; ++i)
+        pits += dot({random.between(-18, 18), random.between(-80, -66)}, random.between(.5, 1.3), "#3a3a38");
+    const Node jar{
+        fill(body, linear({{0, "#c89c74"}, {.3, jarClay}, {.75, "#4a3220"}, {1, "#1e140c"}}, rightwards)),
+        fill(body, linear({{0, black, .5}, {.25, black, 0}, {.8, black, 0}, {1, black, .35}}, downwards)),
+        // A glaze run and two thrown ridges round the shoulder.
+        line(Path(Point{-38, -36}).curveTo({0, -28}, {38, -36}), "#5a3e26", 1.6),
+        line(Path(Point{-40, -42}).curveTo({0, -34}, {40, -42}), "#d0a880", .8).opacity(.5),
+        fill(Path(Point{-10, -64}).curveTo({-12, -40}, {-6, -30}).curveTo({-2, -40}, {-4, -64}).close(),
+             "#5a3a20")
+            .opacity(.5),
+        oval({-18, -42}, {5, 16}, white).opacity(.2).filtered(blur(2)),
+        fill(clay, linear({{0, "#b4b2ac"}, {.6, "#7a7874"}, {1, "#3a3a38"}}, rightwards)),
+        Node{pits}.clipped(clay),
+        // Dried hard, it has split across.
+        line(polyline({{-16, -76}, {-9, -73}, {-6, -77}, {2, -74}, {7, -78}, {14, -74}}), "#24241f", 1.3),
+        line(segment({-22, -65}, {22, -65}), "#6a4a2a", 3),
+        line(segment({-22, -65}, {22, -65}), "#b09060", 1).at(0, -1)};
+    return Node{oval({10, 0}, {46, 7}, black).opacity(.65).filtered(blur(4)),
+                jar.filtered(grain({.frequency = {1.2}, .strength = .22}))
+                    .clipped(Path(body) += clay)
+                    .filtered(castShadow({.offset = {8, 2}, .softness = 4, .strength = .5}))};
 }
 
 Node woodenEgg() {
