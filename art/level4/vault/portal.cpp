@@ -52,6 +52,16 @@ Node opening(double light, double turn) {
                           white, 6)
                          .opacity(.35 * light);
         air += Node{swirl}.filtered(blur(4)).clipped(hole);
+        // Far off through the light, soft hills under a morning sky: wherever she went.
+        const Node far{fill(Path(Point{ringMiddle.x - ringInner, ringMiddle.y + 40})
+                                .curveTo(ringMiddle + Point{-60, 10}, ringMiddle + Point{-10, 36})
+                                .curveTo(ringMiddle + Point{50, 0}, ringMiddle + Point{ringInner, 30})
+                                .lineTo(ringMiddle + Point{ringInner, ringInner})
+                                .lineTo(ringMiddle + Point{-ringInner, ringInner})
+                                .close(),
+                            linear({{0, "#9ab0c8"}, {1, "#c8c0a0"}})),
+                       fill(Path(Rect{ringMiddle.x + 20, ringMiddle.y - 6, 10, 26}), "#6a7890")};
+        air += far.filtered(blur(3)).opacity(.45 * light * light).clipped(hole);
     }
     return air;
 }
@@ -160,6 +170,16 @@ Node fireFeather() {
                 glow({0, -6}, {20, 34}, "#ff9a30", .7).screened()};
 }
 
+Symbol turningRing(const std::function<Picture(const PortalState&)>& draw) {
+    // One stone's pitch a loop, so that it turns on without a jump.
+    constexpr int frames = 24;
+    Symbol loop(frames);
+    loop.playing();
+    loop.flipbook(1, frames, 8,
+                  [&](double share) { return draw({.stage = 6, .turn = 16 + 30 * share, .light = 1}); });
+    return loop;
+}
+
 Node portal(const PortalState& state) {
     // The lantern on the left throws the ring's shadow on the wall to its right.
     const Path stoneBand = Path(ring(ringMiddle, {ringOuter})) += ring(ringMiddle, {ringInner});
@@ -194,7 +214,10 @@ Node portal(const PortalState& state) {
                      .rotated(-30 * (1 - state.crankIn) + state.turn)
                      .at(crankBoss + Point{70, 50} * (1 - state.crankIn));
     if (state.light > 0)
-        drawn += glow(ringMiddle, {ringOuter * 1.6}, "#ffd890", .5 * state.light).screened();
+        drawn += Node{glow(ringMiddle, {ringOuter * 1.6}, "#ffd890", .5 * state.light),
+                      // It spills out over the plinth and the wet floor before it.
+                      glow({ringMiddle.x, plinthArea.bottom() + 20}, {300, 60}, "#fff0c8", .45 * state.light)}
+                     .screened();
     return drawn;
 }
 

@@ -57,7 +57,7 @@ Symbol portalCloseUp() {
     });
     stages.flipbook(turning + 1, stageFrames[6] - 1, 2,
                     [&](double share) { return seen({.stage = 6, .turn = 10 + 4 * share, .light = 1}); });
-    stages.add(seen({.stage = 6, .turn = 16, .light = 1})).frame(stageFrames[6]);
+    stages.add(turningRing(seen)).frame(stageFrames[6]);
 
     const Point boss = enlarged(crankBoss, shot), key = enlarged(keystone, shot);
     level_kit::addLockedSpot(stages, stageFrames[0], {boss.x - 70, boss.y - 70, 140, 140}, boss);

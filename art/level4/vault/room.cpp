@@ -54,8 +54,10 @@ Symbol portalClip(const View& view) {
     for (int stage = 0; stage <= 6; ++stage) {
         clip.label("a" + std::to_string(stage + 1), stage + 1);
         const PortalState state{.stage = stage, .turn = stage == 6 ? 12 : 0, .light = stage == 6 ? 1 : 0};
-        clip.add(view.sprite(portal(state))).frame(stage + 1);
+        if (stage < 6)
+            clip.add(view.sprite(portal(state))).frame(stage + 1);
     }
+    clip.add(turningRing([&](const PortalState& state) { return view.sprite(portal(state)); })).frame(7);
     return clip;
 }
 

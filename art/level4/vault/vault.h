@@ -5,6 +5,7 @@
 #include "art/kit/kit.h"
 #include "art/level_kit/view.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,8 @@ struct PortalState {
     double crankIn = 1, featherIn = 0;
 };
 Node portal(const PortalState& state);
+/// The open ring turning on and on, full of light, drawn by `draw` for each turn in degrees.
+Symbol turningRing(const std::function<Picture(const PortalState&)>& draw);
 /// A lead counterweight with its ring.
 Node counterweight();
 Node crank();
