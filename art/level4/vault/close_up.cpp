@@ -22,7 +22,7 @@ View closeUpView(const Shot& shot) {
     // Close to, the lantern's warmth still falls from the left, and the right side sinks into the blue.
     return {Node{enlarged(roomLight(), shot),
                  glow({std::min(lamp.x, c.x + 40), c.y + c.height * .4}, {c.width * .7, c.height * .8},
-                      lanternWarm, .5)
+                      lanternWarm, .3)
                      .screened(),
                  // The wall and iron keep a grey of their own in the dark.
                  rect(c, "#3a3c48").opacity(.35).screened(),

@@ -156,14 +156,19 @@ Node pouch() {
                           .curveTo({-26, 42}, {-28, 12})
                           .close();
     const Node leather =
-        Node{fill(bag, linear({{0, "#9a6a3a"}, {.5, "#6a4222"}, {1, "#2a180a"}}, rightwards)),
-             fill(flap, linear({{0, "#b07a44"}, {1, "#5a361a"}}, rightwards)), line(flap, "#2a180a", 1.2)}
+        // Near the lantern the leather would burn out, so it is painted dark.
+        Node{fill(bag, linear({{0, "#5a3a20"}, {.4, "#3a2412"}, {1, "#100804"}}, rightwards)),
+             // Worn pale where hands have rubbed it, creased across the belly.
+             oval({-12, 62}, {8, 14}, "#a07040").opacity(.3).filtered(blur(3)),
+             line(Path(Point{-24, 66}).curveTo({0, 72}, {22, 64}), "#0a0402", 1.4).opacity(.7),
+             fill(flap, linear({{0, "#6a4626"}, {.6, "#3a2412"}, {1, "#140a04"}}, rightwards)),
+             line(flap, "#0a0402", 1.2)}
             .filtered(grain({.frequency = {1.4}, .strength = .2}))
             .clipped(bag);
     return shadowRight(Node{line(Path(Point{-6, -6}).curveTo({0, 4}, {6, -6}), metal(ironGrey), 3),
                             line(Path(Point{0, 0}).lineTo({-16, 14}), "#3a2414", 2),
                             line(Path(Point{0, 0}).lineTo({16, 14}), "#3a2414", 2), leather,
-                            line(Path(Point{-28, 13}).lineTo({28, 13}), "#b07a44", 3),
+                            line(Path(Point{-28, 13}).lineTo({28, 13}), "#4a2e18", 3),
                             dot({0, 40}, 4, metal("#b09060"))},
                        8);
 }
