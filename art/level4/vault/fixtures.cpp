@@ -193,7 +193,14 @@ Node strongbox(double hatch, double door, bool withCasket) {
     // as chain links along its foot and swings down towards the eye.
     const Rect a = strongboxArea;
     const Rect face = a.inset(12);
-    Node drawn{rect(a.inset(-6), "#08090c"), rect(a, metal("#3c3e44", downwards)),
+    // Set into the granite: a dressed lintel over it and a sill stone under it, wet along their edges.
+    const Rect lintel{a.x - 22, a.y - 30, a.width + 44, 24}, sill{a.x - 26, a.bottom() + 4, a.width + 52, 20};
+    Node drawn{rect(lintel, linear({{0, "#4a4c56"}, {1, "#2a2c34"}})),
+               rect(sill, linear({{0, "#5a5c66"}, {1, "#24262e"}})),
+               line(segment(sill.point(0, 0), sill.point(1, 0)), "#c0c8d8", 1.5).opacity(.5),
+               line(segment(lintel.point(0, 1), lintel.point(1, 1)), black, 3).opacity(.6),
+               rect(a.inset(-6), "#08090c"),
+               rect(a, metal("#3c3e44", downwards)),
                rectLine(a.inset(2), "#1a1a1e", 3)};
     // Behind the door: the box's dark inside.
     drawn += rect(face, "#0a0a0c");
