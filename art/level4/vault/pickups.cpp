@@ -23,7 +23,9 @@ Symbol eggCloseUp() {
     const Shot shot{eggAt + Point{-20, -30}, 4.4};
     // The jars of the shelf stand by it, and the plank under it.
     return pickUpCloseUp(
-        27, shot, {},
+        27, shot,
+        {Node{shelves()}.clipped(Path(Rect{shelfLeft - 20, eggAt.y - 7, shelfRight - shelfLeft + 40, 40})),
+         oval(eggAt + Point{6, -1}, {20, 4}, black).opacity(.6).filtered(blur(2))},
         {{"obj35", {enlarged(woodenEgg().at(eggAt), shot), touchOf(eggAt + Point{0, -28}, 260, 300, shot)}}});
 }
 

@@ -165,8 +165,14 @@ Node shelves() {
         for (double x : {shelfLeft + 20, shelfRight - 20})
             drawn +=
                 fill(polygon({{x - 4, y}, {x + 4, y}, {x + 4, y + 30}, {x - 4, y + 10}}), metal(ironGrey));
-        drawn += rect({shelfLeft, y, shelfRight - shelfLeft, 10}, linear({{0, "#6a4a2e"}, {1, "#3a2818"}}))
-                     .filtered(castShadow({.offset = {8, 8}, .softness = 4, .strength = .7}));
+        // Below the eye, so its top shows as a narrow strip running back to the wall.
+        drawn +=
+            Node{fill(polygon(
+                          {{shelfLeft + 4, y - 6}, {shelfRight + 2, y - 6}, {shelfRight, y}, {shelfLeft, y}}),
+                      linear({{0, "#8a6a48"}, {1, "#5a4028"}}, rightwards)),
+                 rect({shelfLeft, y, shelfRight - shelfLeft, 10}, linear({{0, "#6a4a2e"}, {1, "#3a2818"}})),
+                 line(segment({shelfLeft, y}, {shelfRight, y}), "#b09070", 1).opacity(.6)}
+                .filtered(castShadow({.offset = {8, 8}, .softness = 4, .strength = .7}));
         for (double x = shelfLeft + 16; x < shelfRight - 20; x += random.between(28, 40)) {
             if (y == shelfY[1] && x > eggAt.x - 40)
                 break;
