@@ -105,6 +105,20 @@ TEST(VaultArt, StrongboxWindowsShowEveryPatternAndKnobsSitApart) {
     EXPECT_GE(handle.y, lastKnob.bottom()) << "the handle's touch reaches over a knob";
 }
 
+// A press in the room opens one close-up only: no two hotspots, nor a hotspot and the stair, overlap.
+TEST(VaultArt, RoomHotspotsLieApart) {
+    const kit::Symbol room = exported("VRN_4", "main4");
+    std::vector<std::string> spots{"main3"};
+    for (int number = 26; number <= 32; ++number)
+        spots.push_back("mov" + std::to_string(number));
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        for (std::size_t j = i + 1; j < spots.size(); ++j) {
+            const kit::Rect a = room.boundsOf(spots[i]), b = room.boundsOf(spots[j]);
+            const bool apart = a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+            EXPECT_TRUE(apart) << spots[i] << " overlaps " << spots[j];
+        }
+}
+
 // The hamper's box and root lie side by side, in the room and close: a press lands on one only.
 TEST(VaultArt, HamperThingsArePressedApart) {
     for (const char* symbol : {"main4", "a28"}) {

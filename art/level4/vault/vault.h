@@ -38,7 +38,7 @@ inline constexpr Point keystone{640, 184};
 inline constexpr Rect strongboxArea{960, 250, 150, 150};
 /// The shelves of sealed jars on the back wall, left of the ring, by the heights of their planks.
 inline constexpr double shelfLeft = 214, shelfRight = 410, shelfY[] = {330, 446};
-inline constexpr Point jarFoot{430, 664}, eggAt{380, 446}, hamperFoot{1030, 668}, pouchAt{130, 392};
+inline constexpr Point jarFoot{430, 690}, eggAt{380, 446}, hamperFoot{1030, 668}, pouchAt{130, 392};
 /// The ceiling's four framed star patterns, over the arch.
 inline constexpr Rect ceilingFrames{440, 16, 400, 112};
 
