@@ -54,7 +54,7 @@ Node sealedJar() {
         line(segment({-22, -65}, {22, -65}), "#6a4a2a", 3),
         line(segment({-22, -65}, {22, -65}), "#b09060", 1).at(0, -1)};
     return Node{oval({10, 0}, {46, 7}, black).opacity(.65).filtered(blur(4)),
-                jar.filtered(grain({.frequency = {1.2}, .strength = .22}))
+                jar.filtered(grain({.frequency = {1.2}, .strength = .12}))
                     .clipped(Path(body) += clay)
                     .filtered(castShadow({.offset = {8, 2}, .softness = 4, .strength = .5}))};
 }

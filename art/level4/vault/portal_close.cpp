@@ -14,7 +14,7 @@ constexpr int stageFrames[] = {1, 20, 40, 68, 96, 124, 180};
 constexpr int hooked[] = {30, 55, 84, 111};
 constexpr int featherHome = 145, lightPours = 151, turning = 177;
 
-constexpr Shot shot{{640, 372}, 1.3};
+constexpr Shot shot{{640, 362}, 1.38};
 
 Symbol portalCloseUp() {
     const View view = closeUpView(shot);
@@ -60,7 +60,7 @@ Symbol portalCloseUp() {
     stages.add(turningRing(seen)).frame(stageFrames[6]);
 
     const Point boss = enlarged(crankBoss, shot), key = enlarged(keystone, shot);
-    level_kit::addLockedSpot(stages, stageFrames[0], {boss.x - 70, boss.y - 70, 140, 140}, boss);
+    level_kit::addLockedSpot(stages, stageFrames[0], {boss.x - 70, boss.y - 80, 140, 124}, boss);
     const Point left = enlarged(Point{chainX[0], pulleyY}, shot),
                 right = enlarged(Point{chainX[3] + 30, 480}, shot);
     for (int stage = 1; stage <= 4; ++stage) {
@@ -68,7 +68,7 @@ Symbol portalCloseUp() {
         level_kit::addLockedSpot(stages, stageFrames[stage],
                                  {left.x - 30, left.y, right.x - left.x + 60, right.y - left.y}, chainTop);
     }
-    level_kit::addLockedSpot(stages, stageFrames[5], {key.x - 70, key.y - 70, 140, 140}, key);
+    level_kit::addLockedSpot(stages, stageFrames[5], {key.x - 70, key.y - 52, 140, 124}, key);
 
     Symbol panel;
     panel.add("mc32", stages);
