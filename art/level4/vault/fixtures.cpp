@@ -1,0 +1,245 @@
+// The things about the vault: the clay-sealed jar, the carved egg, the wicker hamper and what is in it, the
+// pouch by the stair, and the strongbox in the wall with its hatch on chain-link hinges. Each is drawn round
+// its foot or middle at the origin, lit from the left.
+#include "art/level4/vault/vault.h"
+#include "art/level_kit/movement.h"
+
+#include <cmath>
+
+namespace level4::art::vault {
+namespace {
+
+Node shadowRight(Node drawing, double reach = 10) {
+    return drawing.filtered(
+        castShadow({.offset = {reach, reach * .35}, .softness = reach * .4, .strength = .65}));
+}
+
+} // namespace
+
+Node sealedJar() {
+    // A squat stoneware jar, foot at the origin, its mouth stopped with a cake of hard grey clay bulging
+    // over the lip and bound down with cord.
+    const Path body = Path(Point{-20, 0})
+                          .curveTo({-30, -2}, {-36, -16})
+                          .curveTo({-44, -40}, {-30, -58})
+                          .curveTo({-24, -64}, {-16, -66})
+                          .lineTo({16, -66})
+                          .curveTo({24, -64}, {30, -58})
+                          .curveTo({44, -40}, {36, -16})
+                          .curveTo({30, -2}, {20, 0})
+                          .close();
+    const Path clay = Path(Point{-21, -64})
+                          .curveTo({-26, -72}, {-16, -80})
+                          .curveTo({-4, -86}, {10, -83})
+                          .curveTo({24, -79}, {22, -64})
+                          .close();
+    Random random("jar clay");
+    Node pits;
+    for (int i = 0; i < 24; ++i)
+        pits += dot({random.between(-18, 18), random.between(-80, -66)}, random.between(.5, 1.3), "#3a3a38");
+    const Node jar{
+        fill(body, linear({{0, "#c89c74"}, {.3, jarClay}, {.75, "#4a3220"}, {1, "#1e140c"}}, rightwards)),
+        fill(body, linear({{0, black, .5}, {.25, black, 0}, {.8, black, 0}, {1, black, .35}}, downwards)),
+        // A glaze run and two thrown ridges round the shoulder.
+        line(Path(Point{-38, -36}).curveTo({0, -28}, {38, -36}), "#5a3e26", 1.6),
+        line(Path(Point{-40, -42}).curveTo({0, -34}, {40, -42}), "#d0a880", .8).opacity(.5),
+        fill(Path(Point{-10, -64}).curveTo({-12, -40}, {-6, -30}).curveTo({-2, -40}, {-4, -64}).close(),
+             "#5a3a20")
+            .opacity(.5),
+        oval({-18, -42}, {5, 16}, white).opacity(.2).filtered(blur(2)),
+        fill(clay, linear({{0, "#b4b2ac"}, {.6, "#7a7874"}, {1, "#3a3a38"}}, rightwards)),
+        Node{pits}.clipped(clay),
+        // Dried hard, it has split across.
+        line(polyline({{-16, -76}, {-9, -73}, {-6, -77}, {2, -74}, {7, -78}, {14, -74}}), "#24241f", 1.3),
+        line(segment({-22, -65}, {22, -65}), "#6a4a2a", 3),
+        line(segment({-22, -65}, {22, -65}), "#b09060", 1).at(0, -1)};
+    return Node{oval({10, 0}, {46, 7}, black).opacity(.65).filtered(blur(4)),
+                jar.filtered(grain({.frequency = {1.2}, .strength = .12}))
+                    .clipped(Path(body) += clay)
+                    .filtered(castShadow({.offset = {8, 2}, .softness = 4, .strength = .5}))};
+}
+
+Node woodenEgg() {
+    // Foot at the origin: a pale carved egg, a band of links cut round its waist where it twists apart.
+    const Path egg = Path(Point{0, 0})
+                         .curveTo({-24, 0}, {-22, -34})
+                         .curveTo({-18, -56}, {0, -58})
+                         .curveTo({18, -56}, {22, -34})
+                         .curveTo({24, 0}, {0, 0})
+                         .close();
+    return shadowRight(Node{Node{fill(egg, radial({{0, "#e8c890"}, {.6, "#b08050"}, {1, "#5a3a20"}},
+                                                  {.centre = {.35, .35}, .radius = .7})),
+                                 chainLinks({{-20, -26}, {20, -26}}, 9, "#6a4424", true).clipped(egg),
+                                 line(Path(Point{-21, -24}).curveTo({0, -20}, {21, -24}), "#3a2210", 1)}
+                                .filtered(lyingWood())
+                                .clipped(egg)},
+                       6);
+}
+
+Node birdcageBox() {
+    // Round its middle: a little brass cage on a box base, a tin bird on its perch.
+    constexpr Colour brass = "#c8a050";
+    Node bars;
+    for (double x = -18; x <= 18; x += 6)
+        bars += line(Path(Point{x, 10}).lineTo({x, -14}).curveTo({x * .6, -30}, {0, -34}),
+                     metal(brass, {0, 1}), 1.6);
+    return shadowRight(Node{rect({-24, 10, 48, 18}, metal(brass, downwards), 2), Node{bars},
+                            fill(Path(Point{-6, -4})
+                                     .curveTo({0, -12}, {8, -6})
+                                     .lineTo({12, -8})
+                                     .lineTo({8, -2})
+                                     .curveTo({0, 2}, {-6, -4})
+                                     .close(),
+                                 "#6aa0b0"),
+                            line(segment({-10, 0}, {12, 0}), brass, 1.5), dot({0, -36}, 3, brass)},
+                       6);
+}
+
+Node knotRoot() {
+    // A gnarled brown root tied in a knot, lying across the origin.
+    return shadowRight(
+        Node{line(Path(Point{-34, 6})
+                      .curveTo({-10, -16}, {10, 18})
+                      .curveTo({20, 26}, {28, -4})
+                      .curveTo({30, -18}, {6, -12})
+                      .curveTo({-10, -6}, {4, 10}),
+                  linear({{0, "#8a6038"}, {1, "#4a3018"}}), 8),
+             line(Path(Point{-34, 6}).curveTo({-10, -16}, {10, 18}), "#c09060", 1.4).opacity(.6)},
+        5);
+}
+
+Node hamper(bool withBox, bool withRoot) {
+    // Foot at the origin: a wicker hamper, lid thrown back against the wall.
+    // Plain weave: willow rods passing over and under upright stakes, row by row.
+    Node weave;
+    for (double x = -72; x <= 72; x += 12)
+        weave += line(segment({x, -160}, {x, 4}), "#4a3418", 3);
+    int row = 0;
+    for (double y = -158; y < 2; y += 7, ++row) {
+        Path rod(Point{-76, y});
+        for (double x = -76; x < 76; x += 12) {
+            const double lift = (int(std::floor((x + 76) / 12)) + row) % 2 ? 2.2 : -2.2;
+            rod.curveTo({x + 6, y + lift}, {x + 12, y});
+        }
+        weave += line(rod, linear({{0, tone(wicker, .25)}, {1, tone(wicker, -.3)}}), 5.5);
+        weave += line(rod, tone(wicker, .5), 1.2).at(0, -1.6).opacity(.6);
+    }
+    const Path body = polygon({{-72, -88}, {72, -88}, {64, 0}, {-64, 0}});
+    const Path lid = polygon({{-74, -88}, {74, -88}, {80, -150}, {-68, -150}});
+    Node drawn{
+        oval({20, 0}, {90, 10}, black).opacity(.6).filtered(blur(6)),
+        fill(lid, linear({{0, tone(wicker, -.1)}, {1, tone(wicker, -.5)}})),
+        Node{weave}.at(0, -62).clipped(lid).opacity(.6), fill(body, wicker), Node{weave}.clipped(body),
+        fill(body, linear({{0, white, .12}, {.45, white, 0}, {.6, black, 0}, {1, black, .55}}, rightwards)),
+        // The dark mouth, seen from a little above.
+        fill(polygon({{-72, -88}, {72, -88}, {66, -98}, {-66, -98}}), "#140e08"),
+        line(segment({-72, -88}, {72, -88}), tone(wicker, .35), 4)};
+    if (withRoot)
+        drawn += knotRoot().scaled(.9).at(30, -98);
+    if (withBox)
+        drawn += birdcageBox().scaled(1.1).at(-30, -110);
+    // The front rim over what stands inside.
+    drawn += line(segment({-70, -86}, {70, -86}), tone(wicker, .2), 3);
+    return drawn;
+}
+
+Node pouch() {
+    // Hung from a hook at the origin: a leather pouch, flap down, drawstring looped on the hook.
+    const Path bag = Path(Point{-26, 14})
+                         .curveTo({-34, 60}, {-20, 84})
+                         .lineTo({20, 84})
+                         .curveTo({34, 60}, {26, 14})
+                         .close();
+    const Path flap = Path(Point{-28, 12})
+                          .lineTo({28, 12})
+                          .curveTo({26, 42}, {0, 50})
+                          .curveTo({-26, 42}, {-28, 12})
+                          .close();
+    const Node leather =
+        // Near the lantern the leather would burn out, so it is painted dark.
+        Node{fill(bag, linear({{0, "#5a3a20"}, {.4, "#3a2412"}, {1, "#100804"}}, rightwards)),
+             // Worn pale where hands have rubbed it, creased across the belly.
+             oval({-12, 62}, {8, 14}, "#a07040").opacity(.3).filtered(blur(3)),
+             line(Path(Point{-24, 66}).curveTo({0, 72}, {22, 64}), "#0a0402", 1.4).opacity(.7),
+             fill(flap, linear({{0, "#6a4626"}, {.6, "#3a2412"}, {1, "#140a04"}}, rightwards)),
+             line(flap, "#0a0402", 1.2)}
+            .filtered(grain({.frequency = {1.4}, .strength = .2}))
+            .clipped(bag);
+    return shadowRight(Node{line(Path(Point{-6, -6}).curveTo({0, 4}, {6, -6}), metal(ironGrey), 3),
+                            line(Path(Point{0, 0}).lineTo({-16, 14}), "#3a2414", 2),
+                            line(Path(Point{0, 0}).lineTo({16, 14}), "#3a2414", 2), leather,
+                            line(Path(Point{-28, 13}).lineTo({28, 13}), "#4a2e18", 3),
+                            dot({0, 40}, 4, metal("#b09060"))},
+                       8);
+}
+
+Node casket() {
+    // Round its middle: a low casket, its lid a mosaic of glazed tiles in two rings round a centre.
+    constexpr Colour glazes[] = {"#3a8a6a", "#d0902a", "#5a6a7a", "#c86a7a", "#14141a"};
+    Node tiles;
+    for (int i = 0; i < 14; ++i) {
+        const Point at = i < 5 ? polar({14, 6}, i * 72) : polar({30, 11}, (i - 5) * 40);
+        tiles += oval(at + Point{0, -18}, {5, 2.6}, glazes[i % 5]);
+    }
+    return shadowRight(Node{rect({-44, -18, 88, 34}, linear({{0, "#6a4424"}, {1, "#2a180a"}}, downwards), 3),
+                            oval({0, -18}, {46, 16}, linear({{0, "#8a5a30"}, {1, "#4a2a14"}}, rightwards)),
+                            Node{tiles}, oval({0, -18}, {4, 2}, "#e0c070"),
+                            rect({-4, -6, 8, 10}, metal("#c8a050"))},
+                       8);
+}
+
+Node strongbox(double hatch, double door, bool withCasket) {
+    // In the wall, face-on: an iron frame, an iron door behind the hatch, which hangs on two hinges forged
+    // as chain links along its foot and swings down towards the eye.
+    const Rect a = strongboxArea;
+    const Rect face = a.inset(12);
+    // Set into the granite: a dressed lintel over it and a sill stone under it, wet along their edges.
+    const Rect lintel{a.x - 22, a.y - 30, a.width + 44, 24}, sill{a.x - 26, a.bottom() + 4, a.width + 52, 20};
+    Node drawn{rect(lintel, linear({{0, "#4a4c56"}, {1, "#2a2c34"}})),
+               rect(sill, linear({{0, "#5a5c66"}, {1, "#24262e"}})),
+               line(segment(sill.point(0, 0), sill.point(1, 0)), "#c0c8d8", 1.5).opacity(.5),
+               line(segment(lintel.point(0, 1), lintel.point(1, 1)), black, 3).opacity(.6),
+               rect(a.inset(-6), "#08090c"),
+               rect(a, metal("#3c3e44", downwards)),
+               rectLine(a.inset(2), "#1a1a1e", 3)};
+    // Behind the door: the box's dark inside.
+    drawn += rect(face, "#0a0a0c");
+    if (withCasket)
+        drawn += casket().scaled(1.1).at(face.point(.5, .62));
+    // The door swings aside on its left edge (foreshortened), showing the inside.
+    if (door < 1 || !withCasket) {
+        const double w = face.width * cosine(door * 100);
+        drawn +=
+            Node{rect({face.x, face.y, std::max(2.0, w), face.height}, metal("#5a5e66", rightwards)),
+                 rectLine({face.x + 6, face.y + 6, std::max(0.0, w - 12), face.height - 12}, "#2a2c30", 2)};
+    }
+    // The four star windows, dimly seen at room scale once the hatch is down.
+    if (hatch > .5 && door == 0)
+        for (int i = 0; i < 4; ++i)
+            drawn += rect({face.x + 12 + i * 30, face.y + 40, 20, 16}, "#101018");
+    // The hatch, hinged at its foot, folds down towards the eye.
+    const double tilt = cosine(hatch * 170);
+    const double h = face.height * tilt;
+    // Fallen open it rests level on its chains, so it is seen foreshortened.
+    const Rect leaf = h > 0 ? Rect{face.x - 4, face.bottom() - h, face.width + 8, h}
+                            : Rect{face.x - 8, face.bottom(), face.width + 16, -h * .3};
+    drawn += Node{
+        rect(leaf, linear({{0, h > 0 ? "#8a8e96" : "#2a2c30"}, {1, h > 0 ? "#4a4e56" : "#1a1a1e"}})),
+        rect(leaf, linear({{0, white, .18}, {.4, white, 0}, {.7, black, 0}, {1, black, .4}}, rightwards)),
+        rectLine(leaf, "#16161a", 2.5)};
+    if (h > 20) {
+        // Rivets round its edge and a drop ring to pull it down by.
+        for (double x = leaf.x + 10; x < leaf.right() - 4; x += 20)
+            for (double y : {leaf.y + 8, leaf.bottom() - 8})
+                drawn += dot({x, y}, 2.6, metal("#b0b4bc", {.7, .7}));
+        const Point pull = leaf.point(.5, .2);
+        drawn += Node{dot(pull, 5, "#2a2c30"),
+                      ovalLine(pull + Point{0, 12}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3)};
+    }
+    drawn += chainLinks({{face.x + 14, face.bottom()}, {face.x + 48, face.bottom()}}, 12, "#8a8e96", false);
+    drawn += chainLinks({{face.right() - 48, face.bottom()}, {face.right() - 14, face.bottom()}}, 12,
+                        "#8a8e96", false);
+    return drawn.filtered(castShadow({.offset = {10, 5}, .softness = 5, .strength = .55}));
+}
+
+} // namespace level4::art::vault

@@ -1,0 +1,26 @@
+// The vault's light: one small lantern by the stair on the left; everything else sinks into blue dark, so
+// the wet stone and the ceiling's gold catch only its warm side.
+#include "art/level4/vault/vault.h"
+
+namespace level4::art::vault {
+
+Node roomLight() {
+    return {rect(stage, "#2c3044"), glow(lanternAt, {720, 520}, "#e0a060", .85).screened(),
+            glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),
+            // The ring stands nearest the light's reach: its left side warm.
+            glow({520, 360}, {300, 260}, "#a07050", .45).screened(),
+            rect(stage, linear({{0, black, 0}, {.6, black, .1}, {1, black, .45}}, rightwards)),
+            vignette(stage, .6)};
+}
+
+Node air(std::string_view seed, Rect area) {
+    Random random(seed);
+    return {glow(lanternAt, {160, 120}, lanternWarm, .4).screened(),
+            motes(random, {area.x, area.y, area.width * .5, area.height},
+                  {.count = 40, .colour = "#ffd8a0", .radius = 1.1}),
+            // The damp hangs in a faint mist over the floor.
+            rect({area.x, area.bottom() - area.height * .3, area.width, area.height * .3},
+                 linear({{0, "#8090b0", 0}, {1, "#8090b0", .12}}))};
+}
+
+} // namespace level4::art::vault
