@@ -62,13 +62,17 @@ void HintFollower::move() {
 bool HintFollower::tryMove() {
     if (inAnotherLevel())
         return leaveAnotherLevel();
-    if (std::ranges::any_of(game_.shownClips(),
-                            [](const Clip& clip) { return clip.playing() && clip.frameOf("a2"); }))
+    if (somethingSwingsOpen())
         return false;
     if (!tryTouch("press", "hint_btn"))
         return tryUnhintedPuzzle() || tryWayBack();
     askForHint();
     return true;
+}
+
+bool HintFollower::somethingSwingsOpen() {
+    return std::ranges::any_of(game_.shownClips(),
+                               [](const Clip& clip) { return clip.playing() && clip.frameOf("a2"); });
 }
 
 // The map or the title's Play may have led into another level, whose hints lead elsewhere.
@@ -149,6 +153,9 @@ void HintFollower::followHint() {
     } else if (shown("mcHintContainer")) {
         game_.run("tap mcHintContainer.but");
         enterKnownAnswer(game_, plan_);
+    } else if (somethingSwingsOpen()) {
+        // It began while the finger was on the button, as a view that hands over to a door closes.
+        return;
     } else if (!tryTouch("tap", "closeBtn") && !tryTouch("tap", "but")) {
         // Only a close-up that has nothing more to give may go without a hint.
         throw ScriptError("no hint is shown");

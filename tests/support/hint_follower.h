@@ -20,6 +20,8 @@ public:
 private:
     bool completed();
     bool tryMove();
+    /// A solved puzzle or a door plays on towards its next stage.
+    bool somethingSwingsOpen();
     bool inAnotherLevel();
     bool leaveAnotherLevel();
     bool tryUnhintedPuzzle();
