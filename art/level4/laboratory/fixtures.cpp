@@ -1,0 +1,399 @@
+// The laboratory's furniture as the room shows it: the still on its furnace, the cabinets, the shelves, the
+// bench, the iron door down to the vault and the stone kingfisher on its perch.
+#include "art/level4/laboratory/laboratory.h"
+#include "art/level_kit/movement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace level4::art::laboratory {
+
+Rect onStage(Position corner, double width, double height) {
+    const Point a = camera({corner.x, corner.y + height, corner.z}),
+                b = camera({corner.x + width, corner.y, corner.z});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+Rect bookcaseOnStage() {
+    return onStage({bookcaseLeft, 0, backWallZ - 30}, bookcaseRight - bookcaseLeft, bookcaseHeight);
+}
+Rect doorwayOnStage() {
+    return onStage({doorLeft, 0, backWallZ}, doorRight - doorLeft, doorHeight);
+}
+Rect vaultDoorOnStage() {
+    return onStage({vaultLeft, 0, backWallZ - 4}, vaultRight - vaultLeft, vaultHeight);
+}
+Rect windowOnStage() {
+    return onStage({windowLeft, windowSill, backWallZ}, windowRight - windowLeft, windowTop - windowSill);
+}
+Rect stillOnStage() {
+    return onStage({-furnaceHalf, 0, stillFoot.z - furnaceHalf}, 2 * furnaceHalf,
+                   furnaceHeight + panHeight + domeHeight);
+}
+Rect cabinetOnStage() {
+    return onStage(cabinetFoot, cabinetWidth, cabinetHeight);
+}
+Point panOnStage() {
+    return camera({0, furnaceHeight + panHeight * .6, stillFoot.z - furnaceHalf});
+}
+Point beakOnStage() {
+    return camera({perchFoot.x - 16, perchHeight + 24, perchFoot.z});
+}
+Point flaskOnStage() {
+    return camera({tapX, 14, stillFoot.z - furnaceHalf - 10});
+}
+Point jarOnStage() {
+    return camera({shelfFoot.x + 36, shelfBoards[2] + 16, shelfFoot.z});
+}
+Point cardOnStage() {
+    return camera({shelfFoot.x + 88, shelfBoards[1] + 14, shelfFoot.z});
+}
+Point boxOnStage() {
+    return camera({benchFoot.x + 40, benchHeight + 8, benchFoot.z});
+}
+Point dishOnStage() {
+    return camera({windowLeft + 24, windowSill + 4, backWallZ - 6});
+}
+Point crankOnStage() {
+    return camera({nail.x, nail.y - 24, nail.z - 4});
+}
+
+namespace {
+
+double scaleAt(double z) {
+    return camera.focalLength / z;
+}
+
+Node woodFront(Rect area, Colour colour) {
+    return block(area, colour, .7).filtered(uprightWood());
+}
+
+} // namespace
+
+Node bookcase(int stage, double doorSlide) {
+    // A tall oak book cabinet, its glass door leaded in a dozen panes; the knob's socket on its right stile.
+    const Rect c = bookcaseOnStage();
+    const double s = scaleAt(backWallZ - 30);
+    Node drawn{camera.recedingFaces(
+                   {bookcaseLeft, bookcaseRight, 0, bookcaseHeight, backWallZ - 30, backWallZ}, darkOak),
+               woodFront(c, darkOak)};
+    const Rect inside = c.inset(8 * s);
+    drawn += rect(inside, "#1a120c");
+    Random random("bookcase books");
+    for (double y : {.18, .42, .66, .9}) {
+        const double shelfY = inside.y + inside.height * y;
+        drawn += rect({inside.x, shelfY, inside.width, 2.4 * s}, "#4a2e1a");
+        for (double x = inside.x + 1; x < inside.right() - 4;) {
+            const double w = random.between(3, 6) * s, h = random.between(20, 28) * s;
+            const Colour colour =
+                random.pick({Colour("#6a2a20"), Colour("#2a4a3a"), Colour("#3a3050"), Colour("#7a5a2a")});
+            drawn += rect({x, shelfY - h, w, h}, tube(colour), .6);
+            x += w + .5;
+        }
+    }
+    // The leaded door over the shelves, sliding to the left along its rail when it opens.
+    Node door{rect(inside, linear({{0, "#8ac0a0", .25}, {1, "#406050", .35}}, {1, 1}))};
+    for (int col = 1; col < 3; ++col)
+        door +=
+            line(segment(inside.point(col / 3.0, 0), inside.point(col / 3.0 + (col == 1 ? .05 : -.04), 1)),
+                 leadGrey, 1.4);
+    for (int row = 1; row < 4; ++row)
+        door += line(segment(inside.point(0, row / 4.0 + .03 * (row % 2)), inside.point(1, row / 4.0 - .02)),
+                     leadGrey, 1.4);
+    door += rectLine(inside, "#3a2414", 2.5);
+    if (stage >= 2)
+        door += dot(inside.point(.92, .5), 2.2 * s, ball(brass));
+    else
+        door += dot(inside.point(.92, .5), 1.6 * s, "#0e0a06");
+    drawn += door.at(-inside.width * .9 * doorSlide, 0);
+    // The serpent cast on the cornice.
+    drawn += serpentRelief(7 * s, brass, 2.4 * s).at(c.point(.5, .04));
+    drawn += moulding(c.point(0, 0) + Point{-3, -4}, c.width + 6, {{3, 2}, {2, 1}}, darkOak);
+    return drawn;
+}
+
+Node flask(double fill) {
+    Node drawn{dot({0, -8}, 8, radial({{0, "#a0c8b0", .5}, {1, "#305040", .7}}, {.centre = {.35, .35}})),
+               rect({-2.4, -22, 4.8, 8}, "#6a9a88"), dot({-3, -11}, 2, white).opacity(.6)};
+    if (fill > 0)
+        drawn += dot({0, -8}, 7.4, brewColour(8))
+                     .clipped(Path(Rect{-9, -8 - 7.4 + 14.8 * (1 - fill), 18, 16}))
+                     .opacity(.9);
+    return drawn;
+}
+
+Node barkJar(bool curl) {
+    Node drawn{contactShadow({9, 2}), turned({{8, 0}, {9, 6}, {9, 18}, {7, 22}, {7.5, 24}}, tube("#8a7458")),
+               line(Path("M-8 8 H8"), "#5a4a38", 1), rect({-5, -14, 10, 6}, "#e0d0a8")};
+    if (curl)
+        drawn += line(Path("M1 -24 C2 -32 8 -34 9 -28 C10 -24 6 -24 6 -27"), "#9a6a3a", 2.2);
+    return drawn;
+}
+
+Node foldedCard() {
+    return {fill(Path("M-10 0 L-8 -22 L8 -24 L10 -2 Z"), face("#e8d8b0")).stroked("#6a5a40", .5),
+            line(Path("M-9 -12 L9 -13"), "#a03040", 1.6), fill(Path("M-4 -14 L0 -10 L4 -14 Z"), "#a03040")};
+}
+
+Node shelves() {
+    // A tall free-standing rack of flasks and jars, front left, its uprights carved with the serpent.
+    const double s = scaleAt(shelfFoot.z);
+    const Rect r = onStage(shelfFoot, shelfWidth, shelfHeight);
+    Node drawn{contactShadow({r.width * .6, 6}).at(r.centre().x, r.bottom()),
+               camera.recedingFaces(
+                   {shelfFoot.x, shelfFoot.x + shelfWidth, 0, shelfHeight, shelfFoot.z, shelfFoot.z + 36},
+                   "#3a2818"),
+               rect({r.x + 6 * s, r.y, r.width - 12 * s, r.height}, "#1e140c")};
+    Random random("shelf flasks");
+    for (double board : shelfBoards) {
+        const Point a = camera({shelfFoot.x, board, shelfFoot.z});
+        drawn += block({a.x, a.y - 3 * s, r.width, 4 * s}, "#6a4a2c");
+        if (board > 150)
+            continue;
+        for (double x = 10; x < shelfWidth - 10; x += random.between(14, 22)) {
+            if (board == shelfBoards[2] && x > 22 && x < 50)
+                continue;
+            if (board == shelfBoards[1] && x > 74 && x < 104)
+                continue;
+            const Colour glass =
+                random.pick({Colour("#4a8a6a"), Colour("#7a5a8a"), Colour("#a07a3a"), Colour("#5a7a9a")});
+            drawn += turned({{5, 0}, {6, 4}, {6, 12}, {2, 16}, {2, 22}}, tube(glass))
+                         .scaled(s * random.between(.8, 1.2))
+                         .at(camera({shelfFoot.x + x, board + 1, shelfFoot.z}));
+        }
+    }
+    for (double x : {0.0, shelfWidth - 6})
+        drawn += woodFront(onStage({shelfFoot.x + x, 0, shelfFoot.z}, 6, shelfHeight), "#5a3a20");
+    drawn += serpentRelief(6 * s, "#8a6a40", 2 * s)
+                 .at(camera({shelfFoot.x + shelfWidth / 2, shelfHeight - 10, shelfFoot.z}));
+    drawn += flask(0).scaled(s).at(camera({shelfFoot.x + 96, shelfBoards[1] + 1, shelfFoot.z + 4}));
+    return drawn;
+}
+
+Node bench() {
+    const double s = scaleAt(benchFoot.z);
+    const Rect top = onStage({benchFoot.x, benchHeight - 6, benchFoot.z}, benchWidth, 6);
+    Node drawn{glow({top.centre().x, top.bottom() + (benchHeight - 6) * s}, {top.width * .6, 10}, black, .6)};
+    for (double x : {8.0, benchWidth - 16})
+        drawn += woodFront(onStage({benchFoot.x + x, 0, benchFoot.z}, 8, benchHeight - 6), darkOak);
+    drawn += camera.recedingFaces({benchFoot.x, benchFoot.x + benchWidth, benchHeight - 6, benchHeight,
+                                   benchFoot.z, benchFoot.z + benchDepth},
+                                  "#7a5434");
+    drawn += block(top, "#6a4428", .7).filtered(lyingWood());
+    // Stains and burns from old work, a mortar, a candle stub.
+    drawn += glow(camera({benchFoot.x + 120, benchHeight, benchFoot.z + 30}), {26, 6}, "#2a1a0a", .6);
+    drawn += turned({{7, 0}, {8, 6}, {6, 10}}, tube("#b0a898"))
+                 .scaled(s)
+                 .at(camera({benchFoot.x + 20, benchHeight, benchFoot.z + 20}));
+    return drawn;
+}
+
+Node puzzleBox() {
+    const double s = scaleAt(benchFoot.z);
+    return Node{contactShadow({14, 2.4}),
+                rect({-12, -12, 24, 12}, face("#8a5a30"), 1),
+                rect({-12, -12, 4, 12}, "#6a4020"),
+                rect({8, -12, 4, 12}, "#6a4020"),
+                line(Path("M-8 -6 H8"), "#5a3a1a", .6),
+                line(Path("M-12 -12 L-9 -15 H15 L12 -12"), "#a07040", 1)}
+        .scaled(s * .9);
+}
+
+Node apothecary(double shutter, double drawer) {
+    const double s = scaleAt(cabinetFoot.z);
+    const Rect c = cabinetOnStage();
+    Node drawn{camera.recedingFaces({cabinetFoot.x, cabinetFoot.x + cabinetWidth, cabinetFoot.y,
+                                     cabinetFoot.y + cabinetHeight, cabinetFoot.z, cabinetFoot.z + 36},
+                                    "#4a2e1c"),
+               woodFront(c, "#5a3820")};
+    // Little drawers round the centre, each with a brass pull; the centre behind a slatted shutter.
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            if (row >= 1 && row <= 2 && col >= 1 && col <= 2)
+                continue;
+            const Rect d{c.x + c.width * (.04 + col * .24), c.y + c.height * (.05 + row * .235), c.width * .2,
+                         c.height * .2};
+            drawn += panel(d, "#6a4428", 1.2);
+            drawn += dot(d.centre(), 1.2 * s, ball(brass));
+        }
+    const Rect centre{c.x + c.width * .28, c.y + c.height * .285, c.width * .44, c.height * .43};
+    drawn += rect(centre, "#120a06");
+    // Its inside: the dials' bed, then the drawer that comes out.
+    drawn += rect(centre.inset(2), "#2a1a10");
+    if (drawer > 0) {
+        const Rect d{centre.x - 3 * drawer, centre.y + centre.height * .5 + 4 * drawer,
+                     centre.width + 6 * drawer, centre.height * .5};
+        drawn += block(d, "#7a5030", .6);
+        drawn += dot(d.centre(), 1.6 * s, ball(brass));
+    }
+    const int slats = 8;
+    const int shown = int(std::round(slats * (1 - shutter)));
+    for (int i = 0; i < shown; ++i) {
+        const Rect slat{centre.x, centre.y + i * centre.height / slats, centre.width,
+                        centre.height / slats - .4};
+        drawn += rect(slat, tube("#7a5434", {0, 1}));
+    }
+    if (shown < slats)
+        drawn += rect({centre.x - 1, centre.y - 3 * s, centre.width + 2, 3 * s}, tube("#6a4428", {0, 1}), 1);
+    drawn += serpentRelief(4 * s, brass, 1.6 * s).at(c.point(.5, -.05));
+    return drawn;
+}
+
+Node vaultDoor(double degrees) {
+    // Riveted iron plates on a stone frame, its lock plate cast with the serpent.
+    const double w = vaultRight - vaultLeft;
+    Node outside{
+        rect({0, -vaultHeight, w, vaultHeight}, linear({{0, "#4a4c50"}, {1, "#2a2c30"}}, rightwards))};
+    for (double y = -vaultHeight + 30; y < 0; y += 46)
+        outside += line(segment({0, y}, {w, y}), "#1a1c1e", 2);
+    for (double y = -vaultHeight + 8; y < 0; y += 14)
+        for (double x : {6.0, w - 6})
+            outside += dot({x, y}, 1.6, ball("#6a6c70"));
+    outside += serpentRelief(11, "#8a7a5a", 4).at(w - 22, -100);
+    outside += rect({w - 24, -92, 4, 10}, ink, 1);
+    const Node inside{rect({0, -vaultHeight, w, vaultHeight}, "#1e2022")};
+    const level_kit::Leaf leaf{{0, -vaultHeight, w, vaultHeight}, 6, outside, inside, "#2a2c30"};
+    const Rect frame = vaultDoorOnStage();
+    Node drawn{rect(frame.inset(-8), tube("#6a665e", {1, 0}), 3),
+               rect(frame, linear({{0, "#020202"}, {1, "#0a0c0c"}}))};
+    // The stair down: a few worn steps catching the lamps' green, falling away into the dark.
+    for (int i = 0; i < 4; ++i) {
+        const Rect step{frame.x + 6, frame.bottom() - 12 - i * 10.0, frame.width - 12, 4};
+        drawn += rect(step, "#3a4440").opacity(1 - i * .2);
+    }
+    drawn += swungDoor(camera, leaf, {vaultLeft, 0, backWallZ - 4}, degrees);
+    return drawn;
+}
+
+Node furnace() {
+    const double z = stillFoot.z - furnaceHalf;
+    const Rect f = onStage({-furnaceHalf, 0, z}, 2 * furnaceHalf, furnaceHeight);
+    Random random("furnace bricks");
+    Node bricks{camera.recedingFaces({-furnaceHalf, furnaceHalf, 0, furnaceHeight, z, z + 2 * furnaceHalf},
+                                     "#6a3a28"),
+                rect(f, "#3a1a12")};
+    for (double y = 0; y < furnaceHeight; y += 9)
+        for (double x = -furnaceHalf - (int(y / 9) % 2) * 10; x < furnaceHalf; x += 20) {
+            const Rect b = onStage({std::max(x, -furnaceHalf), y, z},
+                                   std::min(x + 19, furnaceHalf) - std::max(x, -furnaceHalf), 8);
+            bricks += block(b, tone(mix("#8a4a30", "#6a3020", random.between(0, 1)), random.spread(.1)), .4);
+        }
+    const Point mouth = camera({0, 24, z});
+    const double s = scaleAt(z);
+    bricks += rect({mouth.x - 24 * s, mouth.y - 16 * s, 48 * s, 26 * s}, "#1a0804", 6);
+    return {contactShadow({f.width * .6, 8}).at(f.centre().x, f.bottom()),
+            Node{bricks}.filtered(grain({.frequency = {.1, .12}, .strength = .2, .octaves = 2}))};
+}
+
+Node still(int ingredients, double boil) {
+    const double z = stillFoot.z - furnaceHalf;
+    const double s = scaleAt(z);
+    const Point rim = camera({0, furnaceHeight + panHeight, z + panRadius});
+    const Point base = camera({0, furnaceHeight, z + panRadius});
+    Node drawn;
+    // The wide copper pan on the furnace's top, its liquor showing the brew so far.
+    drawn += fill(Path(Point{rim.x - panRadius * s, rim.y})
+                      .curveTo({rim.x - panRadius * s, base.y + 6 * s}, {rim.x, base.y + 6 * s})
+                      .curveTo({rim.x + panRadius * s, base.y + 6 * s}, {rim.x + panRadius * s, rim.y})
+                      .close(),
+                  tube(copper));
+    drawn += oval(rim, {panRadius * s, 10 * s}, tone(copper, -.3));
+    drawn += oval(rim + Point{0, 2 * s}, {panRadius * s * .9, 8 * s}, brewColour(ingredients));
+    for (int i = 0; i < 6 && boil > 0; ++i)
+        drawn += dot(rim + Point{(-30 + i * 12) * s, (1 + (i % 2) * 3) * s},
+                     (1.5 + 2 * sine(boil * 720 + i * 60)) * s, tone(brewColour(ingredients), .4))
+                     .opacity(.8);
+    drawn += serpentRelief(14 * s, tone(copper, -.1), 4 * s).scaled(1, .5).at(base + Point{0, -8 * s});
+    // The dome on three stays behind the pan, green with age, the serpent cast round its crown.
+    const Point dome = camera({0, furnaceHeight + panHeight + 14, z + panRadius + 30});
+    drawn +=
+        line(Path(dome + Point{-40 * s, 10 * s}).lineTo(rim + Point{-30 * s, -4 * s}), metal(copper), 2 * s);
+    drawn +=
+        line(Path(dome + Point{40 * s, 10 * s}).lineTo(rim + Point{30 * s, -4 * s}), metal(copper), 2 * s);
+    drawn +=
+        fill(Path(dome + Point{-44 * s, 10 * s})
+                 .curveTo(dome + Point{-44 * s, -domeHeight * s}, dome + Point{0, -domeHeight * s})
+                 .curveTo(dome + Point{44 * s, -domeHeight * s}, dome + Point{44 * s, 10 * s})
+                 .close(),
+             radial({{0, "#e0a070"}, {.5, copper}, {1, "#5a2a14"}}, {.centre = {.35, .3}, .radius = .8}));
+    drawn += fill(Path(dome + Point{-44 * s, 10 * s})
+                      .curveTo(dome + Point{-20 * s, -30 * s}, dome + Point{-40 * s, -20 * s})
+                      .close(),
+                  verdigris)
+                 .opacity(.6);
+    drawn += serpentRelief(16 * s, "#c08050", 4.6 * s).at(dome + Point{0, -domeHeight * s * .5});
+    drawn +=
+        turned({{6, 0}, {4, 8}, {2, 20}}, metal(copper)).scaled(s).at(dome + Point{0, -domeHeight * s * .72});
+    // The coiled pipe from the dome's crown, down round a cooling coil to the tap over the flask.
+    const Point top = dome + Point{0, -domeHeight * s * .9};
+    const Point tap = camera({tapX, tapHeight, z});
+    Path pipe(top);
+    pipe.curveTo(top + Point{40 * s, -10 * s}, camera({tapX, furnaceHeight + 120, z}));
+    for (int turn = 0; turn < 4; ++turn) {
+        const double y = furnaceHeight + 110 - turn * 14;
+        pipe.curveTo(camera({tapX + 20, y, z}), camera({tapX, y - 7, z}));
+        pipe.curveTo(camera({tapX - 20, y - 7, z}), camera({tapX, y - 14, z}));
+    }
+    pipe.lineTo(tap);
+    drawn += line(pipe, "#2a1208", 5 * s);
+    drawn += line(pipe, metal(copper), 3.6 * s);
+    drawn += rect({tap.x - 4 * s, tap.y - 2 * s, 8 * s, 6 * s}, metal(brass), 1);
+    drawn += line(segment(camera({tapX + 10, tapHeight + 20, z}), camera({tapX + 10, furnaceHeight + 60, z})),
+                  metal(ironBlack), 1.6 * s);
+    return drawn;
+}
+
+Node perch() {
+    const double s = scaleAt(perchFoot.z);
+    const Point foot = camera(perchFoot), top = camera({perchFoot.x, perchHeight, perchFoot.z});
+    return {contactShadow({20 * s, 3 * s}).at(foot), line(segment(foot, top), tube("#4a3a2a"), 4 * s),
+            line(segment(foot + Point{-14 * s, 0}, foot + Point{14 * s, 0}), tube("#3a2a1a", {0, 1}), 4 * s),
+            line(segment(top + Point{-20 * s, 0}, top + Point{18 * s, 0}), tube("#5a4030", {0, 1}), 3.4 * s)};
+}
+
+Node kingfisher(double alive, bool feather) {
+    const double s = scaleAt(perchFoot.z);
+    const Point top = camera({perchFoot.x, perchHeight, perchFoot.z});
+    const Colour grey = "#8a8680";
+    // Colour runs down from the head: the head and back blue, the breast orange.
+    const Colour back = mix(grey, "#1a7ab0", alive),
+                 breast = mix(tone(grey, .1), "#e0702a", std::clamp(alive * 1.4 - .4, 0.0, 1.0));
+    const Node bird{
+        fill(Path("M-4 0 C-14 -4 -18 -14 -14 -22 C-10 -30 0 -30 4 -24 C8 -18 8 -8 4 0 Z"),
+             tube(breast, {1, 0})),
+        fill(Path("M0 -26 C6 -30 14 -26 16 -18 C14 -10 8 -4 0 0 C12 2 20 8 24 12 L18 12 C10 8 4 4 0 0 Z"),
+             tube(back, {0, 1})),
+        fill(Path("M-10 -26 C-6 -32 2 -32 4 -26 C2 -22 -6 -20 -10 -26 Z"), tone(back, .1)),
+        fill(Path("M-10 -26 L-26 -24 L-10 -22 Z"), mix(grey, "#2a1a10", alive)),
+        dot({-4, -26}, 1.4, ink),
+        dot({-3.6, -26.4}, .5, white).opacity(alive),
+        line(Path("M-6 0 L-8 4 M2 0 L2 4"), "#4a2a2a", 1)};
+    Node drawn{Node{bird}.scaled(s * 1.1).at(top)};
+    if (feather)
+        drawn += Node{glow({-30, -24}, {16, 10}, "#ffb040", .8),
+                      fill(Path("M-22 -24 C-30 -30 -40 -28 -44 -22 C-38 -24 -30 -22 -22 -24 Z"),
+                           linear({{0, "#ffe060"}, {1, "#ff5010"}}, rightwards))}
+                     .scaled(s * 1.1)
+                     .at(top);
+    return drawn;
+}
+
+Node sillDish(bool pearl) {
+    const double s = scaleAt(backWallZ - 6);
+    Node drawn{
+        fill(Path("M-14 0 C-14 -6 -6 -9 0 -9 C6 -9 14 -6 14 0 Z"), face("#e0c8b0")).stroked("#8a6a50", .6)};
+    for (int i = -3; i <= 3; ++i)
+        drawn += line(segment({0, 0}, {i * 4.0, -8}), "#b09070", .5);
+    if (pearl)
+        drawn += dot({2, -4}, 2.6, ball("#f4f0e8"));
+    return Node{drawn}.scaled(s * 1.2);
+}
+
+Node crank() {
+    const double s = scaleAt(nail.z - 4);
+    return Node{dot({0, -24}, 1.6, "#1a1a1a"), line(Path("M0 -24 V0 H16 V10"), metal("#a07040"), 3),
+                rect({13, 8, 6, 14}, tube("#6a4020"), 2.6)}
+        .scaled(s);
+}
+
+} // namespace level4::art::laboratory
