@@ -37,25 +37,46 @@ Point panOnStage() {
     return camera({0, furnaceHeight + panHeight * .6, stillFoot.z - furnaceHalf});
 }
 Point beakOnStage() {
-    return camera({perchFoot.x - 16, perchHeight + 24, perchFoot.z});
+    const double s = camera.focalLength / perchFoot.z * birdScale;
+    return camera({perchFoot.x, perchHeight, perchFoot.z}) + Point{-24 * s, -24 * s};
 }
 Point flaskOnStage() {
-    return camera({tapX, 14, stillFoot.z - furnaceHalf - 10});
+    return camera({tapX, 0, stillFoot.z - furnaceHalf - 10});
 }
 Point jarOnStage() {
-    return camera({shelfFoot.x + 36, shelfBoards[2] + 16, shelfFoot.z});
+    return camera({shelfFoot.x + 36, shelfBoards[2] + 1, shelfFoot.z});
 }
 Point cardOnStage() {
-    return camera({shelfFoot.x + 88, shelfBoards[1] + 14, shelfFoot.z});
+    return camera({shelfFoot.x + 88, shelfBoards[1] + 1, shelfFoot.z + 2});
 }
 Point boxOnStage() {
-    return camera({benchFoot.x + 40, benchHeight + 8, benchFoot.z});
+    return camera({benchFoot.x + 62, benchHeight, benchFoot.z + 10});
 }
 Point dishOnStage() {
-    return camera({windowLeft + 24, windowSill + 4, backWallZ - 6});
+    return camera({190, windowSill + 2, backWallZ - 8});
+}
+Point pearlOnStage() {
+    return dishOnStage() + Point{2, -5};
+}
+Rect cabinetOpening() {
+    const Rect c = cabinetOnStage();
+    return {c.x + c.width * .21, c.y + c.height * .285, c.width * .58, c.height * .43};
+}
+Point knobOnStage() {
+    return cabinetOpening().point(.5, .8);
+}
+Point bookOnStage() {
+    const Rect c = bookcaseOnStage();
+    return c.point(.5, .66);
+}
+Node roomPaint() {
+    return {vault(),      backWall(), floor(),
+            lamps(false), doorway(),  perch(),
+            sillDish(),   shelves(),  barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
+            furnace(),    bench()};
 }
 Point crankOnStage() {
-    return camera({nail.x, nail.y - 24, nail.z - 4});
+    return camera({nail.x, nail.y - 24, nail.z});
 }
 
 namespace {
@@ -122,12 +143,18 @@ Node flask(double fill) {
     return drawn;
 }
 
-Node barkJar(bool curl) {
-    Node drawn{contactShadow({9, 2}), turned({{8, 0}, {9, 6}, {9, 18}, {7, 22}, {7.5, 24}}, tube("#8a7458")),
-               line(Path("M-8 8 H8"), "#5a4a38", 1), rect({-5, -14, 10, 6}, "#e0d0a8")};
-    if (curl)
-        drawn += line(Path("M1 -24 C2 -32 8 -34 9 -28 C10 -24 6 -24 6 -27"), "#9a6a3a", 2.2);
-    return drawn;
+Node barkJar() {
+    return {contactShadow({9, 2}), turned({{8, 0}, {9, 6}, {9, 18}, {7, 22}, {7.5, 24}}, tube("#8a7458")),
+            line(Path("M-8 8 H8"), "#5a4a38", 1), rect({-5, -14, 10, 6}, "#e0d0a8"),
+            oval({0, -24}, {6.5, 1.6}, "#2a1e14")};
+}
+
+Node barkCurl() {
+    const double s = camera.focalLength / shelfFoot.z;
+    return Node{line(Path("M1 -23 C2 -32 8 -35 10 -29 C11 -25 7 -24 6 -27"), "#4a2a14", 3.2),
+                line(Path("M1 -23 C2 -32 8 -35 10 -29 C11 -25 7 -24 6 -27"), "#b07a42", 2)}
+        .scaled(s)
+        .at(jarOnStage());
 }
 
 Node foldedCard() {
@@ -157,9 +184,12 @@ Node shelves() {
                 continue;
             const Colour glass =
                 random.pick({Colour("#4a8a6a"), Colour("#7a5a8a"), Colour("#a07a3a"), Colour("#5a7a9a")});
-            drawn += turned({{5, 0}, {6, 4}, {6, 12}, {2, 16}, {2, 22}}, tube(glass))
-                         .scaled(s * random.between(.8, 1.2))
-                         .at(camera({shelfFoot.x + x, board + 1, shelfFoot.z}));
+            const double size = s * random.between(.8, 1.2);
+            Node bottle{turned({{5, 0}, {6, 4}, {6, 12}, {2, 16}, {2, 22}}, tube(glass)),
+                        line(Path("M-3.6 -2 V-11"), white, .9).opacity(.45)};
+            if (random.chance(.5))
+                bottle += rect({-4.4, -9, 8.8, 5}, "#d8c8a0");
+            drawn += bottle.scaled(size).at(camera({shelfFoot.x + x, board + 1, shelfFoot.z}));
         }
     }
     for (double x : {0.0, shelfWidth - 6})
@@ -196,7 +226,7 @@ Node puzzleBox() {
                 rect({8, -12, 4, 12}, "#6a4020"),
                 line(Path("M-8 -6 H8"), "#5a3a1a", .6),
                 line(Path("M-12 -12 L-9 -15 H15 L12 -12"), "#a07040", 1)}
-        .scaled(s * .9);
+        .scaled(s * 1.3);
 }
 
 Node apothecary(double shutter, double drawer) {
@@ -208,15 +238,15 @@ Node apothecary(double shutter, double drawer) {
                woodFront(c, "#5a3820")};
     // Little drawers round the centre, each with a brass pull; the centre behind a slatted shutter.
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            if (row >= 1 && row <= 2 && col >= 1 && col <= 2)
+        for (int col = 0; col < 5; ++col) {
+            if (row >= 1 && row <= 2 && col >= 1 && col <= 3)
                 continue;
-            const Rect d{c.x + c.width * (.04 + col * .24), c.y + c.height * (.05 + row * .235), c.width * .2,
-                         c.height * .2};
+            const Rect d{c.x + c.width * (.03 + col * .19), c.y + c.height * (.05 + row * .235),
+                         c.width * .17, c.height * .2};
             drawn += panel(d, "#6a4428", 1.2);
             drawn += dot(d.centre(), 1.2 * s, ball(brass));
         }
-    const Rect centre{c.x + c.width * .28, c.y + c.height * .285, c.width * .44, c.height * .43};
+    const Rect centre = cabinetOpening();
     drawn += rect(centre, "#120a06");
     // Its inside: the dials' bed, then the drawer that comes out.
     drawn += rect(centre.inset(2), "#2a1a10");
@@ -226,15 +256,22 @@ Node apothecary(double shutter, double drawer) {
         drawn += block(d, "#7a5030", .6);
         drawn += dot(d.centre(), 1.6 * s, ball(brass));
     }
-    const int slats = 8;
-    const int shown = int(std::round(slats * (1 - shutter)));
-    for (int i = 0; i < shown; ++i) {
-        const Rect slat{centre.x, centre.y + i * centre.height / slats, centre.width,
-                        centre.height / slats - .4};
-        drawn += rect(slat, tube("#7a5434", {0, 1}));
+    // The shutter rolls up from the top as far as its last three slats, which slide aside as the drawer
+    // comes out below them.
+    constexpr int slats = 8, last = 3;
+    const int rolled = int(std::round((slats - last) * std::clamp(shutter, 0.0, 1.0)));
+    const double slatHeight = centre.height / slats;
+    Node shutterDrawn;
+    for (int i = rolled; i < slats; ++i) {
+        const double aside = i >= slats - last ? drawer * centre.width * 1.05 : 0;
+        const Rect slat{centre.x + aside, centre.y + i * slatHeight, centre.width, slatHeight - .4};
+        shutterDrawn += rect(slat, tube("#7a5434", {0, 1}));
+        shutterDrawn += line(segment(slat.point(0, 1), slat.point(1, 1)), "#2a1a0e", .5);
     }
-    if (shown < slats)
-        drawn += rect({centre.x - 1, centre.y - 3 * s, centre.width + 2, 3 * s}, tube("#6a4428", {0, 1}), 1);
+    drawn += Node{shutterDrawn}.clipped(Path(centre));
+    if (rolled > 0)
+        drawn += rect({centre.x - 1, centre.y - 1, centre.width + 2, slatHeight * (.6 + .1 * rolled)},
+                      tube("#6a4428", {0, 1}), 1);
     drawn += serpentRelief(4 * s, brass, 1.6 * s).at(c.point(.5, -.05));
     return drawn;
 }
@@ -256,11 +293,20 @@ Node vaultDoor(double degrees) {
     const Rect frame = vaultDoorOnStage();
     Node drawn{rect(frame.inset(-8), tube("#6a665e", {1, 0}), 3),
                rect(frame, linear({{0, "#020202"}, {1, "#0a0c0c"}}))};
-    // The stair down: a few worn steps catching the lamps' green, falling away into the dark.
-    for (int i = 0; i < 4; ++i) {
-        const Rect step{frame.x + 6, frame.bottom() - 12 - i * 10.0, frame.width - 12, 4};
-        drawn += rect(step, "#3a4440").opacity(1 - i * .2);
+    // The stair down: worn steps catching the lamps' green, narrowing as they fall away into the dark,
+    // between the stairwell's walls.
+    drawn += fill(polygon({frame.point(0, 0), frame.point(.22, .3), frame.point(.22, 1), frame.point(0, 1)}),
+                  "#141816");
+    drawn += fill(polygon({frame.point(1, 0), frame.point(.78, .3), frame.point(.78, 1), frame.point(1, 1)}),
+                  "#0c0e0e");
+    for (int i = 0; i < 7; ++i) {
+        const double down = 1 - i * .085, inset = .02 + i * .028;
+        const Rect tread{frame.point(inset, 0).x, frame.point(0, down - .035).y,
+                         frame.width * (1 - 2 * inset), frame.height * .035};
+        drawn += rect(tread, linear({{0, "#5a6a62"}, {1, "#2a3430"}})).opacity(1 - i * .13);
+        drawn += line(segment(tread.point(0, 0), tread.point(1, 0)), "#8aa898", .8).opacity(.7 - i * .09);
     }
+    drawn += glow(frame.point(.5, .55), {frame.width * .3, frame.height * .3}, "#1e3a2e", .6);
     drawn += swungDoor(camera, leaf, {vaultLeft, 0, backWallZ - 4}, degrees);
     return drawn;
 }
@@ -305,18 +351,18 @@ Node still(int ingredients, double boil) {
                      .opacity(.8);
     drawn += serpentRelief(14 * s, tone(copper, -.1), 4 * s).scaled(1, .5).at(base + Point{0, -8 * s});
     // The dome on three stays behind the pan, green with age, the serpent cast round its crown.
-    const Point dome = camera({0, furnaceHeight + panHeight + 14, z + panRadius + 30});
+    const Point dome = camera({0, furnaceHeight + panHeight + 10, z + panRadius + 40});
     drawn +=
         line(Path(dome + Point{-40 * s, 10 * s}).lineTo(rim + Point{-30 * s, -4 * s}), metal(copper), 2 * s);
     drawn +=
         line(Path(dome + Point{40 * s, 10 * s}).lineTo(rim + Point{30 * s, -4 * s}), metal(copper), 2 * s);
     drawn +=
-        fill(Path(dome + Point{-44 * s, 10 * s})
-                 .curveTo(dome + Point{-44 * s, -domeHeight * s}, dome + Point{0, -domeHeight * s})
-                 .curveTo(dome + Point{44 * s, -domeHeight * s}, dome + Point{44 * s, 10 * s})
+        fill(Path(dome + Point{-domeRadius * s, 10 * s})
+                 .curveTo(dome + Point{-domeRadius * s, -domeHeight * s}, dome + Point{0, -domeHeight * s})
+                 .curveTo(dome + Point{domeRadius * s, -domeHeight * s}, dome + Point{domeRadius * s, 10 * s})
                  .close(),
              radial({{0, "#e0a070"}, {.5, copper}, {1, "#5a2a14"}}, {.centre = {.35, .3}, .radius = .8}));
-    drawn += fill(Path(dome + Point{-44 * s, 10 * s})
+    drawn += fill(Path(dome + Point{-domeRadius * s, 10 * s})
                       .curveTo(dome + Point{-20 * s, -30 * s}, dome + Point{-40 * s, -20 * s})
                       .close(),
                   verdigris)
@@ -331,8 +377,8 @@ Node still(int ingredients, double boil) {
     pipe.curveTo(top + Point{40 * s, -10 * s}, camera({tapX, furnaceHeight + 120, z}));
     for (int turn = 0; turn < 4; ++turn) {
         const double y = furnaceHeight + 110 - turn * 14;
-        pipe.curveTo(camera({tapX + 20, y, z}), camera({tapX, y - 7, z}));
-        pipe.curveTo(camera({tapX - 20, y - 7, z}), camera({tapX, y - 14, z}));
+        pipe.curveTo(camera({tapX + 13, y, z}), camera({tapX, y - 7, z}));
+        pipe.curveTo(camera({tapX - 13, y - 7, z}), camera({tapX, y - 14, z}));
     }
     pipe.lineTo(tap);
     drawn += line(pipe, "#2a1208", 5 * s);
@@ -344,15 +390,18 @@ Node still(int ingredients, double boil) {
 }
 
 Node perch() {
+    // A stub of driftwood set in a stone block on the sill.
     const double s = scaleAt(perchFoot.z);
     const Point foot = camera(perchFoot), top = camera({perchFoot.x, perchHeight, perchFoot.z});
-    return {contactShadow({20 * s, 3 * s}).at(foot), line(segment(foot, top), tube("#4a3a2a"), 4 * s),
-            line(segment(foot + Point{-14 * s, 0}, foot + Point{14 * s, 0}), tube("#3a2a1a", {0, 1}), 4 * s),
-            line(segment(top + Point{-20 * s, 0}, top + Point{18 * s, 0}), tube("#5a4030", {0, 1}), 3.4 * s)};
+    return {contactShadow({14 * s, 2 * s}).at(foot),
+            rect({foot.x - 9 * s, foot.y - 7 * s, 18 * s, 7 * s}, face("#7a746a"), 1),
+            line(segment(foot + Point{0, -6 * s}, top), tube("#4a3a2a"), 3 * s),
+            line(segment(top + Point{-12 * s, 1 * s}, top + Point{12 * s, -1 * s}), tube("#5a4030", {0, 1}),
+                 2.6 * s)};
 }
 
 Node kingfisher(double alive, bool feather) {
-    const double s = scaleAt(perchFoot.z);
+    const double s = scaleAt(perchFoot.z) * birdScale / 1.1;
     const Point top = camera({perchFoot.x, perchHeight, perchFoot.z});
     const Colour grey = "#8a8680";
     // Colour runs down from the head: the head and back blue, the breast orange.
@@ -378,22 +427,66 @@ Node kingfisher(double alive, bool feather) {
     return drawn;
 }
 
-Node sillDish(bool pearl) {
+Node sillDish() {
     const double s = scaleAt(backWallZ - 6);
     Node drawn{
+        glow({0, 0}, {16, 3}, black, .6),
         fill(Path("M-14 0 C-14 -6 -6 -9 0 -9 C6 -9 14 -6 14 0 Z"), face("#e0c8b0")).stroked("#8a6a50", .6)};
     for (int i = -3; i <= 3; ++i)
         drawn += line(segment({0, 0}, {i * 4.0, -8}), "#b09070", .5);
-    if (pearl)
-        drawn += dot({2, -4}, 2.6, ball("#f4f0e8"));
-    return Node{drawn}.scaled(s * 1.2);
+    return Node{drawn}.scaled(s * 1.2).at(dishOnStage());
+}
+
+Node pearl() {
+    const double s = scaleAt(backWallZ - 6) * 1.2;
+    return Node{dot({.6, .8}, 2.8, black).opacity(.4), dot({0, 0}, 2.6, ball("#f4f0e8")),
+                dot({-.8, -.9}, .8, white)}
+        .scaled(s)
+        .at(pearlOnStage());
+}
+
+Node vessel(int kind, Colour colour) {
+    const Paint p = metal(colour, rightwards);
+    switch (kind) {
+    case 1: // round flask
+        return {dot({0, 6}, 14, p), rect({-4, -20, 8, 14}, p)};
+    case 2: // retort: a bulb with its long neck bent down to the right
+        return {dot({-6, 8}, 12, p), line(Path("M0 -2 C8 -14 16 -12 22 4"), p, 5)};
+    case 3: // crucible: a tapered cup
+        return {fill(Path("M-14 -14 L14 -14 L9 16 L-9 16 Z"), p), rect({-15, -17, 30, 4}, p)};
+    case 4: // beaker: straight sides and a lip
+        return {rect({-11, -16, 22, 32}, p), fill(Path("M-11 -16 L-15 -19 L-11 -19 Z"), p)};
+    case 5: // funnel
+        return {fill(Path("M-16 -16 L16 -16 L3 2 L3 18 L-3 18 L-3 2 Z"), p)};
+    case 6: // alembic: a pot with a domed head and a spout
+        return {rect({-12, 2, 24, 16}, p, 3), fill(Path("M-12 2 C-12 -16 12 -16 12 2 Z"), p),
+                line(Path("M8 -8 L22 0"), p, 4)};
+    case 7: // vial: slim, stoppered
+        return {rect({-5, -12, 10, 30}, p, 4), rect({-4, -18, 8, 6}, tube("#6a4a30"))};
+    case 8: // mortar with its pestle
+        return {fill(Path("M-16 -4 L16 -4 C16 12 8 18 0 18 C-8 18 -16 12 -16 -4 Z"), p),
+                line(Path("M4 -2 L14 -20"), p, 5)};
+    }
+    return {};
+}
+
+Node knob() {
+    return {rect({0, -3, 14, 6}, metal("#8a8478", downwards)),
+            line(Path("M2 -3 L4 3 M6 -3 L8 3 M10 -3 L12 3"), "#4a4440", .6),
+            rect({12, -9, 8, 18}, metal(brass, downwards), 2), dot({26, 0}, 9, ball(brass))};
+}
+
+Node recipeBook() {
+    return {rect({-14, -40, 28, 40}, tube("#5a2418"), 2), rect({-14, -40, 3, 40}, "#3a140c"),
+            rect({10, -24, 6, 8}, metal(brass, downwards), 1), serpentRelief(6, brass, 2.2).at(0, -22)};
 }
 
 Node crank() {
     const double s = scaleAt(nail.z - 4);
     return Node{dot({0, -24}, 1.6, "#1a1a1a"), line(Path("M0 -24 V0 H16 V10"), metal("#a07040"), 3),
                 rect({13, 8, 6, 14}, tube("#6a4020"), 2.6)}
-        .scaled(s);
+        .filtered(castShadow({.offset = {-2, 3}, .softness = 1.5, .strength = .6}))
+        .scaled(s * 1.7);
 }
 
 } // namespace level4::art::laboratory

@@ -18,14 +18,15 @@ inline constexpr double backWallZ = 900, sideX = 400, springHeight = 330, crownH
 // What stands where, as the room and its close-ups see it.
 inline constexpr Position stillFoot{0, 0, 520};
 inline constexpr double furnaceHalf = 70, furnaceHeight = 72, panRadius = 58, panHeight = 22;
-inline constexpr double domeHeight = 80, tapX = 118, tapHeight = 64;
+inline constexpr double domeHeight = 66, domeRadius = 38, tapX = 84, tapHeight = 50;
 inline constexpr double bookcaseLeft = -392, bookcaseRight = -292, bookcaseHeight = 290;
 inline constexpr double doorLeft = -252, doorRight = -156, doorHeight = 214;
-inline constexpr double windowLeft = 30, windowRight = 150, windowSill = 104, windowTop = 300;
-inline constexpr double vaultLeft = 232, vaultRight = 342, vaultHeight = 212;
-inline constexpr Position nail{196, 150, backWallZ};
-inline constexpr Position perchFoot{168, 0, 780};
-inline constexpr double perchHeight = 122;
+inline constexpr double windowLeft = 130, windowRight = 250, windowSill = 104, windowTop = 300;
+inline constexpr double vaultLeft = 274, vaultRight = 374, vaultHeight = 212;
+inline constexpr Position nail{sideX - 2, 170, 800};
+/// The stone kingfisher's perch stands on the window sill, at its right end.
+inline constexpr Position perchFoot{226, windowSill, backWallZ - 14};
+inline constexpr double perchHeight = windowSill + 20, birdScale = 2.1;
 inline constexpr Position shelfFoot{-330, 0, 450};
 inline constexpr double shelfWidth = 126, shelfHeight = 196;
 inline constexpr double shelfBoards[] = {6, 62, 118, 174};
@@ -56,6 +57,8 @@ Node backWall();
 Node floor();
 Node lamps(bool glassOnly);
 Node doorway();
+/// Everything of the room that never changes, back to front.
+Node roomPaint();
 
 // fixtures.cpp
 Node bookcase(int stage, double doorSlide = 0);
@@ -70,12 +73,22 @@ Node still(int ingredients, double boil = 0);
 Node perch();
 /// The stone kingfisher, coloured by a share from stone grey to alive.
 Node kingfisher(double alive, bool feather);
-Node sillDish(bool pearl);
+Node sillDish();
+Node pearl();
 Node crank();
 Node puzzleBox();
-Node barkJar(bool curl);
+Node barkJar();
+/// The curl of bark that sticks out of the jar, where the jar stands.
+Node barkCurl();
 Node foldedCard();
 Node flask(double fill);
+/// Vessels in brass for the apothecary's dials and the card: 1 round flask to 8 mortar, round the origin,
+/// about 40 units tall.
+Node vessel(int kind, Colour colour);
+/// The brass knob with its screw shank, lying level, about 30 units long.
+Node knob();
+/// The recipe book standing on its shelf, face-on, about 40 units tall.
+Node recipeBook();
 
 /// Where the fixtures land on the stage.
 Rect onStage(Position corner, double width, double height);
@@ -85,6 +98,8 @@ Rect vaultDoorOnStage();
 Rect windowOnStage();
 Rect stillOnStage();
 Rect cabinetOnStage();
+/// The middle of its front, behind the shutter.
+Rect cabinetOpening();
 Point panOnStage();
 Point beakOnStage();
 Point flaskOnStage();
@@ -92,6 +107,9 @@ Point jarOnStage();
 Point cardOnStage();
 Point boxOnStage();
 Point dishOnStage();
+Point pearlOnStage();
+Point knobOnStage();
+Point bookOnStage();
 Point crankOnStage();
 
 // light.cpp

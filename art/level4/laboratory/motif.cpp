@@ -1,5 +1,6 @@
 // The laboratory's own ornament: a serpent curled into a ring, biting its tail.
 #include "art/level4/laboratory/laboratory.h"
+#include "art/level_kit/movement.h"
 
 #include <algorithm>
 
@@ -11,68 +12,55 @@ Colour brewColour(int ingredients) {
     return colours[std::clamp(ingredients, 0, 8)];
 }
 
+namespace {
+
+// The head lies near the top, the body runs clockwise from it and thins to the tail in its jaws.
+constexpr double headAt = -58, tailAt = -88, sweep = 360 - (headAt - tailAt);
+
+} // namespace
+
 Node ringSerpent(double radius, Colour colour, double thickness) {
-    // The body thins from the head round to the tail, which the jaws close on at the top.
-    Node body;
-    constexpr int pieces = 36;
+    Node body, belly;
+    constexpr int pieces = 40;
     for (int i = 0; i < pieces; ++i) {
-        const double from = -70 + i * 330.0 / pieces, to = from + 330.0 / pieces + 1;
-        const double width = thickness * (1 - .65 * i / pieces);
+        const double from = headAt + i * sweep / pieces, to = from + sweep / pieces + 1.5;
+        const double width = thickness * (1 - .7 * i / pieces);
+        body += line(segment(polar({radius}, from), polar({radius}, to)), tone(colour, -.55), width + 1.2)
+                    .squareEnded();
         body += line(segment(polar({radius}, from), polar({radius}, to)), tube(colour, {0, 1}), width)
                     .squareEnded();
+        // A ridge of the spine, catching the light on the outside of the curl.
+        belly += line(segment(polar({radius + width * .22}, from), polar({radius + width * .22}, to)),
+                      tone(colour, .45), width * .14);
     }
-    Node spine;
-    for (int i = 0; i < pieces; i += 2) {
-        const double at = -70 + i * 330.0 / pieces;
-        spine += dot(polar({radius}, at), thickness * .12 * (1 - .5 * i / pieces), tone(colour, -.5));
-    }
-    const Point head = polar({radius}, -75);
+    // The head, pointing back along the ring at the tail, its jaw closed over the tip.
     const double h = thickness;
-    const Node jaws{shape(Path(head + Point{-h * 1.1, -h * .6})
-                              .lineTo(head + Point{h * .7, -h * .45})
-                              .curveTo(head + Point{h * 1.2, 0}, head + Point{h * .7, h * .5})
-                              .lineTo(head + Point{-h * 1.1, h * .6})
+    const Node head{shape(Path(Point{-h * .4, -h * .75})
+                              .curveTo({h * .9, -h * .85}, {h * 1.9, -h * .2})
+                              .lineTo({h * 1.95, h * .15})
+                              .curveTo({h * 1.0, h * .8}, {-h * .4, h * .75})
                               .close(),
-                          face(tone(colour, .1)), .5),
-                    dot(head + Point{h * .1, -h * .22}, h * .16, ink),
-                    line(segment(head + Point{h * .6, 0}, head + Point{-h * .4, 0}), ink, h * .1)};
-    return {line(Path(ring({}, {radius})), tone(colour, -.6), thickness * .2).opacity(.5), body, spine,
-            jaws.rotated(0)};
+                          tube(tone(colour, .08), {0, 1}), .6),
+                    dot({h * .9, -h * .32}, h * .17, ink), dot({h * .86, -h * .36}, h * .05, white),
+                    line(Path(Point{h * 1.95, h * .05}).lineTo({h * .8, h * .22}), ink, h * .09)};
+    const double toward = headAt - 90; // along the ring, towards the tail
+    return {body, belly, head.rotated(toward).at(polar({radius}, headAt - 4))};
 }
 
 Node serpentRelief(double radius, Colour colour, double thickness) {
     return ringSerpent(radius, colour, thickness)
-        .filtered(relief({.softness = thickness * .12, .depth = thickness * .2, .shine = .7}));
+        .filtered(relief({.softness = thickness * .1, .depth = thickness * .18, .shine = .7}));
 }
 
 Node serpentInlay(Position middle, double radius) {
+    // Brass let into the flags, drawn flat and laid on the floor; the head lies nearest the eye.
     const Plane ground = camera.level(0);
-    Node inlay;
-    constexpr int pieces = 48;
-    for (int i = 0; i < pieces; ++i) {
-        const double a = -70 + i * 330.0 / pieces, b = a + 330.0 / pieces + .5;
-        const double width = 26 * (1 - .6 * i / pieces);
-        const auto at = [&](double degrees, double r) {
-            return ground(Point{middle.x + r * cosine(degrees), middle.z + r * sine(degrees)});
-        };
-        inlay += fill(polygon({at(a, radius - width / 2), at(b, radius - width / 2),
-                               at(b, radius + width / 2), at(a, radius + width / 2)}),
-                      i % 2 ? Colour("#b88a40") : Colour("#a87a34"));
-    }
-    const auto at = [&](double degrees, double r) {
-        return ground(Point{middle.x + r * cosine(degrees), middle.z + r * sine(degrees)});
-    };
-    inlay += line(polyline({at(-76, radius - 24), at(-66, radius - 30), at(-60, radius), at(-66, radius + 30),
-                            at(-76, radius + 24)}),
-                  "#b88a40", 3);
-    Node rim;
-    for (double r : {radius - 40, radius + 40}) {
-        std::vector<Point> course;
-        for (double d = 0; d <= 360; d += 8)
-            course.push_back(at(d, r));
-        rim += line(polyline(course), "#8a6a34", 1.4);
-    }
-    return Node{rim, inlay}.opacity(.85);
+    const Node flat{ringSerpent(radius, "#b08a44", 22), ovalLine({}, {radius - 34}, "#8a6a34", 2),
+                    ovalLine({}, {radius + 34}, "#8a6a34", 2)};
+    const double reach = radius + 50;
+    return projected(flat.at(middle.x, middle.z), {middle.x - reach, middle.z - reach, 2 * reach, 2 * reach},
+                     ground, 14)
+        .opacity(.9);
 }
 
 } // namespace level4::art::laboratory

@@ -16,10 +16,6 @@ Rect atLeast(Rect area, double least = 100) {
     return around(area.centre(), std::max(area.width, least), std::max(area.height, least));
 }
 
-Node farPaint() {
-    return {vault(), backWall(), floor(), lamps(false), doorway(), perch(), shelves(), furnace(), bench()};
-}
-
 Symbol holding(const View& view, const std::string& name, const Node& thing, Rect touch) {
     Symbol clip;
     clip.add(name, view.thing(thing, touch));
@@ -61,28 +57,36 @@ Symbol vaultDoorStages(const View& view) {
 Symbol laboratoryRoom() {
     const View view{roomLight(), stage};
     Symbol room;
-    room.add(Picture({lit(view.lightMap, farPaint()), furnaceFire()}, stage));
-    room.add("mc24", stagesOf(view, {bookcase(1), bookcase(2), bookcase(2, 1)}));
+    room.add(Picture({lit(view.lightMap, roomPaint()), furnaceFire()}, stage));
+    Symbol books = stagesOf(view, {bookcase(1), bookcase(2), bookcase(2, 1)});
+    books
+        .add("obj33",
+             view.thing(recipeBook().scaled(.8).at(bookOnStage()), around(bookOnStage() + Point{0, -16}, 90)))
+        .frame(3);
+    room.add("mc24", books);
     room.add("mc22", vaultDoorStages(view));
     room.add("mc25", stillStages(view));
-    room.add("mc23", stagesOf(view, {apothecary(0, 0), apothecary(1, 1)}));
+    Symbol cabinet = stagesOf(view, {apothecary(0, 0), apothecary(1, 1)});
+    cabinet
+        .add("obj31",
+             view.thing(knob().scaled(.6).at(knobOnStage() + Point{-10, 0}), around(knobOnStage(), 90)))
+        .frame(2);
+    room.add("mc23", cabinet);
     room.add("mc17",
              holding(view, "obj26", puzzleBox().at(boxOnStage()), around(boxOnStage() + Point{0, -8}, 96)));
-    room.add("mc18",
-             holding(view, "obj27", barkJar(true).scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
-                     around(jarOnStage() + Point{0, -20}, 90)));
+    room.add("mc18", holding(view, "obj27", barkCurl(), around(jarOnStage() + Point{4, -50}, 90)));
     room.add("mc19",
              holding(view, "obj28", foldedCard().scaled(camera.focalLength / shelfFoot.z).at(cardOnStage()),
-                     around(cardOnStage() + Point{0, -16}, 90)));
-    room.add("mc20", holding(view, "obj29", sillDish(true).at(dishOnStage()), around(dishOnStage(), 90)));
+                     around(cardOnStage() + Point{0, -24}, 90)));
+    room.add("mc20", holding(view, "obj29", pearl(), around(dishOnStage(), 90)));
     room.add("mc21", holding(view, "obj30", crank().at(crankOnStage()), around(crankOnStage(), 90)));
     room.add("oc1", stoneBird(view));
     room.add(air()).passive();
 
     // The book's control and the stair's way are a stage's own; the room's hotspots cover each thing.
     room.add("mov17", touchArea(around(boxOnStage() + Point{0, -8}, 110)));
-    room.add("mov18", touchArea(around(jarOnStage() + Point{0, -20}, 100)));
-    room.add("mov19", touchArea(around(cardOnStage() + Point{0, -16}, 100)));
+    room.add("mov18", touchArea(around(jarOnStage() + Point{2, -36}, 100)));
+    room.add("mov19", touchArea(around(cardOnStage() + Point{0, -24}, 100)));
     room.add("mov20", touchArea(around(dishOnStage(), 96)));
     room.add("mov21", touchArea(around(crankOnStage(), 96)));
     room.add("mov22", touchArea(atLeast(vaultDoorOnStage())));
