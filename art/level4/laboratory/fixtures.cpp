@@ -40,6 +40,10 @@ Point beakOnStage() {
     const double s = camera.focalLength / perchFoot.z * birdScale;
     return camera({perchFoot.x, perchHeight, perchFoot.z}) + Point{-24 * s, -24 * s};
 }
+Point birdOnStage() {
+    const double s = camera.focalLength / perchFoot.z * birdScale;
+    return camera({perchFoot.x, perchHeight, perchFoot.z}) + Point{-4 * s, -14 * s};
+}
 Point flaskOnStage() {
     return camera({tapX, 0, stillFoot.z - furnaceHalf - 10});
 }
@@ -50,10 +54,10 @@ Point cardOnStage() {
     return camera({shelfFoot.x + 88, shelfBoards[1] + 1, shelfFoot.z + 2});
 }
 Point boxOnStage() {
-    return camera({benchFoot.x + 62, benchHeight, benchFoot.z + 10});
+    return camera({benchFoot.x + 40, benchHeight, benchFoot.z + 6});
 }
 Point dishOnStage() {
-    return camera({190, windowSill + 2, backWallZ - 8});
+    return camera({118, windowSill + 2, backWallZ - 8});
 }
 Point pearlOnStage() {
     return dishOnStage() + Point{2, -5};
@@ -91,6 +95,39 @@ Node woodFront(Rect area, Colour colour) {
 
 } // namespace
 
+namespace {
+
+/// Quill flying low over the river before the tall house at dusk, as the bookcase's glass shows it.
+Node paneDusk(Rect area) {
+    const Point house = area.point(.68, .62);
+    const double u = area.width / 100;
+    return Node{
+        rect(area,
+             linear({{0, "#2a3a6a"}, {.45, "#c07050"}, {.62, "#e0a060"}, {.66, "#3a5a6a"}, {1, "#1a2a3a"}})),
+        fill(Path(Point{house.x - 12 * u, house.y})
+                 .lineTo({house.x - 12 * u, house.y - 36 * u})
+                 .lineTo({house.x, house.y - 48 * u})
+                 .lineTo({house.x + 12 * u, house.y - 36 * u})
+                 .lineTo({house.x + 12 * u, house.y})
+                 .close(),
+             "#1a1420"),
+        rect({house.x - 14 * u, house.y, 2 * u, 14 * u}, "#1a1420"),
+        rect({house.x + 12 * u, house.y, 2 * u, 14 * u}, "#1a1420"),
+        rect({house.x - 3 * u, house.y - 30 * u, 6 * u, 6 * u}, "#f0c060"),
+        line(Path(area.point(.1, .8)).curveTo(area.point(.3, .76), area.point(.5, .8)), "#6a8aa0", u)
+            .opacity(.6),
+        fill(Path(area.point(.18, .7))
+                 .lineTo(area.point(.32, .66))
+                 .lineTo(area.point(.4, .69))
+                 .lineTo(area.point(.3, .72))
+                 .close(),
+             "#1a8ad0"),
+        dot(area.point(.3, .71), 1.6 * u, "#f08030")}
+        .clipped(Path(area));
+}
+
+} // namespace
+
 Node bookcase(int stage, double doorSlide) {
     // A tall oak book cabinet, its glass door leaded in a dozen panes; the knob's socket on its right stile.
     const Rect c = bookcaseOnStage();
@@ -112,15 +149,24 @@ Node bookcase(int stage, double doorSlide) {
             x += w + .5;
         }
     }
-    // The leaded door over the shelves, sliding to the left along its rail when it opens.
-    Node door{rect(inside, linear({{0, "#8ac0a0", .25}, {1, "#406050", .35}}, {1, 1}))};
+    // The leaded door over the shelves, its panes a painting of the kingfisher over the river: mixed up
+    // until the door has been set, whole as it slides to the left along its rail.
+    static constexpr int mixed[] = {5, 9, 1, 11, 0, 7, 3, 10, 2, 8, 4, 6};
+    const Node picture = paneDusk(inside);
+    Node door;
+    for (int pane = 0; pane < 12; ++pane) {
+        const int shows = stage < 3 ? mixed[pane] : pane;
+        const Rect to{inside.x + inside.width * (pane % 3) / 3, inside.y + inside.height * (pane / 3) / 4,
+                      inside.width / 3, inside.height / 4};
+        const Rect from{inside.x + inside.width * (shows % 3) / 3, inside.y + inside.height * (shows / 3) / 4,
+                        inside.width / 3, inside.height / 4};
+        door += picture.at(to.x - from.x, to.y - from.y).clipped(Path(to)).opacity(.8);
+    }
+    door += rect(inside, linear({{0, "#c0e8d0", .2}, {.5, "#c0e8d0", 0}, {1, "#203028", .3}}, {1, 1}));
     for (int col = 1; col < 3; ++col)
-        door +=
-            line(segment(inside.point(col / 3.0, 0), inside.point(col / 3.0 + (col == 1 ? .05 : -.04), 1)),
-                 leadGrey, 1.4);
+        door += line(segment(inside.point(col / 3.0, 0), inside.point(col / 3.0, 1)), leadGrey, 1.6);
     for (int row = 1; row < 4; ++row)
-        door += line(segment(inside.point(0, row / 4.0 + .03 * (row % 2)), inside.point(1, row / 4.0 - .02)),
-                     leadGrey, 1.4);
+        door += line(segment(inside.point(0, row / 4.0), inside.point(1, row / 4.0)), leadGrey, 1.6);
     door += rectLine(inside, "#3a2414", 2.5);
     if (stage >= 2)
         door += dot(inside.point(.92, .5), 2.2 * s, ball(brass));
@@ -362,11 +408,25 @@ Node still(int ingredients, double boil) {
                  .curveTo(dome + Point{domeRadius * s, -domeHeight * s}, dome + Point{domeRadius * s, 10 * s})
                  .close(),
              radial({{0, "#e0a070"}, {.5, copper}, {1, "#5a2a14"}}, {.centre = {.35, .3}, .radius = .8}));
-    drawn += fill(Path(dome + Point{-domeRadius * s, 10 * s})
-                      .curveTo(dome + Point{-20 * s, -30 * s}, dome + Point{-40 * s, -20 * s})
-                      .close(),
-                  verdigris)
-                 .opacity(.6);
+    // Verdigris bloomed where the steam runs down, streaking from the crown to the seam.
+    Random random("dome verdigris");
+    Node green;
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(-.8, .8) * domeRadius * s,
+                     top = random.between(.3, .8) * domeHeight * s;
+        green += line(segment(dome + Point{x * .8, -top}, dome + Point{x, 6 * s}), verdigris,
+                      random.between(1, 3) * s)
+                     .opacity(random.between(.3, .6));
+    }
+    green += glow(dome + Point{-domeRadius * s * .5, 2 * s}, {domeRadius * s * .6, 8 * s}, verdigris, .8);
+    drawn += Node{green}
+                 .filtered(blur(.8 * s, .1))
+                 .clipped(Path(dome + Point{-domeRadius * s, 10 * s})
+                              .curveTo(dome + Point{-domeRadius * s, -domeHeight * s},
+                                       dome + Point{0, -domeHeight * s})
+                              .curveTo(dome + Point{domeRadius * s, -domeHeight * s},
+                                       dome + Point{domeRadius * s, 10 * s})
+                              .close());
     drawn += serpentRelief(16 * s, "#c08050", 4.6 * s).at(dome + Point{0, -domeHeight * s * .5});
     drawn +=
         turned({{6, 0}, {4, 8}, {2, 20}}, metal(copper)).scaled(s).at(dome + Point{0, -domeHeight * s * .72});

@@ -21,19 +21,19 @@ inline constexpr double furnaceHalf = 70, furnaceHeight = 72, panRadius = 58, pa
 inline constexpr double domeHeight = 66, domeRadius = 38, tapX = 84, tapHeight = 50;
 inline constexpr double bookcaseLeft = -392, bookcaseRight = -292, bookcaseHeight = 290;
 inline constexpr double doorLeft = -252, doorRight = -156, doorHeight = 214;
-inline constexpr double windowLeft = 130, windowRight = 250, windowSill = 104, windowTop = 300;
-inline constexpr double vaultLeft = 274, vaultRight = 374, vaultHeight = 212;
-inline constexpr Position nail{sideX - 2, 170, 800};
+inline constexpr double windowLeft = 110, windowRight = 250, windowSill = 104, windowTop = 300;
+inline constexpr double vaultLeft = 282, vaultRight = 382, vaultHeight = 212;
+inline constexpr Position nail{sideX - 2, 284, 800};
 /// The stone kingfisher's perch stands on the window sill, at its right end.
-inline constexpr Position perchFoot{226, windowSill, backWallZ - 14};
+inline constexpr Position perchFoot{228, windowSill, backWallZ - 14};
 inline constexpr double perchHeight = windowSill + 20, birdScale = 2.1;
 inline constexpr Position shelfFoot{-330, 0, 450};
 inline constexpr double shelfWidth = 126, shelfHeight = 196;
 inline constexpr double shelfBoards[] = {6, 62, 118, 174};
-inline constexpr Position benchFoot{110, 0, 420};
+inline constexpr Position benchFoot{110, 0, 390};
 inline constexpr double benchWidth = 200, benchHeight = 84, benchDepth = 60;
-inline constexpr Position cabinetFoot{218, benchHeight, 432};
-inline constexpr double cabinetWidth = 80, cabinetHeight = 92;
+inline constexpr Position cabinetFoot{210, benchHeight, 402};
+inline constexpr double cabinetWidth = 72, cabinetHeight = 92;
 
 // Verdigris copper, soot black, parchment ochre, lamp green, and the furnace's orange.
 inline constexpr Colour copper = "#b46a3c", verdigris = "#4f9a86", soot = "#2a2624", ochre = "#c8a060";
@@ -102,6 +102,8 @@ Rect cabinetOnStage();
 Rect cabinetOpening();
 Point panOnStage();
 Point beakOnStage();
+/// The middle of the stone bird, where a press finds him.
+Point birdOnStage();
 Point flaskOnStage();
 Point jarOnStage();
 Point cardOnStage();

@@ -33,7 +33,7 @@ Symbol stoneBird(const View& view) {
     clip.add("obj47", view.thing(kingfisher(1, true), around(beakOnStage() + Point{-10, 0}, 90)))
         .frame(colourFrames);
     clip.holder("spark").at(beakOnStage()).frame(1).passive();
-    clip.touch(around(beakOnStage() + Point{8, 10}, 100, 110)).frame(1);
+    clip.touch(around(birdOnStage(), 88, 100)).frame(1);
     return clip;
 }
 
@@ -58,7 +58,7 @@ Symbol laboratoryRoom() {
     const View view{roomLight(), stage};
     Symbol room;
     room.add(Picture({lit(view.lightMap, roomPaint()), furnaceFire()}, stage));
-    Symbol books = stagesOf(view, {bookcase(1), bookcase(2), bookcase(2, 1)});
+    Symbol books = stagesOf(view, {bookcase(1), bookcase(2), bookcase(3, 1)});
     books
         .add("obj33",
              view.thing(recipeBook().scaled(.8).at(bookOnStage()), around(bookOnStage() + Point{0, -16}, 90)))
@@ -78,21 +78,22 @@ Symbol laboratoryRoom() {
     room.add("mc19",
              holding(view, "obj28", foldedCard().scaled(camera.focalLength / shelfFoot.z).at(cardOnStage()),
                      around(cardOnStage() + Point{0, -24}, 90)));
-    room.add("mc20", holding(view, "obj29", pearl(), around(dishOnStage(), 90)));
+    room.add("mc20", holding(view, "obj29", pearl(), around(dishOnStage() + Point{0, -4}, 70, 90)));
     room.add("mc21", holding(view, "obj30", crank().at(crankOnStage()), around(crankOnStage(), 90)));
     room.add("oc1", stoneBird(view));
     room.add(air()).passive();
 
     // The book's control and the stair's way are a stage's own; the room's hotspots cover each thing.
-    room.add("mov17", touchArea(around(boxOnStage() + Point{0, -8}, 110)));
-    room.add("mov18", touchArea(around(jarOnStage() + Point{2, -36}, 100)));
-    room.add("mov19", touchArea(around(cardOnStage() + Point{0, -24}, 100)));
-    room.add("mov20", touchArea(around(dishOnStage(), 96)));
+    room.add("mov17", touchArea(around(boxOnStage() + Point{0, 12}, 96, 96)));
+    room.add("mov18", touchArea(around(jarOnStage() + Point{2, -48}, 96, 96)));
+    room.add("mov19", touchArea(around(cardOnStage() + Point{0, -24}, 96, 96)));
+    room.add("mov20", touchArea(around(dishOnStage() + Point{0, -4}, 64, 90)));
     room.add("mov21", touchArea(around(crankOnStage(), 96)));
-    room.add("mov22", touchArea(atLeast(vaultDoorOnStage())));
+    const Rect door = vaultDoorOnStage();
+    room.add("mov22", touchArea({door.x, door.y, door.width, door.height - 30}));
     room.add("mov23", touchArea(atLeast(cabinetOnStage(), 110)));
     room.add("mov24", touchArea(atLeast(bookcaseOnStage())));
-    room.add("mov25", touchArea(around(panOnStage() + Point{0, -10}, 190, 150)));
+    room.add("mov25", touchArea(around(panOnStage() + Point{0, -10}, 116, 150)));
     Symbol way = touchArea(atLeast(doorwayOnStage(), 90));
     way.add(wayOut(Direction::Up)).at(doorwayOnStage().centre());
     room.add("main1", way);
