@@ -77,7 +77,7 @@ Node roomPaint() {
     return {vault(),      backWall(), floor(),
             lamps(false), doorway(),  perch(),
             sillDish(),   shelves(),  barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
-            furnace(),    bench()};
+            furnace(),    bench(),    herbs()};
 }
 Point crankOnStage() {
     return camera({nail.x, nail.y - 24, nail.z});
@@ -427,25 +427,29 @@ Node still(int ingredients, double boil) {
                               .curveTo(dome + Point{domeRadius * s, -domeHeight * s},
                                        dome + Point{domeRadius * s, 10 * s})
                               .close());
-    drawn += serpentRelief(16 * s, "#c08050", 4.6 * s).at(dome + Point{0, -domeHeight * s * .5});
+    drawn += serpentRelief(15 * s, "#d08a58", 6 * s).at(dome + Point{0, -domeHeight * s * .45});
     drawn +=
         turned({{6, 0}, {4, 8}, {2, 20}}, metal(copper)).scaled(s).at(dome + Point{0, -domeHeight * s * .72});
     // The coiled pipe from the dome's crown, down round a cooling coil to the tap over the flask.
     const Point top = dome + Point{0, -domeHeight * s * .9};
     const Point tap = camera({tapX, tapHeight, z});
     Path pipe(top);
-    pipe.curveTo(top + Point{40 * s, -10 * s}, camera({tapX, furnaceHeight + 120, z}));
+    pipe.curveTo(top + Point{46 * s, -14 * s}, camera({tapX, 104, z}));
+    // Low beside the furnace, so that the window and the bird on its sill stay clear.
     for (int turn = 0; turn < 4; ++turn) {
-        const double y = furnaceHeight + 110 - turn * 14;
-        pipe.curveTo(camera({tapX + 13, y, z}), camera({tapX, y - 7, z}));
-        pipe.curveTo(camera({tapX - 13, y - 7, z}), camera({tapX, y - 14, z}));
+        const double y = 104 - turn * 11;
+        pipe.curveTo(camera({tapX + 17, y, z}), camera({tapX, y - 5.5, z}));
+        pipe.curveTo(camera({tapX - 17, y - 5.5, z}), camera({tapX, y - 11, z}));
     }
     pipe.lineTo(tap);
+    drawn += line(segment(camera({tapX + 18, 0, z + 6}), camera({tapX + 18, 108, z + 6})), metal(ironBlack),
+                  1.8 * s);
+    drawn += line(segment(camera({tapX - 18, 0, z + 6}), camera({tapX - 18, 108, z + 6})), metal(ironBlack),
+                  1.8 * s);
     drawn += line(pipe, "#2a1208", 5 * s);
     drawn += line(pipe, metal(copper), 3.6 * s);
+    drawn += line(pipe, "#ffd0a0", .8 * s).opacity(.35).at(-.8 * s, -.8 * s);
     drawn += rect({tap.x - 4 * s, tap.y - 2 * s, 8 * s, 6 * s}, metal(brass), 1);
-    drawn += line(segment(camera({tapX + 10, tapHeight + 20, z}), camera({tapX + 10, furnaceHeight + 60, z})),
-                  metal(ironBlack), 1.6 * s);
     return drawn;
 }
 

@@ -56,6 +56,7 @@ Node vault();
 Node backWall();
 Node floor();
 Node lamps(bool glassOnly);
+Node herbs();
 Node doorway();
 /// Everything of the room that never changes, back to front.
 Node roomPaint();

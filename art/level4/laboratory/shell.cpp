@@ -2,6 +2,8 @@
 // still, the green glass lamps, and the open door back to the hall.
 #include "art/level4/laboratory/laboratory.h"
 
+#include <cmath>
+
 namespace level4::art::laboratory {
 namespace {
 
@@ -130,6 +132,28 @@ Node floor() {
         }
     flags += serpentInlay(stillFoot, 132);
     return Node{flags}.filtered(grain({.frequency = {.08, .12}, .strength = .2, .octaves = 2}));
+}
+
+Node herbs() {
+    // Bundles of drying herbs hung on long cords from the vault, out over the shelves and the bench.
+    Random random("hanging herbs");
+    Node drawn;
+    for (double x : {-280.0, -236.0, 240.0, 290.0}) {
+        const double z = 420;
+        const Point to = camera({x, random.between(236, 262), z}), from{to.x, 0};
+        const double s = camera.focalLength / z;
+        Node bundle{line(segment(from, to), "#2a2018", .8 * s)};
+        for (int i = 0; i < 16; ++i) {
+            const double angle = 90 + random.spread(16);
+            const Point tip = to + polar({random.between(26, 44) * s}, angle);
+            bundle += line(Path(to).curveTo(between(to, tip) + Point{random.spread(3) * s, 0}, tip),
+                           random.pick({Colour("#5a6a3a"), Colour("#6a5a30"), Colour("#4a5a34")}),
+                           random.between(1.6, 3) * s);
+        }
+        bundle += rect({to.x - 3 * s, to.y - 2 * s, 6 * s, 3 * s}, "#8a6a3a");
+        drawn += bundle;
+    }
+    return drawn;
 }
 
 Node lamps(bool glassOnly) {
