@@ -469,19 +469,26 @@ Node kingfisher(double alive, bool feather) {
     const Point top = camera({perchFoot.x, perchHeight, perchFoot.z});
     const Colour grey = "#8a8680";
     // Colour runs down from the head: the head and back blue, the breast orange.
-    const Colour back = mix(grey, "#1a7ab0", alive),
+    const Colour crown = mix(grey, "#1a8ac0", std::clamp(alive * 2.0, 0.0, 1.0));
+    const Colour back = mix(grey, "#1a7ab0", std::clamp(alive * 1.5 - .2, 0.0, 1.0)),
                  breast = mix(tone(grey, .1), "#e0702a", std::clamp(alive * 1.4 - .4, 0.0, 1.0));
     const Node bird{
         fill(Path("M-4 0 C-14 -4 -18 -14 -14 -22 C-10 -30 0 -30 4 -24 C8 -18 8 -8 4 0 Z"),
              tube(breast, {1, 0})),
         fill(Path("M0 -26 C6 -30 14 -26 16 -18 C14 -10 8 -4 0 0 C12 2 20 8 24 12 L18 12 C10 8 4 4 0 0 Z"),
              tube(back, {0, 1})),
-        fill(Path("M-10 -26 C-6 -32 2 -32 4 -26 C2 -22 -6 -20 -10 -26 Z"), tone(back, .1)),
-        fill(Path("M-10 -26 L-26 -24 L-10 -22 Z"), mix(grey, "#2a1a10", alive)),
-        dot({-4, -26}, 1.4, ink),
-        dot({-3.6, -26.4}, .5, white).opacity(alive),
-        line(Path("M-6 0 L-8 4 M2 0 L2 4"), "#4a2a2a", 1)};
-    Node drawn{Node{bird}.scaled(s * 1.1).at(top)};
+        fill(Path("M-10 -26 C-6 -32 2 -32 4 -26 C2 -22 -6 -20 -10 -26 Z"), crown),
+        fill(Path("M-10 -26 L-26 -24 L-10 -22 Z"), mix(grey, "#2a1a10", alive)), dot({-4, -26}, 1.4, ink),
+        dot({-3.6, -26.4}, .5, white).opacity(alive), line(Path("M-6 0 L-8 4 M2 0 L2 4"), "#4a2a2a", 1),
+        // Wing feathers, in rows down the back.
+        line(Path("M2 -20 C6 -16 8 -10 6 -4 M6 -22 C11 -16 13 -10 11 -4 M10 -20 C14 -14 16 -8 15 -2"),
+             tone(back, -.35), .6)};
+    // Alive at last, he shakes the stone dust out of his feathers.
+    const double shake = alive > .7 && alive < 1 ? 7 * sine((alive - .7) * 2400) : 0;
+    const Node body = alive < .5
+                          ? Node{bird}.filtered(grain({.frequency = {.4, .4}, .strength = .25, .octaves = 2}))
+                          : Node{bird};
+    Node drawn{body.rotated(shake).scaled(s * 1.1).at(top)};
     if (feather)
         drawn += Node{glow({-30, -24}, {16, 10}, "#ffb040", .8),
                       fill(Path("M-22 -24 C-30 -30 -40 -28 -44 -22 C-38 -24 -30 -22 -22 -24 Z"),
@@ -492,12 +499,25 @@ Node kingfisher(double alive, bool feather) {
 }
 
 Node sillDish() {
+    // A scallop shell, seen from a little above: its ribs fan from the hinge to a frilled rim, the hollow
+    // in shadow.
     const double s = scaleAt(backWallZ - 6);
-    Node drawn{
-        glow({0, 0}, {16, 3}, black, .6),
-        fill(Path("M-14 0 C-14 -6 -6 -9 0 -9 C6 -9 14 -6 14 0 Z"), face("#e0c8b0")).stroked("#8a6a50", .6)};
-    for (int i = -3; i <= 3; ++i)
-        drawn += line(segment({0, 0}, {i * 4.0, -8}), "#b09070", .5);
+    Node drawn{glow({0, 1}, {17, 3}, black, .6)};
+    Path rim(Point{-15, 0});
+    for (int i = 0; i <= 10; ++i) {
+        const double d = 180 + i * 18;
+        const Point p = polar({15, 7}, d) + Point{0, -1};
+        const Point q = polar({16.5, 8}, d + 9) + Point{0, -1};
+        rim.lineTo(p);
+        if (i < 10)
+            rim.curveTo(q, polar({15, 7}, d + 18) + Point{0, -1});
+    }
+    rim.lineTo({15, 0}).curveTo({8, 3}, {0, 3}).curveTo({-8, 3}, {-15, 0}).close();
+    drawn += shape(rim, radial({{0, "#f0dcc8"}, {.7, "#d8b89c"}, {1, "#a07a60"}}, {.centre = {.5, .9}}), .6);
+    drawn += oval({0, -1.4}, {11, 4.4}, radial({{0, "#6a5048", .55}, {1, "#6a5048", 0}}));
+    for (int i = 0; i <= 10; ++i)
+        drawn += line(segment({0, 2.6}, polar({14, 6.4}, 180 + i * 18) + Point{0, -1}), "#b08a70", .5);
+    drawn += rect({-3, 1.6, 6, 2.2}, "#b89478", 1);
     return Node{drawn}.scaled(s * 1.2).at(dishOnStage());
 }
 

@@ -81,9 +81,8 @@ Node backWall() {
               masonry(random.fork("stones"), -sideX, sideX, 0, crownHeight, backWallZ).clipped(outline)};
     // Soot from the still's years of fire, darkest in the middle above it.
     wall += glow(onBack(0, 330), {260, 150}, soot, .9).clipped(outline);
-    // Damp running down from the window.
-    wall += rect({onBack(windowLeft + 10, 0).x, onBack(0, windowSill).y, 60, 60},
-                 linear({{0, "#2a3a34", .5}, {1, "#2a3a34", 0}}))
+    // Damp running down the wall under the window, darkest just below the sill.
+    wall += glow(onBack((windowLeft + windowRight) / 2, windowSill - 30), {50, 40}, "#1e3028", .5)
                 .clipped(outline);
     // The window: black with rain, leaded in lozenges, a stone sill.
     const Point w0 = onBack(windowLeft, windowTop), w1 = onBack(windowRight, windowSill);
