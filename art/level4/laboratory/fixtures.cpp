@@ -265,13 +265,19 @@ Node bench() {
 }
 
 Node puzzleBox() {
+    // A small box of pale and dark woods, its two ends panels that slide, the serpent inlaid on its lid.
     const double s = scaleAt(benchFoot.z);
-    return Node{contactShadow({14, 2.4}),
-                rect({-12, -12, 24, 12}, face("#8a5a30"), 1),
-                rect({-12, -12, 4, 12}, "#6a4020"),
-                rect({8, -12, 4, 12}, "#6a4020"),
-                line(Path("M-8 -6 H8"), "#5a3a1a", .6),
-                line(Path("M-12 -12 L-9 -15 H15 L12 -12"), "#a07040", 1)}
+    const Node top = fill(polygon({{-12, -12}, {-9, -15.5}, {15, -15.5}, {12, -12}}), face("#b0824a"));
+    const Node side = fill(polygon({{12, -12}, {15, -15.5}, {15, -3.5}, {12, 0}}), face("#5a3818"));
+    return Node{contactShadow({15, 2.4}).at(1.5, 0),
+                block({-12, -12, 24, 12}, "#8a5a30", .5).filtered(lyingWood()),
+                top,
+                side,
+                rect({-12, -12, 4.5, 12}, face("#5a3a1c")),
+                rect({7.5, -12, 4.5, 12}, face("#5a3a1c")),
+                line(Path("M-7.5 -12 V0 M7.5 -12 V0"), "#2a1808", .5),
+                line(Path("M-11 -6 H-8.5 M8.5 -6 H11"), "#c89a5a", .4),
+                serpentRelief(3, "#e0c080", 1).scaled(1, .3).at(1.5, -13.8)}
         .scaled(s * 1.3);
 }
 
@@ -332,7 +338,12 @@ Node vaultDoor(double degrees) {
     for (double y = -vaultHeight + 8; y < 0; y += 14)
         for (double x : {6.0, w - 6})
             outside += dot({x, y}, 1.6, ball("#6a6c70"));
-    outside += serpentRelief(11, "#8a7a5a", 4).at(w - 22, -100);
+    // The lock plate, cast with the serpent coiled round the keyhole.
+    outside += rect({w - 40, -124, 36, 44}, metal("#6a5a3a", downwards), 3)
+                   .filtered(castShadow({.offset = {-1, 2}, .softness = 1.5, .strength = .6}));
+    for (Point rivet : {Point{w - 36, -120}, Point{w - 8, -120}, Point{w - 36, -84}, Point{w - 8, -84}})
+        outside += dot(rivet, 1.4, ball("#9a8a60"));
+    outside += serpentRelief(11, "#b09a6a", 4).at(w - 22, -100);
     outside += rect({w - 24, -92, 4, 10}, ink, 1);
     const Node inside{rect({0, -vaultHeight, w, vaultHeight}, "#1e2022")};
     const level_kit::Leaf leaf{{0, -vaultHeight, w, vaultHeight}, 6, outside, inside, "#2a2c30"};
@@ -567,8 +578,13 @@ Node recipeBook() {
 
 Node crank() {
     const double s = scaleAt(nail.z - 4);
-    return Node{dot({0, -24}, 1.6, "#1a1a1a"), line(Path("M0 -24 V0 H16 V10"), metal("#a07040"), 3),
-                rect({13, 8, 6, 14}, tube("#6a4020"), 2.6)}
+    // Bronze, its square socket hooked over the nail, the arm bent once, a turned wooden grip.
+    return Node{line(Path("M0 -22 V0 H16 V10"), metal("#9a6a38"), 3),
+                rect({-2.6, -27, 5.2, 6}, metal("#7a5028", downwards), .8),
+                rect({-1.2, -25.6, 2.4, 2.4}, "#1a1008"),
+                dot({0, -24.4}, .9, metal(ironBlack)),
+                rect({13, 8, 6, 14}, tube("#6a4020"), 2.6),
+                line(Path("M14.5 10 V20"), "#c89060", .5).opacity(.5)}
         .filtered(castShadow({.offset = {-2, 3}, .softness = 1.5, .strength = .6}))
         .scaled(s * 1.7);
 }

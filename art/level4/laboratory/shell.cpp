@@ -60,7 +60,8 @@ Node vault() {
         const Path wall =
             polygon({camera({side, 0, 200}), camera({side, 0, backWallZ}),
                      camera({side, springHeight, backWallZ}), camera({side, springHeight, 200})});
-        drawn += fill(wall, linear({{0, "#5a544c"}, {1, "#3a3630"}}, side < 0 ? rightwards : Point{-1, 0}));
+        drawn += fill(wall, linear({{0, "#5a544c"}, {1, "#3a3630"}}, side < 0 ? rightwards : Point{-1, 0}))
+                     .filtered(grain({.frequency = {.05, .08}, .strength = .3, .octaves = 2}));
         for (double z = 200; z < backWallZ; z += 70)
             drawn += line(segment(camera({side, 0, z}), camera({side, springHeight, z})), "#2a2622", 1.2);
         for (double y = 38; y < springHeight; y += 38)
