@@ -205,6 +205,8 @@ Node barkCurl() {
 
 Node foldedCard() {
     return {fill(Path("M-10 0 L-8 -22 L8 -24 L10 -2 Z"), face("#e8d8b0")).stroked("#6a5a40", .5),
+            line(Path("M-.4 -23 L.6 -1"), "#b8a880", .5),
+            fill(Path("M.6 -1 L10 -2 L8 -24 L-.4 -23 Z"), black).opacity(.12),
             line(Path("M-9 -12 L9 -13"), "#a03040", 1.6), fill(Path("M-4 -14 L0 -10 L4 -14 Z"), "#a03040")};
 }
 
@@ -216,7 +218,8 @@ Node shelves() {
                camera.recedingFaces(
                    {shelfFoot.x, shelfFoot.x + shelfWidth, 0, shelfHeight, shelfFoot.z, shelfFoot.z + 36},
                    "#3a2818"),
-               rect({r.x + 6 * s, r.y, r.width - 12 * s, r.height}, "#1e140c")};
+               rect({r.x + 6 * s, r.y, r.width - 12 * s, r.height},
+                    linear({{0, "#3a2a1a"}, {1, "#1e140c"}}, rightwards))};
     Random random("shelf flasks");
     for (double board : shelfBoards) {
         const Point a = camera({shelfFoot.x, board, shelfFoot.z});
