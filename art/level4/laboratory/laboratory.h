@@ -57,6 +57,8 @@ Node backWall();
 Node floor();
 Node lamps(bool glassOnly);
 Node herbs();
+/// Close in the left corner, in front of everything.
+Node foreground();
 Node doorway();
 /// Everything of the room that never changes, back to front.
 Node roomPaint();

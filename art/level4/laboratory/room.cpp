@@ -81,6 +81,7 @@ Symbol laboratoryRoom() {
     room.add("mc20", holding(view, "obj29", pearl(), around(dishOnStage() + Point{0, -4}, 70, 90)));
     room.add("mc21", holding(view, "obj30", crank().at(crankOnStage()), around(crankOnStage(), 90)));
     room.add("oc1", stoneBird(view));
+    room.add(view.sprite(foreground())).passive();
     room.add(air()).passive();
 
     // The book's control and the stair's way are a stage's own; the room's hotspots cover each thing.

@@ -156,6 +156,32 @@ Node herbs() {
     return drawn;
 }
 
+Node foreground() {
+    // A squat iron cauldron on three feet, close in the left corner, cut by the frame; the furnace's glow
+    // catches its rim and its near side, and a pair of tongs leans on it.
+    const Point middle{150, 690};
+    const Node pot{
+        glow(middle + Point{10, 30}, {190, 40}, black, .8),
+        fill(Path(middle + Point{-170, -70})
+                 .curveTo(middle + Point{-190, 60}, middle + Point{-40, 90})
+                 .lineTo(middle + Point{60, 90})
+                 .curveTo(middle + Point{190, 60}, middle + Point{170, -70})
+                 .close(),
+             radial({{0, "#4a4440"}, {.6, "#26221f"}, {1, "#141210"}}, {.centre = {.75, .35}, .radius = .7})),
+        oval(middle + Point{0, -70}, {172, 26}, tube("#3a3430", {0, 1})),
+        oval(middle + Point{0, -68}, {156, 19}, "#0e0c0a"),
+        line(Path(middle + Point{60, -92}).curveTo(middle + Point{150, -94}, middle + Point{172, -72}),
+             "#c06a30", 3)
+            .opacity(.7),
+        line(Path(middle + Point{120, -20}).curveTo(middle + Point{150, 10}, middle + Point{140, 60}),
+             "#8a4a28", 4)
+            .opacity(.5),
+        line(segment(middle + Point{90, -190}, middle + Point{130, 80}), metal(ironBlack), 5),
+        line(segment(middle + Point{104, -186}, middle + Point{136, 80}), metal(ironBlack), 4),
+        ovalLine(middle + Point{94, -196}, {9}, metal("#5a5450"), 3)};
+    return pot;
+}
+
 Node lamps(bool glassOnly) {
     // Green glass globes on iron brackets along the piers of the back wall and the side walls.
     const Position places[] = {{-272, 230, backWallZ}, {-120, 250, backWallZ}, {200, 250, backWallZ},
