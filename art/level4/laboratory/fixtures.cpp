@@ -191,14 +191,18 @@ Node flask(double fill) {
 
 Node barkJar() {
     return {contactShadow({9, 2}), turned({{8, 0}, {9, 6}, {9, 18}, {7, 22}, {7.5, 24}}, tube("#8a7458")),
-            line(Path("M-8 8 H8"), "#5a4a38", 1), rect({-5, -14, 10, 6}, "#e0d0a8"),
+            line(Path("M-8.6 -8 H8.6"), "#5a4a38", 1), rect({-5, -14, 10, 6}, "#e0d0a8"),
             oval({0, -24}, {6.5, 1.6}, "#2a1e14")};
 }
 
 Node barkCurl() {
+    // A strip of willow bark rolled on itself: rough grey-brown outside, the pale inner bark showing in the
+    // curl.
     const double s = camera.focalLength / shelfFoot.z;
-    return Node{line(Path("M1 -23 C2 -32 8 -35 10 -29 C11 -25 7 -24 6 -27"), "#4a2a14", 3.2),
-                line(Path("M1 -23 C2 -32 8 -35 10 -29 C11 -25 7 -24 6 -27"), "#b07a42", 2)}
+    const Path course("M0 -22 C1 -30 6 -35 10 -31 C13 -28 10 -24 7 -26");
+    return Node{line(course, "#3a2414", 4.6), line(course, "#8a6a48", 3.4),
+                line(Path("M1.4 -23 C2.4 -30 6 -33 9 -30.5"), "#e0c090", 1.1),
+                line(Path("M-.8 -25 L.6 -25.4 M0 -28 L1.6 -28.6"), "#3a2414", .5)}
         .scaled(s)
         .at(jarOnStage());
 }
@@ -227,7 +231,7 @@ Node shelves() {
         if (board > 150)
             continue;
         for (double x = 10; x < shelfWidth - 10; x += random.between(14, 22)) {
-            if (board == shelfBoards[2] && x > 22 && x < 50)
+            if (board == shelfBoards[2] && x > 16 && x < 60)
                 continue;
             if (board == shelfBoards[1] && x > 74 && x < 104)
                 continue;
