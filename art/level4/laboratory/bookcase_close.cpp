@@ -45,7 +45,7 @@ Symbol stages(const Shot& shot, const View& view) {
     const Rect control{middle.centre().x - 130, middle.centre().y - 150, 260, 300};
     clip.add("zoom52", touchArea(control)).frame(knobIn);
     const Point book = enlarged(bookOnStage(), shot);
-    clip.add("obj33", view.thing(recipeBook().scaled(2.2).at(book), {book.x - 60, book.y - 110, 120, 120}))
+    clip.add("obj33", view.thing(recipeBook().scaled(3).at(book), {book.x - 70, book.y - 130, 140, 140}))
         .frame(opened);
     return clip;
 }

@@ -67,7 +67,7 @@ Rect cabinetOpening() {
     return {c.x + c.width * .21, c.y + c.height * .285, c.width * .58, c.height * .43};
 }
 Point knobOnStage() {
-    return cabinetOpening().point(.5, .8);
+    return cabinetOpening().point(.5, .52);
 }
 Point bookOnStage() {
     const Rect c = bookcaseOnStage();
@@ -172,7 +172,8 @@ Node bookcase(int stage, double doorSlide) {
         door += dot(inside.point(.92, .5), 2.2 * s, ball(brass));
     else
         door += dot(inside.point(.92, .5), 1.6 * s, "#0e0a06");
-    drawn += door.at(-inside.width * .9 * doorSlide, 0);
+    // It runs into a pocket in the left side, so only the part still over the shelves shows.
+    drawn += door.at(-inside.width * .96 * doorSlide, 0).clipped(Path(inside.inset(-1)));
     // The serpent cast on the cornice.
     drawn += serpentRelief(7 * s, brass, 2.4 * s).at(c.point(.5, .04));
     drawn += moulding(c.point(0, 0) + Point{-3, -4}, c.width + 6, {{3, 2}, {2, 1}}, darkOak);
@@ -310,8 +311,13 @@ Node apothecary(double shutter, double drawer) {
     // Its inside: the dials' bed, then the drawer that comes out.
     drawn += rect(centre.inset(2), "#2a1a10");
     if (drawer > 0) {
+        // The drawer comes out towards the eye: its front drops a little lower and grows, and the
+        // tray's dark inside shows above it.
         const Rect d{centre.x - 3 * drawer, centre.y + centre.height * .5 + 4 * drawer,
                      centre.width + 6 * drawer, centre.height * .5};
+        drawn +=
+            rect({d.x + 2, d.y - centre.height * .18 * drawer, d.width - 4, centre.height * .18 * drawer},
+                 linear({{0, "#0a0604"}, {1, "#2a1a0e"}}));
         drawn += block(d, "#7a5030", .6);
         drawn += dot(d.centre(), 1.6 * s, ball(brass));
     }
