@@ -1,0 +1,233 @@
+// The laboratory's vault, walls and floor: dark stone ribs springing from the walls, flagstones round the
+// still, the green glass lamps, and the open door back to the hall.
+#include "art/level4/laboratory/laboratory.h"
+
+#include <cmath>
+
+namespace level4::art::laboratory {
+namespace {
+
+Point onBack(double x, double height) {
+    return camera({x, height, backWallZ});
+}
+
+/// Dressed stone in uneven courses, each block its own shade, soot darkening it towards the vault.
+Node masonry(Random random, double left, double right, double bottom, double top, double z) {
+    Node blocks;
+    int course = 0;
+    for (double y = bottom; y < top; y += 38, ++course) {
+        const double height = std::min(38.0, top - y);
+        double x = left - (course % 2) * 34;
+        while (x < right) {
+            const double width = random.between(60, 104);
+            const double from = std::max(x, left), to = std::min(x + width, right);
+            const Point a = camera({from, y + height, z}), b = camera({to, y, z});
+            const Colour colour = tone(mix(vaultStone, "#6a6a62", random.between(0, 1)),
+                                       random.spread(.08) - .35 * (y / crownHeight));
+            blocks += block({a.x, a.y, b.x - a.x, b.y - a.y}, colour, .5);
+            x += width;
+        }
+    }
+    return Node{blocks}.filtered(grain({.frequency = {.07, .1}, .strength = .25, .octaves = 2}));
+}
+
+/// One arch of the vault over the back wall, from its spring on the left to its spring on the right.
+std::vector<Point> archCourse(double left, double right, double spring, double rise, double z) {
+    std::vector<Point> course;
+    for (double d = 180; d <= 360.1; d += 10)
+        course.push_back(
+            camera({(left + right) / 2 + cosine(d) * (right - left) / 2, spring - sine(d) * rise, z}));
+    return course;
+}
+
+Node rib(const std::vector<Point>& course, double width) {
+    return {line(polyline(course), "#1a1614", width + 3),
+            line(polyline(course), tube("#7a7268", {0, 1}), width),
+            line(polyline(course), "#a8a090", width * .18).opacity(.5).at(0, -width * .25)};
+}
+
+} // namespace
+
+Node vault() {
+    Random random("laboratory vault");
+    // The barrel of the vault in soot, the ribs across it and the back wall's arch.
+    Node drawn{rect(stage, linear({{0, "#2a2622"}, {.4, "#3a3430"}, {1, "#4a4440"}}))};
+    for (double z : {300.0, 480.0, 660.0, backWallZ}) {
+        drawn += rib(archCourse(-sideX, sideX, springHeight, crownHeight - springHeight, z), 1600 / z);
+    }
+    // The side walls under the vault.
+    for (double side : {-sideX, sideX}) {
+        const Path wall =
+            polygon({camera({side, 0, 200}), camera({side, 0, backWallZ}),
+                     camera({side, springHeight, backWallZ}), camera({side, springHeight, 200})});
+        drawn += fill(wall, linear({{0, "#5a544c"}, {1, "#3a3630"}}, side < 0 ? rightwards : Point{-1, 0}))
+                     .filtered(grain({.frequency = {.05, .08}, .strength = .3, .octaves = 2}));
+        for (double z = 200; z < backWallZ; z += 70)
+            drawn += line(segment(camera({side, 0, z}), camera({side, springHeight, z})), "#2a2622", 1.2);
+        for (double y = 38; y < springHeight; y += 38)
+            drawn += line(segment(camera({side, y, 200}), camera({side, y, backWallZ})), "#3a3430", .9);
+    }
+    return drawn;
+}
+
+Node backWall() {
+    Random random("laboratory back wall");
+    const std::vector<Point> arch =
+        archCourse(-sideX, sideX, springHeight, crownHeight - springHeight, backWallZ);
+    Path outline(onBack(-sideX, 0));
+    for (const Point& p : arch)
+        outline.lineTo(p);
+    outline.lineTo(onBack(sideX, 0)).close();
+    Node wall{fill(outline, vaultStone),
+              masonry(random.fork("stones"), -sideX, sideX, 0, crownHeight, backWallZ).clipped(outline)};
+    // Soot from the still's years of fire, darkest in the middle above it.
+    wall += glow(onBack(0, 330), {260, 150}, soot, .9).clipped(outline);
+    // Damp running down the wall under the window, darkest just below the sill.
+    wall += glow(onBack((windowLeft + windowRight) / 2, windowSill - 30), {50, 40}, "#1e3028", .5)
+                .clipped(outline);
+    // The window: black with rain, leaded in lozenges, a stone sill.
+    const Point w0 = onBack(windowLeft, windowTop), w1 = onBack(windowRight, windowSill);
+    const Rect glass{w0.x, w0.y, w1.x - w0.x, w1.y - w0.y};
+    const double r = glass.width / 2;
+    Path light(Point{glass.x, glass.bottom()});
+    light.lineTo({glass.x, glass.y + r})
+        .curveTo({glass.x, glass.y}, {glass.x + r, glass.y})
+        .curveTo({glass.right(), glass.y}, {glass.right(), glass.y + r})
+        .lineTo({glass.right(), glass.bottom()})
+        .close();
+    Node panes{fill(light, linear({{0, "#0c1418"}, {1, "#141e22"}}))};
+    for (int i = 0; i < 40; ++i) {
+        const Point p = random.within(glass);
+        panes +=
+            line(segment(p, p + Point{random.spread(1), random.between(6, 16)}), "#6a8a8a", .5).opacity(.5);
+    }
+    for (double x = glass.x; x <= glass.right() + 1; x += glass.width / 4)
+        panes += line(segment({x, glass.y}, {x, glass.bottom()}), leadGrey, 1.6);
+    for (double y = glass.y + 20; y < glass.bottom(); y += 24)
+        panes += line(segment({glass.x, y}, {glass.right(), y}), leadGrey, 1.6);
+    wall += Node{panes}.clipped(light);
+    wall += line(light, "#3a3430", 7);
+    wall += line(light, "#8a8478", 3);
+    const Point s0 = onBack(windowLeft - 14, windowSill), s1 = onBack(windowRight + 14, windowSill - 10);
+    wall += block({s0.x, s0.y, s1.x - s0.x, s1.y - s0.y}, "#9a9488", .6);
+    // The serpent cut into the keystone over the window.
+    wall += serpentRelief(14, "#8a8478", 5).at(onBack((windowLeft + windowRight) / 2, windowTop + 26));
+    // A skirting of darker stone along the floor.
+    wall += rect({onBack(-sideX, 24).x, onBack(0, 24).y, onBack(sideX, 0).x - onBack(-sideX, 0).x, 24 * .78},
+                 "#3a3630");
+    return wall;
+}
+
+Node floor() {
+    Random random("laboratory floor");
+    const Plane ground = camera.level(0);
+    Node flags{fill(polygon({camera({-sideX, 0, backWallZ}), camera({sideX, 0, backWallZ}),
+                             camera({sideX * 2.5, 0, 150}), camera({-sideX * 2.5, 0, 150})}),
+                    "#5a5248")};
+    for (double z = 150; z < backWallZ; z += 60)
+        for (double x = -sideX * 2.5; x < sideX * 2.5; x += 80) {
+            const double shift = (int(z / 60) % 2) * 40;
+            const Colour colour = tone(mix("#6a6256", "#4a443c", random.between(0, 1)), random.spread(.06));
+            flags += shape(ground(Path(Rect{x + shift, z, 78, 58})), face(colour), .6);
+        }
+    flags += serpentInlay(stillFoot, 132);
+    return Node{flags}.filtered(grain({.frequency = {.08, .12}, .strength = .2, .octaves = 2}));
+}
+
+Node herbs() {
+    // Bundles of drying herbs hung on long cords from the vault, out over the shelves and the bench.
+    Random random("hanging herbs");
+    Node drawn;
+    for (double x : {-280.0, -236.0, 240.0, 290.0}) {
+        const double z = 420;
+        const Point to = camera({x, random.between(236, 262), z}), from{to.x, 0};
+        const double s = camera.focalLength / z;
+        Node bundle{line(segment(from, to), "#2a2018", .8 * s)};
+        for (int i = 0; i < 16; ++i) {
+            const double angle = 90 + random.spread(16);
+            const Point tip = to + polar({random.between(26, 44) * s}, angle);
+            bundle += line(Path(to).curveTo(between(to, tip) + Point{random.spread(3) * s, 0}, tip),
+                           random.pick({Colour("#5a6a3a"), Colour("#6a5a30"), Colour("#4a5a34")}),
+                           random.between(1.6, 3) * s);
+        }
+        bundle += rect({to.x - 3 * s, to.y - 2 * s, 6 * s, 3 * s}, "#8a6a3a");
+        drawn += bundle;
+    }
+    return drawn;
+}
+
+Node foreground() {
+    // A squat iron cauldron on three feet, close in the left corner, cut by the frame; the furnace's glow
+    // catches its rim and its near side, and a pair of tongs leans on it.
+    const Point middle{150, 690};
+    const Node pot{
+        glow(middle + Point{10, 30}, {190, 40}, black, .8),
+        fill(Path(middle + Point{-170, -70})
+                 .curveTo(middle + Point{-190, 60}, middle + Point{-40, 90})
+                 .lineTo(middle + Point{60, 90})
+                 .curveTo(middle + Point{190, 60}, middle + Point{170, -70})
+                 .close(),
+             radial({{0, "#4a4440"}, {.6, "#26221f"}, {1, "#141210"}}, {.centre = {.75, .35}, .radius = .7})),
+        oval(middle + Point{0, -70}, {172, 26}, tube("#3a3430", {0, 1})),
+        oval(middle + Point{0, -68}, {156, 19}, "#0e0c0a"),
+        line(Path(middle + Point{60, -92}).curveTo(middle + Point{150, -94}, middle + Point{172, -72}),
+             "#c06a30", 3)
+            .opacity(.7),
+        line(Path(middle + Point{120, -20}).curveTo(middle + Point{150, 10}, middle + Point{140, 60}),
+             "#8a4a28", 4)
+            .opacity(.5),
+        line(segment(middle + Point{90, -190}, middle + Point{130, 80}), metal(ironBlack), 5),
+        line(segment(middle + Point{104, -186}, middle + Point{136, 80}), metal(ironBlack), 4),
+        ovalLine(middle + Point{94, -196}, {9}, metal("#5a5450"), 3)};
+    return pot;
+}
+
+Node lamps(bool glassOnly) {
+    // Green glass globes on iron brackets along the piers of the back wall and the side walls.
+    const Position places[] = {{-272, 230, backWallZ}, {-120, 250, backWallZ}, {200, 250, backWallZ},
+                               {366, 230, backWallZ},  {-sideX, 220, 600},     {sideX, 220, 600}};
+    Node drawn;
+    for (const Position& p : places) {
+        const Point at = camera(p);
+        const double s = camera.focalLength / p.z;
+        if (glassOnly) {
+            drawn += Node{glow(at, {s * 40, s * 40}, lampGreen, .45),
+                          dot(at, s * 8, radial({{0, "#e8fff0"}, {.5, lampGreen}, {1, "#2a7a50"}})),
+                          dot(at + Point{-s * 2.5, -s * 3}, s * 2, white).opacity(.7)};
+        } else {
+            drawn += Node{line(Path(at + Point{0, s * 10})
+                                   .lineTo(at + Point{0, s * 24})
+                                   .lineTo(at + Point{s * 10, s * 30}),
+                               metal(ironBlack), s * 1.6),
+                          rect({at.x - s * 5, at.y + s * 7, s * 10, s * 4}, metal("#6a5a3a", downwards)),
+                          rect({at.x - s * 4, at.y - s * 11, s * 8, s * 3}, metal("#6a5a3a", downwards))};
+        }
+    }
+    return drawn;
+}
+
+Node doorway() {
+    // The laboratory's round-topped door stands open into the hall, where the lamp glows amber.
+    const Point a = onBack(doorLeft, doorHeight), b = onBack(doorRight, 0);
+    const Rect d{a.x, a.y, b.x - a.x, b.y - a.y};
+    const double r = d.width / 2;
+    Path opening(Point{d.x, d.bottom()});
+    opening.lineTo({d.x, d.y + r})
+        .curveTo({d.x, d.y}, {d.x + r, d.y})
+        .curveTo({d.right(), d.y}, {d.right(), d.y + r})
+        .lineTo({d.right(), d.bottom()})
+        .close();
+    Node hall{fill(opening, linear({{0, "#3a2a1c"}, {.6, "#6a4a28"}, {1, "#2a1e14"}})),
+              glow(d.point(.6, .55), {r * 1.2, r * 1.4}, "#e0a050", .7),
+              // The hall's table edge and a chair back in the lamplight beyond.
+              rect({d.x, d.point(0, .72).y, d.width, d.height * .06}, "#4a3018"),
+              rect({d.point(.2, 0).x, d.point(0, .5).y, d.width * .08, d.height * .3}, "#3a2414")};
+    // The door leaf swung into the room against the wall, its edge towards us.
+    const Node leaf{fill(polygon({d.point(0, .06), d.point(-.42, .02), d.point(-.42, 1.02), d.point(0, 1)}),
+                         linear({{0, "#4a3420"}, {1, "#2a1c12"}}, rightwards)),
+                    line(segment(d.point(-.42, .02), d.point(-.42, 1.02)), "#1a120a", 2)};
+    return {Node{hall}.clipped(opening), line(opening, "#2a2420", 8),
+            line(opening, tube("#9a9080", {1, 0}), 5), leaf};
+}
+
+} // namespace level4::art::laboratory
