@@ -12,7 +12,7 @@ using namespace kit::sound::orchestra;
 constexpr Instrument rain{.program = 96, .volume = 46, .place = 24};
 constexpr Instrument nylonGuitar{.program = 24, .volume = 86, .place = 46};
 constexpr Instrument plucked{.program = 45, .volume = 60, .place = 80};
-constexpr Instrument organ{.program = 19, .volume = 46, .place = 64};
+constexpr Instrument organ{.program = 19, .volume = 60, .place = 64};
 constexpr Instrument bassoon{.program = 70, .volume = 74, .place = 44};
 constexpr Instrument lowClarinet{.program = 71, .volume = 62, .place = 84};
 constexpr Instrument deepBell{.program = 14, .volume = 66, .place = 58, .pedalled = true};
@@ -59,18 +59,34 @@ Score storeRoom() {
     return score;
 }
 
-/// The laboratory: low reeds bubble and gurgle over an organ note held like the furnace's heat.
+/// The laboratory: low reeds bubble and gurgle in short notes, one answering the other, over an organ
+/// note held like the furnace's heat.
 Score laboratory() {
     Score score(60, 4, 12);
     for (const int bar : {1, 5, 9})
         score.play(bar, organ, "pp D2+A2:4 | D2+A2 | D2+A2 | D2+A2");
-    score.play(1, bassoon, "p D3:.5 F3 E3 D3 -:2 | -:1 A2:.5 C3 D3:1 -:1 | F3:.5 E3 D3 C#3 D3:1 -:1 | -:4")
-        .play(5, lowClarinet, "p -:2 A3:.5 G3 F3 E3 | F3:1 -:3 | -:1 Bb3:.5 A3 G3 F3 E3:1 | C#3:2 -:2")
-        .play(5, bassoon, "pp -:4 | -:2 D3:.5 E3 F3:1 | -:4 | -:2 A2:.5 Bb2 A2:1")
+    score
+        .play(1, bassoon,
+              "p D3:.25 -:.25 F3:.25 -:.25 E3:.25 -:.25 D3:.25 -:2.25 | -:1 A2:.25 -:.25 C3:.25 -:.25 "
+              "D3:.5 -:1.5 | F3:.25 -:.25 E3:.25 -:.25 D3:.25 -:.25 C#3:.25 -:.25 D3:.5 -:1.5 | "
+              "-:2 A2:.25 -:.25 D3:.25 -:1.25")
+        .play(1, lowClarinet,
+              "pp -:2 A3:.25 -:.25 G3:.25 -:1.25 | -:3 F3:.25 -:.75 | -:4 | "
+              "F3:.25 -:.25 E3:.25 -:.25 D3:.25 -:2.75")
+        .play(5, lowClarinet,
+              "p -:2 A3:.25 -:.25 G3:.25 -:.25 F3:.25 -:.25 E3:.25 -:.25 | F3:.5 -:1.5 D3:.25 "
+              "-:.25 F3:.25 -:1.25 | -:1 Bb3:.25 -:.25 A3:.25 -:.25 G3:.25 -:.25 F3:.25 -:.25 "
+              "E3:.5 -:.5 | C#3:.5 -:3.5")
+        .play(5, bassoon,
+              "pp D3:.25 -:.25 A2:.25 -:1.25 -:2 | -:2 D3:.25 -:.25 E3:.25 -:.25 F3:.5 -:.5 | "
+              "G2:.25 -:.25 Bb2:.25 -:3.25 | -:2 A2:.25 -:.25 Bb2:.25 -:.25 A2:.5 -:.5")
         .play(9, bassoon,
-              "p G3:.5 F3 E3 D3 E3:1 -:1 | F3:.5 E3 D3 C#3 D3:2 | -:1 D3:.5 F3 A3:1 G3 | "
-              "E3:.5 D3 C#3:1 -:2")
-        .play(9, lowClarinet, "pp -:4 | -:2 A3:.5 G3 F3:1 | -:4 | -:1 A3:.5 -:2.5");
+              "p G3:.25 -:.25 F3:.25 -:.25 E3:.25 -:.25 D3:.25 -:.25 E3:.5 -:1.5 | F3:.25 -:.25 "
+              "E3:.25 -:.25 D3:.25 -:.25 C#3:.25 -:.25 D3:.5 -:1.5 | -:1 D3:.25 -:.25 F3:.25 -:.25 "
+              "A3:.5 -:.5 G3:.5 -:.5 | E3:.25 -:.25 D3:.25 -:.25 C#3:.5 -:2.5")
+        .play(9, lowClarinet,
+              "pp -:2 D4:.25 -:.25 A3:.25 -:1.25 | -:2 A3:.25 -:.25 G3:.25 -:.25 F3:.5 -:.5 | "
+              "-:3 C4:.25 -:.75 | -:1 A3:.25 -:.25 E3:.25 -:.25 A2:.25 -:1.75");
     return score;
 }
 
