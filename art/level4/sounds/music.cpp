@@ -1,7 +1,10 @@
 // The music of the alchemist's house, one loop for each room, all in D minor so that any effect may fall
 // on any bar.
+#include "art/kit/random.h"
 #include "art/kit/sound/orchestra.h"
 #include "art/kit/sound/sound.h"
+
+#include <string>
 
 namespace {
 
@@ -9,7 +12,8 @@ using namespace kit::sound;
 using namespace kit::sound::orchestra;
 
 // The storm on the river windows, which are on the hall's left.
-constexpr Instrument rain{.program = 96, .volume = 46, .place = 24};
+constexpr Instrument rain{.program = 96, .volume = 80, .place = 24};
+constexpr Instrument drops{.program = 8, .volume = 62, .place = 18, .pedalled = true};
 constexpr Instrument nylonGuitar{.program = 24, .volume = 86, .place = 46};
 constexpr Instrument plucked{.program = 45, .volume = 60, .place = 80};
 constexpr Instrument organ{.program = 19, .volume = 60, .place = 64};
@@ -24,6 +28,20 @@ constexpr std::string_view held = "pp 2+3+4:4";
 /// Three phrases of four bars: where each starts, and its chords.
 using Phrases = std::initializer_list<std::pair<int, std::string_view>>;
 
+/// Drops running down the window: soft high notes of the key at random sixteenths, a few in each bar.
+std::string dropsOnGlass(int bars) {
+    constexpr const char* notes[] = {"D6", "F6", "A6", "E6", "C7", "A5", "D7"};
+    kit::Random random("window");
+    std::string line = "p";
+    for (int bar = 0; bar < bars; ++bar) {
+        for (int sixteenth = 0; sixteenth < 16; ++sixteenth)
+            line +=
+                random.chance(.22) ? std::string(" ") + random.pick(notes) + ":.25" : std::string(" -:.25");
+        line += bar + 1 < bars ? " |" : "";
+    }
+    return line;
+}
+
 /// The hall: rain runs down the glass while a cello walks slowly under the lamp.
 Score riversideHall() {
     constexpr std::string_view first = "D2 A2 D3 F3 | Bb1 F2 D3 F3 | G1 D2 Bb2 D3 | A1 E2 A2 C#3";
@@ -36,7 +54,8 @@ Score riversideHall() {
     for (const auto& [bar, chords] : Phrases{{1, first}, {5, second}, {9, third}})
         score.accompany(bar, strings, chords, held).accompany(bar, lowStrings, chords, "pp 1:4");
     for (const int bar : {1, 5, 9})
-        score.play(bar, rain, "pp A4:4 | A4 | D5 | D5");
+        score.play(bar, rain, "p A5:2 D6 | A5 D6 | A5 D6 | A5 D6");
+    score.play(1, drops, dropsOnGlass(12));
     return score;
 }
 

@@ -18,8 +18,8 @@ Wave ironOnStone() {
 /// The rock gives way: a crack runs through it, it falls apart in two, and chips skitter over the floor.
 Wave rockSplits() {
     return mix({{0, 1, split("crack", .22)},
-                {.05, .8, rock("halves", 230, .2)},
-                {.08, .7, thud(70, .25)},
+                {.05, .6, rock("halves", 330, .2)},
+                {.08, .35, thud(80, .25)},
                 {.18, .6, rock("settles", 300, .1)},
                 {.12, .6, pieces("chips", 9, .3, 1500)},
                 {.15, .25, crackle("dust", 700, swell(.1, .5)).around(2800, .8)}});
@@ -44,8 +44,8 @@ Wave orbWakes() {
     Wave hum;
     for (const double hertz : {220., 293.7, 349.2, 440., 441.3})
         hum.add(0, sine({{0, hertz * .5}, {1.6, hertz}}, glowing), 200 / (200 + hertz));
-    return mix({{0, .9, gems.normalised()},
-                {.5, .55, hum.normalised()},
+    return mix({{0, 1, gems.normalised()},
+                {.5, .3, hum.normalised()},
                 {.9, .35, glitter("clears", swell(1.4, 2.9))},
                 {.7, .25, whoosh("breath", {{0, 300}, {2, 1200}}, swell(1.2, 2.8))}});
 }
