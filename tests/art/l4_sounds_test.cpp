@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -26,14 +27,28 @@ TEST(Level4Sounds, EveryEffectTheLevelPlaysIsHeardCleanly) {
         ASSERT_NE(found, sounds.end());
         const auto* effect = std::get_if<Effect>(&found->second);
         ASSERT_TRUE(effect);
-        const Wave dry = effect->make();
-        EXPECT_LT(dry.seconds(), 4.5);
-        const Stereo heard = masterEffect(dry, effect->kind, effect->room);
+        const Stereo heard = masterEffect(effect->make(), effect->kind, effect->room);
         const double peak = std::max(heard.left.peak(), heard.right.peak());
         EXPECT_GT(peak, .03);
         EXPECT_LT(peak, .8);
         for (const Wave& side : {heard.left, heard.right})
             EXPECT_LT(std::max(std::abs(side.samples.front()), std::abs(side.samples.back())), .01);
+    }
+}
+
+// A level plays one effect at a time, so the next cue in a close-up cuts the last one off. The quickest gap
+// after each cue, in frames at 30 a second; where two cues fall a frame or so apart, the second is meant to
+// cut.
+constexpr std::pair<const char*, int> gaps[] = {
+    {"stick", 14},      {"swap", 7},     {"bag", 70},    {"rod", 21},    {"insert", 11}, {"magic", 26},
+    {"stoneattach", 9}, {"chaindr", 22}, {"portal", 25}, {"bamboo", 35}, {"coop", 5},    {"crush", 46}};
+
+TEST(Level4Sounds, EachEffectIsOverBeforeTheNextCueCutsIt) {
+    const Sources& sounds = exportsOf("VRN_4");
+    for (const auto& [name, frames] : gaps) {
+        SCOPED_TRACE(name);
+        const auto& effect = std::get<Effect>(sounds.at(std::string(name) + "_4"));
+        EXPECT_LE(effect.make().seconds(), frames / 30.);
     }
 }
 

@@ -24,24 +24,24 @@ Wave quickMove() {
 
 /// The net drops from the beam in heavy folds; its lead weights bump on the boards, the mesh spills open.
 Wave netDrops() {
-    const Curve falling{{0, 0}, {.1, 1}, {.5, .6}, {1.2, .5}, {2.2, .3}, {2.8, 0}};
+    const Curve falling{{0, 0}, {.1, 1}, {.5, .6}, {1.2, .5}, {1.9, .3}, {2.2, 0}};
     Wave weights;
     for (const auto& [at, level] : std::initializer_list<std::pair<double, double>>{
-             {.28, 1}, {.36, .7}, {.5, .8}, {.7, .5}, {.95, .55}, {1.3, .4}, {1.8, .3}, {2.3, .2}})
+             {.28, 1}, {.36, .7}, {.5, .8}, {.7, .5}, {.95, .55}, {1.25, .4}, {1.6, .3}, {1.95, .2}})
         weights.add(at, mix({{0, 1, thud(140, .07)}, {0, .6, knock(420, .04)}}), level);
     return mix({{0, .7, cloth("mesh", falling)},
                 {0, .35, whoosh("drop", {{0, 400}, {.3, 250}}, swell(.12, .35))},
                 {.22, .9, thud(75, .25)},
                 {0, .8, weights.normalised()},
-                {.4, .3, crackle("cord", 400, {{0, 0}, {.3, 1}, {2.2, 0}}).around(1600, .6)}});
+                {.4, .3, crackle("cord", 400, {{0, 0}, {.3, 1}, {1.7, 0}}).around(1600, .6)}});
 }
 
 /// The rod whips out over the water, the reel runs, and the float lands with a plop.
 Wave rodCast() {
-    return mix({{0, .8, whoosh("whip", {{0, 500}, {.18, 2600}, {.3, 900}}, swell(.14, .32))},
-                {.1, .5, ratchet("reel", 2200, {{0, 45}, {.5, 70}, {.7, 20}}, swell(.3, .75))},
-                {.78, .9, bubbles("plop", {{0, 700}, {.05, 40}}, 280, 700, swell(.01, .16))},
-                {.78, .4, noise("splash", burst(.12)).around(1300, .7)}});
+    return mix({{0, .8, whoosh("whip", {{0, 500}, {.14, 2600}, {.26, 900}}, swell(.12, .28))},
+                {.08, .5, ratchet("reel", 2200, {{0, 45}, {.25, 70}, {.4, 20}}, swell(.2, .42))},
+                {.44, .9, bubbles("plop", {{0, 700}, {.05, 40}}, 280, 700, swell(.01, .16))},
+                {.44, .4, noise("splash", burst(.12)).around(1300, .7)}});
 }
 
 /// A fish hauled up out of the river: the water breaks, drops fall, and it slaps wet on the step.
@@ -90,14 +90,14 @@ Wave doorSwings() {
 /// Light runs out of the orb along the door's seams: glass bells climb over a swelling hum, and the seal
 /// sighs away.
 Wave sealFades() {
-    const Curve rising{{0, 0}, {.8, .6}, {1.8, 1}, {2.6, .4}, {3.2, 0}};
+    const Curve rising{{0, 0}, {.25, .6}, {.5, 1}, {.7, .4}, {.82, 0}};
     Wave hum;
     for (const double hertz : {146.8, 220., 293.7, 295.1, 440.})
-        hum.add(0, sine({{0, hertz * .97}, {1.8, hertz}}, rising), 150 / (150 + hertz));
-    return mix({{0, .8, chimes("D6 A6 F6 D7 A7", .22, 1.1)},
+        hum.add(0, sine({{0, hertz * .97}, {.5, hertz}}, rising), 150 / (150 + hertz));
+    return mix({{0, .8, chimes("D6 A6 F6 D7 A7", .07, .42)},
                 {0, .5, hum.normalised()},
-                {.4, .3, glitter("seams", swell(1.5, 2.9))},
-                {1.6, .35, whoosh("seal", {{0, 1400}, {1.4, 500}}, swell(.5, 1.5))}});
+                {.1, .3, glitter("seams", swell(.25, .4))},
+                {.38, .35, whoosh("seal", {{0, 1400}, {.4, 500}}, swell(.2, .42))}});
 }
 
 const Export hallSounds{"VRN_4",

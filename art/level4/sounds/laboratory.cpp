@@ -47,12 +47,12 @@ Wave rushesUp() {
 
 /// Salt crystals ground under the pestle in a stone mortar, round and round.
 Wave saltCrushed() {
-    const Curve grinding{{0, 0}, {.1, 1}, {.4, .5}, {.6, 1}, {.9, .5}, {1.1, 1}, {1.4, .4}, {1.6, 0}};
+    const Curve grinding{{0, 0}, {.1, 1}, {.35, .5}, {.55, 1}, {.8, .5}, {1, 1}, {1.25, .4}, {1.35, 0}};
     return mix({{0, 1, crackle("crystals", 900, grinding).around(3400, .6).below(9000)},
                 {0, .6, resonate(crackle("grain", 400, grinding), {{850, 1, .03}, {1900, .5, .02}})},
                 {0, .45, rock("mortar", 340, .1)},
                 {0, .4, noise("pestle", grinding).around(700, .7)},
-                {1.6, .5, rock("tipped", 380, .06)}});
+                {1.34, .5, rock("tipped", 380, .06)}});
 }
 
 /// The elixir runs from the tap into the flask, and the full flask rises ringing into the light.

@@ -23,12 +23,12 @@ Wave sectionsSlideOut() {
                                                                    {.34, 720, .6},
                                                                    {.6, 580, .9},
                                                                    {.72, 650, .5},
-                                                                   {.95, 700, .8},
-                                                                   {1.05, 620, .4},
-                                                                   {1.25, 680, .35}})
+                                                                   {.85, 700, .8},
+                                                                   {.93, 620, .4},
+                                                                   {1.0, 680, .35}})
         clacks.add(at, cane(hertz), level);
-    return mix({{0, .6, cloth("bag", {{0, 0}, {.1, 1}, {1, .5}, {1.3, 0}})},
-                {.05, .4, scrape("out", 500, {{0, 0}, {.1, 1}, {.9, .6}, {1.1, 0}})},
+    return mix({{0, .6, cloth("bag", {{0, 0}, {.1, 1}, {.8, .5}, {1.05, 0}})},
+                {.05, .4, scrape("out", 500, {{0, 0}, {.1, 1}, {.7, .6}, {.95, 0}})},
                 {0, 1, clacks.normalised()}});
 }
 
@@ -91,10 +91,10 @@ Wave twistsApart() {
 /// One phrase of the tin bird: a bright warble from a tiny whistle, over a clockwork tick.
 Wave tinBirdSings() {
     return mix({{0, 1,
-                 sine({{0, 2800}, {.04, 3600}, {.07, 3000}, {.11, 3900}, {.15, 3300}, {.2, 4100}},
-                      {{0, 0}, {.01, 1}, {.18, .8}, {.22, 0}})},
-                {0, .3, noise("whistle", {{0, 0}, {.01, 1}, {.2, .6}, {.22, 0}}).around(3600, 2)},
-                {0, .25, pulses("clockwork", 30, .05, swell(.02, .22)).around(4500, 2)}});
+                 sine({{0, 2800}, {.03, 3600}, {.055, 3000}, {.085, 3900}, {.11, 3300}, {.14, 4100}},
+                      {{0, 0}, {.01, 1}, {.12, .8}, {.15, 0}})},
+                {0, .3, noise("whistle", {{0, 0}, {.01, 1}, {.13, .6}, {.15, 0}}).around(3600, 2)},
+                {0, .25, pulses("clockwork", 30, .05, swell(.02, .15)).around(4500, 2)}});
 }
 
 /// A small carved wooden thing set down on wood.
