@@ -94,8 +94,8 @@ Wave sealFades() {
     Wave hum;
     for (const double hertz : {146.8, 220., 293.7, 295.1, 440.})
         hum.add(0, sine({{0, hertz * .97}, {.5, hertz}}, rising), 150 / (150 + hertz));
-    return mix({{0, .8, chimes("D6 A6 F6 D7 A7", .07, .42)},
-                {0, .5, hum.normalised()},
+    return mix({{0, 1, chimes("D6 A6 F6 D7 A7", .07, .42)},
+                {0, .3, hum.normalised()},
                 {.1, .3, glitter("seams", swell(.25, .4))},
                 {.38, .35, whoosh("seal", {{0, 1400}, {.4, 500}}, swell(.2, .42))}});
 }

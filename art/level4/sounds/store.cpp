@@ -25,9 +25,11 @@ Wave rockSplits() {
                 {.15, .25, crackle("dust", 700, swell(.1, .5)).around(2800, .8)}});
 }
 
-/// Two small cabinet doors swing open on dry hinges and knock back against their stops.
+/// Two small cabinet doors swing open on dry hinges and knock back against their stops, an iron hasp
+/// rattling as they go.
 Wave cabinetOpens() {
     return mix({{0, .8, latch(1500, .03)},
+                {.02, .3, iron(540, .12)},
                 {.05, 1, creak("left", 620, {{0, 14}, {.3, 22}}, swell(.16, .36))},
                 {.12, .6, creak("right", 700, {{0, 18}, {.3, 26}}, swell(.14, .3))},
                 {.38, .6, knock(420, .06)},

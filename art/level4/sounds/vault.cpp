@@ -23,7 +23,7 @@ Wave ringOpens() {
     for (const double hertz : {73.4, 146.8, 220., 293.7, 349.2, 440., 587.3})
         chord.add(0, sine({{0, hertz * .98}, {.3, hertz}}, swell(.35, .72)), 120 / (120 + hertz));
     return mix({{0, 1, noise("air", opening).around({{0, 300}, {.35, 1100}, {.8, 700}}, 1.5).below(4000)},
-                {0, .3, thud(45, .3)},
+                {0, .2, thud(45, .3)},
                 {.05, .6, chord.normalised()},
                 {.08, .4, whoosh("through", {{0, 200}, {.5, 1600}}, swell(.3, .7))},
                 {.15, .35, noise("bright", swell(.35, .65)).around(2600, 1.2)},
