@@ -1,0 +1,243 @@
+// What the vault gives, and the elixir and the feather: the sealed jar, the wooden egg, the birdcage box,
+// the knotted root, the pouch, the mosaic casket, the dew, the silver dust, the counterweight, the salt,
+// the amber, the marigold, the elixir and the feather of fire.
+#include "art/level4/items/draw.h"
+
+#include <cmath>
+
+namespace level4::art::items {
+
+Node stonewareJar() {
+    Random random("stoneware jar");
+    // Squat and salt-glazed, its mouth capped with a dome of grey clay pressed down round the lip.
+    Node speckle;
+    for (int fleck = 0; fleck < 30; ++fleck)
+        speckle += dot(random.within({-34, -20, 68, 58}), random.between(.4, 1), "#5a4a34").opacity(.5);
+    const Path body = "M-22 -22 C-40 -16 -40 30 -28 38 L28 38 C40 30 40 -16 22 -22Z";
+    return {contactShadow({38, 8}).at(2, 40),
+            fill(body, tube(stoneware, rightwards)),
+            speckle.clipped(body),
+            line("M-38 6 C-20 12 20 12 38 6", tone(stoneware, -.4), 1.4),
+            glow({-16, -4}, {8, 16}, white, .35),
+            oval({0, -22}, {22, 6}, tone(stoneware, -.3)),
+            fill("M-24 -22 C-24 -40 24 -40 24 -22 C16 -18 -16 -18 -24 -22Z",
+                 radial({{0, "#a8a49a"}, {1, "#6a665e"}}, {{.35, .3}, .8})),
+            line("M-18 -30 L-10 -26 L-14 -22 M10 -34 L6 -28", "#4a463e", .8),
+            dot({6, -30}, 2.4, "#5a564e").opacity(.7),
+            line("M-24 -22 C-16 -17 16 -17 24 -22", "#5a564e", 1.4)};
+}
+
+Node woodenEgg() {
+    Random random("wooden egg");
+    // A turned egg of banded wood; its two halves meet at a fine seam round its waist.
+    const Path shell =
+        "M0 -40 C22 -40 32 -8 32 10 C32 30 18 40 0 40 C-18 40 -32 30 -32 10 C-32 -8 -22 -40 0 -40Z";
+    Node bands;
+    for (double y = -32; y < 40; y += 7)
+        bands += line(Path(Point{-34, y}).curveTo({0, y + 6}, {34, y}), "#6a3a1a", .8).opacity(.4);
+    return {contactShadow({28, 7}).at(2, 42),
+            fill(shell, radial({{0, "#e0a868"}, {.7, "#b87a42"}, {1, "#6a3a1a"}}, {{.36, .3}, .75})),
+            bands.clipped(shell),
+            line("M-31 4 C-16 12 16 12 31 4", "#3a1a08", 1.2),
+            line("M-31 5.4 C-16 13.4 16 13.4 31 5.4", "#e8b878", .6).opacity(.6),
+            oval({-12, -20}, {6, 10}, white).rotated(20).opacity(.35)};
+}
+
+Node birdcageBox() {
+    // A little brass cage on a deep base: domed bars, a ring on top, a tin bird on its perch inside.
+    Node bars;
+    for (double x = -24; x <= 24; x += 8)
+        bars += line(Path(Point{x, 14}).lineTo({x, -10}).curveTo({x * .8, -34}, {0, -38}), metal(brass), 1.4);
+    return {contactShadow({36, 8}).at(2, 42),
+            fill("M-28 14 L28 14 L30 36 L-30 36Z", metal(tone(brass, -.15), downwards)),
+            line("M-29 22 H29", tone(brass, -.55), 1),
+            dot({18, 29}, 2.4, "#1a1208"),
+            ovalLine({0, 14}, {28, 6}, metal(brass), 2.4),
+            line("M-12 4 H12", "#6a4a1a", 1.6),
+            fill("M-6 4 C-8 -4 -2 -10 4 -8 L10 -10 L6 -6 C8 0 4 4 -2 4Z", "#8a9aa0"),
+            dot({3, -6}, .9, black),
+            bars,
+            ovalLine({0, -38}, {5, 5}, metal(brass), 1.6),
+            ovalLine({0, -10}, {25, 5}, tone(brass, -.1), 1),
+            glint({-18, -18}, 2.8)};
+}
+
+Node knottedRoot() {
+    // Two strands of root twisted round each other like rope, with a knot in the middle and hair roots.
+    Node strands;
+    for (int strand = 0; strand < 2; ++strand) {
+        Path course = Path(Point{-46, 10.0});
+        for (int step = 1; step <= 12; ++step) {
+            const double x = -46 + step * 8, phase = (step + strand) % 2 ? -1 : 1;
+            course.lineTo({x, 10 - step * 2.4 + phase * 5});
+        }
+        strands += line(course, "#3a2412", 8);
+        strands += line(course, strand ? "#8a6a44" : "#7a5a38", 5.4);
+    }
+    return {contactShadow({48, 7}).at(0, 24), strands,
+            dot({-2, -4}, 8, radial({{0, "#9a7a50"}, {1, "#4a2e16"}})),
+            line("M-46 10 L-52 18 M-46 10 L-50 4 M48 -20 L54 -26 M48 -20 L52 -14", "#6a4a2a", .8),
+            line("M-20 4 C-16 -2 -8 -6 0 -8", "#c8a878", .8).opacity(.5)};
+}
+
+Node leatherPouch() {
+    // A soft leather pouch gathered at the bottom, its flap folded over and held by a toggle.
+    const Path bag = "M-32 -18 C-38 10 -30 34 0 36 C30 34 38 10 32 -18Z";
+    const Path flap = "M-34 -20 C-20 -28 20 -28 34 -20 C30 0 10 8 0 8 C-10 8 -30 0 -34 -20Z";
+    return {contactShadow({36, 8}).at(2, 38),
+            fill(bag, radial({{0, tone(leather, .3)}, {1, tone(leather, -.45)}}, {{.36, .3}, .8})),
+            line("M-20 20 C-10 26 10 26 20 20", tone(leather, -.5), .8).opacity(.6),
+            fill(flap, linear({{0, tone(leather, .35)}, {1, tone(leather, -.15)}}))
+                .filtered(relief({.softness = 1.6, .depth = 1.6, .shine = .4})),
+            line("M-30 -18 C-26 -2 -10 5 0 5 C10 5 26 -2 30 -18", "#e8c890", .6).dashed({2, 2}).opacity(.7),
+            rect({-3, 4, 6, 12}, tube("#d8c8a0"), 3),
+            glint({-16, -20}, 2.4)};
+}
+
+Node mosaicCasket() {
+    // A casket lying square: its lid a mosaic of fourteen glazed tiles in blues and ochres, in a brass frame.
+    const Plane top = lyingFlat(-12);
+    const Rect lid{-40, -24, 80, 48};
+    const Colour glazes[] = {"#2a5a9a", "#c8963c", "#3a8a8a", "#e8d8b0", "#8a3a2a", "#2a5a9a", "#c8963c"};
+    Node tiles;
+    for (int tile = 0; tile < 14; ++tile) {
+        const double x = -36 + (tile % 7) * 10.3, y = -20 + (tile / 7) * 20.4;
+        const Path square = top(Path(Rect{x + .6, y + .6, 9, 19}));
+        tiles += fill(square,
+                      linear({{0, tone(glazes[(tile * 3) % 7], .3)}, {1, glazes[(tile * 3) % 7]}}, {1, 1}));
+    }
+    return {contactShadow({48, 9}).at(4, 26),
+            lyingBox(lid, 20, metal(brass, {1, 1}), "#6a4428", top),
+            tiles,
+            line(segment(top({-40, 24}), top({40, 24})), tone(brass, -.4), 1).at(0, 6),
+            rect({-4, 0, 8, 8}, metal(brass), 1).at(top({0, 24}) + Point{0, 4}),
+            glow(top({-20, -10}), {20, 6}, white, .35)};
+}
+
+Node dewVial() {
+    // A slim glass vial lying tilted, two-thirds full of clear dew, stoppered with a wax-sealed cork.
+    return {contactShadow({20, 6}).at(2, 44),
+            rect({-12, -26, 24, 66},
+                 linear({{0, "#dff0f4", .5}, {.5, "#a8d0dc", .3}, {1, "#6aa0b4", .6}}, rightwards), 10),
+            rect({-10, -4, 20, 42}, linear({{0, "#9ad0e8", .7}, {1, "#4a8ab0", .8}}, rightwards), 9),
+            oval({0, -4}, {10, 2.4}, "#d8f0fa"),
+            rectLine({-12, -26, 24, 66}, "#e8f6fa", 1, 10).opacity(.7),
+            rect({-8, -40, 16, 16}, tube("#c09060"), 3),
+            oval({0, -40}, {8, 3}, "#a86a3a"),
+            line("M-7 -18 V30", white, 2).opacity(.6),
+            glint({-6, 24}, 2.4)};
+}
+
+Node silverDust() {
+    Random random("silver dust");
+    // A twist of brown paper, its top twisted shut, silver dust spilling a little from a fold.
+    Node dust;
+    for (int grain = 0; grain < 30; ++grain)
+        dust += dot(random.within({4, 24, 30, 12}), random.between(.4, 1.1), "#e0e4ea")
+                    .opacity(random.between(.5, 1));
+    return {contactShadow({34, 7}).at(4, 38),
+            fill("M-26 34 C-30 10 -20 -6 -8 -14 L8 -14 C20 -6 30 10 26 34 C10 38 -10 38 -26 34Z",
+                 radial({{0, "#d8c498"}, {1, "#8a7650"}}, {{.36, .3}, .8})),
+            line("M-14 30 C-16 12 -10 0 -4 -12 M10 30 C14 12 10 0 4 -12", "#7a6646", .7).opacity(.6),
+            fill("M-8 -14 L-14 -34 C-6 -30 6 -38 14 -34 L8 -14Z", "#c8b488"),
+            line("M-12 -28 L10 -24 M-10 -22 L8 -18", "#8a7650", .7),
+            glow({16, 30}, {16, 6}, "#f0f4ff", .6),
+            dust};
+}
+
+Node counterweight() {
+    // A squat drum of lead with an iron ring through a lug on its top.
+    return {contactShadow({36, 8}).at(2, 40),
+            disc({0, -2}, {32, 12}, 34, linear({{0, "#8a8e94"}, {.4, "#6e7278"}, {1, "#3a3e44"}}, rightwards),
+                 radial({{0, "#a0a4aa"}, {1, "#6a6e74"}}, {{.35, .3}, .8})),
+            line("M-26 20 C-14 26 14 26 26 20", "#4a4e54", .8).opacity(.6),
+            rect({-5, -12, 10, 10}, metal(iron), 2),
+            ovalLine({0, -22}, {14, 12}, "#1a1a1e", 5),
+            ovalLine({0, -22}, {14, 12}, metal("#5a5a64", {1, 1}), 3),
+            glow({-12, 4}, {6, 14}, white, .3),
+            glint({-18, -6}, 2.4)};
+}
+
+Node saltCrystal() {
+    // A cube of rock salt, its faces clouded, its edges clear and bright.
+    const Point a{-24, -14}, b{6, -26}, c{30, -12}, d{0, 0}, e{-24, 22}, f{0, 38}, g{30, 24};
+    return {contactShadow({30, 6}).at(2, 40),
+            fill(polygon({a, b, c, d}), "#f4f2ee"),
+            fill(polygon({a, d, f, e}), "#d8d4d0"),
+            fill(polygon({d, c, g, f}), "#a8a4a4"),
+            line(polygon({a, b, c, g, f, e}), "#8a8484", .8),
+            line(polyline({a, d, c}), white, 1),
+            line(segment(d, f), "#eeeae8", .8),
+            glow({-6, 12}, {10, 8}, white, .4),
+            glint({-10, -14}, 3.2)};
+}
+
+Node amberDrop() {
+    // A tear of amber, warm honey gold, a tiny fleck caught inside.
+    const Path drop =
+        "M0 -36 C10 -20 28 0 28 16 C28 32 14 40 0 40 C-14 40 -28 32 -28 16 C-28 0 -10 -20 0 -36Z";
+    return {contactShadow({24, 6}).at(2, 42),
+            glow({0, 10}, {34}, "#e8a040", .3),
+            fill(drop, radial({{0, "#ffd890"}, {.5, "#e89a30"}, {1, "#8a4a10"}}, {{.55, .65}, .6})),
+            dot({6, 18}, 1.6, "#4a2a0a").opacity(.8),
+            oval({-10, 0}, {5, 10}, white).rotated(20).opacity(.6),
+            glint({-10, -6}, 3)};
+}
+
+Node marigold() {
+    // A dried marigold head on a short stem: layers of crinkled orange petals round a dark heart.
+    Node petals;
+    for (int layer = 0; layer < 3; ++layer)
+        for (int petal = 0; petal < 12; ++petal) {
+            const double degrees = petal * 30 + layer * 12;
+            const double reach = 30 - layer * 8;
+            petals += fill("M0 0 C-5 -4 -5 -14 0 -18 C5 -14 5 -4 0 0Z",
+                           tone("#d8781a", .1 - layer * .0 + (petal % 3) * .1 - .2))
+                          .scaled(reach / 18, reach / 26)
+                          .rotated(degrees)
+                          .scaled(1, .7);
+        }
+    return {contactShadow({34, 7}).at(2, 34),
+            line("M10 14 C18 24 26 32 40 36", "#5a6a2a", 3),
+            fill("M24 30 C28 22 36 22 38 28Z", "#6a7a34"),
+            petals.at(0, -4),
+            dot({0, -4}, 6, "#6a2a0a"),
+            glint({-14, -16}, 2.4)};
+}
+
+Node elixir() {
+    // A round flask with a long neck, full of a clear golden liquid that glows a little.
+    return {glow({0, 12}, {40, 36}, "#ffd060", .35),
+            contactShadow({28, 6}).at(2, 44),
+            rect({-8, -40, 16, 30}, linear({{0, "#e8f0ee", .5}, {1, "#9ab4b0", .6}}, rightwards), 3),
+            dot({0, 14}, 30, radial({{0, "#fff0a0"}, {.5, "#f0b430"}, {1, "#a06010"}}, {{.55, .62}, .6})),
+            fill("M-30 10 C-20 4 20 4 30 10 C28 0 -28 0 -30 10Z", "#fff4c0").opacity(.6),
+            ovalLine({0, 14}, {30}, "#e8f0ee", 1.4).opacity(.7),
+            oval({-14, 0}, {6, 10}, white).rotated(30).opacity(.6),
+            rect({-9, -46, 18, 10}, tube("#c09060"), 3),
+            glint({-16, 4}, 3)};
+}
+
+Node fireFeather() {
+    // A long feather whose vanes are flame: gold at the quill, orange, and red at the ragged tips, its own
+    // light round it.
+    const std::vector<Point> spine = along({-40, 40}, {-20, 10}, {10, -20}, {36, -44}, 9);
+    Node barbs;
+    for (std::size_t index = 1; index + 1 < spine.size(); ++index) {
+        const Point at = spine[index];
+        const double reach = 6 + 14 * std::sin(3.14159 * index / (spine.size() - 1));
+        barbs += line(Path(at).curveTo(at + Point{-reach * .6, -reach * .2}, at + Point{-reach, -reach * .9}),
+                      "#ffb030", 3);
+        barbs += line(Path(at).curveTo(at + Point{reach * .5, reach * .4}, at + Point{reach, -reach * .2}),
+                      "#ff7a1a", 3);
+    }
+    const Path vane = ribbon(spine, {1, 8, 14, 18, 18, 16, 12, 7, 2});
+    return {glow({0, 0}, {56, 50}, "#ff8a20", .6),
+            glow({-4, 0}, {30}, "#ffd060", .5),
+            fill(vane, linear({{0, "#ffe890"}, {.5, "#ff9a28"}, {1, "#c82a10"}}, {1, -1})),
+            barbs.opacity(.8),
+            line(polyline(spine), "#fff4c8", 1.6),
+            line("M-40 40 L-46 48", "#e8c890", 2)};
+}
+
+} // namespace level4::art::items
