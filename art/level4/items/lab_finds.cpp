@@ -10,8 +10,7 @@ Node puzzleBox() {
     constexpr Colour wood = "#8a5a34";
     const Plane top = lyingFlat(-12);
     const Rect lid{-36, -20, 72, 40};
-    return {contactShadow({44, 9}).at(4, 26),
-            lyingBox(lid, 22, linear({{0, tone(wood, .35)}, {1, tone(wood, -.1)}}, {1, 1}), wood, top),
+    return {lyingBox(lid, 22, linear({{0, tone(wood, .35)}, {1, tone(wood, -.1)}}, {1, 1}), wood, top),
             fill(top(Path(Rect{-36, -20, 12, 40})), linear({{0, "#d8b888"}, {1, "#b8966a"}}, {1, 1})),
             fill(top(Path(Rect{24, -20, 12, 40})), linear({{0, "#d8b888"}, {1, "#b8966a"}}, {1, 1})),
             line(segment(top({-24, -20}), top({-24, 20})), "#2a180a", 1),
@@ -24,31 +23,44 @@ Node puzzleBox() {
 
 Node willowBark() {
     Random random("willow bark");
-    // A strip of bark curled on itself: the grey ridged outside, the pale ochre inside showing in the curl.
-    const Path outside =
-        "M-44 10 C-30 -4 -4 -14 24 -14 C38 -14 46 -8 46 2 C46 12 36 16 28 12 C34 6 30 -2 20 -2 "
-        "C0 -2 -24 8 -40 22Z";
-    const Path inside = "M28 12 C36 16 46 12 46 2 C44 8 36 10 30 8Z";
+    // A strip of bark rolled on itself as it dried: the grey ridged outside along its length, and at its
+    // near end the curl, the pale ochre inside showing between the turns.
+    constexpr Colour outside = "#8a8070", inside = "#d8b070";
+    const Path body = "M-44 -12 C-20 -16 10 -16 36 -14 L36 16 C10 18 -20 16 -44 14Z";
     Node ridges;
-    for (int ridge = 0; ridge < 10; ++ridge) {
-        const double y = random.between(-10, 14);
-        ridges +=
-            line(Path(Point{-40, y + 8}).curveTo({-10, y - 4}, {20, y - 10}), "#4a4038", .7).opacity(.6);
+    for (int ridge = 0; ridge < 12; ++ridge) {
+        const double y = random.between(-12, 14);
+        ridges += line(Path(Point{-44, y})
+                           .curveTo({-14, y + random.spread(2)}, {14, y + random.spread(2)},
+                                    {36, y + random.spread(1)}),
+                       tone(outside, -.45), random.between(.5, 1))
+                      .opacity(.7);
     }
-    return {contactShadow({46, 7}).at(0, 24),
-            slab(outside, "#8a8070", 4, 1.2),
-            ridges.clipped(outside),
-            fill(inside, "#d8b070"),
-            fill("M20 -2 C30 -2 34 6 28 12 C34 4 28 -1 20 -2Z", "#c89a58"),
-            glow({-10, -4}, {20, 4}, white, .25)};
+    Node cracks;
+    for (int crack = 0; crack < 5; ++crack) {
+        const Point at = random.within({-38, -10, 66, 22});
+        cracks += line(segment(at, at + Point{random.between(4, 9), random.spread(1)}), "#3a3028", .9);
+    }
+    // The open seam along the top, where the strip's free edge lies over the roll.
+    const Node seam{
+        fill("M-44 -12 C-20 -20 10 -20 36 -18 L36 -12 C10 -13 -20 -12 -44 -8Z", tone(inside, -.1)),
+        line("M-44 -8 C-20 -12 10 -13 36 -12", tone(outside, -.5), 1)};
+    return {fill(body, tube(outside, downwards)),
+            ridges.clipped(body),
+            cracks.clipped(body),
+            seam,
+            oval({36, 1}, {10, 17}, tone(inside, -.35)),
+            line("M36 1 C38 -6 44 0 40 6 C36 12 30 2 34 -8 C38 -16 48 -8 46 4 C45 12 40 18 36 18", inside, 3),
+            line("M36 1 C38 -6 44 0 40 6 C36 12 30 2 34 -8 C38 -16 48 -8 46 4 C45 12 40 18 36 18",
+                 tone(inside, -.5), .6),
+            glow({-8, -6}, {26, 4}, white, .25)};
 }
 
 Node foldedCard() {
     // A card folded in two, bound with a band of green silk tied in a flat bow.
     const Plane top = lyingFlat(-6);
     const Rect card{-34, -24, 68, 48};
-    return {contactShadow({42, 8}).at(4, 22),
-            lyingBox(card, 5, linear({{0, "#f0e4c8"}, {1, "#c8b890"}}, {1, 1}), "#b0a07a", top),
+    return {lyingBox(card, 5, linear({{0, "#f0e4c8"}, {1, "#c8b890"}}, {1, 1}), "#b0a07a", top),
             line(segment(top({-34, 22}), top({34, 22})), "#8a7a5a", .6).at(0, 2.6),
             fill(polygon({top({-6, -24}), top({6, -24}), top({6, 24}), top({-6, 24})}), "#2e7a5a"),
             line(segment(top({-4, -24}), top({-4, 24})), "#5aaa84", .8).opacity(.7),
@@ -60,7 +72,6 @@ Node foldedCard() {
 Node riverPearl() {
     // A single river pearl, not quite round, with a faint rose sheen.
     return {
-        contactShadow({20, 5}).at(2, 26),
         oval({0, 0}, {24, 22},
              radial({{0, "#ffffff"}, {.5, "#ece6dc"}, {.85, "#c8beb8"}, {1, "#9a8e8a"}}, {{.36, .32}, .7})),
         glow({8, 8}, {10, 8}, "#f0c8c8", .5), glint({-8, -8}, 4)};
@@ -69,8 +80,7 @@ Node riverPearl() {
 Node crankHandle() {
     // A bronze crank: a square socket, a bent arm and a turned wooden grip on its end.
     constexpr Colour bronze = "#a8783a";
-    return {contactShadow({44, 8}).at(2, 34),
-            line("M-30 20 L-30 -8 C-30 -18 -22 -22 -12 -22 L30 -22", tone(bronze, -.55), 9),
+    return {line("M-30 20 L-30 -8 C-30 -18 -22 -22 -12 -22 L30 -22", tone(bronze, -.55), 9),
             line("M-30 20 L-30 -8 C-30 -18 -22 -22 -12 -22 L30 -22", metal(bronze, {1, 1}), 7),
             line("M-32 18 L-32 -8 C-32 -16 -24 -20 -14 -20", tone(bronze, .6), 1.2).opacity(.6),
             rect({-38, 16, 16, 16}, metal(bronze), 2),
@@ -85,13 +95,9 @@ Node brassKnob() {
     Node thread;
     for (double x = 6; x < 40; x += 3.4)
         thread += line(segment({x, -6}, {x + 1.6, 6}), "#6a4a1a", .8);
-    return {contactShadow({40, 7}).at(2, 30),
-            rect({4, -6, 38, 12}, metal(brass, downwards), 1),
-            thread,
-            fill("M0 -10 L8 -6 L8 6 L0 10Z", tone(brass, -.3)),
-            dot({-14, 0}, 26, ball(brass)),
-            ovalLine({-14, 0}, {20}, tone(brass, -.3), 1).opacity(.6),
-            glint({-24, -10}, 4)};
+    return {rect({4, -6, 38, 12}, metal(brass, downwards), 1),         thread,
+            fill("M0 -10 L8 -6 L8 6 L0 10Z", tone(brass, -.3)),        dot({-14, 0}, 26, ball(brass)),
+            ovalLine({-14, 0}, {20}, tone(brass, -.3), 1).opacity(.6), glint({-24, -10}, 4)};
 }
 
 Node ironKey() {
@@ -102,8 +108,7 @@ Node ironKey() {
                    rect({-20, -2.6, 62, 5.2}, metal(black, downwards), 2),
                    fill("M30 2 H44 V16 H40 V11 H36 V16 H30Z", metal(black)),
                    line("M-20 -1.6 H40", "#8a8a96", .8).opacity(.7)};
-    return {contactShadow({48, 7}).at(2, 18),
-            key.filtered(relief({.softness = .8, .depth = 1.6, .shine = .6})),
+    return {key.filtered(relief({.softness = .8, .depth = 1.6, .shine = .6})),
             glow({-8, 0}, {10, 3}, "#7a4a2a", .4), glint({-44, -6}, 2.8)};
 }
 
@@ -114,8 +119,7 @@ Node recipeBook() {
     const Rect cover{-36, -28, 70, 56};
     const Point drop{0, 12};
     const Point nearLeft = top({-36, 28}), nearRight = top({34, 28}), farRight = top({34, -28});
-    return {contactShadow({46, 10}).at(4, 30),
-            fill(polygon({nearLeft, nearRight, nearRight + drop, nearLeft + drop}), "#e8dcb8"),
+    return {fill(polygon({nearLeft, nearRight, nearRight + drop, nearLeft + drop}), "#e8dcb8"),
             line(polyline({nearLeft + Point{0, 4}, nearRight + Point{0, 4}}), "#b8a880", .5),
             line(polyline({nearLeft + Point{0, 8}, nearRight + Point{0, 8}}), "#b8a880", .5),
             fill(polygon({nearRight, farRight, farRight + drop, nearRight + drop}), "#d0c4a0"),

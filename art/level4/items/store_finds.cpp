@@ -28,8 +28,7 @@ Node starBox() {
     constexpr Colour wood = "#b8885a";
     const Radii lid{44, 30};
     Node starInlay = fill(star(22, 9), "#4a2a18").scaled(1, .68).at(0, -10);
-    return {contactShadow({44, 10}).at(3, 30),
-            disc({0, -10}, lid, 22,
+    return {disc({0, -10}, lid, 22,
                  linear({{0, tone(wood, -.1)}, {.5, tone(wood, -.35)}, {1, tone(wood, -.6)}}, rightwards),
                  radial({{0, tone(wood, .3)}, {1, tone(wood, -.2)}}, {{.35, .3}, .8})),
             line("M-44 0 C-30 18 30 18 44 0", tone(wood, -.55), 1).at(0, 2),
@@ -43,14 +42,15 @@ Node starBox() {
 Node chisel() {
     // A mason's chisel lying along x: an octagonal steel bar, its head mushroomed by the hammer, a broad
     // edge.
-    const Path bar = "M-46 -5 L30 -4 L48 -9 L50 9 L30 4 L-46 5Z";
-    return {contactShadow({50, 6}).at(2, 14),
-            fill(bar, linear({{0, "#9aa0a6"}, {.35, "#d4d8dc"}, {.6, "#7a8088"}, {1, "#4a5058"}})),
-            line("M-46 -1.6 L30 -1.4", white, .8).opacity(.6),
-            line("M30 -4 L30 4", "#4a5058", .8),
-            fill("M48 -9 L50 9 L52 9 L50 -9Z", "#eef0f2"),
-            fill("M-46 -7 C-52 -8 -54 -2 -52 2 C-54 6 -50 9 -46 7Z", "#6a6e74"),
-            line("M-52 -4 L-55 -6 M-52 4 L-56 5 M-50 -7 L-52 -10", "#6a6e74", 1.2),
+    const Path bar = "M-44 -7 L24 -6.4 L46 -14 L48 14 L24 6.4 L-44 7Z";
+    return {fill(bar, linear({{0, "#9aa0a6"}, {.3, "#d4d8dc"}, {.55, "#7a8088"}, {1, "#3e444c"}})),
+            line("M-44 -2.4 L24 -2.2", white, 1).opacity(.6),
+            line("M-44 3 L24 2.8", "#3e444c", .8).opacity(.6),
+            line("M24 -6.4 L24 6.4", "#4a5058", 1),
+            fill("M46 -14 L48 14 L51 14 L49 -14Z", "#eef0f2"),
+            fill("M-44 -10 C-52 -12 -56 -4 -53 0 C-56 5 -52 12 -44 10Z", "#6a6e74"),
+            line("M-52 -6 L-56 -9 M-52 6 L-57 8 M-49 -10 L-51 -14 M-48 10 L-50 14", "#6a6e74", 1.4),
+            line("M-50 -8 C-54 -4 -54 2 -52 4", "#b8bcc0", .8).opacity(.7),
             glow({-30, 4}, {12, 3}, "#6a3a1a", .4),
             glint({38, -5}, 3)};
 }
@@ -72,8 +72,7 @@ Node gem() {
         pavilion += fill(polygon({middle + polar({40, 20}, from), middle + polar({40, 20}, to), {0, 40}}),
                          tone(gemBlue, -.5 + .18 * facet));
     }
-    return {contactShadow({30, 6}).at(2, 42),
-            fill(polygon({{-40, -6}, {40, -6}, {0, 40}}), tone(gemBlue, -.4)),
+    return {fill(polygon({{-40, -6}, {40, -6}, {0, 40}}), tone(gemBlue, -.4)),
             pavilion,
             facets,
             oval(middle, {22, 11}, linear({{0, tone(gemBlue, .55)}, {1, tone(gemBlue, .05)}}, {1, 1})),
@@ -86,8 +85,7 @@ Node paperRoll() {
     // A roll of paper lying along x, its end showing the spiral, tied round its middle with string.
     const Node body{rect({-44, -14, 84, 28}, tube(paper, downwards), 4),
                     line("M-44 -8 H38", white, 1).opacity(.4), glow({10, 8}, {30, 4}, "#8a6a3a", .3)};
-    return {contactShadow({48, 7}).at(2, 22),
-            body,
+    return {body,
             oval({40, 0}, {6, 14}, tone(paper, -.1)),
             line("M40 0 C42 -4 44 2 40 5 C36 7 34 -6 40 -9 C46 -10 46 10 40 11", tone(paper, -.5), .7),
             line("M-6 -15 C-4 -4 -4 6 -6 15", "#7a5a3a", 2),
@@ -119,8 +117,7 @@ Node windingKey() {
     const Node bow{fill(wing, metal("#b8bcc0", {1, 1})), fill(wing, metal("#a8acb0", {1, 1})).scaled(-1, 1),
                    line(wing, "#5a5e64", .8), line(wing, "#5a5e64", .8).scaled(-1, 1),
                    oval({-18, -7}, {6, 3}, white).opacity(.5)};
-    return {contactShadow({30, 6}).at(2, 36),
-            bow.at(0, -14),
+    return {bow.at(0, -14),
             rect({-4, -14, 8, 36}, metal("#9aa0a6"), 2),
             rect({-6, 18, 12, 10}, metal("#8a9098"), 1.4),
             rect({-2.4, 20, 4.8, 5}, "#1a1a1e"),
@@ -140,7 +137,6 @@ Node tinCase() {
             line(segment(from, from + Point{random.between(4, 10), random.spread(2)}), white, .4).opacity(.5);
     }
     return {
-        contactShadow({46, 8}).at(4, 22),
         lyingBox(lid, 8, linear({{0, "#d0d4d4"}, {.5, "#a0a6a8"}, {1, "#7a8084"}}, {1, 1}), "#8a9094", top),
         line(polyline({top({-40, 22}), top({40, 22}), top({40, -22})}), "#4a5054", .8).at(0, 3),
         line(top(Path(Rect{-34, -16, 68, 32})), "#6a7074", .8).opacity(.6),
@@ -163,7 +159,7 @@ Node orb() {
         sockets += dot(at, 3.2, radial({{0, tone(gemBlue, .5)}, {1, gemBlue}}));
     }
     return {
-        glow(middle, {50}, "#c8a8ff", .45), contactShadow({38, 8}).at(2, 44),
+        glow(middle, {50}, "#c8a8ff", .45),
         dot(middle, 32,
             radial({{0, "#ffffff"}, {.45, "#e8dcff"}, {.85, "#a888e0"}, {1, "#6a4aa8"}}, {{.45, .4}, .6})),
         veils, oval(middle + Point{-12, -14}, {9, 5}, white).rotated(-30).opacity(.8),

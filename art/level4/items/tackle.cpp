@@ -16,8 +16,7 @@ Node tackleTin() {
                       {random.between(1, 2.6), random.between(.6, 1.4)}, "#b8bcb4")
                      .opacity(.7);
     const Point catchAt = top({0, 24}) + Point{0, 9};
-    return {contactShadow({50, 10}).at(4, 30),
-            lyingBox(lid, 18, linear({{0, tone(tinGreen, .35)}, {1, tone(tinGreen, -.2)}}, {1, 1}), tinGreen,
+    return {lyingBox(lid, 18, linear({{0, tone(tinGreen, .35)}, {1, tone(tinGreen, -.2)}}, {1, 1}), tinGreen,
                      top),
             line(lidOutline, tone(tinGreen, .55), 1.2).opacity(.7),
             line(polyline({top({-40, 24}), top({40, 24})}), tone(tinGreen, -.6), 1).at(0, 4),
@@ -34,8 +33,7 @@ Node copperCoin() {
     Random random("copper coin");
     // Worn nearly smooth: a ghost of a head, a rim rubbed bright on its upper left.
     const Radii face{38, 30};
-    return {contactShadow({36, 8}).at(3, 16),
-            disc({0, 0}, face, 6, tone(copper, -.45),
+    return {disc({0, 0}, face, 6, tone(copper, -.45),
                  radial({{0, tone(copper, .4)}, {.7, copper}, {1, tone(copper, -.3)}}, {{.36, .32}, .75})),
             ovalLine({}, {34, 26.6}, tone(copper, -.35), 1.4).opacity(.7),
             ovalLine({-1, -1}, {34, 26.6}, tone(copper, .5), .8).opacity(.5).clipped(Rect{-40, -40, 40, 34}),
@@ -52,8 +50,7 @@ Node lineSpool() {
     Node turns;
     for (double y = -22; y <= 22; y += 3.4)
         turns += line(Path(Point{-18, y + 2}).curveTo({0, y + 4}, {20, y - 2}), "#7a7260", .8).opacity(.6);
-    return {contactShadow({44, 8}).at(4, 34),
-            oval({24, -6}, {11, 31}, tone(oak, -.5)),
+    return {oval({24, -6}, {11, 31}, tone(oak, -.5)),
             rect({-22, -26, 46, 44}, tube("#d8d2bc", downwards), 8),
             turns.clipped(Rect{-22, -26, 46, 44}),
             glow({-4, -16}, {18, 6}, white, .4),
@@ -73,8 +70,7 @@ Node foldingKnife() {
     Node pits;
     for (int pit = 0; pit < 18; ++pit)
         pits += dot(random.within({-46, -7, 50, 13}), random.between(.3, .7), tone(bone, -.5)).opacity(.6);
-    return {contactShadow({50, 6}).at(2, 14),
-            slab(blade, "#b8bcc0", 2, .8),
+    return {slab(blade, "#b8bcc0", 2, .8),
             fill(blade, linear({{0, white, .45}, {.5, white, 0}, {1, black, .2}}, downwards)),
             line("M8 -4 L48 -7.4", white, .8).opacity(.8),
             slab(handle, bone, 3, 1.4),
@@ -100,8 +96,7 @@ Node rodBag() {
         lacing += line(segment({x, -8}, {x + 5, 8}), leather, 1.4);
         lacing += line(segment({x, 8}, {x + 5, -8}), tone(leather, .3), 1.4);
     }
-    return {contactShadow({52, 8}).at(0, 18), fill(body, tube(canvas, downwards)), weave.clipped(body),
-            glow({-10, 8}, {30, 4}, "#5a4a2a", .3),
+    return {fill(body, tube(canvas, downwards)), weave.clipped(body), glow({-10, 8}, {30, 4}, "#5a4a2a", .3),
             line("M-50 -4 C-20 -6 10 -7 40 -8", white, 1.4).opacity(.35),
             // a leather cap on the closed end
             fill("M-50 -10 C-54 -10 -54 10 -50 10 L-40 11 L-40 -11Z", tube(leather, downwards)),
@@ -117,8 +112,7 @@ Node hookInCork() {
     Node pores;
     for (int pore = 0; pore < 26; ++pore)
         pores += dot(random.within({-28, -6, 52, 34}), random.between(.4, 1.2), tone(cork, -.55)).opacity(.7);
-    return {contactShadow({36, 8}).at(2, 30),
-            rect({-28, -6, 52, 34}, tube(cork, downwards), 3),
+    return {rect({-28, -6, 52, 34}, tube(cork, downwards), 3),
             pores.clipped(Rect{-28, -6, 52, 34}),
             oval({24, 11}, {6, 17}, tone(cork, -.2)),
             ovalLine({24, 11}, {6, 17}, tone(cork, -.5), .8),
@@ -141,7 +135,7 @@ Node fishingRod() {
     Node rings;
     for (double x : {-14.0, 10.0, 32.0, 48.0})
         rings += ovalLine({x, -5}, {1.8, 2.4}, "#8a9098", .8);
-    return {contactShadow({54, 5}).at(0, 12), fill(cane, tube(bamboo, downwards)), joints,
+    return {fill(cane, tube(bamboo, downwards)), joints,
             rect({-52, -4.4, 16, 8.8}, tube("#5a3a22", downwards), 3),
             line("M-52 -1 H-36", "#c8a878", .6).dashed({1.4, 1.2}), rings,
             line("M-22 -6 L-14 -5.6 L10 -5.2 L32 -4.6 L48 -4 L53 -3", "#e8e4d8", .6),
@@ -163,8 +157,7 @@ Node silverFish() {
             scales +=
                 line(Path(Point{x, y - 2}).curveTo({x + 2.4, y}, {x, y + 2}), tone(silverScale, -.35), .5)
                     .opacity(.5);
-    return {contactShadow({48, 6}).at(2, 22),
-            fill(tail, linear({{0, "#6a7680"}, {1, "#aab4bc"}})),
+    return {fill(tail, linear({{0, "#6a7680"}, {1, "#aab4bc"}})),
             line("M38 0 L50 -10 M38 0 L50 10 M38 0 L51 0", "#5a666e", .5).opacity(.6),
             fill(body, linear({{0, "#4a5a66"}, {.45, silverScale}, {.8, "#eef0ea"}, {1, "#c8ccc4"}})),
             scales.clipped(body),
@@ -189,8 +182,7 @@ Node catKey() {
                    fill("M33 3 H38 V10 H35 V7 H33Z", metal(brass)),
                    line("M0 -2 H36", tone(brass, .6), .8).opacity(.7)};
     const Path ribbon = "M-14 -4 C-28 -30 -50 -24 -44 -6 C-40 6 -24 4 -14 2";
-    return {contactShadow({40, 8}).at(4, 16),
-            line(ribbon, "#6a1418", 4.6),
+    return {line(ribbon, "#6a1418", 4.6),
             line(ribbon, "#a82a2e", 3),
             line("M-44 -6 C-48 6 -46 16 -40 24", "#a82a2e", 3),
             line("M-40 24 L-42 28 M-40 24 L-38 29 M-40 24 L-40 30", "#a82a2e", .8),
@@ -206,8 +198,7 @@ Node fishingReel() {
     for (double degrees : {0.0, 60.0, 120.0, 180.0, 240.0, 300.0})
         spokes += line(segment(middle + polar({8, 9}, degrees), middle + polar({26, 30}, degrees)),
                        tone(brass, -.3), 2.4);
-    return {contactShadow({36, 7}).at(4, 38),
-            rect({-14, 26, 28, 8}, metal(tone(brass, -.2), downwards), 2),
+    return {rect({-14, 26, 28, 8}, metal(tone(brass, -.2), downwards), 2),
             rect({-4, 18, 8, 10}, metal(brass), 1),
             oval(middle + Point{5, 2}, {31, 33}, tone(brass, -.55)),
             oval(middle, {31, 33}, metal(brass, {1, 1})),

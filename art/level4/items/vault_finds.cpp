@@ -14,8 +14,7 @@ Node stonewareJar() {
     for (int fleck = 0; fleck < 30; ++fleck)
         speckle += dot(random.within({-34, -20, 68, 58}), random.between(.4, 1), "#5a4a34").opacity(.5);
     const Path body = "M-22 -22 C-40 -16 -40 30 -28 38 L28 38 C40 30 40 -16 22 -22Z";
-    return {contactShadow({38, 8}).at(2, 40),
-            fill(body, tube(stoneware, rightwards)),
+    return {fill(body, tube(stoneware, rightwards)),
             speckle.clipped(body),
             line("M-38 6 C-20 12 20 12 38 6", tone(stoneware, -.4), 1.4),
             glow({-16, -4}, {8, 16}, white, .35),
@@ -35,10 +34,8 @@ Node woodenEgg() {
     Node bands;
     for (double y = -32; y < 40; y += 7)
         bands += line(Path(Point{-34, y}).curveTo({0, y + 6}, {34, y}), "#6a3a1a", .8).opacity(.4);
-    return {contactShadow({28, 7}).at(2, 42),
-            fill(shell, radial({{0, "#e0a868"}, {.7, "#b87a42"}, {1, "#6a3a1a"}}, {{.36, .3}, .75})),
-            bands.clipped(shell),
-            line("M-31 4 C-16 12 16 12 31 4", "#3a1a08", 1.2),
+    return {fill(shell, radial({{0, "#e0a868"}, {.7, "#b87a42"}, {1, "#6a3a1a"}}, {{.36, .3}, .75})),
+            bands.clipped(shell), line("M-31 4 C-16 12 16 12 31 4", "#3a1a08", 1.2),
             line("M-31 5.4 C-16 13.4 16 13.4 31 5.4", "#e8b878", .6).opacity(.6),
             oval({-12, -20}, {6, 10}, white).rotated(20).opacity(.35)};
 }
@@ -48,8 +45,7 @@ Node birdcageBox() {
     Node bars;
     for (double x = -24; x <= 24; x += 8)
         bars += line(Path(Point{x, 14}).lineTo({x, -10}).curveTo({x * .8, -34}, {0, -38}), metal(brass), 1.4);
-    return {contactShadow({36, 8}).at(2, 42),
-            fill("M-28 14 L28 14 L30 36 L-30 36Z", metal(tone(brass, -.15), downwards)),
+    return {fill("M-28 14 L28 14 L30 36 L-30 36Z", metal(tone(brass, -.15), downwards)),
             line("M-29 22 H29", tone(brass, -.55), 1),
             dot({18, 29}, 2.4, "#1a1208"),
             ovalLine({0, 14}, {28, 6}, metal(brass), 2.4),
@@ -71,11 +67,11 @@ Node knottedRoot() {
             const double x = -46 + step * 8, phase = (step + strand) % 2 ? -1 : 1;
             course.lineTo({x, 10 - step * 2.4 + phase * 5});
         }
-        strands += line(course, "#3a2412", 8);
-        strands += line(course, strand ? "#8a6a44" : "#7a5a38", 5.4);
+        strands += line(course, "#3a2412", 12);
+        strands += line(course, strand ? "#8a6a44" : "#7a5a38", 8.4);
+        strands += line(course, "#c8a878", 1.4).at(-1, -2.4).opacity(.5);
     }
-    return {contactShadow({48, 7}).at(0, 24), strands,
-            dot({-2, -4}, 8, radial({{0, "#9a7a50"}, {1, "#4a2e16"}})),
+    return {strands, dot({-2, -4}, 8, radial({{0, "#9a7a50"}, {1, "#4a2e16"}})),
             line("M-46 10 L-52 18 M-46 10 L-50 4 M48 -20 L54 -26 M48 -20 L52 -14", "#6a4a2a", .8),
             line("M-20 4 C-16 -2 -8 -6 0 -8", "#c8a878", .8).opacity(.5)};
 }
@@ -84,8 +80,7 @@ Node leatherPouch() {
     // A soft leather pouch gathered at the bottom, its flap folded over and held by a toggle.
     const Path bag = "M-32 -18 C-38 10 -30 34 0 36 C30 34 38 10 32 -18Z";
     const Path flap = "M-34 -20 C-20 -28 20 -28 34 -20 C30 0 10 8 0 8 C-10 8 -30 0 -34 -20Z";
-    return {contactShadow({36, 8}).at(2, 38),
-            fill(bag, radial({{0, tone(leather, .3)}, {1, tone(leather, -.45)}}, {{.36, .3}, .8})),
+    return {fill(bag, radial({{0, tone(leather, .3)}, {1, tone(leather, -.45)}}, {{.36, .3}, .8})),
             line("M-20 20 C-10 26 10 26 20 20", tone(leather, -.5), .8).opacity(.6),
             fill(flap, linear({{0, tone(leather, .35)}, {1, tone(leather, -.15)}}))
                 .filtered(relief({.softness = 1.6, .depth = 1.6, .shine = .4})),
@@ -106,9 +101,7 @@ Node mosaicCasket() {
         tiles += fill(square,
                       linear({{0, tone(glazes[(tile * 3) % 7], .3)}, {1, glazes[(tile * 3) % 7]}}, {1, 1}));
     }
-    return {contactShadow({48, 9}).at(4, 26),
-            lyingBox(lid, 20, metal(brass, {1, 1}), "#6a4428", top),
-            tiles,
+    return {lyingBox(lid, 20, metal(brass, {1, 1}), "#6a4428", top), tiles,
             line(segment(top({-40, 24}), top({40, 24})), tone(brass, -.4), 1).at(0, 6),
             rect({-4, 0, 8, 8}, metal(brass), 1).at(top({0, 24}) + Point{0, 4}),
             glow(top({-20, -10}), {20, 6}, white, .35)};
@@ -116,8 +109,7 @@ Node mosaicCasket() {
 
 Node dewVial() {
     // A slim glass vial lying tilted, two-thirds full of clear dew, stoppered with a wax-sealed cork.
-    return {contactShadow({20, 6}).at(2, 44),
-            rect({-12, -26, 24, 66},
+    return {rect({-12, -26, 24, 66},
                  linear({{0, "#dff0f4", .5}, {.5, "#a8d0dc", .3}, {1, "#6aa0b4", .6}}, rightwards), 10),
             rect({-10, -4, 20, 42}, linear({{0, "#9ad0e8", .7}, {1, "#4a8ab0", .8}}, rightwards), 9),
             oval({0, -4}, {10, 2.4}, "#d8f0fa"),
@@ -135,8 +127,7 @@ Node silverDust() {
     for (int grain = 0; grain < 30; ++grain)
         dust += dot(random.within({4, 24, 30, 12}), random.between(.4, 1.1), "#e0e4ea")
                     .opacity(random.between(.5, 1));
-    return {contactShadow({34, 7}).at(4, 38),
-            fill("M-26 34 C-30 10 -20 -6 -8 -14 L8 -14 C20 -6 30 10 26 34 C10 38 -10 38 -26 34Z",
+    return {fill("M-26 34 C-30 10 -20 -6 -8 -14 L8 -14 C20 -6 30 10 26 34 C10 38 -10 38 -26 34Z",
                  radial({{0, "#d8c498"}, {1, "#8a7650"}}, {{.36, .3}, .8})),
             line("M-14 30 C-16 12 -10 0 -4 -12 M10 30 C14 12 10 0 4 -12", "#7a6646", .7).opacity(.6),
             fill("M-8 -14 L-14 -34 C-6 -30 6 -38 14 -34 L8 -14Z", "#c8b488"),
@@ -147,8 +138,7 @@ Node silverDust() {
 
 Node counterweight() {
     // A squat drum of lead with an iron ring through a lug on its top.
-    return {contactShadow({36, 8}).at(2, 40),
-            disc({0, -2}, {32, 12}, 34, linear({{0, "#8a8e94"}, {.4, "#6e7278"}, {1, "#3a3e44"}}, rightwards),
+    return {disc({0, -2}, {32, 12}, 34, linear({{0, "#8a8e94"}, {.4, "#6e7278"}, {1, "#3a3e44"}}, rightwards),
                  radial({{0, "#a0a4aa"}, {1, "#6a6e74"}}, {{.35, .3}, .8})),
             line("M-26 20 C-14 26 14 26 26 20", "#4a4e54", .8).opacity(.6),
             rect({-5, -12, 10, 10}, metal(iron), 2),
@@ -159,28 +149,32 @@ Node counterweight() {
 }
 
 Node saltCrystal() {
-    // A cube of rock salt, its faces clouded, its edges clear and bright.
-    const Point a{-24, -14}, b{6, -26}, c{30, -12}, d{0, 0}, e{-24, 22}, f{0, 38}, g{30, 24};
-    return {contactShadow({30, 6}).at(2, 40),
-            fill(polygon({a, b, c, d}), "#f4f2ee"),
-            fill(polygon({a, d, f, e}), "#d8d4d0"),
-            fill(polygon({d, c, g, f}), "#a8a4a4"),
-            line(polygon({a, b, c, g, f, e}), "#8a8484", .8),
-            line(polyline({a, d, c}), white, 1),
-            line(segment(d, f), "#eeeae8", .8),
-            glow({-6, 12}, {10, 8}, white, .4),
-            glint({-10, -14}, 3.2)};
+    Random random("salt crystal");
+    // A lump of rock salt broken from the bed: uneven faces, clouded white inside, its edges clear.
+    const Point a{-28, -10}, b{2, -30}, c{32, -14}, d{2, 2}, e{-26, 24}, f{4, 38}, g{28, 22};
+    Node cloud;
+    for (int patch = 0; patch < 8; ++patch)
+        cloud += glow(random.within({-22, -20, 46, 50}), {random.between(4, 9), random.between(3, 6)},
+                      random.chance(.5) ? white : Colour("#c8c0c4"), .5);
+    const Path outline = polygon({a, b, c, g, f, e});
+    return {fill(polygon({a, b, c, d}), linear({{0, "#fbf8f2"}, {1, "#dcd8d4"}}, {1, 1})),
+            fill(polygon({a, d, f, e}), linear({{0, "#e0dcd8"}, {1, "#bab4b4"}})),
+            fill(polygon({d, c, g, f}), linear({{0, "#b4aeb0"}, {1, "#8a8488"}})),
+            cloud.clipped(outline).opacity(.6),
+            line("M-10 -8 L6 -18 M10 12 L20 4 M-16 14 L-6 26", "#8a8488", .6).opacity(.6),
+            line(outline, "#7a7478", .9),
+            line(polyline({a, d, c}), white, 1.2),
+            line(segment(d, f), "#f4f0ee", 1),
+            glint({-12, -14}, 3.4)};
 }
 
 Node amberDrop() {
     // A tear of amber, warm honey gold, a tiny fleck caught inside.
     const Path drop =
         "M0 -36 C10 -20 28 0 28 16 C28 32 14 40 0 40 C-14 40 -28 32 -28 16 C-28 0 -10 -20 0 -36Z";
-    return {contactShadow({24, 6}).at(2, 42),
-            glow({0, 10}, {34}, "#e8a040", .3),
+    return {glow({0, 10}, {34}, "#e8a040", .3),
             fill(drop, radial({{0, "#ffd890"}, {.5, "#e89a30"}, {1, "#8a4a10"}}, {{.55, .65}, .6})),
-            dot({6, 18}, 1.6, "#4a2a0a").opacity(.8),
-            oval({-10, 0}, {5, 10}, white).rotated(20).opacity(.6),
+            dot({6, 18}, 1.6, "#4a2a0a").opacity(.8), oval({-10, 0}, {5, 10}, white).rotated(20).opacity(.6),
             glint({-10, -6}, 3)};
 }
 
@@ -193,22 +187,18 @@ Node marigold() {
             const double reach = 30 - layer * 8;
             petals += fill("M0 0 C-5 -4 -5 -14 0 -18 C5 -14 5 -4 0 0Z",
                            tone("#d8781a", .1 - layer * .0 + (petal % 3) * .1 - .2))
-                          .scaled(reach / 18, reach / 26)
+                          .scaled(reach / 14, reach / 20)
                           .rotated(degrees)
                           .scaled(1, .7);
         }
-    return {contactShadow({34, 7}).at(2, 34),
-            line("M10 14 C18 24 26 32 40 36", "#5a6a2a", 3),
-            fill("M24 30 C28 22 36 22 38 28Z", "#6a7a34"),
-            petals.at(0, -4),
-            dot({0, -4}, 6, "#6a2a0a"),
+    return {line("M10 14 C18 24 26 32 40 36", "#5a6a2a", 3), fill("M24 30 C28 22 36 22 38 28Z", "#6a7a34"),
+            petals.at(0, -4), dot({0, -4}, 8, radial({{0, "#8a4a10"}, {1, "#4a1a06"}})),
             glint({-14, -16}, 2.4)};
 }
 
 Node elixir() {
     // A round flask with a long neck, full of a clear golden liquid that glows a little.
     return {glow({0, 12}, {40, 36}, "#ffd060", .35),
-            contactShadow({28, 6}).at(2, 44),
             rect({-8, -40, 16, 30}, linear({{0, "#e8f0ee", .5}, {1, "#9ab4b0", .6}}, rightwards), 3),
             dot({0, 14}, 30, radial({{0, "#fff0a0"}, {.5, "#f0b430"}, {1, "#a06010"}}, {{.55, .62}, .6})),
             fill("M-30 10 C-20 4 20 4 30 10 C28 0 -28 0 -30 10Z", "#fff4c0").opacity(.6),
