@@ -14,11 +14,13 @@ Path star(double outer, double inner) {
 
 /// Enamel over a brass back: the token's own colour, a brass edge and a gloss on its upper left.
 Node enamel(const Path& outline, Colour colour) {
-    return {fill(outline, tone(brass, -.55)).at(1.6, 4), fill(outline, metal(brass, {1, 1})).at(.6, 1.8),
+    return {fill(outline, tone(brass, -.6)).at(1.6, 3.6),
+            line(outline, tone(brass, -.6), 6.4).at(1.6, 3.6),
+            line(outline, metal(brass, {1, 1}), 6),
             fill(outline,
-                 radial({{0, tone(colour, .35)}, {.8, colour}, {1, tone(colour, -.35)}}, {{.35, .3}, .8}))
-                .scaled(.9),
-            line(outline, tone(brass, .4), .9).scaled(.9).opacity(.7)};
+                 radial({{0, tone(colour, .35)}, {.8, colour}, {1, tone(colour, -.35)}}, {{.35, .3}, .8})),
+            line(outline, tone(colour, -.5), .8),
+            line(outline, tone(brass, .5), .8).at(-1.4, -1.6).opacity(.6)};
 }
 
 } // namespace
@@ -49,7 +51,7 @@ Node chisel() {
             line("M24 -6.4 L24 6.4", "#4a5058", 1),
             fill("M46 -14 L48 14 L51 14 L49 -14Z", "#eef0f2"),
             fill("M-44 -10 C-52 -12 -56 -4 -53 0 C-56 5 -52 12 -44 10Z", "#6a6e74"),
-            line("M-52 -6 L-56 -9 M-52 6 L-57 8 M-49 -10 L-51 -14 M-48 10 L-50 14", "#6a6e74", 1.4),
+            line("M-52 -6 L-54 -8 M-52 6 L-54 8", "#6a6e74", 1.4),
             line("M-50 -8 C-54 -4 -54 2 -52 4", "#b8bcc0", .8).opacity(.7),
             glow({-30, 4}, {12, 3}, "#6a3a1a", .4),
             glint({38, -5}, 3)};

@@ -112,23 +112,22 @@ Node hookInCork() {
     Node pores;
     for (int pore = 0; pore < 26; ++pore)
         pores += dot(random.within({-28, -6, 52, 34}), random.between(.4, 1.2), tone(cork, -.55)).opacity(.7);
-    return {rect({-28, -6, 52, 34}, tube(cork, downwards), 3),
-            pores.clipped(Rect{-28, -6, 52, 34}),
-            oval({24, 11}, {6, 17}, tone(cork, -.2)),
-            ovalLine({24, 11}, {6, 17}, tone(cork, -.5), .8),
-            line("M-2 -6 C-2 10 8 16 18 8 C20 6 22 2 20 -2", "#5a5e66", 2.4).clipped(Rect{-50, -50, 100, 44}),
-            line("M2 -8 C4 -24 6 -30 4 -38", "#8a9098", 2.4),
-            line("M4 -38 C2 -44 -6 -44 -6 -36 C-6 -32 -2 -30 2 -32", "#8a9098", 2),
-            line("M2 -8 C4 -24 6 -30 4 -38", white, .7).opacity(.7),
-            dot({-6, -7}, 3, "#3a2a18").opacity(.7),
-            glint({-18, 0}, 2.4)};
+    return {rect({-28, -6, 52, 34}, tube(cork, downwards), 3), pores.clipped(Rect{-28, -6, 52, 34}),
+            oval({24, 11}, {6, 17}, tone(cork, -.2)), ovalLine({24, 11}, {6, 17}, tone(cork, -.5), .8),
+            // The point is buried in the cork; the bend rises out of it and the shank runs up to the eye.
+            dot({-8, -5}, 2.4, "#3a2a18").opacity(.7),
+            line("M-8 -5 C-12 -20 2 -28 8 -20 L18 -38", "#4a4e56", 3),
+            line("M-8 -5 C-12 -20 2 -28 8 -20 L18 -38", "#a8aeb6", 1.8),
+            line("M-9 -12 C-8 -20 0 -24 5 -21", white, .7).opacity(.8),
+            ovalLine({20, -42}, {3.4, 4.2}, "#4a4e56", 2.6), ovalLine({20, -42}, {3.4, 4.2}, "#a8aeb6", 1.4),
+            line("M-8 -7 L-4 -11", "#a8aeb6", 1.4), glint({-18, 0}, 2.4)};
 }
 
 Node fishingRod() {
     // The finished rod lying from lower left to upper right before `item` turns it: three bamboo sections
     // pushed home, rings along it with the line run through, the reel clipped near the butt and the hook
     // tied on at the tip.
-    const Path cane = "M-52 -3.4 L52 -1 L52 1 L-52 3.4Z";
+    const Path cane = "M-52 -4.6 L52 -1.4 L52 1.4 L-52 4.6Z";
     Node joints;
     for (double x : {-30.0, -4.0, 24.0})
         joints += rect({x, -3.6, 3, 7.2}, tube(tone(bamboo, -.35), downwards), 1.4);
@@ -141,8 +140,9 @@ Node fishingRod() {
             line("M-22 -6 L-14 -5.6 L10 -5.2 L32 -4.6 L48 -4 L53 -3", "#e8e4d8", .6),
             line("M53 -3 C54 4 54 10 52 14", "#e8e4d8", .5), line("M52 14 C52 18 56 18 56 15", "#8a9098", 1),
             // the reel under the butt
-            disc({-26, 8}, {7, 7}, 3, tone(brass, -.4), metal(brass)), dot({-26, 8}, 1.6, tone(brass, -.6)),
-            line("M-22 10 L-19 13", tone(brass, -.3), 1.4), line("M-50 -2.6 L50 -.6", white, .6).opacity(.5)};
+            disc({-26, 10}, {9.5, 9.5}, 4, tone(brass, -.4), metal(brass)),
+            dot({-26, 10}, 2, tone(brass, -.6)), line("M-22 10 L-19 13", tone(brass, -.3), 1.4),
+            line("M-50 -2.6 L50 -.6", white, .6).opacity(.5)};
 }
 
 Node silverFish() {

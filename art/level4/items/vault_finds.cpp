@@ -59,21 +59,41 @@ Node birdcageBox() {
 }
 
 Node knottedRoot() {
-    // Two strands of root twisted round each other like rope, with a knot in the middle and hair roots.
-    Node strands;
-    for (int strand = 0; strand < 2; ++strand) {
-        Path course = Path(Point{-46, 10.0});
-        for (int step = 1; step <= 12; ++step) {
-            const double x = -46 + step * 8, phase = (step + strand) % 2 ? -1 : 1;
-            course.lineTo({x, 10 - step * 2.4 + phase * 5});
-        }
-        strands += line(course, "#3a2412", 12);
-        strands += line(course, strand ? "#8a6a44" : "#7a5a38", 8.4);
-        strands += line(course, "#c8a878", 1.4).at(-1, -2.4).opacity(.5);
+    Random random("knotted root");
+    // Strands of root twisted round each other like rope: slanting lobes along a wavering line, a knot
+    // tied in the middle, the ends thinning into hair roots.
+    constexpr Colour rootBrown = "#7a5a38";
+    const std::vector<Point> spine = along({-46, 16}, {-20, 8}, {14, -4}, {46, -16}, 15);
+    Node lobes;
+    for (std::size_t index = 0; index < spine.size(); ++index) {
+        const double share = double(index) / (spine.size() - 1);
+        const double thickness = 7 + 6 * std::sin(3.14159 * (.15 + .7 * share));
+        const Colour colour = index % 2 ? tone(rootBrown, .15) : tone(rootBrown, -.1);
+        lobes +=
+            Node{oval({}, {thickness * .9, thickness * .5}, tone(rootBrown, -.6)).at(.8, 1.2),
+                 oval({}, {thickness * .9, thickness * .5},
+                      radial({{0, tone(colour, .35)}, {1, tone(colour, -.3)}}, {{.35, .3}, .8})),
+                 line(Path(Point{-thickness * .6, -1}).curveTo({0, -thickness * .45}, {thickness * .6, -1}),
+                      tone(rootBrown, .5), .6)
+                     .opacity(.6)}
+                .rotated(-60)
+                .at(spine[index]);
     }
-    return {strands, dot({-2, -4}, 8, radial({{0, "#9a7a50"}, {1, "#4a2e16"}})),
-            line("M-46 10 L-52 18 M-46 10 L-50 4 M48 -20 L54 -26 M48 -20 L52 -14", "#6a4a2a", .8),
-            line("M-20 4 C-16 -2 -8 -6 0 -8", "#c8a878", .8).opacity(.5)};
+    Node hairs;
+    for (Point end : {spine.front(), spine.back()})
+        for (int hair = 0; hair < 4; ++hair) {
+            const Point tip = end + Point{random.spread(9), random.spread(9)};
+            hairs +=
+                line(Path(end).curveTo(between(end, tip) + Point{random.spread(3), 0}, tip), "#5a3e22", .7);
+        }
+    const Point knot = spine[7];
+    return {
+        hairs, lobes,
+        oval(knot, {11, 9}, radial({{0, "#a07e52"}, {.7, rootBrown}, {1, "#3a2412"}}, {{.35, .3}, .8})),
+        line(Path(knot + Point{-8, 4}).curveTo(knot + Point{-4, -8}, knot + Point{6, -8}, knot + Point{9, 2}),
+             "#3a2412", 1.2),
+        line(Path(knot + Point{-6, -3}).curveTo(knot + Point{-2, -7}, knot + Point{3, -7}), "#d0b080", .8)
+            .opacity(.7)};
 }
 
 Node leatherPouch() {
@@ -209,25 +229,40 @@ Node elixir() {
 }
 
 Node fireFeather() {
-    // A long feather whose vanes are flame: gold at the quill, orange, and red at the ragged tips, its own
-    // light round it.
-    const std::vector<Point> spine = along({-40, 40}, {-20, 10}, {10, -20}, {36, -44}, 9);
-    Node barbs;
-    for (std::size_t index = 1; index + 1 < spine.size(); ++index) {
-        const Point at = spine[index];
-        const double reach = 6 + 14 * std::sin(3.14159 * index / (spine.size() - 1));
-        barbs += line(Path(at).curveTo(at + Point{-reach * .6, -reach * .2}, at + Point{-reach, -reach * .9}),
-                      "#ffb030", 3);
-        barbs += line(Path(at).curveTo(at + Point{reach * .5, reach * .4}, at + Point{reach, -reach * .2}),
-                      "#ff7a1a", 3);
+    // A long feather whose vanes are flame: white-gold along the quill, orange, and red at the edges, which
+    // lick up towards the tip in tongues. Its own light round it.
+    constexpr int count = 17;
+    const std::vector<Point> spine = along({-38, 42}, {-22, 12}, {6, -18}, {38, -46}, count);
+    std::vector<double> outer, inner;
+    for (int index = 0; index < count; ++index) {
+        const double share = double(index) / (count - 1);
+        const double body = 3 + 20 * std::sin(3.14159 * std::pow(share, .8));
+        const bool tongue = index % 2 == 1 && index > 1 && index < count - 1;
+        outer.push_back(index == 0 ? 1 : body * (tongue ? 1.25 : .92));
+        inner.push_back(index == 0 ? .6 : body * .5);
     }
-    const Path vane = ribbon(spine, {1, 8, 14, 18, 18, 16, 12, 7, 2});
-    return {glow({0, 0}, {56, 50}, "#ff8a20", .6),
-            glow({-4, 0}, {30}, "#ffd060", .5),
-            fill(vane, linear({{0, "#ffe890"}, {.5, "#ff9a28"}, {1, "#c82a10"}}, {1, -1})),
-            barbs.opacity(.8),
-            line(polyline(spine), "#fff4c8", 1.6),
-            line("M-40 40 L-46 48", "#e8c890", 2)};
+    Node barbs;
+    for (int index = 2; index + 2 < count; ++index) {
+        const Point at = spine[index], heading = spine[index + 1] - spine[index - 1];
+        const double length = distance(spine[index + 1], spine[index - 1]);
+        const Point along{heading.x / length, heading.y / length}, normal{-along.y, along.x};
+        const double reach = outer[index] * .85;
+        for (double side : {-1.0, 1.0})
+            barbs += line(Path(at).curveTo(at + normal * (side * reach * .5) + along * (reach * .2),
+                                           at + normal * (side * reach) + along * (reach * .7)),
+                          "#ffe8a0", .7)
+                         .opacity(.55);
+    }
+    const Path flameVane = ribbon(spine, outer), coreVane = ribbon(spine, inner);
+    return {glow({0, -2}, {58, 54}, "#ff9a30", .55),
+            glow({-2, -2}, {32}, "#ffe080", .45),
+            fill(flameVane, linear({{0, "#ffd050"}, {.55, "#ff7a1a"}, {1, "#c8281a"}}, {1, -1})),
+            line(flameVane, "#ffb040", .8).opacity(.6),
+            fill(coreVane, linear({{0, "#fffbe0"}, {.6, "#ffd060"}, {1, "#ff9a28"}}, {1, -1})),
+            barbs,
+            line(polyline(spine), "#fffcea", 1.8),
+            line("M-38 42 L-45 51", "#e8c890", 2.4),
+            glint({-12, 6}, 3.4)};
 }
 
 } // namespace level4::art::items
