@@ -110,7 +110,7 @@ Node triangleToken() {
 }
 
 Node discToken() {
-    return enamel(ring({0, 0}, {30}), "#d8a028");
+    return enamel(ring({0, 0}, {30}), "#7a3a9a");
 }
 
 Node windingKey() {

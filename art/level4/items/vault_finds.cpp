@@ -206,7 +206,7 @@ Node marigold() {
             const double degrees = petal * 30 + layer * 12;
             const double reach = 30 - layer * 8;
             petals += fill("M0 0 C-5 -4 -5 -14 0 -18 C5 -14 5 -4 0 0Z",
-                           tone("#d8781a", .1 - layer * .0 + (petal % 3) * .1 - .2))
+                           tone("#c4701e", .1 - layer * .0 + (petal % 3) * .1 - .2))
                           .scaled(reach / 14, reach / 20)
                           .rotated(degrees)
                           .scaled(1, .7);
@@ -231,18 +231,19 @@ Node elixir() {
 Node fireFeather() {
     // A long feather whose vanes are flame: white-gold along the quill, orange, and red at the edges, which
     // lick up towards the tip in tongues. Its own light round it.
-    constexpr int count = 17;
-    const std::vector<Point> spine = along({-38, 42}, {-22, 12}, {6, -18}, {38, -46}, count);
+    constexpr int count = 21;
+    const std::vector<Point> spine = along({-38, 44}, {-24, 14}, {8, -18}, {36, -48}, count);
     std::vector<double> outer, inner;
     for (int index = 0; index < count; ++index) {
         const double share = double(index) / (count - 1);
-        const double body = 3 + 20 * std::sin(3.14159 * std::pow(share, .8));
-        const bool tongue = index % 2 == 1 && index > 1 && index < count - 1;
-        outer.push_back(index == 0 ? 1 : body * (tongue ? 1.25 : .92));
-        inner.push_back(index == 0 ? .6 : body * .5);
+        // A bare quill at the base, then the vane, widest past its middle and narrowing to the tip.
+        const double body = index < 3 ? 1.4 : 2 + 14 * std::sin(3.14159 * std::pow((share - .12) / .88, .7));
+        const bool tongue = index % 2 == 1 && index > 3 && index < count - 1;
+        outer.push_back(body * (tongue ? 1.3 : .9));
+        inner.push_back(index < 3 ? .8 : body * .45);
     }
     Node barbs;
-    for (int index = 2; index + 2 < count; ++index) {
+    for (int index = 4; index + 2 < count; ++index) {
         const Point at = spine[index], heading = spine[index + 1] - spine[index - 1];
         const double length = distance(spine[index + 1], spine[index - 1]);
         const Point along{heading.x / length, heading.y / length}, normal{-along.y, along.x};
@@ -254,12 +255,24 @@ Node fireFeather() {
                          .opacity(.55);
     }
     const Path flameVane = ribbon(spine, outer), coreVane = ribbon(spine, inner);
+    Random random("fire feather");
+    Node down;
+    for (int wisp = 0; wisp < 7; ++wisp) {
+        const Point at = spine[3 + wisp % 2];
+        down += line(Path(at).curveTo(at + Point{random.spread(8), -4},
+                                      at + Point{random.spread(12), random.between(-12, 2)}),
+                     "#ffc860", 1)
+                    .opacity(.7);
+    }
+    const Node sparks = motes(random, {-10, -52, 50, 40}, {.count = 9, .colour = "#ffe6a0", .radius = 1.1});
     return {glow({0, -2}, {58, 54}, "#ff9a30", .55),
             glow({-2, -2}, {32}, "#ffe080", .45),
             fill(flameVane, linear({{0, "#ffd050"}, {.55, "#ff7a1a"}, {1, "#c8281a"}}, {1, -1})),
             line(flameVane, "#ffb040", .8).opacity(.6),
             fill(coreVane, linear({{0, "#fffbe0"}, {.6, "#ffd060"}, {1, "#ff9a28"}}, {1, -1})),
             barbs,
+            down,
+            sparks,
             line(polyline(spine), "#fffcea", 1.8),
             line("M-38 42 L-45 51", "#e8c890", 2.4),
             glint({-12, 6}, 3.4)};
