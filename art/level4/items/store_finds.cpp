@@ -35,6 +35,7 @@ Node starBox() {
                  radial({{0, tone(wood, .3)}, {1, tone(wood, -.2)}}, {{.35, .3}, .8})),
             line("M-44 0 C-30 18 30 18 44 0", tone(wood, -.55), 1).at(0, 2),
             ovalLine({0, -10}, {40, 27}, tone(wood, -.3), 1.2).opacity(.7),
+            oval({0, -10}, {lid.x - 1, lid.y - 1}, tone(wood, .1)).filtered(lyingWood()).opacity(.35),
             starInlay,
             line(star(22, 9), tone(brass, .1), .9).scaled(1, .68).at(0, -10),
             glow({-16, -22}, {20, 7}, white, .35),

@@ -26,7 +26,7 @@ constexpr Pose poses[itemCount] = {
     {gem, 0, 1.02},           {paperRoll, -24, 1.02},   {crescentToken, 0, 1.2}, {triangleToken, 0, 1.2},
     {discToken, 0, 1.2},      {windingKey, -20, 1.12},  {tinCase, 0, 1.08},      {orb, 0, 1},
     {nothing, 0, 1},          {puzzleBox, 0, 1.12},     {willowBark, -10, 1.04}, {foldedCard, 0, 1.16},
-    {riverPearl, 0, 1.2},     {crankHandle, 0, 1.06},   {brassKnob, -20, 1.08},  {ironKey, -34, 1},
+    {riverPearl, 0, 1.5},     {crankHandle, 0, 1.06},   {brassKnob, -20, 1.08},  {ironKey, -34, 1},
     {recipeBook, 0, 1.1},     {stonewareJar, 0, 1.06},  {woodenEgg, 0, 1.06},    {birdcageBox, 0, 1.06},
     {knottedRoot, -14, 1.02}, {leatherPouch, 0, 1.12},  {mosaicCasket, 0, 1.06}, {dewVial, -30, 1.04},
     {silverDust, 0, 1.1},     {counterweight, 0, 1.06}, {saltCrystal, 0, 1.12},  {amberDrop, 0, 1.06},
@@ -86,13 +86,13 @@ Node icon(int number) {
 Node icon(int number, int held) {
     if (!stacks(number) || held <= 1)
         return icon(number);
-    // The copies behind lie up and to the right, smaller and in the first one's shade.
+    // The copies behind lie up and to the right, smaller, each with its own edge so that they stay apart.
     Node stack;
     const int shown = std::min(held, 3);
     for (int copy = shown - 1; copy >= 1; --copy)
-        stack += item(number).scaled(.72).at(14.0 * copy, -12.0 * copy).opacity(1 - .18 * copy);
-    stack += item(number).scaled(.86).at(-6, 6);
-    return stack.filtered(keyline());
+        stack += item(number).scaled(.62).at(12.0 + 10 * copy, -12.0 - 8 * copy).filtered(keyline());
+    stack += item(number).scaled(.8).at(-8, 8).filtered(keyline());
+    return stack;
 }
 
 } // namespace level4::art::items
