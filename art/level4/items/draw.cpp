@@ -58,11 +58,13 @@ std::vector<Point> along(Point from, Point firstControl, Point secondControl, Po
 }
 
 Node lyingBox(Rect lid, double height, const Paint& top, Colour side, const Plane& surface) {
+    // Seen from the front left: the near side and the left end show, the left end in the light.
     const Point drop{0, height};
     const Point nearLeft = surface({lid.x, lid.bottom()}), nearRight = surface({lid.right(), lid.bottom()});
-    const Point farRight = surface({lid.right(), lid.y});
-    return {fill(polygon({nearLeft, nearRight, nearRight + drop, nearLeft + drop}), tone(side, -.25)),
-            fill(polygon({nearRight, farRight, farRight + drop, nearRight + drop}), tone(side, -.55)),
+    const Point farLeft = surface({lid.x, lid.y});
+    return {fill(polygon({farLeft, nearLeft, nearLeft + drop, farLeft + drop}), tone(side, -.08)),
+            fill(polygon({nearLeft, nearRight, nearRight + drop, nearLeft + drop}), tone(side, -.4)),
+            line(segment(nearLeft, nearLeft + drop), tone(side, .3), .6).opacity(.6),
             fill(surface(Path(lid)), top)};
 }
 

@@ -118,11 +118,15 @@ Node recipeBook() {
     const Plane top = lyingFlat(-10);
     const Rect cover{-36, -28, 70, 56};
     const Point drop{0, 12};
-    const Point nearLeft = top({-36, 28}), nearRight = top({34, 28}), farRight = top({34, -28});
-    return {fill(polygon({nearLeft, nearRight, nearRight + drop, nearLeft + drop}), "#e8dcb8"),
+    const Point nearLeft = top({-36, 28}), nearRight = top({34, 28}), farLeft = top({-36, -28});
+    // The page block shows along the near edge and the spine's end on the left.
+    return {fill(polygon({farLeft, nearLeft, nearLeft + drop, farLeft + drop}), tone("#4a1a10", .1)),
+            fill(polygon({nearLeft, nearRight, nearRight + drop, nearLeft + drop}), "#e8dcb8"),
             line(polyline({nearLeft + Point{0, 4}, nearRight + Point{0, 4}}), "#b8a880", .5),
             line(polyline({nearLeft + Point{0, 8}, nearRight + Point{0, 8}}), "#b8a880", .5),
-            fill(polygon({nearRight, farRight, farRight + drop, nearRight + drop}), "#d0c4a0"),
+            fill(polygon({nearRight + Point{-3, 0}, nearRight, nearRight + drop,
+                          nearRight + drop + Point{-3, 0}}),
+                 "#5a2414"),
             fill(top(Path(cover)), linear({{0, "#8a3a22"}, {1, "#4a1a10"}}, {1, 1}))
                 .filtered(grain({.frequency = {.6}, .strength = .15})),
             line(top(Path(Rect{-30, -22, 58, 44})), "#c8963c", .8).opacity(.8),

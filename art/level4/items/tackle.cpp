@@ -16,33 +16,44 @@ Node tackleTin() {
                       {random.between(1, 2.6), random.between(.6, 1.4)}, "#b8bcb4")
                      .opacity(.7);
     const Point catchAt = top({0, 24}) + Point{0, 9};
-    return {lyingBox(lid, 18, linear({{0, tone(tinGreen, .35)}, {1, tone(tinGreen, -.2)}}, {1, 1}), tinGreen,
-                     top),
-            line(lidOutline, tone(tinGreen, .55), 1.2).opacity(.7),
-            line(polyline({top({-40, 24}), top({40, 24})}), tone(tinGreen, -.6), 1).at(0, 4),
-            chips.clipped(lidOutline), glow(top({18, 12}), {12, 6}, black, .35),
-            line("M16 12 C20 9 26 10 28 14", tone(tinGreen, .5), 1).at(top({0, 0})).opacity(.6),
-            glow(top({-20, -10}), {24, 8}, white, .3),
-            // the turn-catch: a brass disc with a slot for a coin's edge
-            dot(catchAt, 6.4, metal(brass)), ovalLine(catchAt, {6.4}, tone(brass, -.6), .8),
-            line(segment(catchAt + Point{-4, -2}, catchAt + Point{4, 2}), "#2a1a08", 1.8),
-            glint(top({-30, -18}), 3)};
+    return {
+        lyingBox(lid, 18, linear({{0, tone(tinGreen, .35)}, {1, tone(tinGreen, -.2)}}, {1, 1}), tinGreen,
+                 top),
+        line(lidOutline, tone(tinGreen, .55), 1.2).opacity(.7),
+        line(polyline({top({-40, 24}), top({40, 24})}), tone(tinGreen, -.6), 1).at(0, 4),
+        chips.clipped(lidOutline),
+        // the dent: a hollow with its far wall in shade and its near lip catching the light
+        glow(top({18, 10}), {11, 5}, black, .45),
+        line(Path(top({10, 12})).curveTo(top({16, 17}), top({24, 15})), tone(tinGreen, .6), 1.2).opacity(.8),
+        line("M16 12 C20 9 26 10 28 14", tone(tinGreen, .5), 1).at(top({0, 0})).opacity(.6),
+        glow(top({-20, -10}), {24, 8}, white, .3),
+        // the turn-catch: a brass disc with a slot for a coin's edge
+        dot(catchAt, 6.4, metal(brass)), ovalLine(catchAt, {6.4}, tone(brass, -.6), .8),
+        line(segment(catchAt + Point{-4, -2}, catchAt + Point{4, 2}), "#2a1a08", 1.8),
+        glint(top({-30, -18}), 3)};
 }
 
 Node copperCoin() {
     Random random("copper coin");
     // Worn nearly smooth: a ghost of a head, a rim rubbed bright on its upper left.
     const Radii face{38, 30};
-    return {disc({0, 0}, face, 6, tone(copper, -.45),
-                 radial({{0, tone(copper, .4)}, {.7, copper}, {1, tone(copper, -.3)}}, {{.36, .32}, .75})),
-            ovalLine({}, {34, 26.6}, tone(copper, -.35), 1.4).opacity(.7),
-            ovalLine({-1, -1}, {34, 26.6}, tone(copper, .5), .8).opacity(.5).clipped(Rect{-40, -40, 40, 34}),
-            fill("M-6 -14 C2 -16 8 -10 7 -2 C9 2 6 6 8 12 C0 14 -8 12 -10 6 C-12 -2 -12 -10 -6 -14Z",
-                 tone(copper, -.2))
-                .opacity(.35),
-            glow({14, 10}, {14, 8}, "#3a6a4a", .35),
-            glow({-14, -10}, {14, 8}, white, .35),
-            glint({-20, -12}, 3.4)};
+    return {
+        disc({0, 0}, face, 6, tone(copper, -.45),
+             radial({{0, tone(copper, .4)}, {.7, copper}, {1, tone(copper, -.3)}}, {{.36, .32}, .75})),
+        ovalLine({}, {34, 26.6}, tone(copper, -.35), 1.4).opacity(.7),
+        ovalLine({-1, -1}, {34, 26.6}, tone(copper, .5), .8).opacity(.5).clipped(Rect{-40, -40, 40, 34}),
+        // a ruler's head in profile, rubbed almost away
+        fill("M-4 -16 C4 -18 10 -12 10 -6 L14 -2 L10 0 C11 4 9 8 4 8 L4 14 L-10 14 C-12 6 -14 -2 -12 -8 C-10 "
+             "-14 -8 -16 -4 -16Z",
+             tone(copper, .25))
+            .at(1, -2)
+            .opacity(.45),
+        line("M-4 -16 C4 -18 10 -12 10 -6 L14 -2 L10 0 C11 4 9 8 4 8 L4 14", tone(copper, -.4), .8)
+            .at(1, -2)
+            .opacity(.4),
+
+        glow({14, 10}, {14, 8}, "#3a6a4a", .35), glow({-14, -10}, {14, 8}, white, .35),
+        glint({-20, -12}, 3.4)};
 }
 
 Node lineSpool() {
