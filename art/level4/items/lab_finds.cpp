@@ -15,6 +15,16 @@ Node puzzleBox() {
             fill(top(Path(Rect{24, -20, 12, 40})), linear({{0, "#d8b888"}, {1, "#b8966a"}}, {1, 1})),
             line(segment(top({-24, -20}), top({-24, 20})), "#2a180a", 1),
             line(segment(top({24, -20}), top({24, 20})), "#2a180a", 1),
+            // the slides run down the near side and over the end too
+            fill(polygon({top({-36, -20}), top({-36, 20}), top({-24, 20}), top({-24, 20}) + Point{0, 22},
+                          top({-36, 20}) + Point{0, 22}, top({-36, -20}) + Point{0, 22}}),
+                 "#c8a678"),
+            fill(polygon({top({-36, 20}), top({-24, 20}), top({-24, 20}) + Point{0, 22},
+                          top({-36, 20}) + Point{0, 22}}),
+                 "#a8865a"),
+            fill(polygon({top({24, 20}), top({36, 20}), top({36, 20}) + Point{0, 22},
+                          top({24, 20}) + Point{0, 22}}),
+                 "#a8865a"),
             line(segment(top({-24, 20}), top({-24, 20}) + Point{0, 22}), "#2a180a", 1),
             line(segment(top({24, 20}), top({24, 20}) + Point{0, 22}), "#2a180a", 1),
             figure(random, {-22, -18, 44, 36}, 6, top).opacity(.5),
@@ -23,37 +33,37 @@ Node puzzleBox() {
 
 Node willowBark() {
     Random random("willow bark");
-    // A strip of bark rolled on itself as it dried: the grey ridged outside along its length, and at its
-    // near end the curl, the pale ochre inside showing between the turns.
-    constexpr Colour outside = "#8a8070", inside = "#d8b070";
-    const Path body = "M-44 -12 C-20 -16 10 -16 36 -14 L36 16 C10 18 -20 16 -44 14Z";
+    // A strip of bark that curled as it dried: seen from above, its pale ochre inside lies open in a
+    // trough, the grey ridged outside shows along its near edge, and its far edge has rolled over on itself.
+    constexpr Colour outside = "#8a8272", inside = "#d8b070";
+    const Path under = "M-46 2 C-20 8 14 8 44 -2 C46 6 44 12 40 14 C12 22 -20 22 -44 14 C-48 10 -48 6 -46 2Z";
+    const Path trough = "M-46 2 C-20 8 14 8 44 -2 C40 -14 20 -20 -6 -18 C-26 -16 -40 -10 -46 2Z";
     Node ridges;
-    for (int ridge = 0; ridge < 12; ++ridge) {
-        const double y = random.between(-12, 14);
-        ridges += line(Path(Point{-44, y})
-                           .curveTo({-14, y + random.spread(2)}, {14, y + random.spread(2)},
-                                    {36, y + random.spread(1)}),
-                       tone(outside, -.45), random.between(.5, 1))
-                      .opacity(.7);
+    for (int ridge = 0; ridge < 8; ++ridge) {
+        const double y = random.between(6, 18);
+        ridges +=
+            line(Path(Point{-46, y - 2}).curveTo({-16, y + 3 + random.spread(2)}, {14, y + 1}, {44, y - 10}),
+                 tone(outside, -.5), random.between(.5, 1))
+                .opacity(.7);
     }
-    Node cracks;
-    for (int crack = 0; crack < 5; ++crack) {
-        const Point at = random.within({-38, -10, 66, 22});
-        cracks += line(segment(at, at + Point{random.between(4, 9), random.spread(1)}), "#3a3028", .9);
+    Node fibres;
+    for (int fibre = 0; fibre < 10; ++fibre) {
+        const double y = random.between(-12, 2);
+        fibres += line(Path(Point{-40, y + 4}).curveTo({-10, y + 6}, {20, y + 2}, {40, y - 6}),
+                       tone(inside, -.3), .5)
+                      .opacity(.6);
     }
-    // The open seam along the top, where the strip's free edge lies over the roll.
-    const Node seam{
-        fill("M-44 -12 C-20 -20 10 -20 36 -18 L36 -12 C10 -13 -20 -12 -44 -8Z", tone(inside, -.1)),
-        line("M-44 -8 C-20 -12 10 -13 36 -12", tone(outside, -.5), 1)};
-    return {fill(body, tube(outside, downwards)),
-            ridges.clipped(body),
-            cracks.clipped(body),
-            seam,
-            oval({36, 1}, {10, 17}, tone(inside, -.35)),
-            line("M36 1 C38 -6 44 0 40 6 C36 12 30 2 34 -8 C38 -16 48 -8 46 4 C45 12 40 18 36 18", inside, 3),
-            line("M36 1 C38 -6 44 0 40 6 C36 12 30 2 34 -8 C38 -16 48 -8 46 4 C45 12 40 18 36 18",
-                 tone(inside, -.5), .6),
-            glow({-8, -6}, {26, 4}, white, .25)};
+    const Path rolledEdge = "M-44 -2 C-30 -14 -8 -20 16 -18 C30 -16 40 -12 44 -6";
+    return {fill(under, tube(outside, downwards)),
+            ridges.clipped(under),
+            fill(trough, linear({{0, tone(inside, -.35)}, {.6, inside}, {1, tone(inside, .3)}})),
+            fibres.clipped(trough),
+            line(rolledEdge, tone(outside, -.55), 8),
+            line(rolledEdge, tube(outside, downwards), 6),
+            line(rolledEdge, tone(outside, .45), 1.2).at(-.6, -2),
+            ovalLine({44, -6}, {3, 3.4}, tone(inside, -.2), 1.4),
+            dot({44, -6}, 1.4, "#3a2a18"),
+            line("M-46 2 C-20 8 14 8 44 -2", tone(inside, .5), 1).opacity(.8)};
 }
 
 Node foldedCard() {
@@ -62,6 +72,9 @@ Node foldedCard() {
     const Rect card{-34, -24, 68, 48};
     return {lyingBox(card, 5, linear({{0, "#f0e4c8"}, {1, "#c8b890"}}, {1, 1}), "#b0a07a", top),
             line(segment(top({-34, 22}), top({34, 22})), "#8a7a5a", .6).at(0, 2.6),
+            // its fold along the left, rounded where the card bends over
+            line(segment(top({-34, -24}) + Point{0, 2.5}, top({-34, 24}) + Point{0, 2.5}), "#fff6e0", 1.6),
+            line(segment(top({-33, -24}), top({-33, 24})), "#a8987a", .5).opacity(.7),
             fill(polygon({top({-6, -24}), top({6, -24}), top({6, 24}), top({-6, 24})}), "#2e7a5a"),
             line(segment(top({-4, -24}), top({-4, 24})), "#5aaa84", .8).opacity(.7),
             fill("M0 0 C-14 -10 -18 4 -4 2Z M0 0 C14 -10 18 4 4 2Z", "#3a8a66").at(top({0, 4})),
