@@ -96,24 +96,35 @@ Node foldingKnife() {
 
 Node rodBag() {
     Random random("rod bag");
-    // A long canvas tube lying along x, its mouth end laced shut with a leather thong.
-    const Path body = "M-50 -10 C-54 -10 -54 10 -50 10 L40 12 C46 12 48 8 48 0 C48 -8 46 -12 40 -12Z";
+    // A long canvas tube lying along x. Its mouth end is split along the top and laced shut across the slit
+    // with a leather thong, boot fashion, the thong's ends hanging loose.
+    const Path body = "M-48 -13 C-53 -13 -53 13 -48 13 L40 14 C47 14 50 8 50 0 C50 -8 47 -14 40 -14Z";
     Node weave;
-    for (double x = -48; x < 46; x += 3)
-        weave += line(segment({x, -12}, {x + 1, 12}), tone(canvas, -.3), .4).opacity(.35);
-    Node lacing;
-    for (double x = 26; x <= 42; x += 5) {
-        lacing += dot({x, -8}, 1.4, "#2a1a0c");
-        lacing += line(segment({x, -8}, {x + 5, 8}), leather, 1.4);
-        lacing += line(segment({x, 8}, {x + 5, -8}), tone(leather, .3), 1.4);
+    for (double x = -48; x < 48; x += 3)
+        weave += line(segment({x, -14}, {x + 1, 14}), tone(canvas, -.3), .4).opacity(.35);
+    Node creases;
+    for (int crease = 0; crease < 5; ++crease) {
+        const double x = random.between(-36, 12);
+        creases +=
+            line(Path(Point{x, -12}).curveTo({x + 4, -2}, {x + 2, 8}), tone(canvas, -.4), .7).opacity(.5);
     }
-    return {fill(body, tube(canvas, downwards)), weave.clipped(body), glow({-10, 8}, {30, 4}, "#5a4a2a", .3),
-            line("M-50 -4 C-20 -6 10 -7 40 -8", white, 1.4).opacity(.35),
+    Node lacing;
+    for (double x = 22; x <= 40; x += 6) {
+        lacing += dot({x, -9}, 1.6, "#2a1a0c");
+        lacing += dot({x, 1}, 1.6, "#2a1a0c");
+        lacing += line(segment({x, -9}, {x + 6, 1}), tone(leather, -.2), 1.8);
+        lacing += line(segment({x, 1}, {x + 6, -9}), tone(leather, .3), 1.8);
+    }
+    return {fill(body, tube(canvas, downwards)), weave.clipped(body), creases.clipped(body),
+            glow({-10, 10}, {34, 4}, "#5a4a2a", .3),
+            line("M-48 -6 C-20 -8 10 -9 40 -10", white, 1.6).opacity(.35),
             // a leather cap on the closed end
-            fill("M-50 -10 C-54 -10 -54 10 -50 10 L-40 11 L-40 -11Z", tube(leather, downwards)),
-            line("M24 -12 L24 12", tone(canvas, -.45), 1.2), lacing,
-            line("M46 4 C50 10 46 18 52 24", leather, 1.4),
-            line("M46 -2 C52 6 54 14 50 22", tone(leather, .25), 1.3)};
+            fill("M-48 -13 C-53 -13 -53 13 -48 13 L-38 14 L-38 -14Z", tube(leather, downwards)),
+            line("M-38 -14 V14", tone(leather, -.5), .8),
+            // the slit, dark inside, and the thong across it
+            fill("M20 -4 C30 -5 40 -5 50 -4 L50 -3 C40 -2 30 -2 20 -3Z", "#2a1e10"), lacing,
+            line("M46 -8 C52 0 48 12 54 22", leather, 1.8),
+            line("M46 -8 C54 -2 56 10 52 24", tone(leather, .25), 1.6)};
 }
 
 Node hookInCork() {
