@@ -60,40 +60,53 @@ Node birdcageBox() {
 
 Node knottedRoot() {
     Random random("knotted root");
-    // Strands of root twisted round each other like rope: slanting lobes along a wavering line, a knot
-    // tied in the middle, the ends thinning into hair roots.
+    // Strands of root twisted round each other like rope, slanting lobes along its length, with a loose
+    // loop of a knot thrown in the middle; the ends thin into hair roots.
     constexpr Colour rootBrown = "#7a5a38";
-    const std::vector<Point> spine = along({-46, 16}, {-20, 8}, {14, -4}, {46, -16}, 15);
+    std::vector<Point> spine = along({-48, 22}, {-34, 16}, {-14, 10}, {-2, 0}, 13);
+    for (const std::vector<Point>& piece : {along({-2, 0}, {12, -16}, {2, -36}, {-14, -32}, 12),
+                                            along({-14, -32}, {-30, -28}, {-26, -2}, {-6, 4}, 12),
+                                            along({-6, 4}, {10, 10}, {30, -4}, {48, -20}, 16)})
+        spine.insert(spine.end(), piece.begin() + 1, piece.end());
     Node lobes;
     for (std::size_t index = 0; index < spine.size(); ++index) {
         const double share = double(index) / (spine.size() - 1);
-        const double thickness = 7 + 6 * std::sin(3.14159 * (.15 + .7 * share));
-        const Colour colour = index % 2 ? tone(rootBrown, .15) : tone(rootBrown, -.1);
+        const double thickness =
+            (4.6 + 4.4 * std::sin(3.14159 * (.1 + .8 * share))) * random.between(.88, 1.1);
+        const Point before = spine[index == 0 ? 0 : index - 1];
+        const Point after = spine[index + 1 == spine.size() ? index : index + 1];
+        const double heading = std::atan2(after.y - before.y, after.x - before.x) * 180 / 3.14159;
+        const Colour colour = tone(rootBrown, (index % 2 ? .12 : -.12) + random.spread(.12));
         lobes +=
-            Node{oval({}, {thickness * .9, thickness * .5}, tone(rootBrown, -.6)).at(.8, 1.2),
-                 oval({}, {thickness * .9, thickness * .5},
+            Node{oval({}, {thickness * 1.1, thickness * .62}, tone(rootBrown, -.6)).at(.8, 1.2),
+                 oval({}, {thickness * 1.1, thickness * .62},
                       radial({{0, tone(colour, .35)}, {1, tone(colour, -.3)}}, {{.35, .3}, .8})),
-                 line(Path(Point{-thickness * .6, -1}).curveTo({0, -thickness * .45}, {thickness * .6, -1}),
+                 line(Path(Point{-thickness * .7, -1}).curveTo({0, -thickness * .55}, {thickness * .7, -1}),
                       tone(rootBrown, .5), .6)
                      .opacity(.6)}
-                .rotated(-60)
+                .rotated(heading + 55)
                 .at(spine[index]);
     }
     Node hairs;
     for (Point end : {spine.front(), spine.back()})
-        for (int hair = 0; hair < 4; ++hair) {
-            const Point tip = end + Point{random.spread(9), random.spread(9)};
+        for (int hair = 0; hair < 5; ++hair) {
+            const Point tip = end + Point{random.spread(10), random.spread(10)};
             hairs +=
                 line(Path(end).curveTo(between(end, tip) + Point{random.spread(3), 0}, tip), "#5a3e22", .7);
         }
-    const Point knot = spine[7];
-    return {
-        hairs, lobes,
-        oval(knot, {11, 9}, radial({{0, "#a07e52"}, {.7, rootBrown}, {1, "#3a2412"}}, {{.35, .3}, .8})),
-        line(Path(knot + Point{-8, 4}).curveTo(knot + Point{-4, -8}, knot + Point{6, -8}, knot + Point{9, 2}),
-             "#3a2412", 1.2),
-        line(Path(knot + Point{-6, -3}).curveTo(knot + Point{-2, -7}, knot + Point{3, -7}), "#d0b080", .8)
-            .opacity(.7)};
+    // Side rootlets broken off short, and a gnarl or two.
+    Node rootlets;
+    for (std::size_t index : {6u, 19u, 40u, 46u}) {
+        const Point at = spine[index];
+        const Point tip = at + Point{random.spread(10), random.between(6, 11)};
+        rootlets +=
+            line(Path(at).curveTo(between(at, tip) + Point{random.spread(3), 0}, tip), "#4a3018", 1.6);
+        rootlets += line(Path(at).curveTo(between(at, tip) + Point{-1, 0}, tip), "#9a7a52", .6).opacity(.6);
+    }
+    Node gnarls;
+    for (std::size_t index : {9u, 44u})
+        gnarls += oval(spine[index], {3.4, 2.4}, radial({{0, "#2a1808"}, {1, "#5a3e22"}})).opacity(.85);
+    return {hairs, rootlets, lobes, gnarls};
 }
 
 Node leatherPouch() {
