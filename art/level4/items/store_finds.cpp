@@ -163,6 +163,8 @@ Node orb() {
     }
     return {
         glow(middle, {50}, "#c8a8ff", .45),
+        // the back of the cradle ring, behind the glass
+        line("M-37 22 C-37 12 37 12 37 22", tone(brass, -.45), 3),
         dot(middle, 32,
             radial({{0, "#ffffff"}, {.45, "#e8dcff"}, {.85, "#a888e0"}, {1, "#6a4aa8"}}, {{.45, .4}, .6})),
         veils, oval(middle + Point{-12, -14}, {9, 5}, white).rotated(-30).opacity(.8),

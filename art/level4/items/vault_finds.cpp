@@ -155,18 +155,31 @@ Node dewVial() {
 
 Node silverDust() {
     Random random("silver dust");
-    // A twist of brown paper, its top twisted shut, silver dust spilling a little from a fold.
+    // A twist of brown paper: a round bundle, its neck wrung into a spiral and its tip flared, and a little
+    // heap of silver dust spilled beside it from the fold.
+    constexpr Colour kraft = "#c8aa78";
+    const Path bundle = "M-26 30 C-34 12 -26 -4 -7 -10 L7 -10 C26 -4 34 12 26 30 C10 37 -10 37 -26 30Z";
     Node dust;
-    for (int grain = 0; grain < 30; ++grain)
-        dust += dot(random.within({4, 24, 30, 12}), random.between(.4, 1.1), "#e0e4ea")
+    for (int grain = 0; grain < 40; ++grain)
+        dust += dot(random.within({14, 26, 30, 12}), random.between(.4, 1.1), "#eef2f8")
                     .opacity(random.between(.5, 1));
-    return {fill("M-26 34 C-30 10 -20 -6 -8 -14 L8 -14 C20 -6 30 10 26 34 C10 38 -10 38 -26 34Z",
-                 radial({{0, "#d8c498"}, {1, "#8a7650"}}, {{.36, .3}, .8})),
-            line("M-14 30 C-16 12 -10 0 -4 -12 M10 30 C14 12 10 0 4 -12", "#7a6646", .7).opacity(.6),
-            fill("M-8 -14 L-14 -34 C-6 -30 6 -38 14 -34 L8 -14Z", "#c8b488"),
-            line("M-12 -28 L10 -24 M-10 -22 L8 -18", "#8a7650", .7),
-            glow({16, 30}, {16, 6}, "#f0f4ff", .6),
-            dust};
+    return {
+        oval({28, 36}, {13, 4}, radial({{0, "#f4f6fa"}, {.6, "#b8c0cc"}, {1, "#8a929e", 0}})),
+        fill(bundle, radial({{0, tone(kraft, .35)}, {.75, kraft}, {1, tone(kraft, -.45)}}, {{.36, .3}, .8})),
+        line("M-18 28 C-22 14 -14 2 -6 -8 M16 28 C20 14 12 2 5 -8 M-2 32 C-2 16 0 4 0 -8", tone(kraft, -.4),
+             .7)
+            .opacity(.6),
+        // the wrung neck
+        fill("M-7 -10 C-6 -16 -5 -20 -5 -24 L5 -24 C5 -20 6 -16 7 -10Z", tone(kraft, -.15)),
+        line("M-7 -11 L6 -15 M-6 -15 L5 -19 M-5 -19 L5 -23", tone(kraft, -.5), .8),
+        line("M-6 -13 L5 -17 M-5 -17 L5 -21", tone(kraft, .4), .5).opacity(.7),
+        fill("M-5 -24 L-16 -38 L-7 -33 L-2 -42 L2 -33 L12 -40 L5 -24Z",
+             linear({{0, tone(kraft, .4)}, {1, kraft}})),
+        line("M-5 -24 L-7 -33 M5 -24 L2 -33", tone(kraft, -.4), .5),
+        // the open fold the dust came from, silver on its lip
+        line("M14 22 C18 24 22 26 24 28", tone(kraft, -.6), 1.2),
+        line("M15 23 C19 25 22 27 24 29", "#dfe6ee", .8), glow({26, 32}, {14, 6}, "#f0f4ff", .5), dust,
+        glint({30, 33}, 2.2)};
 }
 
 Node counterweight() {
