@@ -141,9 +141,11 @@ Node tinCase() {
     }
     return {
         lyingBox(lid, 8, linear({{0, "#d0d4d4"}, {.5, "#a0a6a8"}, {1, "#7a8084"}}, {1, 1}), "#8a9094", top),
-        line(polyline({top({-40, 22}), top({40, 22}), top({40, -22})}), "#4a5054", .8).at(0, 3),
-        line(top(Path(Rect{-34, -16, 68, 32})), "#6a7074", .8).opacity(.6),
-        scratches,
+        line(polyline({top({-40, -22}), top({-40, 22}), top({40, 22})}), "#4a5054", .8).at(0, 3),
+        // a pressed oval in the lid's middle
+        fill(top(ring({0, 0}, {14, 9})), "#b8bec0")
+            .filtered(relief({.softness = .8, .depth = 1.2, .shine = .7})),
+        line(top(Path(Rect{-34, -16, 68, 32})), "#6a7074", .8).opacity(.6), scratches,
         rect({-5, 0, 10, 4}, metal("#c8ccd0", downwards), 1).at(top({0, 22}) + Point{0, 2}),
         glow(top({-18, -8}), {20, 6}, white, .4)};
 }

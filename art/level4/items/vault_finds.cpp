@@ -34,9 +34,17 @@ Node woodenEgg() {
     Node bands;
     for (double y = -32; y < 40; y += 7)
         bands += line(Path(Point{-34, y}).curveTo({0, y + 6}, {34, y}), "#6a3a1a", .8).opacity(.4);
+    // A carved ring of almond cuts above the seam, each dark in its upper half where the light cannot reach.
+    Node cuts;
+    for (double x = -24; x <= 24; x += 8) {
+        const double y = -4 + 6 * (1 - (x / 30) * (x / 30));
+        cuts += Node{oval({}, {2.6, 4.2}, "#4a2410"), oval({0, 1.2}, {2, 2.8}, "#d89a5a")}.at(x, y);
+    }
     return {fill(shell, radial({{0, "#e0a868"}, {.7, "#b87a42"}, {1, "#6a3a1a"}}, {{.36, .3}, .75})),
-            bands.clipped(shell), line("M-31 4 C-16 12 16 12 31 4", "#3a1a08", 1.2),
+            bands.clipped(shell),
+            line("M-31 4 C-16 12 16 12 31 4", "#3a1a08", 1.2),
             line("M-31 5.4 C-16 13.4 16 13.4 31 5.4", "#e8b878", .6).opacity(.6),
+            cuts.clipped(shell),
             oval({-12, -20}, {6, 10}, white).rotated(20).opacity(.35)};
 }
 
