@@ -19,14 +19,14 @@ Node nothing() {
 
 // Long things lie from lower left to upper right, so that the light along them comes from the upper left.
 constexpr Pose poses[itemCount] = {
-    {tackleTin, 0, 1.08},    {copperCoin, 0, 1.04},    {lineSpool, 0, 1.08},    {foldingKnife, -34, .98},
-    {rodBag, -38, .98},      {nothing, 0, 1},          {nothing, 0, 1},         {nothing, 0, 1},
-    {hookInCork, 0, 1.14},   {fishingRod, -40, .96},   {silverFish, -16, 1},    {catKey, -14, 1.04},
-    {fishingReel, 0, 1.08},  {starBox, 0, 1.06},       {chisel, -36, .98},      {nothing, 0, 1},
+    {tackleTin, 0, 1.08},    {copperCoin, 0, 1.04},    {lineSpool, 0, 1.08},    {foldingKnife, -34, 1.1},
+    {rodBag, -38, 1.06},     {nothing, 0, 1},          {nothing, 0, 1},         {nothing, 0, 1},
+    {hookInCork, 0, 1.14},   {fishingRod, -40, 1.04},  {silverFish, -16, 1},    {catKey, -14, 1.04},
+    {fishingReel, 0, 1.08},  {starBox, 0, 1.06},       {chisel, -36, 1.06},     {nothing, 0, 1},
     {gem, 0, 1.02},          {paperRoll, -24, 1.02},   {crescentToken, 0, 1.2}, {triangleToken, 0, 1.2},
     {discToken, 0, 1.2},     {windingKey, -20, 1.12},  {tinCase, 0, 1.08},      {orb, 0, 1},
     {nothing, 0, 1},         {puzzleBox, 0, 1.12},     {willowBark, -12, 1.14}, {foldedCard, 0, 1.16},
-    {riverPearl, 0, 1.5},    {crankHandle, 0, 1.06},   {brassKnob, -20, 1.08},  {ironKey, -34, 1},
+    {riverPearl, 0, 1.5},    {crankHandle, 0, 1.06},   {brassKnob, -20, 1.08},  {ironKey, -34, 1.12},
     {recipeBook, 0, 1.1},    {stonewareJar, 0, 1.06},  {woodenEgg, 0, 1.06},    {birdcageBox, 0, 1.06},
     {knottedRoot, -6, 1.06}, {leatherPouch, 0, 1.12},  {mosaicCasket, 0, 1.06}, {dewVial, -30, 1.04},
     {silverDust, 0, 1.1},    {counterweight, 0, 1.06}, {saltCrystal, 0, 1.12},  {amberDrop, 0, 1.06},
