@@ -110,7 +110,7 @@ Symbol bowlView() {
         .label("a2", withFruit)
         .label("p2", stirring)
         .label("a3", full);
-    clip.add(courtBehind(view));
+    clip.add(courtBehind(onStage({0, 38})));
     clip.add(view.sprite(bowl())).until(full - 1);
     addJuice(clip, view);
     addFruit(clip, view);

@@ -31,7 +31,7 @@ Symbol casketView() {
     const View view{hallLight()};
     Symbol clip(open);
     clip.label("a1", shut).label("p1", lifting).label("a2", open);
-    clip.add(hallBehind(view));
+    clip.add(hallBehind(onStage({4, 20})));
     clip.add(view.sprite(Node{shadow(), items::casketBody(true).scaled(scale).at(place)}));
     clip.add(view.sprite(sealInside())).frames(freed + 1, open - 1);
     clip.add(view.sprite(lid(0))).frames(shut, freed);
