@@ -43,7 +43,11 @@ Node blade() {
 
 /// Its thick end 22 units down inside the socket.
 Node branch() {
-    return posed(items::smoothBranch().scaled(branchScale).rotated(-90).at(0, 22 - 58 * branchScale));
+    // Lying on the stone, it throws a soft shadow along its length, a little to the right.
+    const Node shade =
+        line(segment({3, 18}, {3, 22 - 116 * branchScale}), black, 9).opacity(.5).filtered(blur(3));
+    return posed(
+        Node{shade, items::smoothBranch().scaled(branchScale).rotated(-90).at(0, 22 - 58 * branchScale)});
 }
 
 /// The branch's end, filling the socket's dark mouth.
@@ -88,8 +92,7 @@ Node windingCoil(double share) {
 }
 
 Node shadow() {
-    return Node{restingShadow(onStage({3, 6}), {150, 62}, .95), restingShadow(onStage({0, 34}), {90, 20}),
-                restingShadow(onStage({0, -120}), {46, 70}, .45)};
+    return Node{restingShadow(onStage({3, 6}), {150, 62}, .95), restingShadow(onStage({0, 34}), {90, 20})};
 }
 
 void addBladeAndBranch(Symbol& clip, const View& view) {

@@ -118,9 +118,9 @@ Node gardenLight() {
 
 Picture hallBehind(Point rest) {
     using namespace hall;
-    // The altar's lower step, towards its left end.
+    // The front edge of the altar's lower step, towards its left end.
     const Look look =
-        closeLook({-altarHalf + 40, stepHeight, altarFront - 1.5 * stepDepth}, 8, rest - middle);
+        closeLook({-altarHalf + 40, stepHeight, altarFront - 2 * stepDepth + 3}, 8, rest - middle, 260);
     const Path step = blockOutline(look, -altarHalf - 4, stepRight, stepHeight, altarFront - 2 * stepDepth,
                                    altarFront - stepDepth);
     return dimmed(closeUpView(look),
