@@ -213,7 +213,7 @@ Carving carvingOf(int beast, const Paint& paint) {
 /// The carving in low relief on the tile's face: light from below catches its lower edges, and its shadow
 /// falls upward onto the face. Every groove cut in it has a lit lower lip and a shadowed upper one.
 Node carved(int beast, Colour stone, bool ochred) {
-    const Colour body = ochred ? mix(stone, ochre, .6) : tone(stone, .02);
+    const Colour body = ochred ? tone(mix(stone, ochre, .72), .08) : tone(stone, .02);
     const Carving lit = carvingOf(beast, tone(stone, .38));
     const Carving dark = carvingOf(beast, tone(stone, -.62));
     const Carving face = carvingOf(beast, linear({{0, tone(body, -.16)}, {1, tone(body, .08)}}));
@@ -487,7 +487,7 @@ Node overTheTiles() {
     const Rect well{gridMiddle.x - half, gridMiddle.y - half, 2 * half, 2 * half};
     return {
         rect(well,
-             linear({{0, "#140806", .55}, {.45, "#1a0c08", .18}, {.8, "#1a0c08", 0}, {1, "#ffc890", .07}})),
+             linear({{0, "#140806", .42}, {.45, "#1a0c08", .15}, {.8, "#1a0c08", 0}, {1, "#ffc890", .07}})),
         rect(well, linear({{0, "#140806", .3}, {.2, "#140806", 0}, {.8, "#140806", 0}, {1, "#140806", .3}},
                           rightwards)),
         glow({gridMiddle.x, well.bottom() + 40}, {half * 1.3, half * .7}, "#ffb070", .12),
