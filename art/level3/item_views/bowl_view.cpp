@@ -18,7 +18,7 @@ Point onStage(Point local) {
 const Point fruitRest = onStage({-4, -6});
 
 Node bowl() {
-    return Node{restingShadow(onStage({2, 38}), {200, 24}), items::clayBowl().scaled(scale)}.at(place);
+    return Node{restingShadow(onStage({2, 38}), {200, 24}), items::clayBowl().scaled(scale).at(place)};
 }
 
 Node front() {
@@ -110,7 +110,7 @@ Symbol bowlView() {
         .label("a2", withFruit)
         .label("p2", stirring)
         .label("a3", full);
-    clip.add(courtBehind(view));
+    clip.add(courtBehind(onStage({0, 38}) - Point{0, 18}));
     clip.add(view.sprite(bowl())).until(full - 1);
     addJuice(clip, view);
     addFruit(clip, view);

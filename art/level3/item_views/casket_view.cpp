@@ -15,7 +15,8 @@ Point onStage(Point local) {
 }
 
 Node shadow() {
-    return restingShadow(onStage({4, 20}), {250, 40});
+    return Node{restingShadow(onStage({4, 20}), {250, 40}),
+                restingShadow({}, {220, 14}, .7).rotated(-14).at(onStage({8, 27}))};
 }
 
 /// The seal as it lies on the moss, its lower edge behind the casket's near wall.
@@ -31,7 +32,7 @@ Symbol casketView() {
     const View view{hallLight()};
     Symbol clip(open);
     clip.label("a1", shut).label("p1", lifting).label("a2", open);
-    clip.add(hallBehind(view));
+    clip.add(hallBehind(onStage({0, 36})));
     clip.add(view.sprite(Node{shadow(), items::casketBody(true).scaled(scale).at(place)}));
     clip.add(view.sprite(sealInside())).frames(freed + 1, open - 1);
     clip.add(view.sprite(lid(0))).frames(shut, freed);

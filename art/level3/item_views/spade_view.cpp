@@ -10,6 +10,8 @@ namespace {
 
 constexpr int bare = 1, slidIn = 9, home = 10, onShaft = 14, knotted = 44, lashed = 48;
 constexpr double scale = 4.2, lean = 24, branchScale = 1.1;
+/// The blade lies on the stone, seen from above at a slant: its length is foreshortened.
+constexpr double flat = .6;
 constexpr int turnCount = 7;
 constexpr Point place = middle + Point{-70, 96};
 /// The socket's mouth, where the blade's own drawing has it.
@@ -17,18 +19,23 @@ constexpr Point mouthOnBlade{0, -42};
 
 /// Round the socket's mouth, in the blade's own units, turned and scaled as the view shows it.
 Node posed(const Node& drawing) {
-    return drawing.rotated(lean).scaled(scale);
+    return drawing.rotated(lean).scaled(scale, scale * flat);
 }
+
+Point turned(Point local) {
+    return {local.x * cosine(lean) - local.y * sine(lean), local.x * sine(lean) + local.y * cosine(lean)};
+}
+
+/// Where the socket's mouth lies; the hints and the touch areas are placed about it.
+const Point mouth = place + turned(mouthOnBlade) * scale;
 
 Point onStage(Point local) {
-    const Point turned{local.x * cosine(lean) - local.y * sine(lean),
-                       local.x * sine(lean) + local.y * cosine(lean)};
-    return place + turned * scale;
+    const Point fromMouth = turned(local - mouthOnBlade) * scale;
+    return mouth + Point{fromMouth.x, fromMouth.y * flat};
 }
 
-const Point mouth = onStage(mouthOnBlade);
-/// Up the socket, along the shaft, on the stage.
-const Point upShaft{sine(lean), -cosine(lean)};
+/// Up the socket, along the shaft lying on the stone, on the stage.
+const Point upShaft{sine(lean), -cosine(lean) * flat};
 
 Node blade() {
     return posed(items::spadeBlade().at(mouthOnBlade * -1));
@@ -36,7 +43,11 @@ Node blade() {
 
 /// Its thick end 22 units down inside the socket.
 Node branch() {
-    return posed(items::smoothBranch().scaled(branchScale).rotated(-90).at(0, 22 - 58 * branchScale));
+    // Lying on the stone, it throws a soft shadow along its length, a little to the right.
+    const Node shade =
+        line(segment({3, 18}, {3, 22 - 116 * branchScale}), black, 9).opacity(.5).filtered(blur(3));
+    return posed(
+        Node{shade, items::smoothBranch().scaled(branchScale).rotated(-90).at(0, 22 - 58 * branchScale)});
 }
 
 /// The branch's end, filling the socket's dark mouth.
@@ -81,7 +92,7 @@ Node windingCoil(double share) {
 }
 
 Node shadow() {
-    return Node{restingShadow(onStage({4, 40}), {130, 26}), restingShadow(onStage({30, -130}), {40, 60}, .5)};
+    return Node{restingShadow(onStage({3, 6}), {150, 62}, .95), restingShadow(onStage({0, 34}), {90, 20})};
 }
 
 void addBladeAndBranch(Symbol& clip, const View& view) {
@@ -115,7 +126,7 @@ Symbol spadeView() {
     const View view{gardenLight()};
     Symbol clip(lashed);
     clip.label("a1", bare).label("p1", home).label("a2", onShaft).label("p2", knotted).label("a3", lashed);
-    clip.add(gardenBehind(view));
+    clip.add(gardenBehind(onStage({4, 40})));
     clip.add(view.sprite(shadow())).until(lashed - 1);
     clip.add(view.sprite(blade().at(mouth))).frame(bare);
     addBladeAndBranch(clip, view);

@@ -15,18 +15,20 @@ using level_kit::View;
 inline constexpr Rect window = level_kit::closeUpWindow;
 inline constexpr Point middle = window.centre();
 
-/// The fallen court by its basin, out of focus: mossy basalt in the morning mist.
-Picture courtBehind(const View& view);
+/// The fallen court out of focus, seen close by the basin so that its front rim runs under `rest`.
+Picture courtBehind(Point rest);
 /// Soft green-gold from above through the canopy, cool mist-blue in the shade.
 Node courtLight();
 
-/// The gate garden, out of focus: wet slate under a silver overcast, the gate's leaves behind.
-Picture gardenBehind(const View& view);
+/// The gate garden out of focus, seen close so that a wet flagstone lies under `rest`.
+Picture gardenBehind(Point rest);
+/// The same, with the top of the armoury's step under `rest`.
+Picture armouryStepBehind(Point rest);
 /// Even grey light from above, a little brighter to the upper left.
 Node gardenLight();
 
-/// The guardians' hall, out of focus: red sandstone in umber half-dark, one white shaft of sun.
-Picture hallBehind(const View& view);
+/// The guardians' hall out of focus, seen close so that the altar's lower step lies under `rest`.
+Picture hallBehind(Point rest);
 /// The sun shaft's light bounced off the floor, warm, from the upper left.
 Node hallLight();
 

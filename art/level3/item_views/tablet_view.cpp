@@ -13,7 +13,7 @@ Symbol tabletView() {
     const View view{gardenLight()};
     Symbol clip;
     clip.label("a1", 1);
-    clip.add(gardenBehind(view));
+    clip.add(armouryStepBehind(place + Point{0, 176}));
     clip.add(view.sprite(Node{restingShadow(place + Point{30, 120}, {330, 60}, .8),
                               items::tabletFace().scaled(scale).at(place)}));
     return clip;

@@ -15,7 +15,7 @@ using namespace kit;
 constexpr double pitch = 124, tileSize = 116;
 constexpr Point gridMiddle{640, 426};
 constexpr double lintelY = 112;
-constexpr Colour sandstone = "#b0644a", umber = "#4a2c1e", boneWhite = "#e8dcc4", ochre = "#b8321c",
+constexpr Colour sandstone = "#a45e46", umber = "#4a2c1e", boneWhite = "#e8dcc4", ochre = "#b8321c",
                  ivy = "#2c3a22";
 
 Point tilePlace(int tile) {
@@ -211,18 +211,21 @@ Carving carvingOf(int beast, const Paint& paint) {
 }
 
 /// The carving in low relief on the tile's face: light from below catches its lower edges, and its shadow
-/// falls upward onto the face.
+/// falls upward onto the face. Every groove cut in it has a lit lower lip and a shadowed upper one.
 Node carved(int beast, Colour stone, bool ochred) {
-    const Colour body = ochred ? mix(stone, ochre, .6) : tone(stone, .06);
-    const Carving lit = carvingOf(beast, tone(stone, .42));
-    const Carving dark = carvingOf(beast, tone(stone, -.55));
-    const Carving face = carvingOf(beast, linear({{0, tone(body, -.12)}, {1, tone(body, .1)}}));
-    Node drawn{carvingOf(beast, black).solid.at(0, -3).opacity(.45).filtered(blur(2.2)),
+    const Colour body = ochred ? tone(mix(stone, ochre, .72), .08) : tone(stone, .02);
+    const Carving lit = carvingOf(beast, tone(stone, .38));
+    const Carving dark = carvingOf(beast, tone(stone, -.62));
+    const Carving face = carvingOf(beast, linear({{0, tone(body, -.16)}, {1, tone(body, .08)}}));
+    Node drawn{carvingOf(beast, black).solid.at(0, -4).opacity(.55).filtered(blur(2.6)),
                // The groove cut round the figure, where the ochre is rubbed in.
-               ochred ? Node{carvingOf(beast, ochre).solid.stroked(ochre, 5)} : Node{}, lit.solid.at(0, 1.4),
-               dark.solid.at(0, -1.1), face.solid};
-    drawn += line(face.incised, ochred ? ochre : tone(stone, -.55), ochred ? 2 : 1.5);
-    drawn += line(face.incised, tone(stone, .4), .8).opacity(ochred ? .2 : .5).at(0, 1);
+               ochred ? Node{carvingOf(beast, ochre).solid.stroked(ochre, 6)} : Node{}, lit.solid.at(0, 2.2),
+               dark.solid.at(0, -1.8),
+               face.solid.filtered(grain({.frequency = {.09, .15}, .strength = .25, .octaves = 2}))};
+    const Colour groove = ochred ? tone(ochre, -.2) : tone(stone, -.7);
+    drawn += line(face.incised, tone(stone, -.75), ochred ? 2.6 : 2.4).opacity(.8).at(0, -.9);
+    drawn += line(face.incised, groove, ochred ? 2 : 1.6);
+    drawn += line(face.incised, tone(stone, .45), .9).opacity(ochred ? .3 : .75).at(0, 1.5);
     return drawn;
 }
 
@@ -234,36 +237,78 @@ Colour slabStone(int beast) {
     return tone(sandstone, random.spread(.08));
 }
 
-/// A tile face-on, round the origin: its sandstone face, bedding lines and chips, the carving, and, when it
-/// is pressed in, the wall's edge shading it from above.
+/// Where the tile's corners broke off when it was set: a shallow scar of fresher stone with a lit lower edge.
+Node chips(Random& random, Colour stone) {
+    const double h = tileSize / 2;
+    Node drawn;
+    for (int corner = 0; corner < 4; ++corner) {
+        if (!random.chance(.6))
+            continue;
+        const Point at{corner % 2 ? h : -h, corner / 2 ? h : -h};
+        const Point across{corner % 2 ? -1.0 : 1.0, 0}, down{0, corner / 2 ? -1.0 : 1.0};
+        const double a = random.between(10, 20), b = random.between(9, 18);
+        const Point p1 = at + across * a, p2 = at + down * b,
+                    bite =
+                        at + across * (a * .7) + down * (b * .72) + Point{random.spread(2), random.spread(2)};
+        const Path scar = polygon({at, p1, bite, p2});
+        // The break is rough and in its own shade; its edge facing the floor catches the light.
+        const Colour upper = corner / 2 ? tone(stone, .5) : Colour("#1a0c08");
+        drawn += Node{fill(scar, tone(stone, -.42)).filtered(grain({.frequency = {.3, .3}, .strength = .4})),
+                      line(Path(segment(p1, bite)), upper, 1.4).opacity(.85),
+                      line(Path(segment(bite, p2)), upper, 1.4).opacity(.85)};
+    }
+    return drawn;
+}
+
+/// A tile face-on, round the origin: its sandstone face, bedding lines, pits and chips, the carving, and,
+/// when it is pressed in, the wall's edge shading it from above.
 Node tileDrawing(int beast, bool pressed) {
     Random random("beast tile " + std::to_string(beast));
     const Colour stone = slabStone(beast);
     const double h = tileSize / 2;
     const Rect face{-h, -h, tileSize, tileSize};
-    Node drawn{rect(face.inset(-2), "#1a0c08", 4),
+    Node drawn{rect(face.inset(-2), "#120806", 4),
                rect(pressed ? face.inset(4) : face,
-                    linear({{0, tone(stone, pressed ? -.25 : -.12)}, {1, tone(stone, pressed ? -.05 : .08)}}),
+                    linear({{0, tone(stone, pressed ? -.3 : -.16)}, {1, tone(stone, pressed ? -.08 : .06)}}),
                     3)
-                   .filtered(grain({.frequency = {.06, .11}, .strength = .2, .octaves = 2}))};
-    // Bedding lines of the sandstone run across each slab.
-    for (int i = 0; i < 4; ++i) {
-        const double y = random.between(-h + 8, h - 8);
-        drawn +=
-            line(Path(segment({-h + 4, y}, {h - 4, y + random.spread(4)})), tone(stone, -.2), .8).opacity(.5);
+                   .filtered(grain({.frequency = {.05, .09}, .strength = .32, .octaves = 2}))};
+    // Weathering: soft stains where water ran down the face, and paler patches where it flaked.
+    for (int i = 0; i < 5; ++i) {
+        const Point at = random.within(face.inset(10));
+        const Radii size{random.between(10, 30), random.between(8, 24)};
+        drawn += oval(at, size, tone(stone, random.chance(.5) ? -.22 : .16))
+                     .opacity(random.between(.25, .45))
+                     .filtered(blur(random.between(5, 9)));
     }
-    // Pits in the stone, where a pebble in the bed weathered out.
-    for (int i = 0; i < 7; ++i)
-        drawn += dot(random.within(face.inset(6)), random.between(.6, 1.6), tone(stone, -.45)).opacity(.55);
+    drawn = Node{drawn}.clipped(Path(face.inset(-2)));
+    // Bedding of the sandstone, a faint wavering step across the slab.
+    for (int i = 0; i < 2; ++i) {
+        const double y = random.between(-h + 12, h - 12), rise = random.spread(5);
+        Path bed(Point{-h + 3, y});
+        bed.curveTo({-h / 3, y + random.spread(4)}, {h / 3, y + rise + random.spread(4)}, {h - 3, y + rise});
+        drawn += line(bed, tone(stone, -.3), .9).opacity(.3);
+        drawn += line(bed, tone(stone, .25), .7).opacity(.25).at(0, 1.2);
+    }
+    // Pits in the stone, where a pebble in the bed weathered out: dark above, lit on their lower rims.
+    for (int i = 0; i < 12; ++i) {
+        const Point at = random.within(face.inset(6));
+        const double r = random.between(.7, 2.2);
+        drawn += {dot(at + Point{0, .6}, r, tone(stone, .35)).opacity(.5),
+                  dot(at, r, tone(stone, -.5)).opacity(.7)};
+    }
+    drawn += chips(random, stone);
     drawn += carved(beast, stone, pressed).scaled(pressed ? 1.02 : 1.08).at(0, 3);
     if (pressed) {
         // Sunk a finger's depth: the wall's edge shades the face from above and from the left.
-        drawn += fill(Path("M-58 -58 H58 L52 -50 H-50 V52 L-58 58Z"), "#120806").opacity(.75);
+        drawn += fill(Path("M-58 -58 H58 L52 -50 H-50 V52 L-58 58Z"), "#120806").opacity(.8);
         drawn += line(Path(segment({-52, 54}, {54, 54})), tone(stone, .4), 1.6).opacity(.6);
     } else {
         // The lower arris catches the floor's light; the upper stays in the shade.
-        drawn += {line(Path(segment({-h + 2, h - 1.5}, {h - 2, h - 1.5})), tone(stone, .5), 2.2).opacity(.8),
-                  line(Path(segment({-h + 2, -h + 1.5}, {h - 2, -h + 1.5})), "#1a0c08", 2).opacity(.6)};
+        drawn +=
+            {line(Path(segment({-h + 2, h - 1.5}, {h - 2, h - 1.5})), tone(stone, .55), 2.6).opacity(.85),
+             line(Path(segment({-h + 2, -h + 1.5}, {h - 2, -h + 1.5})), "#1a0c08", 2.4).opacity(.7),
+             line(Path(segment({-h + 1.5, -h + 2}, {-h + 1.5, h - 2})), "#1a0c08", 1.4).opacity(.35),
+             line(Path(segment({h - 1.5, -h + 2}, {h - 1.5, h - 2})), "#1a0c08", 1.4).opacity(.35)};
     }
     return drawn;
 }
@@ -273,7 +318,7 @@ Node litTile(const Node& drawing) {
     constexpr Point place{200, 200};
     const double h = tileSize / 2 + 6;
     const Node light =
-        rect({place.x - h, place.y - h, 2 * h, 2 * h}, linear({{0, "#8a6a58"}, {1, "#c49a78"}}, downwards));
+        rect({place.x - h, place.y - h, 2 * h, 2 * h}, linear({{0, "#5a4a40"}, {1, "#7c6450"}}, downwards));
     return lit(light, drawing.at(place)).at(place * -1);
 }
 
@@ -434,11 +479,19 @@ Node lightMap() {
             glow({640, -60}, {800, 180}, "#0a0604", .6), level_kit::vignette(stage, .75)};
 }
 
-/// Dust hanging in the light over the tiles; it lets every press through.
+/// The floor's light over the wall as a whole: the top rows in the lintel's shade, the lowest warm, the
+/// edges falling off into the chamber's sides. Dust hangs in it; it lets every press through.
 Node overTheTiles() {
     Random random("beast wall dust");
-    return {rect(stage, linear({{0, "#1a0c08", .45}, {.55, "#1a0c08", .05}, {1, "#ffd0a0", .08}})),
-            motes(random, {300, 200, 680, 480}, {.count = 40, .colour = "#ffe0b0", .radius = 1.1})};
+    const double half = pitch * 2 + 14;
+    const Rect well{gridMiddle.x - half, gridMiddle.y - half, 2 * half, 2 * half};
+    return {
+        rect(well,
+             linear({{0, "#140806", .42}, {.45, "#1a0c08", .15}, {.8, "#1a0c08", 0}, {1, "#ffc890", .07}})),
+        rect(well, linear({{0, "#140806", .3}, {.2, "#140806", 0}, {.8, "#140806", 0}, {1, "#140806", .3}},
+                          rightwards)),
+        glow({gridMiddle.x, well.bottom() + 40}, {half * 1.3, half * .7}, "#ffb070", .12),
+        motes(random, {300, 200, 680, 480}, {.count = 40, .colour = "#ffe0b0", .radius = 1.1})};
 }
 
 Symbol pairBoard() {
