@@ -25,11 +25,25 @@ Node inked(const Path& course, double width = 1.6, double amount = .85) {
     return line(course, ink, width).opacity(amount);
 }
 
+/// Where the wash pooled as it dried: soft dark rings and pale blooms.
+Node blooms() {
+    Random random("story paper");
+    Node marks;
+    for (int each = 0; each < 14; ++each) {
+        const Point at = random.within({0, 0, W, H});
+        const Radii size{random.between(30, 110), random.between(20, 60)};
+        marks += random.chance(.5) ? glow(at, size, ink, .12) : glow(at, size, paper, .18);
+        marks += ovalLine(at, size, ink, .6).opacity(.06);
+    }
+    return marks;
+}
+
 /// Paper with a wash laid in from the top, its edges left pale as a brush leaves them.
 Node sheet(Colour top, Colour bottom) {
-    return {
-        rect({0, 0, W, H}, paper), rect({4, 4, W - 8, H - 8}, linear({{0, top}, {1, bottom}})).opacity(.78),
-        rectLine({2, 2, W - 4, H - 4}, paper, 8).opacity(.7), rectLine({0, 0, W, H}, ink, 1.2).opacity(.6)};
+    return {rect({0, 0, W, H}, paper),
+            rect({4, 4, W - 8, H - 8}, linear({{0, top}, {1, bottom}})).opacity(.78), blooms(),
+            rectLine({2, 2, W - 4, H - 4}, paper, 8).opacity(.7),
+            rectLine({0, 0, W, H}, ink, 1.2).opacity(.6)};
 }
 
 /// Slanted strokes of rain blown from the left.
@@ -138,6 +152,20 @@ Node house(Point foot, double scale, int litWindows, Colour light) {
     return house;
 }
 
+/// A hand held out flat, palm up, from its sleeve; `fromRight` mirrors it.
+Node hand(Point palm, bool fromRight, Colour skin, Colour sleeve) {
+    const double d = fromRight ? -1 : 1;
+    Node hand{rect({palm.x - d * 100 - 60, palm.y - 22, 120, 44}, sleeve), oval(palm, {48, 20}, skin),
+              oval(palm + Point{-d * 40, 0}, {16, 19}, skin)};
+    for (int finger = 0; finger < 4; ++finger)
+        hand += oval(palm + Point{d * (40 + finger * 3), -12 + finger * 8}, {22, 5}, skin);
+    hand +=
+        inked(Path(palm + Point{-d * 40, -18}).curveTo(palm + Point{0, -26}, palm + Point{d * 50, -14}), 1.2);
+    hand +=
+        inked(Path(palm + Point{-d * 30, 16}).curveTo(palm + Point{0, 22}, palm + Point{d * 52, 14}), 1.2);
+    return hand;
+}
+
 Node lamp(Point at, double size, Colour light) {
     return {glow(at, {size * 5, size * 4}, light, .6), dot(at, size, "#fff0c8"),
             rectLine({at.x - size, at.y - size * 1.4, size * 2, size * 2.6}, ink, 1.4),
@@ -159,7 +187,7 @@ Node stoneRing(Point centre, double radius, Colour inside, double insideStrength
     return ring;
 }
 
-Node picture(int page) {
+Node scene(int page) {
     Random random("story page " + std::to_string(page));
     switch (page) {
     case 1: // The river path in the rain, the house on stilts, one lit window.
@@ -215,7 +243,7 @@ Node picture(int page) {
                 glow({320, 116}, {100}, "#fff6c8", .35)};
     case 6: // Ysolde stepping out, dusty, lantern in hand, the cat in her arms.
         return {sheet("#e8cc80", "#3a9890"),        stoneRing({320, 108}, 96, "#e6f6e8", .7),
-                figure({320, 210}, 150, "#6a5a48"), cat({318, 150}, 30),
+                figure({320, 210}, 150, "#6a5a48"), cat({322, 168}, 44),
                 lamp({372, 150}, 6, gold),          motes(random, {240, 60, 160, 150}, {30, "#fff2c0"})};
     case 7: // Ysolde by the still, telling it; the ring dimming behind her.
         return {sheet("#d8b870", tealDeep),
@@ -227,23 +255,23 @@ Node picture(int page) {
                 bird({470, 190}, 22, false)};
     case 8: // Quill alive on her shoulder, blue and orange.
         return {sheet("#f0d890", teal), figure({320, 260}, 240, "#5a4a3c"), bird({352, 66}, 40),
-                line(segment({360, 80}, {370, 94}), ink, 2)};
+                glow({352, 66}, {60, 40}, kingfisher, .25)};
     case 9: { // The hall again, the green line fading from its doors.
         Node doors{sheet("#e8d090", "#3a8a80"), glow({320, 80}, {220, 120}, gold, .5)};
         for (double x : {100.0, 280.0, 460.0}) {
             doors += rect({x, 60, 80, 150}, "#4a3a2c");
-            doors += rectLine({x, 60, 80, 150}, "#8affb0", 2).opacity(x / 1200);
+            doors += rectLine({x - 6, 54, 92, 156}, ink, 2).opacity(.7);
+            doors += rectLine({x, 60, 80, 150}, "#8affb0", 3).opacity(.8 - x / 700);
         }
-        return {doors, cat({560, 210}, 30)};
+        return {doors, inked(segment({0, 210}, {640, 210}), 2), cat({560, 210}, 30)};
     }
     case 10: // Her hand giving a small glowing gem into his.
         return {sheet("#f0d490", teal),
                 glow({320, 110}, {90, 70}, "#fff0a0", .8),
-                oval({250, 130}, {70, 26}, "#c89a78"),
-                oval({400, 110}, {70, 24}, "#b08868"),
+                hand({250, 132}, false, "#c89a78", "#3a4a5a"),
+                hand({392, 108}, true, "#b08868", "#6a5a48"),
                 dot({320, 114}, 12, radial({{0, "#ffffff"}, {1, "#7ce0c8"}})),
-                inked(Path(Point{180, 130}).curveTo({250, 100}, {300, 126}), 1.4),
-                inked(Path(Point{470, 110}).curveTo({400, 90}, {340, 110}), 1.4)};
+                glow({320, 114}, {30}, "#c8fff0", .6)};
     case 11: // Dawn on the river, the little boat, the cat in the bow.
         return {
             sheet("#f4d890", "#58a8a0"),
@@ -263,9 +291,15 @@ Node picture(int page) {
                          .close(),
                      "#3a4434", .8),
                 house({420, 160}, .8, 5, gold),
-                bird({424, 34}, 12),
+                glow({430, 40}, {26, 16}, kingfisher, .8),
+                bird({424, 38}, 12),
                 figure({140, 204}, 36, "#3a4a5a")};
     }
+}
+
+/// Nothing strays past the paper's edge.
+Node picture(int page) {
+    return scene(page).clipped(Path(Rect{0, 0, W, H}));
 }
 
 Symbol storyPictures() {
