@@ -83,6 +83,28 @@ Node figure(Point feet, double height, Colour cloak, double lean = 0) {
             dot(neck + Point{0, -10 * s}, 10 * s, ink).opacity(.9)};
 }
 
+/// Ysolde: the same outline with her long auburn hair falling over the shoulders.
+Node ysolde(Point feet, double height, double lean = 0) {
+    const double s = height / 100;
+    const Point head = feet + Point{lean * s, -88 * s};
+    const Node hair = fill(Path(head + Point{-11 * s, -2 * s})
+                               .curveTo(head + Point{-12 * s, -16 * s}, head + Point{12 * s, -16 * s})
+                               .curveTo(head + Point{14 * s, 10 * s}, head + Point{16 * s, 30 * s})
+                               .lineTo(head + Point{-16 * s, 30 * s})
+                               .curveTo(head + Point{-14 * s, 10 * s}, head + Point{-11 * s, -2 * s})
+                               .close(),
+                           "#7a3a22");
+    // Her crown and a loose lock, over the head's outline.
+    return {
+        hair, figure(feet, height, "#5a4a3c", lean),
+        fill(Path(head + Point{-10 * s, -6 * s})
+                 .curveTo(head + Point{0, -18 * s}, head + Point{10 * s, -6 * s})
+                 .close(),
+             "#7a3a22"),
+        line(Path(head + Point{8 * s, 0}).curveTo(head + Point{12 * s, 12 * s}, head + Point{8 * s, 26 * s}),
+             "#9a4a2a", 2 * s)};
+}
+
 /// The black cat sitting, seen side on: haunches, chest, head and two ears, his tail curled round.
 Node cat(Point seat, double size, bool running = false) {
     const double s = size / 40;
@@ -242,19 +264,29 @@ Node scene(int page) {
                 cat({200, 200}, 34, true),
                 glow({320, 116}, {100}, "#fff6c8", .35)};
     case 6: // Ysolde stepping out, dusty, lantern in hand, the cat in her arms.
-        return {sheet("#e8cc80", "#3a9890"),        stoneRing({320, 108}, 96, "#e6f6e8", .7),
-                figure({320, 210}, 150, "#6a5a48"), cat({322, 168}, 44),
-                lamp({372, 150}, 6, gold),          motes(random, {240, 60, 160, 150}, {30, "#fff2c0"})};
+        return {sheet("#e8cc80", "#3a9890"), stoneRing({320, 108}, 96, "#e6f6e8", .7),
+                ysolde({320, 210}, 150),     cat({322, 168}, 44),
+                lamp({372, 150}, 6, gold),   motes(random, {240, 60, 160, 150}, {30, "#fff2c0"})};
     case 7: // Ysolde by the still, telling it; the ring dimming behind her.
-        return {sheet("#d8b870", tealDeep),
-                stoneRing({500, 100}, 70, tealDeep, .4),
-                oval({200, 170}, {46, 40}, "#8a5a30"),
-                line(Path(Point{200, 130}).curveTo({220, 80}, {290, 90}), ink, 4),
-                glow({200, 206}, {40, 14}, gold, .8),
-                figure({320, 212}, 140, "#5a4a3c", -6),
-                bird({470, 190}, 22, false)};
+        return {
+            sheet("#d8b870", tealDeep),
+            stoneRing({500, 100}, 70, tealDeep, .4),
+            glow({190, 200}, {50, 18}, gold, .9),
+            rect({150, 186, 80, 30}, "#6a3a2a"),
+            inked(Path(Rect{150, 186, 80, 30}), 1.2),
+            fill(
+                Path(Point{160, 186}).curveTo({150, 120}, {230, 120}).curveTo({226, 160}, {220, 186}).close(),
+                linear({{0, "#d08a4a"}, {1, "#7a4420"}}, rightwards)),
+            line(Path(Point{190, 128}).lineTo({190, 108}).curveTo({200, 90}, {250, 96}).lineTo({268, 150}),
+                 "#a86a34", 4),
+            ovalLine({268, 160}, {8, 4}, "#a86a34", 2),
+            ovalLine({268, 170}, {8, 4}, "#a86a34", 2),
+            fill(Path(Point{258, 214}).lineTo({262, 182}).lineTo({274, 182}).lineTo({278, 214}).close(),
+                 "#8ab8b0"),
+            ysolde({320, 212}, 140, -6),
+            bird({470, 190}, 22, false)};
     case 8: // Quill alive on her shoulder, blue and orange.
-        return {sheet("#f0d890", teal), figure({320, 260}, 240, "#5a4a3c"), bird({352, 66}, 40),
+        return {sheet("#f0d890", teal), ysolde({320, 260}, 240), bird({352, 66}, 40),
                 glow({352, 66}, {60, 40}, kingfisher, .25)};
     case 9: { // The hall again, the green line fading from its doors.
         Node doors{sheet("#e8d090", "#3a8a80"), glow({320, 80}, {220, 120}, gold, .5)};
@@ -278,7 +310,7 @@ Node scene(int page) {
             glow({520, 100}, {140, 50}, "#fff0b0", .9),
             river(random, 110, 220, teal, "#a8d8c8"),
             fill(Path(Point{220, 160}).lineTo({420, 160}).curveTo({400, 186}, {250, 186}).close(), "#5a3a24"),
-            figure({290, 166}, 60, "#5a4a3c"),
+            ysolde({290, 166}, 60),
             figure({350, 166}, 56, "#3a4a5a"),
             cat({412, 160}, 26)};
     default: // Pell small on the path, looking back; every window lit, a flash of blue on the roof.
