@@ -194,6 +194,15 @@ Node lamp(Point at, double size, Colour light) {
             line(segment(at + Point{0, -size * 1.4}, at + Point{0, -size * 2.2}), ink, 1.4)};
 }
 
+/// A chain hanging from above the picture to its weight, in alternate flat and edge-on links.
+Node chain(double x, double weight) {
+    Node links;
+    for (double y = -4; y < weight - 10; y += 11)
+        links += int(y) % 22 == 7 ? line(segment({x, y}, {x, y + 12}), ink, 2.4)
+                                  : ovalLine({x, y + 6}, {4, 7}, ink, 1.8);
+    return links;
+}
+
 /// The stone ring of the vault, standing, its keystone at the top.
 Node stoneRing(Point centre, double radius, Colour inside, double insideStrength) {
     Node ring{oval(centre, {radius * .8, radius * .8}, inside).opacity(insideStrength),
@@ -225,16 +234,17 @@ Node scene(int page) {
                 figure({150, 200}, 44, "#2a3446"),
                 rain(random, 160)};
     case 2: // The door from inside, swinging shut, green light along its edge.
-        return {sheet("#2a3850", stormDeep),
-                rect({230, 22, 180, 190}, "#141c2a"),
-                rect({260, 40, 120, 172}, "#4a3a2c"),
-                glow({380, 126}, {14, 90}, "#7cf0a0", .9),
-                line(segment({380, 40}, {380, 212}), "#b8ffd0", 2.4),
-                rect({280, 60, 80, 62}, "#5a4a38"),
-                rect({280, 132, 80, 62}, "#5a4a38"),
-                rect({300, 30, 40, 8}, gold),
-                rain(random, 30).opacity(.5),
-                lamp({150, 120}, 8, amber)};
+        return {sheet("#2a3850", stormDeep), rect({230, 22, 180, 198}, "#141c2a"),
+                // The leaf swings towards us on its left hinges, its free edge nearer and taller.
+                glow({392, 126}, {18, 96}, "#7cf0a0", .9),
+                fill(polygon({{252, 40}, {392, 28}, {392, 220}, {252, 212}}), "#4a3a2c"),
+                fill(polygon({{270, 58}, {374, 50}, {374, 118}, {270, 120}}), "#5a4a38"),
+                fill(polygon({{270, 134}, {374, 134}, {374, 204}, {270, 196}}), "#5a4a38"),
+                inked(polygon({{252, 40}, {392, 28}, {392, 220}, {252, 212}}), 1.4),
+                line(segment({393, 28}, {393, 220}), "#c8ffd8", 2.4),
+                line(segment({254, 70}, {254, 84}), ink, 4), line(segment({254, 170}, {254, 184}), ink, 4),
+                fill(polygon({{300, 30}, {344, 26}, {344, 34}, {300, 37}}), gold),
+                rain(random, 30).opacity(.5), lamp({150, 120}, 8, amber)};
     case 3: // The hall by lamplight: dust, the cat on his cushion, a note on the table.
         return {sheet("#3c4a64", "#26304a"),
                 glow({300, 90}, {260, 140}, amber, .55),
@@ -252,8 +262,8 @@ Node scene(int page) {
                 stoneRing({320, 120}, 88, tealDeep, .5),
                 glow({320, 32}, {40}, "#fff0a0", 1),
                 dot({320, 32}, 10, "#fffbe0"),
-                line(segment({120, 0}, {120, 220}), ink, 3).dashed({6, 4}),
-                line(segment({520, 0}, {520, 220}), ink, 3).dashed({6, 4}),
+                chain(120, 190),
+                chain(520, 150),
                 oval({120, 190}, {16, 10}, "#6a6458"),
                 oval({520, 150}, {16, 10}, "#6a6458")};
     case 5: // The ring's light, a far room beyond it, someone walking near; the cat running in.
