@@ -244,7 +244,7 @@ Node scene(int page) {
                 line(segment({393, 28}, {393, 220}), "#c8ffd8", 2.4),
                 line(segment({254, 70}, {254, 84}), ink, 4), line(segment({254, 170}, {254, 184}), ink, 4),
                 fill(polygon({{300, 30}, {344, 26}, {344, 34}, {300, 37}}), gold),
-                rain(random, 30).opacity(.5), lamp({150, 120}, 8, amber)};
+                lamp({150, 120}, 8, amber)};
     case 3: // The hall by lamplight: dust, the cat on his cushion, a note on the table.
         return {sheet("#3c4a64", "#26304a"),
                 glow({300, 90}, {260, 140}, amber, .55),
