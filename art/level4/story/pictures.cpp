@@ -180,7 +180,7 @@ Node hand(Point palm, bool fromRight, Colour skin, Colour sleeve) {
     Node hand{rect({palm.x - d * 100 - 60, palm.y - 22, 120, 44}, sleeve), oval(palm, {48, 20}, skin),
               oval(palm + Point{-d * 40, 0}, {16, 19}, skin)};
     for (int finger = 0; finger < 4; ++finger)
-        hand += oval(palm + Point{d * (40 + finger * 3), -12 + finger * 8}, {22, 5}, skin);
+        hand += oval(palm + Point{d * (40 + finger * 3), -12.0 + finger * 8}, {22, 5}, skin);
     hand +=
         inked(Path(palm + Point{-d * 40, -18}).curveTo(palm + Point{0, -26}, palm + Point{d * 50, -14}), 1.2);
     hand +=
