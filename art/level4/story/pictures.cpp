@@ -203,6 +203,21 @@ Node chain(double x, double weight) {
     return links;
 }
 
+/// Somewhere else, pale through the ring: a floor running away to an arched window, shelves on either side.
+Node farRoom() {
+    const Colour mist = "#7aa89c";
+    Node room{
+        fill(polygon({{250, 190}, {390, 190}, {346, 140}, {294, 140}}), mist).opacity(.35),
+        fill(Path(Point{304, 140}).lineTo({304, 96}).curveTo({304, 76}, {336, 76}).lineTo({336, 140}).close(),
+             "#f4fff4")
+            .opacity(.7)};
+    for (double y : {100.0, 120.0, 140.0}) {
+        room += line(segment({262, y + 10}, {294, y}), mist, 2).opacity(.6);
+        room += line(segment({346, y}, {378, y + 10}), mist, 2).opacity(.6);
+    }
+    return room;
+}
+
 /// The stone ring of the vault, standing, its keystone at the top.
 Node stoneRing(Point centre, double radius, Colour inside, double insideStrength) {
     Node ring{oval(centre, {radius * .8, radius * .8}, inside).opacity(insideStrength),
@@ -269,8 +284,8 @@ Node scene(int page) {
     case 5: // The ring's light, a far room beyond it, someone walking near; the cat running in.
         return {sheet("#e4c070", teal),
                 stoneRing({320, 116}, 88, "#cfeee0", .9),
-                rect({290, 110, 60, 50}, "#8ab8a8").opacity(.6),
-                figure({320, 166}, 50, tealDeep),
+                farRoom(),
+                ysolde({320, 172}, 56),
                 cat({200, 200}, 34, true),
                 glow({320, 116}, {100}, "#fff6c8", .35)};
     case 6: // Ysolde stepping out, dusty, lantern in hand, the cat in her arms.
