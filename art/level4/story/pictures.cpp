@@ -318,9 +318,18 @@ Node scene(int page) {
         for (double x : {100.0, 280.0, 460.0}) {
             doors += rect({x, 60, 80, 150}, "#4a3a2c");
             doors += rectLine({x - 6, 54, 92, 156}, ink, 2).opacity(.7);
-            doors += rectLine({x, 60, 80, 150}, "#8affb0", 3).opacity(.8 - x / 700);
+            doors += rect({x + 12, 74, 56, 52}, "#5a4a38");
+            doors += rect({x + 12, 138, 56, 60}, "#5a4a38");
+            doors += dot({x + 66, 140}, 4, gold);
+            const double left = .8 - x / 700;
+            doors += glow({x + 40, 135}, {50, 86}, "#8affb0", left * .5);
+            doors += rectLine({x, 60, 80, 150}, "#8affb0", 3).opacity(left);
+            // What is left of the seal lifts off the frame in sparks.
+            for (int spark = 0; spark < 10; ++spark)
+                doors += dot(random.within({x - 10, 40, 100, 120}), 1.6, "#c8ffd8").opacity(left);
         }
-        return {doors, inked(segment({0, 210}, {640, 210}), 2), cat({560, 210}, 30)};
+        return {doors, inked(segment({0, 210}, {640, 210}), 2), lamp({600, 60}, 7, gold),
+                cat({560, 210}, 30)};
     }
     case 10: // Her hand giving a small glowing gem into his.
         return {sheet("#f0d490", teal),
