@@ -311,8 +311,11 @@ Node scene(int page) {
             ysolde({320, 212}, 140, -6),
             bird({470, 190}, 22, false)};
     case 8: // Quill alive on her shoulder, blue and orange.
-        return {sheet("#f0d890", teal), ysolde({320, 260}, 240), bird({352, 66}, 40),
-                glow({352, 66}, {60, 40}, kingfisher, .25)};
+        return {sheet("#f0d890", teal), glow({360, 80}, {160, 90}, gold, .4), ysolde({300, 250}, 200),
+                glow({330, 84}, {60, 40}, kingfisher, .3), bird({330, 84}, 36),
+                // A blue feather or two still falling from where he shook himself.
+                oval({430, 120}, {7, 2.5}, kingfisher).rotated(20),
+                oval({470, 160}, {6, 2}, kingfisher).rotated(-30)};
     case 9: { // The hall again, the green line fading from its doors.
         Node doors{sheet("#e8d090", "#3a8a80"), glow({320, 80}, {220, 120}, gold, .5)};
         for (double x : {100.0, 280.0, 460.0}) {
