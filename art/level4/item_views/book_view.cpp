@@ -1,0 +1,73 @@
+// The recipe book on the bench: a tap opens its brass clasp, another its cover, and then the page turns
+// over on each tap, the elixir's ingredients linked by dotted lines to the still.
+#include "art/level4/item_views/staging_b.h"
+
+namespace level4::art::views_b {
+namespace {
+
+constexpr int shut = 1, unclasped = 6, open = 14;
+constexpr Rect cover{middle.x - 300, middle.y - 200, 300 * 2, 400};
+constexpr Colour ink = "#4a2e16";
+
+Node book() {
+    return Node{restingShadow(middle + Point{20, 220}, {340, 40}), rect(cover.inset(-8), "#e8dcc0", 8),
+                rect(cover, "#5a2a1a", 10)};
+}
+
+Node clasp(double share) {
+    return rect({cover.right() - 60 + share * 90, middle.y - 30, 90, 60}, "#c8a050", 8);
+}
+
+/// The cover swings open about the spine, on the left.
+Node coverLid(double share) {
+    const double across = 1 - 2 * share;
+    return rect({0, -200, 600, 400}, share < .5 ? "#6a3220" : "#3a1a10", 10)
+        .scaled(across, 1)
+        .at(cover.x + 300 - 300, middle.y);
+}
+
+Node still(Point at) {
+    return Node{ovalLine(at, {50, 44}, ink, 5), line(segment(at + Point{0, -44}, at + Point{0, -90}), ink, 5),
+                line(segment(at + Point{0, -90}, at + Point{-70, -40}), ink, 4)};
+}
+
+/// One side of the page: four ingredients each linked by a dotted line into the still.
+Node page(int side) {
+    const Rect sheet{middle.x - 290, middle.y - 190, 580, 380};
+    Node drawn{rect(sheet, "#f0e4c8", 6)};
+    const Point stillAt = sheet.point(.78, .6);
+    drawn += still(stillAt);
+    for (int step = 0; step < 4; ++step) {
+        const Point at = sheet.point(.16, .14 + step * .24);
+        drawn += dot(at, 26, tone("#8a6a3a", side == 1 ? step * .1 : -step * .1));
+        drawn += ovalLine(at, {26, 26}, ink, 3);
+        for (double t = .15; t < .95; t += .08)
+            drawn += dot(at + (stillAt - at) * t, 3, ink);
+        drawn += rect({at.x + 34, at.y - 12, 12, 24}, ink).opacity(.8);
+    }
+    drawn += rectLine({sheet.x + 20, sheet.y + 10, 30, 30}, ink, 2).opacity(side == 1 ? 0 : .8);
+    return drawn;
+}
+
+Symbol bookView() {
+    const View view{benchLight()};
+    Symbol clip(open);
+    clip.label("a1", shut).label("a2", unclasped).label("a3", open);
+    clip.add(benchBehind(view));
+    clip.add(view.sprite(book()));
+    clip.add(view.sprite(coverLid(0))).frames(shut, unclasped);
+    clip.add(view.sprite(clasp(0))).frame(shut);
+    addMovement(clip, view, shut, unclasped, [](double share) { return clasp(share); });
+    clip.add(view.sprite(clasp(1))).frame(unclasped);
+    addMovement(clip, view, unclasped, open, [](double share) { return coverLid(share); });
+    Symbol sheet(2);
+    sheet.add(view.sprite(page(1))).frame(1);
+    sheet.add(view.sprite(page(2))).frame(2);
+    clip.add("j1", sheet).from(open);
+    return clip;
+}
+
+const Export exportView{"VRN_4", "iner12", bookView};
+
+} // namespace
+} // namespace level4::art::views_b
