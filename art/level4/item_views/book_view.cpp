@@ -10,8 +10,8 @@ constexpr Rect cover{middle.x - 300, middle.y - 200, 300 * 2, 400};
 constexpr Colour ink = "#4a2e16";
 
 Node book() {
-    return Node{restingShadow(middle + Point{20, 220}, {340, 40}), rect(cover.inset(-8), "#e8dcc0", 8),
-                rect(cover, "#5a2a1a", 10)};
+    return Node{restingShadow(middle + Point{20, 220}, {340, 40}), rect(cover.inset(-8), "#3a1a10", 8),
+                rect(cover.inset(6), "#f0e4c8", 6), rectLine(cover.inset(14), "#d8c8a0", 2, 4)};
 }
 
 Node clasp(double share) {
@@ -20,7 +20,7 @@ Node clasp(double share) {
 
 /// The cover swings open about the spine, on the left.
 Node coverLid(double share) {
-    const double across = 1 - 2 * share;
+    const double across = share < .5 ? 1 - 2 * share : -(share - .5) * .5;
     return rect({0, -200, 600, 400}, share < .5 ? "#6a3220" : "#3a1a10", 10)
         .scaled(across, 1)
         .at(cover.x + 300 - 300, middle.y);
@@ -63,6 +63,7 @@ Symbol bookView() {
     Symbol sheet(2);
     sheet.add(view.sprite(page(1))).frame(1);
     sheet.add(view.sprite(page(2))).frame(2);
+    sheet.touch(cover.inset(10)).frames(1, 2);
     clip.add("j1", sheet).from(open);
     return clip;
 }
