@@ -9,21 +9,22 @@ constexpr double scale = 4.4;
 constexpr Point place = middle + Point{0, 40};
 
 Node lowerHalf() {
-    return Node{oval(place + Point{0, 60}, {150, 110}, "#8a5a30"), oval(place, {150, 40}, "#5a3618"),
-                oval(place, {130, 30}, "#3a2410")};
+    return Node{items::woodenEgg().clipped("M-60 5 H60 V60 H-60Z").scaled(scale).at(place),
+                oval(place + Point{0, 22}, {78, 16}, "#6a4020"),
+                oval(place + Point{0, 24}, {68, 12}, "#3a2410")};
 }
 
 Node upperHalf(double share) {
     // Twists a quarter turn and lifts off to the right.
     return items::woodenEgg()
-        .clipped("M-60 -60 H60 V0 H-60Z")
+        .clipped("M-60 -60 H60 V5 H-60Z")
         .scaled(scale)
         .rotated(share * 60)
         .at(place + Point{share * 260, -share * 120});
 }
 
 Node crystal() {
-    return fill("M-30 10 L-10 -34 L24 -20 L34 14 L4 30Z", "#eef2f4").at(place + Point{0, -6});
+    return fill("M-22 6 L-8 -30 L18 -20 L24 6 L2 16Z", "#eef2f4").at(place + Point{0, 14});
 }
 
 Symbol eggView() {
@@ -37,7 +38,7 @@ Symbol eggView() {
     clip.add(view.sprite(crystal())).frames(shut + 1, open - 1);
     addMovement(clip, view, shut, open, [](double share) { return upperHalf(share); });
     clip.add(view.sprite(upperHalf(1))).from(open);
-    clip.add("obj43", view.thing(crystal(), {place.x - 80, place.y - 80, 160, 140})).from(open);
+    clip.add("obj43", view.thing(crystal(), {place.x - 70, place.y - 70, 140, 110})).from(open);
     return clip;
 }
 
