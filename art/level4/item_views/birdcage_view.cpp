@@ -8,7 +8,7 @@ namespace level4::art::views_b {
 namespace {
 
 constexpr int waiting = 1, keyIn = 8, sprung = 33, open = 38;
-constexpr Rect base{handSpot.x - 260, handSpot.y - 155, 520, 150};
+constexpr Rect base{handSpot.x - 260, handSpot.y - 175, 520, 150};
 constexpr Point hole{base.x + 440, base.y + 75};
 
 Node cage(double song) {
@@ -16,11 +16,11 @@ Node cage(double song) {
               rectLine(base.inset(10), "#c8a050", 3, 6), dot(hole, 14, "#1a0e06")};
     for (int bar = 0; bar <= 10; ++bar)
         bars +=
-            line(segment({base.x + 30 + bar * 46.0, base.y}, {handSpot.x + (bar - 5) * 12.0, base.y - 260}),
+            line(segment({base.x + 30 + bar * 46.0, base.y}, {handSpot.x + (bar - 5) * 12.0, base.y - 190}),
                  "#b8903a", 5);
-    bars += dot({handSpot.x, base.y - 270}, 20, "#c8a050");
+    bars += dot({handSpot.x, base.y - 196}, 20, "#c8a050");
     // The tin bird on its perch, its beak opening as it sings.
-    const Point bird{handSpot.x, base.y - 120};
+    const Point bird{handSpot.x, base.y - 90};
     bars += line(segment(bird + Point{-80, 40}, bird + Point{80, 40}), "#8a6a3a", 6);
     bars += oval(bird, {50, 34}, "#a8b0b4");
     bars += dot(bird + Point{40, -30}, 22, "#b8c0c4");
@@ -33,7 +33,7 @@ Node key(double turn, double in) {
 }
 
 Point dropAt(double share) {
-    return {handSpot.x, base.y + 75 + share * 80};
+    return {handSpot.x, base.y + 75 + share * 100};
 }
 
 Node drawer(double share) {

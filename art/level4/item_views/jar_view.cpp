@@ -9,19 +9,22 @@ namespace level4::art::views_b {
 namespace {
 
 constexpr int sealed = 1, firstBlow = 11, secondBlow = 20, cracked = 31, open = 40;
-constexpr Point mouth = middle + Point{0, -110};
+constexpr double scale = 6;
+constexpr Point place = middle + Point{0, 50};
+constexpr Point mouth = place + Point{0, -22 * scale};
 
-Node jar() {
-    return Node{
-        restingShadow(middle + Point{20, 230}, {230, 40}),
-        fill("M-120 -110 C-240 -60 -250 160 -170 220 H170 C250 160 240 -60 120 -110Z", "#8a7a62").at(middle),
-        line("M-200 40 C-100 70 100 70 200 40", "#6a5a44", 6).at(middle).opacity(.6),
-        oval(mouth, {130, 34}, "#2a2018")};
+/// The jar as its icon shows it, seal and all.
+Node sealedJar() {
+    return Node{restingShadow(place + Point{20, 38 * scale}, {230, 34}),
+                items::stonewareJar().scaled(scale).at(place)};
 }
 
-Node seal() {
-    return Node{oval(mouth + Point{0, -6}, {140, 44}, "#a0643a"),
-                oval(mouth + Point{-20, -14}, {70, 16}, "#c08050")};
+/// The jar below its lip, the seal gone and its mouth open.
+Node openJar() {
+    return Node{restingShadow(place + Point{20, 38 * scale}, {230, 34}),
+                items::stonewareJar().clipped("M-50 -21 H50 V50 H-50Z").scaled(scale).at(place),
+                oval(mouth, {22 * scale, 6 * scale}, "#5a4a38"),
+                oval(mouth + Point{0, 4}, {19 * scale, 4.6 * scale}, "#1a140e")};
 }
 
 /// The chisel comes down onto the seal and is struck: it bounces a little on each blow.
@@ -33,7 +36,7 @@ Node shard(int piece, double share) {
     const std::array<Point, 5> ways{Point{-260, 120}, Point{-140, 200}, Point{60, 220}, Point{220, 160},
                                     Point{300, 60}};
     const Point from = mouth + Point{-100 + piece * 50.0, -8};
-    return fill("M-30 -10 L20 -20 L34 10 L-10 22Z", "#a0643a")
+    return fill("M-30 -10 L20 -20 L34 10 L-10 22Z", "#8a867c")
         .rotated(piece * 70 * share)
         .at(from + ways[piece] * share);
 }
@@ -51,8 +54,8 @@ Symbol jarView() {
     Symbol clip(open);
     clip.label("a1", sealed).label("a2", open);
     clip.add(benchBehind(view));
-    clip.add(view.sprite(jar()));
-    clip.add(view.sprite(seal())).frames(sealed, cracked - 1);
+    clip.add(view.sprite(sealedJar())).frames(sealed, cracked - 1);
+    clip.add(view.sprite(openJar())).from(cracked);
     for (int frame = sealed + 1; frame < cracked; ++frame) {
         const double drop = frame < firstBlow ? double(frame - sealed) / (firstBlow - sealed)
                             : frame < secondBlow

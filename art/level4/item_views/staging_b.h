@@ -15,7 +15,7 @@ using level_kit::View;
 inline constexpr Rect window = level_kit::closeUpWindow;
 inline constexpr Point middle = window.centre();
 /// Where the birdcage box's amber drop and the pouch's flap and marigold lie, so one hint fits all three.
-inline constexpr Point handSpot = middle + Point{0, 120};
+inline constexpr Point handSpot = middle + Point{0, 90};
 
 /// The oak bench out of focus, the lamp's pool of light on it and the shelves behind.
 Picture benchBehind(const View& view);
