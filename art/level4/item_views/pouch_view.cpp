@@ -34,8 +34,7 @@ Node flap(double share) {
 Node marigold() {
     Node flower;
     for (int petal = 0; petal < 14; ++petal)
-        flower += oval(polar({30}, petal * 360.0 / 14), {24, 10}, tone("#e09020", petal % 2 ? -.15 : .1))
-                      .rotated(petal * 360.0 / 14);
+        flower += oval({30, 0}, {24, 10}, tone("#e09020", petal % 2 ? -.15 : .1)).rotated(petal * 360.0 / 14);
     flower += dot({0, 0}, 16, "#7a3a10");
     return flower.scaled(1, .7).at(flowerAt);
 }
