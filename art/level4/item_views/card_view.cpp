@@ -7,22 +7,38 @@ namespace {
 
 constexpr Colour ink = "#4a2e16";
 
+constexpr Colour brass = "#c89a4a";
+
+/// One vessel drawn in ink and washed with brass, standing on the line at `at`.
 Node vessel(int kind, Point at) {
+    Node drawn;
+    const auto shape = [&](const Path& outline) {
+        drawn += fill(outline, brass).opacity(.45);
+        drawn += line(outline, ink, 4);
+    };
     switch (kind) {
-    case 0: // alembic: a bulb with a long beak
-        return Node{ovalLine(at + Point{0, 30}, {34, 30}, ink, 5),
-                    line(segment(at + Point{0, 0}, at + Point{0, -30}), ink, 5),
-                    line(segment(at + Point{0, -30}, at + Point{60, 10}), ink, 4)};
-    case 1: // beaker: straight sides, a lip
-        return Node{rectLine({at.x - 28, at.y - 30, 56, 90}, ink, 5, 6),
-                    line(segment(at + Point{-34, -30}, at + Point{-20, -30}), ink, 5)};
-    case 2: // mortar with its pestle
-        return Node{line("M-40 20 H40 C40 70 -40 70 -40 20Z", ink, 5).at(at),
-                    line(segment(at + Point{10, 20}, at + Point{40, -30}), ink, 7)};
-    default: // retort: a round belly and a neck bent down
-        return Node{ovalLine(at + Point{-10, 30}, {32, 30}, ink, 5),
-                    line("M10 10 C40 -30 60 -30 70 40", ink, 5).at(at)};
+    case 0: // alembic: a bulb, a tall neck and a head with a long beak
+        shape("M-34 -30 C-34 -66 34 -66 34 -30 C34 -6 -34 -6 -34 -30Z");
+        shape("M-8 -62 V-96 H8 V-62Z");
+        shape("M-20 -96 C-20 -118 20 -118 20 -96Z");
+        drawn += line("M16 -104 L76 -56", ink, 4);
+        drawn += line("M-40 0 H40", ink, 3);
+        break;
+    case 1: // beaker: straight sides and a spout
+        shape("M-28 -92 H28 V-6 C28 0 -28 0 -28 -6Z");
+        drawn += line("M-28 -92 L-38 -100", ink, 4);
+        drawn += line("M-22 -40 H22", ink, 2).opacity(.6);
+        break;
+    case 2: // mortar and its pestle
+        shape("M-46 -52 H46 C46 -14 24 0 0 0 C-24 0 -46 -14 -46 -52Z");
+        shape("M2 -44 L34 -104 L44 -98 L12 -40Z");
+        break;
+    default: // retort: a round belly and its neck bent down
+        shape("M-40 -32 C-40 -72 28 -72 28 -32 C28 6 -40 6 -40 -32Z");
+        drawn += line("M14 -60 C44 -110 74 -100 86 -24", ink, 6);
+        break;
     }
+    return drawn.at(at);
 }
 
 Symbol cardView() {
@@ -31,16 +47,20 @@ Symbol cardView() {
     clip.label("a1", 1);
     clip.add(benchBehind(view));
     const Rect card{middle.x - 380, middle.y - 170, 760, 340};
-    Node drawing{restingShadow(middle + Point{20, 190}, {380, 40}, .8), rect(card, "#e8d8b0", 10),
+    Node drawing{restingShadow(middle + Point{10, 166}, {390, 22}, .8), rect(card, "#e8d8b0", 10),
                  rect({card.x + 380, card.y, 380, card.height}, "#dccaa0", 10).opacity(.6),
                  line(segment(card.point(.5, 0), card.point(.5, 1)), "#a88c60", 3),
                  rectLine(card.inset(16), "#8a6a3a", 2, 6)};
     // Alembic, beaker, mortar, retort, left to right.
     for (int slot = 0; slot < 4; ++slot)
-        drawing += vessel(slot, card.point(.14 + slot * .24, .42));
-    for (int slot = 0; slot < 3; ++slot)
-        drawing += line(segment(card.point(.22 + slot * .24, .8), card.point(.3 + slot * .24, .8)), ink, 3)
-                       .opacity(.6);
+        drawing += vessel(slot, card.point(.14 + slot * .24, .68));
+    // A small numeral under each, in the order the vessels are to be set.
+    for (int slot = 0; slot < 4; ++slot)
+        for (int mark = 0; mark <= slot; ++mark)
+            drawing += line(segment(card.point(.14 + slot * .24, .78) + Point{(mark - slot / 2.0) * 14, 0},
+                                    card.point(.14 + slot * .24, .86) + Point{(mark - slot / 2.0) * 14, 0}),
+                            ink, 3)
+                           .opacity(.7);
     clip.add(view.sprite(drawing));
     return clip;
 }
