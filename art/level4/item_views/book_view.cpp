@@ -14,16 +14,30 @@ Node book() {
                 rect(cover.inset(6), "#f0e4c8", 6), rectLine(cover.inset(14), "#d8c8a0", 2, 4)};
 }
 
+/// The brass strap, hinged on the back board's edge, lies across the cover and flips outward to let it go.
 Node clasp(double share) {
-    return rect({cover.right() - 60 + share * 90, middle.y - 30, 90, 60}, "#c8a050", 8);
+    const double across = 1 - 2 * share;
+    return Node{rect({-80, -30, 80, 60}, "#c8a050", 8), dot({-56, 0}, 10, "#8a6a30")}.scaled(across, 1).at(
+        cover.right() + 8, middle.y);
 }
 
-/// The cover swings open about the spine, on the left.
+/// The cover swings open about the spine, on the left; its tooled leather and brass corners go with it.
 Node coverLid(double share) {
     const double across = share < .5 ? 1 - 2 * share : -(share - .5) * .5;
-    return rect({0, -200, 600, 400}, share < .5 ? "#6a3220" : "#3a1a10", 10)
-        .scaled(across, 1)
-        .at(cover.x + 300 - 300, middle.y);
+    Node board{rect({0, -200, 600, 400}, across > 0 ? "#6a3220" : "#3a1a10", 10)};
+    if (across > 0) {
+        board += rectLine({30, -170, 540, 340}, "#d8a860", 3, 6);
+        board += rectLine({46, -154, 508, 308}, "#3a1a10", 2, 4);
+        board += ovalLine({300, 0}, {90, 110}, "#d8a860", 3);
+        board += ovalLine({300, 0}, {60, 80}, "#d8a860", 2);
+        for (const Point corner : {Point{600, -200}, Point{600, 200}})
+            board += fill(Path(corner)
+                              .lineTo(corner + Point{-70, 0})
+                              .lineTo(corner + Point{0, corner.y < 0 ? 70 : -70})
+                              .close(),
+                          "#c89a4a");
+    }
+    return board.scaled(across, 1).at(cover.x, middle.y);
 }
 
 Node still(Point at) {
@@ -58,7 +72,7 @@ Symbol bookView() {
     clip.add(view.sprite(coverLid(0))).frames(shut, unclasped);
     clip.add(view.sprite(clasp(0))).frame(shut);
     addMovement(clip, view, shut, unclasped, [](double share) { return clasp(share); });
-    clip.add(view.sprite(clasp(1))).frame(unclasped);
+    clip.add(view.sprite(clasp(1))).from(unclasped);
     addMovement(clip, view, unclasped, open, [](double share) { return coverLid(share); });
     Symbol sheet(2);
     sheet.add(view.sprite(page(1))).frame(1);
