@@ -42,7 +42,7 @@ Node shard(int piece, double share) {
 }
 
 Point weightAt(int which) {
-    return mouth + Point{-90 + which * 60.0, -4};
+    return mouth + Point{-90 + which * 60.0, 10};
 }
 
 Node weight(int which) {
