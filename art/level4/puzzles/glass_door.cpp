@@ -84,7 +84,7 @@ Symbol paneClip(int tile) {
     Symbol glint;
     glint.add(
         Picture(Node{glow({-50, -50}, {26, 26}, "#f0fff0", .9).screened(), dot({-50, -50}, 4, "#ffffff")},
-                {-76, -76, 52, 52}));
+                {-75, -75, 50, 50}));
     clip.add("mc", glint).passive();
     clip.touch(local);
     (void)tile;

@@ -18,7 +18,7 @@ Point outlinePlace(int k) {
 }
 Point restPlace(int k) {
     const int i = k - 1;
-    return {230.0 + 118 * (i % 7) + (i / 7) * 59, 470.0 + 110 * (i / 7)};
+    return {230.0 + 118 * (i % 7) + (i / 7) * 59, 494.0 + 110 * (i / 7)};
 }
 
 /// A carved wooden lure hanging head up, round the origin: a fish-like body, its eye, painted bands and
