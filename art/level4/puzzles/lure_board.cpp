@@ -49,9 +49,27 @@ Node lure(int k, bool outline) {
               line(Path(segment({-width * .5, -length / 3}, {-width * .6, length / 4})), "#ffffff", 1.4)
                   .opacity(.3),
               dot({0, -length / 2 - 3}, 2.6, "#a0a0a0")};
+    // A diving lip at the head of some, a forked tail fin or painted spots on others.
+    if (k % 2 == 0)
+        drawn += fill(polygon({{-width * .5, -length / 2 + 4},
+                               {width * .5, -length / 2 + 4},
+                               {width * .3, -length / 2 - 8},
+                               {-width * .3, -length / 2 - 8}}),
+                      "#c8c0a0")
+                     .opacity(.8);
+    if (k % 3 == 2) {
+        Path tail(Point{0, length / 2 - 6});
+        tail.lineTo({-12, length / 2 + 8}).lineTo({0, length / 2}).lineTo({12, length / 2 + 8}).close();
+        drawn += fill(tail, tone(paint, -.3));
+    }
+    if (k % 4 == 1)
+        for (int spot = 0; spot < 4; ++spot)
+            drawn += dot({random.spread(width * .4), random.between(-length / 4, length / 3)}, 2.4, "#f0e0b0")
+                         .opacity(.8);
     Path hook(Point{0, length / 2});
-    hook.lineTo({0, length / 2 + 14})
-        .curveTo({0, length / 2 + 24}, {10, length / 2 + 24}, {9, length / 2 + 14});
+    hook.lineTo({0, length / 2 + 12})
+        .curveTo({0, length / 2 + 22}, {10, length / 2 + 22}, {10, length / 2 + 12})
+        .lineTo({7, length / 2 + 15});
     drawn += line(hook, "#9aa0a4", 2);
     return drawn;
 }

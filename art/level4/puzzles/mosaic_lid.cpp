@@ -85,7 +85,8 @@ Node lid() {
     for (int k = 1; k <= 14; ++k) {
         const Point at = tilePlace(k);
         drawn += rect({at.x - 58, at.y - 58, 116, 116}, "#0c1030", 10);
-        drawn += line(sign(mosaicGoal[k - 1]), gold, 2.4).scaled(.55).at(at + Point{0, 72});
+        drawn += {line(sign(mosaicGoal[k - 1]), "#000000", 4).scaled(.6).at(at + Point{1, 73}).opacity(.6),
+                  line(sign(mosaicGoal[k - 1]), tone(gold, .35), 3).scaled(.6).at(at + Point{0, 72})};
     }
     return drawn;
 }
