@@ -39,6 +39,20 @@ Node painting() {
     Path pipe(Point{680, 380});
     pipe.curveTo({780, 360}, {860, 420}, {830, 480}).curveTo({800, 540}, {880, 560}, {900, 520});
     drawn += line(pipe, "#b07038", 10);
+    // The flask under the pipe's end, catching the elixir.
+    drawn +=
+        fill(Path("M880 530 L880 556 C850 570 850 600 880 606 L920 606 C950 600 950 570 920 556 L920 530Z"),
+             linear({{0, "#a8e0c0", .5}, {1, "#3a9a70", .8}}));
+    drawn +=
+        line(Path("M880 530 L880 556 C850 570 850 600 880 606 L920 606 C950 600 950 570 920 556 L920 530"),
+             "#d8f0e0", 2);
+    // The window's mullion behind the bird, and rain on its glass.
+    drawn += line(Path(segment({740, origin.y}, {740, 400})), "#0a1a1c", 8);
+    Random rain("glass door rain");
+    for (int i = 0; i < 26; ++i) {
+        const Point at = rain.within({origin.x + 20, origin.y + 10, 560, 240});
+        drawn += line(Path(segment(at, at + Point{-3, 18})), "#8ab8b0", 1.2).opacity(.4);
+    }
     // The kingfisher, wings half open, blue back and orange breast.
     drawn += fill(Path("M400 260 C440 220 520 230 560 260 C520 280 450 290 400 260Z"), "#2a78c8");
     drawn += fill(Path("M450 270 C480 300 530 290 550 265 C520 280 480 285 450 270Z"), "#e87a28");
