@@ -103,7 +103,7 @@ Node swingingLid(double share) {
     const double across = cosine(share * 170);
     const Point hinge = lidCentre - Point{lid.x, 0};
     const Node top = across > 0 ? lidTop(1) : oval(lidCentre, lid, tone("#3a2414", 0));
-    return top.scaled(std::abs(across), 1).at(hinge.x * (1 - std::abs(across)), 0);
+    return top.scaled(across, 1).at(hinge.x * (1 - across), 0);
 }
 
 Symbol starBoxView() {
