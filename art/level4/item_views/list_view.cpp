@@ -9,7 +9,7 @@ namespace level4::art::item_views::staging_a {
 namespace {
 
 constexpr int rolled = 1, unrolling = 4, flat = 12;
-constexpr double scale = 5, width = 420, top = middle.y - 270, bottom = middle.y + 250;
+constexpr double scale = 5, width = 420, top = middle.y - 250, bottom = middle.y + 260;
 constexpr Colour paper = "#e6dabc", ink = "#3a2c22";
 
 /// The paper from its top edge down to `reach`, with what is written on it showing as far as it is unrolled.
@@ -56,9 +56,9 @@ Symbol listView() {
     Symbol clip(flat);
     clip.label("a1", rolled).label("a2", flat);
     clip.add(storeBehind(view));
-    clip.add(view.sprite(roll(top + 40))).frames(rolled, unrolling - 1);
+    clip.add(view.sprite(roll(top + 75))).frames(rolled, unrolling - 1);
     addMovement(clip, view, unrolling - 1, flat, [](double share) {
-        const double reach = top + 40 + share * (bottom - top - 40);
+        const double reach = top + 75 + share * (bottom - top - 75);
         return Node{sheet(reach), curl(reach)};
     });
     clip.add(view.sprite(sheet(bottom))).from(flat);

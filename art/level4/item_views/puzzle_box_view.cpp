@@ -50,18 +50,18 @@ Symbol boxView() {
     clip.add(view.sprite(Node{shadow(), items::puzzleBox().scaled(scale).at(place)}));
     clip.add(view.sprite(Node{endSlide(-30, 0), endSlide(30, 0)})).frame(shut);
     addMovement(clip, view, shut, firstAside, [](double share) {
-        return Node{endSlide(-30, share * 250), endSlide(30, 0)};
+        return Node{endSlide(-30, share * 150), endSlide(30, 0)};
     });
     addMovement(clip, view, firstAside - 1, secondAside, [](double share) {
-        return Node{endSlide(-30, 250), endSlide(30, share * 250)};
+        return Node{endSlide(-30, 150), endSlide(30, share * 150)};
     });
     addMovement(clip, view, secondAside - 1, dropped + 1, [](double share) {
-        return Node{endSlide(-30, 250), endSlide(30, 250), key(share * .8)};
+        return Node{endSlide(-30, 150), endSlide(30, 150), key(share * .8)};
     });
     addMovement(clip, view, dropped, resting, [](double share) {
-        return Node{endSlide(-30, 250), endSlide(30, 250), key(.8 + share * .2)};
+        return Node{endSlide(-30, 150), endSlide(30, 150), key(.8 + share * .2)};
     });
-    clip.add(view.sprite(Node{endSlide(-30, 250), endSlide(30, 250)})).from(resting);
+    clip.add(view.sprite(Node{endSlide(-30, 150), endSlide(30, 150)})).from(resting);
     clip.add("obj32", view.thing(Node{restingShadow(keyRests + Point{0, 16}, {130, 16}, .5), key(1)},
                                  {keyRests.x - 180, keyRests.y - 70, 360, 140}))
         .from(resting);
