@@ -92,15 +92,20 @@ Symbol tile() {
     return faces;
 }
 
-Node gem() {
+/// The box's dark inside under the lid, and the velvet cushion in it.
+Node bed() {
     return Node{
-        oval(lidCentre + Point{0, 40}, {180, 90}, radial({{0, tone(velvet, .2)}, {1, tone(velvet, -.4)}})),
-        items::gem().scaled(2.6).at(lidCentre + Point{0, 30})};
+        oval(lidCentre + Point{0, -8}, {lid.x - 14, lid.y + 2}, radial({{0, "#3a2414"}, {1, "#1a0e06"}})),
+        oval(lidCentre + Point{0, 40}, {200, 100}, radial({{0, tone(velvet, .2)}, {1, tone(velvet, -.4)}}))};
+}
+
+Node gem() {
+    return Node{bed(), items::gem().scaled(1.9).at(lidCentre + Point{0, 30})};
 }
 
 /// The lid swinging on its left edge: it narrows towards the hinge and then lies open to the left.
 Node swingingLid(double share) {
-    const double across = cosine(share * 170);
+    const double across = cosine(share * 160);
     const Point hinge = lidCentre - Point{lid.x, 0};
     const Node top = across > 0 ? lidTop(1) : oval(lidCentre, lid, tone("#3a2414", 0));
     return top.scaled(across, 1).at(hinge.x * (1 - across), 0);
@@ -137,10 +142,8 @@ Symbol starBoxView() {
     clip.add("slide5", mark).at(starPoint(0) + Point{0, -70}).frame(ring);
     addMovement(clip, view, ring, opened, [](double share) { return Node{gem(), swingingLid(share)}; });
     clip.add(view.sprite(swingingLid(1))).from(opened);
-    clip.add(view.sprite(oval(lidCentre + Point{0, 40}, {180, 90},
-                              radial({{0, tone(velvet, .2)}, {1, tone(velvet, -.4)}}))))
-        .from(opened);
-    clip.add("obj17d", view.thing(items::gem().scaled(2.6).at(lidCentre + Point{0, 30}),
+    clip.add(view.sprite(bed())).from(opened);
+    clip.add("obj17d", view.thing(items::gem().scaled(1.9).at(lidCentre + Point{0, 30}),
                                   {lidCentre.x - 90, lidCentre.y - 60, 180, 180}))
         .from(opened);
     clip.add("hit", view.thing(Node{}, {lidCentre.x - lid.x, lidCentre.y - lid.y, lid.x * 2, lid.y * 2}))
