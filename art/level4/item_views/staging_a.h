@@ -1,0 +1,39 @@
+// What the tackle, store and box close-ups share: the blurred room behind the item, its light, and the way
+// their parts move.
+#pragma once
+
+#include "art/level4/items/items.h"
+#include "art/level_kit/view.h"
+
+#include <functional>
+
+namespace level4::art::item_views::staging_a {
+
+using namespace kit;
+using level_kit::View;
+
+inline constexpr Rect window = level_kit::closeUpWindow;
+inline constexpr Point middle = window.centre();
+
+/// The hall's long table by the window, out of focus: dark oak, nets on the wall, grey river light.
+Picture hallBehind(const View& view);
+/// Cool daylight from the window on the upper left, lamp-warm in the room's depth.
+Node hallLight();
+
+/// The storeroom's shelves, out of focus: crates and jars in amber lamplight.
+Picture storeBehind(const View& view);
+/// The hanging lamp's warm light from the upper left.
+Node storeLight();
+
+/// One lit drawing for each frame strictly between two others, at the eased share of the way.
+void addMovement(Symbol& clip, const View& view, int before, int after,
+                 const std::function<Node(double share)>& draw);
+
+/// The soft shadow that something resting on a surface throws just beneath it.
+Node restingShadow(Point at, Radii footprint, double strength = .7);
+
+/// A lid hinged along its back edge, from `back` (left and right ends) to its front edge `depth` nearer,
+/// swung up by `degrees`: past 90 it stands behind the hinge, showing its inside.
+Node hingedLid(Point backLeft, Point backRight, double depth, double degrees, Colour outside, Colour inside);
+
+} // namespace level4::art::item_views::staging_a

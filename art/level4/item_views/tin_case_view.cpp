@@ -1,0 +1,78 @@
+// The flat tin case on the storeroom's shelf board: a tap and its catch snaps, the lid springs up, and three
+// enamel tokens lie on green felt inside.
+#include "art/level4/item_views/staging_a.h"
+#include "art/level4/items/draw.h"
+
+namespace level4::art::item_views::staging_a {
+namespace {
+
+constexpr int shut = 1, snapped = 3, open = 9;
+constexpr double scale = 5;
+constexpr Point place = middle + Point{0, 70};
+/// The case lies a little turned on the board; its opened parts turn with it.
+constexpr double slant = -15;
+constexpr Colour felt = "#2e5a3a", tin = "#9aa2a6";
+
+Point onStage(Point local) {
+    const Point turned{local.x * cosine(slant) - local.y * sine(slant),
+                       local.x * sine(slant) + local.y * cosine(slant)};
+    return place + turned * scale;
+}
+
+Node onCase(const Node& drawing) {
+    return drawing.at(place * -1).rotated(slant).at(place);
+}
+
+Node feltBed() {
+    const Point corner = place + Point{-40, -20} * scale;
+    return onCase(Node{rect({corner.x, corner.y, 80 * scale, 38 * scale}, "#3a4044", 12),
+                       rect({corner.x + 14, corner.y + 14, 80 * scale - 28, 38 * scale - 28},
+                            radial({{0, tone(felt, .15)}, {1, tone(felt, -.35)}}), 8)});
+}
+
+struct Token {
+    const char* name;
+    Node (*drawing)();
+    Point at;
+};
+
+const Token tokens[] = {
+    {"obj19", items::crescentToken, {-24, -1}},
+    {"obj20", items::triangleToken, {0, 0}},
+    {"obj21", items::discToken, {24, -1}},
+};
+
+Node lid(double degrees) {
+    return onCase(hingedLid(place + Point{-41, -20} * scale, place + Point{41, -20} * scale, 40 * scale,
+                            degrees, tin, "#c4c8c8"));
+}
+
+Symbol caseView() {
+    const View view{storeLight()};
+    Symbol clip(open);
+    clip.label("a1", shut).label("a2", open);
+    clip.add(storeBehind(view));
+    clip.add(view.sprite(
+        Node{restingShadow(onStage({6, 26}), {260, 44}), items::tinCase().scaled(scale).at(place)}));
+    // The catch jumps free, then the lid flies up and settles a little back.
+    addMovement(clip, view, snapped - 1, open, [](double share) {
+        Node inside{restingShadow(onStage({6, 26}), {260, 44}), feltBed()};
+        for (const Token& token : tokens)
+            inside += token.drawing().scaled(1.8).at(onStage(token.at));
+        const double degrees = share < .75 ? share / .75 * 120 : 120 - (share - .75) / .25 * 12;
+        return Node{inside, lid(degrees)};
+    });
+    clip.add(view.sprite(Node{restingShadow(onStage({6, 26}), {260, 44}), feltBed(), lid(108)})).from(open);
+    for (const Token& token : tokens) {
+        const Point at = onStage(token.at);
+        clip.add(token.name, view.thing(token.drawing().scaled(1.8).at(at), {at.x - 66, at.y - 66, 132, 132}))
+            .from(open);
+    }
+    clip.touch({place.x - 240, place.y - 180, 480, 300}).frame(shut);
+    return clip;
+}
+
+const Export exportView{"VRN_4", "iner7", caseView};
+
+} // namespace
+} // namespace level4::art::item_views::staging_a
