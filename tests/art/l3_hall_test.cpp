@@ -102,8 +102,9 @@ TEST(HallArt, StagesRunInOrderAndCuesKeepOffThem) {
         std::vector<int> stages;
         for (int stage = 1; stage <= each.count; ++stage) {
             stages.push_back(clip->symbol.frameOf("a" + std::to_string(stage)));
-            if (stage > 1)
+            if (stage > 1) {
                 EXPECT_GT(stages.back(), stages[stages.size() - 2]) << each.symbol << " a" << stage;
+            }
         }
         for (const char* cue : each.cues) {
             const int frame = clip->symbol.frameOf(cue);

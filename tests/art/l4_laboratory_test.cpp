@@ -76,10 +76,11 @@ TEST(LaboratoryArt, TheApothecaryWheelsSitApartAndShowEveryVessel) {
         const kit::SymbolData* wheel = clipAt(stages, name);
         ASSERT_TRUE(wheel) << name;
         EXPECT_EQ(wheel->symbol.frames, level4::vesselCount) << name;
-        if (dial > 1)
+        if (dial > 1) {
             EXPECT_LE(panel.boundsOf("mc23@a2.n" + std::to_string(dial - 1)).right(),
                       panel.boundsOf("mc23@a2." + name).x)
                 << name;
+        }
         EXPECT_FALSE(overlap(panel.boundsOf("mc23@a2." + name), panel.boundsOf("mc23@a2.lock1"))) << name;
     }
     const kit::SymbolData* lock = clipAt(stages, "lock1");
@@ -118,8 +119,9 @@ TEST(LaboratoryArt, StagesRunInOrderAndLeaveSoundFramesFree) {
             previous = frame;
         }
         // The tap's and the knob's movements end before the sound that follows them.
-        if (each.soundFrames == std::vector<int>{5})
+        if (each.soundFrames == std::vector<int>{5}) {
             EXPECT_LT(clip->symbol.frameOf("a2"), 5) << each.symbol;
+        }
         for (const auto& label : clip->symbol.labels) {
             EXPECT_NE(label.name, "cong") << each.symbol;
             for (int sound : each.soundFrames)

@@ -34,7 +34,7 @@ bool pressedSpot(const std::string& path) {
     return path == "zm53.obj13" ||
            (name.size() <= 3 && name[0] == 'h' && path.find(".z1") == std::string::npos &&
             path.find(".j1") == std::string::npos) ||
-           path.starts_with("puz1.a") && name != "mc";
+           (path.starts_with("puz1.a") && name != "mc");
 }
 
 bool touching(Rect a, Rect b) {

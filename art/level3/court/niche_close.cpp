@@ -31,7 +31,7 @@ Node bowl(const Shot& s, double share) {
 
 /// The juice running from the lip down over the crust, `share` of the way down the mouth: it spreads in
 /// wandering runs between the drip ridges, and where it bites the lime it froths pink.
-Node juiceRun(const Shot& s, double share, double stream) {
+Node juiceRun(const Shot& s, double share, [[maybe_unused]] double stream) {
     const Rect mouth = enlarged(nicheOnStage(), s);
     const Point lip = mouth.point(.55, -.08);
     Random random("juice runs");

@@ -47,7 +47,6 @@ Node drum(int index) {
     for (Point p : drumEnd(right))
         all.push_back(p);
     const Path body = polygon(hull(all));
-    const Plane front = camera.front(drumZ - drumRadius);
     const Colour c = tone(basalt, random.spread(.06) + .05);
     const Path end = polygon(drumEnd(right));
     Node drawn{

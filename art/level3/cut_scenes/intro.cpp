@@ -207,7 +207,7 @@ Node roadSet() {
 }
 
 void toTheStone(Shot& shot) {
-    constexpr int frames = 100, arrives = 78;
+    constexpr int arrives = 78;
     shot.pan({{640, 380}, 1.0}, {{820, 420}, 1.22});
     shot.add(Picture(roadSet(), stage).withDetail(1.2));
     // She hurries along the verge with her hood up, and ducks in under the stone's lip.
@@ -547,7 +547,6 @@ Node mistBank(double y, double thickness, double strength) {
 constexpr Point wakes{700, 680};
 
 void wakeInTheCourt(Shot& shot) {
-    constexpr int frames = 90;
     shot.cue("s1", 46);
     shot.pan({{560, 470}, 1.25}, {{600, 440}, 1.15});
     shot.add(Picture(courtSet(), stage).withDetail(1.2));
@@ -673,7 +672,6 @@ Node gateSet() {
 constexpr int l1Frame = 14;
 
 void upToTheGate(Shot& shot) {
-    constexpr int frames = 230;
     shot.cue("l1", l1Frame);
     shot.pan({{640, 420}, 1.0}, {{620, 360}, 1.12});
     shot.add(Picture(gateSet(), stage).withDetail(1.3));

@@ -189,7 +189,7 @@ Node wrappingCloth(const std::vector<Branch>& all, double partedShare) {
                  line(end, "#2a0e08", .6)};
     for (int thread = 0; thread < 5; ++thread)
         hanging += line(segment(low + Point{-7.5 + thread * 2.1, 28.6},
-                                low + Point{-8 + thread * 2.3, 32 + thread % 2 * 2}),
+                                low + Point{-8 + thread * 2.3, 32.0 + thread % 2 * 2}),
                         tone(red, -.1), .6);
     return Node{hanging, band.rotated(degrees)}
         .at(middle + from)

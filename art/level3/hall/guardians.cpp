@@ -93,7 +93,7 @@ Node head(Point centre, bool litRight, bool helmet) {
         line(segment(centre + Point{-3, 9}, centre + Point{3, 9}), tone(figureShade, -.2), .9),
         // The pool's light catches the chin, the cheeks and the underside of the nose.
         oval(centre + Point{0, 11}, {6.5, 2.8}, "#ffe0b8").opacity(.55),
-        oval(centre + Point{litRight ? 4 : -4, 5}, {3, 3.5}, "#ffd8a8").opacity(.35),
+        oval(centre + Point{litRight ? 4.0 : -4.0, 5}, {3, 3.5}, "#ffd8a8").opacity(.35),
         line(segment(centre + Point{-1.5, 6.2}, centre + Point{1.5, 6.2}), "#ffe0b8", .6).opacity(.6)};
     if (helmet) {
         const Path cap =

@@ -33,7 +33,7 @@ Node coverLid(double share) {
         for (const Point corner : {Point{600, -200}, Point{600, 200}})
             board += fill(Path(corner)
                               .lineTo(corner + Point{-70, 0})
-                              .lineTo(corner + Point{0, corner.y < 0 ? 70 : -70})
+                              .lineTo(corner + Point{0, corner.y < 0 ? 70.0 : -70.0})
                               .close(),
                           "#c89a4a");
     }

@@ -422,8 +422,8 @@ Node foreground() {
     const Point c{1150, 700};
     Node rope;
     for (int i = 0; i < 5; ++i) {
-        const Point middle = c + Point{-150, -8 - i * 8};
-        const Radii r{90 - i * 4, 22 - i * .6};
+        const Point middle = c + Point{-150, -8.0 - i * 8};
+        const Radii r{90.0 - i * 4, 22 - i * .6};
         rope += ovalLine(middle, r, "#2a1e14", 11);
         rope += ovalLine(middle + Point{0, -1.5}, r, linear({{0, "#b89a68"}, {1, "#6a5234"}}), 8);
         rope += ovalLine(middle + Point{0, -1.5}, r, "#4a3622", 8).dashed({2, 5});

@@ -53,7 +53,8 @@ Symbol portalClip(const View& view) {
     Symbol clip(7);
     for (int stage = 0; stage <= 6; ++stage) {
         clip.label("a" + std::to_string(stage + 1), stage + 1);
-        const PortalState state{.stage = stage, .turn = stage == 6 ? 12 : 0, .light = stage == 6 ? 1 : 0};
+        const PortalState state{
+            .stage = stage, .turn = stage == 6 ? 12.0 : 0.0, .light = stage == 6 ? 1.0 : 0.0};
         if (stage < 6)
             clip.add(view.sprite(portal(state))).frame(stage + 1);
     }
