@@ -29,6 +29,7 @@ kit::Symbol root() {
     return levelRoot({
         .package = "VRN_4",
         .scenes = {"main1", "main2", "main3", "main4"},
+        .views = {"zoom1"},
         .puzzles = {"zoom51", "zoom52", "zoom53"},
         .itemCloseUps = 17,
         .items = itemArt(),
@@ -40,6 +41,8 @@ kit::Symbol root() {
                      "txt43", "txt44", "txt45", "txt46", "txt47"},
         .emblem = Orb,
         .storyPages = 12,
+        .storyRuns = {{1, 3}, {4, 12}},
+        .storyPicture = [](int page) { return kit::exported("VRN_4", "story" + std::to_string(page)); },
     });
 }
 

@@ -1,0 +1,19 @@
+// How the story opens over the hall and how the ending is taken up again.
+#pragma once
+
+#include "levels/level4/level4.h"
+
+namespace level4 {
+
+/// The vault with the ring open, where the ending's pages are read.
+inline constexpr std::string_view endingLabel = "zoom1";
+
+std::vector<FullScreenView> views();
+/// Takes a game that was left during the ending back to it.
+std::vector<Rule> resumedEnding();
+/// The ending has been read to its end: a game resumed from here on is complete.
+Condition endingRead();
+/// Opens the story over the hall until it has been read.
+Scene withOpening(Scene hall);
+
+} // namespace level4
