@@ -25,28 +25,50 @@ Node farPaint() {
     return {backWall(), ceiling(), floorStones(), seepage(), shelves(), stair()};
 }
 
-/// Ysolde, dark against the light behind her: hood down, a long coat, one arm raising her lantern.
+/// Ysolde, dark against the light behind her: hair pinned up, a long travelling coat flaring to its hem, her
+/// right arm raising her lantern, her left held out for the cat.
 Node ysolde(Point feet, double height) {
     const double u = height / 100;
     const auto at = [&](double x, double y) { return feet + Point{x * u, -y * u}; };
-    Path body = polygon(
-        {at(-16, 0), at(-12, 46), at(-14, 62), at(-9, 78), at(9, 78), at(14, 62), at(16, 42), at(20, 0)});
-    Path arm = Path()
-                   .moveTo(at(9, 74))
-                   .curveTo(at(22, 80), at(30, 92))
-                   .lineTo(at(27, 95))
-                   .curveTo(at(18, 86), at(6, 80));
-    const Point lamp = at(31, 97);
+    const Path coat = Path()
+                          .moveTo(at(-3, 80))
+                          .curveTo(at(-9, 80), at(-11, 76))
+                          .curveTo(at(-13, 66), at(-11, 56))
+                          .curveTo(at(-12, 40), at(-17, 18))
+                          .curveTo(at(-20, 6), at(-22, 0))
+                          .curveTo(at(-6, -2), at(20, 0))
+                          .curveTo(at(17, 10), at(14, 24))
+                          .curveTo(at(11, 42), at(11, 56))
+                          .curveTo(at(13, 66), at(11, 76))
+                          .curveTo(at(9, 80), at(3, 80))
+                          .close();
+    const Path raised = Path()
+                            .moveTo(at(8, 76))
+                            .curveTo(at(18, 78), at(24, 88))
+                            .lineTo(at(28, 98))
+                            .lineTo(at(24, 99))
+                            .curveTo(at(19, 90), at(9, 82))
+                            .close();
+    const Path reaching = Path()
+                              .moveTo(at(-10, 72))
+                              .curveTo(at(-20, 62), at(-28, 50))
+                              .lineTo(at(-26, 47))
+                              .curveTo(at(-18, 56), at(-9, 64))
+                              .close();
+    const Path head = Path(ring(at(0, 87), {6.5 * u, 8 * u})) += ring(at(1, 96), {4 * u, 3.5 * u});
+    const Point lamp = at(27, 100);
     const Colour shade = "#2a2230";
-    return {glow(at(0, 50), {44 * u, 60 * u}, ringLight, .5).screened(), fill(body, shade), fill(arm, shade),
-            oval(at(0, 88), {8 * u, 10 * u}, shade),
-            // The light round her edges, from behind.
-            line(body, radial({{0, ringLight, .9}, {1, warmGold, .2}}), 2.5).opacity(.8),
-            ovalLine(at(0, 88), {8 * u, 10 * u}, ringLight, 2).opacity(.7),
-            line(segment(lamp + Point{0, -10 * u}, lamp), ironGrey, 2),
-            rect({lamp.x - 4 * u, lamp.y, 8 * u, 10 * u}, "#3a3028", 2),
-            glow(lamp + Point{0, 5 * u}, {22 * u, 22 * u}, lanternWarm, .9).screened(),
-            dot(lamp + Point{0, 5 * u}, 3 * u, "#fff0c0")};
+    const Paint rim = radial({{0, ringLight, .9}, {1, warmGold, .3}});
+    Node figure{glow(at(0, 50), {46 * u, 62 * u}, ringLight, .5).screened()};
+    for (const Path& part : {coat, raised, reaching, head})
+        figure += Node{fill(part, shade), line(part, rim, 2.2).opacity(.75)};
+    // The coat's hem lifts a little as she steps through.
+    figure += line(Path().moveTo(at(-16, 6)).curveTo(at(-4, 10), at(14, 6)), "#4a3a44", 1.5).opacity(.6);
+    figure += Node{line(segment(lamp, lamp + Point{0, 6 * u}), ironGrey, 2),
+                   rect({lamp.x - 4 * u, lamp.y + 6 * u, 8 * u, 10 * u}, "#3a3028", 2),
+                   glow(lamp + Point{0, 11 * u}, {24 * u, 24 * u}, lanternWarm, .9).screened(),
+                   dot(lamp + Point{0, 11 * u}, 3 * u, "#fff0c0")};
+    return figure;
 }
 
 /// Sulphur at full stretch, running into the light; the floor's shine gives back a little of him.
@@ -87,7 +109,8 @@ Node lightOnFloor() {
     for (int shine = 0; shine < 26; ++shine) {
         const Point at = random.within({330, 580, 620, 130});
         pool += oval(at, {random.between(14, 40), random.between(1.5, 3)}, ringLight)
-                    .opacity(random.between(.2, .5))
+                    .opacity(random.between(.1, .3))
+                    .filtered(blur(1.5))
                     .screened();
     }
     return pool;
