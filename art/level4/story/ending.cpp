@@ -1,6 +1,7 @@
 // "zoom1": the vault at the end, seen from the stair's foot as the room is. The ring stands open and turning,
 // its light pouring over the wet floor; Ysolde steps out of it, lantern raised, and Sulphur runs to meet her.
 // The ending's pages are read over it.
+#include "art/level4/story/ending.h"
 #include "art/level4/vault/vault.h"
 
 #include <cmath>
@@ -142,6 +143,11 @@ Node ringSpill() {
     return spill;
 }
 
+Node figures() {
+    return {ringSpill(), ysolde(ringMiddle + Point{0, ringInner - 6}, 190), sulphur({470, 650}, 58),
+            lantern(), air("ending air", stage)};
+}
+
 Symbol ending() {
     const level_kit::View view{endingLight(), stage};
     Symbol scene;
@@ -150,9 +156,7 @@ Symbol ending() {
     // The ring turns on and on while the pages are read.
     scene.add(turningRing([&](const PortalState& state) { return view.sprite(portal(state)); })).passive();
     Symbol still;
-    still.add(Picture(Node{ringSpill(), ysolde(ringMiddle + Point{0, ringInner - 6}, 190),
-                           sulphur({470, 650}, 58), lantern(), air("ending air", stage)},
-                      stage));
+    still.add(Picture(figures(), stage));
     // What the ending's code keeps; it stands still.
     scene.add("ending", still).passive();
     return scene;
@@ -161,4 +165,9 @@ Symbol ending() {
 const Export zoom1("VRN_4", "zoom1", ending);
 
 } // namespace
+
+Node endingPainting() {
+    const PortalState open{.stage = 6, .turn = 16, .light = 1};
+    return {lit(endingLight(), Node{farPaint(), portal(open)}), starsLit(), lightOnFloor(), figures()};
+}
 } // namespace level4::art::story
