@@ -44,17 +44,14 @@ StepAction hangsWeight() {
 }
 
 /// The ring stands open: the last task is done, and a moment later the ending begins.
-StepAction ringOpens() {
-    return [](Step& step) {
-        Level& level = step.level;
-        completeTask(StartPortal)(level);
-        level.later(endingMilliseconds, [&level] {
-            if (level.state[puzzle32] < 6 || !taskDone(StartPortal).holds(level))
-                return;
-            level.closeUps.closeAtOnce();
-            goTo("zoom1")(level);
-        });
-    };
+void ringOpens(Level& level) {
+    completeTask(StartPortal)(level);
+    level.later(endingMilliseconds, [&level] {
+        if (level.state[puzzle32] < 6 || !taskDone(StartPortal).holds(level))
+            return;
+        level.closeUps.closeAtOnce();
+        goTo("zoom1")(level);
+    });
 }
 
 // The crank goes onto its boss, a weight onto each chain and the feather into the keystone.
@@ -66,7 +63,7 @@ const View portal{
                {locked(PartsMissing), hangsWeight()},
                {locked(PartsMissing), hangsWeight()},
                {locked(KeystoneDark), accepts(FireFeather)},
-               {ringOpens()}},
+               {runs(ringOpens)}},
     .cues = {atFrame(12, "swap"), atFrame(30, "stoneattach"), atFrame(33, "chaindr"),
              atFrame(55, "stoneattach"), atFrame(60, "chaindr"), atFrame(84, "stoneattach"),
              atFrame(88, "chaindr"), atFrame(111, "stoneattach"), atFrame(116, "chaindr"),
@@ -114,6 +111,8 @@ Scene vault() {
                      {30, ceiling},
                      {31, strongbox},
                      {32, portal}},
+        // A game left while the ring was still opening takes up where it stopped.
+        .onEntry = {{puzzle32 >= 6 && !taskDone(StartPortal), ringOpens}},
         .refresh = refresh,
         .specialHint = VaultGlows,
     };
