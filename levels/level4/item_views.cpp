@@ -153,10 +153,15 @@ const SwapTiles elementRing{
     .holdsInputOpening = true,
 };
 
+/// The ring's clue mark, as the lid comes round to it: only once it has been earned.
+StepAction pinsClueMark() {
+    return evenWhenPast(runs([](Level& level) { level.closeUps.showClueMark(); }));
+}
+
 const View starBox{
     .variable = ipuzzle6,
     .stages = {{lockedSpot({.remarks = {{always, EmptyHollows}}}), takesTokens()},
-               {swapTiles(elementRing)},
+               {pinsClueMark(), swapTiles(elementRing)},
                {offers("obj17d", Gem)}},
     .cues = {atFrame(5, "bookop")},
     .clueMark = {{slide5, 2, ringGoalPage}},
