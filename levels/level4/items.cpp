@@ -10,8 +10,9 @@ ItemData items() {
         .nameBase = 60,
         .closeUps = itemCloseUps(),
         .stacks = {{Gem, Gobj1}, {Counterweight, Gobj2}},
-        // The list and the card stay until their locks are open, the book until the still has had the
-        // seventh ingredient; the chisel goes once the jar is split, though the rock may hand it back.
+        // The list and the card stay until their locks are open, and the book until the still has had its
+        // seventh ingredient. The chisel goes once the jar is split; the rock and the jar hand it back
+        // whenever they are opened, and the next pick-up or room takes it away again.
         .usedUp = {{ipuzzle1 >= 6, useUp(RodBag)},
                    {ipuzzle1 >= 2, useUp(FoldingKnife)},
                    {ipuzzle4 >= 2, useUp(TackleTin)},
