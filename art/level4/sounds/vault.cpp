@@ -30,11 +30,6 @@ Wave ringOpens() {
                 {.1, .45, glitter("bright", swell(.2, .35))}});
 }
 
-/// A thing fitted home onto iron or stone: a dull knock as it meets, a click as it seats.
-Wave fitsHome() {
-    return mix({{0, 1, knock(520, .05)}, {.01, .5, iron(1250, .08)}, {.03, .6, clink(2400, .03)}});
-}
-
 /// A combination lock gives: its bolts draw back one after another and the handle drops free.
 Wave boltsDrawBack() {
     return mix({{0, .8, latch(1800, .03)},
@@ -47,7 +42,6 @@ Wave boltsDrawBack() {
 const Export vaultSounds{"VRN_4",
                          {{"chaindr_4", Effect{chainDrawn, Kind::Action, hall}},
                           {"portal_4", Effect{ringOpens, Kind::Drama, hall}},
-                          {"fix_4", Effect{fitsHome, Kind::Tap, closeBy}},
                           {"solver_4", Effect{boltsDrawBack, Kind::Tap, closeBy}}}};
 
 } // namespace
