@@ -107,7 +107,7 @@ void PuzzleFrame::returnSolved() {
     if (puzzle_->solvedInPlace)
         return showSolvedInPlace();
     const FullScreenPuzzle& puzzle = *puzzle_;
-    level_.gameMc.gotoAndStop(puzzle.backFrame);
+    level_.gameMc.gotoAndStop(puzzle.solvedFrame.empty() ? puzzle.backFrame : puzzle.solvedFrame);
     if (const ItemCloseUp* item =
             findBy(level_.data.items.closeUps, &ItemCloseUp::number, puzzle.itemCloseUp))
         return level_.closeUps.showItem(*item, puzzle.playsFrom);
