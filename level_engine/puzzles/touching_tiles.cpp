@@ -26,12 +26,20 @@ TouchingTiles::TouchingTiles(std::vector<Rect> tiles, std::vector<Rect> points)
 
 std::pair<int, int> TouchingTiles::pathPoints(int first, int second) const {
     std::vector<int> shared;
-    for (std::size_t point = 0; point < points_.size() && shared.size() < 2; ++point)
+    for (std::size_t point = 0; point < points_.size(); ++point)
         if (overlap(points_[point], tiles_[first - 1]) && overlap(points_[point], tiles_[second - 1]))
             shared.push_back(int(point) + 1);
-    if (shared.size() < 2)
-        return {0, 0};
-    return {shared[0], shared[1]};
+    std::pair<int, int> farthest{0, 0};
+    double most = -1;
+    for (std::size_t one = 0; one < shared.size(); ++one)
+        for (std::size_t other = one + 1; other < shared.size(); ++other) {
+            const Point apart = points_[shared[other] - 1].centre() - points_[shared[one] - 1].centre();
+            if (const double distance = apart.x * apart.x + apart.y * apart.y; distance > most) {
+                most = distance;
+                farthest = {shared[one], shared[other]};
+            }
+        }
+    return farthest;
 }
 
 std::vector<std::string> TouchingTiles::faults() const {

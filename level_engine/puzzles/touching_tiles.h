@@ -18,8 +18,8 @@ public:
 
     /// For `TileSwap`: each tile's partners, by rising number.
     const TileSwap::Neighbours& neighbours() const { return neighbours_; }
-    /// The first two points that lie in both tiles' boxes, by rising number: the first tile's path bends
-    /// toward the first, the other's toward the second. 0 where the two share fewer.
+    /// Of the points that lie in both tiles' boxes, the two farthest apart, so that the tiles pass each other
+    /// on either side: the first tile's path bends toward the lower-numbered. 0 where the two share fewer.
     std::pair<int, int> pathPoints(int first, int second) const;
 
     /// What would keep a player from the answer or spoil a swap: touching tiles with fewer than two points

@@ -26,7 +26,7 @@ TEST(TouchingTiles, TilesSwapWithOverlappingTilesByWayOfTheirFirstTwoSharedPoint
     const TouchingTiles tiles(row(), points);
     EXPECT_THAT(tiles.neighbours(), ElementsAre(ElementsAre(2), ElementsAre(1, 3), ElementsAre(2)));
     EXPECT_EQ(tiles.pathPoints(1, 2), std::pair(1, 3))
-        << "the point off the tiles and the third are not used";
+        << "the two farthest apart of the three in the overlap";
     EXPECT_EQ(tiles.pathPoints(3, 2), std::pair(5, 6));
     EXPECT_EQ(tiles.pathPoints(1, 3), std::pair(0, 0));
     EXPECT_THAT(tiles.faults(), IsEmpty());
