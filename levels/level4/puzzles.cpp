@@ -110,9 +110,9 @@ private:
     std::optional<DropBoard> board_;
 };
 
-/// The text hint of the lure board shows the lures still missing from the page on show.
+/// The text hint of the lure board shows the lures still missing from the page on show, while there are any.
 void showMissingLures(Level& level) {
-    if (level.gameMc.currentLabel() != "zoom51")
+    if (level.gameMc.currentLabel() != "zoom51" || level.state[puzzle35a] >= 1)
         return;
     const Clip box = level.gameMc["mcHintContainer"];
     const int page = level.gameMc["zm53.j1"].currentFrame();
