@@ -43,7 +43,8 @@ void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
 
 void PuzzleFrame::showSkipAndSolution(bool shown) {
     const Clip& buttons = level_.hud.puzzle_design;
-    buttons["skipbtn"].setVisible(shown);
+    for (const char* name : {"skipbtn", "skipName"})
+        buttons[name].setVisible(shown);
     for (const char* name : {"videobtn", "solutionName"})
         buttons[name].setVisible(shown && level_.host.hasSolution(puzzle_->videoID1));
 }
