@@ -49,7 +49,8 @@ void TouchSwapBoard::press(int tile) {
 
 // Each tile glides to the other's place, bent toward a point of its own, and both jump home as they arrive.
 void TouchSwapBoard::travel(int first, int second) {
-    level_.input.enablefalse();
+    // Only the board is switched off, so that the skip and the way back stay live.
+    board_.setInput(false);
     level_.sounds.playsoundk(layout_.swapSound);
     const auto [firstPoint, secondPoint] = touching_.pathPoints(first, second);
     const auto glide = [&](int tile, int point, int to) {
@@ -73,7 +74,7 @@ void TouchSwapBoard::settle() {
     }
     tiles_.highlight(0, {});
     showFaces();
-    level_.input.enabletrue();
+    board_.setInput(true);
     if (swap_.show(layout_.answer)) {
         presses_.clear();
         solved_();
