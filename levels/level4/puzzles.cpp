@@ -30,7 +30,7 @@ const std::vector<int> glassDoorStart{7, 4, 6, 8, 9, 12, 1, 3, 5, 2, 10, 11};
 const std::vector<int> mosaicStart{1, 4, 4, 1, 2, 3, 2, 3, 5, 5, 3, 2, 5, 5};
 
 // Twelve carved lures to hang on their outlines, four to a page of the board. Once all are hung the board
-// gives up its reel, and stays solved for as long as the reel is not taken.
+// gives up its reel, and shows itself solved at every later visit.
 class LureBoard final : public PuzzleScript {
 public:
     explicit LureBoard(Level& level) : level_(level) {}
