@@ -22,7 +22,7 @@ LevelData levelData() {
         .puzzles = scripted({lureBoard(), glassDoor(), mosaic()}),
         .views = views(),
         .items = items(),
-        .hints = hints(),
+        .hints = withPuzzlePages(hints()),
         .tasks = {.count = 3},
         // One point a step; the bar is never forced full.
         .progress = {},
