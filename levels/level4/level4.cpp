@@ -8,18 +8,12 @@
 namespace level4 {
 namespace {
 
-/// A board whose script is still being written stays out of the level until it is.
-std::vector<FullScreenPuzzle> scripted(std::vector<FullScreenPuzzle> puzzles) {
-    std::erase_if(puzzles, [](const FullScreenPuzzle& puzzle) { return !puzzle.script; });
-    return puzzles;
-}
-
 LevelData levelData() {
     return {
         .soundSuffix = "_4",
         .scenes = {withOpening(hall()), store(), laboratory(), vault()},
         .cutScenes = cutScenes(),
-        .puzzles = scripted({lureBoard(), glassDoor(), mosaic()}),
+        .puzzles = {lureBoard(), glassDoor(), mosaic()},
         .views = views(),
         .items = items(),
         .hints = withPuzzlePages(hints()),
