@@ -131,7 +131,7 @@ Scene hall() {
                      {6, cat},
                      {7, storeDoor},
                      {8, laboratoryDoor}},
-        .onEntry = {{always, store(zpuzzlesolved1, 1)}, {panel1 < 1, showStory(FirstOpeningPage)}},
+        .onEntry = {{always, store(zpuzzlesolved1, 1)}},
         .refresh = refresh,
         .specialHint = HallGlows,
     };
