@@ -41,7 +41,7 @@ const Condition knifeStillNeeded = ipuzzle1 < 2;
 /// The knife has cuts still to make in the rod bag: should it have gone missing, it is found again.
 StepAction knifeKeptWhileNeeded() {
     return [](Step& step) {
-        if (step.level.state[puzzle4] >= 1 && knifeStillNeeded.holds(step.level))
+        if (knifeStillNeeded.holds(step.level))
             giveBack(FoldingKnife)(step.level);
     };
 }
