@@ -89,14 +89,6 @@ const View laboratoryDoor{
     .cues = {atFrame(19, "magic"), atFrame(45, "dooropen")},
 };
 
-/// The room's clips show their stage and play nothing by themselves.
-Script stopped(std::vector<std::string_view> clips) {
-    return [=](Level& level) {
-        for (std::string_view clip : clips)
-            level.gameMc[clip].stop();
-    };
-}
-
 const std::vector<Rule> refresh{
     {always, stopped({"mc1", "mc2", "mc3", "mc6", "mc7"})},
     {always, showOnly("zoom51", puzzle35 < 1 || puzzle35a < 1)},
