@@ -9,6 +9,9 @@ using platform::Clip;
 
 PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
     for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
+        // A puzzle that a level has yet to draw up leaves its label a plain frame.
+        if (!puzzle.script)
+            continue;
         scripts_[puzzle.label] = puzzle.script(level);
         scope_.onFrame(level.gameMc, puzzle.label, [this, &puzzle] { startpuzzz(puzzle); });
     }
