@@ -137,6 +137,8 @@ Scene laboratory() {
         .clips = {{"oc1", stoneBird}},
         .refresh = refresh(),
         .specialHint = LaboratoryGlows,
+        // The elixir revives the bird wherever it is let go over him, even from a close-up's frame.
+        .clipsTakeDropsUnderCloseUps = true,
     };
 }
 
