@@ -11,6 +11,8 @@ constexpr int apothecaryCluePage = 4;
 
 /// Where the still's clip in the room stands with one to eight ingredients in the pan.
 constexpr std::string_view brewLabels[] = {"a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"};
+/// The still's value once its elixir has been taken.
+constexpr int elixirTaken = std::ssize(elixirOrder) + 1;
 
 const View puzzleBox{puzzle17, {{offers("obj26", PuzzleBox)}}};
 const View willowBark{puzzle18, {{offers("obj27", WillowBark)}}};
@@ -95,6 +97,7 @@ const View stoneBird{
 /// The things of the room show what has been taken, opened and filled.
 std::vector<Rule> refresh() {
     std::vector<Rule> rules{
+        // The door, the cabinets and the still stand still where the rules below put them.
         {always,
          [](Level& level) {
              for (std::string_view clip : {"mc22", "mc23", "mc24", "mc25"})
@@ -116,7 +119,7 @@ std::vector<Rule> refresh() {
     // The pan stands one label on for each ingredient in it.
     for (int stage = 1; stage <= std::ssize(brewLabels); ++stage)
         rules.push_back({puzzle25 >= stage, moveTo("mc25", brewLabels[stage - 1])});
-    rules.push_back({puzzle25 >= 9, hide({"mc25.obj46", "mov25"})});
+    rules.push_back({puzzle25 >= elixirTaken, hide({"mc25.obj46", "mov25"})});
     return rules;
 }
 
