@@ -32,7 +32,7 @@ kit::Symbol root() {
         .puzzles = {"zoom51", "zoom52", "zoom53"},
         .itemCloseUps = 17,
         .items = itemArt(),
-        .hints = hintLayers(targets, hintBox({})),
+        .hints = hintLayers(targets, hintBox({{9, "txt55"}, {11, "txt51"}, {13, "txt53"}})),
         .title = "title",
         .tasks = {"task1", "task2", "task3"},
         .messageFrames = 18,

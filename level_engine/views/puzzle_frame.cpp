@@ -2,6 +2,7 @@
 #include "level_engine/views/puzzle_frame.h"
 
 #include "level_engine/level.h"
+#include "platform/fault.h"
 
 namespace level_engine {
 
@@ -9,10 +10,8 @@ using platform::Clip;
 
 PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
     for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
-        // A puzzle that a level has yet to draw up leaves its label a plain frame.
-        if (!puzzle.script)
-            continue;
-        scripts_[puzzle.label] = puzzle.script(level);
+        if (puzzle.script)
+            scripts_[puzzle.label] = puzzle.script(level);
         scope_.onFrame(level.gameMc, puzzle.label, [this, &puzzle] { startpuzzz(puzzle); });
     }
     scope_.onFrame(level.gameMc, "reset", [this] { level_.gameMc.gotoAndStop(level_.state.labelname()); });
@@ -23,6 +22,9 @@ PuzzleScript& PuzzleFrame::script() {
 }
 
 void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
+    // A level whose puzzle is still being written loads, and says so only when the puzzle is entered.
+    if (!scripts_.contains(puzzle.label))
+        return platform::reportFault(std::string(puzzle.label) + " has no script");
     level_.scenes.arrive();
     level_.closeUps.putAway();
     level_.hud.showPuzzleInterface();
@@ -46,7 +48,8 @@ void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
 
 void PuzzleFrame::showSkipAndSolution(bool shown) {
     const Clip& buttons = level_.hud.puzzle_design;
-    buttons["skipbtn"].setVisible(shown);
+    for (const char* name : {"skipbtn", "skipName"})
+        buttons[name].setVisible(shown);
     for (const char* name : {"videobtn", "solutionName"})
         buttons[name].setVisible(shown && level_.host.hasSolution(puzzle_->videoID1));
 }
@@ -110,7 +113,7 @@ void PuzzleFrame::returnSolved() {
     if (puzzle_->solvedInPlace)
         return showSolvedInPlace();
     const FullScreenPuzzle& puzzle = *puzzle_;
-    level_.gameMc.gotoAndStop(puzzle.backFrame);
+    level_.gameMc.gotoAndStop(puzzle.solvedFrame.empty() ? puzzle.backFrame : puzzle.solvedFrame);
     if (const ItemCloseUp* item =
             findBy(level_.data.items.closeUps, &ItemCloseUp::number, puzzle.itemCloseUp))
         return level_.closeUps.showItem(*item, puzzle.playsFrom);

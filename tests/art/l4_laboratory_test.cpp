@@ -1,15 +1,12 @@
 // The laboratory and its close-ups as the level's code will look for them: every clip, label and spot by
 // name, each spot big enough for a finger, the apothecary's wheels apart with a vessel for each position,
 // the stages in order with no label on a sound's frame, and the room's hotspots apart.
-#include "art/kit/sound/export.h"
 #include "art/kit/symbol_data.h"
 #include "art/level4/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,25 +127,6 @@ TEST(LaboratoryArt, StagesRunInOrderAndLeaveSoundFramesFree) {
             for (int sound : each.soundFrames)
                 EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
         }
-    }
-}
-
-// The knock of a thing set in its place and the tumblers of a lock that gives, which the close-ups play, are
-// heard at their kind's loudness with clean ends.
-TEST(LaboratoryArt, ItsSoundsOfSettingAndUnlockingAreHeardCleanly) {
-    using namespace kit::sound;
-    const Sources& sounds = exportsOf("VRN_4");
-    for (const std::string name : {"fix_4", "solver_4"}) {
-        SCOPED_TRACE(name);
-        const auto found = sounds.find(name);
-        ASSERT_NE(found, sounds.end());
-        const auto* effect = std::get_if<Effect>(&found->second);
-        ASSERT_TRUE(effect);
-        const Stereo heard = masterEffect(effect->make(), effect->kind, effect->room);
-        EXPECT_GT(std::max(heard.left.peak(), heard.right.peak()), .03);
-        EXPECT_LT(std::max(heard.left.peak(), heard.right.peak()), .8);
-        for (const Wave& side : {heard.left, heard.right})
-            EXPECT_LT(std::max(std::abs(side.samples.front()), std::abs(side.samples.back())), .01);
     }
 }
 

@@ -64,23 +64,8 @@ Wave elixirRises() {
                 {1, .3, glitter("golden", swell(.5, 1.5))}});
 }
 
-/// Something set where it belongs: a soft knock on wood and a small click as it sits.
-Wave setsInPlace() {
-    return mix({{0, 1, knock(560, .05)}, {.015, .5, clink(2300, .03)}, {.03, .35, latch(2800, .02)}});
-}
-
-/// The right vessels line up: three tumblers drop in turn and a bright note rings out.
-Wave tumblersGive() {
-    return mix({{0, .7, latch(2400, .02)},
-                {.08, .7, latch(2200, .02)},
-                {.16, .8, latch(2000, .03)},
-                {.22, .5, chimes("E6 A6", .08, .6)}});
-}
-
 const Export laboratorySounds{"VRN_4",
-                              {{"fix_4", Effect{setsInPlace, Kind::Tap, closeBy}},
-                               {"solver_4", Effect{tumblersGive, Kind::Tap, closeBy}},
-                               {"glassf_4", Effect{paneSwaps, Kind::Tap, closeBy}},
+                              {{"glassf_4", Effect{paneSwaps, Kind::Tap, closeBy}},
                                {"slide_4", Effect{runsAlong, Kind::Action, indoors}},
                                {"leaf_4", Effect{leavesIn, Kind::Tap, closeBy}},
                                {"wapo_4", Effect{poured, Kind::Action, closeBy}},
