@@ -11,7 +11,7 @@ namespace {
 LevelData levelData() {
     return {
         .soundSuffix = "_4",
-        .scenes = {withOpening(hall()), store(), laboratory(), vault()},
+        .scenes = leadingToTheEnding({withOpening(hall()), store(), laboratory(), vault()}),
         .cutScenes = cutScenes(),
         .puzzles = {lureBoard(), glassDoor(), mosaic()},
         .views = views(),

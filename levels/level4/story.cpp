@@ -42,11 +42,18 @@ StoryData story() {
     };
 }
 
-// A game left between the portal and the last page takes the ending up where it was; one left after that
-// page is complete.
+// A game left on the ending's pages shows them again; one left after the last page is complete.
 std::vector<Rule> resumedEnding() {
-    return {{portalOpen && panel3 < 1, after(150, goTo(endingLabel))},
-            {taskDone(StartPortal) && panel3 < 1 && puzzle40 >= 1, after(150, showStory(FirstEndingPage))}};
+    return {{taskDone(StartPortal) && panel3 < 1 && puzzle40 >= 1, after(150, showStory(FirstEndingPage))}};
+}
+
+// A game left in the moment between the portal and the ending goes on to the ending as its room is entered,
+// before the room takes up anything of its own.
+std::vector<Scene> leadingToTheEnding(std::vector<Scene> scenes) {
+    for (Scene& scene : scenes)
+        scene.onEntry.insert(scene.onEntry.begin(),
+                             {portalOpen && panel3 < 1, after(150, goTo(endingLabel))});
+    return scenes;
 }
 
 Condition endingRead() {
