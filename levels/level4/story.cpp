@@ -42,7 +42,7 @@ StoryData story() {
     };
 }
 
-// A game left on the ending's pages shows them again; one left after the last page is complete.
+// A game left on the ending's pages shows the first of them again a moment after it starts.
 std::vector<Rule> resumedEnding() {
     return {{taskDone(StartPortal) && panel3 < 1 && puzzle40 >= 1, after(150, showStory(FirstEndingPage))}};
 }
