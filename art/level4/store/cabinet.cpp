@@ -28,6 +28,16 @@ Node carcass() {
              linear({{0, tone(pine, .3)}, {1, tone(pine, -.3)}}))
             .at(front),
         rect({cabinetLeft, -cabinetTop, width, height}, face(tone(pine, -.05))).at(front),
+        // A moulded base, and two shaped brackets that carry it off the wall.
+        rect({cabinetLeft - 3, -cabinetBottom, width + 6, 5},
+             linear({{0, tone(pine, .3)}, {1, tone(pine, -.4)}}))
+            .at(front),
+        fill(Path("M0 0 L10 0 C10 6 6 12 0 18 Z"), linear({{0, tone(pine, .1)}, {1, tone(pine, -.45)}}))
+            .at(cabinetLeft + 6, -cabinetBottom + 5)
+            .at(front),
+        fill(Path("M0 0 L-10 0 C-10 6 -6 12 0 18 Z"), linear({{0, tone(pine, .1)}, {1, tone(pine, -.45)}}))
+            .at(cabinetRight - 6, -cabinetBottom + 5)
+            .at(front),
     };
 }
 
@@ -83,23 +93,50 @@ Node band() {
     return drawn;
 }
 
-/// The plain cover, hung along the cabinet's top; `up` from 0 hanging to 1 resting out over it.
+/// The cover's outside face in centimetres across and down from its hinge line: a pegged frame round a
+/// fretted lattice over indigo, a painted diamond band along its foot rail, long iron strap hinges from the
+/// top and a turned pull at the foot.
+Node coverFace(double l, double r, double h) {
+    const double rail = 7;
+    const Rect field{l + rail, rail, r - l - 2 * rail, h - 2 * rail - 5};
+    Node drawn{rect({l, 0, r - l, h}, linear({{0, tone(pine, .25)}, {1, tone(pine, -.2)}}, {.3, 1})),
+               rect(field, linear({{0, tone(indigo, -.15)}, {1, tone(indigo, -.5)}})),
+               lattice(field, 11, linear({{0, tone(pine, .4)}, {1, tone(pine, -.05)}}, {1, 1}), 2.2),
+               // The frame's inner edge: a lit lower bevel and a dark upper one, as the window's light falls.
+               line(segment({field.x, field.y}, {field.right(), field.y}), tone(pine, -.55), 1),
+               line(segment({field.x, field.y}, {field.x, field.bottom()}), tone(pine, -.45), 1),
+               line(segment({field.x, field.bottom()}, {field.right(), field.bottom()}), tone(pine, .45), .8),
+               line(segment({field.right(), field.y}, {field.right(), field.bottom()}), tone(pine, .35), .8),
+               diamondBorder({l + rail, h - rail - 3.6, r - l - 2 * rail, 3.4}, indigo, terracotta,
+                             tone(straw, -.1))};
+    // Pegs at the frame's joints.
+    for (double x : {l + rail / 2, r - rail / 2})
+        for (double y : {rail / 2, h - rail / 2})
+            drawn += dot({x, y}, .7, "#3a2414");
+    // The strap hinges: tapering iron from the hinge line down the frame, nailed.
+    for (double x : {l + 16, r - 16}) {
+        const Path strap =
+            polygon({{x - 2.4, 0}, {x + 2.4, 0}, {x + 1.2, h * .62}, {x, h * .66}, {x - 1.2, h * .62}});
+        drawn += Node{fill(strap, metal(iron, rightwards)), line(strap, "#141218", .35)};
+        for (double y : {3.0, h * .3, h * .55})
+            drawn += dot({x, y}, .65, "#8a8a90");
+    }
+    // The pull at the foot, where fingers have worn the wood pale round it.
+    const Point pull{(l + r) / 2, h - rail / 2 - 1};
+    drawn += dot(pull, 4.4, tone(pine, .35)).opacity(.5);
+    drawn += dot(pull + Point{.4, .6}, 2.6, black).opacity(.5);
+    drawn += dot(pull, 2.4, ball("#6a4424"));
+    return drawn;
+}
+
+/// The cover, hung along the cabinet's top; `up` from 0 hanging to 1 resting out over it.
 Node cover(double up) {
     const double a = 166 * up, y0 = cabinetTop + 1, z0 = cabinetFront - 2.5;
     const auto point = [&](double x, double down) {
         return Position{x, y0 - down * cosine(a), z0 - down * sine(a)};
     };
     const double l = cabinetLeft - 2, r = cabinetRight + 2, h = height + 3;
-    const Node outer = fill(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)),
-                            linear({{0, tone(pine, .2)}, {1, tone(pine, -.3)}}, {.3, 1}));
-    Node planks;
-    for (double x = l + (r - l) / 4; x < r; x += (r - l) / 4)
-        planks += line(segment(camera(point(x, 0)), camera(point(x, h))), "#2a1a10", .8);
-    // A batten across it, and the worn finger-pull at its foot.
-    const Node batten =
-        fill(quad(point(l + 4, h * .45), point(r - 4, h * .45), point(r - 4, h * .55), point(l + 4, h * .55)),
-             face(tone(pine, -.05)));
-    const Node pull = dot(camera(point((l + r) / 2, h - 5)), 3, radial({{0, "#3a2418"}, {1, "#1a100a"}}));
+    const Plane surface = camera.plane({0, y0, z0}, {1, 0, 0}, {0, -cosine(a), -sine(a)});
     const Node edge = fill(quad(point(l, h), point(r, h),
                                 {r, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)},
                                 {l, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)}),
@@ -118,9 +155,8 @@ Node cover(double up) {
         back += line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8);
         return Node{back}.filtered(uprightWood());
     }
-    return Node{outer, planks, batten,
-                pull,  edge,   line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)}
-        .filtered(uprightWood());
+    return Node{Node{projected(coverFace(l, r, h), {l, 0, r - l, h}, surface, 10)}.filtered(uprightWood()),
+                edge, line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)};
 }
 
 /// The cover's hinges, black iron straps on the top rail.

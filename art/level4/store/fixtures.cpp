@@ -48,6 +48,82 @@ Node lidBasket(double width, double height) {
                  tone(straw, -.3), 1.6)};
 }
 
+/// A jar with a cloth tied over its mouth, the cloth's hem hanging in points.
+Node clothJar(double radius, double height, Colour glaze, Colour cloth) {
+    const Node body = turned(
+        {{radius * .75, 0}, {radius, height * .35}, {radius * .95, height * .8}, {radius * .7, height * .9}},
+        tube(glaze));
+    const double top = height * .9;
+    const Path hood =
+        Path(Point{-radius * .85, -top + 2})
+            .lineTo({-radius * .6, -top + 5})
+            .lineTo({-radius * .3, -top + 2.5})
+            .lineTo({0, -top + 5.4})
+            .lineTo({radius * .3, -top + 2.5})
+            .lineTo({radius * .6, -top + 5})
+            .lineTo({radius * .85, -top + 2})
+            .curveTo({radius * .8, -top - 3}, {-radius * .8, -top - 3}, {-radius * .85, -top + 2})
+            .close();
+    return {
+        contactShadow({radius * 1.1, 2}), body,
+        fill(hood, radial({{0, tone(cloth, .3)}, {1, tone(cloth, -.35)}}, {.centre = {.7, .2}})),
+        line(segment({-radius * .78, -top + 1.4}, {radius * .78, -top + 1.4}), "#5a4022", .8),
+        line(segment({-radius * .45, -height * .65}, {-radius * .3, -height * .3}), white, .9).opacity(.2)};
+}
+
+/// A tall glass bottle, stoppered, the window showing through it.
+Node bottle(double radius, double height, Colour glass) {
+    return {
+        contactShadow({radius * 1.1, 1.4}),
+        turned(
+            {{radius * .9, 0}, {radius, height * .55}, {radius * .35, height * .75}, {radius * .3, height}},
+            tube(glass)),
+        rect({-radius * .32, -height - 2.4, radius * .64, 2.6}, tube("#a07850")),
+        line(segment({radius * .45, -height * .5}, {radius * .5, -height * .1}), white, .7).opacity(.45)};
+}
+
+/// Bowls stacked rim on rim.
+Node bowlStack(double radius, int count, Colour glaze) {
+    Node stack{contactShadow({radius, 1.6})};
+    for (int k = 0; k < count; ++k) {
+        const double y = -k * 2.6;
+        stack += fill(Path(Point{-radius, y - 3})
+                          .curveTo({-radius * .9, y + .6}, {radius * .9, y + .6}, {radius, y - 3})
+                          .close(),
+                      tube(tone(glaze, k % 2 ? -.08 : .04)));
+        stack += ovalLine({0, y - 3}, {radius, .9}, tone(glaze, .35), .5);
+    }
+    return stack;
+}
+
+/// A bundle of dried herbs hung head down from a nail, tied with red thread.
+Node herbBundle(Random& random, double length, Colour dry) {
+    Node bundle{line(segment({0, -6}, {0, 0}), "#4a3a26", .4)};
+    for (int i = 0; i < 22; ++i) {
+        const double lean = random.spread(length * .25), reach = length * random.between(.7, 1);
+        const Colour c = mix(dry, "#8a7a40", random.between(0, .7));
+        bundle += line(Path(Point{random.spread(.6), 1}).curveTo({lean * .3, reach * .4}, {lean, reach}), c,
+                       length * .05);
+        // Dry leaves along each stalk, and a seed head at its end.
+        for (double t : {.45, .7})
+            bundle += oval({}, {length * .05, length * .02}, tone(c, -.1 + t * .2))
+                          .rotated(random.between(40, 80) * (random.chance(.5) ? 1 : -1))
+                          .at(lean * t * t, reach * t);
+        bundle += dot({lean, reach}, length * .03, tone(c, -.2));
+    }
+    bundle += rect({-length * .07, .2, length * .14, length * .08}, "#a0303a");
+    return bundle;
+}
+
+/// A small round basket without a lid, its rim bound.
+Node openBasket(double width, double height, Colour cane) {
+    const Rect side{-width / 2, -height, width, height};
+    return {contactShadow({width * .55, 2}), diamondWeave(side, cane, 3),
+            rect(side, linear({{0, white, .08}, {.6, black, 0}, {1, black, .45}}, rightwards)),
+            oval({0, -height}, {width / 2, 2.4}, "#3a2818"),
+            ovalLine({0, -height}, {width / 2, 2.4}, tone(cane, -.25), 1.6)};
+}
+
 Node shelfBoard(double y) {
     const Box b{shelfLeft, shelfRight, y - 4, y, shelfFront, backWallZ};
     const Rect edge{shelfLeft, -y, shelfRight - shelfLeft, 4};
@@ -88,45 +164,97 @@ Node shelfUprights() {
 Node shelfGoods() {
     Random random("shelf goods");
     const Colour glazes[] = {terracotta, "#8a5a3a", indigo, "#6a6048", tone(terracotta, -.2), "#a08a62"};
+    const Colour cloths[] = {"#d8c8a0", tone(indigo, .25), "#b0684a", "#c8b078"};
     Node goods;
     const auto place = [&](const Node& thing, double x, int shelf, double z) {
         goods += thing.at(camera.at({x, shelfBoards[shelf], z}));
     };
-    // Top board: crocks either side of the star box, a bundle of herbs hanging over the edge.
-    place(crock(9, 24, glazes[0], random), -216, 3, shelfFront + 16);
-    place(crock(7, 18, glazes[2], random), -190, 3, shelfFront + 20);
-    place(lidBasket(26, 14), -72, 3, shelfFront + 14);
+    // Each board is stocked from end to end, the back row showing over the front.
+    // Top board: crocks and cloth-tied jars either side of the star box, a lidded basket at the right end.
+    place(crock(8, 22, glazes[3], random), -226, 3, backWallZ - 10);
+    place(clothJar(6, 16, glazes[5], cloths[1]), -208, 3, backWallZ - 12);
+    place(crock(9, 24, glazes[0], random), -218, 3, shelfFront + 16);
+    place(crock(7, 18, glazes[2], random), -194, 3, shelfFront + 20);
+    place(bottle(3.2, 22, "#5a7a6a"), -176, 3, shelfFront + 22);
+    place(clothJar(6, 17, glazes[1], cloths[0]), -160, 3, shelfFront + 16);
+    place(bowlStack(8, 4, glazes[5]), -142, 3, shelfFront + 18);
+    place(clothJar(6, 15, glazes[4], cloths[2]), -94, 3, shelfFront + 16);
+    place(lidBasket(26, 14), -70, 3, shelfFront + 14);
     // Second board: the tall jar that the list is tucked behind, and more.
-    place(crock(8, 20, glazes[3], random), -140, 2, shelfFront + 14);
+    place(bowlStack(7, 3, glazes[0]), -226, 2, backWallZ - 10);
+    place(crock(8, 20, glazes[3], random), -158, 2, backWallZ - 12);
+    place(crock(8, 20, glazes[5], random), -140, 2, shelfFront + 14);
+    place(clothJar(7, 19, glazes[2], cloths[3]), -120, 2, shelfFront + 16);
     place(crock(8, 22, glazes[4], random), -98, 2, shelfFront + 12);
-    place(crock(6, 14, glazes[2], random), -74, 2, shelfFront + 18);
-    // Third board: baskets of onions and a row of little pots.
+    place(bottle(2.8, 18, "#8a6a3a"), -82, 2, shelfFront + 18);
+    place(crock(6, 14, glazes[2], random), -66, 2, shelfFront + 18);
+    // Third board: baskets of onions, a row of little pots, bowls.
     place(lidBasket(40, 22), -206, 1, shelfFront + 14);
     for (int i = 0; i < 4; ++i)
-        place(crock(5, 11, glazes[(i + 2) % 6], random), -140 + i * 15, 1, shelfFront + 12);
-    place(crock(10, 26, glazes[5], random), -84, 1, shelfFront + 12);
-    // Bottom board: a big crock beside the bean basket.
+        place(crock(5, 11, glazes[(i + 2) % 6], random), -170 + i * 13, 1, shelfFront + 12);
+    place(openBasket(24, 12, tone(straw, -.1)), -116, 1, shelfFront + 16);
+    place(clothJar(7, 20, glazes[1], cloths[0]), -98, 1, shelfFront + 14);
+    place(crock(10, 26, glazes[5], random), -74, 1, shelfFront + 12);
+    // Bottom board: big crocks either side of the bean basket, a rolled sack behind.
     place(crock(13, 34, glazes[0], random), -214, 0, shelfFront + 12);
+    place(clothJar(9, 26, glazes[3], cloths[2]), -180, 0, shelfFront + 14);
+    place(crock(9, 22, glazes[1], random), -152, 0, shelfFront + 16);
     place(crock(9, 22, glazes[1], random), -70, 0, shelfFront + 12);
+    // Herbs hung head down along the boards' edges, between the things to take.
+    Random herbs("shelf herbs");
+    for (const auto& [x, shelf] : std::initializer_list<std::pair<double, int>>{
+             {-228, 3}, {-204, 3}, {-168, 3}, {-80, 3}, {-214, 2}, {-132, 2}, {-74, 2}, {-186, 1}, {-88, 1}})
+        goods += herbBundle(herbs, 14 + herbs.between(0, 6), herbs.chance(.5) ? "#9a9050" : "#a87a4a")
+                     .at(camera.at({x, shelfBoards[shelf] - 4, shelfFront - 1}));
     return goods;
 }
 
 Node starBox() {
-    // A round box of turned pale wood stood on its edge and leant back against the wall, so that its lid,
-    // rimmed with a dark band and inlaid with a star of dark wood, faces the room.
+    // A round box of turned walnut stood on its edge and leant back against the wall, so that its lid faces
+    // the room: a bevelled rim turned with two fine grooves, the wood's figure running across it, and a
+    // five-pointed star of pale holly let into the middle, its joint a hair of shadow.
     const double r = 11, lean = .9;
     const Point middle{0, -r * lean};
+    Random random("star box grain");
+    const auto disc = [&](double radius) { return ring(middle, {radius, radius * lean}); };
     // Its turned side shows as a band round the top and right of the lid, where it leans back from the eye.
-    const Node side = Node{oval(middle + Point{1.4, -2.2}, {r, r * lean}, tube("#9a6a38", {1, -1})),
-                           ovalLine(middle + Point{1.4, -2.2}, {r, r * lean}, "#6a4424", .3)};
-    const Node star =
-        fill(starburst(5, 3, 7.2), linear({{0, "#5a3420"}, {1, "#2a160c"}})).scaled(1, lean).at(middle);
-    return Node{contactShadow({r * .9, 1.6}), side,
-                oval(middle, {r, r * lean},
-                     radial({{0, "#f0c48e"}, {.7, "#d09a5e"}, {1, "#a06a36"}}, {.centre = {.6, .35}})),
-                // The lid's edge is worn dark by hands; a glint where the window finds the varnish.
-                ovalLine(middle, {r - .5, (r - .5) * lean}, "#6a4424", .8), star,
-                dot(middle + Point{3.5, -4}, .7, "#fff0d0").opacity(.6)}
+    Node side{oval(middle + Point{1.6, -2.4}, {r, r * lean}, tube("#5a3620", {1, -1}))};
+    for (double k : {.35, .7})
+        side += ovalLine(middle + Point{1.6 * k, -2.4 * k}, {r, r * lean}, "#2a160c", .18);
+    side += ovalLine(middle + Point{1.6, -2.4}, {r, r * lean}, "#1e100a", .3);
+    // The lid's field, with the walnut's figure wandering across it.
+    Node grainLines;
+    for (int i = 0; i < 26; ++i) {
+        const double y = -r + i * (2 * r / 26) + random.spread(.3);
+        grainLines += line(Path(Point{-r, y})
+                               .curveTo({-r * .3, y + random.spread(1.2)}, {r * .3, y + random.spread(1.2)},
+                                        {r, y + random.spread(.8)}),
+                           i % 3 ? Colour("#3a2212") : Colour("#8a5a34"), i % 3 ? .14 : .1);
+    }
+    const Node field{oval(middle, {r, r * lean},
+                          radial({{0, "#a06a3e"}, {.7, "#7a4a28"}, {1, "#4a2a16"}}, {.centre = {.65, .3}})),
+                     Node{grainLines}.scaled(1, lean).at(middle).clipped(disc(r)).opacity(.6)};
+    // The bevel: a ring that catches the window high on the right and falls dark low on the left.
+    const Node bevel{ovalLine(middle, {r * .93, r * .93 * lean},
+                              linear({{0, "#2a160c"}, {.45, "#6a4024"}, {1, "#e0b080"}}, {1, -1}), r * .14),
+                     ovalLine(middle, {r * .86, r * .86 * lean}, "#2a160c", .2),
+                     ovalLine(middle, {r * .8, r * .8 * lean}, "#2a160c", .16),
+                     ovalLine(middle, {r * .78, r * .78 * lean}, "#c08a5a", .1)};
+    // The inlaid star in pale holly, its own faint grain, a shadow line on its lower left joints.
+    const Path star = starburst(5, 3.1, 7.4);
+    Node holly{fill(star, linear({{0, "#f4e6c8"}, {.6, "#e2cc9e"}, {1, "#c0a272"}}, {-.6, 1}))};
+    for (int i = 0; i < 10; ++i) {
+        const double y = -7.4 + i * 1.5;
+        holly += line(segment({-8, y}, {8, y + random.spread(.4)}), "#b8966a", .08);
+    }
+    const Node inlay{Node{holly}.clipped(star), line(star, "#2a160c", .22),
+                     line(star, "#fff4dc", .1).at(.12, -.14).opacity(.7),
+                     // A small boss of walnut at the star's heart, where the points meet.
+                     dot({}, .9, ball("#6a4024"))};
+    return Node{contactShadow({r * .9, 1.6}), side, field, bevel, Node{inlay}.scaled(1, lean).at(middle),
+                line(disc(r), "#1a0c06", .25),
+                // A glint where the window finds the wax on the rim.
+                oval({}, {1.6, .5}, "#fff0d8").rotated(32).at(middle + Point{r * .5, -r * .62}).opacity(.55)}
         .at(camera.at(boxFoot));
 }
 
@@ -255,20 +383,48 @@ Node barrel(double zoom) {
 }
 
 Node chiselShape() {
-    // An eight-sided steel bar with a flared blade, its struck end mushroomed over and bright from the
-    // blows. In centimetres, the blade's edge on the origin.
-    const Path bar = "M-1.7 -27 L1.7 -27 L1.9 -6 L3.2 -1 L3 1.5 L-3 1.5 L-3.2 -1 L-1.9 -6 Z";
-    const Path head =
-        "M-2.8 -26.4 C-3.6 -28 -3 -30.4 -1.6 -31 C-.6 -31.6 .8 -31.6 1.8 -31 C3.2 -30.2 3.6 -28 2.8 -26.4 Z";
-    return Node{
-        fill(bar, linear({{0, "#4a4e56"}, {.3, "#7a808a"}, {.55, "#b8bec8"}, {.8, "#8a9098"}, {1, "#3a3e46"}},
-                         rightwards)),
-        line(segment({-.6, -26.5}, {-.7, -6}), "#2a2e36", .25),
-        line(segment({.7, -26.5}, {.8, -6}), "#e8ecf0", .25),
-        fill(head, radial({{0, "#c8ccd4"}, {.6, "#6a6e76"}, {1, "#2a2c32"}}, {.centre = {.6, .3}})),
-        line(head, "#1a1a20", .25),
-        line(Path("M-2.6 -28.4 L-3.4 -28.8 M2.6 -28.2 L3.4 -28.4 M-1 -31.2 L-1.2 -31.9"), "#d8dce4", .3)}
-        .at(0, -1.5);
+    // A mason's chisel in centimetres, upright, the blade's edge on the origin: a six-sided steel shank, so
+    // that three of its faces show, flaring to a flat blade ground to a bevel, and a struck head mushroomed
+    // over by the mallet, its burr curling down round the shank and its crown bright from the blows.
+    constexpr double half = 1.5, face = .65, top = -27;
+    const Paint left = linear({{0, "#24262c"}, {1, "#3a3e46"}}, rightwards),
+                middle = linear({{0, "#50565e"}, {.5, "#70767e"}, {1, "#5a6068"}}, rightwards),
+                right = linear({{0, "#8a9098"}, {1, "#a8aeb6"}}, rightwards);
+    const Node shank{
+        fill(polygon({{-half, top}, {-half + face, top}, {-half + face, -7}, {-half, -7}}), left),
+        fill(polygon({{-half + face, top}, {half - face, top}, {half - face, -7}, {-half + face, -7}}),
+             middle),
+        fill(polygon({{half - face, top}, {half, top}, {half, -7}, {half - face, -7}}), right),
+        line(segment({-half, top}, {-half, -7}), "#14161a", .12),
+        line(segment({half, top}, {half, -7}), "#3a3e44", .12)};
+    // The blade flares from the shank and is ground to a bevel at its edge.
+    const Path flare = polygon({{-half, -7}, {half, -7}, {2.8, -2.2}, {2.8, 0}, {-2.8, 0}, {-2.8, -2.2}});
+    const Path bevel = polygon({{-2.8, -2.2}, {2.8, -2.2}, {2.7, 0}, {-2.7, 0}});
+    const Node blade{
+        fill(flare, linear({{0, "#2a2e34"}, {.35, "#5a6068"}, {.7, "#8a9098"}, {1, "#4a5058"}}, rightwards)),
+        fill(bevel, linear({{0, "#9aa0a8"}, {1, "#d8dde4"}}, rightwards)),
+        line(segment({-2.8, -2.2}, {2.8, -2.2}), "#4a4e56", .12),
+        line(segment({-half + face, -7}, {-1.6, -2.2}), "#2e3238", .1),
+        line(segment({half - face, -7}, {1.6, -2.2}), "#e4e8ee", .1),
+        line(flare, "#14161a", .12)};
+    // The head: a collar where the shank swells, then the mushroomed crown with its burr.
+    const Path crown = Path(Point{-half - .1, top})
+                           .curveTo({-2.4, top - .2}, {-3.1, top - .6}, {-3, top - 1.4})
+                           .curveTo({-2.8, top - 2.6}, {-1.2, top - 3}, {0, top - 3})
+                           .curveTo({1.2, top - 3}, {2.8, top - 2.6}, {3, top - 1.4})
+                           .curveTo({3.1, top - .6}, {2.4, top - .2}, {half + .1, top})
+                           .close();
+    const Node head{
+        fill(crown, radial({{0, "#c8ccd2"}, {.45, "#7a8088"}, {1, "#2a2e34"}}, {.centre = {.7, .25}})),
+        line(crown, "#14161a", .14),
+        // The burr's ragged lip, and the worn flat of the crown where the mallet lands.
+        line(Path("M-2.5 -28.2 L-2.9 -28.6 L-2.6 -28.9 M2.5 -28.3 L2.9 -28.5 M-1.3 -29.7 L-1.6 -30.1"),
+             "#c8ccd4", .16),
+        oval({.3, top - 2.6}, {1.5, .35}, "#f4f6f8").opacity(.8),
+        // Bright scuffs on the shank where the hand grips it.
+        line(segment({.2, -20}, {.25, -17}), white, .08).opacity(.6),
+        line(segment({-.2, -15}, {-.15, -13}), white, .06).opacity(.5)};
+    return Node{shank, blade, head}.at(0, -.2);
 }
 
 Placement onBarrelHead(Point point) {
@@ -283,14 +439,24 @@ Point aboveBarrelHead(Point point, double height) {
 }
 
 Node chisel(double pulled) {
-    // Driven into the head by its blade; pulled, it rises out of the wood.
+    // Driven into the head by its blade, it has opened a split along the grain; pulled, it rises out.
     const double rise = pulled * 20;
-    // Its blade is buried in the wood; the split it opened shows round the shank.
     const Node standing = chiselShape().at(0, 6 - rise).clipped(Path(Rect{-12, -60, 24, 60.4}));
-    return Node{glow({1, 1}, {8, 2}, black, .7).opacity(1 - pulled),
-                line(segment({-4, .3}, {4, -.3}), "#1a100a", 1).opacity(1 - pulled), standing}
-        .rotated(8)
-        .at(onBarrelHead(chiselOnHead));
+    const Node split{
+        fill(Path(Point{-.2, -5 * headTilt})
+                 .curveTo({.8, -1}, {.9, 2}, {.4, 14 * headTilt})
+                 .curveTo({.2, 2}, {-.4, 0}, {-.2, -5 * headTilt})
+                 .close(),
+             "#140c06"),
+        line(Path(Point{.9, .4}).curveTo({1.4, 2}, {1.2, 3}, {1.6, 9 * headTilt}), "#e0c8a0", .15)
+            .opacity(.6),
+        // A splinter lifted beside the blade.
+        fill(polygon({{-2.4, .2}, {-1.2, .1}, {-2.2, -1.2}}), "#b89868")};
+    return Node{split.opacity(1 - pulled * .3).at(onBarrelHead(chiselOnHead)),
+                Node{glow({1, 1}, {8, 2}, black, .7).opacity(1 - pulled),
+                     line(segment({-3, .3}, {3, -.3}), "#1a100a", 1).opacity(1 - pulled), standing}
+                    .rotated(8)
+                    .at(onBarrelHead(chiselOnHead))};
 }
 
 Node sacks() {
@@ -306,9 +472,16 @@ Node sacks() {
         for (double x = span.x; x < span.right(); x += 1.6)
             threads +=
                 line(segment({x, span.y}, {x + random.spread(.6), span.bottom()}), tone(cloth, .2), .25);
+        // A printed band across each sack: two indigo rules and a row of stencilled lozenges between them.
         Node stripes;
-        for (double y : {span.y + span.height * .3, span.y + span.height * .36})
+        for (double y : {span.y + span.height * .3, span.y + span.height * .42})
             stripes += line(segment({span.x, y}, {span.right(), y + 2}), tone(indigo, .1), 1.4);
+        for (double x = span.x + 4; x < span.right(); x += 7) {
+            const Point at{x, span.y + span.height * .36 + (x - span.x) / span.width * 2};
+            stripes += fill(
+                polygon({at + Point{0, -2.4}, at + Point{2.4, 0}, at + Point{0, 2.4}, at + Point{-2.4, 0}}),
+                tone(terracotta, -.15));
+        }
         return Node{fill(body, radial({{0, tone(cloth, .3)}, {.65, cloth}, {1, tone(cloth, -.5)}},
                                       {.centre = {.72, .3}, .radius = .85})),
                     Node{threads}.opacity(.3).clipped(body), Node{stripes}.opacity(.55).clipped(body),
@@ -354,17 +527,16 @@ Node sacks() {
 Node clutter() {
     Random random("store clutter");
     Node drawn;
-    // Bundles of herbs hung head down from the rafters, and a string of onions.
-    for (const Position at : {Position{-150, 232, 300}, Position{-96, 252, 330}, Position{-36, 268, 280},
-                              Position{60, 262, 350}}) {
+    // Bundles of herbs hung head down from the tie beam and the rafters, and a string of onions.
+    for (const Position at :
+         {Position{-236, 186, backWallZ - 6}, Position{-180, 186, backWallZ - 6},
+          Position{-70, 186, backWallZ - 6}, Position{-36, 268, 280}, Position{-96, 248, 300},
+          Position{30, 186, backWallZ - 6}, Position{52, 270, 300}, Position{200, 186, backWallZ - 6},
+          Position{226, 186, backWallZ - 6}, Position{-150, 238, 290}}) {
         const double s = camera.focalLength / at.z;
-        Node bundle{line(segment({0, -30}, {0, 0}), "#5a4630", .5)};
-        for (int i = 0; i < 14; ++i) {
-            const double lean = random.spread(5);
-            bundle += line(Path(Point{0, 0}).curveTo({lean * .3, 6}, {lean, 16 + random.between(0, 6)}),
-                           mix("#8a8a4a", "#a08050", random.between(0, 1)), .7);
-        }
-        bundle += rect({-1.6, -1, 3.2, 2.6}, "#a0303a");
+        Node bundle{
+            line(segment({0, -(at.y > 200 ? 40 : 4)}, {0, 0}), "#5a4630", .5),
+            herbBundle(random, 34 + random.between(0, 12), random.chance(.5) ? "#9a9a52" : "#a88050")};
         drawn += Node{bundle}.scaled(s).at(camera({at.x, at.y, at.z}));
     }
     {
@@ -406,6 +578,36 @@ Node clutter() {
         const Point foot = camera({random.between(160, 226), 68, backWallZ - random.between(10, 40)});
         drawn += line(segment(foot, foot + Point{random.spread(14), -random.between(4, 14)}), "#d8b860", .5);
     }
+    // Front left, by the door: a heap of straw, a turnip basket and a big crock with a board over it.
+    {
+        const Plane ground = camera.level(0);
+        Random heap("straw heap");
+        Node pile{fill(ground(Path(Rect{-205, 220, 80, 40})), "#1a120c").opacity(.3).filtered(blur(6))};
+        for (int i = 0; i < 320; ++i) {
+            const double x = heap.between(-200, -130), z = heap.between(222, 256);
+            const double rise = 20 * (1 - std::abs(x + 165) / 35) * (1 - std::abs(z - 239) / 17);
+            const Point from = camera({x, std::max(0.0, rise * heap.between(.4, 1)), z});
+            const Point to = from + polar({heap.between(5, 14)}, heap.between(180, 360));
+            pile += line(segment(from, to), mix("#e8c878", "#7a5a28", heap.between(0, 1)), 1.4);
+        }
+        drawn += pile;
+        drawn += openBasket(40, 22, tone(straw, -.2)).at(camera.at({-112, 0, 292}));
+        Node turnips;
+        for (int i = 0; i < 7; ++i) {
+            const Point at{-14 + i * 4.6, -22 - (i % 2) * 2.5};
+            turnips +=
+                dot(at, 4, radial({{0, "#f0c080"}, {.6, "#b86a30"}, {1, "#4a2410"}}, {.centre = {.65, .3}}));
+            turnips += line(Path(at + Point{0, -3.6}).curveTo(at + Point{.6, -5}, at + Point{1.4, -6}),
+                            "#c89a58", .6);
+            turnips += line(Path(at + Point{-2, -2}).curveTo(at + Point{-.6, 0}, at + Point{-1, 2.6}),
+                            "#6a3a18", .25)
+                           .opacity(.6);
+        }
+        drawn += Node{turnips}.at(camera.at({-112, 0, 292}));
+        Random big("floor crock");
+        drawn += crock(18, 46, "#6a5038", big).at(camera.at({-226, 0, 248}));
+        drawn += block({-22, -49, 44, 4}, tone(board, .1)).at(camera.at({-226, 0, 244}));
+    }
     // A broom leaning in the far right corner.
     drawn += line(
         segment(camera({halfWidth - 8, 150, backWallZ - 12}), camera({halfWidth - 34, 16, backWallZ - 30})),
@@ -432,37 +634,69 @@ Node foreground() {
 }
 
 Node tinCase() {
-    // Flat, its lid rimmed, lying across the folded top of the sack.
-    const double w = 30, d = 19, h = 4.4;
-    const Box box{-w / 2, w / 2, 0, h, -d / 2, d / 2};
-    const Plane top = camera.level(caseFoot.y + h);
-    const Rect lid{caseFoot.x + box.left, caseFoot.z + box.front, w, d};
-    const Node flat{
-        glow(camera({caseFoot.x - 2, caseFoot.y, caseFoot.z}), {w * 1.6, d * .5}, black, .7),
-        camera.recedingFaces({caseFoot.x + box.left, caseFoot.x + box.right, caseFoot.y, caseFoot.y + h,
-                              caseFoot.z + box.front, caseFoot.z + box.back},
-                             "#9aa0a8"),
-        fill(top(Path(lid)), linear({{0, "#7a8088"}, {.6, "#b8bec4"}, {1, "#e0e4e8"}}, {1, -.3})),
-        line(top(Path(Rect{lid.x + 1.6, lid.y + 1.6, lid.width - 3.2, lid.height - 3.2})), "#5a6068", .4),
-        // Rust blooms in one corner, a dent catches the light, and a streak of the window lies across it.
-        fill(top(Path(Rect{lid.x + 3, lid.y + 3, 6, 4})), "#7a4a2a").opacity(.45),
-        fill(top(polygon({{lid.x + 14, lid.y},
-                          {lid.x + 19, lid.y},
-                          {lid.x + 11, lid.bottom()},
-                          {lid.x + 6, lid.bottom()}})),
-             white)
-            .opacity(.18),
-        line(top(Path(Point{lid.x + 20, lid.y + 12})
-                     .curveTo({lid.x + 23, lid.y + 10}, {lid.x + 25, lid.y + 13})),
-             white, .4)
-            .opacity(.5),
-        rect({-w / 2, -h, w, h}, metal("#a8aeb4", downwards))
-            .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
-        line(segment({-w / 2, -h + 1.4}, {w / 2, -h + 1.4}), "#3a3a42", .5)
-            .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2})),
-        rect({-2.5, -h + 1.6, 5, 1.6}, metal(brass, downwards))
-            .at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d / 2}))};
-    return flat;
+    // Leant back against the tied sack, its foot on the folded top of the other: a flat case of tinned
+    // sheet, its lid pressed with a raised border and a lozenge in the middle, a hasp over the staple at the
+    // front, two dents and a bloom of rust. Face-on in centimetres, squashed by the lean.
+    constexpr double w = 34, d = 22, lean = .72, thick = 3.6, h = d * lean;
+    constexpr Colour tin = "#a4acb2";
+    Random random("tin case");
+    const Rect lid{-w / 2, -h - thick, w, h};
+    const Rect inner{lid.x + 3, lid.y + 2.4, lid.width - 6, lid.height - 4.8};
+    const Path lozenge = polygon({{0, inner.y + 1.6},
+                                  {inner.width * .3, inner.y + inner.height / 2},
+                                  {0, inner.bottom() - 1.6},
+                                  {-inner.width * .3, inner.y + inner.height / 2}});
+    Node drawn{
+        glow({1, 0}, {w * .6, 2.4}, black, .75),
+        // The case's front side under the lid, its rolled seam and the shadow of the lid's lip.
+        rect({-w / 2 + .4, -thick, w - .8, thick}, linear({{0, tone(tin, -.1)}, {1, tone(tin, -.55)}}), .8),
+        line(segment({-w / 2 + .6, -thick + 1.4}, {w / 2 - .6, -thick + 1.4}), "#3a3e44", .2),
+        // The lid: a flange, then the raised border, then the field.
+        rect(lid, linear({{0, tone(tin, -.3)}, {.55, tin}, {1, tone(tin, .35)}}, {1, -.5}), 1.4),
+        rectLine(lid, "#2a2e34", .25, 1.4),
+        rectLine({lid.x + 1.5, lid.y + 1.2, lid.width - 3, lid.height - 2.4},
+                 linear({{0, tone(tin, -.45)}, {1, tone(tin, .5)}}, {1, -1}), 1.1, 1),
+        rect(inner, linear({{0, tone(tin, -.2)}, {.6, tone(tin, .05)}, {1, tone(tin, .25)}}, {1, -.6}), .6),
+        // The pressed lozenge: lit on its upper right edges, dark on the lower left.
+        fill(lozenge, linear({{0, tone(tin, -.15)}, {1, tone(tin, .3)}}, {1, -1})),
+        line(polyline({{-inner.width * .3, inner.y + inner.height / 2},
+                       {0, inner.bottom() - 1.6},
+                       {inner.width * .3, inner.y + inner.height / 2}}),
+             "#4a5058", .3),
+        line(polyline({{-inner.width * .3, inner.y + inner.height / 2},
+                       {0, inner.y + 1.6},
+                       {inner.width * .3, inner.y + inner.height / 2}}),
+             "#f0f4f6", .25),
+        diamondBorder({inner.x + 1, inner.y + .6, inner.width - 2, 1}, tone(tin, -.3), tone(tin, .3), tin)
+            .opacity(.6),
+        diamondBorder({inner.x + 1, inner.bottom() - 1.6, inner.width - 2, 1}, tone(tin, -.3), tone(tin, .3),
+                      tin)
+            .opacity(.6)};
+    // Dents: a soft hollow, dark on the side towards the light and bright on the other.
+    for (const Point at : {Point{-9.5, lid.y + 5.5}, Point{10, lid.y + 10}}) {
+        drawn += oval(at, {2.4, 1.4}, tone(tin, -.35)).opacity(.45).filtered(blur(.4));
+        drawn += line(Path(at + Point{-2, .8}).curveTo(at + Point{0, 1.9}, at + Point{2.2, .6}), white, .25)
+                     .opacity(.6);
+    }
+    // Rust in a corner and along the seam, and fine scratches across the lid.
+    drawn += glow({lid.x + 2.6, lid.bottom() - 2}, {3, 1.6}, "#8a4a22", .6);
+    drawn += glow({lid.right() - 4, lid.y + 1.6}, {2, .8}, "#9a5a2a", .5);
+    for (int i = 0; i < 9; ++i) {
+        const Point from{random.between(lid.x + 2, lid.right() - 4),
+                         random.between(lid.y + 1, lid.bottom() - 1)};
+        drawn +=
+            line(segment(from, from + Point{random.between(1, 4), random.spread(1)}), white, .08).opacity(.5);
+    }
+    // The hasp: a brass flap hinged on the lid's edge, closed over a staple on the front side.
+    const Path hasp = Path(Point{-1.8, lid.bottom() - 2.2})
+                          .lineTo({1.8, lid.bottom() - 2.2})
+                          .lineTo({1.8, -1})
+                          .curveTo({1.8, .2}, {-1.8, .2}, {-1.8, -1})
+                          .close();
+    drawn += Node{fill(hasp, metal(brass, {1, -1})), line(hasp, "#4a3010", .2),
+                  rect({-2.4, lid.bottom() - 2.8, 4.8, 1.2}, tube(tone(brass, -.2))),
+                  oval({0, -1.6}, {.8, .5}, "#2a1a0c"), dot({.7, lid.bottom() - 1.5}, .25, white)};
+    return Node{drawn}.at(camera.at({caseFoot.x, caseFoot.y, caseFoot.z - d * .3}));
 }
 
 Point crackOnStage() {
@@ -490,47 +724,93 @@ Node glitter(double sense) {
 Node rock(double split) {
     Random random("rock");
     const double s = camera.focalLength / rockFoot.z;
-    const double gap = split * 10, tilt = split * 14;
+    const double gap = split * 17, tilt = split * 22;
     const auto half = [&](double sense) {
         const std::vector<Point> corners =
-            sense < 0 ? std::vector<Point>{{0, 2}, {-20, 2}, {-28, -10}, {-22, -26}, {-8, -32}, {0, -30}}
-                      : std::vector<Point>{{0, 2}, {0, -30}, {10, -33}, {24, -22}, {27, -6}, {18, 2}};
+            sense < 0
+                ? std::vector<Point>{{0, 2},     {-14, 3},   {-24, -2}, {-29, -11},
+                                     {-24, -24}, {-13, -32}, {0, -30}}
+                : std::vector<Point>{{0, 2}, {0, -30}, {9, -34}, {20, -28}, {27, -17}, {26, -5}, {16, 3}};
         Random shape(sense < 0 ? "rock left" : "rock right");
         const Path outline = ragged(shape, corners);
-        Node pits;
-        for (int i = 0; i < 18; ++i)
-            pits += dot({sense * random.between(2, 24), -random.between(2, 28)}, random.between(.3, .8),
-                        random.chance(.5) ? Colour("#3a3a40") : Colour("#d8d4cc"));
+        // Faces: a ring of sloping faces round a broad top face, each lit by how squarely it turns to the
+        // window on the upper right.
+        Point centre{};
+        for (const Point& p : corners)
+            centre = centre + p * (1.0 / corners.size());
+        centre = centre + Point{sense * 2, -4};
+        std::vector<Point> top;
+        for (const Point& p : corners)
+            top.push_back(centre + (p - centre) * shape.between(.45, .6));
+        Node faces{fill(outline, "#8a857a")};
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const std::size_t n = (k + 1) % corners.size();
+            const Point mid = (corners[k] + corners[n]) * .5, out = mid - centre;
+            const double facing = (out.x - out.y) / (std::hypot(out.x, out.y) * 1.414 + .01);
+            const Colour c = mix("#5e5950", "#d8d2c4", std::clamp(.5 + .45 * facing, 0.0, 1.0));
+            faces += fill(polygon({top[k], corners[k], corners[n], top[n]}), c);
+            faces += line(segment(top[k], corners[k]), "#3a3632", .2).opacity(.45);
+        }
+        faces += fill(polygon(top), linear({{0, "#d0cabc"}, {1, "#9a948a"}}, {-.5, 1}));
+        faces += line(polygon(top), "#f0ece4", .2).opacity(.4);
+        // Strata: bands of paler and darker stone sloping across it, and grit in them.
+        Node strata;
+        for (int i = 0; i < 7; ++i) {
+            const double y = -30 + i * 4.6 + random.spread(.8);
+            strata += line(Path(Point{-32, y + 3})
+                               .curveTo({-12, y + random.spread(1.5)}, {10, y - 2 + random.spread(1.5)},
+                                        {32, y - 4}),
+                           i % 2 ? Colour("#d8d0c0") : Colour("#2e2a28"), random.between(.4, 1.2))
+                          .opacity(.35);
+        }
+        Node grit;
+        for (int i = 0; i < 70; ++i)
+            grit += dot({sense * random.between(1, 27), -random.between(1, 31)}, random.between(.12, .4),
+                        random.chance(.5) ? Colour("#2a2628") : Colour("#e8e4dc"));
         // Lichen in pale rosettes on the top, where the window light falls.
         Node lichen;
         for (int i = 0; i < 5; ++i)
-            lichen += dot({sense * random.between(4, 20), -random.between(18, 28)}, random.between(1, 2.4),
+            lichen += dot({sense * random.between(4, 20), -random.between(22, 30)}, random.between(.8, 2),
                           "#b8b890");
         // Split open, the inner face turns to the eye: paler, glittering, with the hollow where the gem lay.
-        const Path broken = polygon({{0, 2}, {0, -30}, {sense * 7, -26}, {sense * 9, -12}, {sense * 6, 0}});
+        const Path broken = polygon({{0, 2}, {0, -30}, {sense * 8, -25}, {sense * 10, -12}, {sense * 7, 0}});
         const Node inner =
-            split > 0 ? Node{fill(broken, linear({{0, "#d0c8bc"}, {1, "#8a8478"}}, {sense, .3})),
-                             // The gem left a smooth bluish dip low in the face.
-                             glow({sense * 2.5, -5}, {2.6, 3.4}, "#4a6a9a", .45),
-                             line(Path(Point{sense * .5, -8}).curveTo({sense * 4, -7}, {sense * 4, -2}),
-                                  "#f0ece4", .3)
-                                 .opacity(.6),
-                             line(broken, "#2a2628", .3), glitter(sense)}
-                      : Node{};
-        return Node{fill(outline, radial({{0, "#bab4a8"}, {.6, "#8a857a"}, {1, "#44403a"}},
-                                         {.centre = {sense < 0 ? .4 : .72, .18}, .radius = .9})),
-                    Node{pits}.clipped(outline).opacity(.45), Node{lichen}.clipped(outline).opacity(.5),
-                    line(outline, "#2a2628", .3), Node{inner}.clipped(outline)}
+            split > 0
+                ? Node{fill(broken, linear({{0, "#d8d0c2"}, {.6, "#a8a094"}, {1, "#6a6458"}}, {sense, .3})),
+                       Node{strata}.clipped(broken),
+                       glow({sense * 3, -6}, {3.4, 4.2}, "#4a6a9a", .5),
+                       line(Path(Point{sense * .5, -9}).curveTo({sense * 5, -8}, {sense * 5, -2}), "#f0ece4",
+                            .3)
+                           .opacity(.6),
+                       line(broken, "#2a2628", .3),
+                       glitter(sense)}
+                : Node{};
+        return Node{
+            Node{faces, Node{strata}, Node{grit}.opacity(.5), Node{lichen}.opacity(.45)}.clipped(outline),
+            fill(outline, radial({{0, white, 0}, {.75, black, 0}, {1, black, .3}}, {.centre = {.6, .3}})),
+            line(outline, "#201c1c", .35), Node{inner}.clipped(outline)}
             .at(-sense * 2, 0)
             .rotated(sense * tilt)
             .at(sense * gap, 0);
     };
-    // The crack where the blue shows: a dark seam, and a glint of the gem in it while whole.
-    const Node seam = split > 0 ? Node{}
-                                : Node{line(Path("M0 2 L-1 -8 L1 -16 L-1 -24 L0 -30"), "#141014", 1.6),
-                                       dot({0, -12}, 2, radial({{0, "#bfe4ff"}, {1, gemBlue}})).opacity(.9)};
-    return Node{contactShadow({30 + gap, 5}), half(-1), half(1), seam}
-        .filtered(grain({.frequency = {.5, .5}, .strength = .25, .octaves = 2}))
+    // While whole, the crack gapes a little at its middle, and deep in it the gem catches the window.
+    const Path gape = Path(Point{0, 2})
+                          .lineTo({-1.2, -8})
+                          .curveTo({-2.6, -11}, {-2.4, -15}, {-1, -17})
+                          .lineTo({-1, -24})
+                          .lineTo({0, -30})
+                          .lineTo({1.2, -24})
+                          .lineTo({1.4, -17})
+                          .curveTo({2.8, -15}, {2.4, -10}, {1, -8})
+                          .close();
+    const Node seam =
+        split > 0 ? Node{}
+                  : Node{fill(gape, "#0e0a0c"),
+                         oval({0, -12.6}, {1.6, 2.6},
+                              radial({{0, "#bfe4ff"}, {.5, gemBlue}, {1, "#0a1830"}}, {.centre = {.65, .3}})),
+                         dot({.5, -13.8}, .45, white), glow({0, -12.6}, {4, 5}, "#6ab0ff", .35)};
+    return Node{contactShadow({32 + gap, 5}), half(-1), half(1), seam}
+        .filtered(grain({.frequency = {1.2, 1.2}, .strength = .18, .octaves = 2}))
         .scaled(s)
         .at(camera(rockFoot));
 }

@@ -51,8 +51,18 @@ Node ball(double shine) {
         Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
         Node{veils}.filtered(blur(.5)).clipped(ring(middle, {r * .95})).opacity(.4 * (1 - shine)),
         glow(middle, {r * .6, r * .6}, white, shine),
-        // The window's cold light picked out on the glass, high on the right.
-        oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).opacity(.7),
+        // Depth: the glass thickens dark towards its edge, and the light it gathers pools low on the left.
+        ovalLine(middle, {r * .9}, radial({{0, "#1a1424", 0}, {1, "#1a1424", .5}}), r * .18)
+            .opacity(1 - shine * .6),
+        glow(middle + Point{-r * .35, r * .45}, {r * .4, r * .22}, mix("#d8d0e8", white, shine), .55),
+        // The lattice window, small and bent, mirrored high on the right.
+        Node{lattice({-2.6, -2.2, 5.2, 4.4}, 1.6, white, .3), rectLine({-2.6, -2.2, 5.2, 4.4}, white, .3)}
+            .opacity(.55)
+            .scaled(1, .8)
+            .rotated(-18)
+            .at(middle + Point{r * .42, -r * .44})
+            .clipped(ring(middle + Point{r * .42, -r * .44}, {2.6, 2.2})),
+        dot(middle + Point{r * .52, -r * .58}, r * .06, white).opacity(.9),
         ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
 }
 
@@ -75,9 +85,27 @@ Node rimFront() {
                               .close();
         drawn += Node{fill(claw, metal(brass, {side, 0})), line(claw, "#4a3010", .25)};
     }
+    // The rim's front is chased with a row of small lozenges between the sockets, and beaded at its edge.
+    for (int k = 0; k < 36; ++k) {
+        const double degrees = 180 - k * 5 - 2.5;
+        const Point at = rimMiddle + Point{cosine(degrees) * rimRadius, sine(degrees) * rimRadius * rimTilt};
+        drawn +=
+            fill(polygon({at + Point{0, -.7}, at + Point{.45, 0}, at + Point{0, .7}, at + Point{-.45, 0}}),
+                 "#6a4414")
+                .opacity(.55);
+        drawn += dot(at + Point{0, 1.3}, .22, tone(brass, .45)).opacity(.7);
+    }
+    // The sockets: brass cups standing on the rim, each with a rolled lip and a hollow that the window
+    // lights on its near wall.
     for (int k = 0; k < 6; ++k) {
         const Point at = socketFaceOn(k);
-        drawn += Node{oval(at, {2.8, 1.8}, "#1a1016"), ovalLine(at, {2.8, 1.8}, tone(brass, .3), .5)};
+        drawn +=
+            Node{oval(at + Point{.3, 1.4}, {3.2, 1.6}, black).opacity(.4),
+                 rect({-2.6, 0, 5.2, 1.5}, metal(tone(brass, -.1), rightwards)).at(at),
+                 oval(at, {3, 1.9}, metal(tone(brass, .15), {1, -1})),
+                 oval(at, {2.3, 1.35}, linear({{0, "#3a240c"}, {.55, "#7a5218"}, {1, "#d8a850"}}, {-1, 1})),
+                 ovalLine(at, {2.65, 1.62}, tone(brass, .5), .3),
+                 dot(at + Point{1.6, -1.1}, .35, white).opacity(.7)};
     }
     return drawn;
 }
