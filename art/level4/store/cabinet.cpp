@@ -245,7 +245,11 @@ Node fruit(int frame, double r) {
 Node dialFace(int frame, double r) {
     // A porcelain roundel in a brass bezel, the fruit painted on it.
     return {
-        dot({r * .08, r * .12}, r * 1.1, black).opacity(.45), dot({}, r * 1.08, metal(brass, {1, 1})),
+        dot({r * .08, r * .12}, r * 1.16, black).opacity(.45),
+        dot({}, r * 1.14, metal(tone(brass, -.15), {1, 1})),
+        // The wheel's knurled brass edge, for the finger to turn it by.
+        ovalLine({}, {r * 1.1}, tone(brass, -.5), r * .08).dashed({r * .08, r * .1}),
+        dot({}, r * 1.02, metal(brass, {1, 1})),
         dot({}, r * .94, radial({{0, "#fffaf0"}, {.8, "#ece4d4"}, {1, "#b8b0a4"}}, {.centre = {.4, .35}})),
         fruit(frame, r * .62)};
 }

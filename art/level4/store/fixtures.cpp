@@ -2,6 +2,7 @@
 // crocks, the barrel, the sacks, the rock on the floor.
 #include "art/level4/store/store.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace level4::art::store {
@@ -21,12 +22,15 @@ Node crock(double radius, double height, Colour glaze, Random& random) {
                              tube(glaze));
     const Node bare = turned({{radius * .8, 0}, {radius * .96, height * .3}}, tube("#a8845c"));
     Node drips;
-    for (int i = 0; i < 4; ++i)
-        drips += fill(Path(Point{-1.2, -height * .3})
-                          .curveTo({-1.2, -height * .18}, {1.2, -height * .18}, {1.2, -height * .3})
-                          .close(),
-                      tone(glaze, -.1))
-                     .at(random.spread(radius * .7), 0);
+    for (int i = 0; i < 4; ++i) {
+        const double run = height * random.between(.05, .14), wide = radius * random.between(.08, .14);
+        drips +=
+            fill(Path(Point{-wide, -height * .31})
+                     .curveTo({-wide, -height * .3 + run}, {wide, -height * .3 + run}, {wide, -height * .31})
+                     .close(),
+                 linear({{0, tone(glaze, .05)}, {1, tone(glaze, -.2)}}, rightwards))
+                .at(random.spread(radius * .7), 0);
+    }
     return {
         contactShadow({radius * 1.1, 2}),
         body,
@@ -218,9 +222,8 @@ Node starBox() {
     Random random("star box grain");
     const auto disc = [&](double radius) { return ring(middle, {radius, radius * lean}); };
     // Its turned side shows as a band round the top and right of the lid, where it leans back from the eye.
-    Node side{oval(middle + Point{1.6, -2.4}, {r, r * lean}, tube("#5a3620", {1, -1}))};
-    for (double k : {.35, .7})
-        side += ovalLine(middle + Point{1.6 * k, -2.4 * k}, {r, r * lean}, "#2a160c", .18);
+    Node side{oval(middle + Point{1.6, -2.4}, {r, r * lean}, tube("#6a4226", {1, -1}))};
+    side += ovalLine(middle + Point{.8, -1.2}, {r, r * lean}, "#2a160c", .12).opacity(.5);
     side += ovalLine(middle + Point{1.6, -2.4}, {r, r * lean}, "#1e100a", .3);
     // The lid's field, with the walnut's figure wandering across it.
     Node grainLines;
@@ -232,7 +235,7 @@ Node starBox() {
                            i % 3 ? Colour("#3a2212") : Colour("#8a5a34"), i % 3 ? .14 : .1);
     }
     const Node field{oval(middle, {r, r * lean},
-                          radial({{0, "#a06a3e"}, {.7, "#7a4a28"}, {1, "#4a2a16"}}, {.centre = {.65, .3}})),
+                          radial({{0, "#bc8450"}, {.7, "#8e5a32"}, {1, "#5a341c"}}, {.centre = {.65, .3}})),
                      Node{grainLines}.scaled(1, lean).at(middle).clipped(disc(r)).opacity(.6)};
     // The bevel: a ring that catches the window high on the right and falls dark low on the left.
     const Node bevel{ovalLine(middle, {r * .93, r * .93 * lean},
@@ -254,45 +257,111 @@ Node starBox() {
     return Node{contactShadow({r * .9, 1.6}), side, field, bevel, Node{inlay}.scaled(1, lean).at(middle),
                 line(disc(r), "#1a0c06", .25),
                 // A glint where the window finds the wax on the rim.
-                oval({}, {1.6, .5}, "#fff0d8").rotated(32).at(middle + Point{r * .5, -r * .62}).opacity(.55)}
-        .at(camera.at(boxFoot));
+                oval({}, {1.6, .4}, "#fff0d8").rotated(32).at(middle + Point{r * .5, -r * .62}).opacity(.3)}
+        .at(camera.at({boxFoot.x, boxFoot.y + 1.5, boxFoot.z}));
 }
 
 Node tallJar() {
     Random random("tall jar");
-    return crock(11, 30, "#8a5a3a", random).at(camera.at({rollFoot.x + 12, shelfBoards[2], shelfFront + 10}));
+    return crock(11, 30, "#8a5a3a", random).at(camera.at({rollFoot.x + 20, shelfBoards[2], shelfFront + 10}));
 }
 
 Node paperRoll() {
-    // Tucked upright behind the tall jar, its top leaning out over the jar's shoulder, tied with string.
-    const double r = 3, h = 40;
-    return Node{rect({-r, -h, 2 * r, h}, tube("#e8dcb8")),
-                // The roll's end shows its turns of paper.
-                oval({0, -h}, {r, 1.3}, "#f4ecd4"), ovalLine({0, -h}, {r * .6, .8}, "#b8a884", .4),
-                ovalLine({0, -h}, {r * .25, .35}, "#b8a884", .4),
-                line(Path("M-3 -30 C-1 -29 1 -29.4 3 -30.6"), "#7a5a34", .9),
-                line(Path("M1 -29.6 C3 -27 2 -24 4 -22"), "#7a5a34", .6),
-                // A curl of the outer sheet lifting away.
-                fill(Path("M3 -40 C5 -38 6 -35 4 -33 L3 -34 Z"), "#d8ccaa")}
+    // Tucked upright behind the tall jar, leaning out to the left of it: a thick roll of cream paper tied
+    // round the middle with red string, the outer sheet's edge spiralling down it and its corner curled
+    // away from the top, showing the storekeeper's ink on its inside.
+    const double r = 4.2, h = 38;
+    Node ink;
+    for (int k = 0; k < 6; ++k)
+        ink += line(segment({-r * .7, -h + 6 + k * 2.6}, {r * (k % 2 ? .3 : .6), -h + 6.2 + k * 2.6}),
+                    "#6a5a48", .22);
+    return Node{
+        contactShadow({r * 1.2, 1.4}), rect({-r, -h, 2 * r, h}, tube("#f0e6c8")),
+        // Ink showing faintly through the outer sheet, and its edge running down it.
+        Node{ink}.opacity(.25),
+        line(Path(Point{r, -h + 2}).curveTo({0, -h + 12}, {-r * .4, -h + 20}, {-r, -h + 30}), "#b8a47a", .3),
+        // The roll's end shows its turns of paper.
+        oval({0, -h}, {r, 1.6}, "#f8f0dc"), ovalLine({0, -h}, {r * .7, 1.1}, "#b8a884", .3),
+        ovalLine({0, -h}, {r * .42, .66}, "#b8a884", .3), ovalLine({0, -h}, {r * .16, .26}, "#b8a884", .3),
+        ovalLine({0, -h}, {r, 1.6}, "#8a7a5a", .25),
+        // The string: wound twice, knotted, its ends hanging.
+        line(Path(Point{-r, -20}).curveTo({-1, -18.6}, {1, -18.8}, {r, -20.4}), "#a0302a", .7),
+        line(Path(Point{-r, -18.8}).curveTo({-1, -17.4}, {1, -17.6}, {r, -19.2}), "#8a2622", .6),
+        dot({.6, -18.6}, .8, "#a0302a"),
+        line(Path(Point{.6, -18.4}).curveTo({1.6, -15}, {.8, -13}, {1.8, -10.4}), "#a0302a", .45),
+        line(Path(Point{.4, -18.4}).curveTo({-.6, -15.6}, {.2, -14}, {-.8, -12}), "#8a2622", .45),
+        // The outer sheet's corner, curled out from the top, its inked inside turned to the eye.
+        fill(Path(Point{r, -h + .4})
+                 .curveTo({r + 4, -h + 1}, {r + 5, -h + 6}, {r + 2.4, -h + 9})
+                 .lineTo({r, -h + 8})
+                 .close(),
+             linear({{0, "#e8dcb8"}, {1, "#c8b890"}}, rightwards)),
+        line(segment({r + .8, -h + 3}, {r + 3.4, -h + 3.6}), "#5a4a38", .2),
+        line(segment({r + .8, -h + 5}, {r + 3.6, -h + 5.8}), "#5a4a38", .2)}
         .rotated(-12)
         .at(camera.at(rollFoot));
 }
 
 Node beanBasket() {
+    // A shallow bowl of split cane, wider at its rolled rim than at its foot, heaped with dried beans:
+    // red kidney beans, white ones and speckled ones, a mound of them rising over the rim.
     Random random("beans");
-    const double w = 44, h = 8;
-    Node beans;
-    for (int i = 0; i < 90; ++i) {
-        const Point at{random.between(-w / 2 + 3, w / 2 - 3), -h - random.between(-1.6, 1.6)};
-        beans += oval(at, {1.6, 1}, random.chance(.5) ? Colour("#a04a2e") : Colour("#e0d0b0"))
-                     .rotated(random.spread(40));
+    const double w = 44, h = 9, rim = 3.2, foot = w * .38;
+    const Path side = Path(Point{-w / 2, -h})
+                          .curveTo({-w / 2, -h * .3}, {-foot - 2, 0}, {-foot, 0})
+                          .curveTo({-foot * .5, 1.4}, {foot * .5, 1.4}, {foot, 0})
+                          .curveTo({foot + 2, 0}, {w / 2, -h * .3}, {w / 2, -h})
+                          .curveTo({w / 4, -h + rim * 1.3}, {-w / 4, -h + rim * 1.3}, {-w / 2, -h})
+                          .close();
+    struct Bean {
+        Point at;
+        double turn;
+        int kind;
+    };
+    std::vector<Bean> heap;
+    for (int i = 0; i < 170; ++i) {
+        const double u = random.between(-1, 1), v = random.between(-1, 1);
+        if (u * u + v * v > 1)
+            continue;
+        const double mound = 4.2 * (1 - u * u - v * v);
+        heap.push_back(
+            {{u * (w / 2 - 2.4), -h + v * (rim - .8) - mound}, random.spread(70), int(random.between(0, 3))});
     }
-    return Node{contactShadow({w * .55, 2}),
-                diamondWeave({-w / 2, -h, w, h}, straw, 2.6),
-                rect({-w / 2, -h, w, h}, linear({{0, white, .1}, {1, black, .5}}, rightwards)),
-                oval({0, -h}, {w / 2, 3}, "#6a4a2a"),
-                Node{beans}.clipped(ring({0, -h}, {w / 2 - 1, 2.6})),
-                ovalLine({0, -h}, {w / 2, 3}, tone(straw, -.2), 1.4)}
+    // Back to front, so the nearer beans lie over the farther.
+    std::sort(heap.begin(), heap.end(), [](const Bean& a, const Bean& b) { return a.at.y < b.at.y; });
+    const Colour kinds[] = {"#8a2a22", "#e4d8bc", "#a8744a"};
+    Node beans;
+    for (const Bean& bean : heap) {
+        const Colour c = kinds[bean.kind];
+        const Path kidney = Path(Point{-1.7, 0})
+                                .curveTo({-1.7, -1.1}, {-.4, -1.2}, {0, -.7})
+                                .curveTo({.4, -1.2}, {1.7, -1.1}, {1.7, 0})
+                                .curveTo({1.7, 1.1}, {-1.7, 1.1}, {-1.7, 0})
+                                .close();
+        Node drawn{
+            fill(kidney, radial({{0, tone(c, .35)}, {.6, c}, {1, tone(c, -.5)}}, {.centre = {.65, .3}})),
+            line(kidney, tone(c, -.65), .1)};
+        if (bean.kind == 2)
+            for (int k = 0; k < 3; ++k)
+                drawn += dot({random.spread(1.1), random.spread(.5)}, .18, "#4a2a18");
+        drawn += oval({.5, -.35}, {.45, .18}, white).opacity(.35);
+        beans += Node{drawn}.rotated(bean.turn).at(bean.at);
+    }
+    return Node{
+        contactShadow({w * .5, 2.2}),
+        // The inside: the far wall of the bowl in shadow under the rim.
+        oval({0, -h}, {w / 2, rim}, linear({{0, "#2a1c10"}, {1, "#5a4024"}})), beans,
+        Node{diamondWeave({-w / 2, -h - rim, w, h + rim + 2}, straw, 2.6)}.clipped(side),
+        fill(side, linear({{0, white, .12}, {.5, black, .05}, {1, black, .55}}, rightwards)),
+        fill(side, linear({{0, black, 0}, {.7, black, .1}, {1, black, .45}})),
+        // The rolled rim, bound round with cane.
+        line(
+            Path(Point{-w / 2, -h}).curveTo({-w / 4, -h + rim * 1.33}, {w / 4, -h + rim * 1.33}, {w / 2, -h}),
+            tube(tone(straw, -.05), downwards), 1.8),
+        line(
+            Path(Point{-w / 2, -h}).curveTo({-w / 4, -h + rim * 1.33}, {w / 4, -h + rim * 1.33}, {w / 2, -h}),
+            tone(straw, -.45), .5)
+            .dashed({.4, 1.4})}
         .at(camera.at(basketFoot));
 }
 
@@ -314,7 +383,7 @@ Node cutGem(double r) {
 }
 
 Point basketGemOnStage(int index) {
-    return camera({basketFoot.x - 8 + index * 16, basketFoot.y + 8.6, basketFoot.z});
+    return camera({basketFoot.x - 8 + index * 16, basketFoot.y + 12.4 - index * .6, basketFoot.z});
 }
 
 Node basketGem(int index) {
@@ -409,18 +478,22 @@ Node chiselShape() {
         line(flare, "#14161a", .12)};
     // The head: a collar where the shank swells, then the mushroomed crown with its burr.
     const Path crown = Path(Point{-half - .1, top})
-                           .curveTo({-2.4, top - .2}, {-3.1, top - .6}, {-3, top - 1.4})
-                           .curveTo({-2.8, top - 2.6}, {-1.2, top - 3}, {0, top - 3})
-                           .curveTo({1.2, top - 3}, {2.8, top - 2.6}, {3, top - 1.4})
-                           .curveTo({3.1, top - .6}, {2.4, top - .2}, {half + .1, top})
+                           .curveTo({-2, top - .1}, {-2.4, top - .5}, {-2.3, top - 1.1})
+                           .curveTo({-2.2, top - 1.8}, {-1.9, top - 2.3}, {-1.2, top - 2.5})
+                           .curveTo({-.4, top - 2.7}, {.4, top - 2.7}, {1.2, top - 2.5})
+                           .curveTo({1.9, top - 2.3}, {2.2, top - 1.8}, {2.3, top - 1.1})
+                           .curveTo({2.4, top - .5}, {2, top - .1}, {half + .1, top})
                            .close();
     const Node head{
         fill(crown, radial({{0, "#c8ccd2"}, {.45, "#7a8088"}, {1, "#2a2e34"}}, {.centre = {.7, .25}})),
         line(crown, "#14161a", .14),
-        // The burr's ragged lip, and the worn flat of the crown where the mallet lands.
-        line(Path("M-2.5 -28.2 L-2.9 -28.6 L-2.6 -28.9 M2.5 -28.3 L2.9 -28.5 M-1.3 -29.7 L-1.6 -30.1"),
-             "#c8ccd4", .16),
-        oval({.3, top - 2.6}, {1.5, .35}, "#f4f6f8").opacity(.8),
+        // The burr's ragged lip curling down over the collar, and the worn flat where the mallet lands.
+        line(Path("M-2.3 -28 L-2.6 -27.4 L-2.2 -27.6 M2.3 -28.1 L2.6 -27.5 M-1.4 -27.2 L-1.6 -26.7 M1 -27.2 "
+                  "L1.2 -26.8"),
+             "#3a3e44", .16),
+        oval({.3, top - 2.35}, {1.3, .3}, "#e8ecf0").opacity(.75),
+        rect({-half - .15, top - .1, 2 * half + .3, .9},
+             linear({{0, "#3a3e46"}, {.7, "#9aa0a8"}, {1, "#5a6068"}}, rightwards)),
         // Bright scuffs on the shank where the hand grips it.
         line(segment({.2, -20}, {.25, -17}), white, .08).opacity(.6),
         line(segment({-.2, -15}, {-.15, -13}), white, .06).opacity(.5)};
@@ -441,12 +514,19 @@ Point aboveBarrelHead(Point point, double height) {
 Node chisel(double pulled) {
     // Driven into the head by its blade, it has opened a split along the grain; pulled, it rises out.
     const double rise = pulled * 20;
-    const Node standing = chiselShape().at(0, 6 - rise).clipped(Path(Rect{-12, -60, 24, 60.4}));
+    const Node standing = chiselShape().at(0, 1.6 - rise).clipped(Path(Rect{-12, -60, 24, 60.4}));
     const Node split{
-        fill(Path(Point{-.2, -5 * headTilt})
-                 .curveTo({.8, -1}, {.9, 2}, {.4, 14 * headTilt})
-                 .curveTo({.2, 2}, {-.4, 0}, {-.2, -5 * headTilt})
-                 .close(),
+        fill(polygon({{-.3, -1},
+                      {.5, -.6},
+                      {.35, 1},
+                      {.7, 2.2},
+                      {.5, 3.4},
+                      {.75, 4.6},
+                      {.45, 6},
+                      {.3, 4.4},
+                      {.05, 3.2},
+                      {.2, 2},
+                      {-.2, .8}}),
              "#140c06"),
         line(Path(Point{.9, .4}).curveTo({1.4, 2}, {1.2, 3}, {1.6, 9 * headTilt}), "#e0c8a0", .15)
             .opacity(.6),
@@ -674,9 +754,8 @@ Node tinCase() {
             .opacity(.6)};
     // Dents: a soft hollow, dark on the side towards the light and bright on the other.
     for (const Point at : {Point{-9.5, lid.y + 5.5}, Point{10, lid.y + 10}}) {
-        drawn += oval(at, {2.4, 1.4}, tone(tin, -.35)).opacity(.45).filtered(blur(.4));
-        drawn += line(Path(at + Point{-2, .8}).curveTo(at + Point{0, 1.9}, at + Point{2.2, .6}), white, .25)
-                     .opacity(.6);
+        drawn += glow(at + Point{-.5, -.3}, {2.2, 1.2}, tone(tin, -.5), .5);
+        drawn += glow(at + Point{.8, .6}, {1.6, .8}, white, .35);
     }
     // Rust in a corner and along the seam, and fine scratches across the lid.
     drawn += glow({lid.x + 2.6, lid.bottom() - 2}, {3, 1.6}, "#8a4a22", .6);
@@ -684,8 +763,8 @@ Node tinCase() {
     for (int i = 0; i < 9; ++i) {
         const Point from{random.between(lid.x + 2, lid.right() - 4),
                          random.between(lid.y + 1, lid.bottom() - 1)};
-        drawn +=
-            line(segment(from, from + Point{random.between(1, 4), random.spread(1)}), white, .08).opacity(.5);
+        drawn += line(segment(from, from + Point{random.between(.6, 2.4), random.spread(.6)}), white, .06)
+                     .opacity(.3);
     }
     // The hasp: a brass flap hinged on the lid's edge, closed over a staple on the front side.
     const Path hasp = Path(Point{-1.8, lid.bottom() - 2.2})
@@ -724,7 +803,7 @@ Node glitter(double sense) {
 Node rock(double split) {
     Random random("rock");
     const double s = camera.focalLength / rockFoot.z;
-    const double gap = split * 17, tilt = split * 22;
+    const double gap = split * 11, tilt = split * 16;
     const auto half = [&](double sense) {
         const std::vector<Point> corners =
             sense < 0
@@ -760,8 +839,8 @@ Node rock(double split) {
             strata += line(Path(Point{-32, y + 3})
                                .curveTo({-12, y + random.spread(1.5)}, {10, y - 2 + random.spread(1.5)},
                                         {32, y - 4}),
-                           i % 2 ? Colour("#d8d0c0") : Colour("#2e2a28"), random.between(.4, 1.2))
-                          .opacity(.35);
+                           i % 2 ? Colour("#d8d0c0") : Colour("#2e2a28"), random.between(.3, .9))
+                          .opacity(.2);
         }
         Node grit;
         for (int i = 0; i < 70; ++i)
@@ -776,7 +855,7 @@ Node rock(double split) {
         const Path broken = polygon({{0, 2}, {0, -30}, {sense * 8, -25}, {sense * 10, -12}, {sense * 7, 0}});
         const Node inner =
             split > 0
-                ? Node{fill(broken, linear({{0, "#d8d0c2"}, {.6, "#a8a094"}, {1, "#6a6458"}}, {sense, .3})),
+                ? Node{fill(broken, linear({{0, "#f0eadc"}, {.6, "#c8c0b2"}, {1, "#8a8478"}}, {sense, .3})),
                        Node{strata}.clipped(broken),
                        glow({sense * 3, -6}, {3.4, 4.2}, "#4a6a9a", .5),
                        line(Path(Point{sense * .5, -9}).curveTo({sense * 5, -8}, {sense * 5, -2}), "#f0ece4",

@@ -57,8 +57,8 @@ Node ball(double shine) {
         glow(middle + Point{-r * .35, r * .45}, {r * .4, r * .22}, mix("#d8d0e8", white, shine), .55),
         // The lattice window, small and bent, mirrored high on the right.
         Node{lattice({-2.6, -2.2, 5.2, 4.4}, 1.6, white, .3), rectLine({-2.6, -2.2, 5.2, 4.4}, white, .3)}
-            .opacity(.55)
-            .scaled(1, .8)
+            .opacity(.22)
+            .scaled(.8, .65)
             .rotated(-18)
             .at(middle + Point{r * .42, -r * .44})
             .clipped(ring(middle + Point{r * .42, -r * .44}, {2.6, 2.2})),
