@@ -8,7 +8,8 @@ Symbol caseCloseUp() {
     const Shot s{camera({caseFoot.x, caseFoot.y + 7, caseFoot.z}), 9.5};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop({roomBehind(s, 9), enlarged(sacks(), s)}, closeAir("case air")));
+    panel.add(
+        view.backdrop({roomBehind(s, 9), enlarged(sacks(), s).filtered(blur(1.6))}, closeAir("case air")));
     const Point at = enlarged(camera({caseFoot.x, caseFoot.y + 8, caseFoot.z}), s);
     Symbol stages;
     stages.add("obj23", view.thing(enlarged(tinCase(), s), around(at, 620, 320)));

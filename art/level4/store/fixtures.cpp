@@ -12,6 +12,19 @@ Placement onFront(double z) {
     return camera.front(z).at({0, 0});
 }
 
+/// The faint rings the potter's fingers left round a thrown pot.
+Node rings(double radius, double height, Colour glaze) {
+    Node drawn;
+    for (double t : {.42, .5, .58, .66, .76}) {
+        const double r = radius * (t < .7 ? 1 : .9);
+        drawn += line(Path(Point{-r, -height * t})
+                          .curveTo({-r * .5, -height * t + 1}, {r * .5, -height * t + 1}, {r, -height * t}),
+                      tone(glaze, t * 10 - int(t * 10) > .5 ? -.35 : .25), .3)
+                     .opacity(.35);
+    }
+    return drawn;
+}
+
 /// A stoneware crock face-on, its glaze running short of the foot.
 Node crock(double radius, double height, Colour glaze, Random& random) {
     const Node body = turned({{radius * .8, 0},
@@ -31,13 +44,12 @@ Node crock(double radius, double height, Colour glaze, Random& random) {
                  linear({{0, tone(glaze, .05)}, {1, tone(glaze, -.2)}}, rightwards))
                 .at(random.spread(radius * .7), 0);
     }
-    return {
-        contactShadow({radius * 1.1, 2}),
-        body,
-        bare,
-        drips,
-        oval({0, -height}, {radius * .72, 1.6}, tone(glaze, -.5)),
-        line(segment({-radius * .5, -height * .7}, {-radius * .3, -height * .35}), white, 1).opacity(.25)};
+    return {contactShadow({radius * 1.1, 2}), body, bare, drips, rings(radius, height, glaze),
+            oval({0, -height}, {radius * .72, 1.6}, radial({{0, "#140c08"}, {1, tone(glaze, -.5)}})),
+            ovalLine({0, -height}, {radius * .74, 1.7}, tone(glaze, .3), radius * .09),
+            // The window's light runs down the glaze on the right.
+            line(segment({radius * .5, -height * .72}, {radius * .62, -height * .4}), white, radius * .08)
+                .opacity(.3)};
 }
 
 /// A lidded basket, woven in the diamond twill.
@@ -688,6 +700,30 @@ Node clutter() {
         drawn += crock(18, 46, "#6a5038", big).at(camera.at({-226, 0, 248}));
         drawn += block({-22, -49, 44, 4}, tone(board, .1)).at(camera.at({-226, 0, 244}));
     }
+    // A peg rail on the back wall between the shelves and the cabinet: a sieve, a wooden scoop and a hank of
+    // cord hung from it.
+    {
+        const Placement wall = camera.front(backWallZ - 1).at({0, 0});
+        Node rail{rect({-46, -152, 100, 4}, linear({{0, tone(board, .3)}, {1, tone(board, -.3)}})),
+                  rect({-46, -148, 100, 3}, black).opacity(.3)};
+        for (double x : {-30.0, 14.0, 38.0})
+            rail += dot({x, -150}, 1.3, ball(tone(board, .2)));
+        // The sieve: a bent hoop round a mesh of crossed wire.
+        const Point hoop{-30, -132};
+        rail += oval(hoop + Point{-2, 2.5}, {16, 16}, black).opacity(.3);
+        rail += Node{rect({-16, -16, 32, 32}, "#2a1e16"), lattice({-16, -16, 32, 32}, 3.4, "#9a8a70", .4)}
+                    .clipped(ring({}, {15}))
+                    .at(hoop);
+        rail += ovalLine(hoop, {15.5, 15.5}, tube(tone(board, .25), {1, -1}), 2.6);
+        // The scoop, its bowl down, its handle up on the peg.
+        rail += line(segment({14, -149}, {14, -126}), tube(tone(board, .35)), 2.6);
+        rail += fill(Path("M5 -127 C5 -114 23 -114 23 -127 Z"), tube(tone(board, .1)));
+        // A hank of cord.
+        for (int k = 0; k < 5; ++k)
+            rail += ovalLine({38 + k * .5, -134 + k * .4}, {5.6, 15},
+                             k % 2 ? Colour("#a88a5a") : Colour("#8a6e44"), 1.1);
+        drawn += Node{rail}.at(wall);
+    }
     // A broom leaning in the far right corner.
     drawn += line(
         segment(camera({halfWidth - 8, 150, backWallZ - 12}), camera({halfWidth - 34, 16, backWallZ - 30})),
@@ -718,7 +754,7 @@ Node tinCase() {
     // sheet, its lid pressed with a raised border and a lozenge in the middle, a hasp over the staple at the
     // front, two dents and a bloom of rust. Face-on in centimetres, squashed by the lean.
     constexpr double w = 34, d = 22, lean = .72, thick = 3.6, h = d * lean;
-    constexpr Colour tin = "#a4acb2";
+    constexpr Colour tin = "#aab6be";
     Random random("tin case");
     const Rect lid{-w / 2, -h - thick, w, h};
     const Rect inner{lid.x + 3, lid.y + 2.4, lid.width - 6, lid.height - 4.8};
@@ -766,6 +802,18 @@ Node tinCase() {
         drawn += line(segment(from, from + Point{random.between(.6, 2.4), random.spread(.6)}), white, .06)
                      .opacity(.3);
     }
+    // The window's light lies in a pale band across the lid, and catches the border's upper right edges.
+    drawn += fill(polygon({{lid.x + w * .52, lid.y},
+                           {lid.x + w * .66, lid.y},
+                           {lid.x + w * .5, lid.bottom()},
+                           {lid.x + w * .36, lid.bottom()}}),
+                  white)
+                 .opacity(.1);
+    drawn += line(polyline({{lid.x + 1.5, lid.y + 1.2},
+                            {lid.right() - 1.5, lid.y + 1.2},
+                            {lid.right() - 1.5, lid.bottom() - 1.2}}),
+                  white, .2)
+                 .opacity(.55);
     // The hasp: a brass flap hinged on the lid's edge, closed over a staple on the front side.
     const Path hasp = Path(Point{-1.8, lid.bottom() - 2.2})
                           .lineTo({1.8, lid.bottom() - 2.2})
