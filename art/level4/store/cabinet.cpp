@@ -32,10 +32,12 @@ Node carcass() {
         rect({cabinetLeft - 3, -cabinetBottom, width + 6, 5},
              linear({{0, tone(pine, .3)}, {1, tone(pine, -.4)}}))
             .at(front),
-        fill(Path("M0 0 L10 0 C10 6 6 12 0 18 Z"), linear({{0, tone(pine, .1)}, {1, tone(pine, -.45)}}))
+        fill(Path("M0 0 L6 0 C6 3 3 3 3 6 C3 9 1 10 0 12 Z"),
+             linear({{0, tone(pine, .2)}, {1, tone(pine, -.25)}}))
             .at(cabinetLeft + 6, -cabinetBottom + 5)
             .at(front),
-        fill(Path("M0 0 L-10 0 C-10 6 -6 12 0 18 Z"), linear({{0, tone(pine, .1)}, {1, tone(pine, -.45)}}))
+        fill(Path("M0 0 L-6 0 C-6 3 -3 3 -3 6 C-3 9 -1 10 0 12 Z"),
+             linear({{0, tone(pine, .2)}, {1, tone(pine, -.25)}}))
             .at(cabinetRight - 6, -cabinetBottom + 5)
             .at(front),
     };
@@ -57,28 +59,48 @@ Node doorInside(double w, double h) {
 }
 
 Node inside() {
-    // The dark inside: two shelves of little spice boxes and bundles.
+    // The dark inside: a back of boards, two shelves, little jars and lettered spice boxes on the upper one,
+    // paper packets and a pestle on the lower, all in the half-dark past the doors.
     const double z = cabinetFront + depth - 2;
     const Placement back = camera.front(z).at({0, 0});
-    Node drawn{
-        rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2}, "#2a1c14").at(back)};
+    const double upper = cabinetBottom + bandHeight + 28, floorY = cabinetBottom + bandHeight;
+    Node drawn{rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2}, "#3a281c")};
+    for (double x = cabinetLeft + 2 + (width - 4) / 5; x < cabinetRight - 2; x += (width - 4) / 5)
+        drawn += line(segment({x, -cabinetTop + 2}, {x, -floorY}), "#1a100a", .5);
+    drawn +=
+        rect({cabinetLeft + 2, -upper, width - 4, 2.4}, linear({{0, tone(pine, .1)}, {1, tone(pine, -.4)}}));
+    drawn += rect({cabinetLeft + 2, -upper + 2.4, width - 4, 3}, black).opacity(.4);
     Random random("cabinet inside");
-    for (double y : {cabinetBottom + bandHeight + 26, cabinetTop - 4.0})
-        drawn += rect({cabinetLeft + 2, -y, width - 4, 2.4}, tone(pine, -.3)).at(back);
-    for (int i = 0; i < 7; ++i) {
-        const double x = cabinetLeft + 8 + i * 14 + random.spread(2), y = cabinetBottom + bandHeight + 26;
-        drawn += rect({x, -y - 11, 9, 11}, face(mix(terracotta, "#6a4a30", random.between(0, 1)))).at(back);
+    // Upper shelf: jars and boxes, each lit on its right from the doors.
+    for (int i = 0; i < 8; ++i) {
+        const double x = cabinetLeft + 9 + i * 12.6 + random.spread(1.2);
+        if (i % 3 == 1) {
+            drawn += turned({{3.4, 0}, {4, 5}, {3.6, 10}, {2.4, 11.4}, {2.6, 13}},
+                            tube(mix(terracotta, indigo, random.between(0, 1))))
+                         .at(x, -upper);
+            drawn += rect({-2.8, -14.4, 5.6, 1.6}, tube("#8a6a44")).at(x, -upper);
+        } else {
+            const double h = random.between(9, 14);
+            drawn += block({x - 4.5, -upper - h, 9, h}, mix("#8a5a3a", straw, random.between(0, .6)), .4);
+            drawn += rect({x - 3, -upper - h * .62, 6, h * .3}, "#e8dcc0").opacity(.8);
+            drawn += line(segment({x - 2.2, -upper - h * .5}, {x + 2, -upper - h * .5}), ink, .3).opacity(.7);
+        }
     }
-    for (int i = 0; i < 5; ++i) {
-        const double x = cabinetLeft + 10 + i * 20;
+    // Lower shelf: folded paper packets leaning together, and a pestle lying at the back.
+    for (int i = 0; i < 4; ++i) {
+        const double x = cabinetLeft + 12 + i * 8;
         drawn +=
-            rect({x, -(cabinetTop - 6), 11, 20}, face(mix(straw, indigo, random.between(0, .5)))).at(back);
+            fill(
+                polygon({{x - 3, -floorY - 12}, {x + 3, -floorY - 13}, {x + 4, -floorY}, {x - 3.4, -floorY}}),
+                linear({{0, "#e8dcc0"}, {1, "#a89a80"}}, rightwards))
+                .rotated(random.spread(4));
     }
+    drawn +=
+        line(segment({cabinetRight - 40, -floorY - 2}, {cabinetRight - 14, -floorY - 4}), tube("#c8b8a0"), 3);
     // Little of the window's light reaches in past the doors.
     drawn += rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2},
-                  linear({{0, black, .55}, {1, black, .25}}, rightwards))
-                 .at(back);
-    return drawn;
+                  linear({{0, black, .55}, {.7, black, .3}, {1, black, .15}}, rightwards));
+    return Node{drawn}.at(back);
 }
 
 /// The band under the doors with the dials' round seats and the button's rose.

@@ -44,9 +44,9 @@ Node plasterPatches(Random& random, const std::function<Point(double, double)>& 
             straws +=
                 line(segment(from, from + Point{random.between(4, 9), random.spread(3)}), "#c8a860", .5);
         }
-        patches +=
-            Node{fill(flake, mix(plaster, "#8a6a48", .55)), Node{straws}.clipped(flake).opacity(.7),
-                 line(flake, tone(plaster, .3), .9).at(-.6, -.6), line(flake, "#3a2a1e", .5).opacity(.6)};
+        patches += Node{fill(flake, mix(plaster, "#8a6a48", .55)), Node{straws}.clipped(flake).opacity(.7),
+                        line(flake, tone(plaster, .2), .7).at(.5, -.5).opacity(.5),
+                        line(flake, "#3a2a1e", .4).opacity(.45)};
     }
     // Hairline cracks wandering down from the timbers.
     for (int i = 0; i < 5; ++i) {
