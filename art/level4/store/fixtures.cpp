@@ -854,10 +854,10 @@ Node rock(double split) {
     const double gap = split * 11, tilt = split * 16;
     const auto half = [&](double sense) {
         const std::vector<Point> corners =
-            sense < 0
-                ? std::vector<Point>{{0, 2},     {-14, 3},   {-24, -2}, {-29, -11},
-                                     {-24, -24}, {-13, -32}, {0, -30}}
-                : std::vector<Point>{{0, 2}, {0, -30}, {9, -34}, {20, -28}, {27, -17}, {26, -5}, {16, 3}};
+            sense < 0 ? std::vector<Point>{{0, 2},     {-14, 3},   {-24, -2}, {-29, -11},
+                                           {-24, -24}, {-13, -32}, {0, -30}}
+                      : std::vector<Point>{{0, 2},    {0, -30},  {6, -38}, {15, -36},
+                                           {22, -27}, {28, -15}, {26, -4}, {16, 3}};
         Random shape(sense < 0 ? "rock left" : "rock right");
         const Path outline = ragged(shape, corners);
         // Faces: a ring of sloping faces round a broad top face, each lit by how squarely it turns to the
@@ -892,7 +892,7 @@ Node rock(double split) {
         }
         Node grit;
         for (int i = 0; i < 70; ++i)
-            grit += dot({sense * random.between(1, 27), -random.between(1, 31)}, random.between(.12, .4),
+            grit += dot({sense * random.between(1, 27), -random.between(1, 31)}, random.between(.08, .22),
                         random.chance(.5) ? Colour("#2a2628") : Colour("#e8e4dc"));
         // Lichen in pale rosettes on the top, where the window light falls.
         Node lichen;
@@ -915,21 +915,17 @@ Node rock(double split) {
         return Node{
             Node{faces, Node{strata}, Node{grit}.opacity(.5), Node{lichen}.opacity(.45)}.clipped(outline),
             fill(outline, radial({{0, white, 0}, {.75, black, 0}, {1, black, .3}}, {.centre = {.6, .3}})),
-            line(outline, "#201c1c", .35), Node{inner}.clipped(outline)}
+            line(outline, "#2a2624", .22), Node{inner}.clipped(outline)}
             .at(-sense * 2, 0)
             .rotated(sense * tilt)
             .at(sense * gap, 0);
     };
     // While whole, the crack gapes a little at its middle, and deep in it the gem catches the window.
-    const Path gape = Path(Point{0, 2})
-                          .lineTo({-1.2, -8})
-                          .curveTo({-2.6, -11}, {-2.4, -15}, {-1, -17})
-                          .lineTo({-1, -24})
-                          .lineTo({0, -30})
-                          .lineTo({1.2, -24})
-                          .lineTo({1.4, -17})
-                          .curveTo({2.8, -15}, {2.4, -10}, {1, -8})
-                          .close();
+    // The crack runs in short jagged steps, widest about the gem.
+    const Path gape =
+        polygon({{0, 2},      {-.5, -3},  {.3, -5},   {-1.4, -8}, {-2.4, -11}, {-2.2, -15}, {-1, -17},
+                 {-1.5, -21}, {-.4, -24}, {-.6, -27}, {0, -30},   {.5, -27},   {.3, -24},   {1.2, -21},
+                 {1.4, -17},  {2.6, -15}, {2.4, -11}, {1, -8},    {.9, -5},    {.2, -3}});
     const Node seam =
         split > 0 ? Node{}
                   : Node{fill(gape, "#0e0a0c"),

@@ -51,18 +51,23 @@ Node ball(double shine) {
         Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
         Node{veils}.filtered(blur(.5)).clipped(ring(middle, {r * .95})).opacity(.4 * (1 - shine)),
         glow(middle, {r * .6, r * .6}, white, shine),
-        // Depth: the glass thickens dark towards its edge, and the light it gathers pools low on the left.
-        ovalLine(middle, {r * .9}, radial({{0, "#1a1424", 0}, {1, "#1a1424", .5}}), r * .18)
-            .opacity(1 - shine * .6),
+        // Depth: the glass darkens a little towards its edge; the barrel's warm head shows through it upside
+        // down at the top, and the light it gathers pools low on the left.
+        ovalLine(middle, {r * .93}, "#1a1424", r * .1).opacity(.25 * (1 - shine)).filtered(blur(.8)),
+        glow(middle + Point{0, -r * .55}, {r * .62, r * .2}, "#b08458", .3 * (1 - shine)),
         glow(middle + Point{-r * .35, r * .45}, {r * .4, r * .22}, mix("#d8d0e8", white, shine), .55),
-        // The lattice window, small and bent, mirrored high on the right.
-        Node{lattice({-2.6, -2.2, 5.2, 4.4}, 1.6, white, .3), rectLine({-2.6, -2.2, 5.2, 4.4}, white, .3)}
-            .opacity(.22)
-            .scaled(.8, .65)
-            .rotated(-18)
-            .at(middle + Point{r * .42, -r * .44})
-            .clipped(ring(middle + Point{r * .42, -r * .44}, {2.6, 2.2})),
-        dot(middle + Point{r * .52, -r * .58}, r * .06, white).opacity(.9),
+        // The window mirrored high on the right, a soft pane of light crossed by its bars.
+        Node{rect({-2.2, -1.8, 4.4, 3.6}, white, .8),
+             line(Path("M-2.2 0 L2.2 0 M0 -1.8 L0 1.8"), "#8a80a0", .4)}
+            .opacity(.4 * (1 - shine))
+            .rotated(-20)
+            .at(middle + Point{r * .42, -r * .46})
+            .filtered(blur(.35)),
+        // The rim of the glass catches the window along its upper right.
+        line(Path(middle + polar({r * .97}, -100))
+                 .curveTo(middle + polar({r * 1.1}, -55), middle + polar({r * .97}, 0)),
+             white, r * .035)
+            .opacity(.55),
         ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
 }
 
@@ -83,7 +88,7 @@ Node rimFront() {
                               .curveTo(foot + Point{side * 1, -6.2}, foot + Point{side * .3, -5.6})
                               .curveTo(foot + Point{side * .6, -3}, foot + Point{-side * 1.6, -.6})
                               .close();
-        drawn += Node{fill(claw, metal(brass, {side, 0})), line(claw, "#4a3010", .25)};
+        drawn += Node{fill(claw, metal(tone(brass, .1), {1, -1})), line(claw, "#4a3010", .25)};
     }
     // The rim's front is chased with a row of small lozenges between the sockets, and beaded at its edge.
     for (int k = 0; k < 36; ++k) {
