@@ -700,6 +700,21 @@ Node clutter() {
         drawn += crock(18, 46, "#6a5038", big).at(camera.at({-226, 0, 248}));
         drawn += block({-22, -49, 44, 4}, tone(board, .1)).at(camera.at({-226, 0, 244}));
     }
+    // Big storage jars stood on the boards against the back wall under the cabinet, one with a cloth tied
+    // over
+    // it, and a flat basket of onions pushed under the lowest shelf.
+    {
+        Random jars("floor jars");
+        drawn += crock(15, 48, tone(terracotta, -.1), jars).at(camera.at({52, 0, backWallZ - 16}));
+        drawn += clothJar(13, 40, "#6a6048", tone(indigo, .2)).at(camera.at({86, 0, backWallZ - 14}));
+        drawn += crock(12, 34, "#8a5a3a", jars).at(camera.at({116, 0, backWallZ - 12}));
+        drawn += openBasket(44, 12, tone(straw, -.25)).at(camera.at({-180, 0, backWallZ - 8}));
+        Node onions;
+        for (int i = 0; i < 8; ++i)
+            onions += dot({-18 + i * 5, -12.5 - (i % 2) * 1.5}, 3,
+                          radial({{0, "#e8b070"}, {.7, "#b06a34"}, {1, "#5a3018"}}, {.centre = {.65, .35}}));
+        drawn += Node{onions}.at(camera.at({-180, 0, backWallZ - 8}));
+    }
     // A peg rail on the back wall between the shelves and the cabinet: a sieve, a wooden scoop and a hank of
     // cord hung from it.
     {
