@@ -137,11 +137,19 @@ Node coverFace(double l, double r, double h) {
             drawn += dot({x, y}, .7, "#3a2414");
     // The strap hinges: tapering iron from the hinge line down the frame, nailed.
     for (double x : {l + 16, r - 16}) {
-        const Path strap =
-            polygon({{x - 2.4, 0}, {x + 2.4, 0}, {x + 1.2, h * .62}, {x, h * .66}, {x - 1.2, h * .62}});
-        drawn += Node{fill(strap, metal(iron, rightwards)), line(strap, "#141218", .35)};
-        for (double y : {3.0, h * .3, h * .55})
-            drawn += dot({x, y}, .65, "#8a8a90");
+        // Each ends in a lozenge, the room's lattice in iron.
+        const double end = h * .36;
+        const Path strap = polygon({{x - 2.4, 0},
+                                    {x + 2.4, 0},
+                                    {x + 1.1, end - 3},
+                                    {x + 3, end},
+                                    {x, end + 4},
+                                    {x - 3, end},
+                                    {x - 1.1, end - 3}});
+        drawn += Node{fill(strap, metal(iron, rightwards)), line(strap, "#141218", .35),
+                      line(segment({x + 2.2, .6}, {x + 1, end - 3}), "#8a8a96", .25).opacity(.6)};
+        for (double y : {3.0, end * .55, end})
+            drawn += dot({x, y}, .7, "#9a9aa2");
     }
     // The pull at the foot, where fingers have worn the wood pale round it.
     const Point pull{(l + r) / 2, h - rail / 2 - 1};
