@@ -260,12 +260,17 @@ Node starBox() {
     Node holly{fill(star, linear({{0, "#f4e6c8"}, {.6, "#e2cc9e"}, {1, "#c0a272"}}, {-.6, 1}))};
     for (int i = 0; i < 10; ++i) {
         const double y = -7.4 + i * 1.5;
-        holly += line(segment({-8, y}, {8, y + random.spread(.4)}), "#b8966a", .08);
+        holly += line(
+            Path(Point{-8, y})
+                .curveTo({-3, y + random.spread(.7)}, {3, y + random.spread(.7)}, {8, y + random.spread(.4)}),
+            "#b8966a", .07);
     }
-    const Node inlay{Node{holly}.clipped(star), line(star, "#2a160c", .22),
-                     line(star, "#fff4dc", .1).at(.12, -.14).opacity(.7),
-                     // A small boss of walnut at the star's heart, where the points meet.
-                     dot({}, .9, ball("#6a4024"))};
+    const Node inlay{
+        Node{holly}.clipped(star), line(star, "#2a160c", .22),
+        line(star, "#fff4dc", .1).at(.12, -.14).opacity(.7),
+        // The five points meet in a fine mitre at the heart.
+        line(Path("M0 0 L1.82 -2.51 M0 0 L2.95 .96 M0 0 L0 3.1 M0 0 L-2.95 .96 M0 0 L-1.82 -2.51"), "#b89668",
+             .08)};
     return Node{contactShadow({r * .9, 1.6}), side, field, bevel, Node{inlay}.scaled(1, lean).at(middle),
                 line(disc(r), "#1a0c06", .25),
                 // A glint where the window finds the wax on the rim.
@@ -288,7 +293,8 @@ Node paperRoll() {
         ink += line(segment({-r * .7, -h + 6 + k * 2.6}, {r * (k % 2 ? .3 : .6), -h + 6.2 + k * 2.6}),
                     "#6a5a48", .22);
     return Node{
-        contactShadow({r * 1.2, 1.4}), rect({-r, -h, 2 * r, h}, tube("#f0e6c8")),
+        contactShadow({r * 1.2, 1.4}), rect({-r, -h, 2 * r, h}, tube("#fbf2da")),
+        line(segment({r * .55, -h + 1}, {r * .55, -1}), white, r * .12).opacity(.35),
         // Ink showing faintly through the outer sheet, and its edge running down it.
         Node{ink}.opacity(.25),
         line(Path(Point{r, -h + 2}).curveTo({0, -h + 12}, {-r * .4, -h + 20}, {-r, -h + 30}), "#b8a47a", .3),
