@@ -365,8 +365,16 @@ Node beanBasket() {
         drawn += oval({.5, -.35}, {.45, .18}, white).opacity(.35);
         beans += Node{drawn}.rotated(bean.turn).at(bean.at);
     }
+    // A few beans spilled on the board in front.
+    Node spilled;
+    for (int i = 0; i < 6; ++i) {
+        const Colour c = kinds[i % 3];
+        spilled += oval({}, {1.15, .72}, radial({{0, tone(c, .3)}, {1, tone(c, -.4)}}, {.centre = {.65, .3}}))
+                       .rotated(random.spread(80))
+                       .at(w * .22 + i * 3.6 + random.spread(1.2), 1.2 + random.spread(.8));
+    }
     return Node{
-        contactShadow({w * .5, 2.2}),
+        contactShadow({w * .5, 2.2}), spilled,
         // The inside: the far wall of the bowl in shadow under the rim.
         oval({0, -h}, {w / 2, rim}, linear({{0, "#2a1c10"}, {1, "#5a4024"}})), beans,
         Node{diamondWeave({-w / 2, -h - rim, w, h + rim + 2}, straw, 2.6)}.clipped(side),
@@ -462,6 +470,17 @@ Node barrel(double zoom) {
         body += line(segment({x, -h - headDepth * std::sqrt(std::max(0.0, 1 - x * x / (r * r)))},
                              {x, -h + headDepth * std::sqrt(std::max(0.0, 1 - x * x / (r * r)))}),
                      "#4a3420", .5);
+    // The head boards' long grain, running with each board from the back of the head to the front.
+    Random rings("barrel head grain");
+    Node endGrain;
+    for (double x = -r + 1; x < r - 1; x += rings.between(1.4, 2.6)) {
+        const double wobble = rings.spread(1.2);
+        endGrain += line(Path(Point{x, -h - headDepth})
+                             .curveTo({x + wobble, -h - headDepth * .3}, {x - wobble, -h + headDepth * .3},
+                                      {x + rings.spread(.6), -h + headDepth}),
+                         rings.chance(.5) ? Colour("#5a4028") : Colour("#c8a878"), .18);
+    }
+    body += Node{endGrain}.clipped(ring({0, -h}, {r - 1, headDepth - .6})).opacity(.4);
     body += ovalLine({0, -h}, {r, headDepth}, metal("#5a4e44"), 1.6);
     return Node{body}
         .filtered(grain({.frequency = {.15 * zoom, .02 * zoom}, .strength = .25, .octaves = 2}))
@@ -546,6 +565,8 @@ Node chisel(double pulled) {
                       {.2, 2},
                       {-.2, .8}}),
              "#140c06"),
+        line(polyline({{.5, -.6}, {.35, 1}, {.7, 2.2}, {.5, 3.4}, {.75, 4.6}, {.45, 6}}), "#d8b888", .12)
+            .at(.15, 0),
         line(Path(Point{.9, .4}).curveTo({1.4, 2}, {1.2, 3}, {1.6, 9 * headTilt}), "#e0c8a0", .15)
             .opacity(.6),
         // A splinter lifted beside the blade.
