@@ -5,13 +5,11 @@ namespace level4::art::store {
 namespace {
 
 Symbol basketCloseUp() {
-    const Shot s{camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 5.4};
+    const Shot s{camera({basketFoot.x, basketFoot.y + 7, basketFoot.z}), 8};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop(
-        {roomBehind(s, 6),
-         enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), beanBasket(), shelfUprights()}, s)},
-        closeAir("basket air")));
+    panel.add(view.backdrop({roomBehind(s, 6), enlarged(Node{shelves(), beanBasket()}, s)},
+                            closeAir("basket air")));
     Symbol stages;
     for (int k = 0; k < 2; ++k)
         stages.add(k == 0 ? "obj17" : "obj17a",

@@ -5,16 +5,13 @@ namespace level4::art::store {
 namespace {
 
 Symbol boxCloseUp() {
-    const Shot s{camera({boxFoot.x + 6, boxFoot.y + 8, boxFoot.z}), 4.6};
+    const Shot s{camera({boxFoot.x + 1, boxFoot.y + 9, boxFoot.z}), 10};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(
-        view.backdrop({roomBehind(s, 6),
-                       enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), shelfUprights(), clutter()}, s)},
-                      closeAir("box air")));
+    panel.add(view.backdrop({roomBehind(s, 9), enlarged(shelves(), s)}, closeAir("box air")));
     const Point at = enlarged(camera({boxFoot.x, boxFoot.y + 5, boxFoot.z}), s);
     Symbol stages;
-    stages.add("obj14", view.thing(enlarged(starBox(), s), around(at, 200, 150)));
+    stages.add("obj14", view.thing(enlarged(starBox(), s), around(at + Point{0, -120}, 380, 360)));
     panel.add("mc9", stages);
     return panel;
 }

@@ -28,6 +28,18 @@ Node carcass() {
              linear({{0, tone(pine, .3)}, {1, tone(pine, -.3)}}))
             .at(front),
         rect({cabinetLeft, -cabinetTop, width, height}, face(tone(pine, -.05))).at(front),
+        // A moulded base, and two shaped brackets that carry it off the wall.
+        rect({cabinetLeft - 3, -cabinetBottom, width + 6, 5},
+             linear({{0, tone(pine, .3)}, {1, tone(pine, -.4)}}))
+            .at(front),
+        fill(Path("M0 0 L6 0 C6 3 3 3 3 6 C3 9 1 10 0 12 Z"),
+             linear({{0, tone(pine, .2)}, {1, tone(pine, -.25)}}))
+            .at(cabinetLeft + 6, -cabinetBottom + 5)
+            .at(front),
+        fill(Path("M0 0 L-6 0 C-6 3 -3 3 -3 6 C-3 9 -1 10 0 12 Z"),
+             linear({{0, tone(pine, .2)}, {1, tone(pine, -.25)}}))
+            .at(cabinetRight - 6, -cabinetBottom + 5)
+            .at(front),
     };
 }
 
@@ -47,28 +59,48 @@ Node doorInside(double w, double h) {
 }
 
 Node inside() {
-    // The dark inside: two shelves of little spice boxes and bundles.
+    // The dark inside: a back of boards, two shelves, little jars and lettered spice boxes on the upper one,
+    // paper packets and a pestle on the lower, all in the half-dark past the doors.
     const double z = cabinetFront + depth - 2;
     const Placement back = camera.front(z).at({0, 0});
-    Node drawn{
-        rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2}, "#2a1c14").at(back)};
+    const double upper = cabinetBottom + bandHeight + 28, floorY = cabinetBottom + bandHeight;
+    Node drawn{rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2}, "#3a281c")};
+    for (double x = cabinetLeft + 2 + (width - 4) / 5; x < cabinetRight - 2; x += (width - 4) / 5)
+        drawn += line(segment({x, -cabinetTop + 2}, {x, -floorY}), "#1a100a", .5);
+    drawn +=
+        rect({cabinetLeft + 2, -upper, width - 4, 2.4}, linear({{0, tone(pine, .1)}, {1, tone(pine, -.4)}}));
+    drawn += rect({cabinetLeft + 2, -upper + 2.4, width - 4, 3}, black).opacity(.4);
     Random random("cabinet inside");
-    for (double y : {cabinetBottom + bandHeight + 26, cabinetTop - 4.0})
-        drawn += rect({cabinetLeft + 2, -y, width - 4, 2.4}, tone(pine, -.3)).at(back);
-    for (int i = 0; i < 7; ++i) {
-        const double x = cabinetLeft + 8 + i * 14 + random.spread(2), y = cabinetBottom + bandHeight + 26;
-        drawn += rect({x, -y - 11, 9, 11}, face(mix(terracotta, "#6a4a30", random.between(0, 1)))).at(back);
+    // Upper shelf: jars and boxes, each lit on its right from the doors.
+    for (int i = 0; i < 8; ++i) {
+        const double x = cabinetLeft + 9 + i * 12.6 + random.spread(1.2);
+        if (i % 3 == 1) {
+            drawn += turned({{3.4, 0}, {4, 5}, {3.6, 10}, {2.4, 11.4}, {2.6, 13}},
+                            tube(mix(terracotta, indigo, random.between(0, 1))))
+                         .at(x, -upper);
+            drawn += rect({-2.8, -14.4, 5.6, 1.6}, tube("#8a6a44")).at(x, -upper);
+        } else {
+            const double h = random.between(9, 14);
+            drawn += block({x - 4.5, -upper - h, 9, h}, mix("#8a5a3a", straw, random.between(0, .6)), .4);
+            drawn += rect({x - 3, -upper - h * .62, 6, h * .3}, "#e8dcc0").opacity(.8);
+            drawn += line(segment({x - 2.2, -upper - h * .5}, {x + 2, -upper - h * .5}), ink, .3).opacity(.7);
+        }
     }
-    for (int i = 0; i < 5; ++i) {
-        const double x = cabinetLeft + 10 + i * 20;
+    // Lower shelf: folded paper packets leaning together, and a pestle lying at the back.
+    for (int i = 0; i < 4; ++i) {
+        const double x = cabinetLeft + 12 + i * 8;
         drawn +=
-            rect({x, -(cabinetTop - 6), 11, 20}, face(mix(straw, indigo, random.between(0, .5)))).at(back);
+            fill(
+                polygon({{x - 3, -floorY - 12}, {x + 3, -floorY - 13}, {x + 4, -floorY}, {x - 3.4, -floorY}}),
+                linear({{0, "#e8dcc0"}, {1, "#a89a80"}}, rightwards))
+                .rotated(random.spread(4));
     }
+    drawn +=
+        line(segment({cabinetRight - 40, -floorY - 2}, {cabinetRight - 14, -floorY - 4}), tube("#c8b8a0"), 3);
     // Little of the window's light reaches in past the doors.
     drawn += rect({cabinetLeft + 2, -cabinetTop + 2, width - 4, height - bandHeight - 2},
-                  linear({{0, black, .55}, {1, black, .25}}, rightwards))
-                 .at(back);
-    return drawn;
+                  linear({{0, black, .55}, {.7, black, .3}, {1, black, .15}}, rightwards));
+    return Node{drawn}.at(back);
 }
 
 /// The band under the doors with the dials' round seats and the button's rose.
@@ -83,23 +115,58 @@ Node band() {
     return drawn;
 }
 
-/// The plain cover, hung along the cabinet's top; `up` from 0 hanging to 1 resting out over it.
+/// The cover's outside face in centimetres across and down from its hinge line: a pegged frame round a
+/// fretted lattice over indigo, a painted diamond band along its foot rail, long iron strap hinges from the
+/// top and a turned pull at the foot.
+Node coverFace(double l, double r, double h) {
+    const double rail = 7;
+    const Rect field{l + rail, rail, r - l - 2 * rail, h - 2 * rail - 5};
+    Node drawn{rect({l, 0, r - l, h}, linear({{0, tone(pine, .25)}, {1, tone(pine, -.2)}}, {.3, 1})),
+               rect(field, linear({{0, tone(indigo, -.15)}, {1, tone(indigo, -.5)}})),
+               lattice(field, 11, linear({{0, tone(pine, .4)}, {1, tone(pine, -.05)}}, {1, 1}), 2.2),
+               // The frame's inner edge: a lit lower bevel and a dark upper one, as the window's light falls.
+               line(segment({field.x, field.y}, {field.right(), field.y}), tone(pine, -.55), 1),
+               line(segment({field.x, field.y}, {field.x, field.bottom()}), tone(pine, -.45), 1),
+               line(segment({field.x, field.bottom()}, {field.right(), field.bottom()}), tone(pine, .45), .8),
+               line(segment({field.right(), field.y}, {field.right(), field.bottom()}), tone(pine, .35), .8),
+               diamondBorder({l + rail, h - rail - 3.6, r - l - 2 * rail, 3.4}, indigo, terracotta,
+                             tone(straw, -.1))};
+    // Pegs at the frame's joints.
+    for (double x : {l + rail / 2, r - rail / 2})
+        for (double y : {rail / 2, h - rail / 2})
+            drawn += dot({x, y}, .7, "#3a2414");
+    // The strap hinges: tapering iron from the hinge line down the frame, nailed.
+    for (double x : {l + 16, r - 16}) {
+        // Each ends in a lozenge, the room's lattice in iron.
+        const double end = h * .36;
+        const Path strap = polygon({{x - 2.4, 0},
+                                    {x + 2.4, 0},
+                                    {x + 1.1, end - 3},
+                                    {x + 3, end},
+                                    {x, end + 4},
+                                    {x - 3, end},
+                                    {x - 1.1, end - 3}});
+        drawn += Node{fill(strap, metal(iron, rightwards)), line(strap, "#141218", .35),
+                      line(segment({x + 2.2, .6}, {x + 1, end - 3}), "#8a8a96", .25).opacity(.6)};
+        for (double y : {3.0, end * .55, end})
+            drawn += dot({x, y}, .7, "#9a9aa2");
+    }
+    // The pull at the foot, where fingers have worn the wood pale round it.
+    const Point pull{(l + r) / 2, h - rail / 2 - 1};
+    drawn += dot(pull, 4.4, tone(pine, .35)).opacity(.5);
+    drawn += dot(pull + Point{.4, .6}, 2.6, black).opacity(.5);
+    drawn += dot(pull, 2.4, ball("#6a4424"));
+    return drawn;
+}
+
+/// The cover, hung along the cabinet's top; `up` from 0 hanging to 1 resting out over it.
 Node cover(double up) {
     const double a = 166 * up, y0 = cabinetTop + 1, z0 = cabinetFront - 2.5;
     const auto point = [&](double x, double down) {
         return Position{x, y0 - down * cosine(a), z0 - down * sine(a)};
     };
     const double l = cabinetLeft - 2, r = cabinetRight + 2, h = height + 3;
-    const Node outer = fill(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)),
-                            linear({{0, tone(pine, .2)}, {1, tone(pine, -.3)}}, {.3, 1}));
-    Node planks;
-    for (double x = l + (r - l) / 4; x < r; x += (r - l) / 4)
-        planks += line(segment(camera(point(x, 0)), camera(point(x, h))), "#2a1a10", .8);
-    // A batten across it, and the worn finger-pull at its foot.
-    const Node batten =
-        fill(quad(point(l + 4, h * .45), point(r - 4, h * .45), point(r - 4, h * .55), point(l + 4, h * .55)),
-             face(tone(pine, -.05)));
-    const Node pull = dot(camera(point((l + r) / 2, h - 5)), 3, radial({{0, "#3a2418"}, {1, "#1a100a"}}));
+    const Plane surface = camera.plane({0, y0, z0}, {1, 0, 0}, {0, -cosine(a), -sine(a)});
     const Node edge = fill(quad(point(l, h), point(r, h),
                                 {r, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)},
                                 {l, y0 - h * cosine(a) - 2.5 * sine(a), z0 - h * sine(a) + 2.5 * cosine(a)}),
@@ -118,9 +185,8 @@ Node cover(double up) {
         back += line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8);
         return Node{back}.filtered(uprightWood());
     }
-    return Node{outer, planks, batten,
-                pull,  edge,   line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)}
-        .filtered(uprightWood());
+    return Node{Node{projected(coverFace(l, r, h), {l, 0, r - l, h}, surface, 10)}.filtered(uprightWood()),
+                edge, line(quad(point(l, 0), point(r, 0), point(r, h), point(l, h)), "#1a100a", .8)};
 }
 
 /// The cover's hinges, black iron straps on the top rail.
@@ -209,7 +275,11 @@ Node fruit(int frame, double r) {
 Node dialFace(int frame, double r) {
     // A porcelain roundel in a brass bezel, the fruit painted on it.
     return {
-        dot({r * .08, r * .12}, r * 1.1, black).opacity(.45), dot({}, r * 1.08, metal(brass, {1, 1})),
+        dot({r * .08, r * .12}, r * 1.16, black).opacity(.45),
+        dot({}, r * 1.14, metal(tone(brass, -.15), {1, 1})),
+        // The wheel's knurled brass edge, for the finger to turn it by.
+        ovalLine({}, {r * 1.1}, tone(brass, -.5), r * .08).dashed({r * .08, r * .1}),
+        dot({}, r * 1.02, metal(brass, {1, 1})),
         dot({}, r * .94, radial({{0, "#fffaf0"}, {.8, "#ece4d4"}, {1, "#b8b0a4"}}, {.centre = {.4, .35}})),
         fruit(frame, r * .62)};
 }

@@ -13,7 +13,7 @@ constexpr int covered = 1, dials = 4, swingFrom = 5, opened = 18;
 constexpr double zoom = 2.7;
 
 Shot cabinetShot() {
-    return {cabinetOnStage() + Point{-36, -26}, zoom};
+    return {cabinetOnStage() + Point{-6, -12}, zoom};
 }
 
 double dialUnits() {
@@ -55,12 +55,12 @@ Node windingKey() {
 Node keyLying() {
     // Laid on its side on the cabinet's floor, its bow towards the right.
     return Node{glow({1, 1}, {7, 1.6}, black, .6), windingKey().rotated(80).scaled(1, .8)}
-        .scaled(1.25 * camera.focalLength / (cabinetFront + 8) * zoom)
+        .scaled(1.8 * camera.focalLength / (cabinetFront + 8) * zoom)
         .at(enlarged(camera(cabinetShelf(.72, 8)), cabinetShot()));
 }
 
 Node gemLying(double across) {
-    const double r = 3.2 * camera.focalLength / (cabinetFront + 8) * zoom;
+    const double r = 4.4 * camera.focalLength / (cabinetFront + 8) * zoom;
     return Node{glow({r * .3, r * .7}, {r * 1.4, r * .4}, black, .6), cutGem(r).at(0, -r * .6)}.at(
         enlarged(camera(cabinetShelf(across, 8)), cabinetShot()));
 }
@@ -102,7 +102,7 @@ Symbol stages(const View& view) {
     const auto onShelf = [](double across) {
         return enlarged(camera(cabinetShelf(across, 8)), cabinetShot()) + Point{0, -14};
     };
-    const double r = 3.2 * camera.focalLength / (cabinetFront + 8) * zoom;
+    const double r = 4.4 * camera.focalLength / (cabinetFront + 8) * zoom;
     const auto gem = [&](double across) {
         return gleaming(view, gemLying(across),
                         enlarged(camera(cabinetShelf(across, 8)), cabinetShot()) + Point{0, -r * .6}, r,

@@ -5,15 +5,14 @@ namespace level4::art::store {
 namespace {
 
 Symbol caseCloseUp() {
-    const Shot s{camera({caseFoot.x, caseFoot.y, caseFoot.z}) + Point{0, 10}, 4.2};
+    const Shot s{camera({caseFoot.x, caseFoot.y + 7, caseFoot.z}), 9.5};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(view.backdrop(
-        {roomBehind(s, 6), enlarged(Node{walls(s.zoom), floorBoards(s.zoom), clutter(), sacks()}, s)},
-        closeAir("case air")));
-    const Point at = enlarged(camera({caseFoot.x, caseFoot.y + 2, caseFoot.z}), s);
+    panel.add(
+        view.backdrop({roomBehind(s, 9), enlarged(sacks(), s).filtered(blur(1.6))}, closeAir("case air")));
+    const Point at = enlarged(camera({caseFoot.x, caseFoot.y + 8, caseFoot.z}), s);
     Symbol stages;
-    stages.add("obj23", view.thing(enlarged(tinCase(), s), around(at, 300, 160)));
+    stages.add("obj23", view.thing(enlarged(tinCase(), s), around(at, 620, 320)));
     panel.add("mc10", stages);
     return panel;
 }

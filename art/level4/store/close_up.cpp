@@ -13,8 +13,9 @@ View closeUpView(const Shot& shot) {
 }
 
 Node roomBehind(const Shot& shot, double softness) {
-    const Node room{walls(),   ceiling(),    floorBoards(),   doorway(), window(),
-                    shelves(), shelfGoods(), shelfUprights(), barrel(),  sacks()};
+    const Node room{walls(),      ceiling(),       floorBoards(),      doorway(),
+                    window(),     clutter(),       spiceCabinet(0, 0), shelves(),
+                    shelfGoods(), shelfUprights(), barrel(),           sacks()};
     return outOfFocus(enlarged(room, shot), tone(board, -.45), softness);
 }
 

@@ -69,7 +69,7 @@ Node shaft() {
                      windowCorner(windowNear, windowTop).x - camera({patchNear.x, 0, patchNear.z}).x, 380};
     return {Node{streaks}.screened(),
             Node{fill(shaftOutline(), daylight).opacity(.06)}.filtered(blur(8)).screened(),
-            Node{motes(random, reach, {.count = 90, .colour = "#f4f0e8", .radius = 1.3})}.clipped(
+            Node{motes(random, reach, {.count = 260, .colour = "#f8f4ec", .radius = 1.6})}.clipped(
                 shaftOutline())};
 }
 

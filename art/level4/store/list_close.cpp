@@ -5,13 +5,10 @@ namespace level4::art::store {
 namespace {
 
 Symbol listCloseUp() {
-    const Shot s{camera({rollFoot.x + 2, rollFoot.y + 20, rollFoot.z}), 4.4};
+    const Shot s{camera({rollFoot.x + 4, rollFoot.y + 22, rollFoot.z}), 5.6};
     const View view = closeUpView(s);
     Symbol panel;
-    panel.add(
-        view.backdrop({roomBehind(s, 6),
-                       enlarged(Node{walls(s.zoom), shelves(), shelfGoods(), shelfUprights(), clutter()}, s)},
-                      closeAir("list air")));
+    panel.add(view.backdrop({roomBehind(s, 8), enlarged(shelves(), s)}, closeAir("list air")));
     const Point at = enlarged(camera({rollFoot.x - 5, rollFoot.y + 28, rollFoot.z}), s);
     Symbol stages;
     stages.add("obj18", view.thing(enlarged(paperRoll(), s), around(at, 150, 200)));

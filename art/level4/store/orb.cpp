@@ -51,8 +51,23 @@ Node ball(double shine) {
         Node{clouds}.clipped(ring(middle, {r * .95})).opacity(1 - shine),
         Node{veils}.filtered(blur(.5)).clipped(ring(middle, {r * .95})).opacity(.4 * (1 - shine)),
         glow(middle, {r * .6, r * .6}, white, shine),
-        // The window's cold light picked out on the glass, high on the right.
-        oval(middle + Point{r * .38, -r * .42}, {r * .22, r * .14}, white).opacity(.7),
+        // Depth: the glass darkens a little towards its edge; the barrel's warm head shows through it upside
+        // down at the top, and the light it gathers pools low on the left.
+        ovalLine(middle, {r * .93}, "#1a1424", r * .1).opacity(.25 * (1 - shine)).filtered(blur(.8)),
+        glow(middle + Point{0, -r * .55}, {r * .62, r * .2}, "#b08458", .3 * (1 - shine)),
+        glow(middle + Point{-r * .35, r * .45}, {r * .4, r * .22}, mix("#d8d0e8", white, shine), .55),
+        // The window mirrored high on the right, a soft pane of light crossed by its bars.
+        Node{rect({-2.2, -1.8, 4.4, 3.6}, white, .8),
+             line(Path("M-2.2 0 L2.2 0 M0 -1.8 L0 1.8"), "#8a80a0", .4)}
+            .opacity(.4 * (1 - shine))
+            .rotated(-20)
+            .at(middle + Point{r * .42, -r * .46})
+            .filtered(blur(.35)),
+        // The rim of the glass catches the window along its upper right.
+        line(Path(middle + polar({r * .97}, -100))
+                 .curveTo(middle + polar({r * 1.1}, -55), middle + polar({r * .97}, 0)),
+             white, r * .035)
+            .opacity(.55),
         ovalLine(middle, {r * .98}, "#2a2636", .4).opacity(.5)};
 }
 
@@ -73,11 +88,29 @@ Node rimFront() {
                               .curveTo(foot + Point{side * 1, -6.2}, foot + Point{side * .3, -5.6})
                               .curveTo(foot + Point{side * .6, -3}, foot + Point{-side * 1.6, -.6})
                               .close();
-        drawn += Node{fill(claw, metal(brass, {side, 0})), line(claw, "#4a3010", .25)};
+        drawn += Node{fill(claw, metal(tone(brass, .1), {1, -1})), line(claw, "#4a3010", .25)};
     }
+    // The rim's front is chased with a row of small lozenges between the sockets, and beaded at its edge.
+    for (int k = 0; k < 36; ++k) {
+        const double degrees = 180 - k * 5 - 2.5;
+        const Point at = rimMiddle + Point{cosine(degrees) * rimRadius, sine(degrees) * rimRadius * rimTilt};
+        drawn +=
+            fill(polygon({at + Point{0, -.7}, at + Point{.45, 0}, at + Point{0, .7}, at + Point{-.45, 0}}),
+                 "#6a4414")
+                .opacity(.55);
+        drawn += dot(at + Point{0, 1.3}, .22, tone(brass, .45)).opacity(.7);
+    }
+    // The sockets: brass cups standing on the rim, each with a rolled lip and a hollow that the window
+    // lights on its near wall.
     for (int k = 0; k < 6; ++k) {
         const Point at = socketFaceOn(k);
-        drawn += Node{oval(at, {2.8, 1.8}, "#1a1016"), ovalLine(at, {2.8, 1.8}, tone(brass, .3), .5)};
+        drawn +=
+            Node{oval(at + Point{.3, 1.4}, {3.2, 1.6}, black).opacity(.4),
+                 rect({-2.6, 0, 5.2, 1.5}, metal(tone(brass, -.1), rightwards)).at(at),
+                 oval(at, {3, 1.9}, metal(tone(brass, .15), {1, -1})),
+                 oval(at, {2.3, 1.35}, linear({{0, "#3a240c"}, {.55, "#7a5218"}, {1, "#d8a850"}}, {-1, 1})),
+                 ovalLine(at, {2.65, 1.62}, tone(brass, .5), .3),
+                 dot(at + Point{1.6, -1.1}, .35, white).opacity(.7)};
     }
     return drawn;
 }

@@ -25,8 +25,10 @@ Node gems(double lit) {
 /// The orb's own white-violet light on the barrel head and all about it, growing with its shine.
 Node orbGlow(double shine) {
     const Point at = enlarged(orbOnStage(), orbShot());
-    return Node{glow(at, {520, 420}, "#7a68c0", .55 * shine), glow(at, {230, 210}, orbLight, .8 * shine),
-                glow(at + Point{0, 260}, {420, 80}, orbLight, .4 * shine)};
+    return Node{glow(at, {760, 560}, "#7a68c0", .7 * shine), glow(at, {260, 240}, orbLight, .9 * shine),
+                glow(at + Point{0, 260}, {460, 90}, orbLight, .55 * shine),
+                // It reaches the shelves behind on the left.
+                glow(at + Point{-380, -60}, {260, 300}, "#9a88e0", .35 * shine)};
 }
 
 Symbol stages(const View& view) {

@@ -9,10 +9,10 @@ namespace {
 // Sounds: the blows on frames 11, 20 and 21, the rock breaking on 29. No label stands on them.
 constexpr int setFrom = 2, firstBlow = 11, secondBlow = 20, thirdBlow = 21, breaks = 29, settled = 38,
               split = 40;
-constexpr double zoom = 3.1;
+constexpr double zoom = 4.2;
 
 Shot rockShot() {
-    return {camera({rockFoot.x, 30, rockFoot.z}), zoom};
+    return {camera({rockFoot.x, 22, rockFoot.z}), zoom};
 }
 
 Point crack() {
@@ -90,7 +90,7 @@ Node rockIn(double parted) {
 }
 
 Node backdropPaint(const Shot& s) {
-    return {roomBehind(s, 6), enlarged(Node{floorBoards(s.zoom), sacks()}, s)};
+    return {roomBehind(s, 8), enlarged(floorBoards(s.zoom), s)};
 }
 
 Symbol rockCloseUp() {

@@ -74,14 +74,15 @@ Symbol storeRoom() {
     room.add("mc11",
              holding(view, {{"obj15", chisel(0)}}, around(aboveBarrelHead(chiselOnHead, 12), 90, 100)));
     room.add(view.sprite(sacks())).passive();
-    room.add("mc10", holding(view, {{"obj23", tinCase()}}, around(camera(caseFoot), 100, 80)));
+    room.add("mc10", holding(view, {{"obj23", tinCase()}},
+                             around(camera({caseFoot.x, caseFoot.y + 9, caseFoot.z}), 100, 90)));
     room.add("mc12", rockClip(view));
     room.add(view.sprite(foreground())).passive();
     room.add(Node{shaft(), air()}).passive();
 
     const Rect hotspots[] = {
         around(camera({boxFoot.x, boxFoot.y + 6, boxFoot.z}), 110, 100),
-        around(camera({caseFoot.x, caseFoot.y + 2, caseFoot.z}), 130, 100),
+        around(camera({caseFoot.x, caseFoot.y + 9, caseFoot.z}), 130, 110),
         around(aboveBarrelHead(chiselOnHead + Point{3, 0}, 12), 96, 120),
         around(camera({rockFoot.x, 14, rockFoot.z}), 160, 110),
         around(camera({basketFoot.x, basketFoot.y + 6, basketFoot.z}), 114, 96),

@@ -16,25 +16,57 @@ double roofHeight(double x) {
     return wallHeight + (ridgeHeight - wallHeight) * (1 - std::abs(x) / halfWidth);
 }
 
-/// Old lime-wash over clay plaster: blotched, flaking to the terracotta render beneath, darkest low down.
+/// Old lime-wash over clay plaster: a few broad stains, the wash gone thin where hands and sacks rubbed it,
+/// hairline cracks, and here and there a flake fallen away to the straw-bound daub beneath.
 Node plasterPatches(Random& random, const std::function<Point(double, double)>& at, Rect span) {
     Node patches;
-    for (int i = 0; i < 14; ++i) {
+    // Broad soft stains of damp and smoke, too large to read as speckle.
+    for (int i = 0; i < 5; ++i) {
         const double u = random.between(span.x, span.right()), v = random.between(span.y, span.bottom());
-        const double w = random.between(6, 22), h = random.between(4, 14);
+        const Point middle = at(u, v), edge = at(u + random.between(30, 60), v + random.between(20, 40));
+        patches += glow(middle, {std::abs(edge.x - middle.x) + 20, std::abs(edge.y - middle.y) + 14},
+                        random.chance(.5) ? tone(plaster, -.35) : tone(plaster, .18), .35);
+    }
+    // Flakes fallen off: a clean edge of wash round the darker daub, straw showing in it.
+    for (int i = 0; i < 6; ++i) {
+        const double u = random.between(span.x, span.right()), v = random.between(span.y, span.bottom());
+        const double w = random.between(8, 18), h = random.between(5, 11);
         std::vector<Point> corners;
-        for (int k = 0; k < 6; ++k) {
-            const double a = k * 60 + random.spread(20);
+        for (int k = 0; k < 7; ++k) {
+            const double a = k * 51.4 + random.spread(15);
             corners.push_back(
-                at(u + cosine(a) * w * random.between(.6, 1), v + sine(a) * h * random.between(.6, 1)));
+                at(u + cosine(a) * w * random.between(.7, 1), v + sine(a) * h * random.between(.7, 1)));
         }
-        const bool flaked = random.chance(.45);
-        patches += fill(ragged(random, corners), flaked ? mix(plaster, terracotta, .45) : tone(plaster, .12))
-                       .opacity(flaked ? .45 : .3);
-        if (flaked)
-            patches += line(ragged(random, corners), tone(plaster, .35), .6).opacity(.5);
+        const Path flake = ragged(random, corners);
+        Node straws;
+        for (int k = 0; k < 5; ++k) {
+            const Point from = at(u + random.spread(w * .8), v + random.spread(h * .7));
+            straws +=
+                line(segment(from, from + Point{random.between(4, 9), random.spread(3)}), "#c8a860", .5);
+        }
+        patches += Node{fill(flake, mix(plaster, "#8a6a48", .55)), Node{straws}.clipped(flake).opacity(.7),
+                        line(flake, tone(plaster, .2), .7).at(.5, -.5).opacity(.5),
+                        line(flake, "#3a2a1e", .4).opacity(.45)};
+    }
+    // Hairline cracks wandering down from the timbers.
+    for (int i = 0; i < 5; ++i) {
+        double u = random.between(span.x, span.right()),
+               v = random.between(span.y + span.height * .5, span.bottom());
+        std::vector<Point> course{at(u, v)};
+        for (int k = 0; k < 6; ++k) {
+            u += random.spread(6);
+            v -= random.between(4, 9);
+            course.push_back(at(u, v));
+        }
+        patches += line(polyline(course), "#4a3a2e", .5).opacity(.55);
     }
     return patches;
+}
+
+/// A squared timber in the wall, face-on in the wall's own plane: a lit edge, a dark edge, adze marks.
+Node timber(const Path& outline, Colour colour) {
+    return shape(outline, linear({{0, tone(colour, .22)}, {.5, colour}, {1, tone(colour, -.3)}}, rightwards),
+                 .8);
 }
 
 Node backWall(double zoom) {
@@ -46,24 +78,40 @@ Node backWall(double zoom) {
     const auto at = [](double x, double y) { return camera({x, y, backWallZ}); };
     Node wall{fill(outline, linear({{0, tone(plaster, .05)}, {.7, plaster}, {1, tone(plaster, -.25)}})),
               plasterPatches(random, at, {-halfWidth, 10, 2 * halfWidth, ridgeHeight - 20})};
-    // The gable's timber: a post under the ridge and two struts, pegged.
+    // The gable's framing: a post under the ridge, two more at the quarters, a rail at shelf height, struts
+    // up to the roof, all pegged; the plaster is laid in the panels between.
     const double w = 9;
-    wall += shape(quad({-w, 0, backWallZ}, {w, 0, backWallZ}, {w, ridgeHeight, backWallZ},
-                       {-w, ridgeHeight, backWallZ}),
-                  linear({{0, tone(board, .2)}, {1, tone(board, -.3)}}, rightwards));
+    Node frame;
+    const auto post = [&](double x, double from, double to, double half) {
+        frame += timber(quad({x - half, from, backWallZ}, {x + half, from, backWallZ},
+                             {x + half, to, backWallZ}, {x - half, to, backWallZ}),
+                        tone(board, random.spread(.06)));
+        for (double y = from + 30; y < to - 10; y += 60)
+            frame += dot(camera({x, y, backWallZ}), 1.1, "#2a1c12");
+    };
+    post(0, 0, ridgeHeight, w);
+    post(-150, 0, roofHeight(150), 6);
+    post(150, 0, roofHeight(150), 6);
+    frame += timber(quad({-halfWidth, 96, backWallZ}, {halfWidth, 96, backWallZ}, {halfWidth, 104, backWallZ},
+                         {-halfWidth, 104, backWallZ}),
+                    tone(board, -.08));
     for (double side : {-1.0, 1.0})
-        wall += shape(quad({side * w, 150, backWallZ}, {side * w, 168, backWallZ},
-                           {side * 200, roofHeight(200) - 6, backWallZ},
-                           {side * 188, roofHeight(188) - 20, backWallZ}),
-                      face(tone(board, -.1)));
-    // A tie beam across at the knee walls' height.
-    wall += shape(quad({-halfWidth, wallHeight - 14, backWallZ}, {halfWidth, wallHeight - 14, backWallZ},
-                       {halfWidth, wallHeight, backWallZ}, {-halfWidth, wallHeight, backWallZ}),
-                  linear({{0, tone(board, .25)}, {1, tone(board, -.35)}}));
+        frame += timber(quad({side * w, 150, backWallZ}, {side * w, 166, backWallZ},
+                             {side * 144, roofHeight(144) - 4, backWallZ},
+                             {side * 144, roofHeight(144) - 20, backWallZ}),
+                        tone(board, -.1));
+    // A tie beam across at the knee walls' height, and the shadow each timber drops on the plaster.
+    frame += timber(quad({-halfWidth, wallHeight - 14, backWallZ}, {halfWidth, wallHeight - 14, backWallZ},
+                         {halfWidth, wallHeight, backWallZ}, {-halfWidth, wallHeight, backWallZ}),
+                    tone(board, .05));
+    wall += fill(quad({-halfWidth, wallHeight - 14, backWallZ}, {halfWidth, wallHeight - 14, backWallZ},
+                      {halfWidth, wallHeight - 22, backWallZ}, {-halfWidth, wallHeight - 22, backWallZ}),
+                 linear({{0, black, .4}, {1, black, 0}}));
+    wall += Node{frame}.filtered(uprightWood());
     // Damp creeps up from the boards and dirt gathers in the corner seams.
     wall += fill(outline, linear({{0, dusk, 0}, {.75, dusk, 0}, {1, dusk, .5}}));
     return Node{wall}.clipped(outline).filtered(
-        grain({.frequency = {.08 * zoom, .11 * zoom}, .strength = .22, .octaves = 2}));
+        grain({.frequency = {.45 * zoom, .5 * zoom}, .strength = .1, .octaves = 2}));
 }
 
 Node sideWall(double x, double zoom) {
@@ -75,12 +123,12 @@ Node sideWall(double x, double zoom) {
                plasterPatches(random, at, {nearZ, 10, backWallZ - nearZ, wallHeight - 20})};
     // Upright studs through the plaster, and the wall plate that the rafters rest on.
     for (double z = nearZ + 40; z < backWallZ; z += 96)
-        drawn += fill(wall(Path(Rect{z, -wallHeight, 8, wallHeight})),
-                      linear({{0, tone(board, .1)}, {1, tone(board, -.35)}}));
+        drawn += shape(wall(Path(Rect{z, -wallHeight, 8, wallHeight})),
+                       linear({{0, tone(board, .1)}, {1, tone(board, -.35)}}), .8);
     drawn += fill(wall(Path(Rect{nearZ, -wallHeight, backWallZ - nearZ, 12})), face(tone(board, -.05)));
     drawn += fill(outline, linear({{0, dusk, 0}, {.7, dusk, .05}, {1, dusk, .55}}));
     return Node{drawn}.clipped(outline).filtered(
-        grain({.frequency = {.08 * zoom, .11 * zoom}, .strength = .2, .octaves = 2}));
+        grain({.frequency = {.45 * zoom, .5 * zoom}, .strength = .1, .octaves = 2}));
 }
 
 /// A roof slope from a knee wall up to the ridge: boards running along the room between rafters.
@@ -113,17 +161,24 @@ Node roofSlope(double side) {
     return Node{slope}.filtered(grain({.frequency = {.02, .2}, .strength = .3, .octaves = 2}));
 }
 
-Node cobweb(Point corner, double size, double turn) {
+Node cobweb(Point corner, double size, double turn, double spread = 15) {
+    // Spokes from the corner, and strands between them that sag towards it; one loose thread hangs down.
     Node web;
-    for (int spoke = 0; spoke < 7; ++spoke)
-        web += line(segment(corner, corner + polar({size}, turn + spoke * 15)), "#e8e0d8", .5);
-    for (double r = size * .25; r < size; r += size * .2) {
-        std::vector<Point> strand;
-        for (int spoke = 0; spoke < 7; ++spoke)
-            strand.push_back(corner + polar({r * (spoke % 2 ? .92 : 1)}, turn + spoke * 15));
-        web += line(polyline(strand), "#e8e0d8", .4);
+    constexpr int spokes = 7;
+    for (int spoke = 0; spoke < spokes; ++spoke)
+        web += line(segment(corner, corner + polar({size}, turn + spoke * spread)), "#ece6dc", .55);
+    for (double r = size * .2; r < size; r += size * .16) {
+        Path strand(corner + polar({r}, turn));
+        for (int spoke = 1; spoke < spokes; ++spoke) {
+            const Point to = corner + polar({r * (spoke % 2 ? .95 : 1)}, turn + spoke * spread);
+            const Point sag = corner + polar({r * .86}, turn + (spoke - .5) * spread);
+            strand.curveTo(sag, to);
+        }
+        web += line(strand, "#ece6dc", .4);
     }
-    return Node{web}.opacity(.35);
+    const Point end = corner + polar({size * .8}, turn + spread * 3);
+    web += line(Path(end).curveTo(end + Point{3, size * .3}, end + Point{-2, size * .6}), "#ece6dc", .4);
+    return Node{web}.opacity(.5);
 }
 
 } // namespace
@@ -136,8 +191,17 @@ Node ceiling() {
     const Node ridge = fill(quad({-12, ridgeHeight - 2, nearZ - 60}, {12, ridgeHeight - 2, nearZ - 60},
                                  {12, ridgeHeight - 2, backWallZ}, {-12, ridgeHeight - 2, backWallZ}),
                             linear({{0, tone(board, -.1)}, {1, tone(board, -.4)}}, rightwards));
-    return {roofSlope(-1), roofSlope(1), ridge, cobweb(camera({-halfWidth, wallHeight, backWallZ}), 40, -80),
-            cobweb(camera({0, ridgeHeight - 12, backWallZ}), 30, 20)};
+    // Cobwebs fill the angles of the eaves, the ridge and the rafters' feet.
+    return {roofSlope(-1),
+            roofSlope(1),
+            ridge,
+            cobweb(camera({-halfWidth, wallHeight, backWallZ}), 60, -85),
+            cobweb(camera({halfWidth, wallHeight, backWallZ}), 54, -95, -15),
+            cobweb(camera({0, ridgeHeight - 12, backWallZ}), 38, 20),
+            cobweb(camera({0, ridgeHeight - 12, backWallZ}), 34, 160, -15),
+            cobweb(camera({-halfWidth, wallHeight - 10, 290}), 46, -70, 12),
+            cobweb(camera({halfWidth, wallHeight - 10, 250}), 42, -110, -12),
+            cobweb(camera({-150, roofHeight(150) - 8, backWallZ}), 28, 10)};
 }
 
 Node floorBoards(double zoom) {
@@ -161,13 +225,28 @@ Node floorBoards(double zoom) {
             boards += dot(ground(Point{x + width - 4, end - 3}), 1.2, "#1a120c");
         }
     }
+    // Feet have worn a pale path from the door to the barrel; straw from the sacks lies strewn over it.
+    Random straws("store straw");
+    Node strewn;
+    for (int i = 0; i < 220; ++i) {
+        const double x = straws.between(-halfWidth, halfWidth),
+                     z = straws.between(nearZ - 100, backWallZ - 4);
+        const double a = straws.between(0, 180), l = straws.between(3, 8);
+        const Colour c = straws.chance(.6) ? Colour("#d6b35c") : Colour("#a88a48");
+        strewn += line(ground(segment({x, z}, {x + cosine(a) * l, z + sine(a) * l})), c, .9).opacity(.75);
+    }
+    const Node worn{
+        fill(ground(polygon({{-halfWidth, 300}, {-halfWidth, 400}, {-40, 300}, {30, 230}, {-60, 190}})),
+             "#c8a878")
+            .opacity(.16)
+            .filtered(blur(14))};
     // Dust lies grey along the walls, where no feet go.
     const Node dust{
         fill(ground(Path(Rect{-halfWidth, backWallZ - 40, 2 * halfWidth, 40})), "#c8b8a0").opacity(.18),
         fill(ground(Path(Rect{halfWidth - 40, nearZ, 40, backWallZ - nearZ})), "#c8b8a0").opacity(.14)};
     return Node{
         Node{boards}.filtered(grain({.frequency = {.012 * zoom, .25 * zoom}, .strength = .35, .octaves = 2})),
-        dust};
+        worn, dust, strewn};
 }
 
 Node doorway() {

@@ -48,7 +48,7 @@ inline constexpr Position rollFoot{-196, shelfBoards[2], shelfFront + 18};
 inline constexpr Position basketFoot{-108, shelfBoards[0], shelfFront + 10};
 
 inline constexpr Colour terracotta = "#b4664a", straw = "#d6b35c", indigo = "#4c5c8c", gemBlue = "#3e8fe6";
-inline constexpr Colour plaster = "#b79c80", board = "#7c5b3d", dusk = "#2a1e1a", daylight = "#dfe6ee";
+inline constexpr Colour plaster = "#bba584", board = "#7c5b3d", dusk = "#2a1e1a", daylight = "#dfe6ee";
 inline constexpr Colour orbLight = "#e4d8ff", hallAmber = "#f0a850";
 
 // motif.cpp: the diamond lattice
