@@ -1,5 +1,6 @@
 // The birdcage box on the bench: the winding key goes into the hole in its base and turns, the tin bird
 // inside sings, and a drawer springs out of the base with an amber drop in it.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 #include <cmath>
@@ -47,10 +48,11 @@ Node amber(double share) {
 }
 
 Symbol birdcageView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::vaultShelf();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", waiting).label("a2", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     for (int frame = waiting; frame <= open; ++frame) {
         const double song = frame > keyIn && frame < sprung ? std::abs(std::sin(frame * 1.3)) : 0;
         clip.add(view.sprite(cage(song))).frame(frame);

@@ -1,6 +1,7 @@
 // The recipe book on the bench: a tap opens its brass clasp, another its cover, and then the page turns
 // over on each tap, the elixir's ingredients linked by dotted lines to the still.
 #include "art/level4/answers.h"
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 namespace level4::art::views_b {
@@ -75,10 +76,11 @@ Node page(int side) {
 }
 
 Symbol bookView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::labBench();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", unclasped).label("a3", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(book()));
     clip.add(view.sprite(coverLid(0))).frames(shut, unclasped);
     clip.add(view.sprite(clasp(0))).frame(shut);

@@ -1,6 +1,7 @@
 // The folding card laid open on the bench: four brass vessels drawn in a row, the order of the cabinet's
 // panel.
 #include "art/level4/answers.h"
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 namespace level4::art::views_b {
@@ -58,10 +59,11 @@ Node vessel(int kind, Point at) {
 }
 
 Symbol cardView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::labBench();
+    const View& view = room.view;
     Symbol clip;
     clip.label("a1", 1);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     const Rect card{middle.x - 380, middle.y - 170, 760, 340};
     Node drawing{restingShadow(middle + Point{10, 166}, {390, 22}, .8), rect(card, "#e8d8b0", 10),
                  rect({card.x + 380, card.y, 380, card.height}, "#dccaa0", 10).opacity(.6),

@@ -1,5 +1,6 @@
 // The mosaic casket on the bench: its lid of fourteen glazed tiles is the puzzle; once set, the catch
 // lifts and the lid swings back, and a dew vial and a twist of silver dust lie inside.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 #include <algorithm>
@@ -59,10 +60,11 @@ Node dust() {
 }
 
 Symbol casketView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::vaultShelf();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(body()));
     clip.add(view.sprite(inside())).from(shut + 1);
     clip.add(view.sprite(Node{vial(), dust()})).frames(shut + 1, open - 1);

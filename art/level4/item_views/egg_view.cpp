@@ -1,4 +1,5 @@
 // The wooden egg on the bench: a tap twists its halves apart, and a salt crystal lies in the lower half.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 namespace level4::art::views_b {
@@ -28,10 +29,11 @@ Node crystal() {
 }
 
 Symbol eggView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::vaultShelf();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(restingShadow(place + Point{20, 170}, {200, 40}))).from(shut);
     clip.add(view.sprite(items::woodenEgg().scaled(scale).at(place))).frame(shut);
     clip.add(view.sprite(lowerHalf())).from(shut + 1);

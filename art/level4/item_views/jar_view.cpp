@@ -1,5 +1,6 @@
 // The sealed stoneware jar on the bench: the chisel is set to its clay seal and struck twice, the clay
 // cracks off in pieces, and four lead counterweights lie inside.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 #include <array>
@@ -50,10 +51,11 @@ Node weight(int which) {
 }
 
 Symbol jarView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::vaultShelf();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", sealed).label("a2", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(sealedJar())).frames(sealed, cracked - 1);
     clip.add(view.sprite(openJar())).from(cracked);
     for (int frame = sealed + 1; frame < cracked; ++frame) {

@@ -1,6 +1,7 @@
 // The storekeeper's list on the storeroom's board: a tap slips its string, the paper unrolls downwards, and
 // under the stock's scribbled lines four fruits are drawn in a row, each ticked: the spice cabinet's code.
 #include "art/level4/answers.h"
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 #include "art/level4/store/store.h"
@@ -9,7 +10,7 @@ namespace level4::art::item_views::staging_a {
 namespace {
 
 constexpr int rolled = 1, unrolling = 4, flat = 12;
-constexpr double scale = 5, width = 420, top = middle.y - 250, bottom = middle.y + 260;
+constexpr double scale = 5, width = 420, top = middle.y - 190, bottom = middle.y + 292;
 constexpr Colour paper = "#e6dabc", ink = "#3a2c22";
 
 /// The paper from its top edge down to `reach`, with what is written on it showing as far as it is unrolled.
@@ -52,10 +53,11 @@ Node curl(double y) {
 }
 
 Symbol listView() {
-    const View view{storeLight()};
+    const rooms::Setting room = rooms::storeBarrel();
+    const View& view = room.view;
     Symbol clip(flat);
     clip.label("a1", rolled).label("a2", flat);
-    clip.add(storeBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(roll(top + 75))).frames(rolled, unrolling - 1);
     addMovement(clip, view, unrolling - 1, flat, [](double share) {
         const double reach = top + 75 + share * (bottom - top - 75);

@@ -1,5 +1,6 @@
 // The leather pouch on the bench: a tap flips its flap up over the back, and a dried marigold lies in
 // its mouth.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 namespace level4::art::views_b {
@@ -40,10 +41,11 @@ Node marigold() {
 }
 
 Symbol pouchView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::vaultShelf();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(bag()));
     clip.add(view.sprite(marigold())).frames(shut + 1, open - 1);
     clip.add(view.sprite(flap(0))).frame(shut);

@@ -1,5 +1,6 @@
 // The puzzle box on the hall's table: a tap and its pale end slides run aside one after the other, the box
 // tips, and a long iron key drops out of the open end onto the table.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 
@@ -43,10 +44,11 @@ Node shadow() {
 }
 
 Symbol boxView() {
-    const View view{hallLight()};
+    const rooms::Setting room = rooms::labBench();
+    const View& view = room.view;
     Symbol clip(resting);
     clip.label("a1", shut).label("a2", resting);
-    clip.add(hallBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(Node{shadow(), items::puzzleBox().scaled(scale).at(place)}));
     clip.add(view.sprite(Node{endSlide(-30, 0), endSlide(30, 0)})).frame(shut);
     addMovement(clip, view, shut, firstAside, [](double share) {

@@ -1,6 +1,7 @@
 // The rod bag on the hall's table: the knife cuts its lacing and the bundle of bamboo sections slides out in
 // jerks; the twine round them is cut and they are pushed home into one rod; then the line is threaded through
 // its rings, the reel clipped on its seat and the hook tied to the end.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 
@@ -16,10 +17,10 @@ constexpr int laced = 1, unlaced = 5, firstClack = 6, lastClack = 41, bound = 50
               bare = 90, threaded = 106, reelless = 110, clipped = 116, hookless = 120, tied = 136,
               whole = 137;
 constexpr double bagScale = 5.2, sectionLength = 290;
-constexpr Point bagAt = middle + Point{-170, -170};
+constexpr Point bagAt = middle + Point{-170, 20};
 constexpr Point bagMouth = bagAt + Point{250, 0};
-constexpr double rodY = middle.y + 130, rodLeft = middle.x - 420;
-constexpr Point bundleRests = middle + Point{150, -30};
+constexpr double rodY = middle.y + 175, rodLeft = middle.x - 420;
+constexpr Point bundleRests = middle + Point{150, 80};
 constexpr Colour twine = "#c8a050";
 
 /// A bamboo section lying along x from `from`, `length` long, `width` thick, thinner towards its end.
@@ -108,7 +109,8 @@ Point bundleAt(int frame) {
 }
 
 Symbol rodView() {
-    const View view{hallLight()};
+    const rooms::Setting room = rooms::hallTable();
+    const View& view = room.view;
     Symbol clip(whole);
     clip.label("a1", laced)
         .label("a2", bound)
@@ -116,7 +118,7 @@ Symbol rodView() {
         .label("a4", reelless)
         .label("a5", hookless)
         .label("a6", whole);
-    clip.add(hallBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(bag(false))).frames(laced, unlaced - 1);
     for (int frame = unlaced; frame < bound; ++frame) {
         // The bundle slides out under the bag's mouth and past it.

@@ -3,6 +3,7 @@
 // the engraved lines along which they swap; set right, the lid swings open on its side like a book's cover
 // and a blue gem lies on velvet inside.
 #include "art/level4/answers.h"
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 
@@ -119,10 +120,11 @@ Node swingingLid(double share) {
 }
 
 Symbol starBoxView() {
-    const View view{storeLight()};
+    const rooms::Setting room = rooms::storeBarrel();
+    const View& view = room.view;
     Symbol clip(opened);
     clip.label("a1", filling).label("a2", ring).label("a3", opened);
-    clip.add(storeBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(
         Node{restingShadow(place + Point{10, 120}, {280, 50}), items::starBox().scaled(scale).at(place)}));
     clip.add(view.sprite(Node{lidTop(0)})).frame(filling);

@@ -1,5 +1,6 @@
 // The dented tackle tin on the hall's table: the coin turns its slotted catch a quarter round, the lid
 // springs up on its hinge, and a fish hook sits stuck in a cork in the tray.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 
@@ -40,10 +41,11 @@ Node catchPlate(double degrees) {
 }
 
 Symbol tinView() {
-    const View view{hallLight()};
+    const rooms::Setting room = rooms::hallTable();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);
-    clip.add(hallBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(
         Node{restingShadow(onStage({6, 30}), {250, 50}), items::tackleTin().scaled(scale).at(place)}));
     clip.add(view.sprite(catchPlate(0))).frame(shut);

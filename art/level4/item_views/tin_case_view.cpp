@@ -1,5 +1,6 @@
 // The flat tin case on the storeroom's shelf board: a tap and its catch snaps, the lid springs up, and three
 // enamel tokens lie on green felt inside.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 
@@ -48,10 +49,11 @@ Node lid(double degrees) {
 }
 
 Symbol caseView() {
-    const View view{storeLight()};
+    const rooms::Setting room = rooms::storeBarrel();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);
-    clip.add(storeBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(
         Node{restingShadow(onStage({6, 26}), {260, 44}), items::tinCase().scaled(scale).at(place)}));
     // The catch jumps free, then the lid flies up and settles a little back.
