@@ -193,25 +193,25 @@ Node chainLinks(double y) {
 
 Node shelfSlab() {
     Random random("vault shelf for items");
-    const double edge = window.bottom() - 96;
+    const double edge = window.bottom() - 60;
     Node stone{rect({window.x - 20, surfaceBack, window.width + 40, edge - surfaceBack},
                     linear({{0, tone(slab, -.35)}, {1, tone(slab, .1)}}))};
     stone += rect({window.x - 20, surfaceBack, window.width + 40, edge - surfaceBack}, tone(slab, .2))
                  .filtered(grain({.frequency = {.006, .012}, .strength = .15, .octaves = 2}))
                  .opacity(.35);
-    // Seep water shining on the stone in thin runs.
-    for (int run = 0; run < 10; ++run) {
-        const Point from =
-            random.within({window.x + 40, surfaceBack + 30, window.width - 80, edge - surfaceBack - 60});
-        stone += line(segment(from, from + Point{random.between(60, 180), random.between(-6, 6)}), "#9ab4d0",
-                      random.between(1.5, 4))
-                     .opacity(random.between(.2, .45));
-    }
+    // The lantern's light lies glossy on the wet stone, and water stands in the hollows.
+    stone += glow({window.x + 180, surfaceBack + 80}, {420, 60}, "#c8d0e0", .18);
+    for (int pool = 0; pool < 4; ++pool)
+        stone += oval(random.within(
+                          {window.x + 60, surfaceBack + 200, window.width - 120, edge - surfaceBack - 240}),
+                      {random.between(50, 110), random.between(5, 10)}, "#8aa0c0")
+                     .opacity(.12)
+                     .filtered(blur(3));
     stone +=
         Node{rect({window.x - 20, edge, window.width + 40, 110},
                   linear({{0, tone(slab, .15)}, {1, tone(slab, -.4)}})),
              line(segment({window.x - 20, edge + 2}, {window.right() + 20, edge + 2}), tone(slab, .6), 3),
-             chainLinks(edge + 50)};
+             chainLinks(edge + 34)};
     return Node{backEdge(surfaceBack, slab, 8), stone};
 }
 
@@ -248,7 +248,10 @@ Setting labBench() {
 
 Setting vaultShelf() {
     const Shot shot{vault::eggAt + Point{-20, -60}, 3.4};
-    const level_kit::View view = vault::closeUpView(shot);
+    level_kit::View view = vault::closeUpView(shot);
+    // Close to the shelf the lantern is all the light there is: the right side sinks into the dark.
+    view.lightMap = Node{
+        view.lightMap, rect(window, linear({{0, black, .1}, {.5, black, .22}, {1, black, .5}}, rightwards))};
     return {view, view.backdrop({vault::vaultBehind(shot, 9), shelfSlab()},
                                 vault::air("items on the shelf", window))};
 }
