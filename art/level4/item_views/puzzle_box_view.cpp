@@ -13,7 +13,7 @@ constexpr int shut = 1, firstAside = 7, secondAside = 14, dropped = 20, resting 
 constexpr double scale = 5.4;
 constexpr Point place = middle + Point{0, -10};
 constexpr Point keyRests = middle + Point{-10, 200};
-constexpr Colour pale = "#d4b484";
+constexpr Colour pale = "#dca466";
 
 Point onStage(Point local) {
     return place + local * scale;
@@ -27,7 +27,15 @@ Node endSlide(double x, double shift) {
         rect(slot, "#1a0e06", 6),
         Node{rect({slot.x, slot.y, slot.width, slot.height},
                   linear({{0, tone(pale, .2)}, {1, tone(pale, -.25)}}), 6),
-             line(segment({slot.x + 10, slot.y + 14}, {slot.x + 10, slot.bottom() - 14}), tone(pale, .4), 2)}
+             line(segment({slot.x + 10, slot.y + 14}, {slot.x + 10, slot.bottom() - 14}), tone(pale, .4), 2),
+             // Long grain down the slide, and its end grain dark at the top.
+             line("M22 10 C26 60 18 120 24 220 M36 8 C40 70 32 140 38 222 M50 12 C46 80 54 150 48 220",
+                  tone(pale, -.3), 1.4)
+                 .opacity(.5)
+                 .at(slot.x, slot.y),
+             rect({slot.x, slot.y, slot.width, 10}, tone(pale, -.35), 4),
+             line(segment({slot.right() - 3, slot.y + 8}, {slot.right() - 3, slot.bottom() - 8}),
+                  tone(pale, -.5), 3)}
             .at(0, -shift)};
 }
 

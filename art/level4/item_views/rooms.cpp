@@ -75,18 +75,33 @@ constexpr Colour oak = "#5c3e28";
 Node hallTop() {
     Random random("hall table for items");
     const Point vanish{window.centre().x - 120, surfaceBack - 900};
-    return Node{backEdge(surfaceBack, oak), boards(random, vanish, surfaceBack, 6, oak, 1),
-                // Rain runs down the windows on the left; its shadows ripple faintly over the boards.
-                Node{[&] {
-                    Node rain;
-                    for (int streak = 0; streak < 14; ++streak) {
-                        const double x = window.x + random.between(0, 380);
-                        rain += line(segment({x, surfaceBack + 20}, {x + random.between(-30, 10), front}),
-                                     "#1a2430", random.between(4, 12))
-                                    .opacity(.12);
-                    }
-                    return rain.filtered(blur(5));
-                }()}};
+    const double edge = window.bottom() - 66;
+    Node rain;
+    // Rain runs down the windows on the left; its shadows ripple faintly over the boards.
+    for (int streak = 0; streak < 14; ++streak) {
+        const double x = window.x + random.between(0, 380);
+        rain += line(segment({x, surfaceBack + 20}, {x + random.between(-30, 10), edge}), "#1a2430",
+                     random.between(4, 12))
+                    .opacity(.12);
+    }
+    // Along the table's near edge a rounded nosing, and under it the apron carved with bulrushes.
+    Node apron{rect({window.x - 20, edge, window.width + 40, front - edge},
+                    linear({{0, tone(oak, -.35)}, {1, tone(oak, -.6)}}))};
+    Node rushes;
+    for (double x = window.x + 10; x < window.right(); x += 58)
+        rushes += hall::bulrush(40 + std::fmod(x, 3) * 4, 6, tone(oak, -.1), tone(oak, -.25))
+                      .rotated(-12 + std::fmod(x, 5) * 6)
+                      .at(x, front - 2);
+    apron += hall::carved(rushes, 1.4);
+    return Node{
+        backEdge(surfaceBack, oak),
+        boards(random, vanish, surfaceBack, 6, oak, 1),
+        rain.filtered(blur(5)),
+        apron,
+        rect({window.x - 20, edge - 6, window.width + 40, 24}, tube(tone(oak, .1), downwards), 8),
+        line(segment({window.x - 20, edge - 4}, {window.right() + 20, edge - 4}), tone(oak, .55), 2)
+            .opacity(.7),
+        rect({window.x - 20, edge + 18, window.width + 40, 10}, linear({{0, black, .45}, {1, black, 0}}))};
 }
 
 // ---- The store room

@@ -67,9 +67,26 @@ Node starLines(double light) {
 }
 
 Node lidTop(double light) {
-    return Node{oval(lidCentre + Point{0, 26}, {lid.x, lid.y}, tone(walnut, -.4)),
-                oval(lidCentre, lid, radial({{0, tone(walnut, .3)}, {1, tone(walnut, -.15)}})),
-                ovalLine(lidCentre, lid, tone(walnut, .45), 3), starLines(light)};
+    Node grain;
+    // The turned lid's growth rings, a little off centre, and the lathe's beads round its rim.
+    for (double share = .18; share < .9; share += .085)
+        grain += ovalLine(lidCentre + Point{18 * share, 6 * share}, {lid.x * share, lid.y * share},
+                          tone(walnut, share > .5 ? -.35 : -.25), 1.4)
+                     .opacity(.3);
+    return Node{
+        oval(lidCentre + Point{0, 26}, {lid.x, lid.y}, tone(walnut, -.4)),
+        rect({lidCentre.x - lid.x, lidCentre.y, lid.x * 2, 26}, tone(walnut, -.4)),
+        oval(lidCentre, lid, radial({{0, tone(walnut, .3)}, {1, tone(walnut, -.15)}}, {{.42, .4}, .6})),
+        grain, ovalLine(lidCentre, {lid.x - 16, lid.y - 9}, tone(walnut, -.45), 2.5),
+        ovalLine(lidCentre + Point{0, 1.5}, {lid.x - 19, lid.y - 11}, tone(walnut, .4), 1.2).opacity(.6),
+        ovalLine(lidCentre, lid, tone(walnut, .45), 3),
+        // The lamp-bright arc along the rim's far side.
+        line(Path(lidCentre + Point{-lid.x * .7, -lid.y * .7})
+                 .curveTo(lidCentre + Point{-lid.x * .2, -lid.y * 1.02},
+                          lidCentre + Point{lid.x * .5, -lid.y * .86}),
+             tone(walnut, .7), 3)
+            .opacity(.5),
+        starLines(light)};
 }
 
 /// The face of a tile: flame, drop, cloud, mountain and the alchemist's bird, cut in pale inlay.
@@ -115,7 +132,12 @@ Node gem() {
 Node swingingLid(double share) {
     const double across = cosine(share * 160);
     const Point hinge = lidCentre - Point{lid.x, 0};
-    const Node top = across > 0 ? lidTop(1) : oval(lidCentre, lid, tone("#3a2414", 0));
+    // Past upright the lid shows its underside: a turned rim round a velvet lining.
+    const Node top = across > 0 ? lidTop(1)
+                                : Node{oval(lidCentre, lid, tone(walnut, -.3)),
+                                       oval(lidCentre, {lid.x - 22, lid.y - 14},
+                                            radial({{0, tone(velvet, .15)}, {1, tone(velvet, -.45)}})),
+                                       ovalLine(lidCentre, {lid.x - 22, lid.y - 14}, tone(walnut, .3), 2)};
     return top.scaled(across, 1).at(hinge.x * (1 - across), 0);
 }
 

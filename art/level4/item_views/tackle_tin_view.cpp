@@ -47,7 +47,7 @@ Symbol tinView() {
     clip.label("a1", shut).label("a2", open);
     clip.add(room.behind);
     clip.add(view.sprite(
-        Node{restingShadow(onStage({6, 30}), {250, 50}), items::tackleTin().scaled(scale).at(place)}));
+        Node{restingShadow(onStage({4, 20}), {260, 40}), items::tackleTin().scaled(scale).at(place)}));
     clip.add(view.sprite(catchPlate(0))).frame(shut);
     addMovement(clip, view, shut, turned, [](double share) { return catchPlate(share * 90); });
     // The lid springs up past upright and rocks back against its stay.
