@@ -56,7 +56,7 @@ Node cage(double song) {
     bars += turned({{16, 0}, {10, 8}, {14, 16}, {5, 24}}, metal(cageBrass)).at(top);
     // The tin bird on its perch, its beak opening as it sings.
     const Point bird{handSpot.x, base.y - 86};
-    bars += line(segment(bird + Point{-110, 40}, bird + Point{110, 40}), tube(tone(walnut, .2)), 8);
+    bars += rect({bird.x - 110, bird.y + 36, 220, 8}, tube(tone(walnut, .2), downwards), 4);
     bars += Node{fill("M-62 10 C-40 -26 20 -30 44 -20 C58 -8 50 18 30 26 C6 34 -30 30 -62 10Z", ball(tin)),
                  fill("M-86 -2 L-56 6 L-60 20 Z", tone(tin, -.2)),
                  fill("M-30 -6 C-10 -16 22 -12 30 2 C12 10 -14 10 -30 -6Z", tone(tin, -.25)),
