@@ -9,7 +9,7 @@ namespace {
 
 constexpr int shut = 1, unclasped = 6, open = 14;
 constexpr Rect cover{middle.x - 300, middle.y - 200, 300 * 2, 400};
-constexpr Colour ink = "#4a2e16", leather = "#6a2c1c", gilt = "#e8a848", parchment = "#f2d8a8";
+constexpr Colour ink = "#4a2e16", leather = "#6a2c1c", gilt = "#e8a848", parchment = "#f4d29c";
 
 /// The ring serpent biting its tail, tooled in gold on the leather.
 Node serpent(double radius) {
@@ -61,12 +61,13 @@ Node coverFace() {
 /// The board's inside once it has swung past upright: marbled paper within a turned-in leather border.
 Node coverInside() {
     Node board{rect({0, -200, 600, 400}, tone(leather, -.35), 10), rect({18, -182, 564, 364}, "#6a5a48", 4)};
+    board = Node{board.clipped(Path(Rect{0, -200, 600, 400}))};
     Random random("recipe book endpaper");
     for (int vein = 0; vein < 18; ++vein) {
         const Point from = random.within({20, -180, 560, 360});
         board += line(Path(from).curveTo(from + Point{60, -30}, from + Point{90, 40}, from + Point{160, 10}),
                       tone("#6a5a48", random.between(-.4, .3)), random.between(2, 6))
-                     .opacity(.5);
+                     .opacity(.25);
     }
     return board;
 }
@@ -110,9 +111,26 @@ Node coverLid(double share) {
     return (across > 0 ? coverFace() : coverInside()).scaled(across, 1).at(cover.x, middle.y);
 }
 
+/// The still as the book draws it: the pot on its brick furnace, the dome, and the arm running down to the
+/// cooling tub, in ink washed with copper.
 Node still(Point at) {
-    return Node{ovalLine(at, {50, 44}, ink, 5), line(segment(at + Point{0, -44}, at + Point{0, -90}), ink, 5),
-                line(segment(at + Point{0, -90}, at + Point{-70, -40}), ink, 4)};
+    constexpr Colour wash = "#d88a48";
+    const Node pot{fill("M-50 0 C-54 -40 54 -40 50 0 C46 26 -46 26 -50 0Z", wash),
+                   fill("M-26 -30 C-26 -62 26 -62 26 -30Z", wash),
+                   fill("M62 40 H104 V110 H62Z", tone(wash, .2))};
+    Node drawn{
+        pot.opacity(.45), line("M-50 0 C-54 -40 54 -40 50 0 C46 26 -46 26 -50 0Z", ink, 3.5),
+        line("M-26 -30 C-26 -62 26 -62 26 -30", ink, 3),
+        line("M0 -58 V-70 C0 -84 40 -84 62 -60 L82 40", ink, 3), line("M62 40 H104 V110 H62Z", ink, 3),
+        line("M70 60 H96 M70 76 H96 M70 92 H96", ink, 1.5).opacity(.7),
+        // The furnace under the pot, its bricks and its glowing mouth.
+        line("M-56 20 V110 H56 V20", ink, 3),
+        line("M-56 50 H56 M-56 80 H56 M-20 20 V50 M24 50 V80 M-30 80 V110 M18 80 V110", ink, 1.4).opacity(.7),
+        fill("M-20 110 V90 C-20 74 20 74 20 90 V110Z", "#e07a30").opacity(.6),
+        line("M-20 110 V90 C-20 74 20 74 20 90 V110", ink, 2.4),
+        // Shading hatched down the pot's right side.
+        line("M30 -18 L40 -8 M34 -2 L44 8 M30 10 L38 18", ink, 1.2).opacity(.6)};
+    return drawn.scaled(.9).at(at + Point{0, -20});
 }
 
 /// The ingredient's place in the brew, as a row of small ink pips beside it.
@@ -161,11 +179,13 @@ Symbol bookView() {
     clip.add(view.sprite(clasp(0))).frame(shut);
     addMovement(clip, view, shut, unclasped, [](double share) { return clasp(share); });
     clip.add(view.sprite(clasp(1))).from(unclasped);
-    addMovement(clip, view, unclasped, open, [](double share) { return coverLid(share); });
+    // The first page shows under the board as it swings away.
+    addMovement(clip, view, unclasped, open, [](double share) { return Node{page(1), coverLid(share)}; });
     Symbol sheet(2);
     sheet.add(view.sprite(page(1))).frame(1);
     sheet.add(view.sprite(page(2))).frame(2);
     sheet.touch(cover.inset(10)).frames(1, 2);
+    clip.add(view.sprite(coverLid(1))).from(open);
     clip.add("j1", sheet).from(open);
     return clip;
 }
