@@ -1,5 +1,5 @@
-// The birdcage box on the bench: the winding key goes into the hole in its base and turns, the tin bird
-// inside sings, and a drawer springs out of the base with an amber drop in it.
+// The birdcage box on the vault's shelf: the winding key goes into the hole in its base and turns, the tin
+// bird inside sings, and a drawer springs out of the base with an amber drop in it.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 

@@ -1,4 +1,4 @@
-// The mosaic casket on the bench: its lid of fourteen glazed tiles is the puzzle; once set, the catch
+// The mosaic casket on the vault's shelf: its lid of fourteen glazed tiles is the puzzle; once set, the catch
 // lifts and the lid swings back, and a dew vial and a twist of silver dust lie inside.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"

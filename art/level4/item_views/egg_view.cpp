@@ -1,4 +1,5 @@
-// The wooden egg on the bench: a tap twists its halves apart, and a salt crystal lies in the lower half.
+// The wooden egg on the vault's shelf: a tap twists its halves apart, and a salt crystal lies in the lower
+// half.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 

@@ -1,5 +1,5 @@
-// The sealed stoneware jar on the bench: the chisel is set to its clay seal and struck twice, the clay
-// cracks off in pieces, and four lead counterweights lie inside.
+// The sealed stoneware jar on the vault's shelf: the chisel is set to its clay seal and struck twice, the
+// clay cracks off in pieces, and four lead counterweights lie inside.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 

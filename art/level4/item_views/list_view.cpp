@@ -1,5 +1,6 @@
-// The storekeeper's list on the storeroom's board: a tap slips its string, the paper unrolls downwards, and
-// under the stock's scribbled lines four fruits are drawn in a row, each ticked: the spice cabinet's code.
+// The storekeeper's list on the store room's barrel head: a tap slips its string, the paper unrolls
+// downwards, and under the stock's scribbled lines four fruits are drawn in a row, each ticked: the spice
+// cabinet's code.
 #include "art/level4/answers.h"
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"

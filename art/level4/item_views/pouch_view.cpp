@@ -1,4 +1,4 @@
-// The leather pouch on the bench: a tap flips its flap up over the back, and a dried marigold lies in
+// The leather pouch on the vault's shelf: a tap flips its flap up over the back, and a dried marigold lies in
 // its mouth.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"

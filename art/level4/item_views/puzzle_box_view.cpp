@@ -1,5 +1,5 @@
-// The puzzle box on the hall's table: a tap and its pale end slides run aside one after the other, the box
-// tips, and a long iron key drops out of the open end onto the table.
+// The puzzle box on the laboratory's bench: a tap and its pale end slides run aside one after the other, the
+// box tips, and a long iron key drops out of the open end onto the table.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"

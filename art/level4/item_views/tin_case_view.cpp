@@ -1,4 +1,4 @@
-// The flat tin case on the storeroom's shelf board: a tap and its catch snaps, the lid springs up, and three
+// The flat tin case on the store room's barrel head: a tap and its catch snaps, the lid springs up, and three
 // enamel tokens lie on green felt inside.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
@@ -10,31 +10,29 @@ namespace {
 constexpr int shut = 1, snapped = 3, open = 9;
 constexpr double scale = 6.2;
 constexpr Point place = middle + Point{0, 90};
-/// The case lies a little turned on the board; its opened parts turn with it.
-constexpr double slant = -15;
 constexpr Colour felt = "#2e5a3a", tin = "#9aa2a6";
 
+/// A point of the case's top, in the icon's units, on the stage.
 Point onStage(Point local) {
-    const Point turned{local.x * cosine(slant) - local.y * sine(slant),
-                       local.x * sine(slant) + local.y * cosine(slant)};
-    return place + turned * scale;
+    static const Plane top = items::lyingFlat(-4);
+    return place + top(local) * scale;
 }
 
-Node onCase(const Node& drawing) {
-    return drawing.at(place * -1).rotated(slant).at(place);
+Path topArea(Rect area) {
+    return polygon({onStage(Point{area.x, area.y}), onStage(Point{area.right(), area.y}),
+                    onStage(Point{area.right(), area.bottom()}), onStage(Point{area.x, area.bottom()})});
 }
 
+/// The open case: its rolled tin rim round a bed of green felt.
 Node feltBed() {
-    const Point corner = place + Point{-40, -20} * scale;
-    return onCase(
-        Node{rect({corner.x, corner.y, 80 * scale, 38 * scale}, "#3a4044", 12),
-             rect({corner.x + 14, corner.y + 14, 80 * scale - 28, 38 * scale - 28},
-                  radial({{0, tone(felt, .15)}, {1, tone(felt, -.35)}}), 8),
-             rect({corner.x + 14, corner.y + 14, 80 * scale - 28, 38 * scale - 28}, tone(felt, .2), 8)
-                 .filtered(grain({.frequency = {.5, .5}, .strength = .35, .octaves = 2}))
-                 .opacity(.35),
-             rectLine({corner.x + 4, corner.y + 4, 80 * scale - 8, 38 * scale - 8}, tone(tin, .5), 3, 10)
-                 .opacity(.6)});
+    const Path bed = topArea({-36, -18, 72, 36});
+    return Node{fill(topArea({-40, -22, 80, 44}), "#3a4044"),
+                line(topArea({-39, -21, 78, 42}), tone(tin, .5), 3),
+                fill(bed, radial({{0, tone(felt, .15)}, {1, tone(felt, -.35)}})),
+                fill(bed, tone(felt, .2))
+                    .filtered(grain({.frequency = {.5, .5}, .strength = .35, .octaves = 2}))
+                    .opacity(.35),
+                line(bed, "#1a2a1e", 2)};
 }
 
 struct Token {
@@ -50,8 +48,7 @@ const Token tokens[] = {
 };
 
 Node lid(double degrees) {
-    return onCase(hingedLid(place + Point{-41, -20} * scale, place + Point{41, -20} * scale, 40 * scale,
-                            degrees, tin, "#c4c8c8"));
+    return hingedLid(onStage({-40, -22}), onStage({40, -22}), 44 * scale * .5, degrees, tin, "#c4c8c8");
 }
 
 Symbol caseView() {
@@ -66,14 +63,15 @@ Symbol caseView() {
     addMovement(clip, view, snapped - 1, open, [](double share) {
         Node inside{restingShadow(onStage({6, 24}), {300, 40}), feltBed()};
         for (const Token& token : tokens)
-            inside += token.drawing().scaled(2.2).at(onStage(token.at));
+            inside += token.drawing().scaled(1.75).at(onStage(token.at));
         const double degrees = share < .75 ? share / .75 * 120 : 120 - (share - .75) / .25 * 12;
         return Node{inside, lid(degrees)};
     });
     clip.add(view.sprite(Node{restingShadow(onStage({6, 24}), {300, 40}), feltBed(), lid(108)})).from(open);
     for (const Token& token : tokens) {
         const Point at = onStage(token.at);
-        clip.add(token.name, view.thing(token.drawing().scaled(2.2).at(at), {at.x - 66, at.y - 66, 132, 132}))
+        clip.add(token.name,
+                 view.thing(token.drawing().scaled(1.75).at(at), {at.x - 66, at.y - 66, 132, 132}))
             .from(open);
     }
     clip.touch({place.x - 240, place.y - 180, 480, 300}).frame(shut);
