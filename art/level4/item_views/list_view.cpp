@@ -35,10 +35,22 @@ Node sheet(double reach) {
         writing += line(Path("M-16 4 L-4 16 L20 -14"), ink, 4).at(at + Point{0, 70});
     }
     writing += line(segment({middle.x - 190, top + 236}, {middle.x + 190, top + 236}), ink, 1.6);
-    return Node{restingShadow({middle.x + 14, (top + reach) / 2 + 10}, {width * .55, (reach - top) * .5}, .5),
-                rect(area, linear({{0, paper}, {.9, tone(paper, -.08)}, {1, tone(paper, -.25)}}), 4),
-                writing.clipped(Path(area)),
-                rect({area.x, area.y, 18, area.height}, tone(paper, -.12)).opacity(.5)};
+    return Node{
+        restingShadow({middle.x + 14, (top + reach) / 2 + 10}, {width * .55, (reach - top) * .5}, .5),
+        rect(area, linear({{0, paper}, {.9, tone(paper, -.08)}, {1, tone(paper, -.25)}}), 4),
+        // The rag paper's fibres, and the creases where it lay rolled.
+        rect(area, tone(paper, -.12), 4)
+            .filtered(grain({.frequency = {.12, .04}, .strength = .14, .octaves = 2}))
+            .opacity(.45),
+        [&] {
+            Node creases;
+            for (double y = top + 62; y < reach - 10; y += 62)
+                creases += Node{
+                    line(segment({area.x, y}, {area.right(), y}), tone(paper, -.3), 1.4).opacity(.35),
+                    line(segment({area.x, y + 2}, {area.right(), y + 2}), tone(paper, .3), 1).opacity(.4)};
+            return creases;
+        }(),
+        writing.clipped(Path(area)), rect({area.x, area.y, 18, area.height}, tone(paper, -.12)).opacity(.5)};
 }
 
 Node roll(double y) {
