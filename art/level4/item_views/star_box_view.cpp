@@ -117,6 +117,40 @@ Symbol tile() {
     return faces;
 }
 
+/// The turned drum under the lid: its side curving round below, a brass band, and the lid's lip over it.
+Node drum() {
+    constexpr double depth = 140, k = .5523;
+    const auto lower = [&](double y, double inset) {
+        const double a = lid.x - inset, b = lid.y - inset * .5, x = lidCentre.x;
+        return Path(Point{x - a, y})
+            .curveTo({x - a, y + b * k}, {x - a * k, y + b}, {x, y + b})
+            .curveTo({x + a * k, y + b}, {x + a, y + b * k}, {x + a, y});
+    };
+    const Path body = Path(Point{lidCentre.x - lid.x, lidCentre.y})
+                          .lineTo({lidCentre.x - lid.x, lidCentre.y + depth})
+                          .curveTo({lidCentre.x - lid.x, lidCentre.y + depth + lid.y * k},
+                                   {lidCentre.x - lid.x * k, lidCentre.y + depth + lid.y},
+                                   {lidCentre.x, lidCentre.y + depth + lid.y})
+                          .curveTo({lidCentre.x + lid.x * k, lidCentre.y + depth + lid.y},
+                                   {lidCentre.x + lid.x, lidCentre.y + depth + lid.y * k},
+                                   {lidCentre.x + lid.x, lidCentre.y + depth})
+                          .lineTo({lidCentre.x + lid.x, lidCentre.y})
+                          .close();
+    Random random("star box drum");
+    Node grain;
+    for (int streak = 0; streak < 14; ++streak)
+        grain += line(lower(lidCentre.y + random.between(30, depth + 10), random.between(0, 6)),
+                      tone(walnut, -.4), random.between(.8, 2))
+                     .opacity(.3);
+    return Node{restingShadow(lidCentre + Point{24, depth + lid.y - 10}, {lid.x * 1.05, 44}),
+                fill(body, tube(walnut, rightwards)), grain.clipped(body),
+                // A brass band let into the side, and the foot's bead.
+                line(lower(lidCentre.y + depth * .55, 0), metal(tone("#d89a40", .05)), 12),
+                line(lower(lidCentre.y + depth * .55 - 6, 0), tone("#f0c070", .2), 2).opacity(.6),
+                line(lower(lidCentre.y + depth - 6, 0), tone(walnut, .35), 3).opacity(.6),
+                line(body, tone(walnut, -.6), 2)};
+}
+
 /// The box's dark inside under the lid, and the velvet cushion in it.
 Node bed() {
     return Node{
@@ -147,8 +181,7 @@ Symbol starBoxView() {
     Symbol clip(opened);
     clip.label("a1", filling).label("a2", ring).label("a3", opened);
     clip.add(room.behind);
-    clip.add(view.sprite(
-        Node{restingShadow(place + Point{10, 120}, {280, 50}), items::starBox().scaled(scale).at(place)}));
+    clip.add(view.sprite(drum()));
     clip.add(view.sprite(Node{lidTop(0)})).frame(filling);
     for (const Hollow& place : hollows) {
         clip.add(view.sprite(hollow(place))).frame(filling);
