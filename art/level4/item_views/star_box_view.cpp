@@ -11,7 +11,6 @@ namespace level4::art::item_views::staging_a {
 namespace {
 
 constexpr int filling = 1, ring = 4, opened = 16;
-constexpr double scale = 5.6;
 constexpr Point place = middle + Point{0, 40};
 constexpr Point lidCentre = place + Point{0, -30};
 constexpr Radii lid{250, 130};
