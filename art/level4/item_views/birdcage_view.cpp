@@ -39,23 +39,23 @@ Node plinth() {
 }
 
 Node cage(double song) {
-    const Point top{handSpot.x, base.y - 206};
+    const Point top{handSpot.x, base.y - 178};
     Node bars{plinth()};
     // Thin bars curving up from the base into the dome, the back ones in shade.
     for (int bar = 0; bar <= 12; ++bar) {
         const double x = base.x + 24 + bar * (base.width - 48) / 12;
         const Path course =
-            Path(Point{x, base.y - 12}).curveTo({x, base.y - 150}, {x + (top.x - x) * .2, top.y + 10}, top);
+            Path(Point{x, base.y - 12}).curveTo({x, base.y - 128}, {x + (top.x - x) * .2, top.y + 10}, top);
         bars += line(course, tone(cageBrass, -.55), 6).opacity(.6);
         bars += line(course, metal(cageBrass), 3.4);
     }
     // The hoops round the cage, and the finial with its hanging ring.
     bars += ovalLine({handSpot.x, base.y - 14}, {base.width / 2 - 20, 14}, metal(cageBrass), 5);
-    bars += ovalLine({handSpot.x, base.y - 112}, {218, 12}, metal(cageBrass), 4);
-    bars += ovalLine({handSpot.x, top.y - 30}, {12, 16}, metal(cageBrass), 4);
+    bars += ovalLine({handSpot.x, base.y - 96}, {218, 12}, metal(cageBrass), 4);
+    bars += ovalLine({handSpot.x, top.y - 29}, {8, 10}, metal(cageBrass), 3.5);
     bars += turned({{16, 0}, {10, 8}, {14, 16}, {5, 24}}, metal(cageBrass)).at(top);
     // The tin bird on its perch, its beak opening as it sings.
-    const Point bird{handSpot.x, base.y - 86};
+    const Point bird{handSpot.x, base.y - 74};
     bars += rect({bird.x - 110, bird.y + 36, 220, 8}, tube(tone(walnut, .2), downwards), 4);
     bars += Node{fill("M-62 10 C-40 -26 20 -30 44 -20 C58 -8 50 18 30 26 C6 34 -30 30 -62 10Z", ball(tin)),
                  fill("M-86 -2 L-56 6 L-60 20 Z", tone(tin, -.2)),
