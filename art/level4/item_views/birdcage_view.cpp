@@ -1,5 +1,6 @@
-// The birdcage box on the bench: the winding key goes into the hole in its base and turns, the tin bird
-// inside sings, and a drawer springs out of the base with an amber drop in it.
+// The birdcage box on the vault's shelf: the winding key goes into the hole in its base and turns, the tin
+// bird inside sings, and a drawer springs out of the base with an amber drop in it.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 #include <cmath>
@@ -11,20 +12,61 @@ constexpr int waiting = 1, keyIn = 8, sprung = 33, open = 38;
 constexpr Rect base{handSpot.x - 260, handSpot.y - 175, 520, 150};
 constexpr Point hole{base.x + 440, base.y + 75};
 
+constexpr Colour walnut = "#4a2c1a", cageBrass = "#d49a44", tin = "#b8c0c8";
+
+Node plinth() {
+    Random random("birdcage base");
+    Node plinth{restingShadow({handSpot.x + 24, base.bottom() + 14}, {320, 40}),
+                // Ball feet under the front corners.
+                dot({base.x + 34, base.bottom() + 6}, 16, metal(cageBrass)),
+                dot({base.right() - 34, base.bottom() + 6}, 16, metal(cageBrass)),
+                rect(base, linear({{0, tone(walnut, .2)}, {1, tone(walnut, -.3)}}), 6)};
+    plinth += figure(random, base.inset(8), 10).clipped(Path(base));
+    // Brass bands along the top and the foot, with a row of pierced holes in the upper one.
+    plinth += rect({base.x - 12, base.y - 12, base.width + 24, 26}, metal(cageBrass, downwards), 5)
+                  .filtered(relief({.softness = .8, .depth = 1.4, .shine = .8}));
+    for (double x = base.x + 24; x < base.right() - 10; x += 36)
+        plinth += dot({x, base.y + 1}, 4, "#2a1808");
+    plinth +=
+        rect({base.x - 8, base.bottom() - 20, base.width + 16, 20}, metal(tone(cageBrass, -.1), downwards), 4)
+            .filtered(relief({.softness = .8, .depth = 1.4, .shine = .8}));
+    plinth += rectLine({base.x + 60, base.y + 36, 320, base.height - 72}, tone(cageBrass, -.1), 2.5, 4);
+    // The winding hole in its brass escutcheon.
+    plinth +=
+        Node{dot(hole, 24, metal(cageBrass)).filtered(relief({.softness = .8, .depth = 1.6, .shine = .8})),
+             dot(hole, 10, "#120a04")};
+    return plinth;
+}
+
 Node cage(double song) {
-    Node bars{restingShadow({handSpot.x + 20, base.bottom() + 10}, {300, 40}), rect(base, "#5a3a20", 8),
-              rectLine(base.inset(10), "#c8a050", 3, 6), dot(hole, 14, "#1a0e06")};
-    for (int bar = 0; bar <= 10; ++bar)
-        bars +=
-            line(segment({base.x + 30 + bar * 46.0, base.y}, {handSpot.x + (bar - 5) * 12.0, base.y - 190}),
-                 "#b8903a", 5);
-    bars += dot({handSpot.x, base.y - 196}, 20, "#c8a050");
+    const Point top{handSpot.x, base.y - 178};
+    Node bars{plinth()};
+    // Thin bars curving up from the base into the dome, the back ones in shade.
+    for (int bar = 0; bar <= 12; ++bar) {
+        const double x = base.x + 24 + bar * (base.width - 48) / 12;
+        const Path course =
+            Path(Point{x, base.y - 12}).curveTo({x, base.y - 128}, {x + (top.x - x) * .2, top.y + 10}, top);
+        bars += line(course, tone(cageBrass, -.55), 6).opacity(.6);
+        bars += line(course, metal(cageBrass), 3.4);
+    }
+    // The hoops round the cage, and the finial with its hanging ring.
+    bars += ovalLine({handSpot.x, base.y - 14}, {base.width / 2 - 20, 14}, metal(cageBrass), 5);
+    bars += ovalLine({handSpot.x, base.y - 96}, {218, 12}, metal(cageBrass), 4);
+    bars += ovalLine({handSpot.x, top.y - 29}, {8, 10}, metal(cageBrass), 3.5);
+    bars += turned({{16, 0}, {10, 8}, {14, 16}, {5, 24}}, metal(cageBrass)).at(top);
     // The tin bird on its perch, its beak opening as it sings.
-    const Point bird{handSpot.x, base.y - 90};
-    bars += line(segment(bird + Point{-80, 40}, bird + Point{80, 40}), "#8a6a3a", 6);
-    bars += oval(bird, {50, 34}, "#a8b0b4");
-    bars += dot(bird + Point{40, -30}, 22, "#b8c0c4");
-    bars += fill("M0 -6 L34 -10 L0 6Z", "#d8a040").rotated(-song * 20).at(bird + Point{58, -30});
+    const Point bird{handSpot.x, base.y - 74};
+    bars += rect({bird.x - 110, bird.y + 36, 220, 8}, tube(tone(walnut, .2), downwards), 4);
+    bars += Node{fill("M-62 10 C-40 -26 20 -30 44 -20 C58 -8 50 18 30 26 C6 34 -30 30 -62 10Z", ball(tin)),
+                 fill("M-86 -2 L-56 6 L-60 20 Z", tone(tin, -.2)),
+                 fill("M-30 -6 C-10 -16 22 -12 30 2 C12 10 -14 10 -30 -6Z", tone(tin, -.25)),
+                 line("M-22 0 C-6 -6 10 -4 22 4", tone(tin, .45), 1.6),
+                 line("M-8 24 L-12 40 M10 24 L8 40", "#6a6e74", 3)}
+                .at(bird);
+    bars += dot(bird + Point{42, -30}, 22, ball(tin));
+    bars += dot(bird + Point{50, -36}, 4, "#101418");
+    bars += fill("M0 -6 L34 -10 L0 0Z", "#e0a040").rotated(-song * 20).at(bird + Point{58, -30});
+    bars += fill("M0 0 L32 4 L0 6Z", "#c88a30").rotated(song * 10).at(bird + Point{58, -30});
     return bars;
 }
 
@@ -38,8 +80,13 @@ Point dropAt(double share) {
 
 Node drawer(double share) {
     const Point front = dropAt(share);
-    return Node{rect({front.x - 140, front.y - 50, 280, 100}, "#4a2a14", 6),
-                rect({front.x - 140, front.y + 40, 280, 24}, "#6a4022", 4)};
+    // Its floor and sides lit as it comes out, and its brass-knobbed front.
+    return Node{rect({front.x - 140, front.y - 50, 280, 100},
+                     linear({{0, tone(walnut, -.5)}, {1, tone("#8a6a48", -.1)}}), 4),
+                rectLine({front.x - 140, front.y - 50, 280, 100}, tone(walnut, .2), 5, 4),
+                rect({front.x - 146, front.y + 40, 292, 30},
+                     linear({{0, tone(walnut, .35)}, {1, tone(walnut, -.3)}}), 4),
+                dot({front.x, front.y + 55}, 8, metal(cageBrass))};
 }
 
 Node amber(double share) {
@@ -47,10 +94,11 @@ Node amber(double share) {
 }
 
 Symbol birdcageView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::vaultShelf();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", waiting).label("a2", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     for (int frame = waiting; frame <= open; ++frame) {
         const double song = frame > keyIn && frame < sprung ? std::abs(std::sin(frame * 1.3)) : 0;
         clip.add(view.sprite(cage(song))).frame(frame);

@@ -1,6 +1,7 @@
-// The folding card laid open on the bench: four brass vessels drawn in a row, the order of the cabinet's
-// panel.
+// The folding card laid open on the laboratory's bench: four brass vessels drawn in a row, the order of the
+// cabinet's panel.
 #include "art/level4/answers.h"
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 namespace level4::art::views_b {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Colour ink = "#4a2e16";
 
-constexpr Colour brass = "#c89a4a";
+constexpr Colour brass = "#d8903a", silk = "#2a4a6a", board = "#ead6ac";
 
 /// One of the cabinet's eight vessels, by its dial frame, drawn in ink and washed with brass, standing on the
 /// line at `at`.
@@ -58,15 +59,34 @@ Node vessel(int kind, Point at) {
 }
 
 Symbol cardView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::labBench();
+    const View& view = room.view;
     Symbol clip;
     clip.label("a1", 1);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     const Rect card{middle.x - 380, middle.y - 170, 760, 340};
-    Node drawing{restingShadow(middle + Point{10, 166}, {390, 22}, .8), rect(card, "#e8d8b0", 10),
-                 rect({card.x + 380, card.y, 380, card.height}, "#dccaa0", 10).opacity(.6),
-                 line(segment(card.point(.5, 0), card.point(.5, 1)), "#a88c60", 3),
-                 rectLine(card.inset(16), "#8a6a3a", 2, 6)};
+    const Rect left{card.x, card.y, card.width / 2, card.height},
+        right{card.centre().x, card.y, card.width / 2, card.height};
+    Node drawing{
+        restingShadow(middle + Point{20, 176}, {420, 26}, .9),
+        // The silk-covered boards, a little larger than the card leaves pasted in them.
+        rect(card.inset(-16), silk, 12),
+        rect(card.inset(-16), tone(silk, .25), 12)
+            .filtered(grain({.frequency = {.4, .02}, .strength = .3, .octaves = 2}))
+            .opacity(.5),
+        line(segment(card.point(0, 0) + Point{-14, -14}, card.point(1, 0) + Point{14, -14}), tone(silk, .5),
+             2),
+        rect({card.x - 16, card.bottom() + 8, card.width + 32, 10}, tone(silk, -.5), 4),
+        // The two leaves, each sinking into shade towards the fold as the card stands a little open.
+        rect(left, linear({{0, tone(board, .06)}, {.8, board}, {1, tone(board, -.3)}}, rightwards), 6),
+        rect(right,
+             linear({{0, tone(board, -.38)}, {.25, tone(board, -.1)}, {1, tone(board, -.04)}}, rightwards),
+             6),
+        rect(card, tone(board, -.1), 6)
+            .filtered(grain({.frequency = {.09, .09}, .strength = .12, .octaves = 2}))
+            .opacity(.4),
+        line(segment(card.point(.5, 0), card.point(.5, 1)), tone(board, -.55), 2.5),
+        rectLine(card.inset(18), "#8a5a2a", 2, 6), rectLine(card.inset(26), "#8a5a2a", 1, 4).opacity(.6)};
     // The cabinet's combination, left to right.
     for (int slot = 0; slot < 4; ++slot)
         drawing += vessel(apothecaryCode[slot], card.point(.14 + slot * .24, .68));
@@ -77,6 +97,13 @@ Symbol cardView() {
                                     card.point(.14 + slot * .24, .86) + Point{(mark - slot / 2.0) * 14, 0}),
                             ink, 3)
                            .opacity(.7);
+    // The silk cord that binds it, wrapped over the boards at the fold and knotted under the foot.
+    const Point knot = card.point(.5, 1) + Point{0, 14};
+    drawing +=
+        Node{line(segment(card.point(.5, 0) + Point{0, -18}, card.point(.5, 0) + Point{0, 10}), "#8a2a20", 6),
+             line(Path(knot).curveTo(knot + Point{-30, 12}, knot + Point{-54, 30}), "#8a2a20", 5),
+             line(Path(knot).curveTo(knot + Point{24, 14}, knot + Point{36, 36}), "#8a2a20", 5),
+             dot(knot, 9, tube("#a83a28", downwards))};
     clip.add(view.sprite(drawing));
     return clip;
 }

@@ -1,5 +1,6 @@
-// The mosaic casket on the bench: its lid of fourteen glazed tiles is the puzzle; once set, the catch
+// The mosaic casket on the vault's shelf: its lid of fourteen glazed tiles is the puzzle; once set, the catch
 // lifts and the lid swings back, and a dew vial and a twist of silver dust lie inside.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
 #include <algorithm>
@@ -11,20 +12,54 @@ constexpr int shut = 1, open = 10;
 constexpr Rect box{middle.x - 300, middle.y - 60, 600, 240};
 constexpr Rect top{middle.x - 300, middle.y - 200, 600, 140};
 
+constexpr Colour walnut = "#5a3420", mount = "#d09a48";
+
 Node body() {
-    return Node{restingShadow(middle + Point{20, 190}, {340, 40}), rect(box, "#6a4022", 8),
-                rectLine(box.inset(10), "#c8a050", 3, 6)};
+    Random random("mosaic casket body");
+    Node front{restingShadow(middle + Point{30, 196}, {350, 40}),
+               // Squat turned feet under the corners.
+               oval({box.x + 40, box.bottom() + 8}, {30, 14}, tube(tone(walnut, -.2))),
+               oval({box.right() - 40, box.bottom() + 8}, {30, 14}, tube(tone(walnut, -.2))),
+               rect(box, linear({{0, tone(walnut, .15)}, {1, tone(walnut, -.3)}}), 8)};
+    front += figure(random, box.inset(6), 16).clipped(Path(box));
+    // A raised panel on the front, a moulded lip under the lid and a plinth at the foot.
+    front += panel(box.inset(34), walnut, 4);
+    front += rect({box.x - 8, box.y, box.width + 16, 16},
+                  linear({{0, tone(walnut, .45)}, {1, tone(walnut, -.3)}}), 4);
+    front += rect({box.x - 10, box.bottom() - 22, box.width + 20, 22},
+                  linear({{0, tone(walnut, .3)}, {1, tone(walnut, -.5)}}), 4);
+    front += line(segment({box.right() - 2, box.y + 16}, {box.right() - 2, box.bottom() - 22}),
+                  tone(walnut, -.6), 4);
+    front += scuffs(random, box.inset(10), {.count = 24, .length = 20});
+    // Brass mounts on the front corners.
+    for (const double x : {box.x, box.right() - 46})
+        front += rect({x, box.y + 16, 46, box.height - 38}, metal(mount, downwards), 3)
+                     .filtered(relief({.softness = .8, .depth = 1.4, .shine = .8}));
+    front +=
+        Node{dot({middle.x, box.y + 110}, 26, metal(mount)), keyhole().scaled(1.4).at(middle.x, box.y + 110)};
+    return front;
+}
+
+/// A glazed tile: its colour pooled dark at the edges and bright where the glaze is thick, with a shine.
+Node tile(Rect area, Colour glaze) {
+    return Node{
+        rect(area.inset(-2), "#2a1a10", 7),
+        rect(area, radial({{0, tone(glaze, .25)}, {.7, glaze}, {1, tone(glaze, -.45)}}, {{.35, .3}, .8}), 6),
+        oval(area.point(.32, .28), {area.width * .22, area.height * .12}, "#ffffff").opacity(.35),
+        line(segment(area.point(.1, .96), area.point(.9, .96)), tone(glaze, -.6), 2).opacity(.6)};
 }
 
 /// Fourteen glazed tiles, seven in each of two rows, on the lid's top; its underside is bare oak.
 Node lidFace(bool underside) {
-    Node lid{rect({0, 0, 600, 140}, underside ? "#3a2412" : "#4a2a14", 8)};
+    Node lid{rect({0, 0, 600, 140}, underside ? tone(walnut, -.35) : walnut, 8)};
     if (underside)
-        return Node{lid, rectLine({14, 14, 572, 112}, "#5a3a1e", 4, 6)};
-    const Colour glazes[] = {"#2a6a8a", "#c89a3a", "#8a3a2a", "#3a7a5a"};
+        return Node{lid, panel({16, 14, 568, 112}, tone(walnut, -.25), 3)};
+    lid += rect({0, 0, 600, 140}, linear({{0, tone(walnut, .4)}, {.12, walnut}, {1, tone(walnut, -.3)}}), 8);
+    const Colour glazes[] = {"#2a7a9a", "#d8a03a", "#a8402a", "#3a8a5a"};
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 7; ++column)
-            lid += rect({12 + column * 83.0, 10 + row * 62.0, 78, 56}, glazes[(row * 3 + column) % 4], 6);
+            lid += tile({16 + column * 82.0, 12 + row * 60.0, 76, 54}, glazes[(row * 3 + column) % 4]);
+    lid += line(segment({4, 2}, {596, 2}), tone(walnut, .6), 2).opacity(.7);
     return lid;
 }
 
@@ -35,11 +70,14 @@ Node lid(double share) {
 }
 
 Node inside() {
-    return Node{rect(top, "#2a160a", 6), rect(top.inset(12), "#1a0c04", 4)};
+    // Lined with faded blue velvet, deep in the box's own shadow.
+    return Node{rect(top, tone(walnut, -.2), 6),
+                rect(top.inset(12), radial({{0, "#2a3a6a"}, {1, "#0e1224"}}), 4)};
 }
 
 Node catchPlate(double share) {
-    return rect({middle.x - 30, box.y - 24 - share * 40, 60, 44}, "#d8b060", 6);
+    return rect({middle.x - 30, box.y - 24 - share * 40, 60, 44}, metal(mount, downwards), 6)
+        .filtered(relief({.softness = .8, .depth = 1.4, .shine = .8}));
 }
 
 Point vialAt() {
@@ -59,10 +97,11 @@ Node dust() {
 }
 
 Symbol casketView() {
-    const View view{benchLight()};
+    const rooms::Setting room = rooms::vaultShelf();
+    const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);
-    clip.add(benchBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(body()));
     clip.add(view.sprite(inside())).from(shut + 1);
     clip.add(view.sprite(Node{vial(), dust()})).frames(shut + 1, open - 1);

@@ -1,6 +1,8 @@
-// The storekeeper's list on the storeroom's board: a tap slips its string, the paper unrolls downwards, and
-// under the stock's scribbled lines four fruits are drawn in a row, each ticked: the spice cabinet's code.
+// The storekeeper's list on the store room's barrel head: a tap slips its string, the paper unrolls
+// downwards, and under the stock's scribbled lines four fruits are drawn in a row, each ticked: the spice
+// cabinet's code.
 #include "art/level4/answers.h"
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 #include "art/level4/store/store.h"
@@ -9,7 +11,7 @@ namespace level4::art::item_views::staging_a {
 namespace {
 
 constexpr int rolled = 1, unrolling = 4, flat = 12;
-constexpr double scale = 5, width = 420, top = middle.y - 250, bottom = middle.y + 260;
+constexpr double scale = 5, width = 420, top = middle.y - 190, bottom = middle.y + 292;
 constexpr Colour paper = "#e6dabc", ink = "#3a2c22";
 
 /// The paper from its top edge down to `reach`, with what is written on it showing as far as it is unrolled.
@@ -33,10 +35,22 @@ Node sheet(double reach) {
         writing += line(Path("M-16 4 L-4 16 L20 -14"), ink, 4).at(at + Point{0, 70});
     }
     writing += line(segment({middle.x - 190, top + 236}, {middle.x + 190, top + 236}), ink, 1.6);
-    return Node{restingShadow({middle.x + 14, (top + reach) / 2 + 10}, {width * .55, (reach - top) * .5}, .5),
-                rect(area, linear({{0, paper}, {.9, tone(paper, -.08)}, {1, tone(paper, -.25)}}), 4),
-                writing.clipped(Path(area)),
-                rect({area.x, area.y, 18, area.height}, tone(paper, -.12)).opacity(.5)};
+    return Node{
+        restingShadow({middle.x + 14, (top + reach) / 2 + 10}, {width * .55, (reach - top) * .5}, .5),
+        rect(area, linear({{0, paper}, {.9, tone(paper, -.08)}, {1, tone(paper, -.25)}}), 4),
+        // The rag paper's fibres, and the creases where it lay rolled.
+        rect(area, tone(paper, -.12), 4)
+            .filtered(grain({.frequency = {.12, .04}, .strength = .14, .octaves = 2}))
+            .opacity(.45),
+        [&] {
+            Node creases;
+            for (double y = top + 62; y < reach - 10; y += 62)
+                creases += Node{
+                    line(segment({area.x, y}, {area.right(), y}), tone(paper, -.3), 1.4).opacity(.35),
+                    line(segment({area.x, y + 2}, {area.right(), y + 2}), tone(paper, .3), 1).opacity(.4)};
+            return creases;
+        }(),
+        writing.clipped(Path(area)), rect({area.x, area.y, 18, area.height}, tone(paper, -.12)).opacity(.5)};
 }
 
 Node roll(double y) {
@@ -52,10 +66,11 @@ Node curl(double y) {
 }
 
 Symbol listView() {
-    const View view{storeLight()};
+    const rooms::Setting room = rooms::storeBarrel();
+    const View& view = room.view;
     Symbol clip(flat);
     clip.label("a1", rolled).label("a2", flat);
-    clip.add(storeBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(roll(top + 75))).frames(rolled, unrolling - 1);
     addMovement(clip, view, unrolling - 1, flat, [](double share) {
         const double reach = top + 75 + share * (bottom - top - 75);

@@ -1,6 +1,7 @@
 // The rod bag on the hall's table: the knife cuts its lacing and the bundle of bamboo sections slides out in
 // jerks; the twine round them is cut and they are pushed home into one rod; then the line is threaded through
 // its rings, the reel clipped on its seat and the hook tied to the end.
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 
@@ -16,41 +17,49 @@ constexpr int laced = 1, unlaced = 5, firstClack = 6, lastClack = 41, bound = 50
               bare = 90, threaded = 106, reelless = 110, clipped = 116, hookless = 120, tied = 136,
               whole = 137;
 constexpr double bagScale = 5.2, sectionLength = 290;
-constexpr Point bagAt = middle + Point{-170, -170};
+constexpr Point bagAt = middle + Point{-170, 20};
 constexpr Point bagMouth = bagAt + Point{250, 0};
-constexpr double rodY = middle.y + 130, rodLeft = middle.x - 420;
-constexpr Point bundleRests = middle + Point{150, -30};
+constexpr double rodY = middle.y + 175, rodLeft = middle.x - 420;
+constexpr Point bundleRests = middle + Point{150, 80};
 constexpr Colour twine = "#c8a050";
 
 /// A bamboo section lying along x from `from`, `length` long, `width` thick, thinner towards its end.
 Node section(Point from, double length, double width) {
-    Node cane{line(segment(from, from + Point{length, 0}), tone(items::bamboo, -.5), width + 3),
-              line(segment(from, from + Point{length, 0}), tube(items::bamboo, downwards), width),
-              line(segment(from + Point{4, -width * .25}, from + Point{length - 4, -width * .25}),
-                   tone(items::bamboo, .5), width * .2)
-                  .opacity(.7)};
+    const Rect cane{from.x, from.y - width / 2, length, width};
+    Node drawn{rect(cane.inset(-1.5), tone(items::bamboo, -.6), width / 2),
+               rect(cane, tube(items::bamboo, downwards), width / 2),
+               line(segment(from + Point{6, -width * .22}, from + Point{length - 6, -width * .22}),
+                    tone(items::bamboo, .55), width * .14)
+                   .opacity(.6)};
+    // The swollen nodes along the cane, each a dark ring with a lit lip.
     for (double x = 50; x < length - 10; x += 70)
-        cane += line(segment(from + Point{x, -width / 2}, from + Point{x, width / 2}),
-                     tone(items::bamboo, -.45), 3);
-    return cane;
+        drawn += Node{rect({from.x + x - 3, from.y - width / 2 - 1.5, 6, width + 3},
+                           tube(tone(items::bamboo, -.35), downwards), 3),
+                      line(segment(from + Point{x + 3, -width / 2 + 2}, from + Point{x + 3, width / 2 - 2}),
+                           tone(items::bamboo, .4), 1.2)
+                          .opacity(.6)};
+    // A brass ferrule at the socket end, where the next section is pushed home.
+    drawn += rect({from.x + length - 22, from.y - width / 2 - 2, 22, width + 4},
+                  tube(tone("#d89a40", .05), downwards), 3);
+    return drawn;
 }
 
 Node bundle(Point at, bool withTwine) {
-    Node canes{section(at + Point{0, -20}, sectionLength, 20), section(at + Point{0, 20}, sectionLength, 18),
-               section(at, sectionLength, 22)};
+    Node canes{section(at + Point{0, -28}, sectionLength, 28), section(at + Point{0, 28}, sectionLength, 26),
+               section(at, sectionLength, 31)};
     if (withTwine)
         for (double x : {60.0, 230.0})
             for (int turn = 0; turn < 4; ++turn)
-                canes += line(segment(at + Point{x + turn * 5, -34}, at + Point{x + turn * 5 + 6, 34}), twine,
+                canes += line(segment(at + Point{x + turn * 5, -46}, at + Point{x + turn * 5 + 6, 46}), twine,
                               2.4);
     return canes;
 }
 
 /// The three sections laid end to end along the rod's line, each `gap` short of its neighbour's socket.
 Node rod(double gap) {
-    return Node{section({rodLeft, rodY}, sectionLength, 24),
-                section({rodLeft + sectionLength - 20 + gap, rodY}, sectionLength, 18),
-                section({rodLeft + 2 * (sectionLength - 20) + 2 * gap, rodY}, sectionLength, 12)};
+    return Node{section({rodLeft, rodY}, sectionLength, 32),
+                section({rodLeft + sectionLength - 20 + gap, rodY}, sectionLength, 24),
+                section({rodLeft + 2 * (sectionLength - 20) + 2 * gap, rodY}, sectionLength, 16)};
 }
 
 constexpr double seatX = rodLeft + 100;
@@ -59,13 +68,13 @@ constexpr double tipX = rodLeft + 3 * sectionLength - 40;
 Node rings() {
     Node guides;
     for (double x = seatX + 120; x < tipX; x += 150)
-        guides += ovalLine({x, rodY - 18}, {6, 8}, metal("#8a8a90"), 2.4);
+        guides += ovalLine({x, rodY - 24}, {7, 9}, metal("#8a8a90"), 3);
     return guides;
 }
 
 Node fishingLine(double share) {
     const double end = seatX + (tipX - seatX) * share;
-    return line(segment({seatX, rodY - 14}, {end, rodY - 18}), "#eef2f4", 1.6);
+    return line(segment({seatX, rodY - 18}, {end, rodY - 24}), "#eef2f4", 1.8);
 }
 
 Node reel(Point at) {
@@ -73,7 +82,7 @@ Node reel(Point at) {
 }
 
 Node hook(Point at) {
-    return Node{line(segment({tipX, rodY - 18}, at), "#eef2f4", 1.4),
+    return Node{line(segment({tipX, rodY - 24}, at), "#eef2f4", 1.6),
                 line(Path("M0 0 V26 C0 36 14 36 14 26 L10 22"), metal("#a0a4aa"), 3).at(at)};
 }
 
@@ -108,7 +117,8 @@ Point bundleAt(int frame) {
 }
 
 Symbol rodView() {
-    const View view{hallLight()};
+    const rooms::Setting room = rooms::hallTable();
+    const View& view = room.view;
     Symbol clip(whole);
     clip.label("a1", laced)
         .label("a2", bound)
@@ -116,7 +126,7 @@ Symbol rodView() {
         .label("a4", reelless)
         .label("a5", hookless)
         .label("a6", whole);
-    clip.add(hallBehind(view));
+    clip.add(room.behind);
     clip.add(view.sprite(bag(false))).frames(laced, unlaced - 1);
     for (int frame = unlaced; frame < bound; ++frame) {
         // The bundle slides out under the bag's mouth and past it.
@@ -135,11 +145,11 @@ Symbol rodView() {
     addMovement(clip, view, cut - 1, home + 1, [](double share) {
         const double spread = std::min(1.0, share * 1.6), push = std::max(0.0, share * 1.6 - .6) / 1.0;
         Node canes;
-        const double offsets[] = {-20, 20, 0};
+        const double offsets[] = {-28, 28, 0};
         for (int index = 0; index < 3; ++index) {
             const Point from = bundleRests + Point{0, offsets[index]};
             const Point to{rodLeft + index * (sectionLength - 20) + index * 40 * (1 - push), rodY};
-            const double width = index == 0 ? 24 : index == 1 ? 18 : 12;
+            const double width = index == 0 ? 32 : index == 1 ? 24 : 16;
             canes += section(from + (to - from) * spread, sectionLength, width);
         }
         return Node{bag(true), canes};
@@ -163,7 +173,7 @@ Symbol rodView() {
     level_kit::addLockedSpot(clip, bound, {bundleRests.x, bundleRests.y - 90, sectionLength, 180},
                              bundleRests + Point{60, 0});
     level_kit::addLockedSpot(clip, bare, {seatX - 60, rodY - 90, tipX - seatX + 120, 180},
-                             {seatX + 120, rodY - 18});
+                             {seatX + 120, rodY - 24});
     level_kit::addLockedSpot(clip, reelless, {seatX - 90, rodY - 60, 180, 180}, reelSeat);
     level_kit::addLockedSpot(clip, hookless, {tipX - 90, rodY - 60, 180, 180}, {tipX, rodY});
     return clip;

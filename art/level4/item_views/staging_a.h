@@ -1,5 +1,4 @@
-// What the tackle, store and box close-ups share: the blurred room behind the item, its light, and the way
-// their parts move.
+// What the tackle, store and box close-ups share: the way their parts move and rest.
 #pragma once
 
 #include "art/level4/items/items.h"
@@ -14,16 +13,6 @@ using level_kit::View;
 
 inline constexpr Rect window = level_kit::closeUpWindow;
 inline constexpr Point middle = window.centre();
-
-/// The hall's long table by the window, out of focus: dark oak, nets on the wall, grey river light.
-Picture hallBehind(const View& view);
-/// Cool daylight from the window on the upper left, lamp-warm in the room's depth.
-Node hallLight();
-
-/// The storeroom's shelves, out of focus: crates and jars in amber lamplight.
-Picture storeBehind(const View& view);
-/// The hanging lamp's warm light from the upper left.
-Node storeLight();
 
 /// One lit drawing for each frame strictly between two others, at the eased share of the way.
 void addMovement(Symbol& clip, const View& view, int before, int after,

@@ -1,8 +1,9 @@
-// The round star box on the storeroom's board. Its lid has three shaped hollows; once the three enamel tokens
-// lie in them they sink flush and the inlaid star lights. Then five tiles sit at the star's points, joined by
-// the engraved lines along which they swap; set right, the lid swings open on its side like a book's cover
-// and a blue gem lies on velvet inside.
+// The round star box on the store room's barrel head. Its lid has three shaped hollows; once the three enamel
+// tokens lie in them they sink flush and the inlaid star lights. Then five tiles sit at the star's points,
+// joined by the engraved lines along which they swap; set right, the lid swings open on its side like a
+// book's cover and a blue gem lies on velvet inside.
 #include "art/level4/answers.h"
+#include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 
@@ -10,7 +11,6 @@ namespace level4::art::item_views::staging_a {
 namespace {
 
 constexpr int filling = 1, ring = 4, opened = 16;
-constexpr double scale = 5.6;
 constexpr Point place = middle + Point{0, 40};
 constexpr Point lidCentre = place + Point{0, -30};
 constexpr Radii lid{250, 130};
@@ -66,9 +66,26 @@ Node starLines(double light) {
 }
 
 Node lidTop(double light) {
-    return Node{oval(lidCentre + Point{0, 26}, {lid.x, lid.y}, tone(walnut, -.4)),
-                oval(lidCentre, lid, radial({{0, tone(walnut, .3)}, {1, tone(walnut, -.15)}})),
-                ovalLine(lidCentre, lid, tone(walnut, .45), 3), starLines(light)};
+    Node grain;
+    // The turned lid's growth rings, a little off centre, and the lathe's beads round its rim.
+    for (double share = .18; share < .9; share += .085)
+        grain += ovalLine(lidCentre + Point{18 * share, 6 * share}, {lid.x * share, lid.y * share},
+                          tone(walnut, share > .5 ? -.35 : -.25), 1.4)
+                     .opacity(.3);
+    return Node{
+        oval(lidCentre + Point{0, 26}, {lid.x, lid.y}, tone(walnut, -.4)),
+        rect({lidCentre.x - lid.x, lidCentre.y, lid.x * 2, 26}, tone(walnut, -.4)),
+        oval(lidCentre, lid, radial({{0, tone(walnut, .3)}, {1, tone(walnut, -.15)}}, {{.42, .4}, .6})),
+        grain, ovalLine(lidCentre, {lid.x - 16, lid.y - 9}, tone(walnut, -.45), 2.5),
+        ovalLine(lidCentre + Point{0, 1.5}, {lid.x - 19, lid.y - 11}, tone(walnut, .4), 1.2).opacity(.6),
+        ovalLine(lidCentre, lid, tone(walnut, .45), 3),
+        // The lamp-bright arc along the rim's far side.
+        line(Path(lidCentre + Point{-lid.x * .7, -lid.y * .7})
+                 .curveTo(lidCentre + Point{-lid.x * .2, -lid.y * 1.02},
+                          lidCentre + Point{lid.x * .5, -lid.y * .86}),
+             tone(walnut, .7), 3)
+            .opacity(.5),
+        starLines(light)};
 }
 
 /// The face of a tile: flame, drop, cloud, mountain and the alchemist's bird, cut in pale inlay.
@@ -99,6 +116,40 @@ Symbol tile() {
     return faces;
 }
 
+/// The turned drum under the lid: its side curving round below, a brass band, and the lid's lip over it.
+Node drum() {
+    constexpr double depth = 140, k = .5523;
+    const auto lower = [&](double y, double inset) {
+        const double a = lid.x - inset, b = lid.y - inset * .5, x = lidCentre.x;
+        return Path(Point{x - a, y})
+            .curveTo({x - a, y + b * k}, {x - a * k, y + b}, {x, y + b})
+            .curveTo({x + a * k, y + b}, {x + a, y + b * k}, {x + a, y});
+    };
+    const Path body = Path(Point{lidCentre.x - lid.x, lidCentre.y})
+                          .lineTo({lidCentre.x - lid.x, lidCentre.y + depth})
+                          .curveTo({lidCentre.x - lid.x, lidCentre.y + depth + lid.y * k},
+                                   {lidCentre.x - lid.x * k, lidCentre.y + depth + lid.y},
+                                   {lidCentre.x, lidCentre.y + depth + lid.y})
+                          .curveTo({lidCentre.x + lid.x * k, lidCentre.y + depth + lid.y},
+                                   {lidCentre.x + lid.x, lidCentre.y + depth + lid.y * k},
+                                   {lidCentre.x + lid.x, lidCentre.y + depth})
+                          .lineTo({lidCentre.x + lid.x, lidCentre.y})
+                          .close();
+    Random random("star box drum");
+    Node grain;
+    for (int streak = 0; streak < 14; ++streak)
+        grain += line(lower(lidCentre.y + random.between(30, depth + 10), random.between(0, 6)),
+                      tone(walnut, -.4), random.between(.8, 2))
+                     .opacity(.3);
+    return Node{restingShadow(lidCentre + Point{24, depth + lid.y - 10}, {lid.x * 1.05, 44}),
+                fill(body, tube(walnut, rightwards)), grain.clipped(body),
+                // A brass band let into the side, and the foot's bead.
+                line(lower(lidCentre.y + depth * .55, 0), metal(tone("#d89a40", .05)), 12),
+                line(lower(lidCentre.y + depth * .55 - 6, 0), tone("#f0c070", .2), 2).opacity(.6),
+                line(lower(lidCentre.y + depth - 6, 0), tone(walnut, .35), 3).opacity(.6),
+                line(body, tone(walnut, -.6), 2)};
+}
+
 /// The box's dark inside under the lid, and the velvet cushion in it.
 Node bed() {
     return Node{
@@ -114,17 +165,22 @@ Node gem() {
 Node swingingLid(double share) {
     const double across = cosine(share * 160);
     const Point hinge = lidCentre - Point{lid.x, 0};
-    const Node top = across > 0 ? lidTop(1) : oval(lidCentre, lid, tone("#3a2414", 0));
+    // Past upright the lid shows its underside: a turned rim round a velvet lining.
+    const Node top = across > 0 ? lidTop(1)
+                                : Node{oval(lidCentre, lid, tone(walnut, -.3)),
+                                       oval(lidCentre, {lid.x - 22, lid.y - 14},
+                                            radial({{0, tone(velvet, .15)}, {1, tone(velvet, -.45)}})),
+                                       ovalLine(lidCentre, {lid.x - 22, lid.y - 14}, tone(walnut, .3), 2)};
     return top.scaled(across, 1).at(hinge.x * (1 - across), 0);
 }
 
 Symbol starBoxView() {
-    const View view{storeLight()};
+    const rooms::Setting room = rooms::storeBarrel();
+    const View& view = room.view;
     Symbol clip(opened);
     clip.label("a1", filling).label("a2", ring).label("a3", opened);
-    clip.add(storeBehind(view));
-    clip.add(view.sprite(
-        Node{restingShadow(place + Point{10, 120}, {280, 50}), items::starBox().scaled(scale).at(place)}));
+    clip.add(room.behind);
+    clip.add(view.sprite(drum()));
     clip.add(view.sprite(Node{lidTop(0)})).frame(filling);
     for (const Hollow& place : hollows) {
         clip.add(view.sprite(hollow(place))).frame(filling);
