@@ -189,19 +189,30 @@ Node casket() {
 }
 
 Node strongbox(double hatch, double door, bool withCasket) {
-    // In the wall, face-on: an iron frame, an iron door behind the hatch, which hangs on two hinges forged
-    // as chain links along its foot and swings down towards the eye.
+    // In the wall, face-on: dressed jamb stones round an iron frame, the door behind the hatch, which hangs
+    // on two hinges forged as chain links along its foot and swings down towards the eye.
     const Rect a = strongboxArea;
     const Rect face = a.inset(12);
-    // Set into the granite: a dressed lintel over it and a sill stone under it, wet along their edges.
-    const Rect lintel{a.x - 22, a.y - 30, a.width + 44, 24}, sill{a.x - 26, a.bottom() + 4, a.width + 52, 20};
-    Node drawn{rect(lintel, linear({{0, "#4a4c56"}, {1, "#2a2c34"}})),
-               rect(sill, linear({{0, "#5a5c66"}, {1, "#24262e"}})),
-               line(segment(sill.point(0, 0), sill.point(1, 0)), "#c0c8d8", 1.5).opacity(.5),
-               line(segment(lintel.point(0, 1), lintel.point(1, 1)), black, 3).opacity(.6),
-               rect(a.inset(-6), "#08090c"),
-               rect(a, metal("#3c3e44", downwards)),
-               rectLine(a.inset(2), "#1a1a1e", 3)};
+    Node drawn;
+    // The surround: a lintel, two jambs and a sill, paler than the wall, their arrises lit from the left.
+    const Rect stones[] = {{a.x - 26, a.y - 30, a.width + 52, 26},
+                           {a.x - 26, a.y - 4, 22, a.height + 8},
+                           {a.right() + 4, a.y - 4, 22, a.height + 8},
+                           {a.x - 30, a.bottom() + 4, a.width + 60, 20}};
+    for (const Rect& stone : stones)
+        drawn +=
+            Node{rect(stone, linear({{0, "#5a5c66"}, {.6, "#3a3c46"}, {1, "#1e2028"}}, {.4, 1}), 2),
+                 line(polyline({stone.point(0, 1), stone.point(0, 0), stone.point(1, 0)}), "#a8a8b0", 1.2)
+                     .opacity(.6),
+                 line(polyline({stone.point(1, 0), stone.point(1, 1), stone.point(0, 1)}), "#060709", 1.6)};
+    drawn += line(segment(stones[3].point(0, 0), stones[3].point(1, 0)), seepShine, 1.5).opacity(.5);
+    drawn +=
+        Node{rect(a.inset(-4), "#060709"), rect(a, metal("#3c3e44", downwards)),
+             rect(a, linear({{0, white, .14}, {.35, white, 0}, {.7, black, 0}, {1, black, .45}}, rightwards)),
+             rectLine(a.inset(2), "#1a1a1e", 3)};
+    for (double x = a.x + 8; x < a.right(); x += 16)
+        for (double y : {a.y + 6, a.bottom() - 6})
+            drawn += dot({x, y}, 2, metal("#a0a4ac", {.7, .7}));
     // Behind the door: the box's dark inside.
     drawn += rect(face, "#0a0a0c");
     if (withCasket)
@@ -216,7 +227,9 @@ Node strongbox(double hatch, double door, bool withCasket) {
     // The four star windows, dimly seen at room scale once the hatch is down.
     if (hatch > .5 && door == 0)
         for (int i = 0; i < 4; ++i)
-            drawn += rect({face.x + 12 + i * 30, face.y + 40, 20, 16}, "#101018");
+            drawn += Node{rect({face.x + 9 + i * 30, face.y + 34, 22, 20}, "#141c4a", 2),
+                          rectLine({face.x + 9 + i * 30, face.y + 34, 22, 20}, "#a08040", 1.5, 2),
+                          dot({face.x + 20 + i * 30, face.y + 66}, 6, metal("#8a8e96", {.7, .7}))};
     // The hatch, hinged at its foot, folds down towards the eye.
     const double tilt = cosine(hatch * 170);
     const double h = face.height * tilt;
@@ -224,20 +237,28 @@ Node strongbox(double hatch, double door, bool withCasket) {
     const Rect leaf = h > 0 ? Rect{face.x - 4, face.bottom() - h, face.width + 8, h}
                             : Rect{face.x - 8, face.bottom(), face.width + 16, -h * .3};
     drawn += Node{
-        rect(leaf, linear({{0, h > 0 ? "#8a8e96" : "#2a2c30"}, {1, h > 0 ? "#4a4e56" : "#1a1a1e"}})),
+        rect(leaf, linear({{0, h > 0 ? "#7a7e86" : "#2a2c30"}, {1, h > 0 ? "#44484e" : "#1a1a1e"}})),
         rect(leaf, linear({{0, white, .18}, {.4, white, 0}, {.7, black, 0}, {1, black, .4}}, rightwards)),
         rectLine(leaf, "#16161a", 2.5)};
     if (h > 20) {
-        // Rivets round its edge and a drop ring to pull it down by.
-        for (double x = leaf.x + 10; x < leaf.right() - 4; x += 20)
-            for (double y : {leaf.y + 8, leaf.bottom() - 8})
-                drawn += dot({x, y}, 2.6, metal("#b0b4bc", {.7, .7}));
-        const Point pull = leaf.point(.5, .2);
-        drawn += Node{dot(pull, 5, "#2a2c30"),
-                      ovalLine(pull + Point{0, 12}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3)};
+        // Two iron straps across it, riveted, and a drop ring to pull it down by.
+        for (double share : {.24, .76}) {
+            const Rect strap{leaf.x, leaf.y + leaf.height * share - 6, leaf.width, 12};
+            drawn += Node{rect(strap, linear({{0, "#8a8e96"}, {1, "#34363c"}})),
+                          line(segment(strap.point(0, 0), strap.point(1, 0)), "#c8ccd4", 1).opacity(.6),
+                          line(segment(strap.point(0, 1), strap.point(1, 1)), "#0a0a0c", 1.5)};
+            for (double x = strap.x + 10; x < strap.right() - 4; x += 22)
+                drawn += dot({x, strap.y + 6}, 2.6, metal("#b0b4bc", {.7, .7}));
+        }
+        const Point pull = leaf.point(.5, .5);
+        drawn += Node{dot(pull, 7, metal("#4a4c52", {.7, .7})),
+                      ovalLine(pull + Point{0, 13}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3.5)};
+        // Rust weeps from the rivets.
+        drawn += rect({leaf.x + 20, leaf.y + leaf.height * .3, 6, leaf.height * .4},
+                      linear({{0, "#7a4a2a", .5}, {1, "#7a4a2a", 0}}));
     }
-    drawn += chainLinks({{face.x + 14, face.bottom()}, {face.x + 48, face.bottom()}}, 12, "#8a8e96", false);
-    drawn += chainLinks({{face.right() - 48, face.bottom()}, {face.right() - 14, face.bottom()}}, 12,
+    drawn += chainLinks({{face.x + 10, face.bottom()}, {face.x + 52, face.bottom()}}, 16, "#8a8e96", false);
+    drawn += chainLinks({{face.right() - 52, face.bottom()}, {face.right() - 10, face.bottom()}}, 16,
                         "#8a8e96", false);
     return drawn.filtered(castShadow({.offset = {10, 5}, .softness = 5, .strength = .55}));
 }

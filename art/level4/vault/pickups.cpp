@@ -12,9 +12,9 @@ Rect touchOf(Point middle, double w, double h, const Shot& shot) {
 }
 
 Symbol jarCloseUp() {
-    const Shot shot{jarFoot + Point{0, -50}, 4.2};
+    const Shot shot{jarFoot + Point{0, -46}, 5.2};
     return pickUpCloseUp(
-        26, shot, {},
+        26, shot, groundAbout(jarFoot, 26),
         {{"obj34",
           {enlarged(sealedJar().at(jarFoot), shot), touchOf(jarFoot + Point{0, -40}, 360, 380, shot)}}});
 }
@@ -30,8 +30,8 @@ Symbol eggCloseUp() {
 }
 
 Symbol hamperCloseUp() {
-    const Shot shot{hamperFoot + Point{0, -96}, 3.2};
-    const Node basket = hamper(false, false).at(hamperFoot);
+    const Shot shot{hamperFoot + Point{0, -90}, 3.3};
+    const Node basket{groundAbout(hamperFoot, 30), hamper(false, false).at(hamperFoot)};
     return pickUpCloseUp(28, shot, basket,
                          {{"obj37",
                            {enlarged(knotRoot().scaled(.9).at(hamperFoot + Point{30, -98}), shot),

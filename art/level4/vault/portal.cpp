@@ -24,23 +24,12 @@ std::vector<Point> circle(Point middle, double radius, double from, double to, i
 
 Node plinth() {
     const Rect p = plinthArea;
-    // A wide step, the block over it with the chain frieze, and two cheek stones that hold the ring's foot.
+    // A wide step, the block over it with the chain frieze, and the ring standing in it.
     const Rect step{p.x - 40, p.y + 40, p.width + 80, p.height - 40};
     const Rect body{p.x, p.y + 8, p.width, 36};
     const Path top = polygon({p.point(.02, 0), p.point(.98, 0), p.point(1, .14), p.point(0, .14)});
     const Path stepTop = polygon({step.point(.02, 0) + Point{0, -6}, step.point(.98, 0) + Point{0, -6},
                                   step.point(1, 0), step.point(0, 0)});
-    Node cheeks;
-    for (double side : {-1.0, 1.0}) {
-        const double x = ringMiddle.x + side * (ringInner + 30);
-        const Path cheek = polygon({{x - 34, p.y + 2},
-                                    {x + 34, p.y + 2},
-                                    {x + 28 - side * 10, p.y - 44},
-                                    {x - 28 - side * 10, p.y - 44}});
-        cheeks += fill(cheek, linear({{0, tone(ringStone, .35)}, {.5, ringStone}, {1, tone(ringStone, -.55)}},
-                                     rightwards));
-        cheeks += line(cheek, "#0a0a0e", 2);
-    }
     return Node{
         fill(Path(step),
              linear({{0, tone(ringStone, .1)}, {.6, tone(ringStone, -.15)}, {1, tone(ringStone, -.7)}},
@@ -54,8 +43,7 @@ Node plinth() {
         rect({body.x + 10, body.y + 6, body.width - 20, 24}, black, 2).opacity(.35),
         chainLinks({{body.x + 18, body.y + 18}, {body.right() - 18, body.y + 18}}, 22, tone(ringStone, .2),
                    true),
-        line(segment(body.point(0, 1), body.point(1, 1)), black, 3).opacity(.7),
-        cheeks}
+        line(segment(body.point(0, 1), body.point(1, 1)), black, 3).opacity(.7)}
         .filtered(grain({.frequency = {.8}, .strength = .25, .octaves = 2}))
         .filtered(castShadow({.offset = {26, 8}, .softness = 10, .strength = .7}));
 }

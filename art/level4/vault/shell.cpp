@@ -46,7 +46,7 @@ Path vaultSurface() {
 Node rib(double x, Random& random) {
     std::vector<Point> left, right;
     for (double y = ceilingY; y >= -260; y -= 10) {
-        const double half = 6 * (vaultX(x + 1, y) - vaultX(x, y));
+        const double half = 10 * (vaultX(x + 1, y) - vaultX(x, y));
         left.push_back({vaultX(x, y) - half, y});
         right.push_back({vaultX(x, y) + half, y});
     }
@@ -56,7 +56,7 @@ Node rib(double x, Random& random) {
     Node joints;
     for (double y = ceilingY - random.between(20, 30); y > -260; y -= random.between(26, 40))
         joints += line(segment({vaultX(x, y) - 30, y}, {vaultX(x, y) + 30, y}), "#101218", 1.4);
-    return Node{fill(band, linear({{0, "#8a8a90"}, {.45, "#5c5e66"}, {1, "#26282e"}}, rightwards)),
+    return Node{fill(band, linear({{0, "#7a7880"}, {.4, "#54565e"}, {1, "#1c1e24"}}, rightwards)),
                 Node{joints}.clipped(band), line(polyline(left), "#b8b0a4", 1.2).opacity(.7),
                 line(polyline(right), "#08090c", 2)};
 }
@@ -213,7 +213,7 @@ Node ceiling() {
     Random random("vault ceiling");
     const Path vault = vaultSurface();
     // Ultramarine plaster, gone patchy with the damp.
-    Node plaster{fill(vault, radial({{0, "#3a50b4"}, {.55, "#2a3c9a"}, {1, "#16205a"}},
+    Node plaster{fill(vault, radial({{0, "#3448a8"}, {.55, "#223286"}, {1, "#0e1640"}},
                                     {.centre = {.5, .9}, .radius = .8}))
                      .filtered(grain({.frequency = {.5, .8}, .strength = .22, .octaves = 2}))};
     Random stainDraws = random.fork("stains");
@@ -269,11 +269,9 @@ Node ceiling() {
                           .filtered(blur(1.5));
     }
     Random ribStones = random.fork("ribs");
-    Node ribs;
-    for (double x = 240; x <= 1040; x += 100)
+    Node ribs{crossRib(ceilingFrames.y - 4, 16), crossRib(-150, 40)};
+    for (double x : {240.0, 440.0, 540.0, 640.0, 740.0, 840.0, 1040.0})
         ribs += rib(x, ribStones);
-    ribs += crossRib(ceilingFrames.y - 2, 12);
-    ribs += crossRib(-150, 40);
     ribs = Node{ribs}.filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2}));
 
     std::vector<Point> border{{backLeft - 40, ceilingY - 11}, {backRight + 40, ceilingY - 11}};
@@ -404,6 +402,32 @@ Node lantern() {
         fill(polygon({lanternAt + Point{-18, -26}, lanternAt + Point{18, -26}, lanternAt + Point{0, -40}}),
              metal("#3a3a3e"))};
     return body;
+}
+
+Node groundAbout(Point foot, double back) {
+    Random random("ground about");
+    const double base = foot.y - back;
+    const Rect wall{foot.x - 260, base - 260, 520, 260}, ground{foot.x - 260, base, 520, back + 200};
+    Node flags{rect(ground, linear({{0, "#24262c"}, {1, "#16171c"}}))};
+    // The flags' joints: across, spreading wider as they come near, and running back to the wall.
+    for (double step = 10, y = base + 8; y < ground.bottom(); step *= 1.7, y += step)
+        flags +=
+            line(segment({ground.x, y}, {ground.right(), y + random.spread(3)}), "#060709", 1.6 + step * .04);
+    for (double x = -3; x <= 3; ++x)
+        flags +=
+            line(segment({foot.x + x * 60 + random.spread(10), base}, {foot.x + x * 170, ground.bottom()}),
+                 "#060709", 2);
+    // Water stands in the hollows and shines.
+    Node wet;
+    for (int i = 0; i < 9; ++i)
+        wet += oval(random.within({ground.x, base + 6, ground.width, back + 40}),
+                    {random.between(14, 40), random.between(2, 5)}, seepShine)
+                   .opacity(random.between(.15, .35));
+    Random stones = random.fork("wall");
+    return {ashlar(stones, Path(wall), wall).filtered(blur(1.2)),
+            rect({wall.x, base - 16, wall.width, 16}, linear({{0, black, 0}, {1, black, .6}})),
+            Node{flags}.filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2})),
+            Node{wet}.filtered(blur(1)).screened()};
 }
 
 Node seepage() {
