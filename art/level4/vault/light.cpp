@@ -6,7 +6,7 @@ namespace level4::art::vault {
 
 Node roomLight() {
     return {
-        rect(stage, "#262c46"), glow(lanternAt, {720, 520}, "#e0a060", .85).screened(),
+        rect(stage, "#262c46"), glow(lanternAt, {760, 560}, "#e8a058", .95).screened(),
         glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),
         // The ring stands nearest the light's reach: its left side warm.
         glow({520, 360}, {300, 260}, "#a07050", .45).screened(),

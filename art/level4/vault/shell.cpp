@@ -213,7 +213,7 @@ Node ceiling() {
     Random random("vault ceiling");
     const Path vault = vaultSurface();
     // Ultramarine plaster, gone patchy with the damp.
-    Node plaster{fill(vault, radial({{0, "#3448a8"}, {.55, "#223286"}, {1, "#0e1640"}},
+    Node plaster{fill(vault, radial({{0, "#2e3f96"}, {.55, "#1e2a72"}, {1, "#0c1236"}},
                                     {.centre = {.5, .9}, .radius = .8}))
                      .filtered(grain({.frequency = {.5, .8}, .strength = .22, .octaves = 2}))};
     Random stainDraws = random.fork("stains");
@@ -269,7 +269,7 @@ Node ceiling() {
                           .filtered(blur(1.5));
     }
     Random ribStones = random.fork("ribs");
-    Node ribs{crossRib(ceilingFrames.y - 4, 16), crossRib(-150, 40)};
+    Node ribs{crossRib(ceilingFrames.y - 8, 20), crossRib(-150, 40)};
     for (double x : {240.0, 440.0, 540.0, 640.0, 740.0, 840.0, 1040.0})
         ribs += rib(x, ribStones);
     ribs = Node{ribs}.filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2}));
@@ -290,14 +290,20 @@ Node floorStones() {
     Random random("vault floor");
     const Path floor = polygon({{backLeft, floorY}, {backRight, floorY}, {1280, 720}, {0, 720}});
     Node flags;
-    for (double z : {0.0, .22, .5, .82}) {
-        const double y = floorY + (720 - floorY) * z;
-        flags += line(segment({backLeft - 180 * z, y}, {backRight + 180 * z, y}), "#06070a", 2.5);
-    }
-    for (double x = -4; x <= 4; x += 1) {
-        const Point far{640 + x * 120, floorY}, near{640 + x * 230, 720};
-        flags += line(segment(far, near), "#06070a", 2);
-    }
+    constexpr double rows[] = {0, .16, .38, .66, 1.05};
+    const auto at = [](double x, double z) {
+        return Point{640 + x * (120 + 110 * z), floorY + (720 - floorY) * z};
+    };
+    // Each flag its own grey, the rows laid half a flag apart.
+    for (int row = 0; row < 4; ++row)
+        for (double x = -6 - (row % 2) * .5; x < 6; x += 1) {
+            const double z0 = rows[row], z1 = rows[row + 1];
+            const Path flag = polygon(
+                {at(x + .02, z0 + .01), at(x + .98, z0 + .01), at(x + .98, z1 - .01), at(x + .02, z1 - .01)});
+            flags += fill(flag, linear({{0, tone("#262830", random.between(-.1, .18))},
+                                        {1, tone("#1a1b20", random.between(-.1, .1))}}));
+            flags += line(segment(at(x + .02, z0 + .01), at(x + .98, z0 + .01)), "#5a5e6a", 1).opacity(.4);
+        }
     // A film of water lies in the hollows and shines under the lantern.
     Node puddles;
     for (int i = 0; i < 6; ++i) {
@@ -319,7 +325,8 @@ Node floorStones() {
                          lanternWarm, random.between(3, 8))
                         .opacity(.25);
     }
-    return {fill(floor, linear({{0, "#202228"}, {1, "#121318"}})), Node{flags}.clipped(floor),
+    return {fill(floor, "#060709"),
+            Node{flags}.filtered(grain({.frequency = {.8}, .strength = .25, .octaves = 2})).clipped(floor),
             Node{puddles}.filtered(blur(3)).screened(),
             Node{mirrored}.filtered(blur(2)).screened().clipped(floor),
             // The near flags fall into the dark below the eye.
