@@ -20,7 +20,7 @@ Symbol jarCloseUp() {
 }
 
 Symbol eggCloseUp() {
-    const Shot shot{eggAt + Point{-20, -30}, 4.4};
+    const Shot shot{eggAt + Point{-14, -28}, 5.2};
     // The jars of the shelf stand by it, and the plank under it.
     return pickUpCloseUp(
         27, shot,
@@ -42,7 +42,7 @@ Symbol hamperCloseUp() {
 }
 
 Symbol pouchCloseUp() {
-    const Shot shot{pouchAt + Point{20, 30}, 4};
+    const Shot shot{pouchAt + Point{16, 36}, 4.8};
     return pickUpCloseUp(
         29, shot, {},
         {{"obj38", {enlarged(pouch().at(pouchAt), shot), touchOf(pouchAt + Point{0, 44}, 280, 400, shot)}}});

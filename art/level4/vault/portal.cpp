@@ -304,6 +304,19 @@ Node portal(const PortalState& state) {
         drawn += crank()
                      .rotated(-30 * (1 - state.crankIn) + state.turn)
                      .at(crankBoss + Point{70, 50} * (1 - state.crankIn));
+    if (state.light > 0) {
+        // Rays stream out of the opening past the stones, turning with them.
+        Node rays;
+        for (int i = 0; i < 18; ++i) {
+            const double a = state.turn * 1.5 + i * 20;
+            rays += fill(polygon({ringMiddle + polar({ringInner * .6}, a - 2),
+                                  ringMiddle + polar({ringOuter * 2.1}, a - 5),
+                                  ringMiddle + polar({ringOuter * 2.1}, a + 5),
+                                  ringMiddle + polar({ringInner * .6}, a + 2)}),
+                         radial({{0, "#fff4d0", .5}, {1, "#fff4d0", 0}}, {.centre = {.5, .5}, .radius = .5}));
+        }
+        drawn += Node{rays}.filtered(blur(6)).opacity(.55 * state.light).screened();
+    }
     if (state.light > 0)
         drawn += Node{glow(ringMiddle, {ringOuter * 1.6}, "#ffd890", .5 * state.light),
                       // It spills out over the plinth and the wet floor before it.

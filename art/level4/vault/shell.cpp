@@ -114,7 +114,6 @@ Node waterStain(Random& random, Point at, Radii size) {
                                          i * 360.0 / 7));
         drawn += line(ragged(random, corners), "#4a3e28", 1.6).opacity(.5);
     }
-    // Its drip runs down the wall below.
     return Node{drawn}.filtered(blur(1.2));
 }
 
@@ -260,7 +259,7 @@ Node ceiling() {
         frames += fill(field, radial({{0, "#24348a"}, {1, "#141e5c"}}));
         frames += line(edge(2), tone(goldLeaf, -.1), 2).opacity(.7);
         frames += line(edge(6), tone(goldLeaf, -.35), 1).opacity(.55);
-        frames += starPattern(strongboxCode[i], goldLeaf, .9).at(middle).opacity(.85);
+        frames += starPattern(strongboxCode[i], goldLeaf, .9).at(middle).opacity(.75);
         // Rubbed thin where the gold has flaked off its frame.
         for (int n = 0; n < 3; ++n)
             frames += oval({vaultX(wear.between(l + 10, r - 10), middleY),
@@ -270,7 +269,7 @@ Node ceiling() {
     }
     Random ribStones = random.fork("ribs");
     Node ribs{crossRib(ceilingFrames.y - 8, 20), crossRib(-150, 40)};
-    for (double x : {240.0, 440.0, 540.0, 640.0, 740.0, 840.0, 1040.0})
+    for (double x : {320.0, 440.0, 540.0, 640.0, 740.0, 840.0, 960.0})
         ribs += rib(x, ribStones);
     ribs = Node{ribs}.filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2}));
 
@@ -282,6 +281,9 @@ Node ceiling() {
         Node{rect({0, ceilingY - 24, 1280, 24}, linear({{0, "#2a3470"}, {1, "#141a44"}})),
              line(segment({0, ceilingY - 24}, {1280, ceilingY - 24}), "#c0b8a8", 1.4).opacity(.6),
              chainLinks(border, 18, tone(goldLeaf, -.15), false).opacity(.85)}
+            .clipped(vault),
+        // Nearer the eye the vault bends over out of the lantern's reach.
+        rect({-400, -260, 2080, 380}, linear({{0, black, .8}, {.7, black, .5}, {1, black, 0}}))
             .clipped(vault),
         line(segment({backLeft, ceilingY}, {backRight, ceilingY}), "#07080c", 3)};
 }
