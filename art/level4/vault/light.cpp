@@ -6,7 +6,10 @@ namespace level4::art::vault {
 
 Node roomLight() {
     return {
-        rect(stage, "#262c46"), glow(lanternAt, {760, 560}, "#e8a058", .95).screened(),
+        // The ambient reaches past the frame, over the vault a close-up looks up into.
+        rect({-640, -720, 2560, 2160}, "#1e2442"), glow(lanternAt, {760, 560}, "#e8a058", .95).screened(),
+        // What little else there is: a cold blue seeping off the wet stone on the right.
+        glow({1080, 380}, {420, 380}, "#2a4078", .5).screened(),
         glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),
         // The ring stands nearest the light's reach: its left side warm.
         glow({520, 360}, {300, 260}, "#a07050", .45).screened(),

@@ -104,7 +104,7 @@ Node crack(Random& random, Point from, double length, double heading) {
 
 /// Brown tide marks where water has come through and dried, again and again.
 Node waterStain(Random& random, Point at, Radii size) {
-    Node drawn{glow(at, size, "#8a7a56", .45)};
+    Node drawn{glow(at, size, "#9a8454", .6)};
     for (int ring = 0; ring < 3; ++ring) {
         std::vector<Point> corners;
         const double grow = 1 - ring * .22;
@@ -112,7 +112,7 @@ Node waterStain(Random& random, Point at, Radii size) {
             corners.push_back(at + polar({size.x * grow * random.between(.75, 1.05),
                                           size.y * grow * random.between(.75, 1.05)},
                                          i * 360.0 / 7));
-        drawn += line(ragged(random, corners), "#4a3e28", 1.6).opacity(.5);
+        drawn += line(ragged(random, corners), "#5a4a2a", 2).opacity(.7);
     }
     return Node{drawn}.filtered(blur(1.2));
 }
@@ -212,7 +212,7 @@ Node ceiling() {
     Random random("vault ceiling");
     const Path vault = vaultSurface();
     // Ultramarine plaster, gone patchy with the damp.
-    Node plaster{fill(vault, radial({{0, "#2e3f96"}, {.55, "#1e2a72"}, {1, "#0c1236"}},
+    Node plaster{fill(vault, radial({{0, "#283a8a"}, {.55, "#1a2462"}, {1, "#0a0e2c"}},
                                     {.centre = {.5, .9}, .radius = .8}))
                      .filtered(grain({.frequency = {.5, .8}, .strength = .22, .octaves = 2}))};
     Random stainDraws = random.fork("stains");
@@ -235,7 +235,9 @@ Node ceiling() {
         plaster += flaking(flakeDraws, at, flakeDraws.between(14, 26));
     Random crackDraws = random.fork("cracks");
     for (const auto& [from, heading] : {std::pair{Point{330, 148}, -80.0}, std::pair{Point{930, 146}, -110.0},
-                                        std::pair{Point{600, 12}, 200.0}, std::pair{Point{1040, 0}, -60.0}})
+                                        std::pair{Point{600, 12}, 200.0}, std::pair{Point{1040, 0}, -60.0},
+                                        std::pair{Point{200, 40}, -20.0}, std::pair{Point{470, 140}, -95.0},
+                                        std::pair{Point{800, 146}, -70.0}, std::pair{Point{1120, 90}, 190.0}})
         plaster += crack(crackDraws, from, crackDraws.between(60, 120), heading);
 
     // The four framed patterns over the arch, painted into the plaster between the ribs and gone faint.
@@ -441,20 +443,26 @@ Node groundAbout(Point foot, double back) {
 
 Node seepage() {
     Random random("vault seepage");
-    Node streaks;
-    for (int i = 0; i < 26; ++i) {
+    Node wet, streaks;
+    for (int i = 0; i < 30; ++i) {
         const double x = random.between(backLeft + 10, backRight - 10), top = random.between(ceilingY, 260),
-                     length = random.between(80, 320);
+                     length = random.between(80, 340);
         // Brighter nearer the lantern.
         const double near = 1 - std::min(1.0, std::abs(x - lanternAt.x) / 900);
         std::vector<Point> course;
         for (double y = top; y < top + length; y += 18)
             course.push_back({x + random.spread(2.5), y});
+        // The stone darkens where the water sheets over it; the thread of water itself shines, and beads.
+        wet += line(polyline(course), linear({{0, black, 0}, {.2, black, .35}, {1, black, 0}}),
+                    random.between(8, 18));
         streaks += line(polyline(course),
-                        linear({{0, seepShine, 0}, {.3, seepShine, .5 * near + .1}, {1, seepShine, 0}}),
+                        linear({{0, seepShine, 0}, {.3, seepShine, .6 * near + .15}, {1, seepShine, 0}}),
                         random.between(1, 2.6));
+        for (std::size_t n = 2; n < course.size(); n += 3)
+            streaks +=
+                dot(course[n] + Point{.6, 0}, random.between(1.2, 2.2), "#e0ecff").opacity(.5 * near + .1);
     }
-    return Node{streaks}.screened();
+    return {Node{wet}.filtered(blur(3)), Node{streaks}.screened()};
 }
 
 } // namespace level4::art::vault
