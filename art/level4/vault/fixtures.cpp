@@ -174,18 +174,40 @@ Node pouch() {
 }
 
 Node casket() {
-    // Round its middle: a low casket, its lid a mosaic of glazed tiles in two rings round a centre.
-    constexpr Colour glazes[] = {"#3a8a6a", "#d0902a", "#5a6a7a", "#c86a7a", "#14141a"};
+    // Round its middle: a low oak casket bound in brass, seen a little from above; its lid a mosaic of
+    // glazed tiles in two rings round a centre, set in dark grout.
+    constexpr Colour glazes[] = {"#3a8a6a", "#d0902a", "#5a6a7a", "#c86a7a", "#24242c"};
+    const Point lid{0, -18};
     Node tiles;
     for (int i = 0; i < 14; ++i) {
-        const Point at = i < 5 ? polar({14, 6}, i * 72) : polar({30, 11}, (i - 5) * 40);
-        tiles += oval(at + Point{0, -18}, {5, 2.6}, glazes[i % 5]);
+        const bool inner = i < 5;
+        const double a = inner ? i * 72 - 90 : (i - 5) * 40 - 70, spread = inner ? 30 : 17;
+        const double from = inner ? 6 : 20, to = inner ? 17 : 34;
+        std::vector<Point> outline;
+        for (double t = -spread; t <= spread; t += spread / 3)
+            outline.push_back(lid + polar({to, to * .36}, a + t));
+        for (double t = spread; t >= -spread; t -= spread / 3)
+            outline.push_back(lid + polar({from, from * .36}, a + t));
+        const Colour glaze = glazes[(i * 3) % 5];
+        tiles += fill(polygon(outline), linear({{0, tone(glaze, .35)}, {1, tone(glaze, -.3)}}, {.6, 1}));
     }
-    return shadowRight(Node{rect({-44, -18, 88, 34}, linear({{0, "#6a4424"}, {1, "#2a180a"}}, downwards), 3),
-                            oval({0, -18}, {46, 16}, linear({{0, "#8a5a30"}, {1, "#4a2a14"}}, rightwards)),
-                            Node{tiles}, oval({0, -18}, {4, 2}, "#e0c070"),
-                            rect({-4, -6, 8, 10}, metal("#c8a050"))},
-                       8);
+    const Path top = ring(lid, {44, 16});
+    return shadowRight(
+        Node{// The box: oak with its grain lying long, brass bands at the corners.
+             Node{rect({-44, -18, 88, 34},
+                       linear({{0, "#7a5430"}, {.5, "#5a3a1e"}, {1, "#2a180a"}}, rightwards), 3)}
+                 .filtered(lyingWood()),
+             rect({-44, -18, 88, 34}, linear({{0, black, 0}, {1, black, .45}}), 3),
+             rect({-44, -18, 8, 34}, metal("#c8a050")), rect({36, -18, 8, 34}, metal("#8a6a30")),
+             line(segment({-44, 14}, {44, 14}), "#c8a050", 2),
+             // The lid's rim, then the mosaic bed and its tiles.
+             oval(lid + Point{0, 3}, {46, 17}, "#3a2410"),
+             fill(top, linear({{0, "#9a6a3a"}, {1, "#4a2a14"}}, rightwards)),
+             oval(lid, {38, 13.6}, "#1a1410"), Node{tiles}, oval(lid, {5, 2}, "#e0c070"),
+             ovalLine(lid, {44, 16}, "#d8b060", 1.2).opacity(.7),
+             // The brass catch at the front.
+             rect({-5, -6, 10, 12}, metal("#c8a050"), 2), dot({0, 2}, 1.5, "#2a1a08")},
+        8);
 }
 
 Node strongbox(double hatch, double door, bool withCasket) {

@@ -268,6 +268,13 @@ Node ceiling() {
                             wear.pick<double, 2>({top + 3, bottom - 3})},
                            {wear.between(5, 12), 3}, "#1a2466")
                           .filtered(blur(1.5));
+        // The damp has lifted the plaster at a corner of some, and left its tide mark on others.
+        const Point corner{vaultX(i % 2 ? r - 22 : l + 22, i < 2 ? top + 16 : bottom - 14),
+                           i < 2 ? top + 16 : bottom - 14};
+        if (i != 2)
+            frames += flaking(wear, corner, wear.between(7, 11));
+        if (i != 1)
+            frames += waterStain(wear, {corner.x + (i % 2 ? -20 : 20), middleY + 20}, {26, 14}).opacity(.6);
     }
     Random ribStones = random.fork("ribs");
     Node ribs{crossRib(ceilingFrames.y - 8, 20), crossRib(-150, 40)};
@@ -280,8 +287,12 @@ Node ceiling() {
         Node{plaster, Node{frames}.filtered(grain({.frequency = {.7}, .strength = .2, .octaves = 2})), ribs}
             .clipped(vault),
         // The cornice where the vault springs, its chain border painted in gold gone dull.
-        Node{rect({0, ceilingY - 24, 1280, 24}, linear({{0, "#2a3470"}, {1, "#141a44"}})),
-             line(segment({0, ceilingY - 24}, {1280, ceilingY - 24}), "#c0b8a8", 1.4).opacity(.6),
+        Node{rect({0, ceilingY - 26, 1280, 26},
+                  linear({{0, "#7a7880"}, {.2, "#4a4c54"}, {.8, "#3a3c44"}, {1, "#14151a"}})),
+             rect({0, ceilingY - 21, 1280, 20}, linear({{0, "#1c2662"}, {1, "#121a48"}}))
+                 .filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2})),
+             line(segment({0, ceilingY - 26}, {1280, ceilingY - 26}), "#c0b8a8", 1.4).opacity(.6),
+             line(segment({0, ceilingY - 1}, {1280, ceilingY - 1}), "#a8a4a0", 1).opacity(.4),
              chainLinks(border, 18, tone(goldLeaf, -.15), false).opacity(.85)}
             .clipped(vault),
         // Nearer the eye the vault bends over out of the lantern's reach.
