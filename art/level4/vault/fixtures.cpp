@@ -37,22 +37,38 @@ Node sealedJar() {
     Node pits;
     for (int i = 0; i < 24; ++i)
         pits += dot({random.between(-18, 18), random.between(-80, -66)}, random.between(.5, 1.3), "#3a3a38");
+    // Dipped: a dark iron glaze over the shoulder, the raw buff clay below, with the glaze's drips between.
+    const Path glazeLine = Path(Point{-46, -34})
+                               .curveTo({-30, -30}, {-24, -22})
+                               .curveTo({-20, -30}, {-8, -30})
+                               .curveTo({-2, -18}, {4, -29})
+                               .curveTo({16, -31}, {20, -24})
+                               .curveTo({26, -32}, {46, -34})
+                               .lineTo({46, -90})
+                               .lineTo({-46, -90})
+                               .close();
     const Node jar{
-        fill(body, linear({{0, "#c89c74"}, {.3, jarClay}, {.75, "#4a3220"}, {1, "#1e140c"}}, rightwards)),
+        fill(body, linear({{0, "#d8b48a"}, {.3, "#b48a62"}, {.75, "#5a3e26"}, {1, "#24160c"}}, rightwards)),
+        fill(glazeLine,
+             linear({{0, "#7a4a2a"}, {.3, "#4a2616"}, {.75, "#24120a"}, {1, "#0e0604"}}, rightwards)),
         fill(body, linear({{0, black, .5}, {.25, black, 0}, {.8, black, 0}, {1, black, .35}}, downwards)),
-        // A glaze run and two thrown ridges round the shoulder.
-        line(Path(Point{-38, -36}).curveTo({0, -28}, {38, -36}), "#5a3e26", 1.6),
-        line(Path(Point{-40, -42}).curveTo({0, -34}, {40, -42}), "#d0a880", .8).opacity(.5),
-        fill(Path(Point{-10, -64}).curveTo({-12, -40}, {-6, -30}).curveTo({-2, -40}, {-4, -64}).close(),
-             "#5a3a20")
-            .opacity(.5),
-        oval({-18, -42}, {5, 16}, white).opacity(.2).filtered(blur(2)),
+        // Thrown ridges round the belly, and the glaze's wet shine on the shoulder.
+        line(Path(Point{-40, -16}).curveTo({0, -10}, {40, -16}), "#6a4a2e", 1.4),
+        line(Path(Point{-41, -19}).curveTo({0, -13}, {41, -19}), "#e8c8a0", .8).opacity(.5),
+        line(Path(Point{-38, -44}).curveTo({-34, -56}, {-22, -62}), "#ffe8c8", 3)
+            .opacity(.55)
+            .filtered(blur(1.2)),
+        oval({-24, -20}, {5, 10}, white).opacity(.15).filtered(blur(2)),
         fill(clay, linear({{0, "#b4b2ac"}, {.6, "#7a7874"}, {1, "#3a3a38"}}, rightwards)),
         Node{pits}.clipped(clay),
         // Dried hard, it has split across.
         line(polyline({{-16, -76}, {-9, -73}, {-6, -77}, {2, -74}, {7, -78}, {14, -74}}), "#24241f", 1.3),
+        // Cord bound twice round the neck over the clay's edge.
         line(segment({-22, -65}, {22, -65}), "#6a4a2a", 3),
-        line(segment({-22, -65}, {22, -65}), "#b09060", 1).at(0, -1)};
+        line(segment({-22, -65}, {22, -65}), "#b09060", 1).at(0, -1),
+        line(segment({-22, -69}, {22, -68}), "#5a3e22", 2.4),
+        line(segment({-22, -69}, {22, -68}), "#b09060", .8).at(0, -1),
+        line(Path(Point{20, -66}).curveTo({28, -60}, {24, -50}), "#6a4a2a", 2)};
     return Node{oval({10, 0}, {46, 7}, black).opacity(.65).filtered(blur(4)),
                 jar.filtered(grain({.frequency = {1.2}, .strength = .12}))
                     .clipped(Path(body) += clay)
@@ -134,6 +150,17 @@ Node hamper(bool withBox, bool withRoot) {
         // The dark mouth, seen from a little above.
         fill(polygon({{-72, -88}, {72, -88}, {66, -98}, {-66, -98}}), "#140e08"),
         line(segment({-72, -88}, {72, -88}), tone(wicker, .35), 4)};
+    // Rolled rims of willow bound round with a wrapping cane, at the mouth, the foot and the lid's edge.
+    for (const auto& [from, to] :
+         {std::pair{Point{-74, -88}, Point{74, -88}}, std::pair{Point{-66, -2}, Point{66, -2}},
+          std::pair{Point{-68, -150}, Point{80, -150}}}) {
+        drawn += rect({from.x, from.y - 5, to.x - from.x, 10},
+                      linear({{0, tone(wicker, .4)}, {.45, wicker}, {1, tone(wicker, -.5)}}), 5);
+        Node wraps;
+        for (double x = from.x + 4; x < to.x - 2; x += 7)
+            wraps += line(segment({x, from.y - 5}, {x + 4, from.y + 5}), tone(wicker, -.45), 1.6);
+        drawn += wraps;
+    }
     if (withRoot)
         drawn += knotRoot().scaled(.9).at(30, -98);
     if (withBox)
