@@ -109,8 +109,18 @@ Node band(double turn, double light) {
                         "#1a1a20");
     }
     const double mid = (lipOut + lipIn) / 2;
+    // The eye stands a little below the ring's middle, so the underside of its top shows inside the opening:
+    // the stone is that thick.
+    const Path soffit = Path(ring(ringMiddle, {ringInner})) += ring(ringMiddle + Point{0, 16}, {ringInner});
+    Node depth{
+        fill(soffit, linear({{0, "#3a3a40"}, {.1, "#202026"}, {1, "#08080a"}}))
+            .pierced()
+            .clipped(ring(ringMiddle, {ringInner})),
+        light > 0
+            ? fill(soffit, "#ffe0a0").pierced().clipped(ring(ringMiddle, {ringInner})).opacity(.5 * light)
+            : Node{}};
     return Node{
-        Node{stones}.clipped(stoneBand),
+        depth, Node{stones}.clipped(stoneBand),
         // The lips stand proud of the channel: lit on their upper left, dark below right.
         fill(Path(ring(ringMiddle, {ringOuter})) += ring(ringMiddle, {lipOut}),
              linear({{0, "#d8ccb8", .5}, {.5, "#d8ccb8", 0}, {.55, black, 0}, {1, black, .5}}, {.7, .7}))
