@@ -188,15 +188,37 @@ Node pouch() {
              // Worn pale where hands have rubbed it, creased across the belly.
              oval({-12, 62}, {8, 14}, "#a07040").opacity(.3).filtered(blur(3)),
              line(Path(Point{-24, 66}).curveTo({0, 72}, {22, 64}), "#0a0402", 1.4).opacity(.7),
-             fill(flap, linear({{0, "#6a4626"}, {.6, "#3a2412"}, {1, "#140a04"}}, rightwards)),
-             line(flap, "#0a0402", 1.2)}
+             // It sags full: soft folds run down from the flap's corners into the rounded bottom.
+             line(Path(Point{-18, 46}).curveTo({-22, 62}, {-14, 80}), "#0a0402", 3)
+                 .opacity(.45)
+                 .filtered(blur(1.5)),
+             line(Path(Point{-17, 46}).curveTo({-21, 62}, {-13, 80}), "#c08a58", 1.2).opacity(.35).at(-2, 0),
+             line(Path(Point{16, 48}).curveTo({22, 62}, {14, 80}), "#050201", 3.5)
+                 .opacity(.5)
+                 .filtered(blur(1.5)),
+             // Stitched up both sides and round the bottom.
+             line(Path(Point{-24, 20})
+                      .curveTo({-31, 60}, {-18, 80})
+                      .lineTo({18, 80})
+                      .curveTo({31, 60}, {24, 20}),
+                  "#8a6238", .8)
+                 .dashed({2, 2.4})
+                 .opacity(.6),
+             fill(flap, linear({{0, "#7a5230"}, {.6, "#3a2412"}, {1, "#140a04"}}, rightwards)),
+             // The flap's edge, rubbed pale, stitched round.
+             line(Path(Point{-25, 14}).curveTo({-23, 40}, {0, 46}).curveTo({23, 40}, {25, 14}), "#8a6238", .8)
+                 .dashed({2, 2.4})
+                 .opacity(.6),
+             line(flap, "#0a0402", 1.2), line(flap, "#b07a48", .8).opacity(.4).at(-.8, -.8)}
             .filtered(grain({.frequency = {1.4}, .strength = .2}))
             .clipped(bag);
     return shadowRight(Node{line(Path(Point{-6, -6}).curveTo({0, 4}, {6, -6}), metal(ironGrey), 3),
                             line(Path(Point{0, 0}).lineTo({-16, 14}), "#3a2414", 2),
                             line(Path(Point{0, 0}).lineTo({16, 14}), "#3a2414", 2), leather,
                             line(Path(Point{-28, 13}).lineTo({28, 13}), "#4a2e18", 3),
-                            dot({0, 40}, 4, metal("#b09060"))},
+                            // A brass stud on a leather tab fastens it.
+                            rect({-4, 36, 8, 14}, "#2a1808", 2),
+                            dot({0, 42}, 4.5, metal("#c8a060", {.7, .7})), dot({-1.2, 40.8}, 1.2, "#fff0c8")},
                        8);
 }
 
