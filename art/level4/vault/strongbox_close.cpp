@@ -224,7 +224,12 @@ Node ceilingRow() {
 }
 
 Symbol strongboxCloseUp() {
-    const View view = closeUpView(shot);
+    // The box stands far from the lantern: its light only rakes across the iron from the left.
+    const View room = closeUpView(shot);
+    const View view{
+        Node{room.lightMap,
+             glow(box().point(-.1, .4), {box().width * .9, box().height * .9}, "#c08050", .5).screened()},
+        room.area};
     Symbol panel;
     panel.add(view.backdrop(vaultBehind(shot, 5), air("strongbox close air", closeUp)));
     panel.add("mc31", stages(view));
