@@ -8,7 +8,7 @@
 namespace level4::art::vault {
 namespace {
 
-constexpr Colour ringStone = "#5a5c66";
+constexpr Colour ringStone = "#74706a";
 constexpr double hangLength = 290, raisedLength = 60;
 
 double smoothStep(double share) {
