@@ -6,33 +6,22 @@
 namespace level4::art::vault {
 namespace {
 
-constexpr Shot shot{{640, 84}, 2.2};
+constexpr Shot shot{{640, 140}, 2.2};
 
 Symbol ceilingCloseUp() {
     const View view = closeUpView(shot);
     Symbol stages;
     stages.label("a1", 1);
-    // Looking up: the ring's top and the keystone show at the foot of the view.
-    // Overhead the painted vault runs on out of the room's view, stars and all.
-    Random random("ceiling overhead");
-    Node overhead{rect(closeUp, linear({{0, "#101a50"}, {1, ultramarine}}))};
-    for (int i = 0; i < 60; ++i) {
-        const Point at = random.within(closeUp);
-        const double r = random.between(3, 8);
-        overhead += fill(starburst(5, r * .4, r, at), goldLeaf).opacity(random.between(.5, 1));
-    }
+    // Looking up: the ribs and plaster run on overhead, and the ring's top and keystone show at the foot.
+    const Node overhead = rect(closeUp, "#101a50");
     stages.add(view.backdrop({overhead, enlarged(Node{ceiling(), backWall(), portal({})}, shot)},
                              air("ceiling close air", closeUp)));
-    // The gold leaf of the frames catches the lantern from the left.
-    Node gleam;
-    const double w = ceilingFrames.width / 4;
-    for (int i = 0; i < 4; ++i) {
-        const Rect frame = enlarged(
-            Rect{ceilingFrames.x + i * w + 6, ceilingFrames.y + 8, w - 12, ceilingFrames.height - 16}, shot);
-        gleam += line(segment(frame.point(0, 1), frame.point(0, 0)), "#fff0c0", 3).opacity(.6 - i * .12);
-        gleam += line(segment(frame.point(0, 0), frame.point(1, 0)), "#fff0c0", 2).opacity(.5 - i * .1);
-    }
-    stages.add(Picture(Node{gleam}.screened(), closeUp)).passive();
+    // The vault rises on into the dark over the eye.
+    stages
+        .add(Picture(rect({closeUp.x, closeUp.y, closeUp.width, 120},
+                          linear({{0, "#05060e", .85}, {1, "#05060e", 0}})),
+                     closeUp))
+        .passive();
     Symbol panel;
     panel.add("mc30", stages);
     return panel;

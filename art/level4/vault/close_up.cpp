@@ -9,11 +9,11 @@ View closeUpView(const Shot& shot) {
     // Close to, the lantern's warmth still falls from the left, and the right side sinks into the blue.
     return {Node{enlarged(roomLight(), shot),
                  glow({std::min(lamp.x, c.x + 40), c.y + c.height * .4}, {c.width * .7, c.height * .8},
-                      lanternWarm, .3)
+                      lanternWarm, .55)
                      .screened(),
                  // The wall and iron keep a grey of their own in the dark.
-                 rect(c, "#3a3c48").opacity(.35).screened(),
-                 rect(c, linear({{0, black, 0}, {.6, black, .05}, {1, black, .35}}, rightwards)),
+                 rect(c, "#4a4644").opacity(.45).screened(),
+                 rect(c, linear({{0, black, 0}, {.6, black, .05}, {1, black, .3}}, rightwards)),
                  vignette(c, .6)}};
 }
 

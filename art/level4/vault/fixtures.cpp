@@ -37,22 +37,38 @@ Node sealedJar() {
     Node pits;
     for (int i = 0; i < 24; ++i)
         pits += dot({random.between(-18, 18), random.between(-80, -66)}, random.between(.5, 1.3), "#3a3a38");
+    // Dipped: a dark iron glaze over the shoulder, the raw buff clay below, with the glaze's drips between.
+    const Path glazeLine = Path(Point{-46, -34})
+                               .curveTo({-30, -30}, {-24, -22})
+                               .curveTo({-20, -30}, {-8, -30})
+                               .curveTo({-2, -18}, {4, -29})
+                               .curveTo({16, -31}, {20, -24})
+                               .curveTo({26, -32}, {46, -34})
+                               .lineTo({46, -90})
+                               .lineTo({-46, -90})
+                               .close();
     const Node jar{
-        fill(body, linear({{0, "#c89c74"}, {.3, jarClay}, {.75, "#4a3220"}, {1, "#1e140c"}}, rightwards)),
+        fill(body, linear({{0, "#d8b48a"}, {.3, "#b48a62"}, {.75, "#5a3e26"}, {1, "#24160c"}}, rightwards)),
+        fill(glazeLine,
+             linear({{0, "#7a4a2a"}, {.3, "#4a2616"}, {.75, "#24120a"}, {1, "#0e0604"}}, rightwards)),
         fill(body, linear({{0, black, .5}, {.25, black, 0}, {.8, black, 0}, {1, black, .35}}, downwards)),
-        // A glaze run and two thrown ridges round the shoulder.
-        line(Path(Point{-38, -36}).curveTo({0, -28}, {38, -36}), "#5a3e26", 1.6),
-        line(Path(Point{-40, -42}).curveTo({0, -34}, {40, -42}), "#d0a880", .8).opacity(.5),
-        fill(Path(Point{-10, -64}).curveTo({-12, -40}, {-6, -30}).curveTo({-2, -40}, {-4, -64}).close(),
-             "#5a3a20")
-            .opacity(.5),
-        oval({-18, -42}, {5, 16}, white).opacity(.2).filtered(blur(2)),
+        // Thrown ridges round the belly, and the glaze's wet shine on the shoulder.
+        line(Path(Point{-40, -16}).curveTo({0, -10}, {40, -16}), "#6a4a2e", 1.4),
+        line(Path(Point{-41, -19}).curveTo({0, -13}, {41, -19}), "#e8c8a0", .8).opacity(.5),
+        line(Path(Point{-38, -44}).curveTo({-34, -56}, {-22, -62}), "#ffe8c8", 3)
+            .opacity(.55)
+            .filtered(blur(1.2)),
+        oval({-24, -20}, {5, 10}, white).opacity(.15).filtered(blur(2)),
         fill(clay, linear({{0, "#b4b2ac"}, {.6, "#7a7874"}, {1, "#3a3a38"}}, rightwards)),
         Node{pits}.clipped(clay),
         // Dried hard, it has split across.
         line(polyline({{-16, -76}, {-9, -73}, {-6, -77}, {2, -74}, {7, -78}, {14, -74}}), "#24241f", 1.3),
+        // Cord bound twice round the neck over the clay's edge.
         line(segment({-22, -65}, {22, -65}), "#6a4a2a", 3),
-        line(segment({-22, -65}, {22, -65}), "#b09060", 1).at(0, -1)};
+        line(segment({-22, -65}, {22, -65}), "#b09060", 1).at(0, -1),
+        line(segment({-22, -69}, {22, -68}), "#5a3e22", 2.4),
+        line(segment({-22, -69}, {22, -68}), "#b09060", .8).at(0, -1),
+        line(Path(Point{20, -66}).curveTo({28, -60}, {24, -50}), "#6a4a2a", 2)};
     return Node{oval({10, 0}, {46, 7}, black).opacity(.65).filtered(blur(4)),
                 jar.filtered(grain({.frequency = {1.2}, .strength = .12}))
                     .clipped(Path(body) += clay)
@@ -134,6 +150,17 @@ Node hamper(bool withBox, bool withRoot) {
         // The dark mouth, seen from a little above.
         fill(polygon({{-72, -88}, {72, -88}, {66, -98}, {-66, -98}}), "#140e08"),
         line(segment({-72, -88}, {72, -88}), tone(wicker, .35), 4)};
+    // Rolled rims of willow bound round with a wrapping cane, at the mouth, the foot and the lid's edge.
+    for (const auto& [from, to] :
+         {std::pair{Point{-74, -88}, Point{74, -88}}, std::pair{Point{-66, -2}, Point{66, -2}},
+          std::pair{Point{-68, -150}, Point{80, -150}}}) {
+        drawn += rect({from.x, from.y - 5, to.x - from.x, 10},
+                      linear({{0, tone(wicker, .4)}, {.45, wicker}, {1, tone(wicker, -.5)}}), 5);
+        Node wraps;
+        for (double x = from.x + 4; x < to.x - 2; x += 7)
+            wraps += line(segment({x, from.y - 5}, {x + 4, from.y + 5}), tone(wicker, -.45), 1.6);
+        drawn += wraps;
+    }
     if (withRoot)
         drawn += knotRoot().scaled(.9).at(30, -98);
     if (withBox)
@@ -161,47 +188,102 @@ Node pouch() {
              // Worn pale where hands have rubbed it, creased across the belly.
              oval({-12, 62}, {8, 14}, "#a07040").opacity(.3).filtered(blur(3)),
              line(Path(Point{-24, 66}).curveTo({0, 72}, {22, 64}), "#0a0402", 1.4).opacity(.7),
-             fill(flap, linear({{0, "#6a4626"}, {.6, "#3a2412"}, {1, "#140a04"}}, rightwards)),
-             line(flap, "#0a0402", 1.2)}
+             // It sags full: soft folds run down from the flap's corners into the rounded bottom.
+             line(Path(Point{-18, 46}).curveTo({-22, 62}, {-14, 80}), "#0a0402", 3)
+                 .opacity(.45)
+                 .filtered(blur(1.5)),
+             line(Path(Point{-17, 46}).curveTo({-21, 62}, {-13, 80}), "#c08a58", 1.2).opacity(.35).at(-2, 0),
+             line(Path(Point{16, 48}).curveTo({22, 62}, {14, 80}), "#050201", 3.5)
+                 .opacity(.5)
+                 .filtered(blur(1.5)),
+             // Stitched up both sides and round the bottom.
+             line(Path(Point{-24, 20})
+                      .curveTo({-31, 60}, {-18, 80})
+                      .lineTo({18, 80})
+                      .curveTo({31, 60}, {24, 20}),
+                  "#8a6238", .8)
+                 .dashed({2, 2.4})
+                 .opacity(.6),
+             fill(flap, linear({{0, "#7a5230"}, {.6, "#3a2412"}, {1, "#140a04"}}, rightwards)),
+             // The flap's edge, rubbed pale, stitched round.
+             line(Path(Point{-25, 14}).curveTo({-23, 40}, {0, 46}).curveTo({23, 40}, {25, 14}), "#8a6238", .8)
+                 .dashed({2, 2.4})
+                 .opacity(.6),
+             line(flap, "#0a0402", 1.2), line(flap, "#b07a48", .8).opacity(.4).at(-.8, -.8)}
             .filtered(grain({.frequency = {1.4}, .strength = .2}))
             .clipped(bag);
     return shadowRight(Node{line(Path(Point{-6, -6}).curveTo({0, 4}, {6, -6}), metal(ironGrey), 3),
                             line(Path(Point{0, 0}).lineTo({-16, 14}), "#3a2414", 2),
                             line(Path(Point{0, 0}).lineTo({16, 14}), "#3a2414", 2), leather,
                             line(Path(Point{-28, 13}).lineTo({28, 13}), "#4a2e18", 3),
-                            dot({0, 40}, 4, metal("#b09060"))},
+                            // A brass stud on a leather tab fastens it.
+                            rect({-4, 36, 8, 14}, "#2a1808", 2),
+                            dot({0, 42}, 4.5, metal("#c8a060", {.7, .7})), dot({-1.2, 40.8}, 1.2, "#fff0c8")},
                        8);
 }
 
 Node casket() {
-    // Round its middle: a low casket, its lid a mosaic of glazed tiles in two rings round a centre.
-    constexpr Colour glazes[] = {"#3a8a6a", "#d0902a", "#5a6a7a", "#c86a7a", "#14141a"};
+    // Round its middle: a low oak casket bound in brass, seen a little from above; its lid a mosaic of
+    // glazed tiles in two rings round a centre, set in dark grout.
+    constexpr Colour glazes[] = {"#3a8a6a", "#d0902a", "#5a6a7a", "#c86a7a", "#24242c"};
+    const Point lid{0, -18};
     Node tiles;
     for (int i = 0; i < 14; ++i) {
-        const Point at = i < 5 ? polar({14, 6}, i * 72) : polar({30, 11}, (i - 5) * 40);
-        tiles += oval(at + Point{0, -18}, {5, 2.6}, glazes[i % 5]);
+        const bool inner = i < 5;
+        const double a = inner ? i * 72 - 90 : (i - 5) * 40 - 70, spread = inner ? 30 : 17;
+        const double from = inner ? 6 : 20, to = inner ? 17 : 34;
+        std::vector<Point> outline;
+        for (double t = -spread; t <= spread; t += spread / 3)
+            outline.push_back(lid + polar({to, to * .36}, a + t));
+        for (double t = spread; t >= -spread; t -= spread / 3)
+            outline.push_back(lid + polar({from, from * .36}, a + t));
+        const Colour glaze = glazes[(i * 3) % 5];
+        tiles += fill(polygon(outline), linear({{0, tone(glaze, .35)}, {1, tone(glaze, -.3)}}, {.6, 1}));
     }
-    return shadowRight(Node{rect({-44, -18, 88, 34}, linear({{0, "#6a4424"}, {1, "#2a180a"}}, downwards), 3),
-                            oval({0, -18}, {46, 16}, linear({{0, "#8a5a30"}, {1, "#4a2a14"}}, rightwards)),
-                            Node{tiles}, oval({0, -18}, {4, 2}, "#e0c070"),
-                            rect({-4, -6, 8, 10}, metal("#c8a050"))},
-                       8);
+    const Path top = ring(lid, {44, 16});
+    return shadowRight(
+        Node{// The box: oak with its grain lying long, brass bands at the corners.
+             Node{rect({-44, -18, 88, 34},
+                       linear({{0, "#7a5430"}, {.5, "#5a3a1e"}, {1, "#2a180a"}}, rightwards), 3)}
+                 .filtered(lyingWood()),
+             rect({-44, -18, 88, 34}, linear({{0, black, 0}, {1, black, .45}}), 3),
+             rect({-44, -18, 8, 34}, metal("#c8a050")), rect({36, -18, 8, 34}, metal("#8a6a30")),
+             line(segment({-44, 14}, {44, 14}), "#c8a050", 2),
+             // The lid's rim, then the mosaic bed and its tiles.
+             oval(lid + Point{0, 3}, {46, 17}, "#3a2410"),
+             fill(top, linear({{0, "#9a6a3a"}, {1, "#4a2a14"}}, rightwards)),
+             oval(lid, {38, 13.6}, "#1a1410"), Node{tiles}, oval(lid, {5, 2}, "#e0c070"),
+             ovalLine(lid, {44, 16}, "#d8b060", 1.2).opacity(.7),
+             // The brass catch at the front.
+             rect({-5, -6, 10, 12}, metal("#c8a050"), 2), dot({0, 2}, 1.5, "#2a1a08")},
+        8);
 }
 
 Node strongbox(double hatch, double door, bool withCasket) {
-    // In the wall, face-on: an iron frame, an iron door behind the hatch, which hangs on two hinges forged
-    // as chain links along its foot and swings down towards the eye.
+    // In the wall, face-on: dressed jamb stones round an iron frame, the door behind the hatch, which hangs
+    // on two hinges forged as chain links along its foot and swings down towards the eye.
     const Rect a = strongboxArea;
     const Rect face = a.inset(12);
-    // Set into the granite: a dressed lintel over it and a sill stone under it, wet along their edges.
-    const Rect lintel{a.x - 22, a.y - 30, a.width + 44, 24}, sill{a.x - 26, a.bottom() + 4, a.width + 52, 20};
-    Node drawn{rect(lintel, linear({{0, "#4a4c56"}, {1, "#2a2c34"}})),
-               rect(sill, linear({{0, "#5a5c66"}, {1, "#24262e"}})),
-               line(segment(sill.point(0, 0), sill.point(1, 0)), "#c0c8d8", 1.5).opacity(.5),
-               line(segment(lintel.point(0, 1), lintel.point(1, 1)), black, 3).opacity(.6),
-               rect(a.inset(-6), "#08090c"),
-               rect(a, metal("#3c3e44", downwards)),
-               rectLine(a.inset(2), "#1a1a1e", 3)};
+    Node drawn;
+    // The surround: a lintel, two jambs and a sill, paler than the wall, their arrises lit from the left.
+    const Rect stones[] = {{a.x - 26, a.y - 30, a.width + 52, 26},
+                           {a.x - 26, a.y - 4, 22, a.height + 8},
+                           {a.right() + 4, a.y - 4, 22, a.height + 8},
+                           {a.x - 30, a.bottom() + 4, a.width + 60, 20}};
+    for (const Rect& stone : stones)
+        drawn +=
+            Node{rect(stone, linear({{0, "#5a5c66"}, {.6, "#3a3c46"}, {1, "#1e2028"}}, {.4, 1}), 2),
+                 line(polyline({stone.point(0, 1), stone.point(0, 0), stone.point(1, 0)}), "#a8a8b0", 1.2)
+                     .opacity(.6),
+                 line(polyline({stone.point(1, 0), stone.point(1, 1), stone.point(0, 1)}), "#060709", 1.6)};
+    drawn += line(segment(stones[3].point(0, 0), stones[3].point(1, 0)), seepShine, 1.5).opacity(.5);
+    drawn +=
+        Node{rect(a.inset(-4), "#060709"), rect(a, metal("#3c3e44", downwards)),
+             rect(a, linear({{0, white, .14}, {.35, white, 0}, {.7, black, 0}, {1, black, .45}}, rightwards)),
+             rectLine(a.inset(2), "#1a1a1e", 3)};
+    for (double x = a.x + 8; x < a.right(); x += 16)
+        for (double y : {a.y + 6, a.bottom() - 6})
+            drawn += dot({x, y}, 2, metal("#a0a4ac", {.7, .7}));
     // Behind the door: the box's dark inside.
     drawn += rect(face, "#0a0a0c");
     if (withCasket)
@@ -216,7 +298,9 @@ Node strongbox(double hatch, double door, bool withCasket) {
     // The four star windows, dimly seen at room scale once the hatch is down.
     if (hatch > .5 && door == 0)
         for (int i = 0; i < 4; ++i)
-            drawn += rect({face.x + 12 + i * 30, face.y + 40, 20, 16}, "#101018");
+            drawn += Node{rect({face.x + 9 + i * 30, face.y + 34, 22, 20}, "#141c4a", 2),
+                          rectLine({face.x + 9 + i * 30, face.y + 34, 22, 20}, "#a08040", 1.5, 2),
+                          dot({face.x + 20 + i * 30, face.y + 66}, 6, metal("#8a8e96", {.7, .7}))};
     // The hatch, hinged at its foot, folds down towards the eye.
     const double tilt = cosine(hatch * 170);
     const double h = face.height * tilt;
@@ -224,20 +308,28 @@ Node strongbox(double hatch, double door, bool withCasket) {
     const Rect leaf = h > 0 ? Rect{face.x - 4, face.bottom() - h, face.width + 8, h}
                             : Rect{face.x - 8, face.bottom(), face.width + 16, -h * .3};
     drawn += Node{
-        rect(leaf, linear({{0, h > 0 ? "#8a8e96" : "#2a2c30"}, {1, h > 0 ? "#4a4e56" : "#1a1a1e"}})),
+        rect(leaf, linear({{0, h > 0 ? "#7a7e86" : "#2a2c30"}, {1, h > 0 ? "#44484e" : "#1a1a1e"}})),
         rect(leaf, linear({{0, white, .18}, {.4, white, 0}, {.7, black, 0}, {1, black, .4}}, rightwards)),
         rectLine(leaf, "#16161a", 2.5)};
     if (h > 20) {
-        // Rivets round its edge and a drop ring to pull it down by.
-        for (double x = leaf.x + 10; x < leaf.right() - 4; x += 20)
-            for (double y : {leaf.y + 8, leaf.bottom() - 8})
-                drawn += dot({x, y}, 2.6, metal("#b0b4bc", {.7, .7}));
-        const Point pull = leaf.point(.5, .2);
-        drawn += Node{dot(pull, 5, "#2a2c30"),
-                      ovalLine(pull + Point{0, 12}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3)};
+        // Two iron straps across it, riveted, and a drop ring to pull it down by.
+        for (double share : {.24, .76}) {
+            const Rect strap{leaf.x, leaf.y + leaf.height * share - 6, leaf.width, 12};
+            drawn += Node{rect(strap, linear({{0, "#8a8e96"}, {1, "#34363c"}})),
+                          line(segment(strap.point(0, 0), strap.point(1, 0)), "#c8ccd4", 1).opacity(.6),
+                          line(segment(strap.point(0, 1), strap.point(1, 1)), "#0a0a0c", 1.5)};
+            for (double x = strap.x + 10; x < strap.right() - 4; x += 22)
+                drawn += dot({x, strap.y + 6}, 2.6, metal("#b0b4bc", {.7, .7}));
+        }
+        const Point pull = leaf.point(.5, .5);
+        drawn += Node{dot(pull, 7, metal("#4a4c52", {.7, .7})),
+                      ovalLine(pull + Point{0, 13}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3.5)};
+        // Rust weeps from the rivets.
+        drawn += rect({leaf.x + 20, leaf.y + leaf.height * .3, 6, leaf.height * .4},
+                      linear({{0, "#7a4a2a", .5}, {1, "#7a4a2a", 0}}));
     }
-    drawn += chainLinks({{face.x + 14, face.bottom()}, {face.x + 48, face.bottom()}}, 12, "#8a8e96", false);
-    drawn += chainLinks({{face.right() - 48, face.bottom()}, {face.right() - 14, face.bottom()}}, 12,
+    drawn += chainLinks({{face.x + 10, face.bottom()}, {face.x + 52, face.bottom()}}, 16, "#8a8e96", false);
+    drawn += chainLinks({{face.right() - 52, face.bottom()}, {face.right() - 10, face.bottom()}}, 16,
                         "#8a8e96", false);
     return drawn.filtered(castShadow({.offset = {10, 5}, .softness = 5, .strength = .55}));
 }

@@ -5,12 +5,16 @@
 namespace level4::art::vault {
 
 Node roomLight() {
-    return {rect(stage, "#2c3044"), glow(lanternAt, {720, 520}, "#e0a060", .85).screened(),
-            glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),
-            // The ring stands nearest the light's reach: its left side warm.
-            glow({520, 360}, {300, 260}, "#a07050", .45).screened(),
-            rect(stage, linear({{0, black, 0}, {.6, black, .1}, {1, black, .45}}, rightwards)),
-            vignette(stage, .6)};
+    return {
+        // The ambient reaches past the frame, over the vault a close-up looks up into.
+        rect({-640, -720, 2560, 2160}, "#1e2442"), glow(lanternAt, {760, 560}, "#e8a058", .95).screened(),
+        // What little else there is: a cold blue seeping off the wet stone on the right.
+        glow({1080, 380}, {420, 380}, "#2a4078", .5).screened(),
+        glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),
+        // The ring stands nearest the light's reach: its left side warm.
+        glow({520, 360}, {300, 260}, "#a07050", .45).screened(),
+        rect(stage, linear({{0, black, 0}, {.35, black, .08}, {.7, black, .3}, {1, black, .55}}, rightwards)),
+        vignette(stage, .6)};
 }
 
 Node air(std::string_view seed, Rect area) {

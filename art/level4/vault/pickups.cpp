@@ -12,15 +12,15 @@ Rect touchOf(Point middle, double w, double h, const Shot& shot) {
 }
 
 Symbol jarCloseUp() {
-    const Shot shot{jarFoot + Point{0, -50}, 4.2};
+    const Shot shot{jarFoot + Point{0, -46}, 5.2};
     return pickUpCloseUp(
-        26, shot, {},
+        26, shot, groundAbout(jarFoot, 26),
         {{"obj34",
           {enlarged(sealedJar().at(jarFoot), shot), touchOf(jarFoot + Point{0, -40}, 360, 380, shot)}}});
 }
 
 Symbol eggCloseUp() {
-    const Shot shot{eggAt + Point{-20, -30}, 4.4};
+    const Shot shot{eggAt + Point{-14, -28}, 5.2};
     // The jars of the shelf stand by it, and the plank under it.
     return pickUpCloseUp(
         27, shot,
@@ -30,8 +30,8 @@ Symbol eggCloseUp() {
 }
 
 Symbol hamperCloseUp() {
-    const Shot shot{hamperFoot + Point{0, -96}, 3.2};
-    const Node basket = hamper(false, false).at(hamperFoot);
+    const Shot shot{hamperFoot + Point{0, -90}, 3.3};
+    const Node basket{groundAbout(hamperFoot, 30), hamper(false, false).at(hamperFoot)};
     return pickUpCloseUp(28, shot, basket,
                          {{"obj37",
                            {enlarged(knotRoot().scaled(.9).at(hamperFoot + Point{30, -98}), shot),
@@ -42,7 +42,7 @@ Symbol hamperCloseUp() {
 }
 
 Symbol pouchCloseUp() {
-    const Shot shot{pouchAt + Point{20, 30}, 4};
+    const Shot shot{pouchAt + Point{16, 36}, 4.8};
     return pickUpCloseUp(
         29, shot, {},
         {{"obj38", {enlarged(pouch().at(pouchAt), shot), touchOf(pouchAt + Point{0, 44}, 280, 400, shot)}}});

@@ -8,7 +8,7 @@
 namespace level4::art::vault {
 namespace {
 
-constexpr Colour ringStone = "#5a5c66";
+constexpr Colour ringStone = "#74706a";
 constexpr double hangLength = 290, raisedLength = 60;
 
 double smoothStep(double share) {
@@ -24,13 +24,27 @@ std::vector<Point> circle(Point middle, double radius, double from, double to, i
 
 Node plinth() {
     const Rect p = plinthArea;
-    const Path top = polygon({p.point(0, 0), p.point(1, 0), p.point(1.04, .2), p.point(-.04, .2)});
+    // A wide step, the block over it with the chain frieze, and the ring standing in it.
+    const Rect step{p.x - 40, p.y + 40, p.width + 80, p.height - 40};
+    const Rect body{p.x, p.y + 8, p.width, 36};
+    const Path top = polygon({p.point(.02, 0), p.point(.98, 0), p.point(1, .14), p.point(0, .14)});
+    const Path stepTop = polygon({step.point(.02, 0) + Point{0, -6}, step.point(.98, 0) + Point{0, -6},
+                                  step.point(1, 0), step.point(0, 0)});
     return Node{
-        fill(polygon({p.point(-.04, .2), p.point(1.04, .2), p.point(1.04, 1), p.point(-.04, 1)}),
-             linear({{0, tone(ringStone, .2)}, {.7, ringStone}, {1, tone(ringStone, -.6)}}, rightwards)),
-        fill(top, linear({{0, tone(ringStone, .5)}, {1, tone(ringStone, .05)}}, rightwards)),
-        chainLinks({p.point(.03, .6), p.point(.97, .6)}, 24, tone(ringStone, .1), true)}
-        .filtered(grain({.frequency = {.8}, .strength = .25}))
+        fill(Path(step),
+             linear({{0, tone(ringStone, .1)}, {.6, tone(ringStone, -.15)}, {1, tone(ringStone, -.7)}},
+                    rightwards)),
+        fill(stepTop, linear({{0, tone(ringStone, .55)}, {1, tone(ringStone, .1)}}, rightwards)),
+        line(segment(step.point(0, 0), step.point(1, 0)), "#d0c8bc", 1.2).opacity(.6),
+        fill(Path(body),
+             linear({{0, tone(ringStone, .25)}, {.7, ringStone}, {1, tone(ringStone, -.6)}}, rightwards)),
+        fill(top, linear({{0, tone(ringStone, .6)}, {1, tone(ringStone, .1)}}, rightwards)),
+        line(segment(p.point(0, .14), p.point(1, .14)), "#e0d8c8", 1.2).opacity(.5),
+        rect({body.x + 10, body.y + 6, body.width - 20, 24}, black, 2).opacity(.35),
+        chainLinks({{body.x + 18, body.y + 18}, {body.right() - 18, body.y + 18}}, 22, tone(ringStone, .2),
+                   true),
+        line(segment(body.point(0, 1), body.point(1, 1)), black, 3).opacity(.7)}
+        .filtered(grain({.frequency = {.8}, .strength = .25, .octaves = 2}))
         .filtered(castShadow({.offset = {26, 8}, .softness = 10, .strength = .7}));
 }
 
@@ -66,46 +80,92 @@ Node opening(double light, double turn) {
     return air;
 }
 
-/// The band of stones, turned by some degrees; the joints between them show the turn.
+/// The band of stones, turned by some degrees: wedge-cut voussoirs between a rolled outer lip and an inner
+/// one, the chain carved deep in the channel between; the joints show the turn.
 Node band(double turn, double light) {
     const Path stoneBand = Path(ring(ringMiddle, {ringOuter})) += ring(ringMiddle, {ringInner});
-    Node joints;
-    for (int i = 0; i < 12; ++i) {
-        const double a = turn + i * 30 + 15;
+    const double lipOut = ringOuter - 12, lipIn = ringInner + 12;
+    const Path channel = Path(ring(ringMiddle, {lipOut})) += ring(ringMiddle, {lipIn});
+    Random random("ring stones");
+    Node stones, joints, wear;
+    for (int i = 0; i < 16; ++i) {
+        const double a = turn + i * 22.5;
+        const Path wedge =
+            polygon({ringMiddle + polar({ringInner}, a), ringMiddle + polar({ringOuter}, a),
+                     ringMiddle + polar({ringOuter}, a + 22.5), ringMiddle + polar({ringInner}, a + 22.5)});
+        stones += fill(wedge, tone(ringStone, random.between(-.12, .14)));
         joints += line(segment(ringMiddle + polar({ringInner}, a), ringMiddle + polar({ringOuter}, a)),
-                       "#14141a", 3);
+                       "#0c0c10", 3.2);
+        joints += line(segment(ringMiddle + polar({ringInner + 2}, a + 1.2),
+                               ringMiddle + polar({ringOuter - 2}, a + 1.2)),
+                       "#a8a4a0", 1)
+                      .opacity(.35);
+        // Chipped arrises and the green of old damp on some stones.
+        if (random.chance(.5))
+            wear += glow(ringMiddle + polar({random.between(lipIn, lipOut)}, a + random.between(4, 18)),
+                         {random.between(8, 16)}, "#3e5a34", .5);
+        if (random.chance(.4))
+            wear += dot(ringMiddle + polar({ringOuter - 3}, a + random.between(3, 19)), random.between(3, 6),
+                        "#1a1a20");
     }
-    const double mid = (ringOuter + ringInner) / 2;
+    const double mid = (lipOut + lipIn) / 2;
+    // The eye stands a little below the ring's middle, so the underside of its top shows inside the opening:
+    // the stone is that thick.
+    const Path soffit = Path(ring(ringMiddle, {ringInner})) += ring(ringMiddle + Point{0, 16}, {ringInner});
+    Node depth{
+        fill(soffit, linear({{0, "#3a3a40"}, {.1, "#202026"}, {1, "#08080a"}}))
+            .pierced()
+            .clipped(ring(ringMiddle, {ringInner})),
+        light > 0
+            ? fill(soffit, "#ffe0a0").pierced().clipped(ring(ringMiddle, {ringInner})).opacity(.5 * light)
+            : Node{}};
     return Node{
-        fill(stoneBand, radial({{.68, tone(ringStone, -.2)}, {.84, ringStone}, {1, tone(ringStone, -.55)}}))
+        depth, Node{stones}.clipped(stoneBand),
+        // The lips stand proud of the channel: lit on their upper left, dark below right.
+        fill(Path(ring(ringMiddle, {ringOuter})) += ring(ringMiddle, {lipOut}),
+             linear({{0, "#d8ccb8", .5}, {.5, "#d8ccb8", 0}, {.55, black, 0}, {1, black, .5}}, {.7, .7}))
             .pierced(),
+        fill(Path(ring(ringMiddle, {lipIn})) += ring(ringMiddle, {ringInner}),
+             linear({{0, black, .45}, {.45, black, 0}, {.55, "#d8ccb8", 0}, {1, "#d8ccb8", .4}}, {.7, .7}))
+            .pierced(),
+        fill(channel, radial({{.7, black, .35}, {.85, black, .1}, {1, black, .45}})).pierced(),
+        Node{wear}.filtered(blur(3)).clipped(stoneBand), Node{joints}.clipped(stoneBand),
+        chainLinks(circle(ringMiddle, mid, turn, turn + 360, 90), 26, tone(ringStone, .25), true)
+            .clipped(channel),
+        ovalLine(ringMiddle, {lipOut}, "#0e0e12", 2), ovalLine(ringMiddle, {lipIn}, "#0e0e12", 2),
         // The lantern lights the band's left; its right falls into shade.
         fill(stoneBand,
-             linear({{0, "#ffcf90", .4}, {.4, "#ffcf90", 0}, {.6, black, 0}, {1, black, .6}}, {.9, .3}))
+             linear({{0, "#ffcf90", .35}, {.4, "#ffcf90", 0}, {.6, black, 0}, {1, black, .6}}, {.9, .3}))
             .pierced(),
-        Node{joints}.clipped(stoneBand),
-        chainLinks(circle(ringMiddle, mid, turn, turn + 360, 90), 28, tone(ringStone, .2), true)
-            .clipped(stoneBand),
         ovalLine(ringMiddle, {ringOuter}, "#0a0a0e", 3), ovalLine(ringMiddle, {ringInner}, "#0a0a0e", 3),
         // Light pours round the inner edge like water.
         light > 0
             ? ovalLine(ringMiddle, {ringInner + 4}, "#fff0c0", 10).opacity(light).filtered(blur(5)).screened()
             : Node{}}
-        .filtered(grain({.frequency = {.7}, .strength = .28}));
+        .filtered(grain({.frequency = {.7}, .strength = .28, .octaves = 2}));
 }
 
 Node keystoneOf(bool ready, bool lit) {
     const Point k = keystone;
+    // It stands out from the band, taller than any stone of it, carved with a ring of links round the socket.
     const Path wedge =
-        polygon({k + Point{-34, -34}, k + Point{34, -34}, k + Point{24, 36}, k + Point{-24, 36}});
-    Node drawn{fill(wedge, linear({{0, "#7a7c86"}, {.5, "#54565e"}, {1, "#2a2a30"}}, rightwards)),
+        polygon({k + Point{-40, -44}, k + Point{40, -44}, k + Point{28, 46}, k + Point{-28, 46}});
+    const Path face =
+        polygon({k + Point{-32, -36}, k + Point{32, -36}, k + Point{22, 38}, k + Point{-22, 38}});
+    Node drawn{fill(wedge, linear({{0, "#9a968e"}, {.45, "#66666c"}, {1, "#2a2a30"}}, rightwards)),
+               fill(face, linear({{0, "#76747a"}, {1, "#44454c"}}, {.6, 1})),
+               line(polyline({k + Point{-22, 38}, k + Point{-32, -36}, k + Point{32, -36}}), "#c8beb0", 1.4)
+                   .opacity(.6),
                line(wedge, "#0a0a0e", 2.5),
+               chainLinks(circle(k + Point{0, 2}, 24, -90, 270, 24), 12, "#7a7880", true),
                // The socket where the feather goes.
-               oval(k + Point{0, 2}, {9, 18}, "#08080a")};
+               oval(k + Point{0, 2}, {10, 19}, "#08080a"),
+               ovalLine(k + Point{0, 2}, {10, 19}, "#9a968e", 1.2).opacity(.5).at(-1, -1)};
+    drawn = drawn.filtered(grain({.frequency = {.8}, .strength = .25, .octaves = 2}));
     // With every weight drawn up, the empty socket glows faintly, waiting.
     if (ready && !lit)
         drawn +=
-            Node{glow(k, {40, 50}, "#ffb040", .45).screened(), oval(k + Point{0, 2}, {9, 18}, "#5a2a10")};
+            Node{glow(k, {40, 50}, "#ffb040", .45).screened(), oval(k + Point{0, 2}, {10, 19}, "#5a2a10")};
     if (lit)
         drawn += Node{glow(k, {90, 90}, "#ffb040", 1).screened(), fireFeather().at(k + Point{0, 2}),
                       glow(k, {30, 40}, "#fff6d0", .9).screened()};
@@ -114,9 +174,28 @@ Node keystoneOf(bool ready, bool lit) {
 
 Node pulley(double x) {
     const Point at{x, pulleyY};
-    return Node{line(segment({x, ceilingY - 20}, at), ironGrey, 5), dot(at, 18, metal(ironGrey, {.7, .7})),
-                ovalLine(at, {14}, "#2a2c30", 2), dot(at, 5, "#1a1a1e")}
+    // An iron strap let into the cornice, a fork, and the grooved wheel turning in it.
+    return Node{rect({x - 14, ceilingY - 26, 28, 10}, metal("#3a3c42", downwards), 2),
+                line(segment({x, ceilingY - 16}, at + Point{0, -10}), metal(ironGrey), 6),
+                line(Path(at + Point{-16, -4})
+                         .lineTo(at + Point{-8, -20})
+                         .lineTo(at + Point{8, -20})
+                         .lineTo(at + Point{16, -4}),
+                     "#2a2c30", 4),
+                dot(at, 18, metal(ironGrey, {.7, .7})),
+                ovalLine(at, {14}, "#2a2c30", 2),
+                ovalLine(at, {9}, "#8a8e96", 1).opacity(.6),
+                dot(at, 5, "#1a1a1e")}
         .filtered(castShadow({.offset = {8, 6}, .softness = 4, .strength = .6}));
+}
+
+/// The chain from each pulley down to an iron eye on the ring's rim, which the weights will pull.
+Node driveChain(int index) {
+    constexpr double rim[] = {196, 222, 318, 344};
+    const Point eye = ringMiddle + polar({ringOuter - 4}, rim[index]);
+    const Point from{chainX[index] + (index < 2 ? 14 : -14), pulleyY + 10};
+    return {chainLinks({from, eye}, 12, ironGrey, false),
+            ovalLine(eye, {7}, metal("#8a8e96", {.7, .7}), 3.5)};
 }
 
 Node emptyHook(Point at) {
@@ -135,7 +214,27 @@ Node chain(double x, double length, bool weighted) {
 
 Node boss(bool withCrank) {
     const Point b = crankBoss;
-    Node drawn{dot(b, 26, metal("#4a4c52", {.7, .7})), ovalLine(b, {26}, "#101014", 2),
+    // The crank's housing: an iron case bolted to the plinth's end, a toothed wheel showing through its slot.
+    const Rect housing{b.x - 48, b.y - 46, 96, 84};
+    Node teeth;
+    for (int i = 0; i < 14; ++i)
+        teeth += rect({-4, -40, 8, 10}, "#5a5c62").rotated(i * 360.0 / 14);
+    Node bolts;
+    for (const Point corner :
+         {housing.point(0, 0), housing.point(1, 0), housing.point(0, 1), housing.point(1, 1)})
+        bolts += dot(corner + (housing.centre() - corner) * .14, 4, metal("#a0a4ac", {.7, .7}));
+    Node drawn{rect(housing, linear({{0, "#6a6e76"}, {.5, "#44474e"}, {1, "#1e2024"}}, rightwards), 6),
+               rectLine(housing, "#0c0c10", 2.5, 6),
+               line(segment(housing.point(0, 0) + Point{6, 1.5}, housing.point(1, 0) + Point{-6, 1.5}),
+                    "#c0c4cc", 1.2)
+                   .opacity(.6),
+               rect({housing.x + 8, housing.y + 6, housing.width - 16, 14}, "#0a0a0c", 3),
+               Node{teeth, dot({}, 32, metal("#4a4c52", {.7, .7}))}
+                   .at(b.x, b.y - 60)
+                   .clipped(Path(Rect{housing.x + 8, housing.y + 6, housing.width - 16, 14})),
+               bolts,
+               dot(b, 26, metal("#4a4c52", {.7, .7})),
+               ovalLine(b, {26}, "#101014", 2),
                rect({b.x - 7, b.y - 7, 14, 14}, "#060608")};
     if (withCrank)
         drawn += crank().at(b);
@@ -205,6 +304,8 @@ Node portal(const PortalState& state) {
         drawn += pulley(chainX[chainIndex]);
     }
     drawn += band(state.turn, state.light);
+    for (int chainIndex = 0; chainIndex < 4; ++chainIndex)
+        drawn += driveChain(chainIndex);
     drawn += keystoneOf(state.stage >= 5 && (state.stage > 5 || state.weightRise >= 1), state.stage >= 6);
     if (state.stage == 5 && state.featherIn > 0)
         drawn += fireFeather().at(keystone + Point{0, 2 + 120 * (1 - state.featherIn)});
@@ -213,6 +314,19 @@ Node portal(const PortalState& state) {
         drawn += crank()
                      .rotated(-30 * (1 - state.crankIn) + state.turn)
                      .at(crankBoss + Point{70, 50} * (1 - state.crankIn));
+    if (state.light > 0) {
+        // Rays stream out of the opening past the stones, turning with them.
+        Node rays;
+        for (int i = 0; i < 18; ++i) {
+            const double a = state.turn * 1.5 + i * 20;
+            rays += fill(polygon({ringMiddle + polar({ringInner * .6}, a - 2),
+                                  ringMiddle + polar({ringOuter * 2.1}, a - 5),
+                                  ringMiddle + polar({ringOuter * 2.1}, a + 5),
+                                  ringMiddle + polar({ringInner * .6}, a + 2)}),
+                         radial({{0, "#fff4d0", .5}, {1, "#fff4d0", 0}}, {.centre = {.5, .5}, .radius = .5}));
+        }
+        drawn += Node{rays}.filtered(blur(6)).opacity(.55 * state.light).screened();
+    }
     if (state.light > 0)
         drawn += Node{glow(ringMiddle, {ringOuter * 1.6}, "#ffd890", .5 * state.light),
                       // It spills out over the plinth and the wet floor before it.

@@ -3,6 +3,7 @@
 #include "art/level4/answers.h"
 #include "art/level4/vault/vault.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace level4::art::vault {
@@ -10,27 +11,164 @@ namespace {
 
 constexpr double backLeft = 180, backRight = 1100;
 
-/// Ashlar courses of wet granite over an area, each block its own tone, the mortar dark.
-Node ashlar(Random& random, const Path& outline, Rect bounds, double course, double blockLength) {
-    Node blocks;
-    int row = 0;
-    for (double y = bounds.y; y < bounds.bottom(); y += course, ++row) {
-        double x = bounds.x - (row % 2) * blockLength * .5;
-        while (x < bounds.right()) {
-            const double w = blockLength * random.between(.7, 1.3);
-            const Rect block{x + 1.5, y + 1.5, w - 3, course - 3};
-            blocks += rect(block,
-                           linear({{0, tone(granite, random.between(.05, .22))},
-                                   {1, tone(granite, random.between(-.25, -.05))}},
-                                  {.4, 1}),
-                           2);
-            // The cut edge catches the lantern on its top and left.
-            blocks += line(segment(block.point(0, 0), block.point(1, 0)), tone(granite, .45), 1).opacity(.6);
-            x += w;
+/// The vault springs straight up from the back wall's top and bends over towards the eye: a rib that
+/// leaves the wall at `x` stands this far out from the middle at height `y`.
+double vaultX(double x, double y) {
+    const double over = std::max(0.0, (ceilingY - y) / ceilingY);
+    return 640 + (x - 640) * (1 + .7 * over * over);
+}
+
+/// A course over the vault from the wall's top up past the frame.
+std::vector<Point> vaultCourse(double x, double from = ceilingY, double to = -260) {
+    std::vector<Point> points;
+    for (double y = from; y >= to; y -= 10)
+        points.push_back({vaultX(x, y), y});
+    return points;
+}
+
+/// The end walls reach up under the vault as half-moons.
+Path endWall(bool left) {
+    const double x = left ? backLeft : backRight, edge = left ? -400 : 1680;
+    std::vector<Point> points{{x, floorY}, {edge, 720 + 300}};
+    std::vector<Point> arch = vaultCourse(x);
+    points.insert(points.end(), arch.rbegin(), arch.rend());
+    return polygon(points);
+}
+
+Path vaultSurface() {
+    std::vector<Point> points = vaultCourse(backLeft);
+    const std::vector<Point> right = vaultCourse(backRight);
+    points.insert(points.end(), right.rbegin(), right.rend());
+    return polygon(points);
+}
+
+/// A rib of dressed stone from the wall's top over the vault, wider as it comes near.
+Node rib(double x, Random& random) {
+    std::vector<Point> left, right;
+    for (double y = ceilingY; y >= -260; y -= 10) {
+        const double half = 10 * (vaultX(x + 1, y) - vaultX(x, y));
+        left.push_back({vaultX(x, y) - half, y});
+        right.push_back({vaultX(x, y) + half, y});
+    }
+    std::vector<Point> outline = left;
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    const Path band = polygon(outline);
+    Node joints;
+    for (double y = ceilingY - random.between(20, 30); y > -260; y -= random.between(26, 40))
+        joints += line(segment({vaultX(x, y) - 30, y}, {vaultX(x, y) + 30, y}), "#101218", 1.4);
+    return Node{fill(band, linear({{0, "#7a7880"}, {.4, "#54565e"}, {1, "#1c1e24"}}, rightwards)),
+                Node{joints}.clipped(band), line(polyline(left), "#b8b0a4", 1.2).opacity(.7),
+                line(polyline(right), "#08090c", 2)};
+}
+
+/// A stone band along the vault, parallel to the back wall.
+Node crossRib(double y, double height) {
+    const double l = vaultX(backLeft, y + height) - 80, r = vaultX(backRight, y + height) + 80;
+    const Rect band{l, y, r - l, height};
+    return Node{rect(band, linear({{0, "#8a8690"}, {.3, "#5a5c64"}, {1, "#1e2026"}})),
+                line(segment(band.point(0, 0), band.point(1, 0)), "#c0b8a8", 1.2).opacity(.6),
+                line(segment(band.point(0, 1), band.point(1, 1)), "#06070a", 2.5)};
+}
+
+/// Where the plaster has come away and bared the stone behind.
+Node flaking(Random& random, Point at, double size) {
+    std::vector<Point> corners;
+    for (int i = 0; i < 6; ++i)
+        corners.push_back(at +
+                          polar({size * random.between(.6, 1.2), size * random.between(.4, .8)}, i * 60));
+    const Path patch = ragged(random, corners);
+    return Node{fill(patch, "#3a3c44").filtered(grain({.frequency = {1.2}, .strength = .3})),
+                line(patch, "#7a86b8", 1.4).opacity(.6).at(-1, -1), line(patch, "#070a18", 1.2).at(1, 1)};
+}
+
+/// A crack running jagged through the plaster, with a branch or two.
+Node crack(Random& random, Point from, double length, double heading) {
+    Node drawn;
+    std::vector<Point> course{from};
+    Point at = from;
+    for (double gone = 0; gone < length; gone += 9) {
+        at = at + polar({9}, heading + random.spread(40));
+        course.push_back(at);
+        if (random.chance(.12)) {
+            std::vector<Point> branch{at};
+            Point b = at;
+            for (int i = 0; i < 4; ++i)
+                branch.push_back(
+                    b = b + polar({7}, heading + 50 * (random.chance(.5) ? 1 : -1) + random.spread(30)));
+            drawn += line(polyline(branch), "#080c24", .9);
         }
     }
-    return Node{fill(outline, wetGranite),
-                Node{blocks}.filtered(grain({.frequency = {.9, .6}, .strength = .3}))}
+    return Node{line(polyline(course), "#9aa8d8", 1).opacity(.35).at(-.8, -.8),
+                line(polyline(course), "#060a1e", 1.3), drawn};
+}
+
+/// Brown tide marks where water has come through and dried, again and again.
+Node waterStain(Random& random, Point at, Radii size) {
+    Node drawn{glow(at, size, "#9a8454", .6)};
+    for (int ring = 0; ring < 3; ++ring) {
+        std::vector<Point> corners;
+        const double grow = 1 - ring * .22;
+        for (int i = 0; i < 7; ++i)
+            corners.push_back(at + polar({size.x * grow * random.between(.75, 1.05),
+                                          size.y * grow * random.between(.75, 1.05)},
+                                         i * 360.0 / 7));
+        drawn += line(ragged(random, corners), "#5a4a2a", 2).opacity(.7);
+    }
+    return Node{drawn}.filtered(blur(1.2));
+}
+
+/// Ashlar courses of wet granite: blocks of every size, the mortar dark, moss in the lower joints.
+Node ashlar(Random& random, const Path& outline, Rect bounds) {
+    Node blocks, moss, shine;
+    for (double y = bounds.y; y < bounds.bottom();) {
+        const double course = random.between(30, 58);
+        double x = bounds.x - random.between(0, 60);
+        while (x < bounds.right()) {
+            const double w = random.between(46, 150);
+            // Now and then a tall block spans two courses' worth of a short one.
+            const Rect block{x + 1.8, y + 1.8, w - 3.6, course - 3.6};
+            const double lift = random.between(-.08, .16);
+            blocks += rect(block,
+                           linear({{0, tone(granite, .18 + lift)},
+                                   {.5, tone(granite, lift)},
+                                   {1, tone(granite, -.3 + lift)}},
+                                  {.35, 1}),
+                           3);
+            // Each face is split and pitted a little differently.
+            if (random.chance(.3))
+                blocks += line(polyline({block.point(random.between(.2, .8), 0),
+                                         block.point(random.between(.3, .7), .5),
+                                         block.point(random.between(.2, .8), 1)}),
+                               "#0c0d12", 1)
+                              .opacity(.7);
+            // The cut arris catches the lantern along its top and left.
+            blocks += line(polyline({block.point(0, 1), block.point(0, 0), block.point(1, 0)}),
+                           tone(granite, .7), 1.3)
+                          .opacity(.55);
+            blocks +=
+                line(polyline({block.point(1, 0), block.point(1, 1), block.point(0, 1)}), "#050608", 1.6)
+                    .opacity(.8);
+            // Water sheets over some faces and shines.
+            if (random.chance(.35))
+                shine +=
+                    rect({block.x + w * random.between(.1, .5), block.y + 3, w * random.between(.15, .35),
+                          course - 8},
+                         linear({{0, seepShine, 0}, {.5, seepShine, .28}, {1, seepShine, 0}}, rightwards), 4);
+            // Moss in the joints, thicker low down where the damp rises.
+            const double low = (y - bounds.y) / bounds.height;
+            if (random.chance(.15 + .5 * low)) {
+                const double mx = x + random.between(0, w);
+                for (int i = 0; i < 7; ++i)
+                    moss += dot({mx + random.spread(14), y + random.spread(2.5)}, random.between(1.2, 3),
+                                random.pick<Colour, 3>({"#3a5a2a", "#4e6e30", "#2a4220"}));
+            }
+            x += w;
+        }
+        y += course;
+    }
+    return Node{fill(outline, "#08090c"),
+                Node{blocks}.filtered(grain({.frequency = {.9, .6}, .strength = .32, .octaves = 2})),
+                Node{moss}.filtered(blur(.6)), Node{shine}.filtered(blur(2)).screened()}
         .clipped(outline);
 }
 
@@ -39,30 +177,31 @@ Node ashlar(Random& random, const Path& outline, Rect bounds, double course, dou
 Node backWall() {
     Random random("vault back wall");
     const Path back(Rect{backLeft, ceilingY, backRight - backLeft, floorY - ceilingY});
-    const Path left = polygon({{0, 0}, {backLeft, ceilingY}, {backLeft, floorY}, {0, 720}});
-    const Path right = polygon({{1280, 0}, {backRight, ceilingY}, {backRight, floorY}, {1280, 720}});
+    const Path left = endWall(true), right = endWall(false);
+    Random leftStones = random.fork("left"), rightStones = random.fork("right");
     Node sideBlocks;
-    // The side walls' courses run towards the vanishing point, their joints closer together far off.
-    for (const auto& [near, far] : {std::pair{0.0, backLeft}, std::pair{1280.0, backRight}}) {
-        int course = 0;
-        for (double share = 0; share < 1; share += .09, ++course) {
-            const double yFar = ceilingY + (floorY - ceilingY) * share, yNear = 720 * share;
-            sideBlocks += line(segment({near, yNear}, {far, yFar}), "#0a0b10", 2.2);
-            const double next = share + .09;
-            for (double depth = course % 2 ? .12 : .3; depth < 1; depth += .36) {
+    // The end walls' courses run towards the vanishing point, their joints closer together far off.
+    for (const auto& [near, far] : {std::pair{-400.0, backLeft}, std::pair{1680.0, backRight}}) {
+        Random& stones = near < 0 ? leftStones : rightStones;
+        for (double yFar = -120; yFar < floorY; yFar += stones.between(22, 40)) {
+            const Point farPoint{far, yFar}, vanishing = camera.vanishingPoint;
+            const Point nearPoint =
+                vanishing + (farPoint - vanishing) * ((near - vanishing.x) / (far - vanishing.x));
+            sideBlocks += line(segment(farPoint, nearPoint), "#07080b", 2.4);
+            sideBlocks +=
+                line(segment(farPoint + Point{0, 2.4}, nearPoint + Point{0, 5}), "#6a6c74", 1).opacity(.35);
+            for (double depth = stones.between(.05, .3); depth < 1; depth += stones.between(.2, .4)) {
                 const double t = depth * depth;
-                const double x = near + (far - near) * t;
-                const double top = yNear + (yFar - yNear) * t,
-                             bottom = 720 * next + (ceilingY + (floorY - ceilingY) * next - 720 * next) * t;
-                sideBlocks += line(segment({x, top}, {x, bottom}), "#0a0b10", 2);
+                const Point top = farPoint + (nearPoint - farPoint) * t;
+                sideBlocks += line(segment(top, top + Point{0, 30 + 90 * t}), "#07080b", 2);
             }
         }
     }
-    return {ashlar(random, back, {backLeft, ceilingY, backRight - backLeft, floorY - ceilingY}, 46, 92),
-            fill(left, linear({{0, "#3a3c46"}, {1, "#22242c"}}, rightwards))
-                .filtered(grain({.frequency = {.8}, .strength = .3})),
-            fill(right, linear({{0, "#1a1c22"}, {1, "#2a2c34"}}, rightwards))
-                .filtered(grain({.frequency = {.8}, .strength = .3})),
+    return {ashlar(random, back, {backLeft, ceilingY, backRight - backLeft, floorY - ceilingY}),
+            fill(left, linear({{0, "#3e404a"}, {1, "#24262e"}}, rightwards))
+                .filtered(grain({.frequency = {.8}, .strength = .3, .octaves = 2})),
+            fill(right, linear({{0, "#16181e"}, {1, "#262830"}}, rightwards))
+                .filtered(grain({.frequency = {.8}, .strength = .3, .octaves = 2})),
             Node{sideBlocks}.clipped(left), Node{sideBlocks}.clipped(right),
             // The corners where the walls meet lie in shadow.
             line(segment({backLeft, ceilingY}, {backLeft, floorY}), "#050608", 5).filtered(blur(3)),
@@ -70,46 +209,116 @@ Node backWall() {
 }
 
 Node ceiling() {
-    Random random("vault ceiling stars");
-    const Path vault = polygon({{0, 0}, {1280, 0}, {backRight, ceilingY}, {backLeft, ceilingY}});
+    Random random("vault ceiling");
+    const Path vault = vaultSurface();
+    // Ultramarine plaster, gone patchy with the damp.
+    Node plaster{fill(vault, radial({{0, "#283a8a"}, {.55, "#1a2462"}, {1, "#0a0e2c"}},
+                                    {.centre = {.5, .9}, .radius = .8}))
+                     .filtered(grain({.frequency = {.5, .8}, .strength = .22, .octaves = 2}))};
+    Random stainDraws = random.fork("stains");
+    for (const Point at :
+         {Point{300, 60}, Point{760, 130}, Point{1010, 40}, Point{520, -40}, Point{160, -60}})
+        plaster += waterStain(stainDraws, at, {stainDraws.between(40, 80), stainDraws.between(18, 36)});
+    Random starDraws = random.fork("stars");
     Node stars;
-    for (int i = 0; i < 150; ++i) {
-        const Point at = random.within({0, 0, 1280, ceilingY});
-        const double r = random.between(1.6, 4.2);
-        stars += fill(starburst(5, r * .4, r, at), goldLeaf).opacity(random.between(.5, 1));
+    for (int i = 0; i < 260; ++i) {
+        const Point at = starDraws.within({-200, -260, 1680, ceilingY});
+        // Smaller towards the back wall, as they lie further off.
+        const double near = 1 + (ceilingY - at.y) / 160;
+        const double r = starDraws.between(1.5, 3.4) * near;
+        stars += fill(starburst(5, r * .42, r, at), goldLeaf).opacity(starDraws.between(.35, .95));
     }
-    // The four framed patterns over the arch, each in its gilt frame of chain.
+    plaster += Node{stars};
+    Random flakeDraws = random.fork("flakes");
+    for (const Point at :
+         {Point{250, 110}, Point{880, 96}, Point{1060, 120}, Point{380, -20}, Point{940, -30}})
+        plaster += flaking(flakeDraws, at, flakeDraws.between(14, 26));
+    Random crackDraws = random.fork("cracks");
+    for (const auto& [from, heading] : {std::pair{Point{330, 148}, -80.0}, std::pair{Point{930, 146}, -110.0},
+                                        std::pair{Point{600, 12}, 200.0}, std::pair{Point{1040, 0}, -60.0},
+                                        std::pair{Point{200, 40}, -20.0}, std::pair{Point{470, 140}, -95.0},
+                                        std::pair{Point{800, 146}, -70.0}, std::pair{Point{1120, 90}, 190.0}})
+        plaster += crack(crackDraws, from, crackDraws.between(60, 120), heading);
+
+    // The four framed patterns over the arch, painted into the plaster between the ribs and gone faint.
     Node frames;
-    const double w = ceilingFrames.width / 4;
+    Random wear = random.fork("panel wear");
+    const double bay = ceilingFrames.width / 4;
     for (int i = 0; i < 4; ++i) {
-        const Rect frame{ceilingFrames.x + i * w + 6, ceilingFrames.y + 8, w - 12, ceilingFrames.height - 16};
-        frames += rect(frame, "#13205a");
-        frames += rectLine(frame, goldLeaf, 2.4);
-        frames += rectLine(frame.inset(4), tone(goldLeaf, -.3), 1);
-        frames += starPattern(strongboxCode[i], goldLeaf, .9).at(frame.centre());
+        const double l = ceilingFrames.x + i * bay, r = l + bay;
+        const double top = ceilingFrames.y + 8, bottom = ceilingFrames.bottom() - 4;
+        const auto edge = [&](double inset) {
+            std::vector<Point> points;
+            for (double y = bottom - inset; y >= top + inset; y -= 6)
+                points.push_back({vaultX(l + 9 + inset, y), y});
+            for (double y = top + inset; y <= bottom - inset; y += 6)
+                points.push_back({vaultX(r - 9 - inset, y), y});
+            return polygon(points);
+        };
+        const Path field = edge(0);
+        const double middleY = (top + bottom) / 2;
+        const Point middle{vaultX((l + r) / 2, middleY), middleY};
+        frames += fill(field, radial({{0, "#24348a"}, {1, "#141e5c"}}));
+        frames += line(edge(2), tone(goldLeaf, -.1), 2).opacity(.7);
+        frames += line(edge(6), tone(goldLeaf, -.35), 1).opacity(.55);
+        frames += starPattern(strongboxCode[i], goldLeaf, .9).at(middle).opacity(.75);
+        // Rubbed thin where the gold has flaked off its frame.
+        for (int n = 0; n < 3; ++n)
+            frames += oval({vaultX(wear.between(l + 10, r - 10), middleY),
+                            wear.pick<double, 2>({top + 3, bottom - 3})},
+                           {wear.between(5, 12), 3}, "#1a2466")
+                          .filtered(blur(1.5));
+        // The damp has lifted the plaster at a corner of some, and left its tide mark on others.
+        const Point corner{vaultX(i % 2 ? r - 22 : l + 22, i < 2 ? top + 16 : bottom - 14),
+                           i < 2 ? top + 16 : bottom - 14};
+        if (i != 2)
+            frames += flaking(wear, corner, wear.between(7, 11));
+        if (i != 1)
+            frames += waterStain(wear, {corner.x + (i % 2 ? -20 : 20), middleY + 20}, {26, 14}).opacity(.6);
     }
-    std::vector<Point> border{{backLeft - 14, ceilingY - 10}, {backRight + 14, ceilingY - 10}};
-    return {fill(vault, radial({{0, "#2a3c96"}, {.6, ultramarine}, {1, "#0a1030"}},
-                               {.centre = {.2, .9}, .radius = .9})),
-            Node{stars}.clipped(vault), frames,
-            // The painted border of links along the ceiling's foot.
-            rect({0, ceilingY - 22, 1280, 22}, "#101850").clipped(vault),
-            chainLinks(border, 18, goldLeaf, false),
-            line(segment({backLeft, ceilingY}, {backRight, ceilingY}), "#07080c", 3)};
+    Random ribStones = random.fork("ribs");
+    Node ribs{crossRib(ceilingFrames.y - 8, 20), crossRib(-150, 40)};
+    for (double x : {320.0, 440.0, 540.0, 640.0, 740.0, 840.0, 960.0})
+        ribs += rib(x, ribStones);
+    ribs = Node{ribs}.filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2}));
+
+    std::vector<Point> border{{backLeft - 40, ceilingY - 11}, {backRight + 40, ceilingY - 11}};
+    return {
+        Node{plaster, Node{frames}.filtered(grain({.frequency = {.7}, .strength = .2, .octaves = 2})), ribs}
+            .clipped(vault),
+        // The cornice where the vault springs, its chain border painted in gold gone dull.
+        Node{rect({0, ceilingY - 26, 1280, 26},
+                  linear({{0, "#7a7880"}, {.2, "#4a4c54"}, {.8, "#3a3c44"}, {1, "#14151a"}})),
+             rect({0, ceilingY - 21, 1280, 20}, linear({{0, "#1c2662"}, {1, "#121a48"}}))
+                 .filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2})),
+             line(segment({0, ceilingY - 26}, {1280, ceilingY - 26}), "#c0b8a8", 1.4).opacity(.6),
+             line(segment({0, ceilingY - 1}, {1280, ceilingY - 1}), "#a8a4a0", 1).opacity(.4),
+             chainLinks(border, 18, tone(goldLeaf, -.15), false).opacity(.85)}
+            .clipped(vault),
+        // Nearer the eye the vault bends over out of the lantern's reach.
+        rect({-400, -260, 2080, 380}, linear({{0, black, .8}, {.7, black, .5}, {1, black, 0}}))
+            .clipped(vault),
+        line(segment({backLeft, ceilingY}, {backRight, ceilingY}), "#07080c", 3)};
 }
 
 Node floorStones() {
     Random random("vault floor");
     const Path floor = polygon({{backLeft, floorY}, {backRight, floorY}, {1280, 720}, {0, 720}});
     Node flags;
-    for (double z : {0.0, .22, .5, .82}) {
-        const double y = floorY + (720 - floorY) * z;
-        flags += line(segment({backLeft - 180 * z, y}, {backRight + 180 * z, y}), "#06070a", 2.5);
-    }
-    for (double x = -4; x <= 4; x += 1) {
-        const Point far{640 + x * 120, floorY}, near{640 + x * 230, 720};
-        flags += line(segment(far, near), "#06070a", 2);
-    }
+    constexpr double rows[] = {0, .16, .38, .66, 1.05};
+    const auto at = [](double x, double z) {
+        return Point{640 + x * (120 + 110 * z), floorY + (720 - floorY) * z};
+    };
+    // Each flag its own grey, the rows laid half a flag apart.
+    for (int row = 0; row < 4; ++row)
+        for (double x = -6 - (row % 2) * .5; x < 6; x += 1) {
+            const double z0 = rows[row], z1 = rows[row + 1];
+            const Path flag = polygon(
+                {at(x + .02, z0 + .01), at(x + .98, z0 + .01), at(x + .98, z1 - .01), at(x + .02, z1 - .01)});
+            flags += fill(flag, linear({{0, tone("#262830", random.between(-.1, .18))},
+                                        {1, tone("#1a1b20", random.between(-.1, .1))}}));
+            flags += line(segment(at(x + .02, z0 + .01), at(x + .98, z0 + .01)), "#5a5e6a", 1).opacity(.4);
+        }
     // A film of water lies in the hollows and shines under the lantern.
     Node puddles;
     for (int i = 0; i < 6; ++i) {
@@ -131,7 +340,8 @@ Node floorStones() {
                          lanternWarm, random.between(3, 8))
                         .opacity(.25);
     }
-    return {fill(floor, linear({{0, "#202228"}, {1, "#121318"}})), Node{flags}.clipped(floor),
+    return {fill(floor, "#060709"),
+            Node{flags}.filtered(grain({.frequency = {.8}, .strength = .25, .octaves = 2})).clipped(floor),
             Node{puddles}.filtered(blur(3)).screened(),
             Node{mirrored}.filtered(blur(2)).screened().clipped(floor),
             // The near flags fall into the dark below the eye.
@@ -216,22 +426,54 @@ Node lantern() {
     return body;
 }
 
+Node groundAbout(Point foot, double back) {
+    Random random("ground about");
+    const double base = foot.y - back;
+    const Rect wall{foot.x - 260, base - 260, 520, 260}, ground{foot.x - 260, base, 520, back + 200};
+    Node flags{rect(ground, linear({{0, "#24262c"}, {1, "#16171c"}}))};
+    // The flags' joints: across, spreading wider as they come near, and running back to the wall.
+    for (double step = 10, y = base + 8; y < ground.bottom(); step *= 1.7, y += step)
+        flags +=
+            line(segment({ground.x, y}, {ground.right(), y + random.spread(3)}), "#060709", 1.6 + step * .04);
+    for (double x = -3; x <= 3; ++x)
+        flags +=
+            line(segment({foot.x + x * 60 + random.spread(10), base}, {foot.x + x * 170, ground.bottom()}),
+                 "#060709", 2);
+    // Water stands in the hollows and shines.
+    Node wet;
+    for (int i = 0; i < 9; ++i)
+        wet += oval(random.within({ground.x, base + 6, ground.width, back + 40}),
+                    {random.between(14, 40), random.between(2, 5)}, seepShine)
+                   .opacity(random.between(.15, .35));
+    Random stones = random.fork("wall");
+    return {ashlar(stones, Path(wall), wall).filtered(blur(1.2)),
+            rect({wall.x, base - 16, wall.width, 16}, linear({{0, black, 0}, {1, black, .6}})),
+            Node{flags}.filtered(grain({.frequency = {.9}, .strength = .25, .octaves = 2})),
+            Node{wet}.filtered(blur(1)).screened()};
+}
+
 Node seepage() {
     Random random("vault seepage");
-    Node streaks;
-    for (int i = 0; i < 26; ++i) {
+    Node wet, streaks;
+    for (int i = 0; i < 30; ++i) {
         const double x = random.between(backLeft + 10, backRight - 10), top = random.between(ceilingY, 260),
-                     length = random.between(80, 320);
+                     length = random.between(80, 340);
         // Brighter nearer the lantern.
         const double near = 1 - std::min(1.0, std::abs(x - lanternAt.x) / 900);
         std::vector<Point> course;
         for (double y = top; y < top + length; y += 18)
             course.push_back({x + random.spread(2.5), y});
+        // The stone darkens where the water sheets over it; the thread of water itself shines, and beads.
+        wet += line(polyline(course), linear({{0, black, 0}, {.2, black, .35}, {1, black, 0}}),
+                    random.between(8, 18));
         streaks += line(polyline(course),
-                        linear({{0, seepShine, 0}, {.3, seepShine, .5 * near + .1}, {1, seepShine, 0}}),
+                        linear({{0, seepShine, 0}, {.3, seepShine, .6 * near + .15}, {1, seepShine, 0}}),
                         random.between(1, 2.6));
+        for (std::size_t n = 2; n < course.size(); n += 3)
+            streaks +=
+                dot(course[n] + Point{.6, 0}, random.between(1.2, 2.2), "#e0ecff").opacity(.5 * near + .1);
     }
-    return Node{streaks}.screened();
+    return {Node{wet}.filtered(blur(3)), Node{streaks}.screened()};
 }
 
 } // namespace level4::art::vault

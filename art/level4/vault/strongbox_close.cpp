@@ -12,7 +12,7 @@ namespace {
 // The hatch is down before frame 5, where the door starts to swing (the cub sound); no label there.
 constexpr int uncovered = 4, opened = 16;
 constexpr Shot shot{{1035, 330}, 3.4};
-constexpr Colour iron = "#5a5e66";
+constexpr Colour iron = "#5e5a56";
 
 Rect box() {
     return enlarged(strongboxArea, shot);
@@ -46,14 +46,40 @@ Node rivets(Rect area, double pitch, double radius) {
     return drawn;
 }
 
-/// The iron frame set in the wall, and the dark inside once the door swings.
+/// The iron frame set in the wall between dressed granite jambs, and the dark inside once the door swings.
 Node carcass() {
     const Rect b = box();
+    Random random("strongbox surround");
+    Node surround;
+    const Rect stones[] = {{b.x - 90, b.y - 100, b.width + 180, 86},
+                           {b.x - 90, b.y - 14, 76, b.height + 28},
+                           {b.right() + 14, b.y - 14, 76, b.height + 28},
+                           {b.x - 110, b.bottom() + 14, b.width + 220, 70}};
+    for (const Rect& stone : stones) {
+        const double lift = random.between(-.06, .1);
+        surround += rect(
+            stone,
+            linear({{0, tone("#4a4c56", lift + .1)}, {.6, tone("#34363e", lift)}, {1, "#16181e"}}, {.4, 1}),
+            6);
+        surround += line(polyline({stone.point(0, 1), stone.point(0, 0), stone.point(1, 0)}), "#b4b2b4", 2.5)
+                        .opacity(.55);
+        surround += line(polyline({stone.point(1, 0), stone.point(1, 1), stone.point(0, 1)}), "#050608", 3);
+    }
+    // Water runs off the lintel and shines along the sill's edge.
+    Node wet{
+        line(segment(stones[3].point(0, 0) + Point{0, 2}, stones[3].point(1, 0) + Point{0, 2}), seepShine, 3)
+            .opacity(.45)};
+    for (const double share : {.15, .32, .78})
+        wet += rect({stones[0].x + stones[0].width * share, stones[0].bottom() - 4, 5, b.height * .5},
+                    linear({{0, seepShine, .45}, {1, seepShine, 0}}), 2);
     return Node{
+        Node{surround}.filtered(grain({.frequency = {.35}, .strength = .3, .octaves = 2})),
+        Node{wet}.filtered(blur(1.5)).screened(),
         rect(b.inset(-14), "#060709").filtered(blur(6)),
-        rect(b, metal("#3c3e44", downwards)),
+        rect(b, metal("#4a4644", downwards)),
         rect(b, linear({{0, white, .15}, {.35, white, 0}, {.7, black, 0}, {1, black, .5}}, rightwards)),
-        rivets(b.inset(14), 44, 4),
+        rectLine(b.inset(26), "#141416", 4),
+        rivets(b.inset(14), 44, 5),
         rect(face().inset(-4), "#08080a"),
         rect(face(), radial({{0, "#1a1820"}, {1, "#050506"}}))};
 }
@@ -63,7 +89,7 @@ Node door(double share) {
     const Rect f = face();
     const double w = f.width * cosine(share * 105);
     Node drawn{rect({f.x, f.y, std::max(3.0, w), f.height},
-                    linear({{0, "#767a84"}, {.5, iron}, {1, "#34363c"}}, rightwards))};
+                    linear({{0, "#7e7872"}, {.5, iron}, {1, "#34322e"}}, rightwards))};
     if (share == 0) {
         drawn += rect(f, linear({{0, white, .12}, {.4, white, 0}, {1, black, .35}}, {.8, .6}));
         drawn += rectLine(f.inset(10), "#2a2c32", 3);
@@ -86,22 +112,50 @@ Node hatch(double share) {
     const Rect f = face().inset(-14);
     const double fold = cosine(share * 175);
     const double h = f.height * fold;
-    const Rect leaf = h >= 0 ? Rect{f.x, f.bottom() - h, f.width, std::max(2.0, h)}
-                             : Rect{f.x - 10, f.bottom(), f.width + 20, -h * .35};
+    const bool standing = h >= 0;
+    const Rect leaf = standing ? Rect{f.x, f.bottom() - h, f.width, std::max(2.0, h)}
+                               : Rect{f.x - 10, f.bottom(), f.width + 20, -h * .35};
     Node drawn{
-        rect(leaf, linear({{0, h >= 0 ? "#8a8e96" : "#3a3c42"}, {1, h >= 0 ? "#4e525a" : "#1e2024"}})),
+        rect(leaf, linear({{0, standing ? "#8a847e" : "#3a3836"}, {1, standing ? "#4e4a46" : "#1e1c1c"}})),
         rect(leaf, linear({{0, white, .2}, {.4, white, 0}, {.7, black, 0}, {1, black, .45}}, rightwards)),
         rectLine(leaf, "#141416", 3)};
     if (h > 60) {
-        drawn += rivets(leaf.inset(14), 46, 4.5);
-        const Point pull = leaf.point(.5, .22);
-        drawn += Node{dot(pull, 10, "#2a2c30"),
-                      ovalLine(pull + Point{0, 24}, {20, 24}, metal("#a8acb4", {.7, .7}), 6)};
+        // A raised border, two riveted straps across and the drop ring to pull it down by.
+        drawn += rectLine(leaf.inset(12), "#b0aaa4", 2).opacity(.45);
+        drawn += rectLine(leaf.inset(14), "#1a1818", 2.5);
+        for (double at : {.26, .74}) {
+            const Rect strap{leaf.x + 4, leaf.y + leaf.height * at - 18, leaf.width - 8, 36};
+            drawn += Node{rect(strap, linear({{0, "#9a948c"}, {.5, "#66605a"}, {1, "#2e2c2a"}}), 3),
+                          line(segment(strap.point(0, 1), strap.point(1, 1)), black, 3).opacity(.6)};
+            for (double x = strap.x + 24; x < strap.right() - 10; x += 56)
+                drawn += dot({x, strap.y + 18}, 6, metal("#b4aea8", {.7, .7}));
+            // Rust weeps from the rivets.
+            for (double x = strap.x + 80; x < strap.right() - 10; x += 168)
+                drawn +=
+                    rect({x - 4, strap.bottom(), 8, 60}, linear({{0, "#8a4a24", .55}, {1, "#8a4a24", 0}}), 3);
+        }
+        Random random("hatch scratches");
+        Node scratches;
+        for (int i = 0; i < 14; ++i) {
+            const Point from = random.within(leaf.inset(30));
+            scratches += line(segment(from, from + polar({random.between(14, 40)}, random.between(-30, 30))),
+                              "#c8c0b8", 1)
+                             .opacity(.3);
+        }
+        drawn += scratches;
+        const Point pull = leaf.point(.5, .5);
+        drawn += Node{dot(pull, 14, metal("#5a5652", {.7, .7})),
+                      ovalLine(pull + Point{0, 30}, {26, 30}, metal("#b0aaa4", {.7, .7}), 8),
+                      dot(pull, 5, "#1a1a1e")};
+    } else if (!standing) {
+        // Fallen open, its thick edge faces the eye.
+        drawn += rect({leaf.x, leaf.bottom() - 10, leaf.width, 10}, "#1a1818");
     }
     // The hinges are forged as links along the foot.
-    for (double x : {f.x + 50, f.right() - 130})
-        drawn += chainLinks({{x, f.bottom()}, {x + 80, f.bottom()}}, 30, "#9a9ea6", false);
-    return drawn.filtered(castShadow({.offset = {14, 10}, .softness = 8, .strength = .6}));
+    for (double x : {f.x + 40, f.right() - 160})
+        drawn += chainLinks({{x, f.bottom()}, {x + 120, f.bottom()}}, 44, "#9a948c", false);
+    return drawn.filtered(grain({.frequency = {.9}, .strength = .18, .octaves = 2}))
+        .filtered(castShadow({.offset = {14, 10}, .softness = 8, .strength = .6}));
 }
 
 Node windowFace(int pattern) {
@@ -170,7 +224,12 @@ Node ceilingRow() {
 }
 
 Symbol strongboxCloseUp() {
-    const View view = closeUpView(shot);
+    // The box stands far from the lantern: its light only rakes across the iron from the left.
+    const View room = closeUpView(shot);
+    const View view{
+        Node{room.lightMap,
+             glow(box().point(-.1, .4), {box().width * .9, box().height * .9}, "#c08050", .5).screened()},
+        room.area};
     Symbol panel;
     panel.add(view.backdrop(vaultBehind(shot, 5), air("strongbox close air", closeUp)));
     panel.add("mc31", stages(view));

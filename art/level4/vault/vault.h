@@ -60,6 +60,8 @@ Node stair();
 Node shelves();
 Node lantern();
 Node seepage();
+/// Close to a thing on the floor: the wet flags about its foot and the wall's foot behind, `back` units up.
+Node groundAbout(Point foot, double back);
 
 // portal.cpp
 /// The ring and its plinth at one stage of the machine: 0 bare, 1 crank fitted, 2 to 5 weights hung, 6 the
