@@ -1,4 +1,5 @@
 // Level 4's timeline, put together from its views.
+#include "art/level4/hint_pages.h"
 #include "art/level4/items/items.h"
 #include "art/level_kit/hint_box.h"
 #include "art/level_kit/hint_frames.h"
@@ -23,6 +24,10 @@ kit::Symbol root() {
     const HintTargets targets{
         .package = "VRN_4",
         .glows = glowTargets,
+        .specialHints = {{HallGlows, "main1", hallSlots},
+                         {StoreGlows, "main2", storeSlots},
+                         {LaboratoryGlows, "main3", laboratorySlots},
+                         {VaultGlows, "main4", vaultSlots}},
         .pointers = pointerTargets,
         .paths = pathTargets,
     };
@@ -32,7 +37,7 @@ kit::Symbol root() {
         .puzzles = {"zoom51", "zoom52", "zoom53"},
         .itemCloseUps = 17,
         .items = itemArt(),
-        .hints = hintLayers(targets, hintBox({})),
+        .hints = hintLayers(targets, hintPages()),
         .title = "title",
         .tasks = {"task1", "task2", "task3"},
         .messageFrames = 18,
