@@ -2,6 +2,7 @@
 #include "level_engine/views/puzzle_frame.h"
 
 #include "level_engine/level.h"
+#include "platform/fault.h"
 
 namespace level_engine {
 
@@ -9,7 +10,9 @@ using platform::Clip;
 
 PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
     for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
-        scripts_[puzzle.label] = puzzle.script(level);
+        // A puzzle still being written keeps the rest of its level playable.
+        if (puzzle.script)
+            scripts_[puzzle.label] = puzzle.script(level);
         scope_.onFrame(level.gameMc, puzzle.label, [this, &puzzle] { startpuzzz(puzzle); });
     }
     scope_.onFrame(level.gameMc, "reset", [this] { level_.gameMc.gotoAndStop(level_.state.labelname()); });
@@ -20,6 +23,8 @@ PuzzleScript& PuzzleFrame::script() {
 }
 
 void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
+    if (!scripts_.contains(puzzle.label))
+        return platform::reportFault(std::string(puzzle.label) + " has no script");
     level_.scenes.arrive();
     level_.closeUps.putAway();
     level_.hud.showPuzzleInterface();
