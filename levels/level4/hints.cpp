@@ -551,8 +551,8 @@ HintData hints() {
         .roomGlows = roomGlowFrames,
         .pointers = pointerTargets,
         .paths = pathTargets,
+        // The lure board's hint has its words above its picture.
         .pageTexts = {{LureGoalPage, "txt55"},
-                      {LureHintPage, "txt56"},
                       {GlassDoorGoalPage, "txt51"},
                       {GlassDoorHintPage, "txt52"},
                       {MosaicGoalPage, "txt53"},
