@@ -10,7 +10,6 @@ using platform::Clip;
 
 PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
     for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
-        // A puzzle still being written keeps the rest of its level playable.
         if (puzzle.script)
             scripts_[puzzle.label] = puzzle.script(level);
         scope_.onFrame(level.gameMc, puzzle.label, [this, &puzzle] { startpuzzz(puzzle); });
@@ -23,6 +22,7 @@ PuzzleScript& PuzzleFrame::script() {
 }
 
 void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
+    // A level whose puzzle is still being written loads, and says so only when the puzzle is entered.
     if (!scripts_.contains(puzzle.label))
         return platform::reportFault(std::string(puzzle.label) + " has no script");
     level_.scenes.arrive();

@@ -13,7 +13,11 @@ namespace {
 
 using namespace platform;
 
-constexpr int firstItemName = 71;
+/// Item names start here, and may skip items that lie nowhere. Level 4 has fewer texts before them.
+int firstItemName(std::string_view package) {
+    return package == "VRN_4" ? 61 : 71;
+}
+constexpr int maxItems = 60;
 
 /// A box, and how large it comes out on the stage.
 struct Slot {
@@ -77,8 +81,10 @@ struct TextFits : testing::TestWithParam<std::string_view> {
 
     void tryItemNames(const Slot& slot) {
         for (const Library& level : libraries)
-            for (int number = firstItemName; level.text("txt" + std::to_string(number), "english"); ++number)
-                tryString(slot, level, "txt" + std::to_string(number));
+            for (int number = firstItemName(level.name); number < firstItemName(level.name) + maxItems;
+                 ++number)
+                if (level.text("txt" + std::to_string(number), "english"))
+                    tryString(slot, level, "txt" + std::to_string(number));
     }
 
     void trySlot(const Slot& slot) {

@@ -4,6 +4,7 @@
 
 #include "art/kit/kit.h"
 #include "art/kit/sight.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 namespace level2::art::court {
@@ -110,14 +111,7 @@ Node roomLight();
 Node statueLight();
 Node air();
 
-// close_up.cpp: a close-up looks at a thing from where the room's eye stands, through a longer lens.
-struct Shot {
-    /// The room's point that lands in the window's middle, and how much larger than the room it is seen.
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
+// close_up.cpp
 /// The room's light, and the last sun raking in across the window from the west.
 View closeUpView(const Shot& shot);
 /// The court about the thing, softened: everything but the fixtures and the plinth face that the player

@@ -5,19 +5,6 @@
 
 namespace level2::art::forecourt {
 
-Node enlarged(const Node& drawing, const Shot& shot) {
-    return drawing.at(-shot.middle.x, -shot.middle.y).scaled(shot.zoom).at(closeUp.centre());
-}
-
-Point enlarged(Point point, const Shot& shot) {
-    return (point - shot.middle) * shot.zoom + closeUp.centre();
-}
-
-Rect enlarged(Rect area, const Shot& shot) {
-    const Point corner = (area.point(0, 0) - shot.middle) * shot.zoom + closeUp.centre();
-    return {corner.x, corner.y, area.width * shot.zoom, area.height * shot.zoom};
-}
-
 View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
     return {Node{enlarged(roomLight(), shot),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "art/kit/kit.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 namespace level2::art::forecourt {
@@ -124,15 +125,7 @@ Node junctionBox(Junction state);
 Node innerDoor(double degrees);
 Node tommyBar();
 
-// close_up.cpp: a close-up looks at a fitting from where the room's eye stands, through a longer lens.
-struct Shot {
-    /// The room's point that lands in the window's middle, and how much larger than the room it is seen.
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
-Rect enlarged(Rect area, const Shot& shot);
+// close_up.cpp
 /// The room's light, and the sun's warmth across the window from the left.
 View closeUpView(const Shot& shot);
 /// The room about the fitting, softened.

@@ -3,30 +3,12 @@
 
 namespace level2::art::items {
 
-Node slab(const Path& outline, Colour colour, double depth, double softness) {
-    Node side;
-    for (double share : {1.0, .66, .33})
-        side += fill(outline, tone(colour, -.62 + .2 * (1 - share))).at(depth * .35 * share, depth * share);
-    return {side, fill(outline, colour).filtered(relief({.softness = softness, .depth = 2.4, .shine = .6}))};
-}
-
 Node rod(double from, double to, double y, double radius, Colour colour) {
     const Rect body{from, y - radius, to - from, 2 * radius};
     return {rect(body, tube(colour, downwards), radius * .45),
             line(segment({from + radius, y - radius * .45}, {to - radius, y - radius * .45}),
                  tone(colour, .7), radius * .28)
                 .opacity(.7)};
-}
-
-Node disc(Point centre, Radii top, double thickness, const Paint& side, const Paint& face) {
-    const Point below = centre + Point{0, thickness};
-    Path band = Path(centre + Point{-top.x, 0});
-    band.lineTo(below + Point{-top.x, 0})
-        .curveTo(below + Point{-top.x, top.y * 1.33}, below + Point{top.x, top.y * 1.33},
-                 below + Point{top.x, 0})
-        .lineTo(centre + Point{top.x, 0})
-        .close();
-    return {fill(band, side), oval(centre, top, face)};
 }
 
 Node rust(Random& random, Rect area, int count, double size) {

@@ -2,20 +2,19 @@
 #pragma once
 
 #include "art/level2/items/items.h"
+#include "art/level_kit/item_shapes.h"
 
 namespace level2::art::items {
 
 using namespace kit;
+using level_kit::disc;
+using level_kit::slab;
 
 inline constexpr Colour wroughtIron = "#55525a", rustRed = "#9a4a26", steel = "#9aa0aa";
 inline constexpr Colour brassy = "#c9973c", bronzeCast = "#9a7040", hickory = "#b07a44";
 
-/// A flat outline given body: its side drops under it by `depth`, as the three-quarter view shows it.
-Node slab(const Path& outline, Colour colour, double depth, double softness = 1);
 /// A round bar lying level between two x, lit from above.
 Node rod(double from, double to, double y, double radius, Colour colour);
-/// A round thing lying flat, seen from above at an angle: its top and the band of its side.
-Node disc(Point centre, Radii top, double thickness, const Paint& side, const Paint& face);
 /// Spots of rust, pitted at their middles.
 Node rust(Random& random, Rect area, int count, double size = 3);
 /// Dark bloom on brass, greenish in the hollows.

@@ -1,15 +1,9 @@
 // Which drawing each item has, how it is posed in its cell, and a sheet of them all to look at.
 #include "art/level2/items/draw.h"
-
-#include <stdexcept>
+#include "art/level_kit/item_sheets.h"
 
 namespace level2::art::items {
 namespace {
-
-struct Pose {
-    Node (*draw)();
-    double turn, scale;
-};
 
 template <int creature> Node medallionOf() {
     return medallion(creature);
@@ -21,8 +15,7 @@ Node nothing() {
     return {};
 }
 
-// Long things lie from lower left to upper right, so that the light along them comes from the upper left.
-constexpr Pose poses[itemCount] = {
+constexpr level_kit::ItemPose poses[itemCount] = {
     {tommyBar, -36, 1.06},     {boxSpanner, -34, .96},
     {cartridgeFuse, -30, .9},  {lampTin, 0, 1.04},
     {penknife, -24, 1},        {brassKey, -20, 1.12},
@@ -44,37 +37,21 @@ constexpr Pose poses[itemCount] = {
     {lockerKey, -36, 1.08},    {silverMirror, 0, 1.04},
 };
 
-constexpr int sheetColumns = 8;
-constexpr double cellWidth = 160, cellHeight = 144;
-
-Node cell(int number) {
-    const Point middle{cellWidth * ((number - 1) % sheetColumns + .5),
-                       cellHeight * ((number - 1) / sheetColumns + .5)};
-    const Rect back{middle.x - cellWidth / 2 + 4, middle.y - cellHeight / 2 + 4, cellWidth - 8,
-                    cellHeight - 8};
-    return {rect(back, "#4a3428", 6), rectLine(back.inset(2), "#7a5a3a", 1, 5),
-            icon(number).scaled(1.2).at(middle)};
-}
-
 /// Every item large, on a grid, in the order of its number.
-kit::Symbol sheet() {
-    Symbol page;
-    page.addFill(stage, "#2a1e1a");
-    for (int number = 1; number <= itemCount; ++number)
-        page.add(Picture(cell(number)));
-    return page;
+Symbol sheet() {
+    return level_kit::itemSheet(itemCount, {.columns = 8,
+                                            .cellWidth = 160,
+                                            .cellHeight = 144,
+                                            .page = "#2a1e1a",
+                                            .card = "#4a3428",
+                                            .cardEdge = "#7a5a3a",
+                                            .picture = [](int number) { return icon(number).scaled(1.2); }});
 }
 
-/// Every item at the size that the inventory strip shows it, on the strip's dark wood.
-kit::Symbol slots() {
-    constexpr double pitch = 94, iconScale = .78;
-    Symbol page;
-    page.addFill(stage, "#3a2418");
-    for (int number = 1; number <= itemCount; ++number) {
-        const Point middle{60 + pitch * ((number - 1) % 12), 80 + pitch * ((number - 1) / 12)};
-        page.add(Picture(Node{glow(middle, {43}, "#a8c4c0", .5), icon(number).scaled(iconScale).at(middle)}));
-    }
-    return page;
+/// Every item at the size that the inventory strip shows it.
+Symbol slots() {
+    return level_kit::itemSlots(
+        itemCount, {.page = "#3a2418", .glow = "#a8c4c0", .icon = [](int number) { return icon(number); }});
 }
 
 const Export exports[] = {{"VRN_2", "itemSheet", sheet}, {"VRN_2", "itemSlots", slots}};
@@ -82,10 +59,7 @@ const Export exports[] = {{"VRN_2", "itemSheet", sheet}, {"VRN_2", "itemSlots", 
 } // namespace
 
 Node item(int number) {
-    if (number < 1 || number > itemCount)
-        throw std::out_of_range("level 2 has no item " + std::to_string(number));
-    const Pose& pose = poses[number - 1];
-    return pose.draw().scaled(pose.scale).rotated(pose.turn);
+    return level_kit::posedItem(poses, number, "level 2");
 }
 
 Node icon(int number) {

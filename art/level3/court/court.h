@@ -4,6 +4,7 @@
 #pragma once
 
 #include "art/kit/kit.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 #include <functional>
@@ -125,15 +126,7 @@ Node bowlItem(bool full);
 Node roomLight();
 Node air();
 
-// close_up.cpp: a close-up looks at a thing from where the room's eye stands, through a longer lens.
-struct Shot {
-    /// The room's point that lands in the window's middle, and how much larger than the room it is seen.
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
-Rect enlarged(Rect area, const Shot& shot);
+// close_up.cpp
 /// The room's light, with the green-gold sun from the upper right and the mist's blue in the shade.
 View closeUpView(const Shot& shot);
 /// The court about the thing, softened, without what the player changes.

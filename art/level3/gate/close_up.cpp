@@ -3,14 +3,6 @@
 
 namespace level3::art::gate {
 
-Node enlarged(const Node& drawing, const Shot& shot) {
-    return drawing.at(-shot.middle.x, -shot.middle.y).scaled(shot.zoom).at(closeUp.centre());
-}
-
-Point enlarged(Point point, const Shot& shot) {
-    return (point - shot.middle) * shot.zoom + closeUp.centre();
-}
-
 View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
     return {Node{enlarged(roomLight(), shot).filtered(blur(10, .05)),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "art/kit/kit.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 namespace level3::art::gate {
@@ -92,13 +93,7 @@ Node roomLight();
 /// Drops still falling from the leaves, and a thin mist over the flagstones.
 Node air();
 
-// close_up.cpp: the room enlarged about a thing.
-struct Shot {
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
+// close_up.cpp
 /// The garden's grey light from above, and the sky's sheen on what is wet.
 View closeUpView(const Shot& shot);
 Node gardenBehind(const Shot& shot, double softness);

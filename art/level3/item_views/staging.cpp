@@ -52,7 +52,7 @@ gate::Shot gateShot(Position spot, Point rest, double zoom) {
 Picture gardenAt(const gate::Shot& shot, std::initializer_list<Near> nearer) {
     using namespace gate;
     return dimmed(closeUpView(shot),
-                  inFocus([&](double softness) { return gardenBehind(shot, softness); }, nearer),
+                  inFocus([&](double softness) { return gate::gardenBehind(shot, softness); }, nearer),
                   closeAir("item garden air"));
 }
 

@@ -2,10 +2,17 @@
 #pragma once
 
 #include "art/level3/items/items.h"
+#include "art/level_kit/item_shapes.h"
 
 namespace level3::art::items {
 
 using namespace kit;
+using level_kit::along;
+using level_kit::disc;
+using level_kit::glint;
+using level_kit::lyingFlat;
+using level_kit::ribbon;
+using level_kit::slab;
 
 inline constexpr Colour bronze = "#a8783a", darkBronze = "#5a3c1e", verdigris = "#5e9a80";
 inline constexpr Colour basalt = "#7c857a", riverGrey = "#9a9a92", sandstone = "#b0644a";
@@ -13,24 +20,12 @@ inline constexpr Colour ivory = "#e6dac0", boneStain = "#8a6438", redClay = "#b4
 inline constexpr Colour silverWood = "#b4b0a6", bark = "#6a5440", vineGreen = "#5a6a34";
 inline constexpr Colour leather = "#7a4a2a", juiceRed = "#a8142a";
 
-/// A flat outline given body: its side drops under it by `depth`, as the three-quarter view shows it.
-Node slab(const Path& outline, Colour colour, double depth, double softness = 1);
 /// A round bar lying level between two x, lit from above.
 Node rod(double from, double to, double y, double radius, const Paint& paint);
-/// A round thing lying flat, seen from above at an angle: its top and the band of its side.
-Node disc(Point centre, Radii top, double thickness, const Paint& side, const Paint& face);
 /// Green and brown bloom on old bronze, thickest in the hollows.
 Node patina(Random& random, Rect area, int count, double size = 4);
 /// Fine pits and pale flecks in worked stone.
 Node stoneFlecks(Random& random, Rect area, int count, Colour colour);
-/// A small bright catch of the light.
-Node glint(Point at, double size);
-/// A surface seen from above the front, turned a little: for things that lie flat.
-Plane lyingFlat(double top = 0);
-/// A body of varying width along a spine: a tail, a splinter, a limb. One half-width for each point.
-Path ribbon(const std::vector<Point>& spine, const std::vector<double>& halfWidths);
-/// Points along a cubic curve, ends included.
-std::vector<Point> along(Point from, Point firstControl, Point secondControl, Point to, int count);
 
 // The parts that move in the close-ups.
 /// The bowl round its rim's middle, with something lying inside it.

@@ -1,23 +1,15 @@
 // Which drawing each item has, how it is posed in its cell, and two sheets of them all to look at.
 #include "art/level3/items/draw.h"
-
-#include <stdexcept>
-#include <string>
+#include "art/level_kit/item_sheets.h"
 
 namespace level3::art::items {
 namespace {
-
-struct Pose {
-    Node (*draw)();
-    double turn, scale;
-};
 
 Node nothing() {
     return {};
 }
 
-// Long things lie from lower left to upper right, so that the light along them comes from the upper left.
-constexpr Pose poses[itemCount] = {
+constexpr level_kit::ItemPose poses[itemCount] = {
     {pole, -40, .98},        {riverStone, 0, 1.12},  {boneShard, -36, .98},    {stoneBeetle, -20, 1.08},
     {nothing, 0, 1},         {clayBowl, 0, 1.04},    {stoneLizard, -10, 1.02}, {nothing, 0, 1},
     {vineCoil, 0, 1.08},     {spadeBlade, 24, 1.02}, {clayTablet, 0, 1.16},    {foldedCloth, 0, 1.14},
@@ -27,38 +19,24 @@ constexpr Pose poses[itemCount] = {
     {seal, 0, 1.14},         {bowlOfJuice, 0, 1.04},
 };
 
-constexpr int sheetColumns = 7;
-constexpr double cellWidth = 170, cellHeight = 170;
-
-Node cell(int number) {
-    const Point middle{cellWidth * ((number - 1) % sheetColumns + .5) + 40,
-                       cellHeight * ((number - 1) / sheetColumns + .5) + 14};
-    const Rect back{middle.x - cellWidth / 2 + 4, middle.y - cellHeight / 2 + 4, cellWidth - 8,
-                    cellHeight - 8};
-    return {rect(back, "#2e3a34", 6), rectLine(back.inset(2), "#5a6a5a", 1, 5),
-            rectLine(Rect{middle.x - 60, middle.y - 60, 120, 120}, "#6a7a6a", .5).opacity(.5),
-            icon(number).scaled(1.2).at(middle)};
-}
-
 /// Every item large, on a grid, in the order of its number; the faint square is the item's cell.
 Symbol sheet() {
-    Symbol page;
-    page.addFill(stage, "#1a221e");
-    for (int number = 1; number <= itemCount; ++number)
-        page.add(Picture(cell(number)));
-    return page;
+    return level_kit::itemSheet(itemCount, {.columns = 7,
+                                            .cellWidth = 170,
+                                            .cellHeight = 170,
+                                            .corner = {40, 14},
+                                            .page = "#1a221e",
+                                            .card = "#2e3a34",
+                                            .cardEdge = "#5a6a5a",
+                                            .square = "#6a7a6a",
+                                            .squareSize = 120,
+                                            .picture = [](int number) { return icon(number).scaled(1.2); }});
 }
 
 /// Every item at the size that the inventory strip shows it.
 Symbol slots() {
-    constexpr double pitch = 94, iconScale = .78;
-    Symbol page;
-    page.addFill(stage, "#3a2418");
-    for (int number = 1; number <= itemCount; ++number) {
-        const Point middle{60 + pitch * ((number - 1) % 12), 80 + pitch * ((number - 1) / 12)};
-        page.add(Picture(Node{glow(middle, {43}, "#a8c4c0", .5), icon(number).scaled(iconScale).at(middle)}));
-    }
-    return page;
+    return level_kit::itemSlots(
+        itemCount, {.page = "#3a2418", .glow = "#a8c4c0", .icon = [](int number) { return icon(number); }});
 }
 
 const Export exports[] = {{"VRN_3", "itemSheet", sheet}, {"VRN_3", "itemSlots", slots}};
@@ -66,10 +44,7 @@ const Export exports[] = {{"VRN_3", "itemSheet", sheet}, {"VRN_3", "itemSlots", 
 } // namespace
 
 Node item(int number) {
-    if (number < 1 || number > itemCount)
-        throw std::out_of_range("level 3 has no item " + std::to_string(number));
-    const Pose& pose = poses[number - 1];
-    return pose.draw().scaled(pose.scale).rotated(pose.turn);
+    return level_kit::posedItem(poses, number, "level 3");
 }
 
 Node icon(int number) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "art/kit/kit.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 #include <string_view>
@@ -120,15 +121,7 @@ Node wetFootprints();
 Node roomLight();
 Node air();
 
-// close_up.cpp: a close-up looks at a thing from where the room's eye stands, through a longer lens.
-struct Shot {
-    /// The room's point that lands in the window's middle, and how much larger than the room it is seen.
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
-Rect enlarged(Rect area, const Shot& shot);
+// close_up.cpp
 /// The room's light enlarged, with the storm from the left and the lamp's amber from the right.
 View closeUpView(const Shot& shot);
 /// The hall about the thing, softened.

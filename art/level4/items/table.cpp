@@ -1,24 +1,17 @@
 // Which drawing each item has, how it is posed in its cell, and two sheets of them all to look at.
 #include "art/level4/items/draw.h"
+#include "art/level_kit/item_sheets.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace level4::art::items {
 namespace {
-
-struct Pose {
-    Node (*draw)();
-    double turn, scale;
-};
 
 Node nothing() {
     return {};
 }
 
-// Long things lie from lower left to upper right, so that the light along them comes from the upper left.
-constexpr Pose poses[itemCount] = {
+constexpr level_kit::ItemPose poses[itemCount] = {
     {tackleTin, 0, 1.08},    {copperCoin, 0, 1.04},    {lineSpool, 0, 1.08},    {foldingKnife, -34, 1.1},
     {rodBag, -38, 1.06},     {nothing, 0, 1},          {nothing, 0, 1},         {nothing, 0, 1},
     {hookInCork, 0, 1.14},   {fishingRod, -40, 1.04},  {silverFish, -16, 1},    {catKey, -14, 1.04},
@@ -33,39 +26,26 @@ constexpr Pose poses[itemCount] = {
     {marigold, 0, 1.1},      {elixir, 0, 1.02},        {fireFeather, 0, 1.02},
 };
 
-constexpr int sheetColumns = 10;
-constexpr double cellWidth = 126, cellHeight = 140;
-
-Node cell(int number) {
-    const Point middle{cellWidth * ((number - 1) % sheetColumns + .5) + 10,
-                       cellHeight * ((number - 1) / sheetColumns + .5) + 10};
-    const Rect back{middle.x - cellWidth / 2 + 3, middle.y - cellHeight / 2 + 3, cellWidth - 6,
-                    cellHeight - 6};
-    return {rect(back, "#22303a", 6), rectLine(back.inset(2), "#4a5a66", 1, 5),
-            rectLine(Rect{middle.x - 50, middle.y - 50, 100, 100}, "#5a6a76", .5).opacity(.5),
-            icon(number, 3).at(middle)};
-}
-
-/// Every item at full size, on a grid, in the order of its number; the faint square is the item's cell.
-/// The two that stack show three copies held.
+/// Every item large, on a grid, in the order of its number; the faint square is the item's cell. The two that
+/// stack show three copies held.
 Symbol sheet() {
-    Symbol page;
-    page.addFill(stage, "#141c22");
-    for (int number = 1; number <= itemCount; ++number)
-        page.add(Picture(cell(number)));
-    return page;
+    return level_kit::itemSheet(itemCount, {.columns = 10,
+                                            .cellWidth = 126,
+                                            .cellHeight = 140,
+                                            .corner = {10, 10},
+                                            .gap = 3,
+                                            .page = "#141c22",
+                                            .card = "#22303a",
+                                            .cardEdge = "#4a5a66",
+                                            .square = "#5a6a76",
+                                            .picture = [](int number) { return icon(number, 3); }});
 }
 
 /// Every item at the size that the inventory strip shows it.
 Symbol slots() {
-    constexpr double pitch = 94, iconScale = .78;
-    Symbol page;
-    page.addFill(stage, "#2a3440");
-    for (int number = 1; number <= itemCount; ++number) {
-        const Point middle{70 + pitch * ((number - 1) % 12), 80 + pitch * ((number - 1) / 12)};
-        page.add(Picture(Node{glow(middle, {43}, "#9ab8c8", .5), icon(number).scaled(iconScale).at(middle)}));
-    }
-    return page;
+    return level_kit::itemSlots(
+        itemCount,
+        {.page = "#2a3440", .glow = "#9ab8c8", .left = 70, .icon = [](int number) { return icon(number); }});
 }
 
 const Export exports[] = {{"VRN_4", "itemSheet", sheet}, {"VRN_4", "itemSlots", slots}};
@@ -73,10 +53,7 @@ const Export exports[] = {{"VRN_4", "itemSheet", sheet}, {"VRN_4", "itemSlots", 
 } // namespace
 
 Node item(int number) {
-    if (number < 1 || number > itemCount)
-        throw std::out_of_range("level 4 has no item " + std::to_string(number));
-    const Pose& pose = poses[number - 1];
-    return pose.draw().scaled(pose.scale).rotated(pose.turn);
+    return level_kit::posedItem(poses, number, "level 4");
 }
 
 Node icon(int number) {

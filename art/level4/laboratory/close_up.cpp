@@ -4,19 +4,6 @@
 
 namespace level4::art::laboratory {
 
-Node enlarged(const Node& drawing, const Shot& shot) {
-    return drawing.at(-shot.middle.x, -shot.middle.y).scaled(shot.zoom).at(closeUp.centre());
-}
-
-Point enlarged(Point point, const Shot& shot) {
-    return (point - shot.middle) * shot.zoom + closeUp.centre();
-}
-
-Rect enlarged(Rect area, const Shot& shot) {
-    const Point a = enlarged(Point{area.x, area.y}, shot);
-    return {a.x, a.y, area.width * shot.zoom, area.height * shot.zoom};
-}
-
 View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
     return {

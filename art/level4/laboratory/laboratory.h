@@ -4,6 +4,7 @@
 
 #include "art/kit/kit.h"
 #include "art/kit/sight.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 namespace level4::art::laboratory {
@@ -122,14 +123,7 @@ Node roomLight();
 Node air();
 Node furnaceFire(double flicker = 0);
 
-// close_up.cpp: a close-up enlarges the room about a thing, under the same green and orange.
-struct Shot {
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
-Rect enlarged(Rect area, const Shot& shot);
+// close_up.cpp
 View closeUpView(const Shot& shot);
 /// The room behind the thing, softened.
 Node roomBehind(const Shot& shot, double softness);

@@ -5,6 +5,7 @@
 
 #include "art/kit/kit.h"
 #include "art/level4/answers.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 namespace level4::art::store {
@@ -142,15 +143,7 @@ Node roomLight();
 Node shaft();
 Node air();
 
-// close_up.cpp: a close-up looks at a thing from where the room's eye stands, through a longer lens.
-struct Shot {
-    /// The room's point that lands in the window's middle, and how much larger than the room it is seen.
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
-Rect enlarged(Rect area, const Shot& shot);
+// close_up.cpp
 /// The room's light, and the window's grey light slanting in from the upper right.
 View closeUpView(const Shot& shot);
 /// The room about the thing, softened.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "art/kit/kit.h"
+#include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
 
 #include <functional>
@@ -95,13 +96,6 @@ Node roomLight();
 Node air(std::string_view seed, Rect area);
 
 // close_up.cpp
-struct Shot {
-    Point middle;
-    double zoom;
-};
-Node enlarged(const Node& drawing, const Shot& shot);
-Point enlarged(Point point, const Shot& shot);
-Rect enlarged(Rect area, const Shot& shot);
 /// The room's light, enlarged: the lantern from the left.
 View closeUpView(const Shot& shot);
 /// The vault about the thing, out of focus.
