@@ -81,6 +81,8 @@ struct FullScreenPuzzle {
     bool solvedInPlace = false;
     /// Where the close button `butt` leads, if not where the back arrow does.
     std::string_view closeFrame{};
+    /// Where the puzzle leads once solved or skipped, if not where the back arrow does.
+    std::string_view solvedFrame{};
     /// Between a granted skip and the return.
     double skipMilliseconds = 150;
 };

@@ -48,7 +48,8 @@ void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
 
 void PuzzleFrame::showSkipAndSolution(bool shown) {
     const Clip& buttons = level_.hud.puzzle_design;
-    buttons["skipbtn"].setVisible(shown);
+    for (const char* name : {"skipbtn", "skipName"})
+        buttons[name].setVisible(shown);
     for (const char* name : {"videobtn", "solutionName"})
         buttons[name].setVisible(shown && level_.host.hasSolution(puzzle_->videoID1));
 }
@@ -112,7 +113,7 @@ void PuzzleFrame::returnSolved() {
     if (puzzle_->solvedInPlace)
         return showSolvedInPlace();
     const FullScreenPuzzle& puzzle = *puzzle_;
-    level_.gameMc.gotoAndStop(puzzle.backFrame);
+    level_.gameMc.gotoAndStop(puzzle.solvedFrame.empty() ? puzzle.backFrame : puzzle.solvedFrame);
     if (const ItemCloseUp* item =
             findBy(level_.data.items.closeUps, &ItemCloseUp::number, puzzle.itemCloseUp))
         return level_.closeUps.showItem(*item, puzzle.playsFrom);

@@ -14,7 +14,7 @@ LevelData levelData() {
         .cutScenes = cutScenes(),
         .puzzles = {lureBoard(), glassDoor(), mosaic()},
         .items = items(),
-        .hints = hints(),
+        .hints = withPuzzlePages(hints()),
         .tasks = {.count = 3},
         // One point a step; the bar is never forced full.
         .progress = {},

@@ -51,6 +51,8 @@ ItemData items();
 FullScreenPuzzle lureBoard();
 FullScreenPuzzle glassDoor();
 FullScreenPuzzle mosaic();
+/// The hint box's pages of the three puzzles' goals, and what the lure board's hint shows.
+HintData withPuzzlePages(HintData hints);
 std::vector<CutScene> cutScenes();
 StoryData story();
 HintData hints();

@@ -132,6 +132,12 @@ TEST(AlchemistBoards, EveryTwoTouchingPanesShareTwoSolderPointsForTheirCurvedPat
         }
     // Side by side, one above the other and corner to corner, in four columns of three.
     EXPECT_EQ(pairs, 9 + 8 + 12);
+    // Boxes that only meet at an edge do not overlap: each pane reaches over the next, which it may swap
+    // with.
+    for (int k = 1; k < 12; ++k) {
+        const Rect a = pane(k), b = pane(k + 1);
+        EXPECT_TRUE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom()) << k;
+    }
 }
 
 } // namespace

@@ -12,12 +12,12 @@ namespace {
 
 using namespace kit::sound;
 
-constexpr const char* effects[] = {"stick",  "swap",      "bag",         "rod",         "fish",      "meow",
-                                   "insert", "dooropen",  "magic",       "stoneattach", "robro",     "cub",
-                                   "maglow", "glassf",    "slide",       "leaf",        "wapo",      "watepo",
-                                   "crush",  "lify",      "chaindr",     "portal",      "bamboo",    "punch",
-                                   "bookop", "metalbox",  "paperscroll", "keyd",        "woodenbox", "for",
-                                   "coop",   "objectfix", "click1",      "wood"};
+constexpr const char* effects[] = {
+    "stick",  "swap",        "bag",         "rod",   "fish",      "meow",   "insert", "dooropen",
+    "magic",  "stoneattach", "robro",       "cub",   "maglow",    "glassf", "slide",  "leaf",
+    "wapo",   "watepo",      "crush",       "lify",  "chaindr",   "portal", "bamboo", "punch",
+    "bookop", "metalbox",    "paperscroll", "keyd",  "woodenbox", "for",    "coop",   "objectfix",
+    "click1", "wood",        "fix",         "solver"};
 
 TEST(Level4Sounds, EveryEffectTheLevelPlaysIsHeardCleanly) {
     const Sources& sounds = exportsOf("VRN_4");

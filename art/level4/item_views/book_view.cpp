@@ -1,5 +1,6 @@
 // The recipe book on the bench: a tap opens its brass clasp, another its cover, and then the page turns
 // over on each tap, the elixir's ingredients linked by dotted lines to the still.
+#include "art/level4/answers.h"
 #include "art/level4/item_views/staging_b.h"
 
 namespace level4::art::views_b {
@@ -45,21 +46,31 @@ Node still(Point at) {
                 line(segment(at + Point{0, -90}, at + Point{-70, -40}), ink, 4)};
 }
 
-/// One side of the page: four ingredients each linked by a dotted line into the still.
+/// The ingredient's place in the brew, as a row of small ink pips beside it.
+Node pips(Point at, int count) {
+    Node row;
+    for (int pip = 0; pip < count; ++pip)
+        row += dot(at + Point{pip % 4 * 11.0, pip / 4 * 11.0}, 3.5, ink);
+    return row;
+}
+
+/// One side of the page: four of the elixir's ingredients in the still's order, the front the first four and
+/// the back the rest, each drawn and linked by a dotted line into the still.
 Node page(int side) {
     const Rect sheet{middle.x - 290, middle.y - 190, 580, 380};
     Node drawn{rect(sheet, "#f0e4c8", 6)};
     const Point stillAt = sheet.point(.78, .6);
     drawn += still(stillAt);
     for (int step = 0; step < 4; ++step) {
+        const int place = (side - 1) * 4 + step;
         const Point at = sheet.point(.16, .14 + step * .24);
-        drawn += dot(at, 26, tone("#8a6a3a", side == 1 ? step * .1 : -step * .1));
-        drawn += ovalLine(at, {26, 26}, ink, 3);
-        for (double t = .15; t < .95; t += .08)
+        drawn += dot(at, 30, "#e6d6b0");
+        drawn += items::item(elixirOrder[place]).scaled(.5).at(at);
+        drawn += ovalLine(at, {32, 32}, ink, 3);
+        for (double t = .17; t < .95; t += .08)
             drawn += dot(at + (stillAt - at) * t, 3, ink);
-        drawn += rect({at.x + 34, at.y - 12, 12, 24}, ink).opacity(.8);
+        drawn += pips(at + Point{-78, -6}, place + 1);
     }
-    drawn += rectLine({sheet.x + 20, sheet.y + 10, 30, 30}, ink, 2).opacity(side == 1 ? 0 : .8);
     return drawn;
 }
 

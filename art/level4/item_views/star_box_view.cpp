@@ -22,22 +22,29 @@ struct Hollow {
     Node (*token)();
     Point at;
     Path shape;
+    /// Fits the token to its hollow, at the lid's slant.
+    double across, down;
 };
 
 const Hollow hollows[] = {
     {"i1", "spark1", items::discToken, lidCentre + Point{-130, 10},
-     Path("M-40 0 A40 28 0 1 0 40 0 A40 28 0 1 0 -40 0Z")},
-    {"i2", "spark2", items::triangleToken, lidCentre + Point{0, -40}, Path("M0 -34 L42 26 L-42 26Z")},
+     Path("M-40 0 A40 28 0 1 0 40 0 A40 28 0 1 0 -40 0Z"), 1.3, .92},
+    {"i2", "spark2", items::triangleToken, lidCentre + Point{0, -40}, Path("M0 -34 L42 26 L-42 26Z"), 1.3,
+     .96},
     {"i3", "spark3", items::crescentToken, lidCentre + Point{130, 10},
-     Path("M-10 -30 C30 -30 40 30 -10 30 C16 16 16 -16 -10 -30Z")},
+     Path("M-10 -30 C30 -30 40 30 -10 30 C16 16 16 -16 -10 -30Z"), .8, .84},
 };
 
 Node hollow(const Hollow& place) {
     return Node{fill(place.shape, "#24140a"), line(place.shape, tone(walnut, .35), 2).at(1, 2)}.at(place.at);
 }
 
+Node seated(const Hollow& place) {
+    return place.token().scaled(place.across, place.down);
+}
+
 Node token(const Hollow& place, double sink) {
-    return place.token().scaled(2.4).at(place.at + Point{0, sink * 4}).opacity(1 - sink * .25);
+    return seated(place).at(place.at + Point{0, sink * 4}).opacity(1 - sink * .25);
 }
 
 /// The five points of the star on the lid, the first at the top, seen at the lid's slant.
@@ -122,7 +129,7 @@ Symbol starBoxView() {
     for (const Hollow& place : hollows) {
         clip.add(view.sprite(hollow(place))).frame(filling);
         Symbol slot(2);
-        slot.add(Picture(place.token().scaled(2.4))).frame(2);
+        slot.add(Picture(seated(place))).frame(2);
         clip.add(place.slot, slot).at(place.at).frame(filling);
         clip.holder(place.spark).at(place.at).frame(filling);
     }

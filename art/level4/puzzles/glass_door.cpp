@@ -12,11 +12,17 @@ namespace {
 using namespace kit;
 
 constexpr double pane = 150;
+/// How far each pane's lead reaches over its neighbours', so that panes side by side or corner to corner
+/// overlap.
+constexpr double lap = 4;
 constexpr Point origin{340, 150}; // The top left corner of the panes.
 constexpr Colour lead = "#1c2020", verdigris = "#4a8a78", green = "#7ad0a0", ember = "#e87830";
 
+/// The panes run to and fro along the rows, so that each lies beside the next.
 Rect cell(int k) {
-    return {origin.x + pane * ((k - 1) % 4), origin.y + pane * ((k - 1) / 4), pane, pane};
+    const int row = (k - 1) / 4, along = (k - 1) % 4;
+    const int col = row % 2 == 0 ? along : 3 - along;
+    return {origin.x + pane * col, origin.y + pane * row, pane, pane};
 }
 
 Path box(Rect r) {
@@ -83,8 +89,8 @@ Node paneDrawing(int face) {
     Node drawn{painting().at(middle * -1).clipped(box(local))};
     // The glass is old and uneven: a sheen across it and seeds of air.
     drawn += rect(local, linear({{0, "#ffffff", .12}, {.5, "#ffffff", 0}, {1, "#ffffff", .06}}));
-    drawn += line(box(local.inset(3)), lead, 7);
-    drawn += line(box(local.inset(7)), "#6a7a70", 1).opacity(.5);
+    drawn += line(box(local), lead, 2 * lap + 2);
+    drawn += line(box(local.inset(lap + 3)), "#6a7a70", 1).opacity(.5);
     return drawn;
 }
 
@@ -92,7 +98,7 @@ Symbol paneClip(int tile) {
     const Rect local{-pane / 2, -pane / 2, pane, pane};
     std::vector<Picture> pictures;
     for (int face = 1; face <= 12; ++face)
-        pictures.push_back(Picture(paneDrawing(face), local));
+        pictures.push_back(Picture(paneDrawing(face), local.inset(-lap)));
     Symbol clip = faces(pictures);
     // A glint in the pane's corner, once it holds its own piece.
     Symbol glint;
@@ -100,7 +106,7 @@ Symbol paneClip(int tile) {
         Picture(Node{glow({-50, -50}, {26, 26}, "#f0fff0", .9).screened(), dot({-50, -50}, 4, "#ffffff")},
                 {-75, -75, 50, 50}));
     clip.add("mc", glint).passive();
-    clip.touch(local);
+    clip.touch(local.inset(-lap));
     (void)tile;
     return clip;
 }

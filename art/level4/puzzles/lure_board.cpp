@@ -161,8 +161,9 @@ Symbol board(const level_kit::View& view) {
     zm.add("j1", pageClip(view)).frame(1);
     for (int k = 1; k <= 12; ++k)
         zm.add("h" + std::to_string(k), lureClip(k)).at(restPlace(k)).frame(1);
-    // The pegs at the frame's corners stop a lure that is dragged through them.
-    const Point pegs[] = {{300, 120}, {980, 120}, {300, 400}, {980, 400}};
+    // The pegs at the frame's top corners and half-way down its sides stop a lure that is dragged through
+    // them; the lures' straight ways up from the mat pass clear of them.
+    const Point pegs[] = {{300, 120}, {980, 120}, {300, 250}, {980, 250}};
     for (int v = 1; v <= 4; ++v) {
         Symbol peg;
         peg.add(view.sprite(dot(pegs[v - 1], 14, radial({{0, "#8a6a40"}, {1, "#3a2414"}})),

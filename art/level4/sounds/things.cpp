@@ -97,6 +97,11 @@ Wave tinBirdSings() {
                 {0, .25, pulses("clockwork", 30, .05, swell(.02, .15)).around(4500, 2)}});
 }
 
+/// Something fitted where it belongs, in the hand: a soft knock as it seats and a small click after.
+Wave fitsInPlace() {
+    return mix({{0, 1, knock(520, .05)}, {.02, .45, clink(2600, .03)}, {.04, .3, latch(3000, .02)}});
+}
+
 /// A small carved wooden thing set down on wood.
 Wave woodSetDown() {
     return mix({{0, 1, knock(640, .05)}, {.01, .35, knock(900, .03)}, {0, .3, thud(200, .04)}});
@@ -112,6 +117,7 @@ const Export thingSounds{"VRN_4",
                           {"woodenbox_4", Effect{casketOpens, Kind::Tap, closeBy}},
                           {"for_4", Effect{twistsApart, Kind::Tap, closeBy}},
                           {"coop_4", Effect{tinBirdSings, Kind::Tap, closeBy}},
-                          {"wood_4", Effect{woodSetDown, Kind::Tap, closeBy}}}};
+                          {"wood_4", Effect{woodSetDown, Kind::Tap, closeBy}},
+                          {"fix_4", Effect{fitsInPlace, Kind::Tap, closeBy}}}};
 
 } // namespace

@@ -30,8 +30,18 @@ Wave ringOpens() {
                 {.1, .45, glitter("bright", swell(.2, .35))}});
 }
 
+/// A combination lock gives: its bolts draw back one after another and the handle drops free.
+Wave boltsDrawBack() {
+    return mix({{0, .8, latch(1800, .03)},
+                {.08, .7, latch(1500, .03)},
+                {.16, .6, latch(1300, .03)},
+                {.26, 1, iron(380, .2)},
+                {.27, .4, thud(110, .1)}});
+}
+
 const Export vaultSounds{"VRN_4",
                          {{"chaindr_4", Effect{chainDrawn, Kind::Action, hall}},
-                          {"portal_4", Effect{ringOpens, Kind::Drama, hall}}}};
+                          {"portal_4", Effect{ringOpens, Kind::Drama, hall}},
+                          {"solver_4", Effect{boltsDrawBack, Kind::Tap, closeBy}}}};
 
 } // namespace
