@@ -151,7 +151,7 @@ Symbol leafMark() {
 
 /// Places a child of the lure board's hint over its picture.
 Layer onPicture(Layer layer) {
-    return layer.at(pictureMiddle).scaled(pictureScale).frame(LureHintPage);
+    return layer.at(pictureMiddle).scaled(pictureScale).frame(LureBoardHint);
 }
 
 } // namespace
@@ -162,12 +162,12 @@ Symbol hintPages() {
         {StarRingCluePage, "arrangeLikeThis", ringGoal()},
         {ApothecaryCluePage, "setLikeThis", apothecaryAnswer()},
         {StrongboxCluePage, "setLikeThis", strongboxAnswer()},
-        {LureGoalPage, "txt55"},
-        {LureHintPage, "txt56", leaf()},
-        {GlassDoorGoalPage, "txt51"},
-        {GlassDoorHintPage, "txt52"},
-        {MosaicGoalPage, "txt53"},
-        {MosaicHintPage, "txt54"},
+        {LureBoardGoal, "txt55"},
+        {LureBoardHint, "txt56", leaf()},
+        {GlassDoorGoal, "txt51"},
+        {GlassDoorHint, "txt52"},
+        {MosaicLidGoal, "txt53"},
+        {MosaicLidHint, "txt54"},
     });
     onPicture(box.add("s1", leafMark()));
     for (int k = 1; k <= 12; ++k) {

@@ -140,12 +140,12 @@ enum HintPage {
     StarRingCluePage = 3,
     ApothecaryCluePage,
     StrongboxCluePage,
-    LureGoalPage = 9,
-    LureHintPage,
-    GlassDoorGoalPage,
-    GlassDoorHintPage,
-    MosaicGoalPage,
-    MosaicHintPage,
+    LureBoardGoal = 9,
+    LureBoardHint,
+    GlassDoorGoal,
+    GlassDoorHint,
+    MosaicLidGoal,
+    MosaicLidHint,
 };
 
 /// What a clue or a board's hint is paid under. One payment opens every page that shares its key: the spice

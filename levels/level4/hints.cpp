@@ -473,9 +473,9 @@ const HintRules inBirdcage{
 
 std::map<std::string_view, HintRules> rules() {
     return {
-        {"zoom51", {{puzzle35a < 1, page(LureHintPage, lureHintKey)}}},
-        {"zoom52", otherwise(page(GlassDoorHintPage, doorAndLidKey))},
-        {"zoom53", otherwise(page(MosaicHintPage, doorAndLidKey))},
+        {"zoom51", {{puzzle35a < 1, page(LureBoardHint, lureHintKey)}}},
+        {"zoom52", otherwise(page(GlassDoorHint, doorAndLidKey))},
+        {"zoom53", otherwise(page(MosaicLidHint, doorAndLidKey))},
 
         {"main1", inHall},
         {"a1", {{puzzle1 < 1, pointAt("a1.mc1.obj1")}, goBack}},
@@ -551,12 +551,8 @@ HintData hints() {
         .roomGlows = roomGlowFrames,
         .pointers = pointerTargets,
         .paths = pathTargets,
-        // The lure board's hint has its words above its picture.
-        .pageTexts = {{LureGoalPage, "txt55"},
-                      {GlassDoorGoalPage, "txt51"},
-                      {GlassDoorHintPage, "txt52"},
-                      {MosaicGoalPage, "txt53"},
-                      {MosaicHintPage, "txt54"}},
+        // The boards' goals are the puzzles' own; the lure board's hint has its words above its picture.
+        .pageTexts = {{GlassDoorHint, "txt52"}, {MosaicLidHint, "txt54"}},
     };
 }
 
