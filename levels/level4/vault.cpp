@@ -115,6 +115,7 @@ Scene vault() {
         .onEntry = {{puzzle32 >= 6 && !taskDone(StartPortal), ringOpens}},
         .refresh = refresh,
         .specialHint = VaultGlows,
+        .specialGlows = vaultGlowSlots(),
     };
 }
 
