@@ -54,6 +54,13 @@ Script hide(std::vector<std::string_view> clips) {
     };
 }
 
+Script stopped(std::vector<std::string_view> clips) {
+    return [=](Level& level) {
+        for (std::string_view clip : clips)
+            level.gameMc[clip].stop();
+    };
+}
+
 Script showOnly(std::string_view clip, Condition when) {
     return [=](Level& level) { level.gameMc[clip].setVisible(when.holds(level)); };
 }

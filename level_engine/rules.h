@@ -42,6 +42,8 @@ using Script = std::function<void(Level&)>;
 Script hide(std::vector<std::string_view> clips);
 /// Hides a clip of the scene, or shows it again.
 Script showOnly(std::string_view clip, Condition when);
+/// Stops clips of the scene that show a state, so that they stand still where the refresh puts them.
+Script stopped(std::vector<std::string_view> clips);
 Script moveTo(std::string_view clip, std::string_view label);
 /// A close-up holds nothing more: its hotspot goes, and its clip in the room moves to the label "done".
 Script emptied(int closeUp);

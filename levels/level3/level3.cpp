@@ -54,13 +54,6 @@ std::string_view lockedPart(const Step& step) {
     return step.clip.find("ss") ? "ss" : "hit";
 }
 
-Script stopped(std::vector<std::string_view> clips) {
-    return [=](Level& level) {
-        for (std::string_view clip : clips)
-            level.gameMc[clip].stop();
-    };
-}
-
 } // namespace level3
 
 void createLevel(level_engine::LevelHost& host, std::unique_ptr<level_engine::LevelContainer>& level) {

@@ -45,8 +45,6 @@ StepAction locked(int message);
 StepAction locked(Condition when, int message);
 /// The child of a stage clip that takes the presses of its locked spot.
 std::string_view lockedPart(const Step& step);
-/// Stops clips of the room that show a state, so that they stand still where the refresh puts them.
-Script stopped(std::vector<std::string_view> clips);
 
 Scene court();
 Scene hall();

@@ -99,12 +99,6 @@ const View orbStand{
     .cues = {atFrame(12, "maglow")},
 };
 
-/// The room's clips that show a state stand still where the refresh puts them.
-void standStill(Level& level) {
-    for (std::string_view clip : {"mc9", "mc10", "mc11", "mc12", "mc13", "mc14", "mc15", "mc16"})
-        level.gameMc[clip].stop();
-}
-
 /// The gems already seated round the stand, as the room shows them.
 void seatedGems(Level& level) {
     const Clip stand = level.gameMc["mc16"];
@@ -113,7 +107,7 @@ void seatedGems(Level& level) {
 }
 
 const std::vector<Rule> refresh{
-    {always, standStill},
+    {always, stopped({"mc9", "mc10", "mc11", "mc12", "mc13", "mc14", "mc15", "mc16"})},
     {puzzle9 >= 1, hide({"mc9.obj14", "mov9"})},
     {puzzle10 >= 1, hide({"mc10.obj23", "mov10"})},
     {puzzle11 >= 1, hide({"mc11.obj15", "mov11"})},

@@ -70,13 +70,6 @@ const View portal{
              atFrame(146, "chaindr"), atFrame(151, "watepo"), atFrame(152, "portal"), atFrame(177, "swap")},
 };
 
-Script stopped(std::vector<std::string_view> clips) {
-    return [=](Level& level) {
-        for (std::string_view clip : clips)
-            level.gameMc[clip].stop();
-    };
-}
-
 const std::vector<Rule> refresh{
     {always, stopped({"mc26", "mc27", "mc28", "mc29", "mc31", "mc32"})},
     {puzzle26 >= 1, hide({"mc26.obj34", "mov26"})},
