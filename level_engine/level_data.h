@@ -32,6 +32,8 @@ struct Scene {
     /// The room's own clips still take items let go over them while an item is open for a look, before the
     /// item's close-up does.
     bool clipsTakeDropsUnderItems = false;
+    /// The room's own clips take what an open close-up has no use for, let go where they stand behind it.
+    bool clipsTakeDropsUnderCloseUps = false;
 };
 
 struct CutScene {

@@ -115,11 +115,16 @@ void ItemDrag::hitchecksfun() {
 void ItemDrag::upFun(int item) {
     const Clip held = level_.strip.slot(held_);
     const Scene* scene = level_.scenes.current();
-    const bool overItem = level_.closeUps.isOpen() && level_.closeUps.label().starts_with("iner");
-    if (!level_.closeUps.isOpen() || (overItem && scene && scene->clipsTakeDropsUnderItems))
+    const bool open = level_.closeUps.isOpen();
+    const bool overItem = open && level_.closeUps.label().starts_with("iner");
+    const bool roomFirst = !open || (overItem && scene && scene->clipsTakeDropsUnderItems);
+    if (roomFirst)
         level_.scenes.offerDrop(item, held);
-    if (level_.closeUps.isOpen() && level_.inventory.slotNumber(item))
+    if (open && level_.inventory.slotNumber(item))
         level_.closeUps.stages().offerDrop(item, held);
+    // What the close-up had no use for falls through to the room behind it.
+    if (!roomFirst && scene && scene->clipsTakeDropsUnderCloseUps && level_.inventory.slotNumber(item))
+        level_.scenes.offerDrop(item, held);
     cancel();
 }
 

@@ -63,6 +63,7 @@ void Step::pass() {
 }
 
 void Step::playThrough() {
+    playingThrough_ = true;
     level.input.enablefalse();
     clip.play();
 }
@@ -129,9 +130,11 @@ void StagePlayer::arriveAt(int stage) {
         if (!past || action.evenWhenPast)
             action.run(*step);
 
-    if (past && playsThrough)
+    // An action of a stage that is done may play its animation once more, as for a door that has yet to be
+    // seen opening.
+    if (past && playsThrough && !step->playingThrough())
         step->playThrough();
-    else if (past)
+    else if (past && !step->playingThrough())
         step->pass();
     else if (arrived_ && step == step_)
         arrived_();

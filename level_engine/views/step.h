@@ -42,7 +42,9 @@ public:
     /// Shows the next stage without the animation.
     void pass();
     /// Plays the animation to the next stage, with input off until it arrives, for a stage done elsewhere.
+    /// A stage that is passed through and plays so is not skipped.
     void playThrough();
+    bool playingThrough() const { return playingThrough_; }
 
 private:
     void store();
@@ -50,6 +52,7 @@ private:
 
     std::shared_ptr<void> board_;
     bool finished_ = false;
+    bool playingThrough_ = false;
 };
 
 class StagePlayer {
