@@ -98,11 +98,7 @@ const View stoneBird{
 std::vector<Rule> refresh() {
     std::vector<Rule> rules{
         // The door, the cabinets and the still stand still where the rules below put them.
-        {always,
-         [](Level& level) {
-             for (std::string_view clip : {"mc22", "mc23", "mc24", "mc25"})
-                 level.gameMc[clip].stop();
-         }},
+        {always, stopped({"mc22", "mc23", "mc24", "mc25"})},
         {puzzle17 >= 1, hide({"mc17.obj26", "mov17"})},
         {puzzle18 >= 1, hide({"mc18.obj27", "mov18"})},
         {puzzle19 >= 1, hide({"mc19.obj28", "mov19"})},
