@@ -177,6 +177,8 @@ struct StoryData {
     std::string_view voice = "text";
     /// Paging never leaves a run.
     std::vector<StoryRun> runs{};
+    /// Followed when the pages are closed or skipped while that page shows, before its run's own rules.
+    std::map<int, std::vector<Rule>> closedOn{};
 };
 
 struct InterfaceData {

@@ -1,6 +1,7 @@
 // Level 4's timeline, put together from its views.
 #include "art/level4/hint_pages.h"
 #include "art/level4/items/items.h"
+#include "art/level4/story/ending.h"
 #include "art/level_kit/hint_box.h"
 #include "art/level_kit/hint_frames.h"
 #include "art/level_kit/level.h"
@@ -34,6 +35,7 @@ kit::Symbol root() {
     return levelRoot({
         .package = "VRN_4",
         .scenes = {"main1", "main2", "main3", "main4"},
+        .views = {"zoom1"},
         .puzzles = {"zoom51", "zoom52", "zoom53"},
         .itemCloseUps = 17,
         .items = itemArt(),
@@ -44,7 +46,10 @@ kit::Symbol root() {
         .messages = {"txt30", "txt32", "txt33", "txt34", "txt35", "txt37", "txt38", "txt40", "txt41", "txt42",
                      "txt43", "txt44", "txt45", "txt46", "txt47"},
         .emblem = Orb,
+        .endPainting = story::endingPainting(),
         .storyPages = 12,
+        .storyRuns = {{1, 3}, {4, 12}},
+        .storyPicture = [](int page) { return kit::exported("VRN_4", "story" + std::to_string(page)); },
     });
 }
 

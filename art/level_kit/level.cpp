@@ -55,7 +55,7 @@ Symbol notices(const LevelArt& level) {
     for (const auto& [name, clip] : level.overlays)
         layers.add(name, clip).hidden();
     if (level.storyPages > 0)
-        layers.add("stxt", storyPages(level.storyPages)).hidden();
+        layers.add("stxt", storyPages({level.storyPages, level.storyRuns, level.storyPicture})).hidden();
     // Its label tells which language the level's texts are in.
     layers.add("LanguageMC", languageFramed(Symbol()));
     layers.holder("taskalpha");

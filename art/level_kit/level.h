@@ -49,6 +49,11 @@ struct LevelArt {
     std::optional<kit::Node> startPainting{}, endPainting{};
     /// Pages of story, each with two texts and its own voice line. None without any.
     int storyPages = 0;
+    /// Pages read as one, first and last: the first has no way back, the last closes and has no way on. A
+    /// page outside them has every button.
+    std::vector<std::pair<int, int>> storyRuns{};
+    /// The picture above a page's texts, 640 by 220 from its top left. Without it the texts fill the page.
+    std::function<kit::Symbol(int page)> storyPicture{};
     /// Further clips of the level timeline, by name. They lie over the interface, hidden until code shows
     /// them.
     std::vector<std::pair<std::string, kit::Symbol>> overlays{};

@@ -30,8 +30,14 @@ inline constexpr kit::Rect taskCard{-146, 108, 356, 226};
 /// `taskcompl`.
 kit::Symbol taskPanel(const LevelArt& level);
 
+struct StoryCard {
+    int pages;
+    std::vector<std::pair<int, int>> runs{};
+    std::function<kit::Symbol(int page)> picture{};
+};
+
 /// `stxt`: a page for each frame, labelled by its number.
-kit::Symbol storyPages(int pages);
+kit::Symbol storyPages(const StoryCard& card);
 
 /// What stands behind the Play and Continue page or the congratulation: a painting of the level, softened, or
 /// a damask wall if it has none.

@@ -3,14 +3,37 @@
 #include "art/interface/reading_order.h"
 #include "art/level_kit/parts.h"
 
+#include <optional>
+
 namespace level_kit {
 using namespace kit;
 namespace {
 
-constexpr Rect card{206, 58, 868, 604};
-constexpr Rect sheet{card.x + 76, card.y + 92, card.width - 152, card.height - 250};
-constexpr double buttonsY = card.bottom() - 80;
-constexpr double dotsY = card.bottom() - 140, dotPitch = 26;
+/// Where the card stands, and where its texts go, with or without a picture above them.
+struct CardLayout {
+    Rect card, sheet;
+    std::optional<Rect> picture{};
+    double secondHeight, gap;
+
+    double buttonsY() const { return card.bottom() - 80; }
+    double dotsY() const { return card.bottom() - 140; }
+};
+
+constexpr double dotPitch = 26;
+/// The pictures are drawn 640 by 220, and shown a little smaller.
+constexpr double pictureScale = .8;
+
+CardLayout layoutOf(bool pictured) {
+    if (!pictured) {
+        constexpr Rect card{206, 58, 868, 604};
+        return {card, {card.x + 76, card.y + 92, card.width - 152, card.height - 250}, {}, 96, 30};
+    }
+    constexpr Rect card{170, 24, 940, 672};
+    constexpr Rect picture{card.x + (card.width - 640 * pictureScale) / 2, card.y + 78, 640 * pictureScale,
+                           220 * pictureScale};
+    constexpr double top = picture.bottom() + 14, bottom = card.bottom() - 164;
+    return {card, {card.x + 76, top, card.width - 152, bottom - top}, picture, 78, 22};
+}
 
 /// Page N tells its story in texts 2N-1 and 2N.
 std::vector<std::string> textsOfPages(int pages, int parity) {
@@ -21,10 +44,11 @@ std::vector<std::string> textsOfPages(int pages, int parity) {
 }
 
 /// Both texts, in the same place for every language.
-Symbol pageTexts(int pages) {
-    constexpr double gap = 30, secondHeight = 96;
-    const Rect first{sheet.x, sheet.y, sheet.width, sheet.height - secondHeight - gap};
-    const Rect second{sheet.x + 40, first.bottom() + gap, sheet.width - 80, secondHeight};
+Symbol pageTexts(int pages, const CardLayout& layout) {
+    const Rect sheet = layout.sheet;
+    const double gap = layout.gap;
+    const Rect first{sheet.x, sheet.y, sheet.width, sheet.height - layout.secondHeight - gap};
+    const Rect second{sheet.x + 40, first.bottom() + gap, sheet.width - 80, layout.secondHeight};
     TextStyle aside = ui::bodyText(23);
     aside.italic = true;
     aside.colour = ui::fadedInk;
@@ -36,11 +60,11 @@ Symbol pageTexts(int pages) {
 }
 
 /// A bead for each page, the one on show lit; the first stands where the reader begins.
-Symbol pageBeads(int pages, int page, double direction) {
+Symbol pageBeads(int pages, int page, double direction, const CardLayout& layout) {
     Node beads;
-    const double first = card.centre().x - direction * (pages - 1) * dotPitch / 2;
+    const double first = layout.card.centre().x - direction * (pages - 1) * dotPitch / 2;
     for (int each = 1; each <= pages; ++each) {
-        const Point at{first + direction * (each - 1) * dotPitch, dotsY};
+        const Point at{first + direction * (each - 1) * dotPitch, layout.dotsY()};
         beads += each == page ? Node{glow(at, {16}, "#ffd890", .55), dot(at, 7, ball(ui::gold))}
                               : dot(at, 5, ui::fadedInk);
     }
@@ -56,33 +80,71 @@ Symbol skipButton() {
     return button;
 }
 
-Node crest() {
+Node crest(const Rect& card) {
     const Point top = card.point(.5, 0) + Point{0, 10};
     return {ui::gilded(flourish(ui::gold).scaled(3)).at(top - Point{0, 12}),
             ui::roundFace(ui::Icon::Book, ui::indigo, 34).at(top)};
 }
 
+/// A frame under the picture, as a print is mounted.
+Node mount(const Rect& picture) {
+    return {rect(picture.inset(-10), "#f6eedc").opacity(.9),
+            rectLine(picture.inset(-10), ui::gold, 2).opacity(.8),
+            rectLine(picture.inset(-3), ui::fadedInk, 1).opacity(.5)};
+}
+
+/// The pages on which a button is drawn. The others keep an empty clip of its name, which takes no press.
+void addOnPages(Symbol& panel, const std::string& name, const Symbol& button, int pages,
+                const std::function<bool(int page)>& drawn) {
+    for (int first = 1; first <= pages;) {
+        int last = first;
+        while (last < pages && drawn(last + 1) == drawn(first))
+            ++last;
+        panel.add(name, drawn(first) ? button : Symbol()).frames(first, last);
+        first = last + 1;
+    }
+}
+
 } // namespace
 
-Symbol storyPages(int pages) {
+Symbol storyPages(const StoryCard& story) {
+    const int pages = story.pages;
+    const CardLayout layout = layoutOf(bool(story.picture));
+    const Rect card = layout.card;
+    const auto runOf = [&](int page) -> std::optional<std::pair<int, int>> {
+        for (const auto& run : story.runs)
+            if (page >= run.first && page <= run.second)
+                return run;
+        return {};
+    };
     Symbol panel(pages);
     for (int page = 1; page <= pages; ++page)
         panel.label(std::to_string(page), page);
     panel.add(ui::veil(.74));
     panel.add(ui::framedParchment(card));
     panel.add(ui::cornerOrnaments(card.inset(26), 1.2));
-    panel.add(crest());
+    panel.add(crest(card));
     for (int page = 1; page <= pages; ++page)
-        panel.add(ui::inReadingOrder(pageBeads(pages, page, 1), pageBeads(pages, page, -1))).frame(page);
-    panel.add("lang_box", pageTexts(pages));
-    const Point left{card.x + 150, buttonsY}, right{card.right() - 150, buttonsY};
+        panel.add(ui::inReadingOrder(pageBeads(pages, page, 1, layout), pageBeads(pages, page, -1, layout)))
+            .frame(page);
+    if (layout.picture) {
+        panel.add(mount(*layout.picture));
+        for (int page = 1; page <= pages; ++page)
+            panel.add(story.picture(page)).at(layout.picture->point(0, 0)).scaled(pictureScale).frame(page);
+    }
+    panel.add("lang_box", pageTexts(pages, layout));
+    const Point left{card.x + 150, layout.buttonsY()}, right{card.right() - 150, layout.buttonsY()};
     const auto arrow = [](bool pointsRight) {
         return ui::roundButton(pointsRight ? ui::Icon::Right : ui::Icon::Left);
     };
-    panel.add("prevbtn", ui::pageArrow(false, left, right, arrow));
-    panel.add("nextbtn", ui::pageArrow(true, right, left, arrow));
-    panel.add("skipbtn", skipButton()).at(card.centre().x, buttonsY);
-    panel.add("closetextbtn", ui::closeButton()).at(ui::closeCorner(card));
+    const auto notFirst = [&](int page) { return !runOf(page) || page > runOf(page)->first; };
+    const auto notLast = [&](int page) { return !runOf(page) || page < runOf(page)->second; };
+    addOnPages(panel, "prevbtn", ui::pageArrow(false, left, right, arrow), pages, notFirst);
+    addOnPages(panel, "nextbtn", ui::pageArrow(true, right, left, arrow), pages, notLast);
+    panel.add("skipbtn", skipButton()).at(card.centre().x, layout.buttonsY());
+    Symbol close;
+    close.add(ui::closeButton()).at(ui::closeCorner(card));
+    addOnPages(panel, "closetextbtn", close, pages, [&](int page) { return !runOf(page) || !notLast(page); });
     return panel;
 }
 

@@ -59,7 +59,7 @@ void StoryPages::stxtfun(const std::string& pressed) {
         level_.sounds.playsound("Marrowsnd");
         turnTo(std::clamp(current + (pressed == "nextbtn" ? 1 : -1), run.first, run.last));
     } else if (pressed == "skipbtn" || (pressed == "closetextbtn" && current == run.last)) {
-        close(run);
+        close(current, run);
     }
 }
 
@@ -83,10 +83,12 @@ void StoryPages::showButtons(bool shown) {
         stxt_[button].setVisible(shown);
 }
 
-void StoryPages::close(const StoryRun& run) {
+void StoryPages::close(int page, const StoryRun& run) {
     level_.sounds.playsound("Mclosebtn");
     level_.GlowVisFalseFun();
     hide();
+    if (const auto rules = level_.data.story.closedOn.find(page); rules != level_.data.story.closedOn.end())
+        apply(rules->second, level_);
     apply(run.closed, level_);
 }
 

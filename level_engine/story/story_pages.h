@@ -29,7 +29,8 @@ private:
     /// Writes the page's texts and starts its voice, with the buttons hidden until the voice is over.
     void stxtLanguagecontrol();
     void showButtons(bool shown);
-    void close(const StoryRun& run);
+    /// Ends the run from the page on show.
+    void close(int page, const StoryRun& run);
 
     Level& level_;
     /// The listener and the wait for the voice, which both end with the showing.

@@ -93,7 +93,7 @@ void Scenes::enter(const FullScreenView& view) {
     arrive();
     level_.closeUps.putAway();
     level_.hud.hideInterfaces();
-    level_.sounds.gamesound(view.label);
+    level_.sounds.enter(view.label);
     startStages(view.content);
 }
 

@@ -80,7 +80,7 @@ inline constexpr Variable slide1{"slide1"}, slide3{"slide3"}, slide4{"slide4"}, 
 // The story.
 inline constexpr Variable panel1{"panel1"};     ///< The opening pages read or skipped.
 inline constexpr Variable panel3{"panel3"};     ///< The ending pages read or skipped.
-inline constexpr Variable panel4{"panel4"};     ///< Page 5 closed with its close button.
+inline constexpr Variable panel4{"panel4"};     ///< The ending left on page 5, as the ring opens.
 inline constexpr Variable puzzle40{"puzzle40"}; ///< The ending has been entered.
 
 /// The gems and the counterweights held, which share one slot each.

@@ -27,6 +27,8 @@ constexpr std::string_view waysBack[] = {
     "cls",     "clbtn",   "enter_inside", "claim",    "cbtn",      "Titlecontinue", "btnContinue",
     "btnPlay", "t1",      "t2",           "mcNext",   thisLevel,   "LHomebtn",      "levelbtn",
 };
+/// On a page of story: on to the next, until the last one of its run closes.
+constexpr std::string_view storyButtons[] = {"closetextbtn", "nextbtn"};
 
 constexpr Point stageMiddle{960, 540};
 
@@ -118,11 +120,24 @@ bool HintFollower::tryWayBack() {
                 game_.touch("tap", *point);
                 return true;
             }
+    if (tryStoryPage())
+        return true;
     if (!play::reach(shown("levePanel")))
         return false;
     // The map has been scrolled along, or turned to another page.
     game_.run(shown(mapButton) ? "drag @200,540 @1800,540" : "tap home");
     return true;
+}
+
+// The pages listen as a whole, not each button.
+bool HintFollower::tryStoryPage() {
+    for (std::string_view name : storyButtons)
+        for (const Clip& clip : game_.shownClips())
+            if (const auto point = clip.name() == name ? play::reach(clip) : std::nullopt) {
+                game_.touch("tap", *point);
+                return true;
+            }
+    return false;
 }
 
 // The finger is on the hint button, and is lifted only once it is known where a hand has appeared.

@@ -27,6 +27,7 @@ private:
     bool tryUnhintedPuzzle();
     bool coveredByAPanel(const platform::Clip& view) const;
     bool tryWayBack();
+    bool tryStoryPage();
     void askForHint();
     void followHint();
     void followHand(const platform::Clip& hand);

@@ -26,6 +26,6 @@ struct LevelPlan {
     std::string mapButton() const { return "L" + std::to_string(number); }
 };
 
-extern const LevelPlan level1Plan, level2Plan, level3Plan;
+extern const LevelPlan level1Plan, level2Plan, level3Plan, level4Plan;
 
 } // namespace support
