@@ -123,8 +123,10 @@ struct ItemData {
 struct HintData {
     /// By the label of a scene, a puzzle or a close-up. The first rule that holds gives the hint.
     std::map<std::string_view, HintRules> rules{};
-    /// Each frame once, from 1 on.
+    /// Each frame once, from 1 on, but for those of `roomGlows`.
     std::span<const GlowTarget> glows{};
+    /// The frames that light a whole room for the special hint, where they stand among the glows' own.
+    std::span<const int> roomGlows{};
     /// What the hands point at and where items are dragged to, as the art places them.
     std::span<const HintTarget> pointers{}, paths{};
     /// The ids of the texts on the pages of the hint box. The other pages are pictures.

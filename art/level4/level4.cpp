@@ -1,4 +1,5 @@
 // Level 4's timeline, put together from its views.
+#include "art/level4/hint_pages.h"
 #include "art/level4/items/items.h"
 #include "art/level4/story/ending.h"
 #include "art/level_kit/hint_box.h"
@@ -24,6 +25,10 @@ kit::Symbol root() {
     const HintTargets targets{
         .package = "VRN_4",
         .glows = glowTargets,
+        .specialHints = {{HallGlows, "main1", hallSlots},
+                         {StoreGlows, "main2", storeSlots},
+                         {LaboratoryGlows, "main3", laboratorySlots},
+                         {VaultGlows, "main4", vaultSlots}},
         .pointers = pointerTargets,
         .paths = pathTargets,
     };
@@ -34,7 +39,7 @@ kit::Symbol root() {
         .puzzles = {"zoom51", "zoom52", "zoom53"},
         .itemCloseUps = 17,
         .items = itemArt(),
-        .hints = hintLayers(targets, hintBox({{9, "txt55"}, {11, "txt51"}, {13, "txt53"}})),
+        .hints = hintLayers(targets, hintPages()),
         .title = "title",
         .tasks = {"task1", "task2", "task3"},
         .messageFrames = 18,

@@ -44,7 +44,8 @@ void checkHint(const HintData& hints, const Hint& hint, std::string_view view) {
 } // namespace
 
 void checkHints(const HintData& hints) {
-    if (!eachFrameOnce(hints.glows) || !eachFrameOnce(hints.pointers) || !eachFrameOnce(hints.paths))
+    if (!eachFrameOnce(hints.glows, hints.roomGlows) || !eachFrameOnce(hints.pointers) ||
+        !eachFrameOnce(hints.paths))
         throw std::logic_error("two hint targets share a frame, or a glow frame is missing");
     for (const auto& [view, rules] : hints.rules)
         for (const Hint& hint : rules.hints())

@@ -41,12 +41,16 @@ consteval HintFrame frameFor(std::span<const HintTarget> targets, std::string_vi
 }
 
 /// Whether no two rows share a frame, and frames 1 to the last all have one, in whatever order they stand.
-constexpr bool eachFrameOnce(std::span<const GlowTarget> glows) {
-    for (int frame = 1; frame <= int(glows.size()); ++frame) {
+/// The frames that light a whole room for the special hint have no row, and may stand among them.
+constexpr bool eachFrameOnce(std::span<const GlowTarget> glows, std::span<const int> roomFrames = {}) {
+    for (int frame = 1; frame <= int(glows.size() + roomFrames.size()); ++frame) {
         int rows = 0;
         for (const GlowTarget& glow : glows)
             rows += glow.frame == frame;
-        if (rows != 1)
+        bool lightsRoom = false;
+        for (int room : roomFrames)
+            lightsRoom = lightsRoom || room == frame;
+        if (rows != (lightsRoom ? 0 : 1))
             return false;
     }
     return true;

@@ -126,6 +126,7 @@ Scene hall() {
         .onEntry = {{always, store(zpuzzlesolved1, 1)}},
         .refresh = refresh,
         .specialHint = HallGlows,
+        .specialGlows = hallGlowSlots(),
     };
 }
 

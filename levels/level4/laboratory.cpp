@@ -136,6 +136,7 @@ Scene laboratory() {
         .clips = {{"oc1", stoneBird}},
         .refresh = refresh(),
         .specialHint = LaboratoryGlows,
+        .specialGlows = laboratoryGlowSlots(),
         // The elixir revives the bird wherever it is let go over him, even from a close-up's frame.
         .clipsTakeDropsUnderCloseUps = true,
     };

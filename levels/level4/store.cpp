@@ -140,6 +140,7 @@ Scene store() {
                      {16, orbStand}},
         .refresh = refresh,
         .specialHint = StoreGlows,
+        .specialGlows = storeGlowSlots(),
     };
 }
 

@@ -108,6 +108,7 @@ Scene vault() {
         .onEntry = {{puzzle32 >= 6 && !taskDone(StartPortal), ringOpens}},
         .refresh = refresh,
         .specialHint = VaultGlows,
+        .specialGlows = vaultGlowSlots(),
     };
 }
 

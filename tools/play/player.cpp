@@ -56,6 +56,7 @@ const std::map<std::string, Player::Command> Player::commands{
     {"background", &Player::event<Trigger::Deactivate>},
     {"foreground", &Player::event<Trigger::Activate>},
     {"restart", &Player::restart},
+    {"drop", &Player::drop},
     {"shot", &Player::shot},
     {"include", &Player::include},
 };
@@ -194,6 +195,10 @@ void Player::until(Words& words) {
 void Player::restart(Words&) {
     game_.reset();
     game();
+}
+
+void Player::drop(Words&) {
+    game_.reset();
 }
 
 void Player::shot(Words& words) {

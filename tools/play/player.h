@@ -49,6 +49,8 @@ private:
     void expect(Words& words);
     void until(Words& words);
     void restart(Words& words);
+    /// As `restart`, but the next game starts only when a command needs one, so that seeds may come first.
+    void drop(Words& words);
     void shot(Words& words);
     void include(Words& words);
     template <platform::Trigger trigger> void event(Words&) { announce(trigger); }

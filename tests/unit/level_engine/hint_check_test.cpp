@@ -57,6 +57,11 @@ TEST(HintCheck, EachFrameIsTakenOnce) {
     constexpr GlowTarget twice[] = {{1, "main1", "mov1"}, {1, "main1", "mov2"}};
     constexpr HintTarget sameStep[] = {{{2, 1}, "a2.mc2@a1"}, {{2, 1}, "a2.mc2@a2"}};
     static_assert(eachFrameOnce(glows) && !eachFrameOnce(gap) && !eachFrameOnce(twice));
+    // A room's special hint may take the frame in the gap, but not one that a glow has.
+    constexpr int roomFrame[] = {2}, takenFrame[] = {1};
+    static_assert(eachFrameOnce(gap, roomFrame) && !eachFrameOnce(glows, takenFrame));
+    EXPECT_NO_THROW(checkHints({.glows = gap, .roomGlows = roomFrame}));
+    EXPECT_THROW(checkHints({.glows = gap}), std::logic_error);
     static_assert(eachFrameOnce(pointers) && !eachFrameOnce(sameStep));
     EXPECT_THROW(checkHints({.glows = twice}), std::logic_error);
     EXPECT_THROW(checkHints({.pointers = sameStep}), std::logic_error);
