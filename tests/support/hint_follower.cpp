@@ -106,6 +106,12 @@ bool HintFollower::tryUnhintedPuzzle() {
 }
 
 // A panel over the view, such as the pause card after a return or the exit panel, is closed first.
+bool HintFollower::onSilentBoard() const {
+    const auto* level = game_.player.game().level();
+    return level && !level->gameMc()["panell"].visible() &&
+           plan_.answers.contains(level->gameMc().currentLabel());
+}
+
 bool HintFollower::coveredByAPanel(const Clip& view) const {
     const Clip top = game_.player.game().stage.clipAt(stageMiddle);
     return top && !view.contains(top);
@@ -171,6 +177,9 @@ void HintFollower::followHint() {
     } else if (somethingSwingsOpen()) {
         // It began while the finger was on the button, as a view that hands over to a door closes.
         return;
+    } else if (onSilentBoard()) {
+        // A board that gives no hint still holds what it gave: the player takes it.
+        enterKnownAnswer(game_, plan_);
     } else if (!tryTouch("tap", "closeBtn") && !tryTouch("tap", "but")) {
         // Only a close-up that has nothing more to give may go without a hint.
         throw ScriptError("no hint is shown");

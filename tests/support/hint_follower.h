@@ -25,6 +25,8 @@ private:
     bool inAnotherLevel();
     bool leaveAnotherLevel();
     bool tryUnhintedPuzzle();
+    /// A full-screen board with a known answer is on show.
+    bool onSilentBoard() const;
     bool coveredByAPanel(const platform::Clip& view) const;
     bool tryWayBack();
     bool tryStoryPage();

@@ -23,6 +23,20 @@ void turnStars(RecordedGame& game) {
                              level4::strongboxCode[dial - 1]));
 }
 
+/// Once solved, the lure board gives no hint: its reel is left to take.
+void fitLures(RecordedGame& game) {
+    if (!game.player.holds("save.puzzle35a = 1"))
+        resetAndPlay(game, "level4/story_lures.inc");
+    game.run("tap zm53.obj13");
+    game.run("until gameMc at \"main1\"");
+}
+
+/// A board is played from its start, and left alone until it hands back to its room.
+void replay(RecordedGame& game, const std::string& script, const std::string& room) {
+    resetAndPlay(game, script);
+    game.run("until gameMc at \"" + room + "\"");
+}
+
 } // namespace
 
 // The three boards are replayed from their starts; the locks are set to their codes.
@@ -40,9 +54,9 @@ const LevelPlan level4Plan{
             {"a23", [](RecordedGame& game) { turnDials(game, "n", level4::apothecaryCode, "panell.mc23"); }},
             {"a31", turnStars},
             {"iner6", turnRing},
-            {"zoom51", [](RecordedGame& game) { resetAndPlay(game, "level4/story_lures.inc"); }},
-            {"zoom52", [](RecordedGame& game) { resetAndPlay(game, "level4/story_glass.inc"); }},
-            {"zoom53", [](RecordedGame& game) { resetAndPlay(game, "level4/story_mosaic.inc"); }},
+            {"zoom51", fitLures},
+            {"zoom52", [](RecordedGame& game) { replay(game, "level4/story_glass.inc", "main3"); }},
+            {"zoom53", [](RecordedGame& game) { replay(game, "level4/story_mosaic.inc", "main4"); }},
         },
 };
 

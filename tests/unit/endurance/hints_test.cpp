@@ -13,7 +13,7 @@ namespace {
 using platform::Clip;
 using platform::SaveValue;
 
-const LevelPlan* const plans[] = {&level1Plan, &level2Plan, &level3Plan};
+const LevelPlan* const plans[] = {&level1Plan, &level2Plan, &level3Plan, &level4Plan};
 
 using Hints = testing::TestWithParam<const LevelPlan*>;
 

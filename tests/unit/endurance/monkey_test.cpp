@@ -29,7 +29,7 @@ struct Start {
 
 std::vector<Start> starts() {
     std::vector<Start> all;
-    for (const LevelPlan* plan : {&level1Plan, &level2Plan, &level3Plan})
+    for (const LevelPlan* plan : {&level1Plan, &level2Plan, &level3Plan, &level4Plan})
         for (int pieces = plan == &level1Plan ? 0 : 1; pieces < std::ssize(plan->pieces); ++pieces)
             all.push_back({plan, pieces, int(all.size())});
     return all;
