@@ -654,7 +654,7 @@ Node clutter() {
           Position{226, 186, backWallZ - 6}, Position{-150, 238, 290}}) {
         const double s = camera.focalLength / at.z;
         Node bundle{
-            line(segment({0, -(at.y > 200 ? 40 : 4)}, {0, 0}), "#5a4630", .5),
+            line(segment({0, -(at.y > 200 ? 40.0 : 4.0)}, {0, 0}), "#5a4630", .5),
             herbBundle(random, 34 + random.between(0, 12), random.chance(.5) ? "#9a9a52" : "#a88050")};
         drawn += Node{bundle}.scaled(s).at(camera({at.x, at.y, at.z}));
     }
@@ -738,7 +738,7 @@ Node clutter() {
         drawn += openBasket(44, 12, tone(straw, -.25)).at(camera.at({-180, 0, backWallZ - 8}));
         Node onions;
         for (int i = 0; i < 8; ++i)
-            onions += dot({-18 + i * 5, -12.5 - (i % 2) * 1.5}, 3,
+            onions += dot({-18.0 + i * 5, -12.5 - (i % 2) * 1.5}, 3,
                           radial({{0, "#e8b070"}, {.7, "#b06a34"}, {1, "#5a3018"}}, {.centre = {.65, .35}}));
         drawn += Node{onions}.at(camera.at({-180, 0, backWallZ - 8}));
     }
