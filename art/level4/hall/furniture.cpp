@@ -47,13 +47,14 @@ Node windowSeat() {
 
 Node tackleTin() {
     // In centimetres, from its foot: a dented green tin with a slotted turn-catch.
-    return {contactShadow(Radii{15, 2.5}),
-            rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
-            rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1),
-            glow({-5, -6}, {3, 2}, "#1a2414", .8),
-            dot({0, -6}, 2.2, metal("#b8a070", downwards)),
-            line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
-            line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6)};
+    return Node{contactShadow(Radii{15, 2.5}),
+                rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
+                rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1),
+                glow({-5, -6}, {3, 2}, "#1a2414", .8),
+                dot({0, -6}, 2.2, metal("#b8a070", downwards)),
+                line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
+                line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6)}
+        .scaled(1.5);
 }
 
 Point tinOnStage() {
@@ -151,6 +152,17 @@ Node knife() {
 Node logs();
 Node kettle();
 
+namespace {
+
+Node grateBars(Rect door) {
+    Node bars;
+    for (double share = .2; share < .9; share += .2)
+        bars += line(segment(door.point(share, .05), door.point(share, .95)), "#1a1412", 1.6);
+    return bars;
+}
+
+} // namespace
+
 Node stove() {
     const Rect f = frontOf(stoveBox);
     const Point pipeFoot = camera({(stoveBox.left + stoveBox.right) / 2, stoveBox.top, 777});
@@ -168,10 +180,12 @@ Node stove() {
                      {pipeTop.x + pipe / 2, (pipeTop.y + pipeFoot.y) / 2}),
              "#1a1818", 2),
         camera.recedingFaces(stoveBox, "#3e3c3a"), block(f, "#34302e"),
-        // Its door, cold; a few embers long gone grey behind the grate.
-        rect({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}, "#1a1614", 2),
+        // Its door ajar on a low fire: embers glowing through the grate's bars.
+        rect({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4},
+             radial({{0, "#ffd070"}, {.45, "#e8702a"}, {1, "#3a120a"}}, {.centre = {.5, .75}}), 2),
+        grateBars({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}),
         rectLine({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}, "#5a5450", 1.4, 2),
-        glow(f.point(.5, .62), {f.width * .15, f.height * .05}, "#a04a20", .5),
+        glow(f.point(.5, .75), {f.width * .5, f.height * .25}, "#ff8a3a", .45),
         carved(reedBundle({f.x + f.width * .05, f.y + 2, f.width * .9, f.height * .14}, "#4a4644", 9, false),
                .5),
         kettle(), logs()};
@@ -227,7 +241,7 @@ Node key() {
 }
 
 Node cat(bool eating, bool withFish) {
-    const double s = camera.focalLength / cushionMiddle.z;
+    const double s = 1.35 * camera.focalLength / cushionMiddle.z;
     const Point c = camera({cushionMiddle.x, 14, cushionMiddle.z});
     const Colour fur = "#16131a", coat = "#221e28";
     // The storm catches his back from the left in cold blue, the lamp his flank from the right in amber.

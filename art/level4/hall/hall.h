@@ -116,6 +116,14 @@ Node tableThings();
 Node underTable();
 Node stormShadows();
 Node wetFootprints();
+/// The dresser of plates against the right wall.
+Node hallDresser();
+/// Shelves, pegs and strung floats on the back wall.
+Node hallShelves();
+/// A net and a lantern by the river door.
+Node leftWallThings();
+/// Crocks and creels standing on the boards by the back wall.
+Node floorThings();
 
 // light.cpp
 Node roomLight();

@@ -125,7 +125,7 @@ Node floorBoards() {
     }
     // Wet where the river door lets the rain in.
     drawn += fill(floor(Path(Rect{leftX, 640, 160, 160})), radial({{0, "#1a2a30", .55}, {1, "#1a2a30", 0}}));
-    drawn += rushMatting({-260, 420, 420, 260});
+    drawn += rushMatting({-340, 290, 580, 420});
     return drawn.filtered(grain({.frequency = {.04, .6}, .strength = .2, .octaves = 2}));
 }
 
