@@ -217,15 +217,37 @@ Node kettle() {
 }
 
 Node cushion() {
+    // A plump cushion of faded rust wool: a deep side band, piped edges, two tufts, tassels at the corners.
     const Point c = camera(cushionMiddle);
     const double s = camera.focalLength / cushionMiddle.z;
-    return {contactShadow(Radii{44 * s, 6 * s}).at(c),
-            oval(c + Point{0, -6 * s}, {42 * s, 11 * s},
-                 radial({{0, "#9a4a34"}, {1, "#5a2a1e"}}, {.centre = {.4, .3}})),
-            ovalLine(c + Point{0, -6 * s}, {42 * s, 11 * s}, "#3a1a10", 1),
-            line(Path(c + Point{-30 * s, -8 * s}).curveTo(c + Point{0, -14 * s}, c + Point{30 * s, -8 * s}),
-                 "#5a2a1c", .8)
-                .dashed({3, 2})};
+    const Radii top{46 * s, 12 * s};
+    const Point lid = c + Point{0, -9 * s};
+    Node drawn{
+        contactShadow(Radii{50 * s, 7 * s}).at(c),
+        // The side band, dark where it turns under.
+        fill(Path(lid + Point{-top.x, 0})
+                 .lineTo(c + Point{-top.x * .96, -2 * s})
+                 .curveTo(c + Point{-top.x * .6, top.y * .9}, c + Point{top.x * .6, top.y * .9})
+                 .curveTo(c + Point{top.x, top.y * .2}, c + Point{top.x * .96, -2 * s})
+                 .lineTo(lid + Point{top.x, 0})
+                 .close(),
+             linear({{0, "#7a3424"}, {1, "#3a160e"}}, downwards)),
+        oval(lid, top, radial({{0, "#b05a3c"}, {.6, "#8a3e2a"}, {1, "#5a2418"}}, {.centre = {.4, .35}})),
+        ovalLine(lid, top, "#d8a060", 1.2).opacity(.7),
+        ovalLine(lid + Point{0, 1}, top, "#2a100a", .8).opacity(.6)};
+    for (double dx : {-18.0, 18.0})
+        drawn += Node{dot(lid + Point{dx * s, 0}, 1.8 * s, ball("#c89048")),
+                      glow(lid + Point{dx * s, 0}, {6 * s, 2.4 * s}, "#3a140c", .5)};
+    for (double side : {-1.0, 1.0}) {
+        const Point corner = lid + Point{side * top.x * .98, 1.5 * s};
+        drawn += line(
+            Path(corner).curveTo(corner + Point{side * 2 * s, 4 * s}, corner + Point{side * 3 * s, 8 * s}),
+            "#d8a048", 2.2 * s);
+        drawn += line(segment(corner + Point{side * 2.4 * s, 7 * s}, corner + Point{side * 3.6 * s, 12 * s}),
+                      "#c08a3a", 1.4 * s)
+                     .opacity(.9);
+    }
+    return drawn;
 }
 
 Point cushionOnStage() {
@@ -234,10 +256,11 @@ Point cushionOnStage() {
 
 Node key() {
     // A brass key on a frayed red ribbon, in centimetres, lying level.
-    return {line(Path("M-8 0 C-12 -3 -14 2 -17 -1"), "#a03028", 1.2),
-            ovalLine({-5, 0}, {2.4, 2}, metal(brass, downwards), 1.2),
-            rect({-2.6, -.6, 9, 1.2}, metal(brass, downwards)), rect({4.5, .6, 1, 2}, metal(brass)),
-            rect({6, .6, .8, 1.4}, metal(brass))};
+    return Node{line(Path("M-8 0 C-12 -3 -14 2 -17 -1"), "#a03028", 1.2),
+                ovalLine({-5, 0}, {2.4, 2}, metal(brass, downwards), 1.2),
+                rect({-2.6, -.6, 9, 1.2}, metal(brass, downwards)), rect({4.5, .6, 1, 2}, metal(brass)),
+                rect({6, .6, .8, 1.4}, metal(brass))}
+        .scaled(1.4);
 }
 
 Node cat(bool eating, bool withFish) {
@@ -264,7 +287,18 @@ Node cat(bool eating, bool withFish) {
             line("M-6 -10 C-2 -12 2 -12 6 -11 M4 -4 C8 -6 12 -6 15 -4 M-10 -2 C-6 -4 -2 -4 1 -3", "#34303e",
                  .6)
                 .opacity(.8),
-            line("M-27 0 L-32 -1 M-27 1 L-32 2", "#8a8a90", .25).opacity(.7)}
+            line("M-27 0 L-32 -1 M-27 1 L-32 2", "#8a8a90", .25).opacity(.7),
+            // The stove's glow catches the fur of his head and shoulder, and the tail wrapped round his paws.
+            line("M-26.5 -6 C-27.5 -2 -26 3 -22 5", "#ff9a50", .7).opacity(.6),
+            line("M-25.5 -9 L-26 -14.5", "#ff9a50", .5).opacity(.5),
+            line("M-12 -12 C-16 -8 -17 -2 -14 3", "#e0804a", .6).opacity(.35),
+            line("M20 4 C12 9 -2 10 -14 8.6 C-19 8 -24 7.5 -27 6", "#c8703a", .7).opacity(.55),
+            // Fur laid in soft tufts over his flank.
+            line("M-4 -14 l2 -1.2 M3 -15 l2 -.8 M10 -13 l2 -.4 M-8 -6 l2 -1 M8 -8 l2.4 -.6 M14 -6 l2 -.2 M0 "
+                 "2 l2.4 "
+                 "-.4 M10 1 l2 0",
+                 "#5a5068", .5)
+                .opacity(.3)}
             .scaled(s)
             .at(c);
     }
@@ -457,43 +491,71 @@ Node netMesh(const Path& outline, Rect bounds, double pitch, Colour cord) {
 }
 
 Node hangingNet() {
-    // Bundled in heavy folds under the beam, the cord knotted round its neck, cork floats and lead weights
-    // bunched at its hem.
+    // Bundled in heavy tarred folds under the beam, lashed at the neck and again round its belly by a knotted
+    // cord; cork floats and lead weights hang out of the bunched hem.
     const Rect r = netOnStage();
-    const Colour tarred = "#5a4a32", cord = "#b09a70";
-    const Point neck = r.point(.5, .14);
+    const Colour tarred = "#4a3622", cord = "#2a1c10", lit = "#a08458";
+    const Point neck = r.point(.5, .12);
     Node net{line(segment(camera({netX, ceilingY - 26, netBeamZ}), r.point(.5, 0)), "#6a5a3a", 2.4)};
-    const double hems[] = {.02, .2, .38, .58, .78, .98};
+    const double hems[] = {-.02, .16, .34, .52, .7, .86, 1.02};
+    const double drops[] = {.9, 1.0, .94, 1.02, .92, .98, .9};
     Path whole(neck);
-    whole.curveTo(r.point(-.05, .5), r.point(0, 1))
-        .lineTo(r.point(1, 1))
-        .curveTo(r.point(1.05, .5), neck)
+    whole.curveTo(r.point(-.1, .35), r.point(-.02, 1))
+        .lineTo(r.point(1.02, 1))
+        .curveTo(r.point(1.1, .35), neck)
         .close();
-    Node folds;
-    for (int i = 0; i + 1 < 6; ++i) {
-        const Point a = r.point(hems[i], .98 + .03 * (i % 2)),
-                    b = r.point(hems[i + 1], .98 + .03 * ((i + 1) % 2));
-        // Each fold bellies out below the tie and gathers again at the hem.
-        const double bulge = (hems[i] + hems[i + 1]) / 2 < .5 ? -.1 : .1;
+    // The bundle's dark body, so no light shows between the folds.
+    Node folds{fill(whole, linear({{0, "#2a1e14"}, {.5, "#3a2a1a"}, {1, "#1e140c"}}, rightwards))};
+    for (int i = 0; i + 1 < 7; ++i) {
+        const Point a = r.point(hems[i], drops[i]), b = r.point(hems[i + 1], drops[i + 1]);
+        // Each fold bellies out below the tie, pinches at the lashing and spreads again at the hem.
+        const double mid = (hems[i] + hems[i + 1]) / 2, bulge = (mid - .5) * .5;
         const Path fold =
-            Path(neck + Point{(i - 2.5) * 1.2, 0})
-                .curveTo(r.point(hems[i] + bulge * 1.6, .55), a)
-                .curveTo(between(a, b) + Point{0, 5}, b)
-                .curveTo(r.point(hems[i + 1] + bulge * 1.6, .55), neck + Point{(i - 1.5) * 1.2, 0})
+            Path(neck + Point{(i - 3) * 1.4, 0})
+                .curveTo(r.point(mid + bulge * 1.4 - .08, .3), r.point(mid + bulge * .4 - .06, .46))
+                .curveTo(r.point(hems[i] + bulge, .7), a)
+                .curveTo(between(a, b) + Point{0, 7}, b)
+                .curveTo(r.point(hems[i + 1] + bulge, .7), r.point(mid + bulge * .4 + .06, .46))
+                .curveTo(r.point(mid + bulge * 1.4 + .08, .3), neck + Point{(i - 2) * 1.4, 0})
                 .close();
-        folds += fill(fold, tube(tone(tarred, (i % 2) * .12 - .05), rightwards));
+        // Storm light on the left folds, the lamp's warmth on the right, the hollows between them deep.
+        const Colour shade = tone(tarred, i % 2 ? -.2 : .1);
+        folds += fill(fold, linear({{0, tone(shade, -.35)}, {.5, shade}, {1, tone(shade, -.4)}}, rightwards));
+        folds += netMesh(fold, r.inset(-20), 4.2 + (i % 2) * .8, cord);
+        folds += line(Path(neck + Point{(i - 2.5) * 1.4, 2})
+                          .curveTo(r.point(mid + bulge * .9, .34), r.point(mid + bulge * .6, .7)),
+                      i < 3 ? "#8a9ab0" : lit, .7)
+                     .opacity(.25);
     }
     net += Node{folds}.filtered(castShadow({.offset = {10, 12}, .softness = 6, .strength = .5}));
-    net += netMesh(whole, r, 5, cord);
-    for (double x = .1; x < .95; x += .16) {
-        net += oval(r.point(x, .93), {3.4, 2.2}, face("#c89a5a"));
-        net += dot(r.point(x + .08, 1.0), 2, ball("#6a6a70"));
+    net += netMesh(whole, r.inset(-20), 7, "#7a6444").opacity(.35);
+    // Floats and weights tangled in the hem, a few hanging lower on their lines.
+    Random random("net hem");
+    for (double x = .02; x < 1.0; x += .12) {
+        const double y = .88 + random.between(0, .1);
+        const Point f = r.point(x, y);
+        net += line(segment(r.point(x, y - .06), f), cord, .8);
+        net += Node{oval(f, {4.6, 3},
+                         radial({{0, "#e0a860"}, {.7, "#a8682e"}, {1, "#5a3418"}}, {.centre = {.35, .3}})),
+                    ovalLine(f, {4.6, 3}, "#3a2010", .5)};
+        net += dot(r.point(x + .06, y + .07), 2.4, ball("#5a5a62"));
     }
-    // The knotted cord round its neck.
-    for (double dy : {-3.0, 0.0, 3.0})
-        net += line(segment(neck + Point{-6, dy}, neck + Point{6, dy + 1}), "#8a7a56", 1.8);
-    net += dot(neck + Point{0, 6}, 4, ball("#9a8a66"));
-    net += line(Path(neck + Point{0, 8}).curveTo(neck + Point{5, 16}, neck + Point{2, 24}), "#8a7a56", 1.6);
+    // The knotted cord: wrapped round the neck, down to a second lashing, its loose end hanging.
+    const Point belly = r.point(.5, .46);
+    for (double dy : {-4.0, -1.0, 2.0, 5.0})
+        net += line(Path(neck + Point{-8, dy}).curveTo(neck + Point{0, dy + 2.5}, neck + Point{8, dy}),
+                    "#b89a62", 2);
+    net += dot(neck + Point{4, 9}, 4.5, ball("#b89a62"));
+    net +=
+        line(Path(neck + Point{4, 12}).curveTo(neck + Point{14, 30}, belly + Point{14, -10}), "#a08a58", 1.6);
+    for (double dy : {-2.5, 1.0})
+        net += line(Path(belly + Point{-r.width * .42, dy})
+                        .curveTo(belly + Point{0, dy + 5}, belly + Point{r.width * .42, dy}),
+                    "#b89a62", 2);
+    net += dot(belly + Point{r.width * .3, 3}, 3.6, ball("#b89a62"));
+    net += line(Path(belly + Point{r.width * .3, 6})
+                    .curveTo(belly + Point{r.width * .36, 18}, belly + Point{r.width * .3, 30}),
+                "#a08a58", 1.5);
     return net;
 }
 

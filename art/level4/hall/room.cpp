@@ -48,13 +48,10 @@ Symbol drawerClip(const View& view) {
 }
 
 Symbol cushionClip(const View& view) {
-    Symbol clip = stagesOf(
-        view,
-        {Node{key().rotated(-15).at(camera.at({cushionMiddle.x - 8, 13, cushionMiddle.z - 10})), cat(false)},
-         cat(true)});
+    Symbol clip =
+        stagesOf(view, {Node{key().rotated(-15).at(camera.at(keyOnCushionAt)), cat(false)}, cat(true)});
     clip.add("obj12",
-             view.thing(key().rotated(-15).at(camera.at({cushionMiddle.x - 8, 13, cushionMiddle.z - 10})),
-                        around(cushionOnStage(), 70, 60)))
+             view.thing(key().rotated(-15).at(camera.at(keyOnCushionAt)), around(cushionOnStage(), 70, 60)))
         .frame(2);
     return clip;
 }
