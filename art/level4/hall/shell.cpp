@@ -243,8 +243,21 @@ Node labLeafFace(bool orbSet = false) {
     Node face{fill(labArch(), "#3a2818")};
     for (double x = labLeft; x < labRight; x += 21)
         face += line(segment({x, 0}, {x, -labHeight}), "#1a100a", 1.4);
-    face += rect({labLeft, -150, labRight - labLeft, 8}, "#2a1c10");
-    face += rect({labLeft, -50, labRight - labLeft, 8}, "#2a1c10");
+    // Iron strap hinges ending in bulrush heads, studded along their length.
+    for (double y : {-160.0, -56.0}) {
+        face += rect({labLeft, y - 2, labRight - labLeft - 22, 12}, metal("#2e2e34", downwards), 1.5);
+        face += line(segment({labLeft, y + 10.5}, {labRight - 22, y + 10.5}), "#0e0a08", 1.2).opacity(.7);
+        face += fill(Path(Point{labRight - 24, y - 4})
+                         .curveTo({labRight - 12, y - 6}, {labRight - 8, y + 4}, {labRight - 6, y + 4})
+                         .curveTo({labRight - 8, y + 4}, {labRight - 12, y + 14}, {labRight - 24, y + 12})
+                         .close(),
+                     metal("#2e2e34", downwards));
+        for (double x = labLeft + 10; x < labRight - 24; x += 24)
+            face += dot({x, y + 4}, 2, metal("#7a7a80"));
+    }
+    for (double x = labLeft + 10; x < labRight; x += 21)
+        for (double y : {-200.0, -110.0, -20.0})
+            face += dot({x, y}, 1.3, metal("#6a6a70"));
     face += dot({mid, -110}, 16,
                 radial({{0, "#a8c8c0"}, {.6, "#405a58"}, {1, "#141c1c"}}, {.centre = {.35, .35}}));
     face += ovalLine({mid, -110}, {17}, "#8a7a5a", 2);
@@ -260,8 +273,17 @@ Node labLeafFace(bool orbSet = false) {
 } // namespace
 
 Node labSeam() {
-    return {line(back(labArch(1)), sealGreen, 2.6).filtered(blur(2.2)),
-            line(back(labArch(1)), "#d8ffe4", .8)};
+    // Light leaking out of the gap round the leaf: spilled wide over the frame, bright in the crack itself,
+    // and a thread of it down the seams between the boards; a pool of it on the boards under the door.
+    const Point sillLeft = back(Point{labLeft, 0}), sillRight = back(Point{labRight, 0});
+    Node seams;
+    for (double x = labLeft + 21; x < labRight - 1; x += 21)
+        seams += line(back(segment({x, -8}, {x, -labHeight + 30})), sealGreen, .6);
+    return {line(back(labArch(1)), sealGreen, 9).opacity(.35).filtered(blur(7)),
+            line(back(labArch(1)), sealGreen, 3).opacity(.8).filtered(blur(1.6)),
+            line(back(labArch(1)), "#e8fff0", .7), seams.opacity(.35).filtered(blur(1.2)),
+            glow(between(sillLeft, sillRight) + Point{0, 4}, {(sillRight.x - sillLeft.x) * .7, 7}, sealGreen,
+                 .45)};
 }
 
 Node labDoorSealed(bool sealed) {
