@@ -2,6 +2,8 @@
 #include "art/level4/hall/hall.h"
 #include "art/level_kit/movement.h"
 
+#include <tuple>
+
 namespace level4::art::hall {
 namespace {
 
@@ -312,6 +314,29 @@ Node labDoorOpen(double degrees) {
     return {labFrame(), Node{beyond}.clipped(back(labArch())), leaf.clipped(back(labArch()))};
 }
 
+namespace {
+
+Node wetStep(Rect r) {
+    Random random("wet step");
+    Node wet{oval(r.point(.42, .8), {r.width * .12, r.height * .012}, "#8aa0b0").opacity(.35),
+             oval(r.point(.7, .77), {r.width * .08, r.height * .009}, "#9ab0c0").opacity(.3)};
+    for (int i = 0; i < 9; ++i) {
+        const double share = random.between(.05, .95);
+        const Point a = between(r.point(0, .812), r.point(1, .752), share);
+        wet += line(segment(a, a + Point{random.between(3, 8), -random.between(.4, 1)}), "#c8d8e4", .4)
+                   .opacity(.5);
+    }
+    // Drips running off the lip into the river.
+    for (double share : {.2, .5, .83}) {
+        const Point a = between(r.point(0, .83), r.point(1, .765), share);
+        wet += line(segment(a, a + Point{0, 4}), "#9ab0bc", .4).opacity(.6);
+        wet += dot(a + Point{0, 5}, .5, "#c8d8e4").opacity(.7);
+    }
+    return wet;
+}
+
+} // namespace
+
 Rect riverDoorOnStage() {
     const Point a = left(Point{riverNear, -riverHeight}), b = left(Point{riverFar, 0});
     return {std::min(a.x, b.x), a.y, std::abs(b.x - a.x), left(Point{riverNear, 0}).y - a.y};
@@ -342,6 +367,31 @@ Node riverDoorway(bool fishRising) {
         const Point g = r.point(random.between(.05, .8), random.between(.42, .7));
         outside += line(segment(g, g + Point{random.between(3, 9), 0}), "#6a8a98", .5).opacity(.45);
     }
+    // The current dragging past the stilts, and the swell rising against the step's lip.
+    for (int i = 0; i < 7; ++i) {
+        const double y = random.between(.44, .72);
+        const Point a = r.point(random.between(-.1, .3), y), b = r.point(random.between(.6, 1.1), y + .02);
+        outside += line(Path(a).curveTo(between(a, b) + Point{0, -1.5}, b), "#24404c", random.between(.5, 1))
+                       .opacity(.5);
+    }
+    outside += fill(polygon({r.point(0, .74), r.point(1, .69), r.point(1, .745), r.point(0, .8)}),
+                    linear({{0, "#0a161c", 0}, {1, "#1e3a46", .8}}, downwards));
+    for (double share = .02; share < 1; share += .09) {
+        const Point a = between(r.point(0, .785), r.point(1, .73), share);
+        outside += line(Path(a).curveTo(a + Point{2, -1.4}, a + Point{5, -.4}), "#b8ccd4", .5).opacity(.55);
+    }
+    // Under the black water, fish turn: dim backs, a pale flash of belly as one rolls.
+    for (const auto& [share, down, turn] : {std::tuple{.22, .62, -12.0}, {.52, .5, 18.0}, {.78, .66, 4.0}}) {
+        const Point p = r.point(share, down);
+        const double k = fishRising ? 1 : .6;
+        outside +=
+            Node{fill(Path("M-9 0 C-5 -3 5 -3 8 -.5 L12 -3 L11 0 L12 3 L8 .5 C5 3 -5 3 -9 0Z"), "#1c3038"),
+                 line(Path("M-7 .8 C-3 2 3 2 7 .8"), "#6a8a96", .5).opacity(.7)}
+                .rotated(turn)
+                .at(p)
+                .opacity(.55 * k)
+                .filtered(blur(.5));
+    }
     if (fishRising)
         for (double share : {.35, .68}) {
             const Point p = r.point(share, .56);
@@ -368,6 +418,8 @@ Node riverDoorway(bool fishRising) {
             reedPost(left, {riverFar, -riverHeight - 14, 14, riverHeight + 14}, weatheredOak),
             fill(left(Path(Rect{riverNear - 14, -riverHeight - 16, riverFar - riverNear + 28, 16})),
                  tone(weatheredOak, -.2)),
+            // The landing step shining wet: the storm's light caught in its puddles and along its grain.
+            wetStep(r),
             // The worn oak sill, wet from the rain blowing in.
             fill(left(Path(Rect{riverNear, -5, riverFar - riverNear, 5})), "#5a4430"),
             line(left(segment({riverNear, -5}, {riverFar, -5})), "#9ab0bc", .8).opacity(.6)};
