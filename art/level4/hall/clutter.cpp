@@ -184,8 +184,8 @@ Node hallDresser() {
         const Rect door{z, -cupboard + 20, (far - near) / 2 - 12, cupboard - 28};
         drawn += fill(face(Path(door)), tone(weatheredOak, -.28));
         drawn += line(face(Path(door)), "#1e120a", 1.1);
-        drawn += projected(carved(reedBundle({0, 0, 14, 40}, weatheredOak, 4, true)),
-                           {door.x + door.width / 2 - 7, door.y + 8, 14, door.height - 16}, face, 4);
+        const Rect sheaf{door.x + door.width / 2 - 7, door.y + 8, 14, door.height - 16};
+        drawn += projected(carved(reedBundle(sheaf, tone(weatheredOak, .2), 4, true)), sheaf, face, 4);
         drawn += dot(face(Point{door.x + (z < near + 20 ? door.width - 6 : 6), door.y + door.height / 2}),
                      1.8, metal(brass, downwards));
     }

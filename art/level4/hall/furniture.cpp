@@ -379,6 +379,24 @@ Node storeBeyond() {
     return room;
 }
 
+namespace {
+
+/// The store door's lintel, carved with bulrushes leaning in pairs towards a bound sheaf at its middle.
+Node storeLintel(const Plane& wall, Rect lintel) {
+    Node rushes;
+    const double mid = lintel.width / 2;
+    for (double x = 8; x < lintel.width - 4; x += 12) {
+        const double lean = x < mid ? 70 : -70;
+        if (std::abs(x - mid) < 8)
+            continue;
+        rushes += bulrush(12, 1.8, tone(weatheredOak, .3), "#3a2410").rotated(lean).at(x, lintel.height - 3);
+    }
+    rushes += reedBundle({mid - 5, 1, 10, lintel.height - 2}, tone(weatheredOak, .3), 4, false);
+    return projected(carved(Node{rushes}.at(lintel.x, lintel.y), .8), lintel, wall, 6);
+}
+
+} // namespace
+
 Node storeDoor(double degrees) {
     const double width = storeRight - storeLeft;
     Random random("store door");
@@ -387,15 +405,37 @@ Node storeDoor(double degrees) {
         outside += rect({x, -storeHeight, 20, storeHeight}, face(tone("#7a5a3a", random.spread(.1))));
     for (double x = 20; x < width; x += 20)
         outside += line(segment({x, 0}, {x, -storeHeight}), "#24160c", 1.2);
+    // A diagonal brace between the ledges, its edges chamfered.
+    outside += fill(polygon({{4, -44}, {width - 4, -160}, {width - 4, -146}, {4, -30}}), face("#5a3e26"));
+    outside += line(segment({4, -30}, {width - 4, -146}), "#1e120a", 1.2);
+    outside += line(segment({4, -44}, {width - 4, -160}), "#a07a50", .6).opacity(.6);
+    // Strap hinges forged from the hanging edge, each ending in a bulrush head, with their knuckles.
     for (double y : {-175.0, -35.0}) {
-        outside += rect({0, y - 5, width, 10}, face("#2e2a28"));
-        for (double x = 8; x < width; x += 22)
-            outside += dot({x, y}, 1.6, ball("#5a5450"));
+        outside += rect({16, y - 5, width - 16, 10}, metal("#2e2a28", downwards), 1);
+        outside += fill(Path(Point{18, y - 6})
+                            .curveTo({8, y - 8}, {2, y - 3}, {2, y})
+                            .curveTo({2, y + 3}, {8, y + 8}, {18, y + 6})
+                            .close(),
+                        metal("#2e2a28", downwards));
+        outside += line(segment({2, y}, {-2, y}), "#2e2a28", 1.6);
+        outside += rect({width - 6, y - 8, 6, 16}, metal("#3a3632"), 2);
+        for (double x = 26; x < width - 8; x += 20)
+            outside += dot({x, y}, 1.8, ball("#6a6460"));
     }
-    // The iron lock plate and its keyhole.
-    outside += rect({10, -112, 20, 32}, metal("#4a4440", downwards), 2);
-    outside += fill(Path("M-1.6 0 A1.6 1.6 0 1 1 1.6 0 L1 5 H-1Z"), "#0a0806").scaled(2).at(20, -100);
-    outside += dot({22, -84}, 2.6, ball("#6a6460"));
+    // The iron lock plate, its edge cut in a wave of reeds, riveted at the corners; a ring pull beside it.
+    outside += fill(Path(Point{7, -118})
+                        .curveTo({12, -121}, {28, -121}, {33, -118})
+                        .lineTo({33, -76})
+                        .curveTo({28, -73}, {12, -73}, {7, -76})
+                        .close(),
+                    metal("#4a4440", downwards));
+    outside +=
+        line(Path(Point{9, -116}).curveTo({14, -119}, {26, -119}, {31, -116}), "#8a847a", .6).opacity(.7);
+    for (const Point& rivet : {Point{10, -114}, Point{30, -114}, Point{10, -79}, Point{30, -79}})
+        outside += dot(rivet, 1.4, ball("#8a847c"));
+    outside += fill(Path("M-1.6 0 A1.6 1.6 0 1 1 1.6 0 L1 5 H-1Z"), "#0a0806").scaled(2.4).at(20, -102);
+    outside += ovalLine({20, -86}, {4.5, 5.5}, metal("#5a5450", downwards), 1.8);
+    outside += dot({20, -91.5}, 1.8, ball("#6a6460"));
     // It hangs on its right edge and swings in, away from the eye.
     const Leaf leaf{
         {-width, -storeHeight, width, storeHeight},
@@ -409,6 +449,7 @@ Node storeDoor(double degrees) {
         reedPost(wall, {storeLeft - 12, -storeHeight - 12, 12, storeHeight + 12}, weatheredOak),
         reedPost(wall, {storeRight, -storeHeight - 12, 12, storeHeight + 12}, weatheredOak),
         fill(wall(Path(Rect{storeLeft - 16, -storeHeight - 14, width + 32, 14})), tone(weatheredOak, -.1)),
+        storeLintel(wall, {storeLeft - 16, -storeHeight - 14, width + 32, 14}),
         degrees > 1 ? storeBeyond() : Node{},
         swungDoor(camera, leaf, {storeRight, 0, backZ}, -degrees)
             .clipped(wall(Path(Rect{storeLeft, -storeHeight, width, storeHeight})))};
