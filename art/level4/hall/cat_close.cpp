@@ -14,7 +14,7 @@ Shot catShot() {
 }
 
 Node keyOnCushion() {
-    return key().rotated(-15).at(camera.at({cushionMiddle.x - 8, 13, cushionMiddle.z - 10}));
+    return key().rotated(-15).at(camera.at(keyOnCushionAt));
 }
 
 Point fishPlace() {
@@ -52,7 +52,7 @@ Symbol stages(const View& view, const Shot& shot) {
         .key(stretched + 2, {.x = 60, .y = -10, .alpha = 0})
         .key(stretched + 6, {.x = 40, .y = -6})
         .key(eating, {});
-    const Point keyAt = enlarged(camera({cushionMiddle.x - 8, 13, cushionMiddle.z - 10}), shot);
+    const Point keyAt = enlarged(camera(keyOnCushionAt), shot);
     clip.add("obj12", view.thing(enlarged(keyOnCushion(), shot), {keyAt.x - 80, keyAt.y - 60, 160, 120}))
         .frame(eating);
     addLockedSpot(clip, 1, {c.x - 150, c.y - 110, 300, 180}, c + Point{-40, -20});

@@ -5,16 +5,16 @@ namespace level4::art::hall {
 namespace {
 
 Symbol deskTopCloseUp() {
-    const Shot shot{between(coinOnStage(), spoolOnStage()) + Point{0, -10}, 5.2};
+    const Shot shot{between(coinOnStage(), spoolOnStage()) + Point{0, -3}, 7.5};
     const View view = closeUpView(shot);
     Symbol panel;
     panel.add(
         view.backdrop({hallBehind(shot, 5), enlarged(Node{desk(0), deskTop()}, shot)}, closeAir("desk air")));
     Symbol clip;
     const Point coinAt = enlarged(coinOnStage(), shot), spoolAt = enlarged(spoolOnStage(), shot);
-    clip.add("obj2", view.thing(enlarged(coin().scaled(2.2).at(camera.at({-140, deskBox.top, 752})), shot),
+    clip.add("obj2", view.thing(enlarged(coin().scaled(2.6).at(camera.at({-140, deskBox.top, 752})), shot),
                                 {coinAt.x - 60, coinAt.y - 60, 120, 120}));
-    clip.add("obj3", view.thing(enlarged(spool().scaled(1.6).at(camera.at({-58, deskBox.top, 756})), shot),
+    clip.add("obj3", view.thing(enlarged(spool().scaled(2).at(camera.at({-58, deskBox.top, 756})), shot),
                                 {spoolAt.x - 60, spoolAt.y - 70, 120, 130}));
     panel.add("mc2", clip);
     return panel;

@@ -12,7 +12,7 @@ constexpr double fullyOut = 18;
 constexpr double drawerTop = deskBox.top - 6, drawerBottom = deskBox.top - 20;
 
 Shot drawerShot() {
-    return {drawerOnStage().centre() + Point{0, -14}, 5};
+    return {drawerOnStage().centre() + Point{0, -6}, 8};
 }
 
 /// The open drawer's inside, drawn on the level of its bottom: pencils, a ruler, shavings.

@@ -47,13 +47,14 @@ Node windowSeat() {
 
 Node tackleTin() {
     // In centimetres, from its foot: a dented green tin with a slotted turn-catch.
-    return {contactShadow(Radii{15, 2.5}),
-            rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
-            rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1),
-            glow({-5, -6}, {3, 2}, "#1a2414", .8),
-            dot({0, -6}, 2.2, metal("#b8a070", downwards)),
-            line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
-            line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6)};
+    return Node{contactShadow(Radii{15, 2.5}),
+                rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
+                rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1),
+                glow({-5, -6}, {3, 2}, "#1a2414", .8),
+                dot({0, -6}, 2.2, metal("#b8a070", downwards)),
+                line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
+                line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6)}
+        .scaled(1.5);
 }
 
 Point tinOnStage() {
@@ -151,6 +152,17 @@ Node knife() {
 Node logs();
 Node kettle();
 
+namespace {
+
+Node grateBars(Rect door) {
+    Node bars;
+    for (double share = .2; share < .9; share += .2)
+        bars += line(segment(door.point(share, .05), door.point(share, .95)), "#1a1412", 1.6);
+    return bars;
+}
+
+} // namespace
+
 Node stove() {
     const Rect f = frontOf(stoveBox);
     const Point pipeFoot = camera({(stoveBox.left + stoveBox.right) / 2, stoveBox.top, 777});
@@ -168,10 +180,12 @@ Node stove() {
                      {pipeTop.x + pipe / 2, (pipeTop.y + pipeFoot.y) / 2}),
              "#1a1818", 2),
         camera.recedingFaces(stoveBox, "#3e3c3a"), block(f, "#34302e"),
-        // Its door, cold; a few embers long gone grey behind the grate.
-        rect({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}, "#1a1614", 2),
+        // Its door ajar on a low fire: embers glowing through the grate's bars.
+        rect({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4},
+             radial({{0, "#ffd070"}, {.45, "#e8702a"}, {1, "#3a120a"}}, {.centre = {.5, .75}}), 2),
+        grateBars({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}),
         rectLine({f.x + f.width * .2, f.y + f.height * .3, f.width * .6, f.height * .4}, "#5a5450", 1.4, 2),
-        glow(f.point(.5, .62), {f.width * .15, f.height * .05}, "#a04a20", .5),
+        glow(f.point(.5, .75), {f.width * .5, f.height * .25}, "#ff8a3a", .45),
         carved(reedBundle({f.x + f.width * .05, f.y + 2, f.width * .9, f.height * .14}, "#4a4644", 9, false),
                .5),
         kettle(), logs()};
@@ -203,15 +217,37 @@ Node kettle() {
 }
 
 Node cushion() {
+    // A plump cushion of faded rust wool: a deep side band, piped edges, two tufts, tassels at the corners.
     const Point c = camera(cushionMiddle);
     const double s = camera.focalLength / cushionMiddle.z;
-    return {contactShadow(Radii{44 * s, 6 * s}).at(c),
-            oval(c + Point{0, -6 * s}, {42 * s, 11 * s},
-                 radial({{0, "#9a4a34"}, {1, "#5a2a1e"}}, {.centre = {.4, .3}})),
-            ovalLine(c + Point{0, -6 * s}, {42 * s, 11 * s}, "#3a1a10", 1),
-            line(Path(c + Point{-30 * s, -8 * s}).curveTo(c + Point{0, -14 * s}, c + Point{30 * s, -8 * s}),
-                 "#5a2a1c", .8)
-                .dashed({3, 2})};
+    const Radii top{46 * s, 12 * s};
+    const Point lid = c + Point{0, -9 * s};
+    Node drawn{
+        contactShadow(Radii{50 * s, 7 * s}).at(c),
+        // The side band, dark where it turns under.
+        fill(Path(lid + Point{-top.x, 0})
+                 .lineTo(c + Point{-top.x * .96, -2 * s})
+                 .curveTo(c + Point{-top.x * .6, top.y * .9}, c + Point{top.x * .6, top.y * .9})
+                 .curveTo(c + Point{top.x, top.y * .2}, c + Point{top.x * .96, -2 * s})
+                 .lineTo(lid + Point{top.x, 0})
+                 .close(),
+             linear({{0, "#7a3424"}, {1, "#3a160e"}}, downwards)),
+        oval(lid, top, radial({{0, "#b05a3c"}, {.6, "#8a3e2a"}, {1, "#5a2418"}}, {.centre = {.4, .35}})),
+        ovalLine(lid, top, "#d8a060", 1.2).opacity(.7),
+        ovalLine(lid + Point{0, 1}, top, "#2a100a", .8).opacity(.6)};
+    for (double dx : {-18.0, 18.0})
+        drawn += Node{dot(lid + Point{dx * s, 0}, 1.8 * s, ball("#c89048")),
+                      glow(lid + Point{dx * s, 0}, {6 * s, 2.4 * s}, "#3a140c", .5)};
+    for (double side : {-1.0, 1.0}) {
+        const Point corner = lid + Point{side * top.x * .98, 1.5 * s};
+        drawn += line(
+            Path(corner).curveTo(corner + Point{side * 2 * s, 4 * s}, corner + Point{side * 3 * s, 8 * s}),
+            "#d8a048", 2.2 * s);
+        drawn += line(segment(corner + Point{side * 2.4 * s, 7 * s}, corner + Point{side * 3.6 * s, 12 * s}),
+                      "#c08a3a", 1.4 * s)
+                     .opacity(.9);
+    }
+    return drawn;
 }
 
 Point cushionOnStage() {
@@ -220,14 +256,15 @@ Point cushionOnStage() {
 
 Node key() {
     // A brass key on a frayed red ribbon, in centimetres, lying level.
-    return {line(Path("M-8 0 C-12 -3 -14 2 -17 -1"), "#a03028", 1.2),
-            ovalLine({-5, 0}, {2.4, 2}, metal(brass, downwards), 1.2),
-            rect({-2.6, -.6, 9, 1.2}, metal(brass, downwards)), rect({4.5, .6, 1, 2}, metal(brass)),
-            rect({6, .6, .8, 1.4}, metal(brass))};
+    return Node{line(Path("M-8 0 C-12 -3 -14 2 -17 -1"), "#a03028", 1.2),
+                ovalLine({-5, 0}, {2.4, 2}, metal(brass, downwards), 1.2),
+                rect({-2.6, -.6, 9, 1.2}, metal(brass, downwards)), rect({4.5, .6, 1, 2}, metal(brass)),
+                rect({6, .6, .8, 1.4}, metal(brass))}
+        .scaled(1.4);
 }
 
 Node cat(bool eating, bool withFish) {
-    const double s = camera.focalLength / cushionMiddle.z;
+    const double s = 1.35 * camera.focalLength / cushionMiddle.z;
     const Point c = camera({cushionMiddle.x, 14, cushionMiddle.z});
     const Colour fur = "#16131a", coat = "#221e28";
     // The storm catches his back from the left in cold blue, the lamp his flank from the right in amber.
@@ -250,7 +287,18 @@ Node cat(bool eating, bool withFish) {
             line("M-6 -10 C-2 -12 2 -12 6 -11 M4 -4 C8 -6 12 -6 15 -4 M-10 -2 C-6 -4 -2 -4 1 -3", "#34303e",
                  .6)
                 .opacity(.8),
-            line("M-27 0 L-32 -1 M-27 1 L-32 2", "#8a8a90", .25).opacity(.7)}
+            line("M-27 0 L-32 -1 M-27 1 L-32 2", "#8a8a90", .25).opacity(.7),
+            // The stove's glow catches the fur of his head and shoulder, and the tail wrapped round his paws.
+            line("M-26.5 -6 C-27.5 -2 -26 3 -22 5", "#ff9a50", .7).opacity(.6),
+            line("M-25.5 -9 L-26 -14.5", "#ff9a50", .5).opacity(.5),
+            line("M-12 -12 C-16 -8 -17 -2 -14 3", "#e0804a", .6).opacity(.35),
+            line("M20 4 C12 9 -2 10 -14 8.6 C-19 8 -24 7.5 -27 6", "#c8703a", .7).opacity(.55),
+            // Fur laid in soft tufts over his flank.
+            line("M-4 -14 l2 -1.2 M3 -15 l2 -.8 M10 -13 l2 -.4 M-8 -6 l2 -1 M8 -8 l2.4 -.6 M14 -6 l2 -.2 M0 "
+                 "2 l2.4 "
+                 "-.4 M10 1 l2 0",
+                 "#5a5068", .5)
+                .opacity(.3)}
             .scaled(s)
             .at(c);
     }
@@ -331,6 +379,24 @@ Node storeBeyond() {
     return room;
 }
 
+namespace {
+
+/// The store door's lintel, carved with bulrushes leaning in pairs towards a bound sheaf at its middle.
+Node storeLintel(const Plane& wall, Rect lintel) {
+    Node rushes;
+    const double mid = lintel.width / 2;
+    for (double x = 8; x < lintel.width - 4; x += 12) {
+        const double lean = x < mid ? 70 : -70;
+        if (std::abs(x - mid) < 8)
+            continue;
+        rushes += bulrush(12, 1.8, tone(weatheredOak, .3), "#3a2410").rotated(lean).at(x, lintel.height - 3);
+    }
+    rushes += reedBundle({mid - 5, 1, 10, lintel.height - 2}, tone(weatheredOak, .3), 4, false);
+    return projected(carved(Node{rushes}.at(lintel.x, lintel.y), .8), lintel, wall, 6);
+}
+
+} // namespace
+
 Node storeDoor(double degrees) {
     const double width = storeRight - storeLeft;
     Random random("store door");
@@ -339,15 +405,37 @@ Node storeDoor(double degrees) {
         outside += rect({x, -storeHeight, 20, storeHeight}, face(tone("#7a5a3a", random.spread(.1))));
     for (double x = 20; x < width; x += 20)
         outside += line(segment({x, 0}, {x, -storeHeight}), "#24160c", 1.2);
+    // A diagonal brace between the ledges, its edges chamfered.
+    outside += fill(polygon({{4, -44}, {width - 4, -160}, {width - 4, -146}, {4, -30}}), face("#5a3e26"));
+    outside += line(segment({4, -30}, {width - 4, -146}), "#1e120a", 1.2);
+    outside += line(segment({4, -44}, {width - 4, -160}), "#a07a50", .6).opacity(.6);
+    // Strap hinges forged from the hanging edge, each ending in a bulrush head, with their knuckles.
     for (double y : {-175.0, -35.0}) {
-        outside += rect({0, y - 5, width, 10}, face("#2e2a28"));
-        for (double x = 8; x < width; x += 22)
-            outside += dot({x, y}, 1.6, ball("#5a5450"));
+        outside += rect({16, y - 5, width - 16, 10}, metal("#2e2a28", downwards), 1);
+        outside += fill(Path(Point{18, y - 6})
+                            .curveTo({8, y - 8}, {2, y - 3}, {2, y})
+                            .curveTo({2, y + 3}, {8, y + 8}, {18, y + 6})
+                            .close(),
+                        metal("#2e2a28", downwards));
+        outside += line(segment({2, y}, {-2, y}), "#2e2a28", 1.6);
+        outside += rect({width - 6, y - 8, 6, 16}, metal("#3a3632"), 2);
+        for (double x = 26; x < width - 8; x += 20)
+            outside += dot({x, y}, 1.8, ball("#6a6460"));
     }
-    // The iron lock plate and its keyhole.
-    outside += rect({10, -112, 20, 32}, metal("#4a4440", downwards), 2);
-    outside += fill(Path("M-1.6 0 A1.6 1.6 0 1 1 1.6 0 L1 5 H-1Z"), "#0a0806").scaled(2).at(20, -100);
-    outside += dot({22, -84}, 2.6, ball("#6a6460"));
+    // The iron lock plate, its edge cut in a wave of reeds, riveted at the corners; a ring pull beside it.
+    outside += fill(Path(Point{7, -118})
+                        .curveTo({12, -121}, {28, -121}, {33, -118})
+                        .lineTo({33, -76})
+                        .curveTo({28, -73}, {12, -73}, {7, -76})
+                        .close(),
+                    metal("#4a4440", downwards));
+    outside +=
+        line(Path(Point{9, -116}).curveTo({14, -119}, {26, -119}, {31, -116}), "#8a847a", .6).opacity(.7);
+    for (const Point& rivet : {Point{10, -114}, Point{30, -114}, Point{10, -79}, Point{30, -79}})
+        outside += dot(rivet, 1.4, ball("#8a847c"));
+    outside += fill(Path("M-1.6 0 A1.6 1.6 0 1 1 1.6 0 L1 5 H-1Z"), "#0a0806").scaled(2.4).at(20, -102);
+    outside += ovalLine({20, -86}, {4.5, 5.5}, metal("#5a5450", downwards), 1.8);
+    outside += dot({20, -91.5}, 1.8, ball("#6a6460"));
     // It hangs on its right edge and swings in, away from the eye.
     const Leaf leaf{
         {-width, -storeHeight, width, storeHeight},
@@ -361,6 +449,7 @@ Node storeDoor(double degrees) {
         reedPost(wall, {storeLeft - 12, -storeHeight - 12, 12, storeHeight + 12}, weatheredOak),
         reedPost(wall, {storeRight, -storeHeight - 12, 12, storeHeight + 12}, weatheredOak),
         fill(wall(Path(Rect{storeLeft - 16, -storeHeight - 14, width + 32, 14})), tone(weatheredOak, -.1)),
+        storeLintel(wall, {storeLeft - 16, -storeHeight - 14, width + 32, 14}),
         degrees > 1 ? storeBeyond() : Node{},
         swungDoor(camera, leaf, {storeRight, 0, backZ}, -degrees)
             .clipped(wall(Path(Rect{storeLeft, -storeHeight, width, storeHeight})))};
@@ -443,43 +532,71 @@ Node netMesh(const Path& outline, Rect bounds, double pitch, Colour cord) {
 }
 
 Node hangingNet() {
-    // Bundled in heavy folds under the beam, the cord knotted round its neck, cork floats and lead weights
-    // bunched at its hem.
+    // Bundled in heavy tarred folds under the beam, lashed at the neck and again round its belly by a knotted
+    // cord; cork floats and lead weights hang out of the bunched hem.
     const Rect r = netOnStage();
-    const Colour tarred = "#5a4a32", cord = "#b09a70";
-    const Point neck = r.point(.5, .14);
+    const Colour tarred = "#4a3622", cord = "#2a1c10", lit = "#a08458";
+    const Point neck = r.point(.5, .12);
     Node net{line(segment(camera({netX, ceilingY - 26, netBeamZ}), r.point(.5, 0)), "#6a5a3a", 2.4)};
-    const double hems[] = {.02, .2, .38, .58, .78, .98};
+    const double hems[] = {-.02, .16, .34, .52, .7, .86, 1.02};
+    const double drops[] = {.9, 1.0, .94, 1.02, .92, .98, .9};
     Path whole(neck);
-    whole.curveTo(r.point(-.05, .5), r.point(0, 1))
-        .lineTo(r.point(1, 1))
-        .curveTo(r.point(1.05, .5), neck)
+    whole.curveTo(r.point(-.1, .35), r.point(-.02, 1))
+        .lineTo(r.point(1.02, 1))
+        .curveTo(r.point(1.1, .35), neck)
         .close();
-    Node folds;
-    for (int i = 0; i + 1 < 6; ++i) {
-        const Point a = r.point(hems[i], .98 + .03 * (i % 2)),
-                    b = r.point(hems[i + 1], .98 + .03 * ((i + 1) % 2));
-        // Each fold bellies out below the tie and gathers again at the hem.
-        const double bulge = (hems[i] + hems[i + 1]) / 2 < .5 ? -.1 : .1;
+    // The bundle's dark body, so no light shows between the folds.
+    Node folds{fill(whole, linear({{0, "#2a1e14"}, {.5, "#3a2a1a"}, {1, "#1e140c"}}, rightwards))};
+    for (int i = 0; i + 1 < 7; ++i) {
+        const Point a = r.point(hems[i], drops[i]), b = r.point(hems[i + 1], drops[i + 1]);
+        // Each fold bellies out below the tie, pinches at the lashing and spreads again at the hem.
+        const double mid = (hems[i] + hems[i + 1]) / 2, bulge = (mid - .5) * .5;
         const Path fold =
-            Path(neck + Point{(i - 2.5) * 1.2, 0})
-                .curveTo(r.point(hems[i] + bulge * 1.6, .55), a)
-                .curveTo(between(a, b) + Point{0, 5}, b)
-                .curveTo(r.point(hems[i + 1] + bulge * 1.6, .55), neck + Point{(i - 1.5) * 1.2, 0})
+            Path(neck + Point{(i - 3) * 1.4, 0})
+                .curveTo(r.point(mid + bulge * 1.4 - .08, .3), r.point(mid + bulge * .4 - .06, .46))
+                .curveTo(r.point(hems[i] + bulge, .7), a)
+                .curveTo(between(a, b) + Point{0, 7}, b)
+                .curveTo(r.point(hems[i + 1] + bulge, .7), r.point(mid + bulge * .4 + .06, .46))
+                .curveTo(r.point(mid + bulge * 1.4 + .08, .3), neck + Point{(i - 2) * 1.4, 0})
                 .close();
-        folds += fill(fold, tube(tone(tarred, (i % 2) * .12 - .05), rightwards));
+        // Storm light on the left folds, the lamp's warmth on the right, the hollows between them deep.
+        const Colour shade = tone(tarred, i % 2 ? -.2 : .1);
+        folds += fill(fold, linear({{0, tone(shade, -.35)}, {.5, shade}, {1, tone(shade, -.4)}}, rightwards));
+        folds += netMesh(fold, r.inset(-20), 4.2 + (i % 2) * .8, cord);
+        folds += line(Path(neck + Point{(i - 2.5) * 1.4, 2})
+                          .curveTo(r.point(mid + bulge * .9, .34), r.point(mid + bulge * .6, .7)),
+                      i < 3 ? "#8a9ab0" : lit, .7)
+                     .opacity(.25);
     }
     net += Node{folds}.filtered(castShadow({.offset = {10, 12}, .softness = 6, .strength = .5}));
-    net += netMesh(whole, r, 5, cord);
-    for (double x = .1; x < .95; x += .16) {
-        net += oval(r.point(x, .93), {3.4, 2.2}, face("#c89a5a"));
-        net += dot(r.point(x + .08, 1.0), 2, ball("#6a6a70"));
+    net += netMesh(whole, r.inset(-20), 7, "#7a6444").opacity(.35);
+    // Floats and weights tangled in the hem, a few hanging lower on their lines.
+    Random random("net hem");
+    for (double x = .02; x < 1.0; x += .12) {
+        const double y = .88 + random.between(0, .1);
+        const Point f = r.point(x, y);
+        net += line(segment(r.point(x, y - .06), f), cord, .8);
+        net += Node{oval(f, {4.6, 3},
+                         radial({{0, "#e0a860"}, {.7, "#a8682e"}, {1, "#5a3418"}}, {.centre = {.35, .3}})),
+                    ovalLine(f, {4.6, 3}, "#3a2010", .5)};
+        net += dot(r.point(x + .06, y + .07), 2.4, ball("#5a5a62"));
     }
-    // The knotted cord round its neck.
-    for (double dy : {-3.0, 0.0, 3.0})
-        net += line(segment(neck + Point{-6, dy}, neck + Point{6, dy + 1}), "#8a7a56", 1.8);
-    net += dot(neck + Point{0, 6}, 4, ball("#9a8a66"));
-    net += line(Path(neck + Point{0, 8}).curveTo(neck + Point{5, 16}, neck + Point{2, 24}), "#8a7a56", 1.6);
+    // The knotted cord: wrapped round the neck, down to a second lashing, its loose end hanging.
+    const Point belly = r.point(.5, .46);
+    for (double dy : {-4.0, -1.0, 2.0, 5.0})
+        net += line(Path(neck + Point{-8, dy}).curveTo(neck + Point{0, dy + 2.5}, neck + Point{8, dy}),
+                    "#b89a62", 2);
+    net += dot(neck + Point{4, 9}, 4.5, ball("#b89a62"));
+    net +=
+        line(Path(neck + Point{4, 12}).curveTo(neck + Point{14, 30}, belly + Point{14, -10}), "#a08a58", 1.6);
+    for (double dy : {-2.5, 1.0})
+        net += line(Path(belly + Point{-r.width * .42, dy})
+                        .curveTo(belly + Point{0, dy + 5}, belly + Point{r.width * .42, dy}),
+                    "#b89a62", 2);
+    net += dot(belly + Point{r.width * .3, 3}, 3.6, ball("#b89a62"));
+    net += line(Path(belly + Point{r.width * .3, 6})
+                    .curveTo(belly + Point{r.width * .36, 18}, belly + Point{r.width * .3, 30}),
+                "#a08a58", 1.5);
     return net;
 }
 

@@ -27,6 +27,8 @@ inline constexpr Box deskBox{-172, -18, 0, 76, 730, 792};
 /// The stove and the cat's cushion beside it; the lure board hangs on the wall above the cushion.
 inline constexpr Box stoveBox{30, 130, 0, 96, 755, 795};
 inline constexpr Position cushionMiddle{180, 0, 700};
+/// Where the store room's key lies, its bow showing in front of the cat's paws.
+inline constexpr Position keyOnCushionAt{cushionMiddle.x - 2, 8, cushionMiddle.z - 44};
 inline constexpr Rect lureBoardOnWall{158, 118, 92, 74}; // x, y of its lower left, width, height
 /// The store room's plank door, at the back right.
 inline constexpr double storeLeft = 300, storeRight = 420, storeHeight = 205;
@@ -116,6 +118,14 @@ Node tableThings();
 Node underTable();
 Node stormShadows();
 Node wetFootprints();
+/// The dresser of plates against the right wall.
+Node hallDresser();
+/// Shelves, pegs and strung floats on the back wall.
+Node hallShelves();
+/// A net and a lantern by the river door.
+Node leftWallThings();
+/// Crocks and creels standing on the boards by the back wall.
+Node floorThings();
 
 // light.cpp
 Node roomLight();

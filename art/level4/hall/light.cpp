@@ -43,6 +43,8 @@ Node roomLight() {
             // The lamp: a warm pool over the table, the cat's corner and the store room's door.
             glow(lamp, {460, 380}, "#c07030", .9).screened(),
             glow(lamp + Point{-40, 60}, {300, 160}, "#e09a48", .6).screened(),
+            // The stove's fire warms the boards and the cushion beside it.
+            glow(camera({80, 20, 740}), {120, 60}, "#d86a28", .6).screened(),
             // The green seam lifts the laboratory door's frame a little.
             glow(labDoorOnStage().centre(), {90, 140}, "#2a7a50", .45).screened(),
             // The ceiling and the far right corner stay in the dusk.

@@ -59,7 +59,7 @@ Node reedPost(const Plane& plane, Rect post, Colour colour) {
 Node rushMatting(Rect area) {
     // Long plaits of rush, sewn side by side; each plait's strands lean one way, the next the other.
     const Plane floor = camera.level(.5);
-    Node mat{fill(floor(Path(area)), "#8a6e38")};
+    Node mat{fill(floor(Path(area)), "#9a7436")};
     const double plait = 16;
     int row = 0;
     for (double z = area.y; z < area.bottom() - 1; z += plait, ++row) {
@@ -74,13 +74,19 @@ Node rushMatting(Rect area) {
         mat += line(Path().moveTo(floor(Point{area.x, top})).lineTo(floor(Point{area.right(), top})),
                     "#5a4020", 1.2);
     }
-    // The border: bulrush heads woven darker round the edge.
+    // The border: a dark woven band all round, with bulrush heads plaited into it.
+    const double band = 22;
+    for (const Rect& edge :
+         {Rect{area.x, area.y, area.width, band}, Rect{area.x, area.bottom() - band, area.width, band},
+          Rect{area.x, area.y, band, area.height}, Rect{area.right() - band, area.y, band, area.height}})
+        mat += fill(floor(Path(edge)), "#5a3e1c").opacity(.75);
+    mat += line(floor(Path(area.inset(band))), "#3a2610", 1.6);
     Node border;
     for (double x = area.x + 10; x < area.right() - 10; x += 22)
-        for (double z : {area.y + 8, area.bottom() - 8}) {
+        for (double z : {area.y + 11, area.bottom() - 11}) {
             const Point a = floor(Point{x - 5, z}), b = floor(Point{x + 5, z});
-            border += line(segment(a, b), "#5a3a1c", std::max(1.5, (b.x - a.x) * .35));
-            border += line(segment(b, floor(Point{x + 10, z})), "#7a5a30", 1);
+            border += line(segment(a, b), rushGold, std::max(1.5, (b.x - a.x) * .45));
+            border += line(segment(b, floor(Point{x + 10, z})), "#a8823a", 1);
         }
     mat += border.opacity(.8);
     mat += line(floor(Path(area)), "#4a3418", 2.4);

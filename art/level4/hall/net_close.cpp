@@ -27,7 +27,7 @@ Node netOnFloor(double spread) {
     for (int a = 0; a < 360; a += 30)
         edge.push_back(c + polar({w * random.between(.85, 1.1), h * random.between(.8, 1.1)}, a));
     const Path outline = polygon(edge);
-    Node heap{fill(outline, radial({{0, "#7a6a4c"}, {.7, "#4a3e2a"}, {1, "#2a2218"}}, {.centre = {.45, .35}}))
+    Node heap{fill(outline, radial({{0, "#5a4430"}, {.7, "#3a2a1a"}, {1, "#1e140c"}}, {.centre = {.45, .35}}))
                   .filtered(castShadow({.offset = {8, 3}, .softness = 4, .strength = .5}))};
     for (int i = 0; i < 5; ++i) {
         const Point a = c + Point{random.spread(w * .7), random.spread(h * .5)};
@@ -37,10 +37,12 @@ Node netOnFloor(double spread) {
                      "#8a7a56", 1)
                     .opacity(.7);
     }
-    heap += netMesh(outline, {c.x - w, c.y - h, 2 * w, 2 * h}, 5, "#c8b088");
+    heap += netMesh(outline, {c.x - w, c.y - h, 2 * w, 2 * h}, 4.5, "#1a120a");
+    heap += netMesh(outline, {c.x - w + 2, c.y - h, 2 * w, 2 * h}, 9, "#8a7048").opacity(.4);
     for (int i = 0; i < 8; ++i) {
         const Point p = c + polar({w * .92, h * .85}, i * 45.0 + 10);
-        heap += i % 2 ? dot(p, 2.2, ball("#6a6a70")) : oval(p, {3.4, 2.2}, face("#c89a5a"));
+        heap += i % 2 ? dot(p, 2.4, ball("#5a5a62"))
+                      : oval(p, {4.6, 3}, radial({{0, "#e0a860"}, {.7, "#a8682e"}, {1, "#5a3418"}}));
     }
     return heap;
 }

@@ -15,10 +15,11 @@ Rect grown(Rect area, double least) {
 }
 
 Node farPaint() {
-    return {
-        ceiling(),       floorBoards(), backWall(),   leftWall(),     rightWall(),     riverWindows(),
-        labDoorSealed(), wallThings(),  underTable(), stormShadows(), wetFootprints(), riverDoorway(false),
-        beams(),         stove(),       windowSeat(), deskTop(),      cushion()};
+    return {ceiling(),      floorBoards(),   backWall(),     leftWall(),      rightWall(),
+            riverWindows(), labDoorSealed(), wallThings(),   hallShelves(),   leftWallThings(),
+            hallDresser(),  underTable(),    stormShadows(), wetFootprints(), riverDoorway(false),
+            beams(),        stove(),         windowSeat(),   floorThings(),   deskTop(),
+            cushion()};
 }
 
 Symbol windowSeatClip(const View& view) {
@@ -30,10 +31,10 @@ Symbol windowSeatClip(const View& view) {
 
 Symbol deskTopClip(const View& view) {
     Symbol clip;
-    clip.add("obj2",
-             view.thing(coin().at(camera.at({-140, deskBox.top, 752})), around(coinOnStage(), 64, 64)));
-    clip.add("obj3",
-             view.thing(spool().at(camera.at({-58, deskBox.top, 756})), around(spoolOnStage(), 64, 64)));
+    clip.add("obj2", view.thing(coin().scaled(2.6).at(camera.at({-140, deskBox.top, 752})),
+                                around(coinOnStage(), 64, 64)));
+    clip.add("obj3", view.thing(spool().scaled(2).at(camera.at({-58, deskBox.top, 756})),
+                                around(spoolOnStage(), 64, 64)));
     return clip;
 }
 
@@ -47,13 +48,10 @@ Symbol drawerClip(const View& view) {
 }
 
 Symbol cushionClip(const View& view) {
-    Symbol clip = stagesOf(
-        view,
-        {Node{key().rotated(-15).at(camera.at({cushionMiddle.x - 8, 13, cushionMiddle.z - 10})), cat(false)},
-         cat(true)});
+    Symbol clip =
+        stagesOf(view, {Node{key().rotated(-15).at(camera.at(keyOnCushionAt)), cat(false)}, cat(true)});
     clip.add("obj12",
-             view.thing(key().rotated(-15).at(camera.at({cushionMiddle.x - 8, 13, cushionMiddle.z - 10})),
-                        around(cushionOnStage(), 70, 60)))
+             view.thing(key().rotated(-15).at(camera.at(keyOnCushionAt)), around(cushionOnStage(), 70, 60)))
         .frame(2);
     return clip;
 }

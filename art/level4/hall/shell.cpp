@@ -2,6 +2,8 @@
 #include "art/level4/hall/hall.h"
 #include "art/level_kit/movement.h"
 
+#include <tuple>
+
 namespace level4::art::hall {
 namespace {
 
@@ -125,7 +127,7 @@ Node floorBoards() {
     }
     // Wet where the river door lets the rain in.
     drawn += fill(floor(Path(Rect{leftX, 640, 160, 160})), radial({{0, "#1a2a30", .55}, {1, "#1a2a30", 0}}));
-    drawn += rushMatting({-260, 420, 420, 260});
+    drawn += rushMatting({-340, 290, 580, 420});
     return drawn.filtered(grain({.frequency = {.04, .6}, .strength = .2, .octaves = 2}));
 }
 
@@ -243,8 +245,21 @@ Node labLeafFace(bool orbSet = false) {
     Node face{fill(labArch(), "#3a2818")};
     for (double x = labLeft; x < labRight; x += 21)
         face += line(segment({x, 0}, {x, -labHeight}), "#1a100a", 1.4);
-    face += rect({labLeft, -150, labRight - labLeft, 8}, "#2a1c10");
-    face += rect({labLeft, -50, labRight - labLeft, 8}, "#2a1c10");
+    // Iron strap hinges ending in bulrush heads, studded along their length.
+    for (double y : {-160.0, -56.0}) {
+        face += rect({labLeft, y - 2, labRight - labLeft - 22, 12}, metal("#2e2e34", downwards), 1.5);
+        face += line(segment({labLeft, y + 10.5}, {labRight - 22, y + 10.5}), "#0e0a08", 1.2).opacity(.7);
+        face += fill(Path(Point{labRight - 24, y - 4})
+                         .curveTo({labRight - 12, y - 6}, {labRight - 8, y + 4}, {labRight - 6, y + 4})
+                         .curveTo({labRight - 8, y + 4}, {labRight - 12, y + 14}, {labRight - 24, y + 12})
+                         .close(),
+                     metal("#2e2e34", downwards));
+        for (double x = labLeft + 10; x < labRight - 24; x += 24)
+            face += dot({x, y + 4}, 2, metal("#7a7a80"));
+    }
+    for (double x = labLeft + 10; x < labRight; x += 21)
+        for (double y : {-200.0, -110.0, -20.0})
+            face += dot({x, y}, 1.3, metal("#6a6a70"));
     face += dot({mid, -110}, 16,
                 radial({{0, "#a8c8c0"}, {.6, "#405a58"}, {1, "#141c1c"}}, {.centre = {.35, .35}}));
     face += ovalLine({mid, -110}, {17}, "#8a7a5a", 2);
@@ -260,8 +275,17 @@ Node labLeafFace(bool orbSet = false) {
 } // namespace
 
 Node labSeam() {
-    return {line(back(labArch(1)), sealGreen, 2.6).filtered(blur(2.2)),
-            line(back(labArch(1)), "#d8ffe4", .8)};
+    // Light leaking out of the gap round the leaf: spilled wide over the frame, bright in the crack itself,
+    // and a thread of it down the seams between the boards; a pool of it on the boards under the door.
+    const Point sillLeft = back(Point{labLeft, 0}), sillRight = back(Point{labRight, 0});
+    Node seams;
+    for (double x = labLeft + 21; x < labRight - 1; x += 21)
+        seams += line(back(segment({x, -8}, {x, -labHeight + 30})), sealGreen, .6);
+    return {line(back(labArch(1)), sealGreen, 9).opacity(.35).filtered(blur(7)),
+            line(back(labArch(1)), sealGreen, 3).opacity(.8).filtered(blur(1.6)),
+            line(back(labArch(1)), "#e8fff0", .7), seams.opacity(.35).filtered(blur(1.2)),
+            glow(between(sillLeft, sillRight) + Point{0, 4}, {(sillRight.x - sillLeft.x) * .7, 7}, sealGreen,
+                 .45)};
 }
 
 Node labDoorSealed(bool sealed) {
@@ -289,6 +313,29 @@ Node labDoorOpen(double degrees) {
                                 {labLeft, 0, backZ}, -degrees);
     return {labFrame(), Node{beyond}.clipped(back(labArch())), leaf.clipped(back(labArch()))};
 }
+
+namespace {
+
+Node wetStep(Rect r) {
+    Random random("wet step");
+    Node wet{oval(r.point(.42, .8), {r.width * .12, r.height * .012}, "#8aa0b0").opacity(.35),
+             oval(r.point(.7, .77), {r.width * .08, r.height * .009}, "#9ab0c0").opacity(.3)};
+    for (int i = 0; i < 9; ++i) {
+        const double share = random.between(.05, .95);
+        const Point a = between(r.point(0, .812), r.point(1, .752), share);
+        wet += line(segment(a, a + Point{random.between(3, 8), -random.between(.4, 1)}), "#c8d8e4", .4)
+                   .opacity(.5);
+    }
+    // Drips running off the lip into the river.
+    for (double share : {.2, .5, .83}) {
+        const Point a = between(r.point(0, .83), r.point(1, .765), share);
+        wet += line(segment(a, a + Point{0, 4}), "#9ab0bc", .4).opacity(.6);
+        wet += dot(a + Point{0, 5}, .5, "#c8d8e4").opacity(.7);
+    }
+    return wet;
+}
+
+} // namespace
 
 Rect riverDoorOnStage() {
     const Point a = left(Point{riverNear, -riverHeight}), b = left(Point{riverFar, 0});
@@ -320,6 +367,31 @@ Node riverDoorway(bool fishRising) {
         const Point g = r.point(random.between(.05, .8), random.between(.42, .7));
         outside += line(segment(g, g + Point{random.between(3, 9), 0}), "#6a8a98", .5).opacity(.45);
     }
+    // The current dragging past the stilts, and the swell rising against the step's lip.
+    for (int i = 0; i < 7; ++i) {
+        const double y = random.between(.44, .72);
+        const Point a = r.point(random.between(-.1, .3), y), b = r.point(random.between(.6, 1.1), y + .02);
+        outside += line(Path(a).curveTo(between(a, b) + Point{0, -1.5}, b), "#24404c", random.between(.5, 1))
+                       .opacity(.5);
+    }
+    outside += fill(polygon({r.point(0, .74), r.point(1, .69), r.point(1, .745), r.point(0, .8)}),
+                    linear({{0, "#0a161c", 0}, {1, "#1e3a46", .8}}, downwards));
+    for (double share = .02; share < 1; share += .09) {
+        const Point a = between(r.point(0, .785), r.point(1, .73), share);
+        outside += line(Path(a).curveTo(a + Point{2, -1.4}, a + Point{5, -.4}), "#b8ccd4", .5).opacity(.55);
+    }
+    // Under the black water, fish turn: dim backs, a pale flash of belly as one rolls.
+    for (const auto& [share, down, turn] : {std::tuple{.22, .62, -12.0}, {.52, .5, 18.0}, {.78, .66, 4.0}}) {
+        const Point p = r.point(share, down);
+        const double k = fishRising ? 1 : .6;
+        outside +=
+            Node{fill(Path("M-9 0 C-5 -3 5 -3 8 -.5 L12 -3 L11 0 L12 3 L8 .5 C5 3 -5 3 -9 0Z"), "#1c3038"),
+                 line(Path("M-7 .8 C-3 2 3 2 7 .8"), "#6a8a96", .5).opacity(.7)}
+                .rotated(turn)
+                .at(p)
+                .opacity(.55 * k)
+                .filtered(blur(.5));
+    }
     if (fishRising)
         for (double share : {.35, .68}) {
             const Point p = r.point(share, .56);
@@ -346,6 +418,8 @@ Node riverDoorway(bool fishRising) {
             reedPost(left, {riverFar, -riverHeight - 14, 14, riverHeight + 14}, weatheredOak),
             fill(left(Path(Rect{riverNear - 14, -riverHeight - 16, riverFar - riverNear + 28, 16})),
                  tone(weatheredOak, -.2)),
+            // The landing step shining wet: the storm's light caught in its puddles and along its grain.
+            wetStep(r),
             // The worn oak sill, wet from the rain blowing in.
             fill(left(Path(Rect{riverNear, -5, riverFar - riverNear, 5})), "#5a4430"),
             line(left(segment({riverNear, -5}, {riverFar, -5})), "#9ab0bc", .8).opacity(.6)};
