@@ -124,9 +124,13 @@ Symbol storyPages(const StoryCard& story) {
     panel.add(ui::framedParchment(card));
     panel.add(ui::cornerOrnaments(card.inset(26), 1.2));
     panel.add(crest(card));
-    for (int page = 1; page <= pages; ++page)
-        panel.add(ui::inReadingOrder(pageBeads(pages, page, 1, layout), pageBeads(pages, page, -1, layout)))
+    // The beads count the pages of the run that is being read, as the opening or the ending.
+    for (int page = 1; page <= pages; ++page) {
+        const auto [first, last] = runOf(page).value_or(std::pair{1, pages});
+        const int count = last - first + 1, at = page - first + 1;
+        panel.add(ui::inReadingOrder(pageBeads(count, at, 1, layout), pageBeads(count, at, -1, layout)))
             .frame(page);
+    }
     if (layout.picture) {
         panel.add(mount(*layout.picture));
         for (int page = 1; page <= pages; ++page)
