@@ -74,10 +74,13 @@ Point bookOnStage() {
     return c.point(.5, .66);
 }
 Node roomPaint() {
-    return {vault(),      backWall(), floor(),
-            lamps(false), doorway(),  perch(),
-            sillDish(),   shelves(),  barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
-            furnace(),    bench(),    herbs()};
+    return {vault(),   backWall(),
+            floor(),   lamps(false),
+            doorway(), wallShelves(),
+            perch(),   sillDish(),
+            shelves(), barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
+            furnace(), bench(),
+            herbs()};
 }
 Point crankOnStage() {
     return camera({nail.x, nail.y - 24, nail.z});
@@ -91,6 +94,70 @@ double scaleAt(double z) {
 
 Node woodFront(Rect area, Colour colour) {
     return block(area, colour, .7).filtered(uprightWood());
+}
+
+/// One piece of glassware or stoneware for a shelf, in centimetres, standing on the origin; its width back.
+Node shelfVessel(Random& random, double& width) {
+    const Colour glass = random.pick({Colour("#4a8a6a"), Colour("#7a5a8a"), Colour("#a07a3a"),
+                                      Colour("#5a7a9a"), Colour("#3a6a4a"), Colour("#8a3a2a")});
+    const Colour clay = random.pick({Colour("#a08a6a"), Colour("#7a6a58"), Colour("#b0a080")});
+    const double size = random.between(.75, 1.15);
+    Node v;
+    switch (random.pick({0, 0, 1, 1, 2, 3, 4})) {
+    case 0: // a tall bottle
+        width = 11;
+        v = {turned({{5, 0}, {5.5, 3}, {5.5, 13}, {2, 17}, {1.8, 23}, {2.4, 24}}, tube(glass)),
+             line(Path("M-3.4 -2 V-12"), white, .9).opacity(.5)};
+        if (random.chance(.6))
+            v += rect({-4.6, -10, 9.2, 5}, "#d8c8a0");
+        break;
+    case 1: // a round flask with a long neck
+        width = 13;
+        v = {dot({0, -6.5}, 6.5,
+                 radial({{0, tone(glass, .4)}, {.6, glass}, {1, tone(glass, -.5)}}, {.centre = {.35, .35}})),
+             rect({-1.6, -20, 3.2, 8}, tube(tone(glass, .1))), dot({-2.4, -8.6}, 1.4, white).opacity(.6)};
+        break;
+    case 2: // a stoneware jar, tied over with parchment
+        width = 12;
+        v = {turned({{5, 0}, {6, 4}, {6, 11}, {4.5, 13}, {5, 14}}, tube(clay)),
+             rect({-5.2, -15.4, 10.4, 2}, "#d8c8a0", 1), rect({-3.4, -9, 6.8, 4}, "#e8dcb8")};
+        break;
+    case 3: // a retort lying with its neck down to the right
+        width = 16;
+        v = {dot({-2, -5.5}, 5.5,
+                 radial({{0, tone(glass, .4)}, {1, tone(glass, -.4)}}, {.centre = {.35, .35}})),
+             line(Path("M1 -9 C6 -13 10 -10 13 -2"), tube(glass), 2),
+             dot({-4, -7.5}, 1.2, white).opacity(.6)};
+        break;
+    default: // a squat specimen jar with something pale inside
+        width = 12;
+        v = {rect({-5, -12, 10, 12}, tube(tone(glass, .2)), 1.5), dot({0, -6}, 3, "#c8b890").opacity(.7),
+             rect({-5.6, -14, 11.2, 2.6}, metal(brass, downwards), 1),
+             line(Path("M-3.4 -1.5 V-11"), white, .7).opacity(.45)};
+        break;
+    }
+    width *= size;
+    return v.scaled(size);
+}
+
+/// A row of vessels standing shoulder to shoulder along a board, skipping the stretches given.
+Node crowdedRow(Random& random, Position start, double length,
+                std::initializer_list<std::pair<double, double>> gaps) {
+    const double s = scaleAt(start.z);
+    Node row;
+    for (double x = 3; x < length - 6;) {
+        double width = 10;
+        Node v = shelfVessel(random, width);
+        bool free = x + width < length;
+        for (auto [from, to] : gaps)
+            if (x + width > from && x < to)
+                free = false;
+        if (free)
+            row += v.scaled(s).at(
+                camera({start.x + x + width / 2, start.y + .5, start.z + random.between(2, 8)}));
+        x += width + random.between(.5, 2.5);
+    }
+    return row;
 }
 
 } // namespace
@@ -229,28 +296,41 @@ Node shelves() {
     for (double board : shelfBoards) {
         const Point a = camera({shelfFoot.x, board, shelfFoot.z});
         drawn += block({a.x, a.y - 3 * s, r.width, 4 * s}, "#6a4a2c");
-        if (board > 150)
-            continue;
-        for (double x = 10; x < shelfWidth - 10; x += random.between(14, 22)) {
-            if (board == shelfBoards[2] && x > 16 && x < 60)
-                continue;
-            if (board == shelfBoards[1] && x > 74 && x < 104)
-                continue;
-            const Colour glass =
-                random.pick({Colour("#4a8a6a"), Colour("#7a5a8a"), Colour("#a07a3a"), Colour("#5a7a9a")});
-            const double size = s * random.between(.8, 1.2);
-            Node bottle{turned({{5, 0}, {6, 4}, {6, 12}, {2, 16}, {2, 22}}, tube(glass)),
-                        line(Path("M-3.6 -2 V-11"), white, .9).opacity(.45)};
-            if (random.chance(.5))
-                bottle += rect({-4.4, -9, 8.8, 5}, "#d8c8a0");
-            drawn += bottle.scaled(size).at(camera({shelfFoot.x + x, board + 1, shelfFoot.z}));
-        }
+        drawn +=
+            line(segment({a.x, a.y + 1 * s}, {a.x + r.width, a.y + 1 * s}), "#1a120a", 1.2 * s).opacity(.6);
+        // The jar's and the card's places are kept clear.
+        const Position on{shelfFoot.x, board + 1, shelfFoot.z};
+        if (board == shelfBoards[2])
+            drawn += crowdedRow(random, on, shelfWidth, {{22, 52}});
+        else if (board == shelfBoards[1])
+            drawn += crowdedRow(random, on, shelfWidth, {{74, 106}});
+        else
+            drawn += crowdedRow(random, on, shelfWidth, {});
     }
     for (double x : {0.0, shelfWidth - 6})
         drawn += woodFront(onStage({shelfFoot.x + x, 0, shelfFoot.z}, 6, shelfHeight), "#5a3a20");
     drawn += serpentRelief(6 * s, "#8a6a40", 2 * s)
                  .at(camera({shelfFoot.x + shelfWidth / 2, shelfHeight - 10, shelfFoot.z}));
     drawn += flask(0).scaled(s).at(camera({shelfFoot.x + 96, shelfBoards[1] + 1, shelfFoot.z + 4}));
+    return drawn;
+}
+
+Node wallShelves() {
+    // Two oak boards on iron brackets along the end wall above the still, crowded with glass and stoneware.
+    Random random("wall shelf vessels");
+    const double z = backWallZ - 12, left = -104, length = 196, s = scaleAt(z);
+    Node drawn;
+    for (double height : {196.0, 238.0}) {
+        const Rect board = onStage({left, height - 3, z}, length, 3);
+        for (double x : {left + 14, left + length - 14}) {
+            const Point b = camera({x, height - 3, backWallZ});
+            drawn += line(segment(b, b + Point{0, 12 * s}), metal(ironBlack), 1.4 * s);
+        }
+        drawn += glow({board.centre().x, board.bottom() + 6 * s}, {board.width * .55, 5 * s}, black, .5);
+        drawn += camera.recedingFaces({left, left + length, height - 3, height, z, backWallZ}, "#6a4a2c");
+        drawn += block(board, "#5a3c22", .6);
+        drawn += crowdedRow(random, {left, height, z}, length, {});
+    }
     return drawn;
 }
 
@@ -269,6 +349,35 @@ Node bench() {
     drawn += turned({{7, 0}, {8, 6}, {6, 10}}, tube("#b0a898"))
                  .scaled(s)
                  .at(camera({benchFoot.x + 20, benchHeight, benchFoot.z + 20}));
+    drawn += line(segment(camera({benchFoot.x + 22, benchHeight + 8, benchFoot.z + 20}),
+                          camera({benchFoot.x + 30, benchHeight + 20, benchFoot.z + 20})),
+                  tube("#c8c0b0"), 1.6 * s);
+    // A brass balance on its pillar at the back of the bench, between the box and the cabinet.
+    const Point pillar = camera({benchFoot.x + 84, benchHeight, benchFoot.z + 44});
+    const double b = scaleAt(benchFoot.z + 44);
+    drawn += Node{rect({-5, -2, 10, 2}, metal(brass, downwards)),
+                  line(Path("M0 -2 V-30"), metal(brass), 1.4),
+                  line(Path("M-14 -28 L14 -30"), metal(brass), 1.2),
+                  line(Path("M-14 -28 L-18 -14 M-14 -28 L-10 -14"), "#8a6a3a", .4),
+                  line(Path("M14 -30 L10 -16 M14 -30 L18 -16"), "#8a6a3a", .4),
+                  oval({-14, -14}, {5, 1.4}, metal(brass)),
+                  oval({14, -16}, {5, 1.4}, metal(brass)),
+                  dot({0, -31}, 1.4, ball(brass))}
+                 .scaled(b)
+                 .at(pillar);
+    // An open book and a stoppered flask of blue at the right end.
+    const Point book = camera({benchFoot.x + 184, benchHeight, benchFoot.z + 20});
+    drawn += Node{fill(Path("M-14 0 L-12 -4 L0 -3 L12 -4 L14 0 L0 .6 Z"), face("#e0d0a8")),
+                  line(Path("M-11 -2 H-2 M2 -2 H11 M-11 -1 H-3 M3 -1 H10"), "#8a7a5a", .3),
+                  line(Path("M0 -3 V.6"), "#a08a60", .4)}
+                 .scaled(s)
+                 .at(book);
+    drawn += Node{dot({0, -6}, 6,
+                      radial({{0, "#9ac0e0"}, {.6, "#3a6a9a"}, {1, "#1a2a4a"}}, {.centre = {.35, .35}})),
+                  rect({-1.6, -18, 3.2, 7}, tube("#5a7a9a")), rect({-2, -20, 4, 3}, tube("#6a4a30")),
+                  dot({-2, -8}, 1.3, white).opacity(.6)}
+                 .scaled(s)
+                 .at(camera({benchFoot.x + 12, benchHeight, benchFoot.z + 40}));
     return drawn;
 }
 

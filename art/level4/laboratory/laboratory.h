@@ -67,6 +67,8 @@ Node roomPaint();
 // fixtures.cpp
 Node bookcase(int stage, double doorSlide = 0);
 Node shelves();
+/// Boards of glassware along the end wall above the still.
+Node wallShelves();
 Node bench();
 /// The apothecary cabinet on the bench: shutter down (0) to rolled up (1), the drawer out by `drawer`.
 Node apothecary(double shutter, double drawer);
