@@ -6,7 +6,7 @@ namespace {
 
 Symbol crankCloseUp() {
     const Point at = crankOnStage();
-    const Shot shot{at + Point{8, 0}, 4.4};
+    const Shot shot{at + Point{6, 6}, 7};
     return pickUpPanel(21, shot, Node{vault(), vaultDoor(0)}, crank().at(at), {at.x - 16, at.y - 40, 56, 84},
                        30);
 }
