@@ -74,13 +74,13 @@ Point bookOnStage() {
     return c.point(.5, .66);
 }
 Node roomPaint() {
-    return {vault(),   backWall(),
-            floor(),   lamps(false),
-            doorway(), wallShelves(),
-            perch(),   sillDish(),
-            shelves(), barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
-            furnace(), bench(),
-            herbs()};
+    return {vault(),     backWall(),
+            floor(),     lamps(false),
+            doorway(),   wallShelves(),
+            perch(),     sillDish(),
+            shelves(),   barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
+            furnace(),   bench(),
+            crankHook(), herbs()};
 }
 Point crankOnStage() {
     return camera({nail.x, nail.y - 24, nail.z});
@@ -382,20 +382,32 @@ Node bench() {
 }
 
 Node puzzleBox() {
-    // A small box of pale and dark woods, its two ends panels that slide, the serpent inlaid on its lid.
+    // A small box of pale and dark woods: a walnut body strung with holly, its two ends panels that slide,
+    // brass pins at the corners, the serpent inlaid in pale wood on its lid.
     const double s = scaleAt(benchFoot.z);
-    const Node top = fill(polygon({{-12, -12}, {-9, -15.5}, {15, -15.5}, {12, -12}}), face("#b0824a"));
-    const Node side = fill(polygon({{12, -12}, {15, -15.5}, {15, -3.5}, {12, 0}}), face("#5a3818"));
-    return Node{contactShadow({15, 2.4}).at(1.5, 0),
-                block({-12, -12, 24, 12}, "#8a5a30", .5).filtered(lyingWood()),
-                top,
-                side,
-                rect({-12, -12, 4.5, 12}, face("#5a3a1c")),
-                rect({7.5, -12, 4.5, 12}, face("#5a3a1c")),
-                line(Path("M-7.5 -12 V0 M7.5 -12 V0"), "#2a1808", .5),
-                line(Path("M-11 -6 H-8.5 M8.5 -6 H11"), "#c89a5a", .4),
-                serpentRelief(3, "#e0c080", 1).scaled(1, .3).at(1.5, -13.8)}
-        .scaled(s * 1.3);
+    const Path lid = polygon({{-12, -12}, {-9, -15.5}, {15, -15.5}, {12, -12}});
+    const Node top = fill(lid, linear({{0, "#c89a5a"}, {1, "#9a6a38"}}));
+    const Node side = fill(polygon({{12, -12}, {15, -15.5}, {15, -3.5}, {12, 0}}), face("#4a2e14"));
+    Node box{contactShadow({15, 2.4}).at(1.5, 0),
+             block({-12, -12, 24, 12}, "#7a4a24", .5).filtered(lyingWood()), top, side,
+             // The sliding ends in dark wood, their grain upright, a finger groove in each.
+             rect({-12, -12, 4.5, 12}, linear({{0, "#4a2c14"}, {1, "#3a200e"}}, rightwards)),
+             rect({7.5, -12, 4.5, 12}, linear({{0, "#4a2c14"}, {1, "#3a200e"}}, rightwards)),
+             line(Path("M-10.6 -9 V-3 M8.9 -9 V-3"), "#1e1208", .35),
+             line(Path("M-10.2 -9 V-3 M9.3 -9 V-3"), "#8a6034", .2),
+             line(Path("M-7.5 -12 V0 M7.5 -12 V0"), "#1a0e04", .5),
+             // Holly stringing round the front panel and along the lid's edges.
+             rectLine({-6.6, -10.8, 13.2, 9.6}, "#e8d8b0", .3), rectLine({-5.8, -10, 11.6, 8}, "#2a1808", .2),
+             line(Path("M-11.2 -12.3 L-8.8 -15.1 L14.4 -15.1 L12 -12.3 Z"), "#f0e0b8", .25),
+             // A roundel of dark wood let into the front panel, a pale ring round a boss.
+             dot({0, -6}, 2.8, radial({{0, "#4a2a12"}, {1, "#2a1606"}})),
+             ovalLine({0, -6}, {2.1}, "#e8d0a0", .35), dot({0, -6}, .8, ball("#e0c080")),
+             line(Path("M-11 -6 H-8.5 M8.5 -6 H11"), "#c89a5a", .4)};
+    for (Point pin : {Point{-11.4, -11.4}, Point{11.4, -11.4}, Point{-11.4, -.6}, Point{11.4, -.6}})
+        box += dot(pin, .35, ball(brass));
+    box += serpentRelief(3, "#f0d8a0", 1).scaled(1, .3).at(1.5, -13.8);
+    box += line(Path("M-11.6 -12 H11.6"), "#f8e8c0", .2).opacity(.6);
+    return Node{box}.scaled(s * 1.3);
 }
 
 Node apothecary(double shutter, double drawer) {
@@ -655,9 +667,14 @@ Node sillDish() {
 }
 
 Node pearl() {
+    // A river pearl: cream with a rosy lustre, the lamps' green on its upper side, a warm rim from below.
     const double s = scaleAt(backWallZ - 6) * 1.2;
-    return Node{dot({.6, .8}, 2.8, black).opacity(.4), dot({0, 0}, 2.6, ball("#f4f0e8")),
-                dot({-.8, -.9}, .8, white)}
+    return Node{dot({.6, .8}, 2.8, black).opacity(.4),
+                dot({0, 0}, 2.6,
+                    radial({{0, "#fffaf0"}, {.5, "#f0e4d8"}, {.85, "#d8b8b0"}, {1, "#a08078"}},
+                           {.centre = {.38, .35}, .radius = .75})),
+                line(Path("M-2 .8 C-1 2.2 1.2 2.4 2.2 1"), "#ffb070", .35).opacity(.6),
+                dot({-.9, -1}, .9, radial({{0, "#ffffff"}, {1, "#c0ffe0", 0}})), dot({-1, -1.1}, .35, white)}
         .scaled(s)
         .at(pearlOnStage());
 }
@@ -698,10 +715,24 @@ Node recipeBook() {
             rect({10, -24, 6, 8}, metal(brass, downwards), 1), serpentRelief(6, brass, 2.2).at(0, -22)};
 }
 
+Node crankHook() {
+    // A forged hook on a riveted plate let into the stone, where the crank hangs by its socket.
+    const double s = scaleAt(nail.z - 4) * 1.7;
+    return Node{rect({-3.4, -31, 6.8, 11}, metal(ironBlack, downwards), 1),
+                dot({0, -29.4}, .7, ball("#6a6c70")), dot({0, -21.6}, .7, ball("#6a6c70")),
+                line(Path("M0 -25.4 C2.4 -25.4 3 -24.4 3 -22.6"), metal("#4a4c50"), 1.1),
+                line(Path("M-.2 -25.9 C1.8 -25.9 2.6 -25.2 2.8 -24"), "#9aa0a0", .25).opacity(.6)}
+        .filtered(castShadow({.offset = {-1, 2}, .softness = 1, .strength = .5}))
+        .scaled(s)
+        .at(crankOnStage());
+}
+
 Node crank() {
     const double s = scaleAt(nail.z - 4);
     // Bronze, its square socket hooked over the nail, the arm bent once, a turned wooden grip.
-    return Node{line(Path("M0 -22 V0 H16 V10"), metal("#9a6a38"), 3),
+    return Node{line(Path("M0 -22 V0 H16 V10"), "#3a2410", 3.6),
+                line(Path("M0 -22 V0 H16 V10"), metal("#c0682c"), 3),
+                line(Path("M-.8 -21 V-.8 H15"), "#e0b070", .4).opacity(.6),
                 rect({-2.6, -27, 5.2, 6}, metal("#7a5028", downwards), .8),
                 rect({-1.2, -25.6, 2.4, 2.4}, "#1a1008"),
                 dot({0, -24.4}, .9, metal(ironBlack)),

@@ -82,6 +82,8 @@ Node kingfisher(double alive, bool feather);
 Node sillDish();
 Node pearl();
 Node crank();
+/// The hook the crank hangs on, where it hangs.
+Node crankHook();
 Node puzzleBox();
 Node barkJar();
 /// The curl of bark that sticks out of the jar, where the jar stands.
