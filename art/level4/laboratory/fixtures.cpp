@@ -617,17 +617,37 @@ Node kingfisher(double alive, bool feather) {
     const Colour crown = mix(grey, "#1a8ac0", std::clamp(alive * 2.0, 0.0, 1.0));
     const Colour back = mix(grey, "#1a7ab0", std::clamp(alive * 1.5 - .2, 0.0, 1.0)),
                  breast = mix(tone(grey, .1), "#e0702a", std::clamp(alive * 1.4 - .4, 0.0, 1.0));
+    const Colour wing = mix(tone(grey, -.08), "#1a6a8a", std::clamp(alive * 1.5 - .2, 0.0, 1.0));
+    const Colour stripe = mix(tone(grey, .15), "#40c8f0", std::clamp(alive * 1.6 - .3, 0.0, 1.0));
+    const Colour cheek = mix(tone(grey, .05), "#e8803a", std::clamp(alive * 2.0 - .2, 0.0, 1.0));
+    const Colour pale = mix(tone(grey, .25), "#f4f0e0", alive);
+    const Colour feet = mix("#6a6660", "#d04a2a", std::clamp(alive * 1.3 - .3, 0.0, 1.0));
+    // A stocky bird upright on the perch, facing left: a big head, a long dagger bill, a short tail.
     const Node bird{
-        fill(Path("M-4 0 C-14 -4 -18 -14 -14 -22 C-10 -30 0 -30 4 -24 C8 -18 8 -8 4 0 Z"),
-             tube(breast, {1, 0})),
-        fill(Path("M0 -26 C6 -30 14 -26 16 -18 C14 -10 8 -4 0 0 C12 2 20 8 24 12 L18 12 C10 8 4 4 0 0 Z"),
-             tube(back, {0, 1})),
-        fill(Path("M-10 -26 C-6 -32 2 -32 4 -26 C2 -22 -6 -20 -10 -26 Z"), crown),
-        fill(Path("M-10 -26 L-26 -24 L-10 -22 Z"), mix(grey, "#2a1a10", alive)), dot({-4, -26}, 1.4, ink),
-        dot({-3.6, -26.4}, .5, white).opacity(alive), line(Path("M-6 0 L-8 4 M2 0 L2 4"), "#4a2a2a", 1),
-        // Wing feathers, in rows down the back.
-        line(Path("M2 -20 C6 -16 8 -10 6 -4 M6 -22 C11 -16 13 -10 11 -4 M10 -20 C14 -14 16 -8 15 -2"),
-             tone(back, -.35), .6)};
+        // The short tail, pointing down behind the perch.
+        fill(Path("M5 -6 L15 4 L12 5.5 L2 -3 Z"), tube(tone(back, -.15), {0, 1})),
+        // The body: back and folded wing above, the breast below.
+        fill(
+            Path("M-8 -21 C-12 -14 -10 -5 -3 -1 C1 .5 6 -1 9 -4 C11 -10 8 -20 3 -25 C-1 -27 -6 -25 -8 -21 Z"),
+            tube(breast, {1, 0})),
+        fill(Path("M1 -24 C7 -22 11 -13 10 -4 C8 -2 5 -2 3 -4 C2 -10 0 -17 -2 -21 Z"), tube(wing, {0, 1})),
+        // Spots of light blue on the wing coverts and the bright stripe down the back.
+        line(Path("M4 -23 C9 -19 11 -12 10.5 -5"), stripe, 1.3), dot({2.5, -18}, .6, stripe),
+        dot({4.5, -15}, .6, stripe), dot({3, -13}, .5, stripe), dot({5.5, -11}, .5, stripe),
+        line(Path("M3.5 -10 C5 -7 6 -5 6.5 -3 M6 -12 C7.5 -9 8.4 -6 8.6 -4"), tone(wing, -.4), .45),
+        // The head, the crown barred, the cheek patch behind the eye and the pale throat and neck.
+        dot({-3, -24.5}, 6.8, tube(crown, {0, 1})),
+        line(Path("M-8 -28 C-5 -30.5 0 -30.5 2.5 -28"), tone(crown, -.3), .5),
+        line(Path("M-7 -29 L-6.4 -28 M-4.5 -30 L-4 -29 M-2 -30.4 L-1.6 -29.3 M.5 -30 L.8 -29"), stripe, .4),
+        fill(Path("M-5.5 -24.5 C-3 -26 1 -25.5 3.5 -23.5 C1.5 -21.5 -2.5 -21.5 -5.5 -24.5 Z"), cheek),
+        fill(Path("M2 -22.5 C4 -22.5 5 -21 4.5 -19.5 C3 -20 2 -21 2 -22.5 Z"), pale),
+        fill(Path("M-9.4 -22 C-8 -19.5 -5.5 -18.5 -3.5 -19 C-5 -21 -7 -22 -9.4 -22 Z"), pale),
+        // The long bill, the lower mandible a shade lighter.
+        fill(Path("M-8.6 -26 L-26 -24.2 L-8.8 -22.6 Z"), mix(grey, "#1e1612", alive)),
+        line(Path("M-9 -24.2 L-25 -24.2"), tone(mix(grey, "#1e1612", alive), .3), .35),
+        dot({-4.6, -25.2}, 1.3, ink), dot({-4.2, -25.6}, .45, white).opacity(alive),
+        // The feet gripping the perch.
+        line(Path("M-3 -1 L-4 2.2 L-6.5 2.6 M2 -1 L2 2.2 L-.5 2.6"), feet, .9)};
     // Alive at last, he shakes the stone dust out of his feathers.
     const double shake = alive > .7 && alive < 1 ? 7 * sine((alive - .7) * 2400) : 0;
     const Node body = alive < .5
