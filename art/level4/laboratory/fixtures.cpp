@@ -463,22 +463,50 @@ Node apothecary(double shutter, double drawer) {
 }
 
 Node vaultDoor(double degrees) {
-    // Riveted iron plates on a stone frame, its lock plate cast with the serpent.
+    // Riveted iron plates on a stone frame, two strap hinges, its heavy lock plate cast with the serpent.
     const double w = vaultRight - vaultLeft;
-    Node outside{
-        rect({0, -vaultHeight, w, vaultHeight}, linear({{0, "#4a4c50"}, {1, "#2a2c30"}}, rightwards))};
-    for (double y = -vaultHeight + 30; y < 0; y += 46)
-        outside += line(segment({0, y}, {w, y}), "#1a1c1e", 2);
-    for (double y = -vaultHeight + 8; y < 0; y += 14)
-        for (double x : {6.0, w - 6})
-            outside += dot({x, y}, 1.6, ball("#6a6c70"));
-    // The lock plate, cast with the serpent coiled round the keyhole.
-    outside += rect({w - 40, -124, 36, 44}, metal("#6a5a3a", downwards), 3)
-                   .filtered(castShadow({.offset = {-1, 2}, .softness = 1.5, .strength = .6}));
-    for (Point rivet : {Point{w - 36, -120}, Point{w - 8, -120}, Point{w - 36, -84}, Point{w - 8, -84}})
-        outside += dot(rivet, 1.4, ball("#9a8a60"));
-    outside += serpentRelief(11, "#b09a6a", 4).at(w - 22, -100);
+    Node outside{rect({0, -vaultHeight, w, vaultHeight}, "#141516")};
+    Random random("vault door plates");
+    constexpr double plate = 42.4;
+    for (int i = 0; i < 5; ++i) {
+        const double top = -vaultHeight + i * plate;
+        const Colour iron = tone(mix("#4a4c50", "#3a3c40", random.between(0, 1)), random.spread(.05));
+        Node one{rect({.6, top + .6, w - 1.2, plate - 1.2},
+                      linear({{0, tone(iron, .12)}, {1, tone(iron, -.2)}}, {1, 1})),
+                 line(segment({1, top + 1.2}, {w - 1, top + 1.2}), "#8a8c90", .8).opacity(.6),
+                 line(segment({1, top + plate - 1}, {w - 1, top + plate - 1}), "#0e0f10", 1.2)};
+        // Rust blooming along the lower edge where the damp runs down.
+        one += glow({random.between(20, 80), top + plate - 4}, {random.between(10, 24), 3}, "#6a3a20", .35);
+        outside += Node{one}.filtered(grain({.frequency = {.5, .5}, .strength = .14, .octaves = 2}));
+        for (double x = 5; x < w - 2; x += 9.5) {
+            outside += dot({x, top + 3.6}, 1.3, ball("#7a7c80"));
+            outside += dot({x, top + plate - 3.6}, 1.3, ball("#6a6c70"));
+        }
+    }
+    for (double y = -vaultHeight + 8; y < 0; y += 9.5)
+        for (double x : {3.8, w - 3.8})
+            outside += dot({x, y}, 1.3, ball("#6a6c70"));
+    // The strap hinges from the left edge, ending in split scrolls.
+    for (double y : {-vaultHeight + 30, -44.0}) {
+        outside += rect({0, y - 4, 62, 8}, metal("#2e3034", downwards), 1)
+                       .filtered(castShadow({.offset = {-1, 1.5}, .softness = 1, .strength = .6}));
+        outside += line(Path(Point{62, y - 3}).curveTo({70, y - 4}, {70, y - 10}), metal("#2e3034"), 2.4);
+        outside += line(Path(Point{62, y + 3}).curveTo({70, y + 4}, {70, y + 10}), metal("#2e3034"), 2.4);
+        for (double x : {8.0, 24.0, 40.0, 56.0})
+            outside += dot({x, y}, 1.5, ball("#8a8c90"));
+    }
+    // The lock: a thick plate with bevelled edges, the serpent coiled round the keyhole, a drop ring below.
+    outside += rect({w - 46, -134, 42, 62}, "#1a1612", 3.5)
+                   .filtered(castShadow({.offset = {-1.5, 2.5}, .softness = 2, .strength = .7}));
+    outside += rect({w - 45, -133, 40, 60}, metal("#b0703a", downwards), 3);
+    outside += rectLine({w - 42, -130, 34, 54}, "#4a3820", .8, 2);
+    for (Point rivet : {Point{w - 40, -128}, Point{w - 10, -128}, Point{w - 40, -78}, Point{w - 10, -78}})
+        outside += dot(rivet, 1.8, ball("#c0a070"));
+    outside += serpentRelief(12, "#d8a060", 4.4).at(w - 22, -100);
     outside += rect({w - 24, -92, 4, 10}, ink, 1);
+    outside += dot({w - 22, -93}, 2.6, ink);
+    outside += ovalLine({w - 22, -62}, {7}, metal("#3a3c40", downwards), 2.2);
+    outside += rect({w - 25, -74, 6, 6}, metal("#4a4c50", downwards), 1);
     const Node inside{rect({0, -vaultHeight, w, vaultHeight}, "#1e2022")};
     const level_kit::Leaf leaf{{0, -vaultHeight, w, vaultHeight}, 6, outside, inside, "#2a2c30"};
     const Rect frame = vaultDoorOnStage();
