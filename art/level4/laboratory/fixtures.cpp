@@ -600,6 +600,43 @@ Node still(int ingredients, double boil) {
                               .curveTo(dome + Point{domeRadius * s, -domeHeight * s},
                                        dome + Point{domeRadius * s, 10 * s})
                               .close());
+    // Hammer marks over the copper: small dished facets, each lit above and shadowed below.
+    const Path domeShape =
+        Path(dome + Point{-domeRadius * s, 10 * s})
+            .curveTo(dome + Point{-domeRadius * s, -domeHeight * s}, dome + Point{0, -domeHeight * s})
+            .curveTo(dome + Point{domeRadius * s, -domeHeight * s}, dome + Point{domeRadius * s, 10 * s})
+            .close();
+    Random hammer("dome hammer marks");
+    Node facets;
+    for (int i = 0; i < 110; ++i) {
+        const double x = hammer.between(-.95, .95) * domeRadius * s,
+                     up = hammer.between(0, .95) * domeHeight * s;
+        const Point p = dome + Point{x, 8 * s - up};
+        const double r = hammer.between(1.6, 2.8) * s;
+        facets += oval(p + Point{0, -r * .25}, {r, r * .5}, "#ffd8b0").opacity(.07);
+        facets += oval(p + Point{0, r * .3}, {r, r * .45}, "#3a1408").opacity(.1);
+    }
+    drawn += Node{facets}.clipped(domeShape);
+    // A row of rivets round the dome's foot, where it is seated on the pan.
+    for (int i = 0; i <= 12; ++i) {
+        const double d = 180 + i * 15;
+        drawn += dot(dome + Point{cosine(d) * domeRadius * s * .97, 8 * s - sine(d) * -2 * s}, 1.1 * s,
+                     ball("#e0a070"));
+    }
+    // The fire's glow from below along the pan's belly.
+    drawn += line(Path(Point{rim.x - panRadius * s * .9, base.y - 2 * s})
+                      .curveTo({rim.x - panRadius * s * .4, base.y + 6 * s},
+                               {rim.x + panRadius * s * .4, base.y + 6 * s})
+                      .curveTo({rim.x + panRadius * s * .7, base.y + 5 * s},
+                               {rim.x + panRadius * s * .9, base.y - 2 * s}),
+                  "#ffb060", 1.6 * s)
+                 .opacity(.5);
+    // Rivets round the pan's rim band.
+    for (int i = 0; i <= 16; ++i) {
+        const double d = i * 180.0 / 16;
+        drawn += dot(rim + Point{cosine(d) * panRadius * s * .98, sine(d) * 10 * s + 3 * s}, 1 * s,
+                     ball("#d08a58"));
+    }
     drawn += serpentRelief(15 * s, "#d08a58", 6 * s).at(dome + Point{0, -domeHeight * s * .45});
     drawn +=
         turned({{6, 0}, {4, 8}, {2, 20}}, metal(copper)).scaled(s).at(dome + Point{0, -domeHeight * s * .72});
