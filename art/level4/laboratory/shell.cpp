@@ -183,17 +183,17 @@ Node foreground() {
     double y = -10;
     for (int course = 0; y < 730; ++course) {
         const double h = random.between(70, 96);
-        const Colour colour = tone(mix("#5a544a", "#4a453e", random.between(0, 1)), random.spread(.05));
+        const Colour colour = tone(mix("#8a8272", "#746c60", random.between(0, 1)), random.spread(.05));
         pier += block({-10, y + 2, 88.0 - (course % 2) * 14, h - 4}, colour, .9);
         y += h;
     }
     pier += rect({-10, -10, 92, 740},
-                 linear({{0, "#000000", .35}, {.7, "#000000", 0}, {1, "#000000", 0}}, rightwards));
+                 linear({{0, "#000000", .3}, {.6, "#000000", 0}, {1, "#000000", 0}}, rightwards));
     // The chamfer down its inner edge.
-    pier += rect({74, -10, 8, 740}, linear({{0, "#5a8a70"}, {.6, "#6a7a66"}, {1, "#a0684a"}}));
+    pier += rect({74, -10, 8, 740}, linear({{0, "#8ad0a8"}, {.6, "#8a9a84"}, {1, "#e09060"}}));
     pier += line(segment({82, -10}, {82, 730}), "#141210", 2);
     // Its plinth, wider, with a moulded top lit from the furnace.
-    pier += block({-10, 640, 108, 90}, "#4e4840", 1.2);
+    pier += block({-10, 640, 108, 90}, "#6e665a", 1.2);
     pier += rect({-10, 636, 112, 10}, linear({{0, "#c08050"}, {1, "#5a4a3c"}}), 2);
     return Node{pier}.filtered(grain({.frequency = {.4, .5}, .strength = .14, .octaves = 2}));
 }
