@@ -425,7 +425,7 @@ Node apothecary(double shutter, double drawer) {
             const Rect d{c.x + c.width * (.03 + col * .19), c.y + c.height * (.05 + row * .235),
                          c.width * .17, c.height * .2};
             drawn += panel(d, "#6a4428", 1.2);
-            drawn += dot(d.centre(), 1.2 * s, ball(brass));
+            drawn += dot(d.centre(), 1.3 * s, ball("#d0923e"));
         }
     const Rect centre = cabinetOpening();
     drawn += rect(centre, "#120a06");
@@ -451,8 +451,14 @@ Node apothecary(double shutter, double drawer) {
     for (int i = rolled; i < slats; ++i) {
         const double aside = i >= slats - last ? drawer * centre.width * 1.05 : 0;
         const Rect slat{centre.x + aside, centre.y + i * slatHeight, centre.width, slatHeight - .4};
-        shutterDrawn += rect(slat, tube("#7a5434", {0, 1}));
+        shutterDrawn += rect(slat, linear({{0, "#c08048"}, {.35, "#a0642e"}, {1, "#5a3414"}}));
+        shutterDrawn += line(segment(slat.point(0, .2), slat.point(1, .2)), "#f0b070", .35).opacity(.5);
         shutterDrawn += line(segment(slat.point(0, 1), slat.point(1, 1)), "#2a1a0e", .5);
+        // A brass pull bar on the lowest slat.
+        if (i == slats - 1)
+            shutterDrawn += rect(
+                {slat.x + slat.width * .38, slat.y + slat.height * .3, slat.width * .24, slat.height * .4},
+                metal("#c88a40", downwards), slat.height * .2);
     }
     drawn += Node{shutterDrawn}.clipped(Path(centre));
     if (rolled > 0)
