@@ -231,9 +231,22 @@ Node bookcase(int stage, double doorSlide) {
     }
     door += rect(inside, linear({{0, "#c0e8d0", .2}, {.5, "#c0e8d0", 0}, {1, "#203028", .3}}, {1, 1}));
     for (int col = 1; col < 3; ++col)
-        door += line(segment(inside.point(col / 3.0, 0), inside.point(col / 3.0, 1)), leadGrey, 1.6);
+        door += line(segment(inside.point(col / 3.0, 0), inside.point(col / 3.0, 1)), tube(leadGrey), 2.2);
     for (int row = 1; row < 4; ++row)
-        door += line(segment(inside.point(0, row / 4.0), inside.point(1, row / 4.0)), leadGrey, 1.6);
+        door += line(segment(inside.point(0, row / 4.0), inside.point(1, row / 4.0)), tube(leadGrey, {0, 1}),
+                     2.2);
+    // Each pane sits a little askew in its lead, so each catches the lamps' green at its own angle.
+    Random glints("bookcase glints");
+    for (int pane = 0; pane < 12; ++pane) {
+        const Rect p{inside.x + inside.width * (pane % 3) / 3, inside.y + inside.height * (pane / 3) / 4,
+                     inside.width / 3, inside.height / 4};
+        const double from = glints.between(.1, .5);
+        door +=
+            line(segment(p.point(from, .85), p.point(from + .3, .15)), "#e0fff0", glints.between(.8, 1.6) * s)
+                .opacity(glints.between(.12, .3))
+                .clipped(Path(p));
+        door += line(segment(p.point(0, 0), p.point(1, 0)), "#a0b0a8", .5).opacity(.5);
+    }
     door += rectLine(inside, "#3a2414", 2.5);
     if (stage >= 2)
         door += dot(inside.point(.92, .5), 2.2 * s, ball(brass));
