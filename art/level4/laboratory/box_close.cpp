@@ -5,7 +5,7 @@ namespace level4::art::laboratory {
 namespace {
 
 Symbol boxCloseUp() {
-    const Shot shot{boxOnStage() + Point{0, -20}, 4.2};
+    const Shot shot{boxOnStage() + Point{0, -14}, 8.6};
     const Point at = boxOnStage();
     return pickUpPanel(17, shot, Node{bench(), apothecary(0, 0)}, puzzleBox().at(at),
                        {at.x - 22, at.y - 26, 44, 32}, 26);

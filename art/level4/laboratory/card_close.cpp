@@ -6,7 +6,7 @@ namespace {
 
 Symbol cardCloseUp() {
     const Point at = cardOnStage();
-    const Shot shot{at + Point{4, -14}, 4.6};
+    const Shot shot{at + Point{2, -18}, 8.2};
     const Node card = foldedCard().scaled(camera.focalLength / shelfFoot.z).at(at);
     return pickUpPanel(19, shot,
                        Node{shelves(), barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage())},

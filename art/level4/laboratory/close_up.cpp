@@ -15,8 +15,8 @@ View closeUpView(const Shot& shot) {
 }
 
 Node roomBehind(const Shot& shot, double softness) {
-    const Node room{vault(), backWall(), floor(),   lamps(false), doorway(),
-                    perch(), shelves(),  furnace(), bench()};
+    const Node room{vault(),       backWall(), floor(),   lamps(false), doorway(),
+                    wallShelves(), perch(),    shelves(), furnace(),    bench()};
     return outOfFocus(enlarged(room, shot), tone(vaultStone, -.5), softness);
 }
 

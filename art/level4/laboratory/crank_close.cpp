@@ -6,9 +6,9 @@ namespace {
 
 Symbol crankCloseUp() {
     const Point at = crankOnStage();
-    const Shot shot{at + Point{8, 0}, 4.4};
-    return pickUpPanel(21, shot, Node{vault(), vaultDoor(0)}, crank().at(at), {at.x - 16, at.y - 40, 56, 84},
-                       30);
+    const Shot shot{at + Point{6, -6}, 6.2};
+    return pickUpPanel(21, shot, Node{vault(), vaultDoor(0), crankHook()}, crank().at(at),
+                       {at.x - 16, at.y - 40, 56, 84}, 30);
 }
 
 const Export a21("VRN_4", "a21", crankCloseUp);

@@ -6,7 +6,7 @@ namespace {
 
 Symbol dishCloseUp() {
     const Point at = pearlOnStage();
-    const Shot shot{dishOnStage() + Point{34, -34}, 3.6};
+    const Shot shot{dishOnStage() + Point{6, -8}, 13};
     return pickUpPanel(20, shot, Node{backWall(), perch(), kingfisher(0, false), sillDish()}, pearl(),
                        {at.x - 12, at.y - 12, 24, 24}, 29);
 }

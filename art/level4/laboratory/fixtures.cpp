@@ -74,10 +74,13 @@ Point bookOnStage() {
     return c.point(.5, .66);
 }
 Node roomPaint() {
-    return {vault(),      backWall(), floor(),
-            lamps(false), doorway(),  perch(),
-            sillDish(),   shelves(),  barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
-            furnace(),    bench(),    herbs()};
+    return {vault(),     backWall(),
+            floor(),     lamps(false),
+            doorway(),   wallShelves(),
+            perch(),     sillDish(),
+            shelves(),   barkJar().scaled(camera.focalLength / shelfFoot.z).at(jarOnStage()),
+            furnace(),   bench(),
+            crankHook(), herbs()};
 }
 Point crankOnStage() {
     return camera({nail.x, nail.y - 24, nail.z});
@@ -91,6 +94,70 @@ double scaleAt(double z) {
 
 Node woodFront(Rect area, Colour colour) {
     return block(area, colour, .7).filtered(uprightWood());
+}
+
+/// One piece of glassware or stoneware for a shelf, in centimetres, standing on the origin; its width back.
+Node shelfVessel(Random& random, double& width) {
+    const Colour glass = random.pick({Colour("#4a8a6a"), Colour("#7a5a8a"), Colour("#a07a3a"),
+                                      Colour("#5a7a9a"), Colour("#3a6a4a"), Colour("#8a3a2a")});
+    const Colour clay = random.pick({Colour("#a08a6a"), Colour("#7a6a58"), Colour("#b0a080")});
+    const double size = random.between(.75, 1.15);
+    Node v;
+    switch (random.pick({0, 0, 1, 1, 2, 3, 4})) {
+    case 0: // a tall bottle
+        width = 11;
+        v = {turned({{5, 0}, {5.5, 3}, {5.5, 13}, {2, 17}, {1.8, 23}, {2.4, 24}}, tube(glass)),
+             line(Path("M-3.4 -2 V-12"), white, .9).opacity(.5)};
+        if (random.chance(.6))
+            v += rect({-4.6, -10, 9.2, 5}, "#d8c8a0");
+        break;
+    case 1: // a round flask with a long neck
+        width = 13;
+        v = {dot({0, -6.5}, 6.5,
+                 radial({{0, tone(glass, .4)}, {.6, glass}, {1, tone(glass, -.5)}}, {.centre = {.35, .35}})),
+             rect({-1.6, -20, 3.2, 8}, tube(tone(glass, .1))), dot({-2.4, -8.6}, 1.4, white).opacity(.6)};
+        break;
+    case 2: // a stoneware jar, tied over with parchment
+        width = 12;
+        v = {turned({{5, 0}, {6, 4}, {6, 11}, {4.5, 13}, {5, 14}}, tube(clay)),
+             rect({-5.2, -15.4, 10.4, 2}, "#d8c8a0", 1), rect({-3.4, -9, 6.8, 4}, "#e8dcb8")};
+        break;
+    case 3: // a retort lying with its neck down to the right
+        width = 16;
+        v = {dot({-2, -5.5}, 5.5,
+                 radial({{0, tone(glass, .4)}, {1, tone(glass, -.4)}}, {.centre = {.35, .35}})),
+             line(Path("M1 -9 C6 -13 10 -10 13 -2"), tube(glass), 2),
+             dot({-4, -7.5}, 1.2, white).opacity(.6)};
+        break;
+    default: // a squat specimen jar with something pale inside
+        width = 12;
+        v = {rect({-5, -12, 10, 12}, tube(tone(glass, .2)), 1.5), dot({0, -6}, 3, "#c8b890").opacity(.7),
+             rect({-5.6, -14, 11.2, 2.6}, metal(brass, downwards), 1),
+             line(Path("M-3.4 -1.5 V-11"), white, .7).opacity(.45)};
+        break;
+    }
+    width *= size;
+    return v.scaled(size);
+}
+
+/// A row of vessels standing shoulder to shoulder along a board, skipping the stretches given.
+Node crowdedRow(Random& random, Position start, double length,
+                std::initializer_list<std::pair<double, double>> gaps) {
+    const double s = scaleAt(start.z);
+    Node row;
+    for (double x = 3; x < length - 6;) {
+        double width = 10;
+        Node v = shelfVessel(random, width);
+        bool free = x + width < length;
+        for (auto [from, to] : gaps)
+            if (x + width > from && x < to)
+                free = false;
+        if (free)
+            row += v.scaled(s).at(
+                camera({start.x + x + width / 2, start.y + .5, start.z + random.between(2, 8)}));
+        x += width + random.between(.5, 2.5);
+    }
+    return row;
 }
 
 } // namespace
@@ -164,9 +231,22 @@ Node bookcase(int stage, double doorSlide) {
     }
     door += rect(inside, linear({{0, "#c0e8d0", .2}, {.5, "#c0e8d0", 0}, {1, "#203028", .3}}, {1, 1}));
     for (int col = 1; col < 3; ++col)
-        door += line(segment(inside.point(col / 3.0, 0), inside.point(col / 3.0, 1)), leadGrey, 1.6);
+        door += line(segment(inside.point(col / 3.0, 0), inside.point(col / 3.0, 1)), tube(leadGrey), 2.2);
     for (int row = 1; row < 4; ++row)
-        door += line(segment(inside.point(0, row / 4.0), inside.point(1, row / 4.0)), leadGrey, 1.6);
+        door += line(segment(inside.point(0, row / 4.0), inside.point(1, row / 4.0)), tube(leadGrey, {0, 1}),
+                     2.2);
+    // Each pane sits a little askew in its lead, so each catches the lamps' green at its own angle.
+    Random glints("bookcase glints");
+    for (int pane = 0; pane < 12; ++pane) {
+        const Rect p{inside.x + inside.width * (pane % 3) / 3, inside.y + inside.height * (pane / 3) / 4,
+                     inside.width / 3, inside.height / 4};
+        const double from = glints.between(.1, .5);
+        door +=
+            line(segment(p.point(from, .85), p.point(from + .3, .15)), "#e0fff0", glints.between(.8, 1.6) * s)
+                .opacity(glints.between(.12, .3))
+                .clipped(Path(p));
+        door += line(segment(p.point(0, 0), p.point(1, 0)), "#a0b0a8", .5).opacity(.5);
+    }
     door += rectLine(inside, "#3a2414", 2.5);
     if (stage >= 2)
         door += dot(inside.point(.92, .5), 2.2 * s, ball(brass));
@@ -229,28 +309,41 @@ Node shelves() {
     for (double board : shelfBoards) {
         const Point a = camera({shelfFoot.x, board, shelfFoot.z});
         drawn += block({a.x, a.y - 3 * s, r.width, 4 * s}, "#6a4a2c");
-        if (board > 150)
-            continue;
-        for (double x = 10; x < shelfWidth - 10; x += random.between(14, 22)) {
-            if (board == shelfBoards[2] && x > 16 && x < 60)
-                continue;
-            if (board == shelfBoards[1] && x > 74 && x < 104)
-                continue;
-            const Colour glass =
-                random.pick({Colour("#4a8a6a"), Colour("#7a5a8a"), Colour("#a07a3a"), Colour("#5a7a9a")});
-            const double size = s * random.between(.8, 1.2);
-            Node bottle{turned({{5, 0}, {6, 4}, {6, 12}, {2, 16}, {2, 22}}, tube(glass)),
-                        line(Path("M-3.6 -2 V-11"), white, .9).opacity(.45)};
-            if (random.chance(.5))
-                bottle += rect({-4.4, -9, 8.8, 5}, "#d8c8a0");
-            drawn += bottle.scaled(size).at(camera({shelfFoot.x + x, board + 1, shelfFoot.z}));
-        }
+        drawn +=
+            line(segment({a.x, a.y + 1 * s}, {a.x + r.width, a.y + 1 * s}), "#1a120a", 1.2 * s).opacity(.6);
+        // The jar's and the card's places are kept clear.
+        const Position on{shelfFoot.x, board + 1, shelfFoot.z};
+        if (board == shelfBoards[2])
+            drawn += crowdedRow(random, on, shelfWidth, {{22, 52}});
+        else if (board == shelfBoards[1])
+            drawn += crowdedRow(random, on, shelfWidth, {{74, 106}});
+        else
+            drawn += crowdedRow(random, on, shelfWidth, {});
     }
     for (double x : {0.0, shelfWidth - 6})
         drawn += woodFront(onStage({shelfFoot.x + x, 0, shelfFoot.z}, 6, shelfHeight), "#5a3a20");
     drawn += serpentRelief(6 * s, "#8a6a40", 2 * s)
                  .at(camera({shelfFoot.x + shelfWidth / 2, shelfHeight - 10, shelfFoot.z}));
     drawn += flask(0).scaled(s).at(camera({shelfFoot.x + 96, shelfBoards[1] + 1, shelfFoot.z + 4}));
+    return drawn;
+}
+
+Node wallShelves() {
+    // Two oak boards on iron brackets along the end wall above the still, crowded with glass and stoneware.
+    Random random("wall shelf vessels");
+    const double z = backWallZ - 12, left = -104, length = 196, s = scaleAt(z);
+    Node drawn;
+    for (double height : {196.0, 238.0}) {
+        const Rect board = onStage({left, height - 3, z}, length, 3);
+        for (double x : {left + 14, left + length - 14}) {
+            const Point b = camera({x, height - 3, backWallZ});
+            drawn += line(segment(b, b + Point{0, 12 * s}), metal(ironBlack), 1.4 * s);
+        }
+        drawn += glow({board.centre().x, board.bottom() + 6 * s}, {board.width * .55, 5 * s}, black, .5);
+        drawn += camera.recedingFaces({left, left + length, height - 3, height, z, backWallZ}, "#6a4a2c");
+        drawn += block(board, "#5a3c22", .6);
+        drawn += crowdedRow(random, {left, height, z}, length, {});
+    }
     return drawn;
 }
 
@@ -269,24 +362,65 @@ Node bench() {
     drawn += turned({{7, 0}, {8, 6}, {6, 10}}, tube("#b0a898"))
                  .scaled(s)
                  .at(camera({benchFoot.x + 20, benchHeight, benchFoot.z + 20}));
+    drawn += line(segment(camera({benchFoot.x + 22, benchHeight + 8, benchFoot.z + 20}),
+                          camera({benchFoot.x + 30, benchHeight + 20, benchFoot.z + 20})),
+                  tube("#c8c0b0"), 1.6 * s);
+    // A brass balance on its pillar at the back of the bench, between the box and the cabinet.
+    const Point pillar = camera({benchFoot.x + 84, benchHeight, benchFoot.z + 44});
+    const double b = scaleAt(benchFoot.z + 44);
+    drawn += Node{rect({-5, -2, 10, 2}, metal(brass, downwards)),
+                  line(Path("M0 -2 V-30"), metal(brass), 1.4),
+                  line(Path("M-14 -28 L14 -30"), metal(brass), 1.2),
+                  line(Path("M-14 -28 L-18 -14 M-14 -28 L-10 -14"), "#8a6a3a", .4),
+                  line(Path("M14 -30 L10 -16 M14 -30 L18 -16"), "#8a6a3a", .4),
+                  oval({-14, -14}, {5, 1.4}, metal(brass)),
+                  oval({14, -16}, {5, 1.4}, metal(brass)),
+                  dot({0, -31}, 1.4, ball(brass))}
+                 .scaled(b)
+                 .at(pillar);
+    // An open book and a stoppered flask of blue at the right end.
+    const Point book = camera({benchFoot.x + 184, benchHeight, benchFoot.z + 20});
+    drawn += Node{fill(Path("M-14 0 L-12 -4 L0 -3 L12 -4 L14 0 L0 .6 Z"), face("#e0d0a8")),
+                  line(Path("M-11 -2 H-2 M2 -2 H11 M-11 -1 H-3 M3 -1 H10"), "#8a7a5a", .3),
+                  line(Path("M0 -3 V.6"), "#a08a60", .4)}
+                 .scaled(s)
+                 .at(book);
+    drawn += Node{dot({0, -6}, 6,
+                      radial({{0, "#9ac0e0"}, {.6, "#3a6a9a"}, {1, "#1a2a4a"}}, {.centre = {.35, .35}})),
+                  rect({-1.6, -18, 3.2, 7}, tube("#5a7a9a")), rect({-2, -20, 4, 3}, tube("#6a4a30")),
+                  dot({-2, -8}, 1.3, white).opacity(.6)}
+                 .scaled(s)
+                 .at(camera({benchFoot.x + 12, benchHeight, benchFoot.z + 40}));
     return drawn;
 }
 
 Node puzzleBox() {
-    // A small box of pale and dark woods, its two ends panels that slide, the serpent inlaid on its lid.
+    // A small box of pale and dark woods: a walnut body strung with holly, its two ends panels that slide,
+    // brass pins at the corners, the serpent inlaid in pale wood on its lid.
     const double s = scaleAt(benchFoot.z);
-    const Node top = fill(polygon({{-12, -12}, {-9, -15.5}, {15, -15.5}, {12, -12}}), face("#b0824a"));
-    const Node side = fill(polygon({{12, -12}, {15, -15.5}, {15, -3.5}, {12, 0}}), face("#5a3818"));
-    return Node{contactShadow({15, 2.4}).at(1.5, 0),
-                block({-12, -12, 24, 12}, "#8a5a30", .5).filtered(lyingWood()),
-                top,
-                side,
-                rect({-12, -12, 4.5, 12}, face("#5a3a1c")),
-                rect({7.5, -12, 4.5, 12}, face("#5a3a1c")),
-                line(Path("M-7.5 -12 V0 M7.5 -12 V0"), "#2a1808", .5),
-                line(Path("M-11 -6 H-8.5 M8.5 -6 H11"), "#c89a5a", .4),
-                serpentRelief(3, "#e0c080", 1).scaled(1, .3).at(1.5, -13.8)}
-        .scaled(s * 1.3);
+    const Path lid = polygon({{-12, -12}, {-9, -15.5}, {15, -15.5}, {12, -12}});
+    const Node top = fill(lid, linear({{0, "#c89a5a"}, {1, "#9a6a38"}}));
+    const Node side = fill(polygon({{12, -12}, {15, -15.5}, {15, -3.5}, {12, 0}}), face("#4a2e14"));
+    Node box{contactShadow({15, 2.4}).at(1.5, 0),
+             block({-12, -12, 24, 12}, "#7a4a24", .5).filtered(lyingWood()), top, side,
+             // The sliding ends in dark wood, their grain upright, a finger groove in each.
+             rect({-12, -12, 4.5, 12}, linear({{0, "#4a2c14"}, {1, "#3a200e"}}, rightwards)),
+             rect({7.5, -12, 4.5, 12}, linear({{0, "#4a2c14"}, {1, "#3a200e"}}, rightwards)),
+             line(Path("M-10.6 -9 V-3 M8.9 -9 V-3"), "#1e1208", .35),
+             line(Path("M-10.2 -9 V-3 M9.3 -9 V-3"), "#8a6034", .2),
+             line(Path("M-7.5 -12 V0 M7.5 -12 V0"), "#1a0e04", .5),
+             // Holly stringing round the front panel and along the lid's edges.
+             rectLine({-6.6, -10.8, 13.2, 9.6}, "#e8d8b0", .3), rectLine({-5.8, -10, 11.6, 8}, "#2a1808", .2),
+             line(Path("M-11.2 -12.3 L-8.8 -15.1 L14.4 -15.1 L12 -12.3 Z"), "#f0e0b8", .25),
+             // A roundel of dark wood let into the front panel, a pale ring round a boss.
+             dot({0, -6}, 2.8, radial({{0, "#4a2a12"}, {1, "#2a1606"}})),
+             ovalLine({0, -6}, {2.1}, "#e8d0a0", .35), dot({0, -6}, .8, ball("#e0c080")),
+             line(Path("M-11 -6 H-8.5 M8.5 -6 H11"), "#c89a5a", .4)};
+    for (Point pin : {Point{-11.4, -11.4}, Point{11.4, -11.4}, Point{-11.4, -.6}, Point{11.4, -.6}})
+        box += dot(pin, .35, ball(brass));
+    box += serpentRelief(3, "#f0d8a0", 1).scaled(1, .3).at(1.5, -13.8);
+    box += line(Path("M-11.6 -12 H11.6"), "#f8e8c0", .2).opacity(.6);
+    return Node{box}.scaled(s * 1.3);
 }
 
 Node apothecary(double shutter, double drawer) {
@@ -304,7 +438,7 @@ Node apothecary(double shutter, double drawer) {
             const Rect d{c.x + c.width * (.03 + col * .19), c.y + c.height * (.05 + row * .235),
                          c.width * .17, c.height * .2};
             drawn += panel(d, "#6a4428", 1.2);
-            drawn += dot(d.centre(), 1.2 * s, ball(brass));
+            drawn += dot(d.centre(), 1.3 * s, ball("#d0923e"));
         }
     const Rect centre = cabinetOpening();
     drawn += rect(centre, "#120a06");
@@ -330,8 +464,14 @@ Node apothecary(double shutter, double drawer) {
     for (int i = rolled; i < slats; ++i) {
         const double aside = i >= slats - last ? drawer * centre.width * 1.05 : 0;
         const Rect slat{centre.x + aside, centre.y + i * slatHeight, centre.width, slatHeight - .4};
-        shutterDrawn += rect(slat, tube("#7a5434", {0, 1}));
+        shutterDrawn += rect(slat, linear({{0, "#c08048"}, {.35, "#a0642e"}, {1, "#5a3414"}}));
+        shutterDrawn += line(segment(slat.point(0, .2), slat.point(1, .2)), "#f0b070", .35).opacity(.5);
         shutterDrawn += line(segment(slat.point(0, 1), slat.point(1, 1)), "#2a1a0e", .5);
+        // A brass pull bar on the lowest slat.
+        if (i == slats - 1)
+            shutterDrawn += rect(
+                {slat.x + slat.width * .38, slat.y + slat.height * .3, slat.width * .24, slat.height * .4},
+                metal("#c88a40", downwards), slat.height * .2);
     }
     drawn += Node{shutterDrawn}.clipped(Path(centre));
     if (rolled > 0)
@@ -342,22 +482,50 @@ Node apothecary(double shutter, double drawer) {
 }
 
 Node vaultDoor(double degrees) {
-    // Riveted iron plates on a stone frame, its lock plate cast with the serpent.
+    // Riveted iron plates on a stone frame, two strap hinges, its heavy lock plate cast with the serpent.
     const double w = vaultRight - vaultLeft;
-    Node outside{
-        rect({0, -vaultHeight, w, vaultHeight}, linear({{0, "#4a4c50"}, {1, "#2a2c30"}}, rightwards))};
-    for (double y = -vaultHeight + 30; y < 0; y += 46)
-        outside += line(segment({0, y}, {w, y}), "#1a1c1e", 2);
-    for (double y = -vaultHeight + 8; y < 0; y += 14)
-        for (double x : {6.0, w - 6})
-            outside += dot({x, y}, 1.6, ball("#6a6c70"));
-    // The lock plate, cast with the serpent coiled round the keyhole.
-    outside += rect({w - 40, -124, 36, 44}, metal("#6a5a3a", downwards), 3)
-                   .filtered(castShadow({.offset = {-1, 2}, .softness = 1.5, .strength = .6}));
-    for (Point rivet : {Point{w - 36, -120}, Point{w - 8, -120}, Point{w - 36, -84}, Point{w - 8, -84}})
-        outside += dot(rivet, 1.4, ball("#9a8a60"));
-    outside += serpentRelief(11, "#b09a6a", 4).at(w - 22, -100);
+    Node outside{rect({0, -vaultHeight, w, vaultHeight}, "#141516")};
+    Random random("vault door plates");
+    constexpr double plate = 42.4;
+    for (int i = 0; i < 5; ++i) {
+        const double top = -vaultHeight + i * plate;
+        const Colour iron = tone(mix("#4a4c50", "#3a3c40", random.between(0, 1)), random.spread(.05));
+        Node one{rect({.6, top + .6, w - 1.2, plate - 1.2},
+                      linear({{0, tone(iron, .12)}, {1, tone(iron, -.2)}}, {1, 1})),
+                 line(segment({1, top + 1.2}, {w - 1, top + 1.2}), "#8a8c90", .8).opacity(.6),
+                 line(segment({1, top + plate - 1}, {w - 1, top + plate - 1}), "#0e0f10", 1.2)};
+        // Rust blooming along the lower edge where the damp runs down.
+        one += glow({random.between(20, 80), top + plate - 4}, {random.between(10, 24), 3}, "#6a3a20", .35);
+        outside += Node{one}.filtered(grain({.frequency = {.5, .5}, .strength = .14, .octaves = 2}));
+        for (double x = 5; x < w - 2; x += 9.5) {
+            outside += dot({x, top + 3.6}, 1.3, ball("#7a7c80"));
+            outside += dot({x, top + plate - 3.6}, 1.3, ball("#6a6c70"));
+        }
+    }
+    for (double y = -vaultHeight + 8; y < 0; y += 9.5)
+        for (double x : {3.8, w - 3.8})
+            outside += dot({x, y}, 1.3, ball("#6a6c70"));
+    // The strap hinges from the left edge, ending in split scrolls.
+    for (double y : {-vaultHeight + 30, -44.0}) {
+        outside += rect({0, y - 4, 62, 8}, metal("#2e3034", downwards), 1)
+                       .filtered(castShadow({.offset = {-1, 1.5}, .softness = 1, .strength = .6}));
+        outside += line(Path(Point{62, y - 3}).curveTo({70, y - 4}, {70, y - 10}), metal("#2e3034"), 2.4);
+        outside += line(Path(Point{62, y + 3}).curveTo({70, y + 4}, {70, y + 10}), metal("#2e3034"), 2.4);
+        for (double x : {8.0, 24.0, 40.0, 56.0})
+            outside += dot({x, y}, 1.5, ball("#8a8c90"));
+    }
+    // The lock: a thick plate with bevelled edges, the serpent coiled round the keyhole, a drop ring below.
+    outside += rect({w - 46, -134, 42, 62}, "#1a1612", 3.5)
+                   .filtered(castShadow({.offset = {-1.5, 2.5}, .softness = 2, .strength = .7}));
+    outside += rect({w - 45, -133, 40, 60}, metal("#b0703a", downwards), 3);
+    outside += rectLine({w - 42, -130, 34, 54}, "#4a3820", .8, 2);
+    for (Point rivet : {Point{w - 40, -128}, Point{w - 10, -128}, Point{w - 40, -78}, Point{w - 10, -78}})
+        outside += dot(rivet, 1.8, ball("#c0a070"));
+    outside += serpentRelief(12, "#d8a060", 4.4).at(w - 22, -100);
     outside += rect({w - 24, -92, 4, 10}, ink, 1);
+    outside += dot({w - 22, -93}, 2.6, ink);
+    outside += ovalLine({w - 22, -62}, {7}, metal("#3a3c40", downwards), 2.2);
+    outside += rect({w - 25, -74, 6, 6}, metal("#4a4c50", downwards), 1);
     const Node inside{rect({0, -vaultHeight, w, vaultHeight}, "#1e2022")};
     const level_kit::Leaf leaf{{0, -vaultHeight, w, vaultHeight}, 6, outside, inside, "#2a2c30"};
     const Rect frame = vaultDoorOnStage();
@@ -451,6 +619,43 @@ Node still(int ingredients, double boil) {
                               .curveTo(dome + Point{domeRadius * s, -domeHeight * s},
                                        dome + Point{domeRadius * s, 10 * s})
                               .close());
+    // Hammer marks over the copper: small dished facets, each lit above and shadowed below.
+    const Path domeShape =
+        Path(dome + Point{-domeRadius * s, 10 * s})
+            .curveTo(dome + Point{-domeRadius * s, -domeHeight * s}, dome + Point{0, -domeHeight * s})
+            .curveTo(dome + Point{domeRadius * s, -domeHeight * s}, dome + Point{domeRadius * s, 10 * s})
+            .close();
+    Random hammer("dome hammer marks");
+    Node facets;
+    for (int i = 0; i < 110; ++i) {
+        const double x = hammer.between(-.95, .95) * domeRadius * s,
+                     up = hammer.between(0, .95) * domeHeight * s;
+        const Point p = dome + Point{x, 8 * s - up};
+        const double r = hammer.between(1.6, 2.8) * s;
+        facets += oval(p + Point{0, -r * .25}, {r, r * .5}, "#ffd8b0").opacity(.07);
+        facets += oval(p + Point{0, r * .3}, {r, r * .45}, "#3a1408").opacity(.1);
+    }
+    drawn += Node{facets}.clipped(domeShape);
+    // A row of rivets round the dome's foot, where it is seated on the pan.
+    for (int i = 0; i <= 12; ++i) {
+        const double d = 180 + i * 15;
+        drawn += dot(dome + Point{cosine(d) * domeRadius * s * .97, 8 * s - sine(d) * -2 * s}, 1.1 * s,
+                     ball("#e0a070"));
+    }
+    // The fire's glow from below along the pan's belly.
+    drawn += line(Path(Point{rim.x - panRadius * s * .9, base.y - 2 * s})
+                      .curveTo({rim.x - panRadius * s * .4, base.y + 6 * s},
+                               {rim.x + panRadius * s * .4, base.y + 6 * s})
+                      .curveTo({rim.x + panRadius * s * .7, base.y + 5 * s},
+                               {rim.x + panRadius * s * .9, base.y - 2 * s}),
+                  "#ffb060", 1.6 * s)
+                 .opacity(.5);
+    // Rivets round the pan's rim band.
+    for (int i = 0; i <= 16; ++i) {
+        const double d = i * 180.0 / 16;
+        drawn += dot(rim + Point{cosine(d) * panRadius * s * .98, sine(d) * 10 * s + 3 * s}, 1 * s,
+                     ball("#d08a58"));
+    }
     drawn += serpentRelief(15 * s, "#d08a58", 6 * s).at(dome + Point{0, -domeHeight * s * .45});
     drawn +=
         turned({{6, 0}, {4, 8}, {2, 20}}, metal(copper)).scaled(s).at(dome + Point{0, -domeHeight * s * .72});
@@ -496,17 +701,37 @@ Node kingfisher(double alive, bool feather) {
     const Colour crown = mix(grey, "#1a8ac0", std::clamp(alive * 2.0, 0.0, 1.0));
     const Colour back = mix(grey, "#1a7ab0", std::clamp(alive * 1.5 - .2, 0.0, 1.0)),
                  breast = mix(tone(grey, .1), "#e0702a", std::clamp(alive * 1.4 - .4, 0.0, 1.0));
+    const Colour wing = mix(tone(grey, -.08), "#1a6a8a", std::clamp(alive * 1.5 - .2, 0.0, 1.0));
+    const Colour stripe = mix(tone(grey, .15), "#40c8f0", std::clamp(alive * 1.6 - .3, 0.0, 1.0));
+    const Colour cheek = mix(tone(grey, .05), "#e8803a", std::clamp(alive * 2.0 - .2, 0.0, 1.0));
+    const Colour pale = mix(tone(grey, .25), "#f4f0e0", alive);
+    const Colour feet = mix("#6a6660", "#d04a2a", std::clamp(alive * 1.3 - .3, 0.0, 1.0));
+    // A stocky bird upright on the perch, facing left: a big head, a long dagger bill, a short tail.
     const Node bird{
-        fill(Path("M-4 0 C-14 -4 -18 -14 -14 -22 C-10 -30 0 -30 4 -24 C8 -18 8 -8 4 0 Z"),
-             tube(breast, {1, 0})),
-        fill(Path("M0 -26 C6 -30 14 -26 16 -18 C14 -10 8 -4 0 0 C12 2 20 8 24 12 L18 12 C10 8 4 4 0 0 Z"),
-             tube(back, {0, 1})),
-        fill(Path("M-10 -26 C-6 -32 2 -32 4 -26 C2 -22 -6 -20 -10 -26 Z"), crown),
-        fill(Path("M-10 -26 L-26 -24 L-10 -22 Z"), mix(grey, "#2a1a10", alive)), dot({-4, -26}, 1.4, ink),
-        dot({-3.6, -26.4}, .5, white).opacity(alive), line(Path("M-6 0 L-8 4 M2 0 L2 4"), "#4a2a2a", 1),
-        // Wing feathers, in rows down the back.
-        line(Path("M2 -20 C6 -16 8 -10 6 -4 M6 -22 C11 -16 13 -10 11 -4 M10 -20 C14 -14 16 -8 15 -2"),
-             tone(back, -.35), .6)};
+        // The short tail, pointing down behind the perch.
+        fill(Path("M5 -6 L15 4 L12 5.5 L2 -3 Z"), tube(tone(back, -.15), {0, 1})),
+        // The body: back and folded wing above, the breast below.
+        fill(
+            Path("M-8 -21 C-12 -14 -10 -5 -3 -1 C1 .5 6 -1 9 -4 C11 -10 8 -20 3 -25 C-1 -27 -6 -25 -8 -21 Z"),
+            tube(breast, {1, 0})),
+        fill(Path("M1 -24 C7 -22 11 -13 10 -4 C8 -2 5 -2 3 -4 C2 -10 0 -17 -2 -21 Z"), tube(wing, {0, 1})),
+        // Spots of light blue on the wing coverts and the bright stripe down the back.
+        line(Path("M4 -23 C9 -19 11 -12 10.5 -5"), stripe, 1.3), dot({2.5, -18}, .6, stripe),
+        dot({4.5, -15}, .6, stripe), dot({3, -13}, .5, stripe), dot({5.5, -11}, .5, stripe),
+        line(Path("M3.5 -10 C5 -7 6 -5 6.5 -3 M6 -12 C7.5 -9 8.4 -6 8.6 -4"), tone(wing, -.4), .45),
+        // The head, the crown barred, the cheek patch behind the eye and the pale throat and neck.
+        dot({-3, -24.5}, 6.8, tube(crown, {0, 1})),
+        line(Path("M-8 -28 C-5 -30.5 0 -30.5 2.5 -28"), tone(crown, -.3), .5),
+        line(Path("M-7 -29 L-6.4 -28 M-4.5 -30 L-4 -29 M-2 -30.4 L-1.6 -29.3 M.5 -30 L.8 -29"), stripe, .4),
+        fill(Path("M-5.5 -24.5 C-3 -26 1 -25.5 3.5 -23.5 C1.5 -21.5 -2.5 -21.5 -5.5 -24.5 Z"), cheek),
+        fill(Path("M2 -22.5 C4 -22.5 5 -21 4.5 -19.5 C3 -20 2 -21 2 -22.5 Z"), pale),
+        fill(Path("M-9.4 -22 C-8 -19.5 -5.5 -18.5 -3.5 -19 C-5 -21 -7 -22 -9.4 -22 Z"), pale),
+        // The long bill, the lower mandible a shade lighter.
+        fill(Path("M-8.6 -26 L-26 -24.2 L-8.8 -22.6 Z"), mix(grey, "#1e1612", alive)),
+        line(Path("M-9 -24.2 L-25 -24.2"), tone(mix(grey, "#1e1612", alive), .3), .35),
+        dot({-4.6, -25.2}, 1.3, ink), dot({-4.2, -25.6}, .45, white).opacity(alive),
+        // The feet gripping the perch.
+        line(Path("M-3 -1 L-4 2.2 L-6.5 2.6 M2 -1 L2 2.2 L-.5 2.6"), feet, .9)};
     // Alive at last, he shakes the stone dust out of his feathers.
     const double shake = alive > .7 && alive < 1 ? 7 * sine((alive - .7) * 2400) : 0;
     const Node body = alive < .5
@@ -546,9 +771,14 @@ Node sillDish() {
 }
 
 Node pearl() {
+    // A river pearl: cream with a rosy lustre, the lamps' green on its upper side, a warm rim from below.
     const double s = scaleAt(backWallZ - 6) * 1.2;
-    return Node{dot({.6, .8}, 2.8, black).opacity(.4), dot({0, 0}, 2.6, ball("#f4f0e8")),
-                dot({-.8, -.9}, .8, white)}
+    return Node{dot({.6, .8}, 2.8, black).opacity(.4),
+                dot({0, 0}, 2.6,
+                    radial({{0, "#fffaf0"}, {.5, "#f0e4d8"}, {.85, "#d8b8b0"}, {1, "#a08078"}},
+                           {.centre = {.38, .35}, .radius = .75})),
+                line(Path("M-2 .8 C-1 2.2 1.2 2.4 2.2 1"), "#ffb070", .35).opacity(.6),
+                dot({-.9, -1}, .9, radial({{0, "#ffffff"}, {1, "#c0ffe0", 0}})), dot({-1, -1.1}, .35, white)}
         .scaled(s)
         .at(pearlOnStage());
 }
@@ -589,10 +819,24 @@ Node recipeBook() {
             rect({10, -24, 6, 8}, metal(brass, downwards), 1), serpentRelief(6, brass, 2.2).at(0, -22)};
 }
 
+Node crankHook() {
+    // A forged hook on a riveted plate let into the stone, where the crank hangs by its socket.
+    const double s = scaleAt(nail.z - 4) * 1.7;
+    return Node{rect({-3.4, -31, 6.8, 11}, metal(ironBlack, downwards), 1),
+                dot({0, -29.4}, .7, ball("#6a6c70")), dot({0, -21.6}, .7, ball("#6a6c70")),
+                line(Path("M0 -25.4 C2.4 -25.4 3 -24.4 3 -22.6"), metal("#4a4c50"), 1.1),
+                line(Path("M-.2 -25.9 C1.8 -25.9 2.6 -25.2 2.8 -24"), "#9aa0a0", .25).opacity(.6)}
+        .filtered(castShadow({.offset = {-1, 2}, .softness = 1, .strength = .5}))
+        .scaled(s)
+        .at(crankOnStage());
+}
+
 Node crank() {
     const double s = scaleAt(nail.z - 4);
     // Bronze, its square socket hooked over the nail, the arm bent once, a turned wooden grip.
-    return Node{line(Path("M0 -22 V0 H16 V10"), metal("#9a6a38"), 3),
+    return Node{line(Path("M0 -22 V0 H16 V10"), "#3a2410", 3.6),
+                line(Path("M0 -22 V0 H16 V10"), metal("#c0682c"), 3),
+                line(Path("M-.8 -21 V-.8 H15"), "#e0b070", .4).opacity(.6),
                 rect({-2.6, -27, 5.2, 6}, metal("#7a5028", downwards), .8),
                 rect({-1.2, -25.6, 2.4, 2.4}, "#1a1008"),
                 dot({0, -24.4}, .9, metal(ironBlack)),

@@ -6,7 +6,7 @@ namespace {
 
 Symbol jarCloseUp() {
     const Point at = jarOnStage();
-    const Shot shot{at + Point{0, -20}, 4.6};
+    const Shot shot{at + Point{2, -26}, 6.4};
     return pickUpPanel(18, shot, Node{shelves(), barkJar().scaled(camera.focalLength / shelfFoot.z).at(at)},
                        barkCurl(), {at.x - 14, at.y - 58, 30, 30}, 27);
 }

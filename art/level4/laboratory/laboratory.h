@@ -67,6 +67,8 @@ Node roomPaint();
 // fixtures.cpp
 Node bookcase(int stage, double doorSlide = 0);
 Node shelves();
+/// Boards of glassware along the end wall above the still.
+Node wallShelves();
 Node bench();
 /// The apothecary cabinet on the bench: shutter down (0) to rolled up (1), the drawer out by `drawer`.
 Node apothecary(double shutter, double drawer);
@@ -80,6 +82,8 @@ Node kingfisher(double alive, bool feather);
 Node sillDish();
 Node pearl();
 Node crank();
+/// The hook the crank hangs on, where it hangs.
+Node crankHook();
 Node puzzleBox();
 Node barkJar();
 /// The curl of bark that sticks out of the jar, where the jar stands.

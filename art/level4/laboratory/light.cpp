@@ -15,6 +15,8 @@ Node roomLight() {
         Node{glow(mouth, {420, 200}, "#c06020", .95), glow(mouth + Point{0, 90}, {520, 120}, "#a05020", .8),
              glow(camera({0, 120, stillFoot.z}), {200, 140}, "#804a30", .6)}
             .screened();
+    // The lamps' green carried up the ribs of the vault, so that its barrel shows above them.
+    map += glow({640, 110}, {640, 170}, "#2e5448", .7).screened();
     // The still's and the bench's shadows thrown back and away from the furnace's low glow.
     map += glow(camera({0, 300, backWallZ}), {120, 90}, "#101010", .6);
     map += glow(camera({benchFoot.x + 60, 0, benchFoot.z + 60}), {180, 40}, "#0a0a0a", .7);

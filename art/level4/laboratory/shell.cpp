@@ -11,24 +11,52 @@ Point onBack(double x, double height) {
     return camera({x, height, backWallZ});
 }
 
-/// Dressed stone in uneven courses, each block its own shade, soot darkening it towards the vault.
+/// Dressed stone in uneven courses laid in pale mortar, each block its own shade, soot darkening it towards
+/// the vault.
 Node masonry(Random random, double left, double right, double bottom, double top, double z) {
-    Node blocks;
+    const Point m0 = camera({left, top, z}), m1 = camera({right, bottom, z});
+    Node blocks{rect({m0.x, m0.y, m1.x - m0.x, m1.y - m0.y}, "#4a463e")};
+    const double joint = 1.4 * 900 / z;
     int course = 0;
-    for (double y = bottom; y < top; y += 38, ++course) {
-        const double height = std::min(38.0, top - y);
+    for (double y = bottom; y < top; y += 34, ++course) {
+        const double height = std::min(34.0, top - y);
         double x = left - (course % 2) * 34;
         while (x < right) {
-            const double width = random.between(60, 104);
+            const double width = random.between(56, 96);
             const double from = std::max(x, left), to = std::min(x + width, right);
             const Point a = camera({from, y + height, z}), b = camera({to, y, z});
-            const Colour colour = tone(mix(vaultStone, "#6a6a62", random.between(0, 1)),
-                                       random.spread(.08) - .35 * (y / crownHeight));
-            blocks += block({a.x, a.y, b.x - a.x, b.y - a.y}, colour, .5);
+            const Colour colour = tone(mix("#9a9282", "#7e786c", random.between(0, 1)),
+                                       random.spread(.05) - .3 * (y / crownHeight));
+            blocks +=
+                block({a.x + joint / 2, a.y + joint / 2, b.x - a.x - joint, b.y - a.y - joint}, colour, .8);
             x += width;
         }
     }
-    return Node{blocks}.filtered(grain({.frequency = {.07, .1}, .strength = .25, .octaves = 2}));
+    return Node{blocks}.filtered(grain({.frequency = {.6, .7}, .strength = .12, .octaves = 2}));
+}
+
+/// The side wall's courses, foreshortened as they run back to the end wall.
+Node sideMasonry(Random random, double side) {
+    Node blocks{fill(polygon({camera({side, 0, 200}), camera({side, 0, backWallZ}),
+                              camera({side, springHeight, backWallZ}), camera({side, springHeight, 200})}),
+                     "#3e3a34")};
+    int course = 0;
+    for (double y = 0; y < springHeight; y += 34, ++course) {
+        const double height = std::min(34.0, springHeight - y) - 1.6;
+        double z = 200 - (course % 2) * 30;
+        while (z < backWallZ) {
+            const double depth = random.between(56, 96);
+            const double from = std::max(z, 200.0) + 1, to = std::min(z + depth, backWallZ) - 1;
+            const Colour colour = tone(mix("#8a8274", "#6e685e", random.between(0, 1)),
+                                       random.spread(.05) - .25 * (y / springHeight));
+            blocks +=
+                shape(polygon({camera({side, y + .8, from}), camera({side, y + .8, to}),
+                               camera({side, y + .8 + height, to}), camera({side, y + .8 + height, from})}),
+                      face(colour), .5);
+            z += depth;
+        }
+    }
+    return Node{blocks}.filtered(grain({.frequency = {.5, .6}, .strength = .12, .octaves = 2}));
 }
 
 /// One arch of the vault over the back wall, from its spring on the left to its spring on the right.
@@ -56,17 +84,8 @@ Node vault() {
         drawn += rib(archCourse(-sideX, sideX, springHeight, crownHeight - springHeight, z), 1600 / z);
     }
     // The side walls under the vault.
-    for (double side : {-sideX, sideX}) {
-        const Path wall =
-            polygon({camera({side, 0, 200}), camera({side, 0, backWallZ}),
-                     camera({side, springHeight, backWallZ}), camera({side, springHeight, 200})});
-        drawn += fill(wall, linear({{0, "#5a544c"}, {1, "#3a3630"}}, side < 0 ? rightwards : Point{-1, 0}))
-                     .filtered(grain({.frequency = {.05, .08}, .strength = .3, .octaves = 2}));
-        for (double z = 200; z < backWallZ; z += 70)
-            drawn += line(segment(camera({side, 0, z}), camera({side, springHeight, z})), "#2a2622", 1.2);
-        for (double y = 38; y < springHeight; y += 38)
-            drawn += line(segment(camera({side, y, 200}), camera({side, y, backWallZ})), "#3a3430", .9);
-    }
+    for (double side : {-sideX, sideX})
+        drawn += sideMasonry(random.fork(side < 0 ? "left wall" : "right wall"), side);
     return drawn;
 }
 
@@ -123,15 +142,15 @@ Node floor() {
     const Plane ground = camera.level(0);
     Node flags{fill(polygon({camera({-sideX, 0, backWallZ}), camera({sideX, 0, backWallZ}),
                              camera({sideX * 2.5, 0, 150}), camera({-sideX * 2.5, 0, 150})}),
-                    "#5a5248")};
+                    "#2e2a26")};
     for (double z = 150; z < backWallZ; z += 60)
         for (double x = -sideX * 2.5; x < sideX * 2.5; x += 80) {
             const double shift = (int(z / 60) % 2) * 40;
             const Colour colour = tone(mix("#6a6256", "#4a443c", random.between(0, 1)), random.spread(.06));
-            flags += shape(ground(Path(Rect{x + shift, z, 78, 58})), face(colour), .6);
+            flags += shape(ground(Path(Rect{x + shift + 1, z + 1, 77, 57})), face(colour), .6);
         }
     flags += serpentInlay(stillFoot, 132);
-    return Node{flags}.filtered(grain({.frequency = {.08, .12}, .strength = .2, .octaves = 2}));
+    return Node{flags}.filtered(grain({.frequency = {.5, .6}, .strength = .12, .octaves = 2}));
 }
 
 Node herbs() {
@@ -157,50 +176,62 @@ Node herbs() {
 }
 
 Node foreground() {
-    // A squat iron cauldron on three feet, close in the left corner, cut by the frame; the furnace's glow
-    // catches its rim and its near side, and a pair of tongs leans on it.
-    const Point middle{150, 690};
-    const Node pot{
-        glow(middle + Point{10, 30}, {190, 40}, black, .8),
-        fill(Path(middle + Point{-170, -70})
-                 .curveTo(middle + Point{-190, 60}, middle + Point{-40, 90})
-                 .lineTo(middle + Point{60, 90})
-                 .curveTo(middle + Point{190, 60}, middle + Point{170, -70})
-                 .close(),
-             radial({{0, "#4a4440"}, {.6, "#26221f"}, {1, "#141210"}}, {.centre = {.75, .35}, .radius = .7})),
-        oval(middle + Point{0, -70}, {172, 26}, tube("#3a3430", {0, 1})),
-        oval(middle + Point{0, -68}, {156, 19}, "#0e0c0a"),
-        line(Path(middle + Point{60, -92}).curveTo(middle + Point{150, -94}, middle + Point{172, -72}),
-             "#c06a30", 3)
-            .opacity(.7),
-        line(Path(middle + Point{120, -20}).curveTo(middle + Point{150, 10}, middle + Point{140, 60}),
-             "#8a4a28", 4)
-            .opacity(.5),
-        line(segment(middle + Point{90, -190}, middle + Point{130, 80}), metal(ironBlack), 5),
-        line(segment(middle + Point{104, -186}, middle + Point{136, 80}), metal(ironBlack), 4),
-        ovalLine(middle + Point{94, -196}, {9}, metal("#5a5450"), 3)};
-    return pot;
+    // The nearest pier of the vault, close on the left and cut by the frame: dressed blocks, a chamfered edge
+    // catching the lamps' green, and its foot lit by the furnace.
+    Random random("foreground pier");
+    Node pier{rect({-10, -10, 92, 740}, "#24201c")};
+    double y = -10;
+    for (int course = 0; y < 730; ++course) {
+        const double h = random.between(70, 96);
+        const Colour colour = tone(mix("#8a8272", "#746c60", random.between(0, 1)), random.spread(.05));
+        pier += block({-10, y + 2, 88.0 - (course % 2) * 14, h - 4}, colour, .9);
+        y += h;
+    }
+    pier += rect({-10, -10, 92, 740},
+                 linear({{0, "#000000", .3}, {.6, "#000000", 0}, {1, "#000000", 0}}, rightwards));
+    // The chamfer down its inner edge.
+    pier += rect({74, -10, 8, 740}, linear({{0, "#8ad0a8"}, {.6, "#8a9a84"}, {1, "#e09060"}}));
+    pier += line(segment({82, -10}, {82, 730}), "#141210", 2);
+    // Its plinth, wider, with a moulded top lit from the furnace.
+    pier += block({-10, 640, 108, 90}, "#6e665a", 1.2);
+    pier += rect({-10, 636, 112, 10}, linear({{0, "#c08050"}, {1, "#5a4a3c"}}), 2);
+    return Node{pier}.filtered(grain({.frequency = {.4, .5}, .strength = .14, .octaves = 2}));
 }
 
 Node lamps(bool glassOnly) {
-    // Green glass globes on iron brackets along the piers of the back wall and the side walls.
+    // Green glass globes in brass collars, hung from forged iron brackets let into the piers of the back wall
+    // and the side walls; a wire cage over each globe.
     const Position places[] = {{-272, 230, backWallZ}, {-120, 250, backWallZ}, {200, 250, backWallZ},
                                {366, 230, backWallZ},  {-sideX, 220, 600},     {sideX, 220, 600}};
     Node drawn;
     for (const Position& p : places) {
         const Point at = camera(p);
         const double s = camera.focalLength / p.z;
+        const double away = p.x < 0 ? -1 : 1;
         if (glassOnly) {
-            drawn += Node{glow(at, {s * 40, s * 40}, lampGreen, .45),
-                          dot(at, s * 8, radial({{0, "#e8fff0"}, {.5, lampGreen}, {1, "#2a7a50"}})),
-                          dot(at + Point{-s * 2.5, -s * 3}, s * 2, white).opacity(.7)};
+            drawn += Node{
+                glow(at, {s * 70, s * 70}, lampGreen, .35).screened(),
+                glow(at, {s * 26, s * 26}, "#b0ffd0", .5).screened(),
+                oval(at, {s * 9, s * 10.5},
+                     radial({{0, "#f0fff4"}, {.45, "#9af0b8"}, {1, "#2a8a58"}}, {.centre = {.4, .4}})),
+                line(Path(at + Point{-s * 9, 0}).curveTo(at + Point{0, s * 3}, at + Point{s * 9, 0}),
+                     "#1e4a34", s * .7)
+                    .opacity(.7),
+                line(segment(at + Point{0, -s * 10}, at + Point{0, s * 10}), "#1e4a34", s * .7).opacity(.6),
+                dot(at + Point{-s * 3.5, -s * 4}, s * 2, white).opacity(.8)};
         } else {
-            drawn += Node{line(Path(at + Point{0, s * 10})
-                                   .lineTo(at + Point{0, s * 24})
-                                   .lineTo(at + Point{s * 10, s * 30}),
-                               metal(ironBlack), s * 1.6),
-                          rect({at.x - s * 5, at.y + s * 7, s * 10, s * 4}, metal("#6a5a3a", downwards)),
-                          rect({at.x - s * 4, at.y - s * 11, s * 8, s * 3}, metal("#6a5a3a", downwards))};
+            // The bracket: a scroll out of the wall, a drop, and the brass collar and finial.
+            const Point wall = at + Point{away * s * 22, -s * 18};
+            drawn += Node{glow(at, {s * 60, s * 60}, "#6ad090", .25),
+                          line(Path(wall)
+                                   .curveTo(wall + Point{-away * s * 8, -s * 8}, at + Point{0, -s * 26})
+                                   .lineTo(at + Point{0, -s * 14}),
+                               metal(ironBlack), s * 2),
+                          dot(wall, s * 3, metal(ironBlack)),
+                          ovalLine(wall + Point{-away * s * 6, s * 4}, {s * 4}, metal(ironBlack), s * 1.2),
+                          rect({at.x - s * 6, at.y - s * 14, s * 12, s * 5}, metal("#a0804a", downwards), s),
+                          rect({at.x - s * 4.5, at.y + s * 9, s * 9, s * 4}, metal("#a0804a", downwards), s),
+                          dot(at + Point{0, s * 15}, s * 2, ball("#a0804a"))};
         }
     }
     return drawn;
