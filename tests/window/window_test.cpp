@@ -38,6 +38,36 @@ TEST_F(Window, ItemsAreKeptThroughItsClosingAndThroughSigterm) {
     play("tap start_mc\nuntil holds 1\nexpect holds 9");
 }
 
+TEST_F(Window, EachLevelIsEnteredFromTheMapAndKeepsItsFirstFind) {
+    play("seed LevelOpenedArr = [1, 2, 3, 4]\nseed bgsoundon = false");
+    // How each level's opening is passed, by clicks or by waiting, up to its first room.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> openings = {
+        {{"L1", "cutsc.t1 reachable"}, {"cutsc.t1", "cutsc.t2 reachable"}, {"cutsc.t2", "mov1 reachable"}},
+        {{"L2", "mov1 reachable"}},
+        {{"L3", "mov1 reachable"}},
+        {{"L4", "stxt.nextbtn reachable"},
+         {"stxt.nextbtn", "stxt.nextbtn reachable"},
+         {"stxt.nextbtn", "stxt.closetextbtn reachable"},
+         {"stxt.closetextbtn", "mov1 reachable"}}};
+
+    RealGame first(desktop, saves);
+    for (const auto& opening : openings) {
+        first.click("levelbtn", opening.front().first + " reachable");
+        for (const auto& [clip, fact] : opening)
+            first.click(clip, fact);
+        first.click("mov1", "panell.obj1 reachable");
+        first.click("panell.obj1", "holds 1");
+        first.click("panell.but", "Menu reachable");
+        first.click("Menu", "gHome_btn reachable");
+        first.click("gHome_btn", "levelbtn reachable");
+    }
+    desktop.closeWindow();
+    ASSERT_EQ(first.process().exitCode(), 0);
+
+    for (const char* level : {"L1", "L2", "L3", "L4"})
+        play(std::string("tap levelbtn\ntap ") + level + "\nuntil holds 1\ntap Menu\ntap gHome_btn");
+}
+
 TEST_F(Window, ShowsASignedDownloadThatAnswersClicksAndEscape) {
     play("seed lastEntryNo = 5\nseed bgsoundon = false");
     platform::Settings settings(platform::dataFolder());
