@@ -54,6 +54,9 @@ public:
     virtual bool hasSolution(int videoID1) const = 0;
     /// Opens the coins panel.
     virtual void EarnPanelFun() = 0;
+    /// What an offer of help would have bought has come about by itself: its panel closes, and nothing is
+    /// charged.
+    virtual void withdrawOffer() = 0;
 
     /// A cut scene or a full-screen puzzle has come up, or gone: the shell keeps its small signs off it.
     virtual void coversScreen(bool covered) { (void)covered; }

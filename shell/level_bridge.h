@@ -67,6 +67,7 @@ public:
         to_.paidHelp.deductSkipPuzzleCoins(answer, videoID1);
     }
     void reduceSkip(Answer answer) override { to_.paidHelp.reduceSkip(answer); }
+    void withdrawOffer() override { to_.paidHelp.withdrawOffer(); }
     void deductSkiplevelkeys(Answer answer) override { to_.paidHelp.deductSkiplevelkeys(answer); }
     bool hasWalkthrough() const override { return !walkthroughLink(to_.core.host.settings, ssst()).empty(); }
     bool hasSolution(int videoID1) const override {

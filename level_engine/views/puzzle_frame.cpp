@@ -88,7 +88,9 @@ void PuzzleFrame::goBack(std::string_view label) {
     level_.gameMc.gotoAndStop(label);
 }
 
+// A skip or hint still on offer would buy nothing now.
 void PuzzleFrame::solve(double pauseMilliseconds) {
+    level_.host.withdrawOffer();
     level_.input.enablefalse();
     visit_.after(pauseMilliseconds, [this] { returnSolved(); });
 }

@@ -24,6 +24,8 @@ public:
     void deductSkiplevelkeys(level_engine::Answer answer);
     /// Grants a puzzle skip that was paid for before.
     void reduceSkip(const level_engine::Answer& answer);
+    /// Closes the waiting request's panel unanswered and uncharged: what it offered has come about.
+    void withdrawOffer() { withdraw(); }
 
     /// These two open a page. Without a link to one, they do nothing.
     void walkthroughFun();
