@@ -210,15 +210,44 @@ Node pairsRinged() {
     return drawn;
 }
 
-/// The ten moves of the shortest solution, in two rows of five small boards.
+/// An arrowhead at `tip`, pointing along `direction` (a unit step).
+Node arrowHead(Point tip, Point direction, const Paint& ink) {
+    constexpr double length = 7, half = 4.5;
+    const Point back{tip.x - direction.x * length, tip.y - direction.y * length};
+    const Point side{-direction.y * half, direction.x * half};
+    return fill(polygon({tip, {back.x + side.x, back.y + side.y}, {back.x - side.x, back.y - side.y}}), ink);
+}
+
+/// The ten moves of the shortest solution, in two rows of five small boards. Arrows lead from each board to
+/// the next and from the end of the first row to the start of the second, so the order reads the same to a
+/// reader of either direction.
 Node blockMoves() {
-    constexpr double cell = 12, pitchX = 84, pitchY = 96;
-    const double board = cell * blockBoardCells;
+    constexpr double cell = 10, pitchX = 84, pitchY = 104, arrowWidth = 2.2;
+    constexpr int perRow = 5;
+    constexpr Colour ink = "#3a2a1c";
+    const double board = cell * blockBoardCells, frame = cell * .3;
+    const auto corner = [&](int k) {
+        return Point{pitchX * (k % perRow - 2) - board / 2, pitchY * (k / perRow - .5) - board / 2};
+    };
     Node drawn;
-    for (int move = 1; move <= int(blockSolution.size()); ++move) {
-        const int k = move - 1;
-        const Point corner{pitchX * (k % 5 - 2) - board / 2, pitchY * (k / 5 - .5) - board / 2};
-        drawn += puzzles::blockMove(move, cell).at(corner);
+    for (int move = 1; move <= int(blockSolution.size()); ++move)
+        drawn += puzzles::blockMove(move, cell).at(corner(move - 1));
+    for (int k = 0; k + 1 < int(blockSolution.size()); ++k) {
+        const Point from = corner(k), to = corner(k + 1);
+        if ((k + 1) % perRow != 0) {
+            const double y = from.y + board / 2, x0 = from.x + board + frame + 2, x1 = to.x - frame - 2;
+            drawn +=
+                {line(Path(segment({x0, y}, {x1 - 5, y})), ink, arrowWidth), arrowHead({x1, y}, {1, 0}, ink)};
+            continue;
+        }
+        // From under the row's last board, back along the gap, down on to the next row's first.
+        const double gapY = from.y + board + (pitchY - board) / 2, startX = from.x + board / 2,
+                     endX = to.x + board / 2, endY = to.y - frame - 2;
+        drawn +=
+            {line(polyline(
+                      {{startX, from.y + board + frame + 2}, {startX, gapY}, {endX, gapY}, {endX, endY - 5}}),
+                  ink, arrowWidth),
+             arrowHead({endX, endY}, {0, 1}, ink)};
     }
     return drawn;
 }
