@@ -46,37 +46,41 @@ Node bolts(double drawn) {
     return all;
 }
 
-/// The rays cut into the slate as grooves, long and short by turns: each groove's upper wall in shadow, its
-/// lower lip lit, and moss grown into it where the rain lies longest.
-Node carvedRays(Random& random, double inner, double outer, int count) {
-    Path grooves;
-    const double half = 180.0 / count;
-    std::vector<std::pair<double, double>> rays;
-    for (int i = 0; i < count; ++i) {
-        const double degrees = 360.0 * (i + .5) / count,
-                     reach = i % 2 ? inner + (outer - inner) * .72 : outer;
-        rays.push_back({degrees, reach});
-        grooves += polygon({polar({inner}, degrees - half * .3), polar({reach}, degrees - half * .42),
-                            polar({reach}, degrees + half * .42), polar({inner}, degrees + half * .3)});
-    }
-    Node moss;
-    for (const auto& [degrees, reach] : rays)
-        for (int i = 0; i < 7; ++i) {
-            // Most of it near the root of the ray, where the water runs in towards the socket.
-            const double along = inner + 3 + (reach - inner - 5) * std::pow(random.between(0, 1), 2.2);
-            // More moss on the lower rays, where water gathers.
-            if (sine(degrees) < -.2 && random.chance(.6))
-                continue;
-            const Point spot = polar({along}, degrees + random.spread(half * .2));
-            for (int bit = 0; bit < 3; ++bit)
-                moss += dot(spot + Point{random.spread(1.4), random.spread(1.1)}, random.between(.5, 1),
-                            mix("#3a5230", "#8a9c5c", random.between(0, 1)));
-            moss += oval(spot, {random.between(1, 2.2), random.between(.8, 1.6)},
-                         mix("#2e4424", "#6a8048", random.between(0, 1)));
-        }
-    return Node{fill(grooves, "#181c22"),
-                fill(grooves, linear({{0, "#2e353e"}, {1, "#4a535c"}})).at(0, 1.6).clipped(grooves),
-                line(grooves, "#9eaab4", .7).at(0, .8).opacity(.35), Node{moss}.clipped(grooves)};
+/// A bronze strap across a leaf from its hinge edge, its end split in a fan, studded; the rain has run
+/// verdigris down the stone below it.
+Node bronzeStrap(Random& random, double hinge, double reach, double y, double side) {
+    const double dir = side < 0 ? 1 : -1, end = hinge + dir * reach;
+    const double x0 = std::min(hinge, end), x1 = std::max(hinge, end);
+    const Colour worked = mix(bronze, "#a07a3a", .4);
+    const Path fan = Path(Point{end, y - 6})
+                         .curveTo({end + dir * 10, y - 14}, {end + dir * 18, y - 8}, {end + dir * 14, y})
+                         .curveTo({end + dir * 18, y + 8}, {end + dir * 10, y + 14}, {end, y + 6})
+                         .close();
+    Node strap{
+        rect({x0, y + 4, x1 - x0, 40}, linear({{0, verdigris, .55}, {1, verdigris, 0}})).filtered(blur(2)),
+        rect({x0 + 1.5, y - 4, x1 - x0, 12}, black, 1).opacity(.5).filtered(blur(1.2)),
+        fill(fan, black).opacity(.5).at(1.5, 2).filtered(blur(1.2)),
+        rect({x0, y - 6, x1 - x0, 12}, metal(worked, downwards), 1.5),
+        fill(fan, metal(worked, {1, 1})),
+        line(segment({x0 + 1, y - 5}, {x1 - 1, y - 5}), "#f0dca0", .8).opacity(.6),
+        rect({x0, y + 1, x1 - x0, 5}, verdigris).opacity(.45).filtered(blur(.8)),
+        line(fan, "#2a1c0c", .6).opacity(.6)};
+    for (double x = x0 + 7; x < x1 - 3; x += random.between(13, 17))
+        strap += Node{dot({x + .6, y + 1}, 2.6, black).opacity(.5), dot({x, y}, 2.3, ball(tone(worked, .15))),
+                      dot({x - .7, y - .8}, .7, "#fff0c0").opacity(.7)};
+    // The knuckle that rides on the pin at the hinge edge.
+    strap += rect({hinge - 3.5, y - 9, 7, 18}, metal(tone(worked, -.1), rightwards), 3);
+    return strap;
+}
+
+/// A sunk panel in the leaf's face: its upper and left sides in shadow under the sun from the upper left,
+/// its lower and right lips lit.
+Node sunkPanel(Rect area, Colour colour) {
+    return {
+        rect(area, linear({{0, tone(colour, -.22)}, {1, tone(colour, -.08)}}, {.4, 1})),
+        line(polyline({area.point(0, 1), area.point(0, 0), area.point(1, 0)}), "#181c16", 2.2).opacity(.7),
+        line(polyline({area.point(0, 1), area.point(1, 1), area.point(1, 0)}), tone(colour, .5), 1.2)
+            .opacity(.6)};
 }
 
 Node leafFace(double side, bool sealed, double boltsDrawn) {
@@ -84,49 +88,68 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     const double left = side < 0 ? 0 : -gateHalf;
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
     const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
-    // Slate split along its bedding: long pale and dark layers across the face, and a rougher grain over it.
-    Node face{rect(slab, linear({{0, "#646c76"}, {.5, "#58606a"}, {1, "#464c54"}}, downwards))
-                  .filtered(grain({.frequency = {.035, .06}, .strength = .4, .octaves = 3})),
-              rect(slab, "#3a4048")
-                  .opacity(.25)
+    constexpr Colour gateStone = "#767a6c";
+    // One great slab of grey-green stone, split along its bedding in paler and darker layers.
+    Node face{rect(slab, linear({{0, "#80847a"}, {.5, "#6e7266"}, {1, "#575c52"}}, downwards))
+                  .filtered(grain({.frequency = {.035, .06}, .strength = .42, .octaves = 2})),
+              rect(slab, "#2e3228")
+                  .opacity(.22)
                   .filtered(grain({.frequency = {.2, .2}, .strength = .6, .octaves = 2}))};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 9; ++i) {
         const double y = random.between(slab.y + 10, slab.bottom() - 10);
         face += line(Path(Point{left, y})
                          .curveTo({left + gateHalf * .3, y + random.spread(3)},
                                   {left + gateHalf * .7, y + random.spread(3)},
                                   {left + gateHalf, y + random.spread(4)}),
-                     random.chance(.5) ? Colour("#8a949e") : Colour("#2e343c"), random.between(.4, 1.2))
-                    .opacity(random.between(.1, .28));
+                     random.chance(.5) ? Colour("#a0a294") : Colour("#2a2e26"), random.between(.4, 1.2))
+                    .opacity(random.between(.1, .26));
     }
-    // Weathering: paler blooms where the rain has scoured it, and dark damp under the border.
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 12; ++i)
         face += glow(random.within(slab.inset(10)), {random.between(14, 36), random.between(20, 60)},
-                     random.chance(.5) ? Colour("#7e8a8e") : Colour("#2a3036"), .45);
-    for (int i = 0; i < 4; ++i)
-        face += glow(random.within(slab.inset(20)), {random.between(10, 24), random.between(10, 24)},
-                     "#6a6a58", .3);
-    // A sunk border: the slab's edge a moulding lit on its upper side.
-    const Rect border = slab.inset(7);
-    face += rectLine(border, "#242a32", 2.4);
-    face += line(segment(border.point(0, 0) + Point{1.5, 1.5}, border.point(1, 0) + Point{-1.5, 1.5}),
-                 "#a4b0ba", .9)
-                .opacity(.6);
-    face += rectLine(slab.inset(1), "#8a96a0", 1).opacity(.5);
-    // Pits where the rain has eaten softer grains out of the face.
-    for (int i = 0; i < 90; ++i) {
-        const Point at = random.within(slab.inset(8));
-        const double r = random.between(.5, 1.4);
-        face += Node{dot(at, r, "#20262c").opacity(.7),
-                     dot(at + Point{0, r * .6}, r * .6, "#8e9aa4").opacity(.35)};
+                     random.chance(.5) ? Colour("#8e8c7c") : Colour("#2a3026"), .4);
+    // A broad raised border round a sunk field; in the field, a small panel above and below the rays.
+    const Rect field = slab.inset(11);
+    face += sunkPanel(field, gateStone);
+    const double raysTop = -socketHeight - rayReach - 10, raysFoot = -socketHeight + rayReach + 10;
+    const double inner = side < 0 ? field.x + 8 : field.x + 26,
+                 outer = side < 0 ? field.right() - 26 : field.right() - 8;
+    face += sunkPanel({inner, field.y + 8, outer - inner, raysTop - field.y - 14}, tone(gateStone, -.05));
+    face += sunkPanel({inner, raysFoot + 6, outer - inner, field.bottom() - raysFoot - 14},
+                      tone(gateStone, -.05));
+    // The great fan of rays in relief round the socket, ringed by a carved band; moss in the hollows.
+    const Path fanArea(Rect{field.x, raysTop, field.width, raysFoot - raysTop});
+    face += Node{sunburst(socketRadius + 8, rayReach, 28, gateStone),
+                 ovalLine({}, {rayReach + 4}, "#20241c", 3).opacity(.7),
+                 ovalLine({}, {rayReach + 6.5}, tone(gateStone, .45), 1.4).opacity(.6)}
+                .at(socket)
+                .clipped(fanArea);
+    for (int i = 0; i < 40; ++i) {
+        const double degrees = random.between(0, 360), reach = random.between(socketRadius + 10, rayReach);
+        const Point spot = socket + polar({reach}, degrees);
+        if (spot.x < field.x || spot.x > field.right() || sine(degrees) < -.3)
+            continue;
+        face += oval(spot, {random.between(1, 2.6), random.between(.8, 1.6)},
+                     mix("#34482a", "#8a9a58", random.between(0, 1)))
+                    .opacity(.7);
     }
-    // The rays cut from the socket out across the leaf.
-    face += carvedRays(random, socketRadius + 6, rayReach, 24).at(socket);
     // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
     face += bolts(boltsDrawn).at(side < 0 ? gateHalf : -gateHalf, 0).clipped(Path(slab));
-    // The socket: half of a deep round hollow on each leaf, its chamfered lip lit below, or the seal in it.
-    face += dot(socket, socketRadius + 6, radial({{0, "#2a3038"}, {.8, "#4a525c"}, {1, "#8a96a0"}}));
-    face += ovalLine(socket, {socketRadius + 5}, linear({{0, "#1e242a"}, {1, "#b0bcc6"}}), 2.2);
+    // Bronze straps from the hinge, and bronze plates bent round the meeting edge's corners.
+    for (const double y : {-gateHeight + 32, -30.0})
+        face += bronzeStrap(random, 0, gateHalf * .7, y, side);
+    for (const double y : {-gateHeight + 4, -26.0}) {
+        const Rect plate{side < 0 ? gateHalf - 20 : -gateHalf, y, 20, 22};
+        face += Node{rect({plate.x + 1, plate.y + 1.5, plate.width, plate.height}, black).opacity(.4),
+                     rect(plate, metal(mix(bronze, verdigris, .3), downwards)),
+                     dot(plate.point(.5, .5), 2, ball(bronze))};
+    }
+    // The socket: half of a deep round hollow on each leaf in a thick bronze collar, or the seal in it.
+    face += dot(socket + Point{1.5, 2}, socketRadius + 9, black).opacity(.45).filtered(blur(1.5));
+    face += dot(socket, socketRadius + 8, metal(mix(bronze, "#a07a3a", .3), {1, 1}));
+    face += ovalLine(socket, {socketRadius + 7}, "#f0dca0", .8).opacity(.5);
+    face += ovalLine(socket, {socketRadius + 4}, verdigris, 2.5).opacity(.5);
+    for (int i = 0; i < 12; ++i)
+        face += dot(socket + polar({socketRadius + 4.5}, i * 30 + 15), 1.3, ball(tone(bronze, .2)));
     face += dot(socket, socketRadius,
                 sealed ? Paint(metal(bronze, downwards))
                        : Paint(radial({{0, "#050607"}, {.6, "#0c0f12"}, {1, "#262c34"}}, {{.5, .62}, .6})));
@@ -143,33 +166,29 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
                                   socket + Point{-socketRadius * .9, socketRadius * .3})
                          .close(),
                      "#4a525c")
-                    .opacity(.7);
-    // Rain ran down the face from the lintel and left dark tracks.
+                    .opacity(.6);
+    // Rain ran down the face from the lintel and left dark tracks; moss and lichen creep up from its foot.
     for (int i = 0; i < 6; ++i) {
         const double x = random.between(left + 10, left + gateHalf - 10);
         face += rect({x, -gateHeight, random.between(3, 8), random.between(60, 200)},
-                     linear({{0, "#1a2028", .35}, {1, "#1a2028", 0}}))
+                     linear({{0, "#161c14", .35}, {1, "#161c14", 0}}))
                     .filtered(blur(2));
     }
-    // The wet face shines softly where the sky catches it, and lichen and moss creep up from its foot.
-    for (int i = 0; i < 3; ++i) {
-        const double x = random.between(left + 14, left + gateHalf - 24);
-        face += rect({x, -gateHeight + 20, random.between(8, 16), gateHeight - 60},
-                     linear({{0, paleSky, 0}, {.4, paleSky, .06}, {1, paleSky, 0}}))
-                    .filtered(blur(4));
-    }
-    for (int i = 0; i < 70; ++i) {
-        const double up = random.between(2, 50) * random.between(.3, 1);
+    for (int i = 0; i < 90; ++i) {
+        const double up = random.between(2, 60) * random.between(.3, 1);
         face += oval({random.between(left + 4, left + gateHalf - 4), -up},
-                     {random.between(1, 2.8), random.between(.7, 1.8)},
-                     mix("#34482a", "#7a8a54", random.between(0, 1)))
-                    .opacity(.55);
+                     {random.between(1, 3), random.between(.7, 1.8)},
+                     mix("#34482a", "#8a9a54", random.between(0, 1)))
+                    .opacity(.6);
     }
-    // Stone pins down the hinge side, worn round.
-    for (double y = -gateHeight + 30; y < -10; y += 50)
-        face += Node{
-            dot({side < 0 ? 8.5 : -7.5, y + 1}, 3.4, "#1e242a").opacity(.6),
-            dot({side < 0 ? 8.0 : -8.0, y}, 3, radial({{0, "#9aa4ae"}, {1, "#4a525c"}}, {{.35, .3}, .7}))};
+    for (int i = 0; i < 8; ++i) {
+        const Point at = random.within(slab.inset(14));
+        for (int k = 0; k < 4; ++k)
+            face += dot(at + Point{random.spread(4), random.spread(3)}, random.between(.8, 2),
+                        random.chance(.4) ? Colour("#c8843a") : Colour("#b4b890"))
+                        .opacity(.6);
+    }
+    face += rectLine(slab.inset(.5), "#1a1e16", 1).opacity(.6);
     return face;
 }
 
