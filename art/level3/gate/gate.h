@@ -50,6 +50,12 @@ Node sunburst(double inner, double outer, int rays, Colour colour, double fromDe
 Node sunburstCut(double inner, double outer, int rays, Colour colour);
 
 // shell.cpp: the painted garden, back to front
+/// A stone of the garden's quarry: blue slate, green-grey, warm ochre or brown-grey, in its own shade.
+Colour quarried(Random& random, Colour stone);
+/// A weathered block filling an area: its arrises worn round, its face pillowed, lit from the upper left.
+Node worn(Random& random, Rect area, Colour colour);
+/// A few rosettes of lichen about a point, orange or grey-green.
+Node lichen(Random& random, Point at, double size);
 /// Ivy hanging from `top`, its main stem `length` units long, its leaves `scale` times about 10 units.
 Node ivy(Random& random, Point top, double length, double scale);
 Node sky();

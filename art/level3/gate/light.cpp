@@ -45,11 +45,11 @@ Node roomLight() {
             glow({640, 300}, {380, 260}, "#b09060", .45).screened(),
             // Under the leaning tree's crown the light is green and dim; the right side lies in cool shade.
             glow({300, 320}, {360, 220}, shade, .65), glow({220, 560}, {320, 140}, shade, .55),
-            glow({1180, 300}, {260, 360}, "#1a2630", .4),
+            glow({1260, 300}, {200, 360}, "#1a2630", .3),
             // The foot of the wall and the gate's threshold lie in the wall's own shade.
             rect({0, gateFoot.y - 40, 1280, 50}, linear({{0, "#22302a", 0}, {1, "#22302a", .4}})),
             // The armoury's side, away from the sun, and the ground in its lee.
-            glow({1060, 420}, {150, 140}, "#1e2a2c", .45), dapple(),
+            glow({1000, 420}, {110, 140}, "#1e2a2c", .4), dapple(),
             // The near flags fall into the shade of leaves over the eye.
             rect({0, 560, 1280, 160}, linear({{0, "#141c18", 0}, {1, "#141c18", .5}})), vignette(stage, .6)};
 }

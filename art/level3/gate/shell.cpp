@@ -14,6 +14,8 @@ Rect onFront(double left, double right, double bottom, double top, double z) {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
+} // namespace
+
 /// The quarry gave stones of several beds: blue slate, green-grey, a warm ochre and a brown-grey. Each
 /// block is one of them, in its own shade.
 Colour quarried(Random& random, Colour stone) {
@@ -23,7 +25,7 @@ Colour quarried(Random& random, Colour stone) {
 
 /// A weathered block: its arrises worn round, its face pillowed, lit from the upper left.
 Node worn(Random& random, Rect area, Colour colour) {
-    const double bite = std::min(area.width, area.height) * .09;
+    const double bite = std::min(std::min(area.width, area.height) * .09, 5.0);
     // Round the block clockwise from its top left; each corner is cut by its own small bite.
     const auto cut = [&](Point corner, Point first, Point second) {
         const double a = bite * random.between(.5, 1.5), b = bite * random.between(.5, 1.5);
@@ -55,6 +57,8 @@ Node lichen(Random& random, Point at, double size) {
                      size * random.between(.2, .45), tone(colour, random.spread(.15)));
     return Node{spots}.opacity(.75);
 }
+
+namespace {
 
 /// Massive courses on a facing wall, each block its own stone, worn at its arrises, with moss in the joints,
 /// lichen, dark tongues where the rain ran, a few cracked through and a few fallen out.

@@ -407,7 +407,7 @@ Node armouryDoorFace(int stage) {
     // Bronze bands across, green where the rain stands, studded.
     for (double y : {-height + 16, -height * .52, -22.0}) {
         door += rect({0, y - 4, width, 11}, black, 1).opacity(.4).filtered(blur(1));
-        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards), .8);
+        door += rect({0, y - 5, width, 10}, metal(mix(bronze, "#a07a3a", .3), downwards), .8);
         door += line(segment({0, y - 4.4}, {width, y - 4.4}), "#e0d4a8", .5).opacity(.6);
         door += rect({0, y + 1, width, 4}, verdigris).opacity(.35).filtered(blur(.8));
         for (double x = 5; x < width; x += 9)
@@ -522,113 +522,217 @@ Node armouryKey(double length) {
     return Node{key}.at(-50 * u, 0);
 }
 
+namespace {
+
+/// The weapons' materials, as the painter mixed them on the lime or as the smith and the bowyer left them:
+/// painted, each is modelled in its pigment from a lit side on the left to a shadowed one on the right.
+struct Materials {
+    bool painted;
+
+    Paint bronzeAcross(Point dir = rightwards) const {
+        return painted ? linear({{0, "#f0cc80"}, {.35, "#c48c44"}, {.75, "#8a5a2a"}, {1, "#5a3618"}}, dir)
+                       : metal(bronze, dir);
+    }
+    Paint wood(Point dir = rightwards) const {
+        return painted ? linear({{0, "#a06a40"}, {.45, "#7a4a2a"}, {1, "#3e2214"}}, dir)
+                       : tube("#6a4a30", dir);
+    }
+    Paint leather(Point dir = rightwards) const {
+        return painted ? linear({{0, "#b0583a"}, {.5, "#8a3a24"}, {1, "#4a1e12"}}, dir)
+                       : tube("#7a3a24", dir);
+    }
+    Colour ink() const { return painted ? Colour("#2a1a10") : Colour("#1a120e"); }
+    Colour bright() const { return painted ? Colour("#fff0c8") : Colour("#f4ecc8"); }
+};
+
+/// Thongs wound round a grip from `a` to `b`, `width` across: each turn a band lit on its upper edge.
+Node binding(const Materials& m, Point a, Point b, double width, int turns) {
+    const Point along = (b - a) * (1.0 / turns), dir = (b - a) * (1 / distance(a, b));
+    const Point across{-dir.y * width / 2, dir.x * width / 2};
+    Node wraps;
+    for (int i = 0; i < turns; ++i) {
+        const Point p = a + along * i, q = p + along;
+        const Path band =
+            polygon({p + across, q + across * .7 + along * .3, q - across, p - across * .7 - along * .3});
+        wraps += fill(band, m.leather(Point{-dir.y, dir.x}));
+        wraps += line(segment(p + across, p - across * .7 - along * .3), m.ink(), width * .06).opacity(.7);
+        wraps += line(segment(between(p + across, q + across * .7 + along * .3, .2),
+                              between(p + across, q + across * .7 + along * .3, .8)),
+                      m.bright(), width * .05)
+                     .opacity(.4);
+    }
+    return wraps;
+}
+
+/// A leaf-shaped blade from its tip down to its shoulders, its two sides split by a raised midrib: the lit
+/// side pale, the other dark, a bright bevel along each edge.
+Node bladeOf(const Materials& m, Point tip, Point shoulders, double half) {
+    const Point dir = (shoulders - tip) * (1 / distance(tip, shoulders)), side{-dir.y, dir.x};
+    const double length = distance(tip, shoulders);
+    const Point belly = tip + dir * (length * .62);
+    const Path leftHalf = Path(tip)
+                              .curveTo(tip + dir * (length * .3) + side * half * .8,
+                                       belly + side * half * 1.1, shoulders + side * half * .45)
+                              .lineTo(shoulders)
+                              .close();
+    const Path rightHalf = Path(tip)
+                               .curveTo(tip + dir * (length * .3) - side * half * .8,
+                                        belly - side * half * 1.1, shoulders - side * half * .45)
+                               .lineTo(shoulders)
+                               .close();
+    const Path edgeLeft = Path(tip).curveTo(tip + dir * (length * .3) + side * half * .8,
+                                            belly + side * half * 1.1, shoulders + side * half * .45);
+    const Path edgeRight = Path(tip).curveTo(tip + dir * (length * .3) - side * half * .8,
+                                             belly - side * half * 1.1, shoulders - side * half * .45);
+    return {fill(leftHalf, m.bronzeAcross(side * -1)),
+            fill(rightHalf, m.bronzeAcross(side * -1)),
+            fill(rightHalf, "#2a1608").opacity(m.painted ? .35 : .25),
+            line(edgeLeft, m.bright(), half * .12).opacity(.6),
+            line(edgeRight, "#f0d8a0", half * .08).opacity(.35),
+            line(segment(tip + dir * (length * .05), shoulders), m.bright(), half * .1).opacity(.55),
+            line(segment(tip + dir * (length * .08) - side * half * .08, shoulders - side * half * .08),
+                 m.ink(), half * .06)
+                .opacity(.5),
+            line(leftHalf, m.ink(), half * .05).opacity(.6),
+            line(rightHalf, m.ink(), half * .05).opacity(.6)};
+}
+
+} // namespace
+
 Node weapon(int number, double height, bool painted) {
     const double h = height, w = height * .36;
-    const Colour metalColour = painted ? Colour("#b07c3a") : bronze;
-    const Colour woodColour = painted ? Colour("#6e4228") : Colour("#6a4a30");
-    const Colour ink = painted ? Colour("#2a1a14") : Colour("#1a120e");
-    const auto metalPaint = [&](Point dir) { return painted ? Paint(metalColour) : metal(metalColour, dir); };
-    const auto woodPaint = [&](Point dir) { return painted ? Paint(woodColour) : tube(woodColour, dir); };
-    const double edge = painted ? h * .008 : h * .004;
+    const Materials m{painted};
     Node drawn;
     switch (number) {
-    case 1: { // the bow, recurved, strung
+    case 1: { // the bow, recurved, strung, its grip bound in leather and its tips of horn
         const Path limb = Path(Point{w * .05, -h * .48})
                               .curveTo({w * .3, -h * .42}, {w * .45, -h * .2}, {w * .38, 0})
                               .curveTo({w * .45, h * .2}, {w * .3, h * .42}, {w * .05, h * .48});
-        drawn += line(segment({w * .05, -h * .48}, {w * .05, h * .48}),
-                      painted ? Colour("#e8dcc0") : Colour("#d8d0b8"), h * .006);
-        drawn += line(limb, ink, h * .03);
-        drawn += line(limb, woodPaint(rightwards), h * .022);
-        drawn +=
-            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#9a4630") : Paint(tube("#7a2a20")), 2);
+        drawn += line(segment({w * .06, -h * .47}, {w * .06, h * .47}),
+                      painted ? Colour("#eadcb8") : Colour("#d8d0b8"), h * .005);
+        drawn += line(limb, m.ink(), h * .034);
+        drawn += line(limb, m.wood(), h * .026);
+        // The belly of the limbs catches the light along their inner curve.
+        drawn += line(limb, m.bright(), h * .006).at(-h * .006, 0).opacity(.45);
+        for (const double y : {-h * .475, h * .475})
+            drawn += dot({w * .06, y}, h * .012, painted ? Colour("#e8d8b0") : Colour("#c8b890"));
+        drawn += binding(m, {w * .4, -h * .07}, {w * .4, h * .07}, w * .14, 6);
         break;
     }
-    case 2: { // the short sword, leaf-shaped blade
-        const Path blade = Path(Point{0, -h * .48})
-                               .curveTo({w * .22, -h * .2}, {w * .16, 0}, {w * .08, h * .12})
-                               .lineTo({-w * .08, h * .12})
-                               .curveTo({-w * .16, 0}, {-w * .22, -h * .2}, {0, -h * .48})
-                               .close();
-        drawn += shape(blade, metalPaint({1, 0}), edge);
-        drawn += line(segment({0, -h * .44}, {0, h * .1}), tone(metalColour, .3), h * .006);
-        drawn += rect({-w * .3, h * .12, w * .6, h * .04}, metalPaint({0, 1}), 2);
-        drawn += rect({-w * .06, h * .16, w * .12, h * .24}, woodPaint(rightwards), 2);
-        drawn += dot({0, h * .43}, w * .1, metalPaint({0, 1}));
+    case 2: { // the short sword: a leaf-shaped blade, a guard with rounded ends, a bound grip, a round pommel
+        drawn += bladeOf(m, {0, -h * .48}, {0, h * .1}, w * .16);
+        drawn += rect({-w * .3, h * .1, w * .6, h * .045}, m.bronzeAcross(downwards), h * .02);
+        for (const double x : {-w * .3, w * .3})
+            drawn += dot({x, h * .122}, h * .026, m.bronzeAcross({1, 1}));
+        drawn += rect({-w * .06, h * .145, w * .12, h * .24}, m.wood(), 2);
+        drawn += binding(m, {0, h * .155}, {0, h * .375}, w * .14, 8);
+        drawn += dot({0, h * .42}, w * .1, m.bronzeAcross({1, 1}));
+        drawn += dot({-w * .03, h * .41}, w * .03, m.bright()).opacity(.7);
         break;
     }
-    case 3: { // the round shield with a plain raised boss, on its carrying strap
+    case 3: { // the round shield: hide over wood in a bronze rim, a raised boss, on its carrying strap
         const double r = w * .48;
-        drawn += line(Path(Point{-r * .7, -h * .44}).curveTo({0, -h * .5}, {r * .7, -h * .44}), woodColour,
-                      h * .012);
-        drawn += line(segment({-r * .6, -h * .44}, {-r * .5, -r}), woodColour, h * .012);
-        drawn += line(segment({r * .6, -h * .44}, {r * .5, -r}), woodColour, h * .012);
-        drawn += dot({}, r * 1.05, ink);
-        drawn += dot({}, r, painted ? Paint(metalColour) : metal(metalColour, {1, 1}));
-        drawn += ovalLine({}, {r * .86}, tone(metalColour, -.35), h * .01);
-        drawn += dot({}, r * .3, painted ? Paint(tone(metalColour, .25)) : ball(tone(metalColour, .15)));
-        for (double a = 0; a < 360; a += 30)
-            drawn += dot(polar({r * .93}, a), h * .008, tone(metalColour, .3));
+        drawn += line(Path(Point{-r * .7, -h * .44}).curveTo({0, -h * .5}, {r * .7, -h * .44}),
+                      m.leather(downwards), h * .014);
+        drawn += line(segment({-r * .6, -h * .44}, {-r * .5, -r}), m.leather(), h * .014);
+        drawn += line(segment({r * .6, -h * .44}, {r * .5, -r}), m.leather(), h * .014);
+        drawn += dot({}, r * 1.05, m.ink());
+        drawn += dot({}, r, m.bronzeAcross({1, 1}));
+        drawn += dot({}, r * .84,
+                     painted ? Paint(linear({{0, "#c89a60"}, {1, "#6a4424"}}, {1, 1}))
+                             : Paint(linear({{0, "#8a6a48"}, {1, "#4a3420"}}, {1, 1})));
+        // The hide's seams, and the rivets that hold it to the rim.
+        for (const double a : {30.0, 150.0, 270.0})
+            drawn += line(segment(polar({r * .3}, a), polar({r * .82}, a)), m.ink(), h * .004).opacity(.5);
+        drawn += ovalLine({}, {r * .88}, m.ink(), h * .008).opacity(.7);
+        for (double a = 0; a < 360; a += 24)
+            drawn += dot(polar({r * .93}, a), h * .009, m.bronzeAcross({1, 1}));
+        drawn += dot({}, r * .32, m.bronzeAcross({1, 1}));
+        drawn += ovalLine({}, {r * .32}, m.ink(), h * .006).opacity(.7);
+        drawn += dot({-r * .08, -r * .09}, r * .1, m.bright()).opacity(.6);
+        // The light along the rim's upper left, the shade along its lower right.
+        drawn += line(Path(polar({r * .97}, 200))
+                          .curveTo(polar({r * 1.02}, 230), polar({r * 1.02}, 260), polar({r * .97}, 290)),
+                      m.bright(), h * .008)
+                     .opacity(.5);
         break;
     }
-    case 4: { // the spear, a long shaft and a bronze head
-        drawn += rect({-w * .05, -h * .3, w * .1, h * .78}, woodPaint(rightwards), 2);
-        drawn += shape(Path(polygon({{0, -h * .5},
-                                     {w * .14, -h * .36},
-                                     {w * .06, -h * .28},
-                                     {-w * .06, -h * .28},
-                                     {-w * .14, -h * .36}})),
-                       metalPaint({1, 0}), edge);
-        drawn += rect({-w * .07, -h * .3, w * .14, h * .04}, metalPaint({0, 1}), 1);
-        drawn += rect({-w * .06, h * .45, w * .12, h * .04}, metalPaint({0, 1}), 1);
+    case 4: { // the spear: a long shaft, a bronze head with a midrib, its socket lashed, a butt spike
+        drawn += rect({-w * .045, -h * .3, w * .09, h * .76}, m.wood(), 2);
+        drawn += line(segment({-w * .02, -h * .28}, {-w * .02, h * .44}), m.bright(), h * .003).opacity(.4);
+        drawn += bladeOf(m, {0, -h * .5}, {0, -h * .3}, w * .12);
+        drawn += rect({-w * .055, -h * .31, w * .11, h * .06}, m.bronzeAcross(), 1);
+        drawn += binding(m, {0, -h * .25}, {0, -h * .2}, w * .12, 4);
+        drawn += binding(m, {0, h * .02}, {0, h * .1}, w * .11, 5);
+        drawn +=
+            fill(Path(polygon({{-w * .05, h * .44}, {w * .05, h * .44}, {0, h * .5}})), m.bronzeAcross());
         break;
     }
-    case 5: { // the quiver of arrows, with its strap
-        for (double x : {-.12, 0.0, .12}) {
-            drawn += line(segment({w * x, -h * .3}, {w * x, -h * .48}), woodColour, h * .01);
-            drawn +=
-                fill(Path(polygon({{w * x, -h * .5}, {w * (x + .06), -h * .44}, {w * (x - .06), -h * .44}})),
-                     painted ? Colour("#e8e0cc") : Colour("#d8d4c8"));
+    case 5: { // the quiver of arrows, stitched leather with two bands, its strap buckled
+        for (const double x : {-.12, 0.0, .12}) {
+            drawn += line(segment({w * x, -h * .3}, {w * x, -h * .47}), m.wood(), h * .01);
+            // Fletching: two vanes of red and white feather.
+            drawn += fill(Path(polygon({{w * x, -h * .5},
+                                        {w * (x + .07), -h * .45},
+                                        {w * (x + .07), -h * .39},
+                                        {w * x, -h * .42}})),
+                          painted ? Colour("#b03a24") : Colour("#9a3a28"));
+            drawn += fill(Path(polygon({{w * x, -h * .5},
+                                        {w * (x - .07), -h * .45},
+                                        {w * (x - .07), -h * .39},
+                                        {w * x, -h * .42}})),
+                          painted ? Colour("#f0e4c8") : Colour("#d8d4c8"));
         }
         drawn +=
             line(Path(Point{-w * .3, -h * .3}).curveTo({-w * .7, 0}, {-w * .6, h * .3}, {-w * .26, h * .4}),
-                 painted ? Colour("#5a3420") : Colour("#4a2e1c"), h * .02);
-        drawn +=
-            shape(Path(polygon(
-                      {{-w * .28, -h * .32}, {w * .28, -h * .32}, {w * .22, h * .46}, {-w * .22, h * .46}})),
-                  painted ? Paint("#8a5a34") : Paint(tube("#7a4e2e")), edge);
-        for (double y : {-.26, .38})
-            drawn += rect({-w * .28, h * y, w * .56, h * .04},
-                          painted ? Paint("#5a3420") : Paint(tube("#4a2a18")), 1);
+                 m.leather(), h * .022);
+        drawn += rect({-w * .62, -h * .02, w * .12, h * .05}, m.bronzeAcross(), 1);
+        const Path body =
+            polygon({{-w * .28, -h * .32}, {w * .28, -h * .32}, {w * .22, h * .46}, {-w * .22, h * .46}});
+        drawn += fill(body, m.leather());
+        drawn += line(segment({-w * .02, -h * .3}, {-w * .01, h * .44}), m.bright(), h * .004)
+                     .dashed({h * .012, h * .01})
+                     .opacity(.5);
+        drawn += line(body, m.ink(), h * .006).opacity(.7);
+        for (const double y : {-.26, .36})
+            drawn +=
+                Node{rect({-w * .28, h * y, w * .56, h * .045}, m.leather(downwards), 1),
+                     line(segment({-w * .27, h * y}, {w * .27, h * y}), m.bright(), h * .003).opacity(.5)};
         break;
     }
-    default: { // the hand axe: a bronze head with a long curved edge on a short haft
-        drawn += rect({-w * .06, -h * .32, w * .12, h * .8}, woodPaint(rightwards), 2);
-        drawn += rect({-w * .08, h * .4, w * .16, h * .06}, woodPaint(rightwards), 3);
-        drawn += shape(Path(Point{-w * .08, -h * .42})
-                           .lineTo({w * .12, -h * .4})
-                           .curveTo({w * .24, -h * .44}, {w * .34, -h * .5}, {w * .4, -h * .48})
-                           .curveTo({w * .46, -h * .38}, {w * .46, -h * .22}, {w * .4, -h * .12})
-                           .curveTo({w * .32, -h * .16}, {w * .22, -h * .22}, {w * .12, -h * .26})
-                           .lineTo({-w * .08, -h * .26})
-                           .close(),
-                       metalPaint({1, 1}), edge);
+    default: { // the hand axe: a bronze head with a long curved edge, lashed to its haft, the grip bound
+        drawn += rect({-w * .055, -h * .34, w * .11, h * .82}, m.wood(), 2);
+        drawn += rect({-w * .075, h * .42, w * .15, h * .06}, m.wood(), 3);
+        const Path head = Path(Point{-w * .08, -h * .42})
+                              .lineTo({w * .12, -h * .4})
+                              .curveTo({w * .24, -h * .44}, {w * .34, -h * .5}, {w * .4, -h * .48})
+                              .curveTo({w * .46, -h * .38}, {w * .46, -h * .22}, {w * .4, -h * .12})
+                              .curveTo({w * .32, -h * .16}, {w * .22, -h * .22}, {w * .12, -h * .26})
+                              .lineTo({-w * .08, -h * .26})
+                              .close();
+        drawn += fill(head, m.bronzeAcross({1, 1}));
+        drawn += fill(head, "#2a1608").opacity(.3).clipped(Path(Rect{-w, -h * .33, 2 * w, h}));
+        drawn += line(head, m.ink(), h * .006).opacity(.7);
+        // The ground edge, bright along its whole curve.
         drawn += line(Path(Point{w * .4, -h * .47})
                           .curveTo({w * .45, -h * .36}, {w * .45, -h * .24}, {w * .4, -h * .13}),
-                      tone(metalColour, .35), h * .006);
+                      m.bright(), h * .008)
+                     .opacity(.7);
+        drawn += binding(m, {0, -h * .27}, {0, -h * .2}, w * .13, 4);
+        drawn += binding(m, {0, h * .24}, {0, h * .41}, w * .12, 7);
         break;
     }
     }
     if (!painted)
         return drawn;
-    // Earth pigments on lime: the colour soaked in and dry at its edges, a brush's second pass a little off
-    // the first, and the plaster's grain through all of it.
-    return Node{drawn.stroked("#3a2414", h * .014, .45).filtered(blur(h * .003)),
-                drawn.at(h * .004, h * .003).opacity(.3),
-                drawn.opacity(.85).filtered(grain({.frequency = {.25, .12}, .strength = .45, .octaves = 2})),
+    // Earth pigments on lime: a dark contour laid first, the colour soaked in and dry at its edges, a
+    // brush's second pass a little off the first, and the plaster's grain through all of it.
+    return Node{drawn.stroked("#2a1a10", h * .012, .5).filtered(blur(h * .002)),
+                drawn.at(h * .004, h * .003).opacity(.22),
+                drawn.opacity(.92).filtered(grain({.frequency = {.25, .12}, .strength = .35, .octaves = 2})),
                 drawn.at(-h * .003, -h * .002)
                     .stroked("#f0e0b8", h * .003, .5)
-                    .opacity(.35)
+                    .opacity(.25)
                     .filtered(grain({.frequency = {.4, .4}, .strength = .8, .octaves = 1}))};
 }
 
