@@ -88,10 +88,10 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     const double left = side < 0 ? 0 : -gateHalf;
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
     const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
-    constexpr Colour gateStone = "#767a6c";
+    constexpr Colour gateStone = "#686c5e";
     // One great slab of grey-green stone, split along its bedding in paler and darker layers.
-    Node face{rect(slab, linear({{0, "#80847a"}, {.5, "#6e7266"}, {1, "#575c52"}}, downwards))
-                  .filtered(grain({.frequency = {.035, .06}, .strength = .42, .octaves = 2})),
+    Node face{rect(slab, linear({{0, "#6e7268"}, {.5, "#5e6258"}, {1, "#484c42"}}, downwards))
+                  .filtered(grain({.frequency = {.035, .06}, .strength = .45, .octaves = 2})),
               rect(slab, "#2e3228")
                   .opacity(.22)
                   .filtered(grain({.frequency = {.2, .2}, .strength = .6, .octaves = 2}))};
@@ -104,9 +104,10 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
                      random.chance(.5) ? Colour("#a0a294") : Colour("#2a2e26"), random.between(.4, 1.2))
                     .opacity(random.between(.1, .26));
     }
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 18; ++i)
         face += glow(random.within(slab.inset(10)), {random.between(14, 36), random.between(20, 60)},
-                     random.chance(.5) ? Colour("#8e8c7c") : Colour("#2a3026"), .4);
+                     random.chance(.4) ? Colour("#8e8c7c") : random.chance(.5) ? Colour("#2a3026") : Colour("#3a4a2a"),
+                     .45);
     // A broad raised border round a sunk field; in the field, a small panel above and below the rays.
     const Rect field = slab.inset(11);
     face += sunkPanel(field, gateStone);
@@ -135,9 +136,9 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
     face += bolts(boltsDrawn).at(side < 0 ? gateHalf : -gateHalf, 0).clipped(Path(slab));
     // Bronze straps from the hinge, and bronze plates bent round the meeting edge's corners.
-    for (const double y : {-gateHeight + 32, -30.0})
+    for (const double y : {-gateHeight + 18, -48.0})
         face += bronzeStrap(random, 0, gateHalf * .7, y, side);
-    for (const double y : {-gateHeight + 4, -26.0}) {
+    for (const double y : {-gateHeight + 2, -22.0}) {
         const Rect plate{side < 0 ? gateHalf - 20 : -gateHalf, y, 20, 22};
         face += Node{rect({plate.x + 1, plate.y + 1.5, plate.width, plate.height}, black).opacity(.4),
                      rect(plate, metal(mix(bronze, verdigris, .3), downwards)),
@@ -183,10 +184,23 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     }
     for (int i = 0; i < 8; ++i) {
         const Point at = random.within(slab.inset(14));
+        if (distance(at, socket) < socketRadius + 14)
+            continue;
         for (int k = 0; k < 4; ++k)
             face += dot(at + Point{random.spread(4), random.spread(3)}, random.between(.8, 2),
                         random.chance(.4) ? Colour("#c8843a") : Colour("#b4b890"))
                         .opacity(.6);
+    }
+    // Pits where the rain has eaten softer grains out of the face, and chips off the border's arrises.
+    for (int i = 0; i < 140; ++i) {
+        const Point at = random.within(slab.inset(3));
+        const double r = random.between(.4, 1.3);
+        face += Node{dot(at, r, "#1a1e16").opacity(.65), dot(at + Point{.3, r * .7}, r * .6, "#a4a894").opacity(.35)};
+    }
+    for (int i = 0; i < 10; ++i) {
+        const Point at{random.chance(.5) ? slab.x + random.between(1, 10) : slab.right() - random.between(1, 10),
+                       random.between(slab.y + 10, slab.bottom() - 10)};
+        face += fill(Path(ring(at, {random.between(1.5, 4), random.between(1, 3)})), "#8a8e7e").opacity(.6);
     }
     face += rectLine(slab.inset(.5), "#1a1e16", 1).opacity(.6);
     return face;
