@@ -106,7 +106,9 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     }
     for (int i = 0; i < 18; ++i)
         face += glow(random.within(slab.inset(10)), {random.between(14, 36), random.between(20, 60)},
-                     random.chance(.4) ? Colour("#8e8c7c") : random.chance(.5) ? Colour("#2a3026") : Colour("#3a4a2a"),
+                     random.chance(.4)   ? Colour("#8e8c7c")
+                     : random.chance(.5) ? Colour("#2a3026")
+                                         : Colour("#3a4a2a"),
                      .45);
     // A broad raised border round a sunk field; in the field, a small panel above and below the rays.
     const Rect field = slab.inset(11);
@@ -195,10 +197,12 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     for (int i = 0; i < 140; ++i) {
         const Point at = random.within(slab.inset(3));
         const double r = random.between(.4, 1.3);
-        face += Node{dot(at, r, "#1a1e16").opacity(.65), dot(at + Point{.3, r * .7}, r * .6, "#a4a894").opacity(.35)};
+        face += Node{dot(at, r, "#1a1e16").opacity(.65),
+                     dot(at + Point{.3, r * .7}, r * .6, "#a4a894").opacity(.35)};
     }
     for (int i = 0; i < 10; ++i) {
-        const Point at{random.chance(.5) ? slab.x + random.between(1, 10) : slab.right() - random.between(1, 10),
+        const Point at{random.chance(.5) ? slab.x + random.between(1, 10)
+                                         : slab.right() - random.between(1, 10),
                        random.between(slab.y + 10, slab.bottom() - 10)};
         face += fill(Path(ring(at, {random.between(1.5, 4), random.between(1, 3)})), "#8a8e7e").opacity(.6);
     }
