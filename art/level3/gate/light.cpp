@@ -6,7 +6,7 @@
 namespace level3::art::gate {
 namespace {
 
-constexpr Colour sunPatch = "#ffd890", shade = "#16241c";
+constexpr Colour sunPatch = "#ffd890", shade = "#1c2420";
 
 /// Sun through gaps in the leaves: flattened ovals on the flags, rounder ones on the upright faces.
 Node dapple() {
