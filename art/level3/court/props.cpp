@@ -77,18 +77,13 @@ Node drum(int index) {
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
     };
-    // Years on the wet paving: green-black damp up its underside, moss caught in the scales over its
-    // top, and a few scales broken off, paler where they broke.
+    // Years on the wet paving: green-black damp up its underside, and a few scales broken off, paler
+    // where they broke.
     Node wear;
     for (int i = 0; i < 5; ++i)
         wear += glow(camera({random.between(left, right), random.between(4, 30), drumZ - drumRadius * .9}),
                      {random.between(10, 24), random.between(6, 12)},
                      random.chance(.5) ? Colour("#10180c") : Colour("#2a4018"), .6);
-    for (int i = 0; i < 3; ++i)
-        wear += mossPatch(
-            random,
-            camera({random.between(left + 6, right - 6), 2 * drumRadius - 4, drumZ - random.between(0, 20)}),
-            {random.between(6, 12), 3});
     for (int i = 0; i < 2; ++i)
         wear += fill(Path(ring(camera({random.between(left + 8, right - 8), random.between(34, 66),
                                        drumZ - drumRadius}),

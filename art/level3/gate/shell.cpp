@@ -437,7 +437,7 @@ Node tree() {
     std::vector<Point> outline(left);
     outline.insert(outline.end(), right.rbegin(), right.rend());
     const Path trunk = polygon(outline);
-    Node bark{fill(trunk, linear({{0, "#7a7262"}, {.35, "#4e463a"}, {1, "#1e1a14"}}, {1, -.3}))
+    Node bark{fill(trunk, linear({{0, "#6a6252"}, {.3, "#3e382e"}, {1, "#16120e"}}, {1, -.3}))
                   .filtered(grain({.frequency = {.03, .25}, .strength = .5, .octaves = 2}))};
     // Bark in short broken ridges along the grain, each with its lit edge.
     Node ridges;
@@ -638,6 +638,19 @@ Node flagstones() {
                 ground(polygon({nudge(slab.point(0, 0)), nudge(slab.point(.5, 0)), nudge(slab.point(1, 0)),
                                 nudge(slab.point(1, 1)), nudge(slab.point(.5, 1)), nudge(slab.point(0, 1))}));
             flags += shape(outline, face(colour), .3);
+            if (random.chance(.14)) {
+                // Lifted by a root beneath: its far edge stands proud in the light, its near half sinks.
+                flags +=
+                    line(ground(segment(slab.point(0, 1), slab.point(1, 1))), "#c8c4a8", 1.6).opacity(.55);
+                flags += fill(outline, linear({{0, black, .4}, {.6, black, 0}})).clipped(outline);
+            } else if (random.chance(.1)) {
+                // Cracked across, its pieces a little apart, moss in the break.
+                const Point a = slab.point(random.between(.2, .8), 0),
+                            b = slab.point(random.between(.2, .8), 1);
+                joints += line(ground(polyline({a, between(a, b) + Point{random.spread(12), 0}, b})),
+                               "#0e120e", 2.2);
+                mossy += line(ground(segment(between(a, b, .3), between(a, b, .7))), "#4a6a30", 1.4);
+            }
             // Wet stone holds the sky in a soft sheen, stronger towards the wall.
             if (random.chance(.5))
                 sheen +=
