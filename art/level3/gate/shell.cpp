@@ -226,14 +226,20 @@ Node sky() {
             const double r = random.between(22, 46) * (1 + layer * .25);
             const Point at{x, base - random.between(0, 26)};
             const Colour colour = tone(layers[layer], random.spread(.08));
-            crowns += dot(at, r, linear({{0, tone(colour, .16)}, {.6, colour}, {1, tone(colour, -.15)}}));
+            crowns += dot(at, r, colour);
             // Smaller knots of leaves break each crown's outline.
             for (int i = 0; i < 5; ++i)
                 crowns += dot(at + polar({r * .8}, 190 + i * 40 + random.spread(12)),
-                              r * random.between(.3, .45), tone(colour, .05 + random.spread(.06)));
+                              r * random.between(.3, .45), tone(colour, random.spread(.06)));
+            // Nearer crowns show their leaves in dabs: pale where the low sun from the left reaches them.
             if (layer > 0)
-                // The low sun from the left catches each crown's upper left.
-                crowns += dot(at + Point{-r * .25, -r * .3}, r * .6, "#b8b878").opacity(.14);
+                for (int i = 0; i < 26; ++i) {
+                    const Point dab = at + polar({r * random.between(0, .95)}, random.between(0, 360));
+                    const double lit =
+                        std::clamp((at.x - dab.x) / r * .5 + (at.y - dab.y) / r * .5 + .5, 0.0, 1.0);
+                    crowns += oval(dab, {r * random.between(.1, .2), r * random.between(.07, .14)},
+                                   tone(mix(colour, "#b8b870", lit * .45), random.spread(.1)));
+                }
         }
         crowns += rect({-40, base, 1360, 120}, tone(layers[layer], -.1));
         forest += Node{crowns}.filtered(blur(layer == 0 ? 3 : layer == 1 ? 1.2 : .6));
