@@ -20,13 +20,13 @@ Colour wetStone(Random& random) {
 /// its arrises worn round, some cracked or spalled, some slipped, a few fallen out of the face; moss in the
 /// bed joints.
 Node masonry(Random& random, const Plane& wall, double left, double right, double bottom, double top) {
-    Node blocks{fill(wall(Path(Rect{left, -top, right - left, top - bottom})), "#182018")}, marks;
+    Node blocks{fill(wall(Path(Rect{left, -top, right - left, top - bottom})), "#222a20")}, marks;
     constexpr Colour beds[] = {"#6c7a70", "#8a9488", "#7a7a66", "#5e6c66", "#868a74", "#707868"};
     for (double y = bottom; y < top;) {
         const double height = std::min(random.between(30, 52), top - y);
         for (double x = left - random.between(0, 60); x < right;) {
             const double width = random.between(48, 120);
-            const double from = std::max(x + 1.4, left), to = std::min(x + width - 1.4, right);
+            const double from = std::max(x + .8, left), to = std::min(x + width - .8, right);
             x += width;
             if (to - from < 6)
                 continue;
@@ -53,7 +53,7 @@ Node masonry(Random& random, const Plane& wall, double left, double right, doubl
                                           {cx + dx * bite * random.between(.3, 1.4), cy}};
             };
             std::vector<Point> outline;
-            const double t = -y - height + 1.2 + lift, b = -y - 1.2 + lift;
+            const double t = -y - height + .8 + lift, b = -y - .8 + lift;
             for (const auto& part : {corner(from, b, 1, -1), corner(from, t, 1, 1), corner(to, t, -1, 1),
                                      corner(to, b, -1, -1)}) {
                 outline.insert(outline.end(), part.begin(), part.end());
