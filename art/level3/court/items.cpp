@@ -72,12 +72,24 @@ Node stoneItem() {
         speckles +=
             dot(at, random.between(.3, .8), random.chance(.5) ? Colour("#4a4e48") : Colour("#b8bcb4"));
     }
-    const Path body = ring({0, 4}, {40, 30});
-    return {fill(body, lumpy("#6e746c")), Node{speckles}.opacity(.5).clipped(body),
-            // A pale vein of quartz round it, and the dark where it rests on the ground.
-            line(Path("M-38 -2 C-20 8 10 6 38 -6"), "#c8ccc0", 1.6).opacity(.55).clipped(body),
-            fill(body, linear({{0, black, 0}, {.65, black, 0}, {1, black, .45}})),
-            glow({14, -10}, {16, 9}, white, .35), line(body, "#2a2e2a", .8)};
+    // Worn by the river into a lopsided egg, a little flattened where it lies.
+    const Path body =
+        "M-40 8 C-42 -10 -26 -25 -2 -26 C22 -27 40 -16 41 2 C42 20 28 33 2 34 C-22 35 -38 24 -40 8 Z";
+    return {fill(body, lumpy("#6e746c")),
+            // Bands of darker and paler rock laid down in it, and two veins of quartz round it.
+            fill(Path("M-44 -6 C-20 4 14 2 44 -10 L44 0 C14 12 -20 14 -44 4 Z"), "#585e58")
+                .opacity(.35)
+                .clipped(body),
+            fill(Path("M-44 18 C-20 26 14 24 44 12 L44 18 C14 30 -20 32 -44 24 Z"), "#8a8e84")
+                .opacity(.25)
+                .clipped(body),
+            Node{speckles}.opacity(.5).clipped(body),
+            line(Path("M-38 -2 C-20 8 10 6 38 -6"), "#d8dccc", 1.8).opacity(.6).clipped(body),
+            line(Path("M-30 -18 C-10 -10 8 -14 24 -22"), "#c8ccc0", .9).opacity(.45).clipped(body),
+            fill(body, linear({{0, black, 0}, {.62, black, 0}, {1, black, .5}})),
+            // Still wet from the shower: a soft sheen and a sharp glint from the sun on the right.
+            glow({14, -10}, {18, 10}, white, .3), glow({18, -14}, {5, 2.5}, white, .8),
+            line(body, "#2a2e2a", .8)};
 }
 
 Node shardItem() {

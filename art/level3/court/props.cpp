@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace level3::art::court {
@@ -76,6 +77,20 @@ Node drum(int index) {
         line(end, "#1a2420", .8),
         mossPatch(random, camera({left + drumLength * .5, 2 * drumRadius, drumZ}), {22, 5}),
     };
+    // Years on the wet paving: green-black damp up its underside, and a few scales broken off, paler
+    // where they broke.
+    Node wear;
+    for (int i = 0; i < 5; ++i)
+        wear += glow(camera({random.between(left, right), random.between(4, 30), drumZ - drumRadius * .9}),
+                     {random.between(10, 24), random.between(6, 12)},
+                     random.chance(.5) ? Colour("#10180c") : Colour("#2a4018"), .6);
+    for (int i = 0; i < 2; ++i)
+        wear += fill(Path(ring(camera({random.between(left + 8, right - 8), random.between(34, 66),
+                                       drumZ - drumRadius}),
+                               {random.between(3, 6), random.between(2, 4)})),
+                     tone(c, .32))
+                    .opacity(.8);
+    drawn += Node{wear}.clipped(body);
     // Crusts of orange lichen where the sun reaches the stone.
     for (int i = 0; i < 6; ++i)
         drawn += glow(camera({random.between(left, right), random.between(30, 72), drumZ - drumRadius * .7}),
@@ -808,6 +823,15 @@ Node bonesHeap() {
     for (int i = 0; i < 6; ++i)
         heap +=
             rib(random, leg + Point{-80 + i * 17 + random.spread(3), -16 - i * 1.5}, heights[i], leans[i]);
+    // The court has grown into the heap: moss over the ribs' feet, and ferns and seedlings up between them.
+    for (int i = 0; i < 5; ++i)
+        heap += mossPatch(random, leg + Point{-90 + i * 24 + random.spread(6), -14 - random.between(0, 6)},
+                          {random.between(8, 14), random.between(3, 5)});
+    for (const auto& [x, length, heading] :
+         {std::tuple{-64.0, 34.0, 250.0}, std::tuple{-30.0, 44.0, 275.0}, std::tuple{-12.0, 28.0, 300.0},
+          std::tuple{112.0, 40.0, 290.0}, std::tuple{128.0, 30.0, 320.0}})
+        heap += fernFrond(random, length, heading, mix(fern, "#8aa848", random.between(0, .5)))
+                    .at(leg + Point{x, -18});
     // The old root the leg bone lies across, coming out of the earth on the left and diving under the flags.
     const Path under = Path(leg + Point{-46, -10})
                            .curveTo(leg + Point{-10, -6}, leg + Point{10, 20}, leg + Point{62, 36})

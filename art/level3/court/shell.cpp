@@ -16,26 +16,74 @@ Colour wetStone(Random& random) {
     return tone(mix(basalt, "#6e7868", random.between(0, 1)), random.spread(.12));
 }
 
-/// Coursed blocks of basalt on a wall, drawn in the wall's own centimetres, each its own shade, some
-/// chipped, with moss in the bed joints.
+/// Coursed blocks of basalt on a wall, drawn in the wall's own centimetres: each its own stone and shade,
+/// its arrises worn round, some cracked or spalled, some slipped, a few fallen out of the face; moss in the
+/// bed joints.
 Node masonry(Random& random, const Plane& wall, double left, double right, double bottom, double top) {
-    Node blocks{fill(wall(Path(Rect{left, -top, right - left, top - bottom})), "#1e2820")};
+    Node blocks{fill(wall(Path(Rect{left, -top, right - left, top - bottom})), "#222a20")}, marks;
+    constexpr Colour beds[] = {"#6c7a70", "#8a9488", "#7a7a66", "#5e6c66", "#868a74", "#707868"};
     for (double y = bottom; y < top;) {
-        const double height = std::min(random.between(34, 48), top - y);
+        const double height = std::min(random.between(30, 52), top - y);
         for (double x = left - random.between(0, 60); x < right;) {
-            const double width = random.between(60, 110);
-            const double from = std::max(x + 1.2, left), to = std::min(x + width - 1.2, right);
+            const double width = random.between(48, 120);
+            const double from = std::max(x + .8, left), to = std::min(x + width - .8, right);
             x += width;
             if (to - from < 6)
                 continue;
-            const Colour c = tone(mix("#6c7a70", "#8a9488", random.between(0, 1)), random.spread(.14));
-            const Path stone = polygon({{from + random.between(0, 2), -y - 1.2},
-                                        {to - random.between(0, 2), -y - 1.2 - random.spread(1)},
-                                        {to, -y - height + 1.2 + random.between(0, 2)},
-                                        {from + random.between(1, 4), -y - height + 1.2}});
-            blocks +=
-                shape(wall(stone), linear({{0, tone(c, .18)}, {.5, c}, {1, tone(c, -.3)}}, {-.5, 1}), .3);
-            if (random.chance(.45))
+            if (random.chance(.05) && y > bottom + 30 && y + height < top - 30) {
+                // A block fallen out: the rubble core behind it in shadow, its sill catching a little light.
+                blocks += fill(wall(Path(Rect{from, -y - height, to - from, height})),
+                               linear({{0, "#050806"}, {.8, "#121a12"}, {1, "#2a3822"}}));
+                for (int i = 0; i < 4; ++i)
+                    blocks += fill(wall(Path(ring({random.between(from + 6, to - 6),
+                                                   -y - random.between(4, height * .6)},
+                                                  {random.between(4, 9), random.between(3, 6)}))),
+                                   "#2a3028")
+                                  .opacity(.8);
+                continue;
+            }
+            const Colour c =
+                tone(mix(random.pick(beds), "#5a6656", random.between(0, .5)), random.spread(.15));
+            // Worn arrises: each corner cut by its own bite, so that no two blocks are the same box.
+            const double bite = std::min(height, to - from) * .09;
+            const double lift = random.chance(.12) ? random.spread(3) : 0;
+            const auto corner = [&](double cx, double cy, double dx, double dy) {
+                return std::vector<Point>{{cx, cy + dy * bite * random.between(.3, 1.4)},
+                                          {cx + dx * bite * .35, cy + dy * bite * .35},
+                                          {cx + dx * bite * random.between(.3, 1.4), cy}};
+            };
+            std::vector<Point> outline;
+            const double t = -y - height + .8 + lift, b = -y - .8 + lift;
+            for (const auto& part : {corner(from, b, 1, -1), corner(from, t, 1, 1), corner(to, t, -1, 1),
+                                     corner(to, b, -1, -1)}) {
+                outline.insert(outline.end(), part.begin(), part.end());
+            }
+            // Round the block from its foot: the bottom-left and top-right corners meet their edges the
+            // other way about.
+            std::swap(outline[0], outline[2]);
+            std::swap(outline[6], outline[8]);
+            const Path stone = wall(polygon(outline));
+            blocks += shape(stone, linear({{0, tone(c, .22)}, {.5, c}, {1, tone(c, -.34)}}, {-.5, 1}), .3);
+            // The low sun from the right lights each block's upper right arris.
+            blocks += line(wall(polyline({outline[5], outline[6], outline[7], outline[8], outline[9]})),
+                           tone(c, .55), .9)
+                          .opacity(.55);
+            if (random.chance(.14)) {
+                // Spalled: a pale scar where a flake of the face has fallen.
+                const Point at{random.between(from + 6, to - 12), -y - random.between(6, height - 6)};
+                blocks +=
+                    fill(wall(Path(ring(at, {random.between(4, 10), random.between(3, 7)}))), tone(c, .3))
+                        .opacity(.8);
+            }
+            if (random.chance(.16)) {
+                const double across = random.between(from + 8, to - 8);
+                marks += line(wall(polyline({{across, -y - height},
+                                             {across + random.spread(6), -y - height * .5},
+                                             {across + random.spread(10), -y}})),
+                              "#0a100c", 1)
+                             .opacity(.8);
+            }
+            if (random.chance(.5))
                 blocks += fill(wall(Path(Rect{from, -y - random.between(4, 12), to - from, 6})),
                                linear({{0, tone(moss, random.spread(.2)), 0}, {1, tone(moss, .1), .9}}));
             if (random.chance(.2))
@@ -44,7 +92,46 @@ Node masonry(Random& random, const Plane& wall, double left, double right, doubl
         }
         y += height;
     }
-    return Node{blocks}.filtered(grain({.frequency = {.07, .1}, .strength = .25, .octaves = 2}));
+    return Node{Node{blocks}.filtered(grain({.frequency = {.07, .1}, .strength = .34, .octaves = 2})), marks};
+}
+
+/// A creeper hanging from a wall's broken top: a wandering stem with tendrils, its leaves heart-shaped and
+/// of every size, young ones yellow-green, old ones dark, a few turned red.
+Node creeper(Random& random, Point top, double length, double scale) {
+    static const Path heart("M0 0 C-3 -1 -7 -4 -7 -8 C-7 -11 -4 -12 -2 -11 C-1 -10.5 0 -10 0 -9 "
+                            "C0 -10 1 -10.5 2 -11 C4 -12 7 -11 7 -8 C7 -4 3 -1 0 0Z");
+    constexpr Colour greens[] = {"#3a5a22", "#5a7a2a", "#7a9a38", "#a8b848", "#2e4a1e", "#9a4a28"};
+    Node stems, leaves;
+    Path stem(top);
+    Point at = top;
+    const double drift = random.spread(1.2);
+    for (double run = 0; run < length; run += 7 * scale) {
+        at = at + Point{(drift + random.spread(2)) * scale, 7 * scale};
+        stem.lineTo(at);
+        const double side = random.chance(.5) ? -1 : 1;
+        // Two or three leaves at each node, of every size, spread to both sides.
+        for (int leaf = 0, count = random.whole(1, 3); leaf < count; ++leaf) {
+            const double size = scale * random.between(.6, 2);
+            const double facing = leaf % 2 ? -side : side;
+            const Colour c = tone(random.pick(greens), random.spread(.1));
+            // Some leaves face us, some hang edge-on and show only a narrow blade.
+            const double squash = random.chance(.3) ? random.between(.3, .6) : 1;
+            leaves += Node{fill(heart, linear({{0, tone(c, .25)}, {1, tone(c, -.25)}}, {1, 1})),
+                           line("M0 -1 L0 -9", tone(c, -.35), .5).opacity(.7)}
+                          .scaled(size * squash, size)
+                          .rotated(facing * random.between(20, 80) + 180)
+                          .at(at + Point{facing * random.between(2, 9) * scale, random.spread(3) * scale});
+        }
+        if (random.chance(.12)) {
+            Path tendril(at);
+            tendril.curveTo(at + Point{side * 6 * scale, 2 * scale}, at + Point{side * 8 * scale, -4 * scale},
+                            at + Point{side * 5 * scale, -5 * scale});
+            stems += line(tendril, "#5a6a30", .6);
+        }
+    }
+    stems += line(stem, "#4a4028", 1.2 * scale);
+    return Node{stems, Node{leaves}.filtered(castShadow(
+                           {.offset = {-2 * scale, 2.5 * scale}, .softness = 1.5, .strength = .45}))};
 }
 
 /// Rain streaks from the broken top, and crusts of orange lichen where the stone stays damp.
@@ -52,10 +139,19 @@ Node weathering(Random& random, const Plane& wall, double left, double right, do
     // Damp and green moss rising from the foot, where the mist lies longest.
     Node marks{fill(wall(Path(Rect{left, -90, right - left, 90})),
                     linear({{0, "#2a4a1e", 0}, {.6, "#2a4a1e", .35}, {1, "#1a2a14", .6}}))};
-    for (int i = 0; i < 22; ++i) {
-        const double x = random.between(left, right), length = random.between(40, 180);
-        marks += fill(wall(Path(Rect{x, -top + 4, random.between(4, 14), length})),
-                      linear({{0, "#10181a", .5}, {1, "#10181a", 0}}));
+    // Green stain washed down from the broken top, where the moss holds the rain.
+    marks += fill(wall(Path(Rect{left, -top, right - left, 110})),
+                  linear({{0, "#24401a", .6}, {.5, "#24401a", .2}, {1, "#24401a", 0}}));
+    for (int i = 0; i < 40; ++i) {
+        const double x = random.between(left, right), length = random.between(40, 220);
+        marks += fill(wall(Path(Rect{x, -top + 4, random.between(4, 18), length})),
+                      linear({{0, "#10181a", .6}, {1, "#10181a", 0}}));
+    }
+    // Damp patches where the wall never dries, dark and green.
+    for (int i = 0; i < 16; ++i) {
+        const Point at = wall(Point{random.between(left, right), -random.between(30, top - 40)});
+        marks += glow(at, {random.between(14, 40), random.between(10, 26)},
+                      random.chance(.5) ? Colour("#14200e") : Colour("#2e4a1c"), .55);
     }
     for (int i = 0; i < 90; ++i) {
         const Point at = wall(Point{random.between(left, right), -random.between(20, top - 30)});
@@ -322,6 +418,20 @@ Node canopy() {
     };
 }
 
+namespace {
+
+/// Creepers let down over the back wall's broken top, clear of the niche, each of its own length.
+Node creepers(Random& random) {
+    Node hanging;
+    for (const auto& [x, length, scale] :
+         {std::tuple{-370.0, 150.0, 1.0}, std::tuple{-250.0, 90.0, .8}, std::tuple{-160.0, 60.0, .7},
+          std::tuple{110.0, 120.0, .9}, std::tuple{190.0, 200.0, 1.1}, std::tuple{400.0, 140.0, 1.0}})
+        hanging += creeper(random, onBack(x, wallHeight - random.between(8, 30)), length, scale);
+    return hanging;
+}
+
+} // namespace
+
 Node backWall() {
     Random random("court back wall");
     const Plane wall = camera.front(backWallZ);
@@ -337,6 +447,7 @@ Node backWall() {
         line(polyline(top), "#c8d4c0", 1.4).opacity(.6),
         overgrownTop(random, top),
         wallDamage(random, wall),
+        creepers(random),
         kerb(camera.front(backWallZ - 30), leftX, rightX, tone(basalt, .05)),
         fill(camera.level(22)(Path(Rect{leftX, backWallZ - 30, rightX - leftX, 30})),
              face(tone(basalt, .15))),
@@ -420,6 +531,8 @@ Node leftWall() {
         hall.clipped(opening),
         voussoirs,
         overgrownTop(random, top),
+        creeper(random, wall(Point{archFar + 40, -wallHeight + 20}), 160, 1.1),
+        creeper(random, wall(Point{nearZ + 40, -wallHeight + 10}), 220, 1.4),
         kerb(camera.side(leftX + 30), nearZ - 200, archNear, tone(basalt, .05)),
         kerb(camera.side(leftX + 30), archFar, backWallZ - 30, tone(basalt, .05)),
         rubble,
@@ -490,32 +603,56 @@ Node paving() {
         fill(ground(Path(Rect{leftX - 100, nearZ - 100, rightX - leftX + 200, backWallZ - nearZ + 100})),
              "#2e3a22")};
     for (double z = nearZ - 100; z < backWallZ;) {
-        const double depth = random.between(30, 52);
+        const double depth = random.between(26, 62);
         for (double x = leftX - 100 - random.between(0, 40); x < rightX + 100;) {
-            const double width = random.between(34, 86), top = z + random.between(0, 8),
-                         bottom = z + depth - random.between(0, 8);
+            const double width = random.between(28, 110), top = z + random.between(-6, 10),
+                         bottom = z + depth - random.between(-4, 12);
             if (random.chance(.07)) { // a flag gone, earth and moss in its place
                 stones += fill(ground(ring({x + width / 2, (top + bottom) / 2}, {width * .45, depth * .4})),
                                "#3a3220");
                 x += width;
                 continue;
             }
-            const Point corners[] = {{x + 2 + random.spread(2), top + 2},
-                                     {x + width - 2 + random.spread(3), top + 2 + random.spread(4)},
-                                     {x + width - 2 + random.spread(3), bottom - 2},
-                                     {x + 2 + random.spread(2), bottom - 2 + random.spread(3)}};
-            const Path slab = ground(polygon({corners[0], corners[1], corners[2], corners[3]}));
-            const Colour c = tone(mix("#56604a", "#707a5c", random.between(0, 1)), random.spread(.16));
-            stones += shape(slab, face(c), .3);
-            // Tilted by the roots: one edge stands proud and catches the light, and it cracks.
-            if (random.chance(.18))
-                stones += line(ground(segment(corners[0], corners[1])), tone(c, .3), 1.2).opacity(.5);
-            if (random.chance(.16))
-                stones += line(ground(polyline({between(corners[0], corners[1], random.between(.2, .8)),
-                                                between(corners[0], corners[2]) + Point{random.spread(8), 0},
-                                                between(corners[3], corners[2], random.between(.2, .8))})),
-                               "#1a2414", 1)
-                              .opacity(.8);
+            // Some flags were laid as two shorter stones, and every one has shifted in its bed.
+            const int pieces = random.chance(.3) ? 2 : 1;
+            for (int piece = 0; piece < pieces; ++piece) {
+                const double from = top + (bottom - top) * piece / pieces,
+                             to = top + (bottom - top) * (piece + 1) / pieces;
+                const Point corners[] = {{x + 2 + random.spread(4), from + 2 + random.spread(2)},
+                                         {x + width - 2 + random.spread(4), from + 2 + random.spread(5)},
+                                         {x + width - 2 + random.spread(4), to - 2 + random.spread(2)},
+                                         {x + 2 + random.spread(4), to - 2 + random.spread(4)}};
+                const Path slab =
+                    ground(polygon({corners[0], between(corners[0], corners[1]) + Point{0, random.spread(2)},
+                                    corners[1], corners[2], corners[3]}));
+                const Colour c =
+                    tone(mix("#56604a", random.chance(.2) ? Colour("#7a7258") : Colour("#707a5c"),
+                             random.between(0, 1)),
+                         random.spread(.18));
+                stones += shape(slab, face(c), .3);
+                const double kind = random.between(0, 1);
+                if (kind < .2) {
+                    // Tilted by the roots: its far edge stands proud and catches the light, its near one
+                    // sinks.
+                    stones += line(ground(segment(corners[0], corners[1])), tone(c, .45), 1.6).opacity(.6);
+                    stones += fill(slab, linear({{0, black, 0}, {1, black, .35}})).clipped(slab);
+                } else if (kind < .3) {
+                    // Sunk a little: darker, and wet.
+                    stones += fill(slab, "#0c140e").opacity(.3);
+                }
+                if (random.chance(.2))
+                    stones +=
+                        line(ground(polyline({between(corners[0], corners[1], random.between(.2, .8)),
+                                              between(corners[0], corners[2]) + Point{random.spread(8), 0},
+                                              between(corners[3], corners[2], random.between(.2, .8))})),
+                             "#1a2414", 1)
+                            .opacity(.8);
+                // Chipped corners, paler where the stone broke.
+                if (random.chance(.25))
+                    stones += fill(
+                        ground(polygon({corners[2], corners[2] + Point{-6, 0}, corners[2] + Point{0, -4}})),
+                        tone(c, .3));
+            }
             if (random.chance(.15)) // a wet sheen where the stone dips
                 stones += fill(ground(ring({x + width / 2, (top + bottom) / 2}, {width * .3, depth * .2})),
                                "#b8c8c4")
@@ -526,12 +663,12 @@ Node paving() {
     }
     // Moss creeping out of the joints, thickest by the walls.
     Node mossy;
-    for (int i = 0; i < 130; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const double x = random.between(leftX, rightX), z = random.between(nearZ, backWallZ);
         const double nearWall = std::min({x - leftX, rightX - x, backWallZ - z}) < 80 ? 1.8 : 1;
         mossy += mossPatch(
             random, camera({x, 0, z}),
-            {random.between(8, 22) * nearWall * 640 / z * 1.4, random.between(3, 6) * 640 / z * 1.4});
+            {random.between(6, 16) * nearWall * 640 / z * 1.4, random.between(2, 4) * 640 / z * 1.4});
     }
     // The runnel: a channel cut in the paving from under the spout, across the flags to a drain.
     const Position landing = spoutLanding();
@@ -741,12 +878,46 @@ Node ferns() {
     return clumps;
 }
 
+namespace {
+
+/// A length of the court's carved kerb, fallen and cracked, lying across the near flags under moss and a
+/// creeper; the frame's foot cuts it.
+Node fallenKerb(Random& random) {
+    const Rect front{560, 668, 220, 70};
+    const Colour colour = tone(basalt, -.08);
+    const Path top = polygon({{566, 668}, {596, 646}, {800, 650}, {780, 668}});
+    const Path side = polygon({{780, 668}, {800, 650}, {806, 720}, {780, 738}});
+    Node stone{glow({680, 724}, {170, 22}, black, .85),
+               fill(top, linear({{0, tone(colour, .35)}, {1, tone(colour, .08)}}, {1, 1})),
+               fill(side, linear({{0, tone(colour, -.2)}, {1, tone(colour, -.5)}})),
+               shape(Path(front), face(colour), .8), scales(front.inset(6), 22, colour),
+               // Broken across, the two halves a little apart.
+               fill(polygon({{662, 668}, {672, 668}, {684, 738}, {674, 738}}), "#0a100c"),
+               line(segment({672, 668}, {684, 738}), tone(colour, .4), .8),
+               // Its face is stained and green from lying in the wet.
+               rect(front, linear({{0, "#10180e", 0}, {1, "#10180e", .5}})),
+               mossPatch(random, {620, 656}, {44, 10}), mossPatch(random, {750, 658}, {34, 8}),
+               mossPatch(random, {700, 650}, {18, 5})};
+    for (int i = 0; i < 5; ++i)
+        stone += fernFrond(random, random.between(50, 80), random.between(200, 250), "#4e7030").at(566, 700);
+    for (int i = 0; i < 4; ++i)
+        stone += fernFrond(random, random.between(40, 70), random.between(290, 340), "#5a7a34").at(800, 700);
+    return Node{stone}
+        .at(-680, -700)
+        .rotated(-4)
+        .at(640, 694)
+        .filtered(castShadow({.offset = {-6, 6}, .softness = 4, .strength = .5}));
+}
+
+} // namespace
+
 Node foreground() {
     Random random("court foreground");
     return Node{
         // Fig leaves hang into the top right, nearer than anything in the court.
         leafCluster(random, {1180, 20}, 140, 22, "#3e5e28", 2.2),
         leafCluster(random, {40, 10}, 110, 14, "#2e4a22", 2.4),
+        fallenKerb(random),
         // A bank of ferns in the near left corner.
         Node{fernFrond(random, 160, 290, "#4e7030"), fernFrond(random, 190, 310, "#5a7a34"),
              fernFrond(random, 150, 330, "#4a6a2e"), fernFrond(random, 140, 265, "#4e7030")}

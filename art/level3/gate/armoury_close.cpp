@@ -219,8 +219,10 @@ Node frontWall(double forward) {
         for (double x = -400 + (int((y + 60) / 45) % 2) * 35; x < 400; x += 70) {
             const Point p = near({x, y + 45, z}), q = near({x + 70, y, z});
             const Rect stone{p.x, p.y, q.x - p.x, q.y - p.y};
-            stones += block(stone, tone(mix("#6c7470", "#5e6a78", random.between(0, 1)), random.spread(.1)),
-                            .6 * s / 3);
+            stones += worn(random, stone, quarried(random, "#6c7470"));
+            if (random.chance(.2))
+                stones +=
+                    lichen(random, random.within(stone.inset(10 * s / 3)), random.between(3, 6) * s / 3);
             // Recessed joints: a dark gap, the stone's upper arris catching the cloud, its foot in shade.
             wear += rectLine(stone, "#161a20", 1.4 * s / 3);
             wear += line(segment(stone.point(0, 0) + Point{2, 2.2}, stone.point(1, 0) + Point{-2, 2.2}),
@@ -255,7 +257,7 @@ Node frontWall(double forward) {
     for (double x : {-doorWidth / 2 - 14, doorWidth / 2}) {
         const Point p = near({x, doorHeight, z}), q = near({x + 14, 0, z});
         const Rect jamb{p.x, p.y, q.x - p.x, q.y - p.y};
-        wall += block(jamb, "#74807e", s)
+        wall += worn(random, jamb, quarried(random, "#74807e"))
                     .filtered(grain({.frequency = {.05, .03}, .strength = .3, .octaves = 2}));
         // Tooled in short strokes, darker where the rain splashes its foot.
         for (int i = 0; i < 18; ++i) {
@@ -268,8 +270,8 @@ Node frontWall(double forward) {
     const Point l1 = near({-doorWidth / 2 - 24, doorHeight + 40, z}),
                 l2 = near({doorWidth / 2 + 24, doorHeight, z});
     const Rect lintel{l1.x, l1.y, l2.x - l1.x, l2.y - l1.y};
-    wall +=
-        block(lintel, "#7a8480", s).filtered(grain({.frequency = {.05, .08}, .strength = .3, .octaves = 2}));
+    wall += worn(random, lintel, quarried(random, "#7a8480"))
+                .filtered(grain({.frequency = {.05, .08}, .strength = .3, .octaves = 2}));
     wall += sunburst(9 * s, 36 * s, 11, "#7a8480", 180, 360).at(lintel.point(.5, .96));
     // Damp at the foot, and the step before the door.
     wall += rect({a.x, near({0, 40, z}).y, b.x - a.x, near({0, -60, z}).y - near({0, 40, z}).y},
@@ -365,7 +367,18 @@ Node clue() {
     return row;
 }
 
+/// Inside the house: the daylight through the door behind the eye, warm off the lime, falling away into
+/// the dark at the top and the corners.
+View insideView() {
+    const Rect c = closeUp;
+    return {
+        Node{rect(c, "#6e5e4a"),
+             glow({c.x + c.width * .5, c.bottom()}, {c.width * .7, c.height * .6}, "#c8a070", .5).screened(),
+             vignette(c, .7)}};
+}
+
 Symbol stages(const View& view) {
+    const View inside = insideView();
     Symbol clip(taken);
     clip.label("a1", 1)
         .label("a2", ringHung)
@@ -402,17 +415,17 @@ Symbol stages(const View& view) {
     clip.flipbook(pulled + 1, swung, 6,
                   [&](double share) { return view.sprite(Node{house(0, wideOpen * smooth(share), true)}); });
     clip.flipbook(swung + 1, walls - 1, 4,
-                  [&](double share) { return view.sprite(house(walkIn * smooth(share), wideOpen, true)); });
-    clip.add(view.backdrop(house(walkIn, wideOpen, false))).from(walls);
+                  [&](double share) { return inside.sprite(house(walkIn * smooth(share), wideOpen, true)); });
+    clip.add(inside.backdrop(house(walkIn, wideOpen, false))).from(walls);
 
     // The picture: twelve shutters over the six niches, and each niche's weapon behind them.
     Symbol picture;
-    const Symbol top = shutter(view, 0), bottom = shutter(view, 1);
+    const Symbol top = shutter(inside, 0), bottom = shutter(inside, 1);
     for (int column = 1; column <= weaponCount; ++column) {
         Symbol release(2);
         const int item = level3::weaponBehindColumn[size_t(column - 1)];
         const Rect c = columnRect(column);
-        release.add("obj" + std::to_string(item), view.thing(hanging(column), c.inset(-4))).frame(2);
+        release.add("obj" + std::to_string(item), inside.thing(hanging(column), c.inset(-4))).frame(2);
         picture.add("a" + std::to_string(column), release);
     }
     for (int column = 1; column <= weaponCount; ++column) {
@@ -427,7 +440,7 @@ Symbol stages(const View& view) {
     // Every column open, each weapon on its pegs until it is taken.
     for (int column = 1; column <= weaponCount; ++column) {
         const int item = level3::weaponBehindColumn[size_t(column - 1)];
-        clip.add("obj" + std::to_string(item), view.thing(hanging(column), columnRect(column).inset(-4)))
+        clip.add("obj" + std::to_string(item), inside.thing(hanging(column), columnRect(column).inset(-4)))
             .frame(taken);
     }
 

@@ -17,11 +17,50 @@ Node groundRound() {
     Random random("branch ground");
     const Rect c = closeUp;
     const Rect ground{c.x, c.y + 150, c.width, c.height - 150};
-    Node stone{rect(ground, linear({{0, "#4e5864"}, {1, "#343c46"}}))
-                   .filtered(grain({.frequency = {.08, .14}, .strength = .22, .octaves = 2}))};
-    stone += line(segment({c.x, 420}, {c.right(), 380}), "#1a2028", 5).opacity(.8);
-    stone += line(segment({560, 400}, {480, c.bottom()}), "#1a2028", 5).opacity(.8);
-    stone += line(segment({c.x, 640}, {c.right(), 620}), "#1a2028", 5).opacity(.7);
+    // The flags meet along three joints; each is its own stone from the quarry.
+    const auto across = [&](double left, double right, double x) {
+        return left + (right - left) * (x - c.x) / c.width;
+    };
+    Node flags;
+    const double rows[] = {c.y + 150, 0, 0, c.bottom() + 10};
+    for (int row = 0; row < 3; ++row)
+        for (int side = 0; side < 2; ++side) {
+            const auto yAt = [&](int r, double x) {
+                return r == 1 ? across(420, 380, x) : r == 2 ? across(640, 620, x) : rows[r];
+            };
+            const auto xAt = [&](double y) { return 560 - 80 * (y - 400) / (c.bottom() - 400); };
+            const double top = yAt(row, c.x), bottom = yAt(row + 1, c.x);
+            const double x0 = side ? xAt(top) : c.x - 10, x1 = side ? c.right() + 10 : xAt(top);
+            const double x2 = side ? c.right() + 10 : xAt(bottom), x3 = side ? xAt(bottom) : c.x - 10;
+            const Colour colour = tone(quarried(random, "#56606a"), -.18);
+            flags += fill(
+                polygon(
+                    {{x0, yAt(row, x0)}, {x1, yAt(row, x1)}, {x2, yAt(row + 1, x2)}, {x3, yAt(row + 1, x3)}}),
+                linear({{0, tone(colour, .1)}, {1, tone(colour, -.25)}}));
+        }
+    Node stone{Node{rect(ground, "#343c46"), flags}.filtered(
+        grain({.frequency = {.08, .14}, .strength = .22, .octaves = 2}))};
+    stone += line(segment({c.x, 420}, {c.right(), 380}), "#141a16", 5).opacity(.8);
+    stone += line(segment({560, 400}, {480, c.bottom()}), "#141a16", 5).opacity(.8);
+    stone += line(segment({c.x, 640}, {c.right(), 620}), "#141a16", 5).opacity(.7);
+    // Moss and grass grown into the joints.
+    for (const auto& [a, b] : {std::pair{Point{c.x, 420}, Point{c.right(), 380}},
+                               std::pair{Point{560, 400}, Point{480, c.bottom()}},
+                               std::pair{Point{c.x, 640}, Point{c.right(), 620}}})
+        for (double t = 0; t < 1; t += random.between(.01, .04)) {
+            const Point at = between(a, b, t);
+            if (random.chance(.4))
+                continue;
+            const Colour moss = mix("#2e4424", "#7a9a50", random.between(0, 1));
+            stone += oval(at + Point{random.spread(3), random.spread(2)},
+                          {random.between(4, 10), random.between(2, 5)},
+                          radial({{0, tone(moss, .25)}, {1, tone(moss, -.25)}}));
+            if (random.chance(.15))
+                stone += line(Path(at).curveTo(at + Point{random.spread(6), -10},
+                                               at + Point{random.spread(10), -20},
+                                               at + Point{random.spread(14), -random.between(18, 34)}),
+                              mix("#3e5a2a", "#a0b060", random.between(0, 1)), 1.8);
+        }
     stone += glow({700, 300}, {420, 70}, paleSky, .3);
     for (int i = 0; i < 300; ++i)
         stone += dot(random.within(ground), random.between(.8, 2.2),
@@ -58,7 +97,7 @@ Node branch() {
     std::vector<Point> outline(top);
     outline.insert(outline.end(), bottom.rbegin(), bottom.rend());
     const Path shape = polygon(outline);
-    Node wood{fill(shape, linear({{0, "#dcdcd4"}, {.45, "#aeb0a8"}, {1, "#5e605a"}}))
+    Node wood{fill(shape, linear({{0, "#ece4d8"}, {.45, "#bab2a6"}, {1, "#645e58"}}))
                   .filtered(grain({.frequency = {.012, .35}, .strength = .35, .octaves = 2})),
               line(shape, "#3a3a36", 2)};
     for (int i = 0; i < 10; ++i) {

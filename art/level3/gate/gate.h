@@ -15,7 +15,7 @@ using namespace level_kit;
 inline constexpr Camera camera{.vanishingPoint = {600, 300}, .focalLength = 720, .eyeHeight = 165};
 
 /// The wall across the back and the gate in it.
-inline constexpr double wallZ = 820, wallDepth = 90, wallHeight = 400, wallHalf = 760;
+inline constexpr double wallZ = 820, wallDepth = 90, wallHeight = 400, wallHalf = 840;
 inline constexpr double gateHalf = 120, gateHeight = 340, pillarWidth = 56, pillarHeight = 430;
 /// The round socket where the two leaves meet, and the reach of the rays about it.
 inline constexpr double socketHeight = 165, socketRadius = 22, rayReach = 112;
@@ -50,6 +50,14 @@ Node sunburst(double inner, double outer, int rays, Colour colour, double fromDe
 Node sunburstCut(double inner, double outer, int rays, Colour colour);
 
 // shell.cpp: the painted garden, back to front
+/// A stone of the garden's quarry: blue slate, green-grey, warm ochre or brown-grey, in its own shade.
+Colour quarried(Random& random, Colour stone);
+/// A weathered block filling an area: its arrises worn round, its face pillowed, lit from the upper left.
+Node worn(Random& random, Rect area, Colour colour);
+/// A few rosettes of lichen about a point, orange or grey-green.
+Node lichen(Random& random, Point at, double size);
+/// Ivy hanging from `top`, its main stem `length` units long, its leaves `scale` times about 10 units.
+Node ivy(Random& random, Point top, double length, double scale);
 Node sky();
 Node backWall();
 Node gateFrame();

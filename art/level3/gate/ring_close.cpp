@@ -27,8 +27,17 @@ Node flagsRound() {
     const Rect c = closeUp;
     const double top = stepNose();
     const Rect ground{c.x, top, c.width, c.bottom() - top};
-    Node stone{rect(ground, linear({{0, "#4a545e"}, {1, "#38404a"}}))
-                   .filtered(grain({.frequency = {.08, .14}, .strength = .22, .octaves = 2}))};
+    Node stone{rect(ground, linear({{0, "#4a545e"}, {1, "#38404a"}}))};
+    // Each flag its own stone from the quarry, darker where it stays wet.
+    const double joints[] = {c.x - 200, 300, 1000, c.right() + 300};
+    for (int i = 0; i < 3; ++i) {
+        const double a = joints[i], b = joints[i + 1];
+        const Path flag =
+            polygon({{a, top}, {b, top}, {b + (b - 640) * .7, c.bottom()}, {a + (a - 640) * .7, c.bottom()}});
+        const Colour colour = tone(quarried(random, "#56606a"), -.2);
+        stone += fill(flag, linear({{0, tone(colour, .1)}, {1, tone(colour, -.25)}}));
+    }
+    stone = Node{stone}.filtered(grain({.frequency = {.08, .14}, .strength = .22, .octaves = 2}));
     stone += glow({640, top + 40}, {420, 40}, paleSky, .35);
     // Joints of the flags, running towards the step.
     for (double x : {300.0, 1000.0})
@@ -37,12 +46,34 @@ Node flagsRound() {
     for (int i = 0; i < 300; ++i)
         stone += dot(random.within(ground), random.between(.8, 2.2),
                      random.chance(.6) ? Colour("#20262e") : Colour("#6a747e"));
-    // Moss where the step meets the flags.
+    // Moss where the step meets the flags, in cushions of its own sizes, and grass in the joints.
     for (double x = c.x; x < c.right(); x += random.between(60, 160)) {
         const double reach = random.between(30, 120);
-        for (double at = x; at < x + reach; at += random.between(6, 14))
-            stone += oval({at, top + 3 + random.spread(3)}, {random.between(6, 14), random.between(3, 7)},
-                          mix("#3e5232", "#6c8a50", random.between(0, 1)));
+        for (double at = x; at < x + reach; at += random.between(5, 12)) {
+            const Radii r{random.between(4, 14), random.between(2.5, 7)};
+            const Colour moss = mix("#2e4424", "#7a9a50", random.between(0, 1));
+            stone += Node{oval({at + 1, top + 5}, r, "#10160c").opacity(.5),
+                          oval({at, top + 3 + random.spread(3)}, r,
+                               radial({{0, tone(moss, .25)}, {1, tone(moss, -.25)}}))};
+        }
+    }
+    for (const double x : {300.0, 1000.0})
+        for (int i = 0; i < 18; ++i) {
+            const double t = random.between(.1, .9);
+            const Point foot{x + (x - 640) * .7 * t, top + (c.bottom() - top) * t};
+            stone += line(Path(foot).curveTo(foot + Point{random.spread(6), -10},
+                                             foot + Point{random.spread(12), -22},
+                                             foot + Point{random.spread(16), -random.between(20, 40)}),
+                          mix("#3e5a2a", "#a0b060", random.between(0, 1)), random.between(1.5, 2.5));
+        }
+    // Wet leaves fallen from the tree, stuck flat to the stone.
+    for (int i = 0; i < 9; ++i) {
+        const Point at{random.between(c.x + 20, c.right() - 20), random.between(top + 30, c.bottom() - 10)};
+        const Colour leaf = random.chance(.5) ? Colour("#8a8a4a") : Colour("#a8843a");
+        stone += fill(Path("M0 0 C12 -8 28 -8 40 0 C28 8 12 8 0 0Z"),
+                      linear({{0, tone(leaf, .2)}, {1, tone(leaf, -.3)}}))
+                     .rotated(random.between(0, 180))
+                     .at(at);
     }
     return stone;
 }
@@ -98,24 +129,36 @@ Node ring() {
     const Point m = ringMiddle();
     const Path above = Path(Rect{m.x - 200, m.y - 4, 400, 200});
     const Path under = Path(Rect{m.x - 200, m.y - 200, 400, 196});
-    const Paint bronzeLit = metal(mix(bronze, verdigris, .3), downwards);
+    const Paint bronzeLit = metal(mix(bronze, "#b08440", .35), downwards);
     const Point lug = m + Point{0, -ringSize.y};
-    return {// Under the water: green and soft, as the surface shows it.
-            ovalLine(m + Point{0, -3}, {ringSize.x, ringSize.y * .92}, "#41584a", 18)
-                .clipped(under)
-                .filtered(blur(1.5)),
-            rect({lug.x - 16, lug.y - 12, 32, 22}, "#41584a", 6).filtered(blur(1.5)),
-            // In the air: the bronze tube, its shadow on the water.
-            ovalLine(m + Point{8, 14}, ringSize, black, 20).opacity(.35).clipped(above).filtered(blur(5)),
-            ovalLine(m, ringSize, "#2a2418", 22).clipped(above),
-            ovalLine(m, ringSize, bronzeLit, 18).clipped(above),
-            ovalLine(m + Point{0, -5}, {ringSize.x - 3, ringSize.y - 3}, "#e8e0b8", 3)
-                .opacity(.55)
-                .clipped(above),
-            // Where it breaks the surface, a bright meniscus; a drop hangs from its lowest point.
-            ovalLine(m + Point{-ringSize.x, -3}, {14, 3.5}, "#f4f6f8", 1.4).opacity(.45),
-            ovalLine(m + Point{ringSize.x, -3}, {14, 3.5}, "#f4f6f8", 1.4).opacity(.45),
-            dot(m + Point{0, ringSize.y + 14}, 4.5, "#e8eef4").opacity(.75)};
+    return {
+        // Under the water: green and soft, as the surface shows it.
+        ovalLine(m + Point{0, -3}, {ringSize.x, ringSize.y * .92}, "#41584a", 18)
+            .clipped(under)
+            .filtered(blur(1.5)),
+        rect({lug.x - 16, lug.y - 12, 32, 22}, "#41584a", 6).filtered(blur(1.5)),
+        // In the air: the bronze tube, its shadow on the water.
+        ovalLine(m + Point{8, 14}, ringSize, black, 28).opacity(.35).clipped(above).filtered(blur(5)),
+        ovalLine(m, ringSize, "#2a2418", 30).clipped(above),
+        ovalLine(m, ringSize, bronzeLit, 26).clipped(above),
+        // Cast in twisted strands: the lit crest of each turn across the tube.
+        Node{[&] {
+            Node turns;
+            for (double degrees = 10; degrees < 180; degrees += 9) {
+                const Point at = m + polar(ringSize, degrees);
+                turns += line(segment(at + Point{-4, -9}, at + Point{4, 9}), "#3a2a14", 2.4).opacity(.55);
+                turns += line(segment(at + Point{-1, -9}, at + Point{7, 9}), "#f0dca0", 1.2).opacity(.45);
+            }
+            return turns;
+        }()}
+            .clipped(above),
+        // Verdigris where the water has stood on it.
+        ovalLine(m + Point{0, 9}, ringSize, verdigris, 8).opacity(.4).clipped(above).filtered(blur(2)),
+        ovalLine(m + Point{0, -8}, {ringSize.x - 3, ringSize.y - 3}, "#f0e4b8", 3).opacity(.6).clipped(above),
+        // Where it breaks the surface, a bright meniscus; a drop hangs from its lowest point.
+        ovalLine(m + Point{-ringSize.x, -3}, {14, 3.5}, "#f4f6f8", 1.4).opacity(.45),
+        ovalLine(m + Point{ringSize.x, -3}, {14, 3.5}, "#f4f6f8", 1.4).opacity(.45),
+        dot(m + Point{0, ringSize.y + 14}, 4.5, "#e8eef4").opacity(.75)};
 }
 
 Symbol ringCloseUp() {

@@ -4,6 +4,7 @@
 #include "art/level_kit/movement.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace level3::art::gate {
 namespace {
@@ -13,74 +14,166 @@ Rect onFront(double left, double right, double bottom, double top, double z) {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-/// Courses of slate-blue stone on a facing wall, each block its own shade, darker where the rain ran.
+} // namespace
+
+/// The quarry gave stones of several beds: blue slate, green-grey, a warm ochre and a brown-grey. Each
+/// block is one of them, in its own shade.
+Colour quarried(Random& random, Colour stone) {
+    constexpr Colour beds[] = {"#6a7684", "#6c786a", "#847a68", "#5c6672", "#726c66", "#7a8478"};
+    return tone(mix(stone, random.pick(beds), random.between(.35, .85)), random.spread(.14));
+}
+
+/// A weathered block: its arrises worn round, its face pillowed, lit from the upper left.
+Node worn(Random& random, Rect area, Colour colour) {
+    const double bite = std::min(std::min(area.width, area.height) * .09, 5.0);
+    // Round the block clockwise from its top left; each corner is cut by its own small bite.
+    const auto cut = [&](Point corner, Point first, Point second) {
+        const double a = bite * random.between(.5, 1.5), b = bite * random.between(.5, 1.5);
+        return std::vector<Point>{corner + first * a, corner + (first * a + second * b) * .35,
+                                  corner + second * b};
+    };
+    std::vector<Point> outline;
+    for (const auto& part : {cut(area.point(0, 0), {0, 1}, {1, 0}), cut(area.point(1, 0), {-1, 0}, {0, 1}),
+                             cut(area.point(1, 1), {0, -1}, {-1, 0}), cut(area.point(0, 1), {1, 0}, {0, -1})})
+        outline.insert(outline.end(), part.begin(), part.end());
+    const Path stone = polygon(outline);
+    return {
+        fill(stone, linear({{0, tone(colour, .2)}, {.5, colour}, {1, tone(colour, -.34)}}, {.35, 1})),
+        glow(area.point(.38, .34), {area.width * .42, area.height * .42}, tone(colour, .2), .3)
+            .clipped(stone),
+        line(polyline({outline[11], outline[0], outline[1], outline[2], outline[3]}), tone(colour, .55), .8)
+            .opacity(.5),
+        line(polyline({outline[4], outline[5], outline[6], outline[7], outline[8], outline[9], outline[10]}),
+             "#141a20", 1)
+            .opacity(.5)};
+}
+
+/// Lichen in small rosettes: orange where the stone stays damp, pale grey-green elsewhere.
+Node lichen(Random& random, Point at, double size) {
+    const Colour colour = random.chance(.4) ? Colour("#c8843a") : Colour("#a8b08a");
+    Node spots;
+    for (int i = 0; i < 5; ++i)
+        spots += dot(at + Point{random.spread(size), random.spread(size * .7)},
+                     size * random.between(.2, .45), tone(colour, random.spread(.15)));
+    return Node{spots}.opacity(.75);
+}
+
+namespace {
+
+/// Massive courses on a facing wall, each block its own stone, worn at its arrises, with moss in the joints,
+/// lichen, dark tongues where the rain ran, a few cracked through and a few fallen out.
 Node ashlar(Random& random, double left, double right, double bottom, double top, double z,
             double course = 38, Colour stone = slate) {
-    Node blocks, wear, tufts;
+    Node blocks{rect(onFront(left, right, bottom, top, z), "#262c24")}, wear, tufts;
     int row = 0;
     for (double y = bottom; y < top; ++row) {
         // Courses of uneven height, as the quarry gave them.
-        const double height = std::min(course * random.between(.78, 1.2), top - y);
-        double x = left - (row % 2) * 34;
+        const double height = std::min(course * random.between(.78, 1.25), top - y);
+        double x = left - random.between(0, 50);
         while (x < right) {
-            const double width = random.between(52, 110);
+            const double width = random.between(48, 120) * (height / course);
             const double from = std::max(x, left), to = std::min(x + width, right);
-            const Rect area = onFront(from, to, y, y + height, z);
-            Colour colour = tone(mix(stone, "#7f8a94", random.between(0, 1)), random.spread(.12));
+            x += width;
+            if (to - from < 8)
+                continue;
+            const Rect area = onFront(from, to, y, y + height, z).inset(.5);
+            const Colour colour = quarried(random, stone);
             const double kind = random.between(0, 1);
-            if (kind < .07) {
-                // A later patch: two small stones of a browner rock set in the gap.
-                colour = tone(mix(colour, "#8a8274", .55), random.spread(.08));
-                const Rect a{area.x, area.y, area.width * .45, area.height},
-                    b{a.right(), area.y, area.width - a.width, area.height};
-                blocks += block(a, colour, .5);
-                blocks += block(b, tone(colour, -.08), .5);
-            } else if (kind < .12) {
-                // A stone that has slipped: tilted in its bed, the dark gap showing above it.
-                blocks += rect(area, "#161c22");
-                blocks += block(area.inset(.6), colour, .5)
-                              .at(area.centre() * -1)
-                              .rotated(random.spread(3.5))
-                              .at(area.centre() + Point{0, 1.2});
-            } else {
-                blocks += block(area, colour, .5);
+            if (kind < .04 && y > bottom + 20 && y + height < top - 10) {
+                // A block fallen out: the dark hole, its floor lit a little, a fern rooted in it.
+                blocks += rect(area, linear({{0, "#06080a"}, {.7, "#141a1c"}, {1, "#2a3228"}}));
+                blocks += rect({area.x, area.bottom() - 2, area.width, 2}, "#4a5a3a").opacity(.8);
+                continue;
             }
-            // Spalled corners: a paler bite where the face has flaked.
+            if (kind < .1) {
+                // A stone that has slipped: tilted in its bed, the dark gap showing above it.
+                blocks += worn(random, area, colour)
+                              .at(area.centre() * -1)
+                              .rotated(random.spread(3))
+                              .at(area.centre() + Point{0, 1});
+            } else {
+                blocks += worn(random, area, colour);
+            }
+            // A crack through the block, from one joint to the other.
             if (random.chance(.12)) {
-                const Point corner = area.point(random.chance(.5) ? 0 : 1, 1);
-                const double bite = area.height * random.between(.25, .45),
-                             sx = corner.x > area.centre().x ? -1 : 1;
-                blocks +=
-                    fill(polygon({corner, corner + Point{sx * bite * 1.4, 0}, corner + Point{0, -bite}}),
-                         tone(colour, .25));
-                blocks += line(segment(corner + Point{sx * bite * 1.4, 0}, corner + Point{0, -bite}),
-                               "#20262e", .6);
+                const double a = random.between(.2, .8);
+                wear += line(polyline({area.point(a, 0), area.point(a + random.spread(.15), .5),
+                                       area.point(a + random.spread(.25), 1)}),
+                             "#141a20", .9)
+                            .opacity(.8);
             }
             // Rain runs from the joints above and leaves dark tongues down the face.
-            if (random.chance(.35)) {
-                const double x = area.x + random.between(0, area.width * .8), w = random.between(3, 9);
-                const double h = area.height * random.between(.6, 1.6);
-                wear += fill(
-                    polygon(
-                        {{x, area.y}, {x + w, area.y}, {x + w * .6, area.y + h}, {x + w * .3, area.y + h}}),
-                    linear({{0, "#1e2630", .45}, {1, "#1e2630", 0}}));
+            if (random.chance(.3)) {
+                const double rx = area.x + random.between(0, area.width * .8), w = random.between(3, 10);
+                const double h = area.height * random.between(.6, 1.8);
+                wear += fill(polygon({{rx, area.y},
+                                      {rx + w, area.y},
+                                      {rx + w * .6, area.y + h},
+                                      {rx + w * .3, area.y + h}}),
+                             linear({{0, "#1a2228", .5}, {1, "#1a2228", 0}}));
             }
-            if (random.chance(.15))
-                wear += glow(area.point(random.between(.2, .8), .9), {area.width * .3, area.height * .4},
-                             moss, .5);
+            if (random.chance(.22))
+                wear += glow(area.point(random.between(.2, .8), .92), {area.width * .35, area.height * .35},
+                             moss, .55);
+            if (random.chance(.2))
+                wear += lichen(random, random.within(area.inset(4)), random.between(2, 5));
             // Moss cushions in the bed joints.
-            if (random.chance(.18))
-                for (int i = 0; i < 5; ++i)
-                    tufts += oval(area.point(random.between(.1, .9), 1) + Point{0, random.spread(.8)},
-                                  {random.between(1.5, 3.5), random.between(1, 1.8)},
-                                  mix("#3e5432", "#7e9456", random.between(0, 1)));
-            x += width;
+            if (random.chance(.4))
+                for (int i = 0; i < 7; ++i)
+                    tufts += oval(area.point(random.between(.05, .95), 1) + Point{0, random.spread(.8)},
+                                  {random.between(1.5, 4), random.between(1, 2)},
+                                  mix("#3a5230", "#86a05a", random.between(0, 1)));
         }
         y += height;
     }
-    return Node{Node{blocks}.filtered(grain({.frequency = {.06, .1}, .strength = .24, .octaves = 2})),
-                Node{wear}.filtered(blur(2.2)), Node{tufts}};
+    return Node{Node{blocks}.filtered(grain({.frequency = {.06, .1}, .strength = .22, .octaves = 2})),
+                Node{wear}.filtered(blur(1.2)), Node{tufts}};
 }
+
+/// An ivy leaf of five pointed lobes on its stalk, about 10 units across, pointing up.
+const Path& ivyLeaf() {
+    static const Path outline(
+        "M0 0 C-2 0 -6 -1 -8 -4 C-6 -5 -6 -6 -6 -8 C-4 -8 -2 -10 0 -13 C2 -10 4 -8 6 -8 "
+        "C6 -6 6 -5 8 -4 C6 -1 2 0 0 0Z");
+    return outline;
+}
+
+} // namespace
+
+Node ivy(Random& random, Point top, double length, double scale) {
+    Node stems, leaves;
+    // A main stem hangs and wanders down, and shoots branch from it to each side.
+    const auto shoot = [&](Point from, double reach, double drift, double width) {
+        Path stem(from);
+        Point at = from;
+        for (double run = 0; run < reach; run += 8 * scale) {
+            at = at + Point{drift * scale + random.spread(2.5 * scale), 8 * scale};
+            stem.lineTo(at);
+            if (random.chance(.75)) {
+                const double side = random.chance(.5) ? -1 : 1;
+                const Colour colour =
+                    mix("#24401e", random.chance(.2) ? Colour("#a8b050") : Colour("#5e7e3a"),
+                        random.between(.1, 1));
+                const double size = scale * random.between(.8, 1.3) * (1 - .3 * run / reach);
+                leaves +=
+                    Node{fill(ivyLeaf(), colour),
+                         line("M0 0 L0 -11 M0 -4 L-6 -7 M0 -4 L6 -7", tone(colour, .35), .5).opacity(.6)}
+                        .scaled(size)
+                        .rotated(side * random.between(30, 110) + 180 * random.chance(.2))
+                        .at(at + Point{side * 2 * scale, 0});
+            }
+        }
+        stems += line(stem, "#3a3426", width);
+    };
+    shoot(top, length, random.spread(.8), 1.4 * scale);
+    for (int i = 0; i < int(length / (30 * scale)); ++i)
+        shoot(top + Point{random.spread(6 * scale), random.between(.1, .7) * length},
+              length * random.between(.2, .45), random.spread(2.2), .8 * scale);
+    return Node{stems, Node{leaves}.filtered(castShadow(
+                           {.offset = {2 * scale, 2.5 * scale}, .softness = 1.5, .strength = .5}))};
+}
+
+namespace {
 
 /// Moss along a wall's foot and in its lower joints.
 Node mossAlong(Random& random, double left, double right, double z) {
@@ -121,35 +214,75 @@ Node fern(Random& random, double size, Colour colour) {
 
 Node sky() {
     Random random("forest beyond");
-    // Low overcast, brightest where the cloud thins above the gate; the forest beyond the wall in mist.
+    // The shower is passing: the cloud breaks into pale blue, and the low sun behind the tree on the left
+    // warms its torn edges. Beyond the wall the forest stands in layers, the far ones blue in the wet air.
     Node forest;
-    for (int layer = 0; layer < 2; ++layer) {
-        Path crowns(Point{0, 140});
-        for (double x = 0; x <= 1300; x += random.between(18, 40))
-            crowns.lineTo({x, (layer ? 72 : 58) + random.between(-16, 12) - 20 * sine(x * .3)});
-        crowns.lineTo({1300, 140}).close();
-        forest += fill(crowns, layer ? Colour("#7e8a90") : Colour("#9aa4aa")).filtered(blur(layer ? 1.5 : 3));
+    constexpr Colour layers[] = {"#8a9e98", "#5a7460", "#3a543e"};
+    for (int layer = 0; layer < 3; ++layer) {
+        // Each layer a row of rounded crowns, a little lower and darker the nearer it stands.
+        Node crowns;
+        const double base = 70 + layer * 16;
+        for (double x = -40; x < 1320; x += random.between(26, 60) * (1 + layer * .3)) {
+            const double r = random.between(22, 46) * (1 + layer * .25);
+            const Point at{x, base - random.between(0, 26)};
+            const Colour colour = tone(layers[layer], random.spread(.08));
+            crowns += dot(at, r, colour);
+            // Smaller knots of leaves break each crown's outline.
+            for (int i = 0; i < 5; ++i)
+                crowns += dot(at + polar({r * .8}, 190 + i * 40 + random.spread(12)),
+                              r * random.between(.3, .45), tone(colour, random.spread(.06)));
+            // Nearer crowns show their leaves in dabs: pale where the low sun from the left reaches them.
+            if (layer > 0)
+                for (int i = 0; i < 26; ++i) {
+                    const Point dab = at + polar({r * random.between(0, .95)}, random.between(0, 360));
+                    const double lit =
+                        std::clamp((at.x - dab.x) / r * .5 + (at.y - dab.y) / r * .5 + .5, 0.0, 1.0);
+                    crowns += oval(dab, {r * random.between(.1, .2), r * random.between(.07, .14)},
+                                   tone(mix(colour, "#b8b870", lit * .45), random.spread(.1)));
+                }
+        }
+        crowns += rect({-40, base, 1360, 120}, tone(layers[layer], -.1));
+        forest += Node{crowns}.filtered(blur(layer == 0 ? 3 : layer == 1 ? 1.2 : .6));
     }
-    return {rect(stage, linear({{0, "#9ea8b4"}, {.12, "#c4ccd4"}, {.3, paleSky}})),
-            glow({560, 30}, {420, 60}, "#e6eaee", .7), forest};
+    Node clouds;
+    for (int i = 0; i < 9; ++i) {
+        const Point at{random.between(80, 1240), random.between(8, 50)};
+        clouds += oval(at, {random.between(60, 140), random.between(10, 20)}, "#f4f0e4")
+                      .opacity(random.between(.35, .7));
+    }
+    return {rect(stage, linear({{0, "#9cb4c8"}, {.12, "#c4d2da"}, {.26, "#e4e4d8"}})),
+            Node{clouds}.filtered(blur(6)), glow({160, 20}, {520, 120}, "#fff2c8", .8), forest};
 }
 
 Node backWall() {
     Random random("gate wall");
     const double pillarOut = gateHalf + pillarWidth;
-    Node wall{ashlar(random, -wallHalf, -pillarOut, 0, wallHeight, wallZ),
-              ashlar(random, pillarOut, wallHalf, 0, wallHeight, wallZ),
-              ashlar(random, -pillarOut, pillarOut, gateHeight, wallHeight, wallZ, 30)};
-    // The coping: a course of thicker slabs whose broken top shows against the sky.
-    for (double x = -wallHalf; x < wallHalf; x += 70) {
-        const double sag = random.between(0, 8);
-        wall += block(onFront(x, x + 70, wallHeight - 2, wallHeight + 18 - sag, wallZ - 8),
-                      tone(slateDark, random.spread(.1)), .6);
+    Node wall{ashlar(random, -wallHalf, -pillarOut, 0, wallHeight, wallZ, 44),
+              ashlar(random, pillarOut, wallHalf, 0, wallHeight, wallZ, 44)};
+    // The coping: a course of thick slabs, some slid askew, some fallen, grass along the top.
+    for (double x = -wallHalf; x < wallHalf;) {
+        const double width = random.between(50, 95);
+        if (std::abs(x + width / 2) > pillarOut + 10 && random.chance(.12)) {
+            x += width;
+            continue;
+        }
+        const double lift = random.spread(3);
+        Rect slab = onFront(x, x + width - 2, wallHeight - 2, wallHeight + 18 + lift, wallZ - 8);
+        wall += worn(random, slab, tone(quarried(random, slateDark), .1));
+        for (int i = 0; i < 10; ++i) {
+            const Point foot = slab.point(random.between(0, 1), 0);
+            wall += line(segment(foot, foot + Point{random.spread(3), -random.between(3, 11)}),
+                         mix("#5a7038", "#b4b868", random.between(0, 1)), 1);
+        }
+        x += width;
     }
     wall += mossAlong(random, -wallHalf, -pillarOut, wallZ);
     wall += mossAlong(random, pillarOut, wallHalf, wallZ);
-    // The wall has settled: a crack steps down through the joints left of the gate and one to the right,
-    // and where the rain sheets off the coping the stone is stained dark in broad tongues.
+    // Green damp rises from the wall's foot, where the rain splashes back.
+    for (const auto& [from, to] : {std::pair{-wallHalf, -pillarOut}, std::pair{pillarOut, wallHalf}})
+        wall += fill(Path(onFront(from, to, 0, 70, wallZ)),
+                     linear({{0, "#3a5a2a", 0}, {.6, "#3a5a2a", .35}, {1, "#22341a", .55}}));
+    // The wall has settled: a crack steps down through the joints left of the gate and one to the right.
     for (const auto& [from, steps] :
          {std::pair{Position{-300, 380, wallZ}, 7}, std::pair{Position{470, 360, wallZ}, 5}}) {
         std::vector<Point> crack{camera(from)};
@@ -159,82 +292,132 @@ Node backWall() {
             at.x += random.spread(30);
             crack.push_back(camera(at));
         }
-        wall += line(polyline(crack), "#1a2028", 2.2).opacity(.8);
-        wall += line(polyline(crack), "#9aa6b2", .8).opacity(.5).at(1, 1);
+        wall += line(polyline(crack), "#10161c", 2.2).opacity(.8);
+        wall += line(polyline(crack), "#b4bcc4", .8).opacity(.4).at(1, 1);
     }
-    for (const double x : {-600.0, -420.0, 300.0, 620.0}) {
-        const Point top = camera({x, wallHeight, wallZ}),
-                    foot = camera({x + random.spread(20), wallHeight - random.between(120, 220), wallZ});
-        wall +=
-            fill(polygon({top + Point{-24, 0}, top + Point{24, 0}, foot + Point{8, 0}, foot + Point{-8, 0}}),
-                 linear({{0, "#1a222c", .45}, {1, "#1a222c", 0}}))
-                .filtered(blur(5));
-    }
+    // Ivy comes down over the coping in curtains of its own lengths.
+    for (const auto& [x, length, size] :
+         {std::tuple{-700.0, 260.0, 1.1}, std::tuple{-470.0, 150.0, .9}, std::tuple{-230.0, 110.0, .8},
+          std::tuple{230.0, 200.0, 1.0}, std::tuple{560.0, 300.0, 1.2}, std::tuple{720.0, 170.0, 1.0}})
+        wall += ivy(random, camera({x, wallHeight + 14, wallZ - 8}), length, size);
     // Ferns rooted in the wall's joints.
     for (const Position at : {Position{-520, 250, wallZ}, Position{-330, 120, wallZ},
                               Position{560, 300, wallZ}, Position{680, 90, wallZ}})
         wall += fern(random, 46, "#6f8c60").at(camera(at));
     for (const Position at :
-         {Position{-640, 170, wallZ}, Position{-230, 330, wallZ}, Position{250, 200, wallZ},
-          Position{430, 110, wallZ}, Position{720, 260, wallZ}})
+         {Position{-640, 170, wallZ}, Position{-230, 330, wallZ}, Position{430, 110, wallZ}})
         wall += fern(random, 26, "#5e7c52").at(camera(at));
+    // Coping stones that fell long ago lie along the wall's foot, half sunk in moss.
+    for (const auto& [x, width, tilt] :
+         {std::tuple{-520.0, 60.0, 8.0}, std::tuple{-395.0, 44.0, -5.0}, std::tuple{610.0, 70.0, -10.0}}) {
+        const Point foot = camera({x, 0, wallZ - 30});
+        const double s = camera.focalLength / (wallZ - 30);
+        const Rect stone{-width * s / 2, -20 * s, width * s, 20 * s};
+        wall += Node{contactShadow(Radii{width * s * .6, 5}),
+                     worn(random, stone, tone(quarried(random, slate), -.2)),
+                     fill(polygon({stone.point(0, 0), stone.point(1, 0), stone.point(.9, -.35),
+                                   stone.point(.1, -.35)}),
+                          tone(slate, -.05)),
+                     oval(stone.point(.35, 0), {width * s * .22, 2.5}, "#5a7a3a")}
+                    .rotated(tilt)
+                    .at(foot);
+    }
     return wall;
 }
 
 Node gateFrame() {
     Random random("gate frame");
     const double s = camera.focalLength / wallZ;
+    const double pillarOut = gateHalf + pillarWidth;
     Node frame;
     // The reveal: the opening's sides and soffit, in the wall's thickness.
     const Position deep{0, 0, wallZ + wallDepth};
     frame += fill(polygon({camera({-gateHalf, 0, wallZ}), camera({-gateHalf, 0, deep.z}),
                            camera({-gateHalf, gateHeight, deep.z}), camera({-gateHalf, gateHeight, wallZ})}),
-                  linear({{0, "#586270"}, {1, "#3a424e"}}, rightwards));
+                  linear({{0, "#5a5e58"}, {1, "#34382e"}}, rightwards));
     frame += fill(polygon({camera({gateHalf, 0, wallZ}), camera({gateHalf, 0, deep.z}),
                            camera({gateHalf, gateHeight, deep.z}), camera({gateHalf, gateHeight, wallZ})}),
-                  linear({{0, "#2e3640"}, {1, "#454e5a"}}, rightwards));
+                  linear({{0, "#22281e"}, {1, "#3a4036"}}, rightwards));
     frame += fill(polygon({camera({-gateHalf, gateHeight, wallZ}), camera({-gateHalf, gateHeight, deep.z}),
                            camera({gateHalf, gateHeight, deep.z}), camera({gateHalf, gateHeight, wallZ})}),
-                  "#2a313a");
-    // The threshold: one long worn slab.
+                  "#1a1e18");
+    // The threshold: one long slab, dished by feet.
     frame += fill(polygon({camera({-gateHalf, 0, wallZ - 6}), camera({-gateHalf, 0, deep.z}),
                            camera({gateHalf, 0, deep.z}), camera({gateHalf, 0, wallZ - 6})}),
-                  linear({{0, "#55606c"}, {1, "#8a96a2"}}));
-    // The pillars stand proud of the wall, each with a capital of rays.
+                  linear({{0, "#545a56"}, {1, "#8a9088"}}));
+    // The pillars stand proud of the wall in great blocks, each capped with a fan of rays.
     for (double side : {-1.0, 1.0}) {
-        const double inner = side * gateHalf, outer = side * (gateHalf + pillarWidth);
+        const double inner = side * gateHalf, outer = side * pillarOut;
         const double left = std::min(inner, outer), right = std::max(inner, outer);
         const double front = wallZ - 24;
-        frame += camera.recedingFaces({left, right, 0, pillarHeight, front, wallZ}, slateDark);
-        // Dressed blocks of uneven height, each of its own shade, weathered at the arrises.
+        frame += camera.recedingFaces({left, right, 0, pillarHeight, front, wallZ}, "#2e342c");
         Node courses;
         for (double y = 0; y < pillarHeight;) {
-            const double height = std::min(pillarHeight - y, random.between(34, 56));
-            const Rect stone = onFront(left, right, y, y + height, front);
-            courses += block(stone, tone(slate, .05 + random.spread(.1)), .8);
-            courses += rect({stone.x, stone.y, stone.width, 1.5}, paleSky).opacity(.35);
-            courses += rect({stone.x, stone.bottom() - 3, stone.width, 3}, "#1e242c").opacity(.35);
-            if (random.chance(.5))
-                courses += glow(stone.point(random.between(.2, .8), random.between(.3, .8)),
-                                {stone.width * .3, stone.height * .3}, "#2a3038", .3);
-            if (random.chance(.4))
-                courses += dot(stone.point(side < 0 ? .02 : .98, random.between(.1, .9)), 1.6, "#2a3038");
+            const double height = std::min(pillarHeight - y, random.between(40, 62));
+            const Rect stone = onFront(left, right, y, y + height, front).inset(.6);
+            courses += worn(random, stone, tone(quarried(random, slate), .06));
+            if (random.chance(.35))
+                courses += lichen(random, random.within(stone.inset(5)), random.between(2, 4));
             y += height;
         }
-        frame += Node{courses}.filtered(grain({.frequency = {.05, .12}, .strength = .25, .octaves = 2}));
-        const Rect cap = onFront(left - 8, right + 8, pillarHeight, pillarHeight + 26, front - 6);
-        frame += block(cap, tone(slate, -.1), .8);
+        frame += rect(onFront(left, right, 0, pillarHeight, front), "#161a14");
+        frame += Node{courses}.filtered(grain({.frequency = {.05, .12}, .strength = .22, .octaves = 2}));
+        // A moulded capital of two stepped slabs, the rays cut in its face.
+        const Rect neck = onFront(left - 4, right + 4, pillarHeight, pillarHeight + 12, front - 3);
+        const Rect cap = onFront(left - 10, right + 10, pillarHeight + 12, pillarHeight + 40, front - 7);
+        frame += worn(random, neck, tone(slate, -.05));
+        frame += worn(random, cap, tone(slate, .02));
+        frame += rect({cap.x, cap.bottom(), cap.width, 3}, "#10140e").opacity(.5);
         frame += sunburst(5 * s, 22 * s, 9, slate, 180, 360).at(cap.point(.5, 1));
         // Rain runs down from the cap.
         frame += rect(onFront(left + 6, left + 16, 180, pillarHeight, front - .5),
-                      linear({{0, "#1e2630", .6}, {1, "#1e2630", 0}}));
+                      linear({{0, "#1a2218", .6}, {1, "#1a2218", 0}}));
         frame += mossAlong(random, left, right, front);
     }
-    // The lintel over the opening, its face cut with a band of short rays.
-    const Rect lintel = onFront(-gateHalf, gateHalf, gateHeight, gateHeight + 40, wallZ - 4);
-    frame += block(lintel, tone(slate, .08), .8);
-    for (double share : {.25, .7})
-        frame += line(segment(lintel.point(0, share), lintel.point(1, share)), "#3a424c", 1.4);
+    // Ivy climbs the right pillar from the grass at its foot.
+    frame += ivy(random, camera({pillarOut - 20, pillarHeight + 36, wallZ - 32}), 330, 1.0);
+    // Over the opening, a flat arch of wedge stones round a raised keystone carved with a small sun.
+    const Point centre = camera({0, gateHeight - 260, wallZ - 4});
+    const double archTop = gateHeight + 56;
+    const int wedges = 7;
+    for (int i = 0; i < wedges; ++i) {
+        const double x0 = -gateHalf - 12 + (2 * gateHalf + 24) * i / wedges,
+                     x1 = -gateHalf - 12 + (2 * gateHalf + 24) * (i + 1) / wedges;
+        const auto ray = [&](double x, double y) {
+            const Point foot = camera({x, gateHeight, wallZ - 4});
+            const Point dir = (foot - centre) * (1 / distance(foot, centre));
+            return foot + dir * ((camera({x, y, wallZ - 4}).y - foot.y) / dir.y);
+        };
+        const bool key = i == wedges / 2;
+        const double top = key ? archTop + 10 : archTop, bottom = key ? gateHeight - 8 : gateHeight;
+        const Path stone = polygon({ray(x0, bottom), ray(x0, top), ray(x1, top), ray(x1, bottom)});
+        const Colour colour = tone(quarried(random, slate), key ? .1 : 0);
+        frame += fill(stone, linear({{0, tone(colour, .18)}, {1, tone(colour, -.3)}}, {.3, 1}));
+        frame += line(stone, "#10140e", 1.4).opacity(.8);
+        frame += line(segment(ray(x0, top) + Point{1, 1}, ray(x1, top) + Point{-1, 1}), tone(colour, .5), .8)
+                     .opacity(.6);
+        if (key)
+            frame += sunburstCut(4 * s, 14 * s, 12, colour).at(camera({0, (bottom + top) / 2, wallZ - 6}));
+        else if (random.chance(.5))
+            frame += lichen(random, between(ray(x0, top), ray(x1, bottom), random.between(.3, .7)), 3);
+    }
+    // The arch casts its shade down the soffit into the opening.
+    frame += rect(onFront(-gateHalf, gateHalf, gateHeight - 30, gateHeight, wallZ + 2),
+                  linear({{0, "#0a0c08", .6}, {1, "#0a0c08", 0}}));
+    // Above the arch the wall rises into a crown between the pillars: a cornice, then a tall block with the
+    // great fan of rays, grass on its broken top.
+    frame += ashlar(random, -pillarOut, pillarOut, archTop, wallHeight, wallZ, 30);
+    const Rect cornice = onFront(-pillarOut - 4, pillarOut + 4, wallHeight, wallHeight + 14, wallZ - 12);
+    frame += worn(random, cornice, tone(slate, -.08));
+    frame += rect({cornice.x, cornice.bottom(), cornice.width, 4}, "#0c100a").opacity(.5).filtered(blur(1));
+    const Rect crown = onFront(-gateHalf + 10, gateHalf - 10, wallHeight + 14, wallHeight + 62, wallZ - 10);
+    frame += worn(random, crown, tone(quarried(random, slate), .08));
+    frame += sunburst(10 * s, 44 * s, 13, tone(slate, .05), 180, 360).at(crown.point(.5, 1));
+    for (int i = 0; i < 30; ++i) {
+        const Point foot = crown.point(random.between(0, 1), 0);
+        frame += line(segment(foot, foot + Point{random.spread(3), -random.between(3, 12)}),
+                      mix("#4a6232", "#a8b060", random.between(0, 1)), 1);
+    }
     return frame;
 }
 
@@ -260,7 +443,7 @@ Node tree() {
     std::vector<Point> outline(left);
     outline.insert(outline.end(), right.rbegin(), right.rend());
     const Path trunk = polygon(outline);
-    Node bark{fill(trunk, linear({{0, "#6e6c66"}, {.35, "#4a4844"}, {1, "#22211e"}}, {1, -.3}))
+    Node bark{fill(trunk, linear({{0, "#6a6252"}, {.3, "#3e382e"}, {1, "#16120e"}}, {1, -.3}))
                   .filtered(grain({.frequency = {.03, .25}, .strength = .5, .octaves = 2}))};
     // Bark in short broken ridges along the grain, each with its lit edge.
     Node ridges;
@@ -274,7 +457,7 @@ Node tree() {
     }
     bark += Node{ridges}.clipped(trunk);
     // The cloud lights its upper side; its underside is dark and mossy.
-    bark += line(polyline(left), "#c4c8c0", 3).opacity(.55).filtered(blur(1));
+    bark += line(polyline(left), "#e0cc98", 3).opacity(.5).filtered(blur(1));
     bark += line(polyline(right), "#141412", 7).opacity(.55).filtered(blur(2)).clipped(trunk);
     bark += fill(trunk, linear({{0, moss, 0}, {.7, moss, .2}, {1, moss, .8}})).opacity(.8);
     // Limbs fan out from the crown over the wall.
@@ -334,10 +517,106 @@ Node tree() {
             Node{leaves}.filtered(castShadow({.offset = {0, 4}, .softness = 3, .strength = .35}))};
 }
 
+namespace {
+
+/// The tree's roots run out under the flags from its foot, each a list of points in (x, z).
+const std::vector<std::vector<Point>>& rootCourses() {
+    static const std::vector<std::vector<Point>> courses{
+        {{-540, 600}, {-440, 566}, {-350, 548}, {-300, 530}},
+        {{-470, 604}, {-380, 598}, {-300, 590}},
+        {{-580, 600}, {-560, 540}, {-520, 470}},
+    };
+    return courses;
+}
+
+/// One root heaving up through the paving: the flags beside it lifted and split, its back lit.
+Node root(Random& random, const std::vector<Point>& course, double width) {
+    const Plane ground = camera.level(0);
+    std::vector<Point> left, right, middle;
+    for (std::size_t i = 0; i + 1 < course.size(); ++i)
+        for (double t = 0; t < 1; t += .2) {
+            const Point a = between(course[i], course[i + 1], t),
+                        b = between(course[i], course[i + 1], t + .05);
+            const Point dir = (b - a) * (1 / std::max(.001, distance(a, b)));
+            const double share = (i + t) / double(course.size() - 1);
+            const double half = width * (1 - .75 * share) * (1 + .15 * sine(share * 2400));
+            const Point wobble = a + Point{random.spread(3), random.spread(3)};
+            left.push_back(wobble + Point{-dir.y, dir.x} * half);
+            right.push_back(wobble - Point{-dir.y, dir.x} * half);
+            middle.push_back(wobble);
+        }
+    std::vector<Point> outline(left);
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    const Path body = ground(polygon(outline));
+    Node drawn;
+    // The split flags along it: dark gaps and lifted edges that catch the sun.
+    std::vector<Point> gapA, gapB;
+    for (std::size_t k = 0; k < left.size(); ++k) {
+        gapA.push_back(left[k] + (left[k] - middle[k]) * .8);
+        gapB.push_back(right[k] + (right[k] - middle[k]) * .8);
+    }
+    for (const auto& gap : {gapA, gapB}) {
+        drawn += line(ground(polyline(gap)), "#0a0e0a", 4).opacity(.7);
+        drawn += line(ground(polyline(gap)), "#a8aea0", 1.2).opacity(.5).at(0, -2);
+    }
+    // The root stands proud of the paving: its dark flank below, its back raised and lit.
+    drawn += fill(body, black).opacity(.5).at(4, 3).filtered(blur(2.5));
+    drawn += fill(body, "#16120c");
+    drawn += fill(body, linear({{0, "#6a604c"}, {.5, "#443c30"}, {1, "#2a241c"}})).at(0, -4);
+    Node bark;
+    for (int i = 0; i < 40; ++i) {
+        const std::size_t k = std::size_t(random.between(0, double(middle.size() - 2)));
+        const double off = random.spread(.7);
+        const Point a = middle[k] + (left[k] - middle[k]) * off,
+                    b = middle[k + 1] + (left[k + 1] - middle[k + 1]) * off;
+        bark += line(ground(segment(a, b)), random.chance(.5) ? Colour("#1a1610") : Colour("#8a8070"), 1)
+                    .opacity(.6);
+    }
+    drawn += Node{bark}.clipped(body).at(0, -4);
+    drawn += line(ground(polyline(left)), "#c8b88a", 1.4).opacity(.6).at(0, -4);
+    drawn += fill(body, linear({{0, moss, .5}, {.4, moss, 0}})).opacity(.6).at(0, -4);
+    return drawn;
+}
+
+/// A heap of stones fallen from the wall's top, half sunk in moss and grass, at a spot of the flags.
+Node rubble(Random& random, Position at, int count, double size) {
+    const double s = camera.focalLength / at.z;
+    Node heap{glow(camera(at) + Point{10 * s, 4 * s}, {size * 1.4 * s, size * .35 * s}, black, .7)};
+    for (int i = 0; i < count; ++i) {
+        const double w = size * random.between(.4, 1) * s, h = w * random.between(.45, .8);
+        const Point foot = camera({at.x + random.spread(size), 0, at.z + random.spread(size * .4)}) +
+                           Point{0, -h * .25 * (i % 3)};
+        const Colour colour = mix(quarried(random, slate), "#8a8270", .4);
+        // A broken lump: its top catches the light, its front falls into shade.
+        const Path lump = ragged(random, {{-w / 2, 0},
+                                          {-w * .45, -h * .8},
+                                          {-w * .1, -h * 1.05},
+                                          {w * .4, -h * .9},
+                                          {w / 2, -h * .2},
+                                          {w * .2, h * .05}});
+        heap +=
+            Node{fill(lump, black).opacity(.6).at(3, 3).filtered(blur(2)),
+                 shape(lump, linear({{0, tone(colour, .4)}, {.4, colour}, {1, tone(colour, -.6)}}, {.2, 1}),
+                       1.2),
+                 lichen(random, {random.spread(w * .2), -h * .5}, w * .07),
+                 oval({random.spread(w * .2), -h * .85}, {w * .28, h * .12}, "#4a6a30").opacity(.85)}
+                .rotated(random.spread(14))
+                .at(foot);
+    }
+    for (int i = 0; i < 26; ++i) {
+        const Point foot = camera({at.x + random.spread(size * 1.3), 0, at.z + random.spread(size * .3)});
+        heap += line(segment(foot, foot + Point{random.spread(4), -random.between(4, 12) * s}),
+                     mix("#3e5a2a", "#a0b060", random.between(0, 1)), 1.2);
+    }
+    return heap;
+}
+
+} // namespace
+
 Node flagstones() {
     Random random("gate flags");
     const Plane ground = camera.level(0);
-    Node flags, joints, sheen, mossy;
+    Node flags, joints, sheen, mossy, tufts;
     int row = 0;
     for (double z = 280; z < wallZ; ++row) {
         const double depth = random.between(52, 72);
@@ -345,43 +624,84 @@ Node flagstones() {
         while (x < 900) {
             const double width = random.between(70, 140);
             const Rect slab{x + 2, z + 2, width - 4, depth - 4};
-            const Colour colour = tone(mix("#4c5662", "#687280", random.between(0, 1)), random.spread(.1));
-            const auto worn = [&](Point corner) {
+            x += width;
+            if (random.chance(.05)) {
+                // A flag gone: bare earth and grass in its place.
+                flags += fill(ground(Path(slab)), "#2a2a1e");
+                for (int i = 0; i < 30; ++i) {
+                    const Point foot = ground(random.within(slab));
+                    tufts +=
+                        line(segment(foot, foot + Point{random.spread(3), -random.between(4, 10) * 500 / z}),
+                             mix("#4a6a30", "#9aac60", random.between(0, 1)), 1.1);
+                }
+                continue;
+            }
+            const Colour colour = tone(quarried(random, "#56606a"), -.18 + random.spread(.06));
+            const auto nudge = [&](Point corner) {
                 return corner + Point{random.spread(3), random.spread(3)};
             };
             const Path outline =
-                ground(polygon({worn(slab.point(0, 0)), worn(slab.point(.5, 0)), worn(slab.point(1, 0)),
-                                worn(slab.point(1, 1)), worn(slab.point(.5, 1)), worn(slab.point(0, 1))}));
+                ground(polygon({nudge(slab.point(0, 0)), nudge(slab.point(.5, 0)), nudge(slab.point(1, 0)),
+                                nudge(slab.point(1, 1)), nudge(slab.point(.5, 1)), nudge(slab.point(0, 1))}));
             flags += shape(outline, face(colour), .3);
-            // Wet stone holds the pale sky in a soft sheen, stronger towards the wall.
-            if (random.chance(.6))
+            if (random.chance(.14)) {
+                // Lifted by a root beneath: its far edge stands proud in the light, its near half sinks.
+                flags +=
+                    line(ground(segment(slab.point(0, 1), slab.point(1, 1))), "#c8c4a8", 1.6).opacity(.55);
+                flags += fill(outline, linear({{0, black, .4}, {.6, black, 0}})).clipped(outline);
+            } else if (random.chance(.1)) {
+                // Cracked across, its pieces a little apart, moss in the break.
+                const Point a = slab.point(random.between(.2, .8), 0),
+                            b = slab.point(random.between(.2, .8), 1);
+                joints += line(ground(polyline({a, between(a, b) + Point{random.spread(12), 0}, b})),
+                               "#0e120e", 2.2);
+                mossy += line(ground(segment(between(a, b, .3), between(a, b, .7))), "#4a6a30", 1.4);
+            }
+            // Wet stone holds the sky in a soft sheen, stronger towards the wall.
+            if (random.chance(.5))
                 sheen +=
                     fill(
                         ground(Path(Rect{slab.x + width * .15, slab.y + depth * .1, width * .6, depth * .6})),
                         paleSky)
-                        .opacity(random.between(.08, .22) * (.6 + z / wallZ));
-            if (random.chance(.1)) {
+                        .opacity(random.between(.06, .18) * (.6 + z / wallZ));
+            if (random.chance(.14)) {
                 const Point a = slab.point(random.between(.1, .9), 0),
                             b = slab.point(random.between(.1, .9), 1);
                 joints +=
-                    line(ground(polyline({a, between(a, b) + Point{random.spread(10), 0}, b})), "#1e242c", 1);
+                    line(ground(polyline({a, between(a, b) + Point{random.spread(10), 0}, b})), "#141a18", 1);
             }
-            joints += line(outline, "#1e242c", 1.1);
-            // Moss and grass in the joints.
-            if (random.chance(.35))
-                mossy += line(ground(segment(slab.point(0, 1), slab.point(random.between(.3, 1), 1))),
-                              mix(moss, "#7a9a58", random.between(0, 1)), random.between(1.5, 3) * (900 / z));
-            x += width;
+            joints += line(outline, "#141a18", 1.2);
+            // Moss in the joints, and grass where the moss has caught earth.
+            if (random.chance(.45))
+                for (double t = random.between(0, .3), end = random.between(.4, 1); t < end;
+                     t += random.between(.03, .08))
+                    mossy += oval(ground(slab.point(t, 1) + Point{0, random.spread(1.5)}),
+                                  {random.between(1.5, 3.5) * 400 / z, random.between(.8, 1.6) * 400 / z},
+                                  mix("#2e4a22", "#7a9a4a", random.between(0, 1)));
+            if (random.chance(.3))
+                for (int i = 0; i < 8; ++i) {
+                    const Point foot = ground(slab.point(random.between(0, 1), 1));
+                    tufts +=
+                        line(segment(foot, foot + Point{random.spread(3), -random.between(3, 9) * 500 / z}),
+                             mix("#4a6a30", "#9aac60", random.between(0, 1)), 1);
+                }
         }
         z += depth;
     }
-    return {rect({0, 290, 1280, 430}, "#2e343c"),
-            Node{flags}.filtered(grain({.frequency = {.05, .09}, .strength = .34, .octaves = 2})),
-            Node{sheen}.filtered(blur(5)), Node{joints}.opacity(.85), Node{mossy}.opacity(.8),
+    Node roots;
+    Random rootRandom = random.fork("roots");
+    for (std::size_t i = 0; i < rootCourses().size(); ++i)
+        roots += root(rootRandom, rootCourses()[i], i == 0 ? 24 : 15);
+    Random blocks = random.fork("fallen");
+    return {rect({0, 290, 1280, 430}, "#262c28"),
+            Node{flags}.filtered(grain({.frequency = {.05, .09}, .strength = .3, .octaves = 2})),
+            Node{sheen}.filtered(blur(5)), Node{joints}.opacity(.85), Node{mossy}.opacity(.85), Node{tufts},
             // The gate's pale leaves shine in the wet flags below them.
             fill(ground(Path(Rect{-gateHalf + 10, 560, 2 * gateHalf - 20, wallZ - 560})),
-                 linear({{0, "#aab4c0", 0}, {1, "#aab4c0", .3}}))
-                .filtered(blur(6))};
+                 linear({{0, "#aab4c0", 0}, {1, "#aab4c0", .25}}))
+                .filtered(blur(6)),
+            roots, rubble(blocks, {90, 0, 340}, 5, 34), rubble(blocks, {250, 0, 390}, 4, 26),
+            rubble(blocks, {-60, 0, 640}, 3, 18)};
 }
 
 Node grassBed() {
@@ -405,6 +725,85 @@ Node grassBed() {
     return bed;
 }
 
+namespace {
+
+/// A timber of weathered oak gone silver-grey, lying from `a` to `b`, `width` units deep, lit on its upper
+/// edge.
+Node timber(Point a, Point b, double width, Colour wood = "#6e6656") {
+    const Point dir = (b - a) * (1 / distance(a, b)), across{-dir.y * width / 2, dir.x * width / 2};
+    const Path beam = polygon({a + across, b + across, b - across, a - across});
+    return {fill(beam, black).opacity(.45).at(2, 3).filtered(blur(2)),
+            fill(beam, linear({{0, tone(wood, .25)}, {.5, wood}, {1, tone(wood, -.35)}}, {-dir.y, dir.x}))
+                .filtered(lyingWood()),
+            line(segment(a - across * .9, b - across * .9), tone(wood, .5), .9).opacity(.5),
+            line(segment(a + across * .3, b + across * .2), "#2a241c", .5).opacity(.5)};
+}
+
+/// The armoury's gabled roof: a timbered gable over the front, its barge boards crossing at the ridge,
+/// stone slates on the slopes with moss and grass in them.
+Node roof(Random& random) {
+    const double z = armouryFront, middle = (armouryLeft + armouryRight) / 2, apex = armouryHeight + 104;
+    const double eaves = armouryHeight + 6, overhang = 26;
+    const Point ridge = camera({middle, apex, z - 10}),
+                leftEave = camera({armouryLeft - overhang, eaves - 8, z - 10}),
+                rightEave = camera({armouryRight + overhang, eaves - 8, z - 10});
+    Node drawn;
+    // The gable: boards stood on the wall plate, a king post and two braces.
+    const Point plateLeft = camera({armouryLeft, eaves, z - 4}),
+                plateRight = camera({armouryRight, eaves, z - 4});
+    const Path gable = polygon({plateLeft, camera({middle, apex - 6, z - 4}), plateRight});
+    Node boards{fill(gable, "#4a4234")};
+    for (double x = armouryLeft; x < armouryRight; x += 16) {
+        const Rect board = onFront(x + .6, x + 15.4, eaves, apex, z - 4);
+        const Colour wood = tone(mix("#6a6050", "#8a8070", random.between(0, 1)), random.spread(.08));
+        boards += rect(board, linear({{0, tone(wood, .1)}, {.6, wood}, {1, tone(wood, -.3)}}, rightwards))
+                      .filtered(uprightWood());
+        boards += line(segment(board.point(0, 0), board.point(0, 1)), "#1e1a14", .8);
+    }
+    boards += rect(onFront(armouryLeft, armouryRight, eaves, apex, z - 4),
+                   linear({{0, "#100c08", .55}, {.5, "#100c08", .15}, {1, "#100c08", 0}}));
+    drawn += Node{boards}.clipped(gable);
+    drawn += timber(camera({middle, eaves + 4, z - 5}), camera({middle, apex - 8, z - 5}), 12 * 720 / z);
+    for (double side : {-1.0, 1.0})
+        drawn += timber(camera({middle + side * 70, eaves + 6, z - 5}),
+                        camera({middle + side * 6, eaves + 66, z - 5}), 8 * 720 / z);
+    // A small round vent under the ridge, dark inside.
+    drawn += dot(camera({middle, apex - 36, z - 6}), 7, "#0a0806");
+    drawn += ovalLine(camera({middle, apex - 36, z - 6}), {7.5}, "#8a8070", 1.4);
+    // The wall plate, its ends standing out past the corners.
+    drawn += timber(camera({armouryLeft - 16, eaves - 2, z - 6}),
+                    camera({armouryRight + 16, eaves - 2, z - 6}), 14 * 720 / z, "#625a4a");
+    // Stone slates along the verge, a little ragged, moss and grass rooted between them.
+    for (const Point eave : {leftEave, rightEave}) {
+        const Point dir = (ridge - eave) * (1 / distance(ridge, eave));
+        const Point up{dir.y, -dir.x};
+        const Point out = up.y < 0 ? up : up * -1;
+        for (double t = 0; t < distance(ridge, eave); t += random.between(11, 17)) {
+            const Point at = eave + dir * t;
+            const double thick = random.between(8, 13);
+            const Point base = at + out * 6;
+            drawn += fill(polygon({base, base + dir * 15, base + dir * 15 + out * thick,
+                                   base + out * (thick + random.spread(2))}),
+                          tone(quarried(random, slateDark), random.spread(.1)))
+                         .stroked("#141814", .6);
+            if (random.chance(.5))
+                for (int i = 0; i < 5; ++i) {
+                    const Point foot = base + out * thick + dir * random.between(0, 15);
+                    drawn += line(segment(foot, foot + Point{random.spread(3), -random.between(3, 10)}),
+                                  mix("#4a6a30", "#b0b468", random.between(0, 1)), 1);
+                }
+        }
+        drawn += timber(eave, ridge + dir * 6, 13 * 720 / z, "#5e5646");
+    }
+    // The barge boards cross at the ridge and their ends stand up past it.
+    for (double side : {-1.0, 1.0})
+        drawn += timber(ridge, ridge + Point{side * 16, -20}, 10 * 720 / z, "#5e5646");
+    drawn += ivy(random, ridge + Point{40, 10}, 70, .8);
+    return drawn;
+}
+
+} // namespace
+
 Node armoury() {
     Random random("armoury");
     const double s = camera.focalLength / armouryFront;
@@ -422,43 +821,33 @@ Node armoury() {
     Node sideStones;
     for (double y = 0; y < armouryHeight; y += 45)
         for (double z = armouryFront + (int(y / 45) % 2) * 30; z < wallZ; z += 70)
-            sideStones +=
-                block({z, -y - 45, 70, 45},
-                      tone("#4c5458", Random("side " + std::to_string(int(y + z))).spread(.12)), .5);
+            sideStones += worn(random, Rect{z, -y - 45, 70, 45}.inset(.6),
+                               mix(quarried(random, "#5c6460"), "#3e4642", .55));
     house += projected(Node{sideStones}, {armouryFront, -armouryHeight, wallZ - armouryFront, armouryHeight},
                        side, 6);
     house += fill(side(Path(Rect{armouryFront, -armouryHeight, wallZ - armouryFront, armouryHeight})),
                   linear({{0, "#1a1e24", .2}, {1, "#1a1e24", .55}}, rightwards));
+    house += fill(side(Path(Rect{armouryFront, -armouryHeight, wallZ - armouryFront, armouryHeight})),
+                  linear({{0, "#101814", .35}, {1, "#101814", .1}}));
+    house += fill(side(Path(Rect{armouryFront, -60, wallZ - armouryFront, 60})),
+                  linear({{0, "#2e4a22", 0}, {1, "#2e4a22", .6}}));
     // Dressed corner stones, paler, bind the house's edges.
     for (double y = 0; y < armouryHeight; y += 45)
         for (double x : {armouryLeft, armouryRight - 34})
             house += block(onFront(x, x + 34 + (int(y / 45) % 2) * 16 * (x == armouryLeft ? 1 : -1), y,
                                    y + 45, armouryFront - 1),
-                           tone("#70787a", random.spread(.05)), .5);
+                           tone(quarried(random, "#7a8078"), .08), .5);
     // The door's jambs and its deep recess.
     house += rect(onFront(doorLeft, doorRight, 0, doorHeight, armouryFront + 10), "#14181e");
     for (double x : {doorLeft - 14, doorRight})
-        house += block(onFront(x, x + 14, 0, doorHeight, armouryFront - 2), tone(slate, .1), .7);
+        for (double y = 0; y < doorHeight; y += 48)
+            house += worn(random, onFront(x, x + 14, y, std::min(y + 48, doorHeight), armouryFront - 2),
+                          quarried(random, slate));
     // The lintel with its fan of rays over the door.
     const Rect lintel = onFront(doorLeft - 24, doorRight + 24, doorHeight, doorHeight + 40, armouryFront - 4);
-    house += block(lintel, tone(slate, .12), .8);
+    house += worn(random, lintel, tone(quarried(random, slate), .1));
     house += sunburst(9 * s, 36 * s, 11, slate, 180, 360).at(lintel.point(.5, .96));
-    // A flat roof of great slabs overhanging the front, grass and moss along its edge.
-    house += camera.recedingFaces({armouryLeft - 12, armouryRight + 12, armouryHeight, armouryHeight + 22,
-                                   armouryFront - 14, armouryFront},
-                                  "#2c333c");
-    house += camera.recedingFaces(
-        {armouryLeft - 12, armouryLeft, armouryHeight, armouryHeight + 22, armouryFront, wallZ}, "#2c333c");
-    for (double x = armouryLeft - 12; x < armouryRight + 12; x += 60)
-        house += block(onFront(x, std::min(x + 60, armouryRight + 12), armouryHeight, armouryHeight + 22,
-                               armouryFront - 14),
-                       tone(slateDark, .1 + random.spread(.08)), .8);
-    for (int i = 0; i < 120; ++i) {
-        const Point foot = camera(
-            {random.between(armouryLeft - 10, armouryRight + 10), armouryHeight + 22, armouryFront - 14});
-        house += line(segment(foot, foot + Point{random.spread(4), -random.between(4, 14)}),
-                      mix("#4f6a3c", "#8aa070", random.between(0, 1)), 1.2);
-    }
+    house += roof(random);
     // The house's foot lies in its own shade on the wet flags, and so does the flag along its side.
     house += fill(polygon({camera({armouryLeft - 30, 0, armouryFront - 10}),
                            camera({armouryLeft, 0, armouryFront}), camera({armouryLeft, 0, wallZ}),
@@ -560,21 +949,53 @@ Node puddles() {
 Node foreground() {
     Random random("gate foreground");
     Node near;
-    // Wet leaves fallen from the tree on the flagstones.
+    // Wet leaves fallen from the tree on the flagstones, thickest under its crown.
     const Plane ground = camera.level(0);
-    for (int i = 0; i < 60; ++i) {
-        const Point at = ground(Point{random.between(-500, 200), random.between(320, 700)});
+    for (int i = 0; i < 110; ++i) {
+        const Point at =
+            ground(Point{random.between(-520, 420) * random.between(.6, 1), random.between(300, 760)});
+        constexpr Colour fallen[] = {leafDark, "#8a8a5a", "#a8843a", leafSilver};
+        const Colour colour = random.pick(fallen);
         near +=
-            fill(Path("M0 0 C3 -2 7 -2 10 0 C7 2 3 2 0 0Z"), mix(leafDark, "#8a8a5a", random.between(0, 1)))
-                .scaled(at.y / 300)
+            fill(Path("M0 0 C3 -2 7 -2 10 0 C7 2 3 2 0 0Z"), mix(colour, "#3a4030", random.between(0, .4)))
+                .scaled(at.y / 280)
                 .rotated(random.between(0, 180))
                 .at(at);
     }
+    // A root of some tree out of sight on the right breaks up through the near flags.
+    const Path nearRoot = Path(Point{1300, 600})
+                              .curveTo({1180, 590}, {1100, 650}, {1010, 700})
+                              .curveTo({960, 726}, {900, 740}, {860, 760})
+                              .lineTo({900, 760})
+                              .curveTo({960, 742}, {1040, 720}, {1110, 690})
+                              .curveTo({1180, 660}, {1230, 640}, {1300, 640})
+                              .close();
+    near += Node{
+        fill(nearRoot, black).opacity(.5).at(6, 10).filtered(blur(6)),
+        fill(nearRoot, linear({{0, "#6a604c"}, {.5, "#3e362a"}, {1, "#1a1610"}}, {.3, 1}))
+            .filtered(grain({.frequency = {.02, .15}, .strength = .5, .octaves = 2})),
+        line(Path(Point{1300, 602}).curveTo({1180, 592}, {1100, 652}, {1010, 702}), "#b0a684", 2).opacity(.5),
+        fill(nearRoot, linear({{0, moss, .7}, {.35, moss, 0}})).opacity(.7)};
+    // The flags it has lifted: broken edges standing up along it.
+    for (const auto& [a, b] :
+         {std::pair{Point{1230, 588}, Point{1140, 600}}, std::pair{Point{1090, 640}, Point{1000, 682}}})
+        near +=
+            Node{line(segment(a, b), "#0a0c0a", 5).opacity(.7), line(segment(a, b), "#8a9088", 2).at(0, -3)};
     near += fern(random, 150, "#5a7650").at(1170, 730);
     // Ferns and long grass hide the leaning tree's foot.
     near += fern(random, 90, "#587250").at(camera({-545, 0, 700}));
     near += fern(random, 70, "#4e6a48").at(camera({-600, 0, 680}));
     near += fern(random, 120, "#4e6a48").at(-10, 740);
+    for (const Point at : {Point{560, 728}, Point{760, 726}, Point{440, 700}}) {
+        Node tuft;
+        for (int i = 0; i < 26; ++i)
+            tuft += line(Path(at + Point{random.spread(14), 0})
+                             .curveTo(at + Point{random.spread(20), -20},
+                                      at + Point{random.spread(34), -random.between(30, 60)},
+                                      at + Point{random.spread(44), -random.between(30, 70)}),
+                         mix("#3e5a2a", "#a0b060", random.between(0, 1)), random.between(1.2, 2.4));
+        near += tuft;
+    }
     return near;
 }
 

@@ -46,37 +46,41 @@ Node bolts(double drawn) {
     return all;
 }
 
-/// The rays cut into the slate as grooves, long and short by turns: each groove's upper wall in shadow, its
-/// lower lip lit, and moss grown into it where the rain lies longest.
-Node carvedRays(Random& random, double inner, double outer, int count) {
-    Path grooves;
-    const double half = 180.0 / count;
-    std::vector<std::pair<double, double>> rays;
-    for (int i = 0; i < count; ++i) {
-        const double degrees = 360.0 * (i + .5) / count,
-                     reach = i % 2 ? inner + (outer - inner) * .72 : outer;
-        rays.push_back({degrees, reach});
-        grooves += polygon({polar({inner}, degrees - half * .3), polar({reach}, degrees - half * .42),
-                            polar({reach}, degrees + half * .42), polar({inner}, degrees + half * .3)});
-    }
-    Node moss;
-    for (const auto& [degrees, reach] : rays)
-        for (int i = 0; i < 7; ++i) {
-            // Most of it near the root of the ray, where the water runs in towards the socket.
-            const double along = inner + 3 + (reach - inner - 5) * std::pow(random.between(0, 1), 2.2);
-            // More moss on the lower rays, where water gathers.
-            if (sine(degrees) < -.2 && random.chance(.6))
-                continue;
-            const Point spot = polar({along}, degrees + random.spread(half * .2));
-            for (int bit = 0; bit < 3; ++bit)
-                moss += dot(spot + Point{random.spread(1.4), random.spread(1.1)}, random.between(.5, 1),
-                            mix("#3a5230", "#8a9c5c", random.between(0, 1)));
-            moss += oval(spot, {random.between(1, 2.2), random.between(.8, 1.6)},
-                         mix("#2e4424", "#6a8048", random.between(0, 1)));
-        }
-    return Node{fill(grooves, "#181c22"),
-                fill(grooves, linear({{0, "#2e353e"}, {1, "#4a535c"}})).at(0, 1.6).clipped(grooves),
-                line(grooves, "#9eaab4", .7).at(0, .8).opacity(.35), Node{moss}.clipped(grooves)};
+/// A bronze strap across a leaf from its hinge edge, its end split in a fan, studded; the rain has run
+/// verdigris down the stone below it.
+Node bronzeStrap(Random& random, double hinge, double reach, double y, double side) {
+    const double dir = side < 0 ? 1 : -1, end = hinge + dir * reach;
+    const double x0 = std::min(hinge, end), x1 = std::max(hinge, end);
+    const Colour worked = mix(bronze, "#a07a3a", .4);
+    const Path fan = Path(Point{end, y - 6})
+                         .curveTo({end + dir * 10, y - 14}, {end + dir * 18, y - 8}, {end + dir * 14, y})
+                         .curveTo({end + dir * 18, y + 8}, {end + dir * 10, y + 14}, {end, y + 6})
+                         .close();
+    Node strap{
+        rect({x0, y + 4, x1 - x0, 40}, linear({{0, verdigris, .55}, {1, verdigris, 0}})).filtered(blur(2)),
+        rect({x0 + 1.5, y - 4, x1 - x0, 12}, black, 1).opacity(.5).filtered(blur(1.2)),
+        fill(fan, black).opacity(.5).at(1.5, 2).filtered(blur(1.2)),
+        rect({x0, y - 6, x1 - x0, 12}, metal(worked, downwards), 1.5),
+        fill(fan, metal(worked, {1, 1})),
+        line(segment({x0 + 1, y - 5}, {x1 - 1, y - 5}), "#f0dca0", .8).opacity(.6),
+        rect({x0, y + 1, x1 - x0, 5}, verdigris).opacity(.45).filtered(blur(.8)),
+        line(fan, "#2a1c0c", .6).opacity(.6)};
+    for (double x = x0 + 7; x < x1 - 3; x += random.between(13, 17))
+        strap += Node{dot({x + .6, y + 1}, 2.6, black).opacity(.5), dot({x, y}, 2.3, ball(tone(worked, .15))),
+                      dot({x - .7, y - .8}, .7, "#fff0c0").opacity(.7)};
+    // The knuckle that rides on the pin at the hinge edge.
+    strap += rect({hinge - 3.5, y - 9, 7, 18}, metal(tone(worked, -.1), rightwards), 3);
+    return strap;
+}
+
+/// A sunk panel in the leaf's face: its upper and left sides in shadow under the sun from the upper left,
+/// its lower and right lips lit.
+Node sunkPanel(Rect area, Colour colour) {
+    return {
+        rect(area, linear({{0, tone(colour, -.22)}, {1, tone(colour, -.08)}}, {.4, 1})),
+        line(polyline({area.point(0, 1), area.point(0, 0), area.point(1, 0)}), "#181c16", 2.2).opacity(.7),
+        line(polyline({area.point(0, 1), area.point(1, 1), area.point(1, 0)}), tone(colour, .5), 1.2)
+            .opacity(.6)};
 }
 
 Node leafFace(double side, bool sealed, double boltsDrawn) {
@@ -84,49 +88,71 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
     const double left = side < 0 ? 0 : -gateHalf;
     const Rect slab{left, -gateHeight, gateHalf, gateHeight};
     const Point socket{side < 0 ? gateHalf : -gateHalf, -socketHeight};
-    // Slate split along its bedding: long pale and dark layers across the face, and a rougher grain over it.
-    Node face{rect(slab, linear({{0, "#646c76"}, {.5, "#58606a"}, {1, "#464c54"}}, downwards))
-                  .filtered(grain({.frequency = {.035, .06}, .strength = .4, .octaves = 3})),
-              rect(slab, "#3a4048")
-                  .opacity(.25)
+    constexpr Colour gateStone = "#686c5e";
+    // One great slab of grey-green stone, split along its bedding in paler and darker layers.
+    Node face{rect(slab, linear({{0, "#6e7268"}, {.5, "#5e6258"}, {1, "#484c42"}}, downwards))
+                  .filtered(grain({.frequency = {.035, .06}, .strength = .45, .octaves = 2})),
+              rect(slab, "#2e3228")
+                  .opacity(.22)
                   .filtered(grain({.frequency = {.2, .2}, .strength = .6, .octaves = 2}))};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 9; ++i) {
         const double y = random.between(slab.y + 10, slab.bottom() - 10);
         face += line(Path(Point{left, y})
                          .curveTo({left + gateHalf * .3, y + random.spread(3)},
                                   {left + gateHalf * .7, y + random.spread(3)},
                                   {left + gateHalf, y + random.spread(4)}),
-                     random.chance(.5) ? Colour("#8a949e") : Colour("#2e343c"), random.between(.4, 1.2))
-                    .opacity(random.between(.1, .28));
+                     random.chance(.5) ? Colour("#a0a294") : Colour("#2a2e26"), random.between(.4, 1.2))
+                    .opacity(random.between(.1, .26));
     }
-    // Weathering: paler blooms where the rain has scoured it, and dark damp under the border.
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 18; ++i)
         face += glow(random.within(slab.inset(10)), {random.between(14, 36), random.between(20, 60)},
-                     random.chance(.5) ? Colour("#7e8a8e") : Colour("#2a3036"), .45);
-    for (int i = 0; i < 4; ++i)
-        face += glow(random.within(slab.inset(20)), {random.between(10, 24), random.between(10, 24)},
-                     "#6a6a58", .3);
-    // A sunk border: the slab's edge a moulding lit on its upper side.
-    const Rect border = slab.inset(7);
-    face += rectLine(border, "#242a32", 2.4);
-    face += line(segment(border.point(0, 0) + Point{1.5, 1.5}, border.point(1, 0) + Point{-1.5, 1.5}),
-                 "#a4b0ba", .9)
-                .opacity(.6);
-    face += rectLine(slab.inset(1), "#8a96a0", 1).opacity(.5);
-    // Pits where the rain has eaten softer grains out of the face.
-    for (int i = 0; i < 90; ++i) {
-        const Point at = random.within(slab.inset(8));
-        const double r = random.between(.5, 1.4);
-        face += Node{dot(at, r, "#20262c").opacity(.7),
-                     dot(at + Point{0, r * .6}, r * .6, "#8e9aa4").opacity(.35)};
+                     random.chance(.4)   ? Colour("#8e8c7c")
+                     : random.chance(.5) ? Colour("#2a3026")
+                                         : Colour("#3a4a2a"),
+                     .45);
+    // A broad raised border round a sunk field; in the field, a small panel above and below the rays.
+    const Rect field = slab.inset(11);
+    face += sunkPanel(field, gateStone);
+    const double raysTop = -socketHeight - rayReach - 10, raysFoot = -socketHeight + rayReach + 10;
+    const double inner = side < 0 ? field.x + 8 : field.x + 26,
+                 outer = side < 0 ? field.right() - 26 : field.right() - 8;
+    face += sunkPanel({inner, field.y + 8, outer - inner, raysTop - field.y - 14}, tone(gateStone, -.05));
+    face += sunkPanel({inner, raysFoot + 6, outer - inner, field.bottom() - raysFoot - 14},
+                      tone(gateStone, -.05));
+    // The great fan of rays in relief round the socket, ringed by a carved band; moss in the hollows.
+    const Path fanArea(Rect{field.x, raysTop, field.width, raysFoot - raysTop});
+    face += Node{sunburst(socketRadius + 8, rayReach, 28, gateStone),
+                 ovalLine({}, {rayReach + 4}, "#20241c", 3).opacity(.7),
+                 ovalLine({}, {rayReach + 6.5}, tone(gateStone, .45), 1.4).opacity(.6)}
+                .at(socket)
+                .clipped(fanArea);
+    for (int i = 0; i < 40; ++i) {
+        const double degrees = random.between(0, 360), reach = random.between(socketRadius + 10, rayReach);
+        const Point spot = socket + polar({reach}, degrees);
+        if (spot.x < field.x || spot.x > field.right() || sine(degrees) < -.3)
+            continue;
+        face += oval(spot, {random.between(1, 2.6), random.between(.8, 1.6)},
+                     mix("#34482a", "#8a9a58", random.between(0, 1)))
+                    .opacity(.7);
     }
-    // The rays cut from the socket out across the leaf.
-    face += carvedRays(random, socketRadius + 6, rayReach, 24).at(socket);
     // The bolts across the meeting, drawn in the gate's measures and cut to this leaf.
     face += bolts(boltsDrawn).at(side < 0 ? gateHalf : -gateHalf, 0).clipped(Path(slab));
-    // The socket: half of a deep round hollow on each leaf, its chamfered lip lit below, or the seal in it.
-    face += dot(socket, socketRadius + 6, radial({{0, "#2a3038"}, {.8, "#4a525c"}, {1, "#8a96a0"}}));
-    face += ovalLine(socket, {socketRadius + 5}, linear({{0, "#1e242a"}, {1, "#b0bcc6"}}), 2.2);
+    // Bronze straps from the hinge, and bronze plates bent round the meeting edge's corners.
+    for (const double y : {-gateHeight + 18, -48.0})
+        face += bronzeStrap(random, 0, gateHalf * .7, y, side);
+    for (const double y : {-gateHeight + 2, -22.0}) {
+        const Rect plate{side < 0 ? gateHalf - 20 : -gateHalf, y, 20, 22};
+        face += Node{rect({plate.x + 1, plate.y + 1.5, plate.width, plate.height}, black).opacity(.4),
+                     rect(plate, metal(mix(bronze, verdigris, .3), downwards)),
+                     dot(plate.point(.5, .5), 2, ball(bronze))};
+    }
+    // The socket: half of a deep round hollow on each leaf in a thick bronze collar, or the seal in it.
+    face += dot(socket + Point{1.5, 2}, socketRadius + 9, black).opacity(.45).filtered(blur(1.5));
+    face += dot(socket, socketRadius + 8, metal(mix(bronze, "#a07a3a", .3), {1, 1}));
+    face += ovalLine(socket, {socketRadius + 7}, "#f0dca0", .8).opacity(.5);
+    face += ovalLine(socket, {socketRadius + 4}, verdigris, 2.5).opacity(.5);
+    for (int i = 0; i < 12; ++i)
+        face += dot(socket + polar({socketRadius + 4.5}, i * 30 + 15), 1.3, ball(tone(bronze, .2)));
     face += dot(socket, socketRadius,
                 sealed ? Paint(metal(bronze, downwards))
                        : Paint(radial({{0, "#050607"}, {.6, "#0c0f12"}, {1, "#262c34"}}, {{.5, .62}, .6})));
@@ -143,33 +169,44 @@ Node leafFace(double side, bool sealed, double boltsDrawn) {
                                   socket + Point{-socketRadius * .9, socketRadius * .3})
                          .close(),
                      "#4a525c")
-                    .opacity(.7);
-    // Rain ran down the face from the lintel and left dark tracks.
+                    .opacity(.6);
+    // Rain ran down the face from the lintel and left dark tracks; moss and lichen creep up from its foot.
     for (int i = 0; i < 6; ++i) {
         const double x = random.between(left + 10, left + gateHalf - 10);
         face += rect({x, -gateHeight, random.between(3, 8), random.between(60, 200)},
-                     linear({{0, "#1a2028", .35}, {1, "#1a2028", 0}}))
+                     linear({{0, "#161c14", .35}, {1, "#161c14", 0}}))
                     .filtered(blur(2));
     }
-    // The wet face shines softly where the sky catches it, and lichen and moss creep up from its foot.
-    for (int i = 0; i < 3; ++i) {
-        const double x = random.between(left + 14, left + gateHalf - 24);
-        face += rect({x, -gateHeight + 20, random.between(8, 16), gateHeight - 60},
-                     linear({{0, paleSky, 0}, {.4, paleSky, .06}, {1, paleSky, 0}}))
-                    .filtered(blur(4));
-    }
-    for (int i = 0; i < 70; ++i) {
-        const double up = random.between(2, 50) * random.between(.3, 1);
+    for (int i = 0; i < 90; ++i) {
+        const double up = random.between(2, 60) * random.between(.3, 1);
         face += oval({random.between(left + 4, left + gateHalf - 4), -up},
-                     {random.between(1, 2.8), random.between(.7, 1.8)},
-                     mix("#34482a", "#7a8a54", random.between(0, 1)))
-                    .opacity(.55);
+                     {random.between(1, 3), random.between(.7, 1.8)},
+                     mix("#34482a", "#8a9a54", random.between(0, 1)))
+                    .opacity(.6);
     }
-    // Stone pins down the hinge side, worn round.
-    for (double y = -gateHeight + 30; y < -10; y += 50)
-        face += Node{
-            dot({side < 0 ? 8.5 : -7.5, y + 1}, 3.4, "#1e242a").opacity(.6),
-            dot({side < 0 ? 8.0 : -8.0, y}, 3, radial({{0, "#9aa4ae"}, {1, "#4a525c"}}, {{.35, .3}, .7}))};
+    for (int i = 0; i < 8; ++i) {
+        const Point at = random.within(slab.inset(14));
+        if (distance(at, socket) < socketRadius + 14)
+            continue;
+        for (int k = 0; k < 4; ++k)
+            face += dot(at + Point{random.spread(4), random.spread(3)}, random.between(.8, 2),
+                        random.chance(.4) ? Colour("#c8843a") : Colour("#b4b890"))
+                        .opacity(.6);
+    }
+    // Pits where the rain has eaten softer grains out of the face, and chips off the border's arrises.
+    for (int i = 0; i < 140; ++i) {
+        const Point at = random.within(slab.inset(3));
+        const double r = random.between(.4, 1.3);
+        face += Node{dot(at, r, "#1a1e16").opacity(.65),
+                     dot(at + Point{.3, r * .7}, r * .6, "#a4a894").opacity(.35)};
+    }
+    for (int i = 0; i < 10; ++i) {
+        const Point at{random.chance(.5) ? slab.x + random.between(1, 10)
+                                         : slab.right() - random.between(1, 10),
+                       random.between(slab.y + 10, slab.bottom() - 10)};
+        face += fill(Path(ring(at, {random.between(1.5, 4), random.between(1, 3)})), "#8a8e7e").opacity(.6);
+    }
+    face += rectLine(slab.inset(.5), "#1a1e16", 1).opacity(.6);
     return face;
 }
 
@@ -388,7 +425,7 @@ Node armouryDoorFace(int stage) {
     // Bronze bands across, green where the rain stands, studded.
     for (double y : {-height + 16, -height * .52, -22.0}) {
         door += rect({0, y - 4, width, 11}, black, 1).opacity(.4).filtered(blur(1));
-        door += rect({0, y - 5, width, 10}, metal(mix(bronze, verdigris, .35), downwards), .8);
+        door += rect({0, y - 5, width, 10}, metal(mix(bronze, "#a07a3a", .3), downwards), .8);
         door += line(segment({0, y - 4.4}, {width, y - 4.4}), "#e0d4a8", .5).opacity(.6);
         door += rect({0, y + 1, width, 4}, verdigris).opacity(.35).filtered(blur(.8));
         for (double x = 5; x < width; x += 9)
@@ -503,113 +540,217 @@ Node armouryKey(double length) {
     return Node{key}.at(-50 * u, 0);
 }
 
+namespace {
+
+/// The weapons' materials, as the painter mixed them on the lime or as the smith and the bowyer left them:
+/// painted, each is modelled in its pigment from a lit side on the left to a shadowed one on the right.
+struct Materials {
+    bool painted;
+
+    Paint bronzeAcross(Point dir = rightwards) const {
+        return painted ? linear({{0, "#f0cc80"}, {.35, "#c48c44"}, {.75, "#8a5a2a"}, {1, "#5a3618"}}, dir)
+                       : metal(bronze, dir);
+    }
+    Paint wood(Point dir = rightwards) const {
+        return painted ? linear({{0, "#a06a40"}, {.45, "#7a4a2a"}, {1, "#3e2214"}}, dir)
+                       : tube("#6a4a30", dir);
+    }
+    Paint leather(Point dir = rightwards) const {
+        return painted ? linear({{0, "#b0583a"}, {.5, "#8a3a24"}, {1, "#4a1e12"}}, dir)
+                       : tube("#7a3a24", dir);
+    }
+    Colour ink() const { return painted ? Colour("#2a1a10") : Colour("#1a120e"); }
+    Colour bright() const { return painted ? Colour("#fff0c8") : Colour("#f4ecc8"); }
+};
+
+/// Thongs wound round a grip from `a` to `b`, `width` across: each turn a band lit on its upper edge.
+Node binding(const Materials& m, Point a, Point b, double width, int turns) {
+    const Point along = (b - a) * (1.0 / turns), dir = (b - a) * (1 / distance(a, b));
+    const Point across{-dir.y * width / 2, dir.x * width / 2};
+    Node wraps;
+    for (int i = 0; i < turns; ++i) {
+        const Point p = a + along * i, q = p + along;
+        const Path band =
+            polygon({p + across, q + across * .7 + along * .3, q - across, p - across * .7 - along * .3});
+        wraps += fill(band, m.leather(Point{-dir.y, dir.x}));
+        wraps += line(segment(p + across, p - across * .7 - along * .3), m.ink(), width * .06).opacity(.7);
+        wraps += line(segment(between(p + across, q + across * .7 + along * .3, .2),
+                              between(p + across, q + across * .7 + along * .3, .8)),
+                      m.bright(), width * .05)
+                     .opacity(.4);
+    }
+    return wraps;
+}
+
+/// A leaf-shaped blade from its tip down to its shoulders, its two sides split by a raised midrib: the lit
+/// side pale, the other dark, a bright bevel along each edge.
+Node bladeOf(const Materials& m, Point tip, Point shoulders, double half) {
+    const Point dir = (shoulders - tip) * (1 / distance(tip, shoulders)), side{-dir.y, dir.x};
+    const double length = distance(tip, shoulders);
+    const Point belly = tip + dir * (length * .62);
+    const Path leftHalf = Path(tip)
+                              .curveTo(tip + dir * (length * .3) + side * half * .8,
+                                       belly + side * half * 1.1, shoulders + side * half * .45)
+                              .lineTo(shoulders)
+                              .close();
+    const Path rightHalf = Path(tip)
+                               .curveTo(tip + dir * (length * .3) - side * half * .8,
+                                        belly - side * half * 1.1, shoulders - side * half * .45)
+                               .lineTo(shoulders)
+                               .close();
+    const Path edgeLeft = Path(tip).curveTo(tip + dir * (length * .3) + side * half * .8,
+                                            belly + side * half * 1.1, shoulders + side * half * .45);
+    const Path edgeRight = Path(tip).curveTo(tip + dir * (length * .3) - side * half * .8,
+                                             belly - side * half * 1.1, shoulders - side * half * .45);
+    return {fill(leftHalf, m.bronzeAcross(side * -1)),
+            fill(rightHalf, m.bronzeAcross(side * -1)),
+            fill(rightHalf, "#2a1608").opacity(m.painted ? .35 : .25),
+            line(edgeLeft, m.bright(), half * .12).opacity(.6),
+            line(edgeRight, "#f0d8a0", half * .08).opacity(.35),
+            line(segment(tip + dir * (length * .05), shoulders), m.bright(), half * .1).opacity(.55),
+            line(segment(tip + dir * (length * .08) - side * half * .08, shoulders - side * half * .08),
+                 m.ink(), half * .06)
+                .opacity(.5),
+            line(leftHalf, m.ink(), half * .05).opacity(.6),
+            line(rightHalf, m.ink(), half * .05).opacity(.6)};
+}
+
+} // namespace
+
 Node weapon(int number, double height, bool painted) {
     const double h = height, w = height * .36;
-    const Colour metalColour = painted ? Colour("#b07c3a") : bronze;
-    const Colour woodColour = painted ? Colour("#6e4228") : Colour("#6a4a30");
-    const Colour ink = painted ? Colour("#2a1a14") : Colour("#1a120e");
-    const auto metalPaint = [&](Point dir) { return painted ? Paint(metalColour) : metal(metalColour, dir); };
-    const auto woodPaint = [&](Point dir) { return painted ? Paint(woodColour) : tube(woodColour, dir); };
-    const double edge = painted ? h * .008 : h * .004;
+    const Materials m{painted};
     Node drawn;
     switch (number) {
-    case 1: { // the bow, recurved, strung
+    case 1: { // the bow, recurved, strung, its grip bound in leather and its tips of horn
         const Path limb = Path(Point{w * .05, -h * .48})
                               .curveTo({w * .3, -h * .42}, {w * .45, -h * .2}, {w * .38, 0})
                               .curveTo({w * .45, h * .2}, {w * .3, h * .42}, {w * .05, h * .48});
-        drawn += line(segment({w * .05, -h * .48}, {w * .05, h * .48}),
-                      painted ? Colour("#e8dcc0") : Colour("#d8d0b8"), h * .006);
-        drawn += line(limb, ink, h * .03);
-        drawn += line(limb, woodPaint(rightwards), h * .022);
-        drawn +=
-            rect({w * .3, -h * .05, w * .16, h * .1}, painted ? Paint("#9a4630") : Paint(tube("#7a2a20")), 2);
+        drawn += line(segment({w * .06, -h * .47}, {w * .06, h * .47}),
+                      painted ? Colour("#eadcb8") : Colour("#d8d0b8"), h * .005);
+        drawn += line(limb, m.ink(), h * .034);
+        drawn += line(limb, m.wood(), h * .026);
+        // The belly of the limbs catches the light along their inner curve.
+        drawn += line(limb, m.bright(), h * .006).at(-h * .006, 0).opacity(.45);
+        for (const double y : {-h * .475, h * .475})
+            drawn += dot({w * .06, y}, h * .012, painted ? Colour("#e8d8b0") : Colour("#c8b890"));
+        drawn += binding(m, {w * .4, -h * .07}, {w * .4, h * .07}, w * .14, 6);
         break;
     }
-    case 2: { // the short sword, leaf-shaped blade
-        const Path blade = Path(Point{0, -h * .48})
-                               .curveTo({w * .22, -h * .2}, {w * .16, 0}, {w * .08, h * .12})
-                               .lineTo({-w * .08, h * .12})
-                               .curveTo({-w * .16, 0}, {-w * .22, -h * .2}, {0, -h * .48})
-                               .close();
-        drawn += shape(blade, metalPaint({1, 0}), edge);
-        drawn += line(segment({0, -h * .44}, {0, h * .1}), tone(metalColour, .3), h * .006);
-        drawn += rect({-w * .3, h * .12, w * .6, h * .04}, metalPaint({0, 1}), 2);
-        drawn += rect({-w * .06, h * .16, w * .12, h * .24}, woodPaint(rightwards), 2);
-        drawn += dot({0, h * .43}, w * .1, metalPaint({0, 1}));
+    case 2: { // the short sword: a leaf-shaped blade, a guard with rounded ends, a bound grip, a round pommel
+        drawn += bladeOf(m, {0, -h * .48}, {0, h * .1}, w * .16);
+        drawn += rect({-w * .3, h * .1, w * .6, h * .045}, m.bronzeAcross(downwards), h * .02);
+        for (const double x : {-w * .3, w * .3})
+            drawn += dot({x, h * .122}, h * .026, m.bronzeAcross({1, 1}));
+        drawn += rect({-w * .06, h * .145, w * .12, h * .24}, m.wood(), 2);
+        drawn += binding(m, {0, h * .155}, {0, h * .375}, w * .14, 8);
+        drawn += dot({0, h * .42}, w * .1, m.bronzeAcross({1, 1}));
+        drawn += dot({-w * .03, h * .41}, w * .03, m.bright()).opacity(.7);
         break;
     }
-    case 3: { // the round shield with a plain raised boss, on its carrying strap
+    case 3: { // the round shield: hide over wood in a bronze rim, a raised boss, on its carrying strap
         const double r = w * .48;
-        drawn += line(Path(Point{-r * .7, -h * .44}).curveTo({0, -h * .5}, {r * .7, -h * .44}), woodColour,
-                      h * .012);
-        drawn += line(segment({-r * .6, -h * .44}, {-r * .5, -r}), woodColour, h * .012);
-        drawn += line(segment({r * .6, -h * .44}, {r * .5, -r}), woodColour, h * .012);
-        drawn += dot({}, r * 1.05, ink);
-        drawn += dot({}, r, painted ? Paint(metalColour) : metal(metalColour, {1, 1}));
-        drawn += ovalLine({}, {r * .86}, tone(metalColour, -.35), h * .01);
-        drawn += dot({}, r * .3, painted ? Paint(tone(metalColour, .25)) : ball(tone(metalColour, .15)));
-        for (double a = 0; a < 360; a += 30)
-            drawn += dot(polar({r * .93}, a), h * .008, tone(metalColour, .3));
+        drawn += line(Path(Point{-r * .7, -h * .44}).curveTo({0, -h * .5}, {r * .7, -h * .44}),
+                      m.leather(downwards), h * .014);
+        drawn += line(segment({-r * .6, -h * .44}, {-r * .5, -r}), m.leather(), h * .014);
+        drawn += line(segment({r * .6, -h * .44}, {r * .5, -r}), m.leather(), h * .014);
+        drawn += dot({}, r * 1.05, m.ink());
+        drawn += dot({}, r, m.bronzeAcross({1, 1}));
+        drawn += dot({}, r * .84,
+                     painted ? Paint(linear({{0, "#c89a60"}, {1, "#6a4424"}}, {1, 1}))
+                             : Paint(linear({{0, "#8a6a48"}, {1, "#4a3420"}}, {1, 1})));
+        // The hide's seams, and the rivets that hold it to the rim.
+        for (const double a : {30.0, 150.0, 270.0})
+            drawn += line(segment(polar({r * .3}, a), polar({r * .82}, a)), m.ink(), h * .004).opacity(.5);
+        drawn += ovalLine({}, {r * .88}, m.ink(), h * .008).opacity(.7);
+        for (double a = 0; a < 360; a += 24)
+            drawn += dot(polar({r * .93}, a), h * .009, m.bronzeAcross({1, 1}));
+        drawn += dot({}, r * .32, m.bronzeAcross({1, 1}));
+        drawn += ovalLine({}, {r * .32}, m.ink(), h * .006).opacity(.7);
+        drawn += dot({-r * .08, -r * .09}, r * .1, m.bright()).opacity(.6);
+        // The light along the rim's upper left, the shade along its lower right.
+        drawn += line(Path(polar({r * .97}, 200))
+                          .curveTo(polar({r * 1.02}, 230), polar({r * 1.02}, 260), polar({r * .97}, 290)),
+                      m.bright(), h * .008)
+                     .opacity(.5);
         break;
     }
-    case 4: { // the spear, a long shaft and a bronze head
-        drawn += rect({-w * .05, -h * .3, w * .1, h * .78}, woodPaint(rightwards), 2);
-        drawn += shape(Path(polygon({{0, -h * .5},
-                                     {w * .14, -h * .36},
-                                     {w * .06, -h * .28},
-                                     {-w * .06, -h * .28},
-                                     {-w * .14, -h * .36}})),
-                       metalPaint({1, 0}), edge);
-        drawn += rect({-w * .07, -h * .3, w * .14, h * .04}, metalPaint({0, 1}), 1);
-        drawn += rect({-w * .06, h * .45, w * .12, h * .04}, metalPaint({0, 1}), 1);
+    case 4: { // the spear: a long shaft, a bronze head with a midrib, its socket lashed, a butt spike
+        drawn += rect({-w * .045, -h * .3, w * .09, h * .76}, m.wood(), 2);
+        drawn += line(segment({-w * .02, -h * .28}, {-w * .02, h * .44}), m.bright(), h * .003).opacity(.4);
+        drawn += bladeOf(m, {0, -h * .5}, {0, -h * .3}, w * .12);
+        drawn += rect({-w * .055, -h * .31, w * .11, h * .06}, m.bronzeAcross(), 1);
+        drawn += binding(m, {0, -h * .25}, {0, -h * .2}, w * .12, 4);
+        drawn += binding(m, {0, h * .02}, {0, h * .1}, w * .11, 5);
+        drawn +=
+            fill(Path(polygon({{-w * .05, h * .44}, {w * .05, h * .44}, {0, h * .5}})), m.bronzeAcross());
         break;
     }
-    case 5: { // the quiver of arrows, with its strap
-        for (double x : {-.12, 0.0, .12}) {
-            drawn += line(segment({w * x, -h * .3}, {w * x, -h * .48}), woodColour, h * .01);
-            drawn +=
-                fill(Path(polygon({{w * x, -h * .5}, {w * (x + .06), -h * .44}, {w * (x - .06), -h * .44}})),
-                     painted ? Colour("#e8e0cc") : Colour("#d8d4c8"));
+    case 5: { // the quiver of arrows, stitched leather with two bands, its strap buckled
+        for (const double x : {-.12, 0.0, .12}) {
+            drawn += line(segment({w * x, -h * .3}, {w * x, -h * .47}), m.wood(), h * .01);
+            // Fletching: two vanes of red and white feather.
+            drawn += fill(Path(polygon({{w * x, -h * .5},
+                                        {w * (x + .07), -h * .45},
+                                        {w * (x + .07), -h * .39},
+                                        {w * x, -h * .42}})),
+                          painted ? Colour("#b03a24") : Colour("#9a3a28"));
+            drawn += fill(Path(polygon({{w * x, -h * .5},
+                                        {w * (x - .07), -h * .45},
+                                        {w * (x - .07), -h * .39},
+                                        {w * x, -h * .42}})),
+                          painted ? Colour("#f0e4c8") : Colour("#d8d4c8"));
         }
         drawn +=
             line(Path(Point{-w * .3, -h * .3}).curveTo({-w * .7, 0}, {-w * .6, h * .3}, {-w * .26, h * .4}),
-                 painted ? Colour("#5a3420") : Colour("#4a2e1c"), h * .02);
-        drawn +=
-            shape(Path(polygon(
-                      {{-w * .28, -h * .32}, {w * .28, -h * .32}, {w * .22, h * .46}, {-w * .22, h * .46}})),
-                  painted ? Paint("#8a5a34") : Paint(tube("#7a4e2e")), edge);
-        for (double y : {-.26, .38})
-            drawn += rect({-w * .28, h * y, w * .56, h * .04},
-                          painted ? Paint("#5a3420") : Paint(tube("#4a2a18")), 1);
+                 m.leather(), h * .022);
+        drawn += rect({-w * .62, -h * .02, w * .12, h * .05}, m.bronzeAcross(), 1);
+        const Path body =
+            polygon({{-w * .28, -h * .32}, {w * .28, -h * .32}, {w * .22, h * .46}, {-w * .22, h * .46}});
+        drawn += fill(body, m.leather());
+        drawn += line(segment({-w * .02, -h * .3}, {-w * .01, h * .44}), m.bright(), h * .004)
+                     .dashed({h * .012, h * .01})
+                     .opacity(.5);
+        drawn += line(body, m.ink(), h * .006).opacity(.7);
+        for (const double y : {-.26, .36})
+            drawn +=
+                Node{rect({-w * .28, h * y, w * .56, h * .045}, m.leather(downwards), 1),
+                     line(segment({-w * .27, h * y}, {w * .27, h * y}), m.bright(), h * .003).opacity(.5)};
         break;
     }
-    default: { // the hand axe: a bronze head with a long curved edge on a short haft
-        drawn += rect({-w * .06, -h * .32, w * .12, h * .8}, woodPaint(rightwards), 2);
-        drawn += rect({-w * .08, h * .4, w * .16, h * .06}, woodPaint(rightwards), 3);
-        drawn += shape(Path(Point{-w * .08, -h * .42})
-                           .lineTo({w * .12, -h * .4})
-                           .curveTo({w * .24, -h * .44}, {w * .34, -h * .5}, {w * .4, -h * .48})
-                           .curveTo({w * .46, -h * .38}, {w * .46, -h * .22}, {w * .4, -h * .12})
-                           .curveTo({w * .32, -h * .16}, {w * .22, -h * .22}, {w * .12, -h * .26})
-                           .lineTo({-w * .08, -h * .26})
-                           .close(),
-                       metalPaint({1, 1}), edge);
+    default: { // the hand axe: a bronze head with a long curved edge, lashed to its haft, the grip bound
+        drawn += rect({-w * .055, -h * .34, w * .11, h * .82}, m.wood(), 2);
+        drawn += rect({-w * .075, h * .42, w * .15, h * .06}, m.wood(), 3);
+        const Path head = Path(Point{-w * .08, -h * .42})
+                              .lineTo({w * .12, -h * .4})
+                              .curveTo({w * .24, -h * .44}, {w * .34, -h * .5}, {w * .4, -h * .48})
+                              .curveTo({w * .46, -h * .38}, {w * .46, -h * .22}, {w * .4, -h * .12})
+                              .curveTo({w * .32, -h * .16}, {w * .22, -h * .22}, {w * .12, -h * .26})
+                              .lineTo({-w * .08, -h * .26})
+                              .close();
+        drawn += fill(head, m.bronzeAcross({1, 1}));
+        drawn += fill(head, "#2a1608").opacity(.3).clipped(Path(Rect{-w, -h * .33, 2 * w, h}));
+        drawn += line(head, m.ink(), h * .006).opacity(.7);
+        // The ground edge, bright along its whole curve.
         drawn += line(Path(Point{w * .4, -h * .47})
                           .curveTo({w * .45, -h * .36}, {w * .45, -h * .24}, {w * .4, -h * .13}),
-                      tone(metalColour, .35), h * .006);
+                      m.bright(), h * .008)
+                     .opacity(.7);
+        drawn += binding(m, {0, -h * .27}, {0, -h * .2}, w * .13, 4);
+        drawn += binding(m, {0, h * .24}, {0, h * .41}, w * .12, 7);
         break;
     }
     }
     if (!painted)
         return drawn;
-    // Earth pigments on lime: the colour soaked in and dry at its edges, a brush's second pass a little off
-    // the first, and the plaster's grain through all of it.
-    return Node{drawn.stroked("#3a2414", h * .014, .45).filtered(blur(h * .003)),
-                drawn.at(h * .004, h * .003).opacity(.3),
-                drawn.opacity(.85).filtered(grain({.frequency = {.25, .12}, .strength = .45, .octaves = 2})),
+    // Earth pigments on lime: a dark contour laid first, the colour soaked in and dry at its edges, a
+    // brush's second pass a little off the first, and the plaster's grain through all of it.
+    return Node{drawn.stroked("#2a1a10", h * .012, .5).filtered(blur(h * .002)),
+                drawn.at(h * .004, h * .003).opacity(.22),
+                drawn.opacity(.92).filtered(grain({.frequency = {.25, .12}, .strength = .35, .octaves = 2})),
                 drawn.at(-h * .003, -h * .002)
                     .stroked("#f0e0b8", h * .003, .5)
-                    .opacity(.35)
+                    .opacity(.25)
                     .filtered(grain({.frequency = {.4, .4}, .strength = .8, .octaves = 1}))};
 }
 
