@@ -190,9 +190,9 @@ Node telephone() {
     return set.at(camera.at({-70, desk.top, 496}));
 }
 
-/// A photograph of the dam in better days, the water pouring over its spillway, in a black frame.
-Node damPhotograph() {
-    const Placement at = backPlane().at({-128, -214});
+} // namespace
+
+Node damPhotoPrint() {
     Node photo{rect({-2, -2, 44, 34}, face("#2e2018")), rectLine({-1.4, -1.4, 42.8, 32.8}, "#5a4434", .5),
                rect({2, 2, 36, 26}, "#e0d0a8"),
                rect({5, 5, 30, 20}, linear({{0, "#e0cca0"}, {.55, "#b8a078"}, {1, "#8a7456"}}))};
@@ -209,7 +209,15 @@ Node damPhotograph() {
     // Faded at its edges, and foxed.
     photo += rect({5, 5, 30, 20}, radial({{.6, "#3a2a18", 0}, {1, "#3a2a18", .45}}));
     photo += {dot({9, 8}, .7, "#8a6a40"), dot({31, 20}, .5, "#8a6a40")};
-    return photo.scaled(1.5).at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
+    return photo;
+}
+
+namespace {
+
+Node damPhotograph() {
+    const Placement at = backPlane().at({-128, -214});
+    return damPhotoPrint().scaled(1.5).at(at).filtered(
+        castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
 }
 
 /// A crate of spare tape rolls at the front, cut by the frame.

@@ -62,6 +62,13 @@ Node deskTop() {
         fill(top(polygon({{-86, 500}, {-62, 496}, {-58, 520}, {-84, 526}})), "#e4d6a8").stroked(ink, .4),
         fill(top(polygon({{14, 492}, {40, 488}, {44, 512}, {18, 516}})), "#ddd0a0").stroked(ink, .4),
     };
+    // Letters and readings left where they fell, one over the other.
+    things +=
+        fill(top(polygon({{-52, 472}, {-28, 470}, {-26, 486}, {-50, 489}})), "#efe4c4").stroked(ink, .35);
+    things +=
+        fill(top(polygon({{-40, 476}, {-16, 480}, {-20, 496}, {-44, 492}})), "#e2d2a4").stroked(ink, .35);
+    for (double z : steps(480, 492, 3))
+        things += line(top(segment({-38, z}, {-22, z + 2})), "#5a5060", .3).opacity(.7);
     // Ledgers stacked at the back, and a pencil.
     for (int index = 0; index < 3; ++index) {
         const Box ledger{-96.0 + index * .8,
@@ -79,6 +86,14 @@ Node deskTop() {
     things += Node{contactShadow(7), fill(Path("M-6 0 V-11 H6 V0Z"), tube("#d0d6d0")),
                    ovalLine({8, -6}, {3, 4}, "#b0b6b0", 1.6), oval({0, -11}, {6, 1.6}, "#3a2010")}
                   .at(camera.at({70, desk.top, 520}));
+    // The second mug, gone cold beside the telephone, its spoon in it.
+    things += Node{contactShadow(6),
+                   fill(Path("M-5 0 V-9 H5 V0Z"), tube("#e8e0c8")),
+                   fill(Path("M-5 -9 H5 V-8 H-5Z"), "#2a5a8a"),
+                   ovalLine({-6.6, -5}, {2.4, 3}, "#c8c0a8", 1.3),
+                   oval({0, -9}, {5, 1.3}, "#4a2a14"),
+                   line(segment({1, -9}, {4, -15}), metal("#b0b0a8"), .9)}
+                  .at(camera.at({-58, desk.top, 508}));
     // A tin of pencils, and the keeper's pipe in its ashtray by the blotter.
     things += Node{contactShadow(5), fill(Path("M-4.5 0 V-10 H4.5 V0Z"), tube("#6a7a70")),
                    oval({0, -10}, {4.5, 1.2}, "#2a2420"),

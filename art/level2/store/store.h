@@ -46,6 +46,14 @@ Node shelves();
 /// The keeper's leavings: jars, tins, a broom, rags and weeds that have come down with the rain.
 Node clutter();
 Node crate();
+
+// goods.cpp
+/// Crates, bottles, sacking, rope and tools that weigh the shelves down and stand against the end wall.
+Node shelfGoods();
+/// Rubble, a fallen plank, a second puddle and leaves across the floor.
+Node floorDebris();
+/// Webs in the shelves' corners and high in the vault.
+Node webs();
 /// A barrel at the left edge and a slumped sack at the right, nearest the eye.
 Node foreground();
 
