@@ -18,7 +18,7 @@ Node tin(Colour colour, double height) {
 }
 
 Node onShelf(const Node& thing, double x, int board, double z = shelfFront + 14) {
-    return thing.at(camera.at({x, shelfBoards[board], z}));
+    return Node{contactShadow(Radii{8, 1.6}), thing}.at(camera.at({x, shelfBoards[board], z}));
 }
 
 Node broom() {

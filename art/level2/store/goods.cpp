@@ -2,6 +2,7 @@
 // crates, bottles, sacking, rope and tools, rubble, puddles and the webs in every corner.
 #include "art/level2/store/solid.h"
 
+#include <algorithm>
 #include <string>
 
 namespace level2::art::store {
@@ -55,24 +56,62 @@ Node bottleRow(double from, int board, double z, std::initializer_list<Colour> g
     return row;
 }
 
-/// Sacking thrown over a board, hanging down its front in folds.
+/// Sacking thrown over a board: lying in a heap on its top and hanging down its front in folds.
 Node sackingOver(double left, double right, int board) {
     const double y = shelfBoards[board];
     const Point a = camera({left, y, shelfFront}), b = camera({right, y, shelfFront});
+    const Point backLeft = camera({left + 4, y, shelfFront + 22}),
+                backRight = camera({right - 6, y, shelfFront + 20});
     const double width = b.x - a.x;
-    Path cloth(a + Point{0, -3});
-    cloth.curveTo(a + Point{width * .3, -6}, a + Point{width * .7, -5}, b + Point{0, -2});
-    cloth.lineTo(b + Point{-2, 16});
-    cloth.curveTo(b + Point{-width * .2, 26}, a + Point{width * .5, 18}, a + Point{width * .35, 30});
-    cloth.curveTo(a + Point{width * .2, 22}, a + Point{4, 24}, a + Point{1, 14});
-    cloth.close();
-    Node folds{fill(cloth, linear({{0, tone(hessian, .1)}, {1, tone(hessian, -.35)}}))
-                   .filtered(grain({.frequency = {.7, .5}, .strength = .35, .octaves = 1}))};
+    // The heap on the board, humped where it lies folded.
+    Path heap(a + Point{-1, 0});
+    heap.curveTo(a + Point{0, -8}, backLeft + Point{-2, -10}, backLeft + Point{4, -9});
+    heap.curveTo(between(backLeft, backRight) + Point{0, -14}, backRight + Point{-4, -8},
+                 backRight + Point{0, -3});
+    heap.curveTo(b + Point{2, -6}, b + Point{2, -2}, b + Point{1, 0});
+    heap.close();
+    // What hangs over the edge, ending in a ragged hem.
+    Path hanging(a + Point{-1, -1});
+    hanging.lineTo(b + Point{1, -1});
+    hanging.curveTo(b + Point{2, 8}, b + Point{-2, 14}, b + Point{-width * .2, 18});
+    hanging.curveTo(a + Point{width * .6, 14}, a + Point{width * .45, 24}, a + Point{width * .3, 20});
+    hanging.curveTo(a + Point{width * .15, 17}, a + Point{2, 20}, a + Point{-1, 12});
+    hanging.close();
+    const Paint cloth = linear({{0, tone(hessian, .05)}, {1, tone(hessian, -.4)}});
+    Node folds{fill(heap, linear({{0, tone(hessian, .2)}, {1, tone(hessian, -.1)}})).stroked(ink, .4),
+               fill(hanging, cloth).stroked(ink, .4)};
     for (const double share : {.22, .48, .7})
-        folds += line(segment(a + Point{width * share, -2}, a + Point{width * share - 2, 22}),
-                      tone(hessian, -.45), 1.6)
-                     .opacity(.5);
-    return folds.filtered(castShadow({.offset = {2, 4}, .softness = 3, .strength = .5}));
+        folds += line(segment(a + Point{width * share, 0}, a + Point{width * share - 2, 14}),
+                      tone(hessian, -.5), 1.4)
+                     .opacity(.6);
+    return Node{folds}
+        .filtered(grain({.frequency = {.7, .5}, .strength = .35, .octaves = 1}))
+        .filtered(castShadow({.offset = {2, 4}, .softness = 3, .strength = .55}));
+}
+
+/// Cartons stood at the back of a board against the wall, sagging at their corners.
+Node cartons(double from, double to, int board, double height) {
+    Node row;
+    int index = 0;
+    for (double x = from; x < to - 6; ++index) {
+        const double width = std::min(to - x, 16.0 + index % 3 * 5), tall = height * (1 - index % 2 * .25);
+        const Colour card = tone("#8a7450", (index % 3) * .06 - .06);
+        row += draw(cuboid(
+            {x, x + width - 1, shelfBoards[board], shelfBoards[board] + tall, backWallZ - 14, backWallZ - 2},
+            card));
+        // A faded label and the paper tape down its face, split where the damp got in.
+        const Point a = camera({x, shelfBoards[board] + tall, backWallZ - 14}),
+                    b = camera({x + width - 1, shelfBoards[board], backWallZ - 14});
+        row += rect({a.x + (b.x - a.x) * .2, a.y + (b.y - a.y) * .3, (b.x - a.x) * .5, (b.y - a.y) * .22},
+                    "#d8ccaa")
+                   .opacity(.55);
+        row +=
+            line(segment({(a.x + b.x) / 2, a.y}, {(a.x + b.x) / 2, a.y + (b.y - a.y) * .7}), "#b8a070", 2.2)
+                .opacity(.7);
+        row += line(segment({b.x - 1, a.y}, {b.x - 1, b.y}), "#3a2a1a", .8).opacity(.6);
+        x += width;
+    }
+    return row;
 }
 
 /// A coil of rope hung on a peg, its loops of different sizes.
@@ -132,7 +171,7 @@ Node rubble(Random& random, Position middle, double spread, int count) {
         const Position at{middle.x + random.spread(spread), 0, middle.z + random.spread(spread * .5)};
         const Point p = camera(at);
         const double size = random.between(3, 9) * 700 / at.z;
-        const Colour colour = random.chance(.2) ? Colour("#b8b0a0") : tone(brick, random.spread(.15));
+        const Colour colour = random.chance(.2) ? Colour("#7a746a") : tone(brick, random.spread(.15) - .1);
         heap += shape(ragged(random, {p + Point{-size, 0}, p + Point{size, -.5},
                                       p + Point{size * .6, -size * .7}, p + Point{-size * .5, -size * .6}}),
                       face(colour), .5);
@@ -177,17 +216,21 @@ Node shelfGoods() {
     Random random("store shelf goods");
     const double deep = shelfFront + 12;
     return {
-        // The top board: bottles between the jars and a crate under the sacking.
+        // Cartons at the back of each board, behind what the keeper put in front.
+        cartons(8, 48, 2, 16),
+        cartons(48, 112, 1, 22),
+        cartons(-20, 42, 0, 26),
+        // The top board: bottles between the jars.
         bottleRow(-12, 2, deep, {"#5a3a1e", "#3a5a3a", "#8a9a90"}),
         // The middle board: a crate of the keeper's odds, sacking over its corner, a stack of tins.
         slatCrate({-50, 6, shelfBoards[1], shelfBoards[1] + 24, shelfFront + 6, backWallZ - 2}, random,
                   false),
-        sackingOver(-36, 6, 1),
+        sackingOver(-30, 4, 1),
         bottleRow(78, 1, deep + 4, {"#6a4a2a", "#4a6a4a"}),
         // The bottom board: a lidded crate, sacking, the paraffin can.
         slatCrate({-114, -80, shelfBoards[0], shelfBoards[0] + 22, shelfFront + 4, backWallZ - 2}, random,
                   true),
-        sackingOver(-2, 42, 0),
+        sackingOver(2, 36, 0),
         paraffinCan().at(camera.at({104, shelfBoards[0], deep})),
         bottleRow(44, 0, deep + 6, {"#8a7a3a", "#3a4a5a"}),
         // Under the shelves, on the floor.

@@ -231,8 +231,16 @@ Node shelves() {
         const Box board{shelfLeft, shelfRight, y - 3, y, shelfFront, backWallZ};
         unit += glow(camera({0, y + 40, backWallZ}), {150, 30}, black, .35);
         unit += camera.recedingFaces(board, wood);
+        // Each board bows a little under its load, most in the middle.
         const Point a = camera({shelfLeft, y, shelfFront}), b = camera({shelfRight, y - 3, shelfFront});
-        unit += block({a.x, a.y, b.x - a.x, b.y - a.y}, tone(wood, .1), .6);
+        const double bow = 2.6, middle = (a.x + b.x) / 2;
+        const Path front = Path(a)
+                               .curveTo({middle, a.y + 2 * bow}, {b.x, a.y})
+                               .lineTo(b)
+                               .curveTo({middle, b.y + 2 * bow}, {a.x, b.y})
+                               .close();
+        unit += fill(front, linear({{0, tone(wood, .25)}, {.4, tone(wood, .1)}, {1, tone(wood, -.3)}}))
+                    .stroked(ink, .6);
     }
     return Node{unit}.filtered(lyingWood());
 }
