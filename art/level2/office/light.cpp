@@ -137,10 +137,11 @@ Node darkLight(bool sunOnFloor) {
         glow(camera({0, 20, 470}), {420, 40}, "#3a2a26", .8).screened(),
         // The boards either side of the crack catch a little of the sun.
         glow(crackMiddle, {40, 200}, "#5a4634", .8).screened(),
-        sunOnFloor ? Node{skyBars(), fill(sunSlice(5), "#fff0d0").filtered(blur(1.8, .05)).screened(),
-                          fill(sunSlice(16), "#b09070").opacity(.5).filtered(blur(7, .1)).screened(),
-                          fill(sunSlice(44), "#504040").opacity(.5).filtered(blur(16, .1)).screened()}
-                   : Node{glow(camera({halfWidth, 60, 390}), {300, 200}, "#2a3866", .8).screened()},
+        sunOnFloor
+            ? Node{skyBars(), fill(sunSlice(5), "#fff4e0").opacity(.8).filtered(blur(1.8, .05)).screened(),
+                   fill(sunSlice(16), "#a09080").opacity(.45).filtered(blur(7, .1)).screened(),
+                   fill(sunSlice(44), "#504040").opacity(.5).filtered(blur(16, .1)).screened()}
+            : Node{glow(camera({halfWidth, 60, 390}), {300, 200}, "#2a3866", .8).screened()},
         glow(fuseHolderMiddle(), {26, 30}, "#ffe0a8", 1).screened(),
         glow(fuseHolderMiddle(), {60, 60}, "#806040", .6).screened(),
         vignette(stage, .85),
@@ -194,7 +195,8 @@ Node daylightBlade(double strength) {
     Node blade{line(segment(crackTop, crackFoot), "#fff4d8", 1.6).opacity(strength),
                line(segment(crackTop, crackFoot), daylight, 6).opacity(.35 * strength).filtered(blur(3, .2))};
     // Where the sheet lies on the linoleum it is gold, not the floor's red.
-    blade += fill(sunSlice(2.6), "#ffe6b0").opacity(.75 * strength).filtered(blur(1.2, .05));
+    blade += fill(sunSlice(2.6), "#ffe6b0").opacity(.85 * strength).filtered(blur(1.2, .05));
+    blade += fill(sunSlice(7), "#ffd890").opacity(.18 * strength).filtered(blur(4, .1));
     // The thin gaps between the shutter boards leak a little too.
     for (double z : {windowNear + 11.25, windowNear + 33.75, windowFar - 11.25})
         blade += line(segment(camera({halfWidth, lintel - 4, z}), camera({halfWidth, 10, z})), daylight, .6)
@@ -239,6 +241,12 @@ Node darkAir() {
                     high = camera({at.x, lintel - (halfWidth - x) * sunDrop, at.z});
         specks += motes(random, {low.x - 10, high.y, 20, low.y - high.y},
                         {.count = x > 100 ? 9 : 4, .colour = "#ffe8c0", .radius = 1.1});
+    }
+    // And in the cold sheets from the gaps, fewer and bluer.
+    for (double z : skyGaps) {
+        const Point top = camera({halfWidth, lintel - 20, z}), foot = camera(skyOnFloor(z, lintel - 20));
+        specks += motes(random, {foot.x, top.y, top.x - foot.x, foot.y - top.y},
+                        {.count = 7, .colour = "#c8d8ff", .radius = 1});
     }
     const Point fuse = fuseHolderMiddle();
     return {specks, glow(fuse, {22, 20}, "#ffe8b0", .35),

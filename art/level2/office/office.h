@@ -66,6 +66,9 @@ Node pipePlanSheet();
 // shell.cpp
 /// The stepped zig-zag stencilled below the picture rail, on a wall drawn in (along, -height).
 Node stencilFrieze(const Plane& surface, double start, double end);
+/// Brown tide marks where the rain has come through and dried again, each flood leaving its own edge:
+/// hanging from the rail above, or rising from the tiles below when `rising`.
+Node dampStain(Random& random, const Plane& surface, Rect area, bool rising = false);
 Node shell();
 Node shutters();
 Node doorway();

@@ -123,24 +123,6 @@ Node dampStreaks(Random& random, const Plane& surface, double from, double to) {
     return streaks;
 }
 
-/// Brown tide marks where the rain has come through and dried again, each flood leaving its own edge.
-/// Hanging from the rail above, or rising from the tiles below when `rising`.
-Node dampStain(Random& random, const Plane& surface, Rect area, bool rising) {
-    Node stain;
-    for (int flood = 0; flood < 3; ++flood) {
-        const double shrink = flood * .16, tall = area.height * (1 - shrink * random.between(.8, 1.4));
-        const Rect inner{area.x + area.width * shrink * random.between(.6, 1.2),
-                         rising ? area.bottom() - tall : area.y, area.width * (1 - shrink * 1.8), tall};
-        const double flat = rising ? 1 : 0, far = 1 - flat;
-        const Path edge =
-            ragged(random, {inner.point(0, flat), inner.point(1, flat), inner.point(.9, .3 * flat + .7 * far),
-                            inner.point(.55, far), inner.point(.15, .2 * flat + .8 * far)});
-        stain += fill(surface(edge), "#6a5428").opacity(.22 + flood * .08).filtered(blur(4, .2));
-        stain += line(surface(edge), "#3a2810", .8).opacity(.28).filtered(blur(1.2, .2));
-    }
-    return stain;
-}
-
 Node dampStains(Random& random) {
     const struct {
         Plane surface;
@@ -278,6 +260,22 @@ Node corners() {
 }
 
 } // namespace
+
+Node dampStain(Random& random, const Plane& surface, Rect area, bool rising) {
+    Node stain;
+    for (int flood = 0; flood < 3; ++flood) {
+        const double shrink = flood * .16, tall = area.height * (1 - shrink * random.between(.8, 1.4));
+        const Rect inner{area.x + area.width * shrink * random.between(.6, 1.2),
+                         rising ? area.bottom() - tall : area.y, area.width * (1 - shrink * 1.8), tall};
+        const double flat = rising ? 1 : 0, far = 1 - flat;
+        const Path edge =
+            ragged(random, {inner.point(0, flat), inner.point(1, flat), inner.point(.9, .3 * flat + .7 * far),
+                            inner.point(.55, far), inner.point(.15, .2 * flat + .8 * far)});
+        stain += fill(surface(edge), "#6a5428").opacity(.22 + flood * .08).filtered(blur(4, .2));
+        stain += line(surface(edge), "#3a2810", .8).opacity(.28).filtered(blur(1.2, .2));
+    }
+    return stain;
+}
 
 Node stencilFrieze(const Plane& surface, double start, double end) {
     return zigzag({surface, start, end}, 242);
