@@ -284,6 +284,39 @@ Node documentTube() {
     return Node{contactShadow({22, 2}).at(20, 3.4), tube.at(0, -3.4)}.rotated(-6).at(camera.at(tubeFoot));
 }
 
+/// A striped tea towel hung through the cupboard's top drawer pull, in soft folds.
+Node teaTowel() {
+    constexpr Colour linen = "#b4ac96", stripe = "#7a2a24";
+    Node towel{fill(Path("M-9 0 C-12 10 -13 24 -12 36 L-8 38 L-3 35 L2 38 L7 35 L12 37 C12 24 11 10 9 0 Z"),
+                    linear({{0, tone(linen, .1)}, {1, tone(linen, -.35)}}, rightwards))
+                   .stroked(ink, .5)};
+    for (double y : {6.0, 9.0, 28.0})
+        towel += line(Path(Point{-11, y}).curveTo({-4, y + 1.4}, {4, y - 1}, {11, y + .6}), stripe, 1.4)
+                     .opacity(.85);
+    // One soft tube per fold.
+    for (double x : {-6.0, 0.0, 6.0})
+        towel += fill(Path(Point{x - 1, 2})
+                          .curveTo({x - 2, 16}, {x - 1.6, 28}, {x - 1, 36})
+                          .lineTo({x + 1.4, 36})
+                          .curveTo({x + 1, 28}, {x + 1.4, 16}, {x + 1, 2})
+                          .close(),
+                      kit::tube(tone(linen, -.3)))
+                     .opacity(.45);
+    towel += fill(Path("M-10 -3 C-4 2 4 2 10 -3 L9 1 C4 4 -4 4 -9 1 Z"), tone(linen, -.2)).stroked(ink, .4);
+    return towel.filtered(castShadow({.offset = {-3, 3}, .softness = 3, .strength = .5}));
+}
+
+/// Yesterday's paper, folded to the weather, left on the cupboard's corner.
+Node newspaper() {
+    Node paper{contactShadow({20, 3}),
+               fill(Path("M-20 0 L14 -2 L20 -8 L-14 -7 Z"), "#d8d0b4").stroked(ink, .4)};
+    for (double t : {.25, .5, .75})
+        paper +=
+            line(segment({-16 + 4 * t, -2 - 4.6 * t}, {12 + 6 * t, -3 - 4.4 * t}), "#5a5660", .4).opacity(.7);
+    paper += fill(Path("M-4 -3 L6 -3.6 L8 -6 L-2 -5.6 Z"), "#6a6670").opacity(.6);
+    return paper;
+}
+
 Node filingCabinet() {
     // The low cupboard at the front by the window, with the keeper's kettle and spare tape.
     const Box b{196, 300, 0, 88, 292, 352};
@@ -306,7 +339,9 @@ Node filingCabinet() {
     cupboard += line(camera.front(b.front)(segment({b.left, -b.top}, {b.right, -b.top})), tone(wood, .7), 1.4)
                     .opacity(.6);
     cupboard += fill(camera.level(b.top + .2)(ring({240, 326}, {16, 10})), "#1a1008").opacity(.35);
-    return cupboard.filtered(grain({.frequency = {.16, .012}, .strength = .22, .octaves = 2}));
+    return Node{cupboard.filtered(grain({.frequency = {.16, .012}, .strength = .22, .octaves = 2})),
+                teaTowel().at(camera.at({b.left + 46, 70, b.front - 1})),
+                newspaper().at(camera.at({214, b.top, 340}))};
 }
 
 } // namespace level2::art::office
