@@ -164,27 +164,28 @@ Node demijohn() {
                 rect({-3.4, -40, 6.8, 3}, "#6a4a2a")};
 }
 
-/// A galvanised bath hung on a nail in the right wall, side on, its bottom rusting through.
-Node tinBath() {
+/// A galvanised washtub hung on a nail in the right wall, side on, its bottom rusting through.
+Node washtub() {
     const Plane wall = camera.side(halfWidth - 2);
-    constexpr double near = 236, far = 312, top = 146, foot = 106;
-    const Path tub = wall(Path(Point{near, -top})
-                              .lineTo({far, -top})
-                              .curveTo({far - 2, -(top - 20)}, {far - 8, -foot}, {far - 16, -foot})
-                              .lineTo({near + 14, -foot})
-                              .curveTo({near + 6, -foot}, {near + 2, -(top - 20)}, {near, -top})
-                              .close());
-    Node bath{fill(tub, linear({{0, "#9aa4a4"}, {.5, "#7a8484"}, {1, "#4a5252"}})).stroked(ink, .8)};
+    constexpr double near = 252, far = 304, top = 138, foot = 112;
+    const Path outline = wall(Path(Point{near, -top})
+                                  .lineTo({far, -top})
+                                  .curveTo({far - 2, -(top - 20)}, {far - 8, -foot}, {far - 16, -foot})
+                                  .lineTo({near + 14, -foot})
+                                  .curveTo({near + 6, -foot}, {near + 2, -(top - 20)}, {near, -top})
+                                  .close());
+    Node tub{fill(outline, linear({{0, "#9aa4a4"}, {.5, "#7a8484"}, {1, "#4a5252"}})).stroked(ink, .8)};
     for (double h : {top - 12, top - 26})
-        bath += line(wall(segment({near + 3, -h}, {far - 3, -h})), "#a8b0b0", 1.2).opacity(.5);
-    bath += line(wall(segment({near - 1, -top}, {far + 1, -top})), tube("#b0b8b8", downwards), 4);
-    bath += fill(wall(ring({far - 24, -(foot + 6)}, {12, 4})), "#7a3a1a").opacity(.7).filtered(blur(1.5, .2));
-    bath += fill(wall(ring({near + 30, -(foot + 4)}, {8, 3})), "#6a3018").opacity(.6).filtered(blur(1.5, .2));
+        tub += line(wall(segment({near + 3, -h}, {far - 3, -h})), "#a8b0b0", 1.2).opacity(.5);
+    tub += line(wall(segment({near - 1, -top}, {far + 1, -top})), tube("#b0b8b8", downwards), 4);
+    tub += fill(wall(ring({far - 16, -(foot + 4)}, {6, 2})), "#7a3a1a").opacity(.6).filtered(blur(1.5, .2));
+    tub +=
+        fill(wall(ring({near + 18, -(foot + 3)}, {4, 1.6})), "#6a3018").opacity(.5).filtered(blur(1.5, .2));
     for (double z : {near + 6, far - 6})
-        bath += line(wall(Path(Point{z - 4, -top + 2}).curveTo({z, -top + 10}, {z + 4, -top + 2})), "#5a6262",
-                     1.6);
-    bath += dot(wall(Point{(near + far) / 2, -(top + 6)}), 1.6, "#2a2a2a");
-    return bath.filtered(castShadow({.offset = {-6, 5}, .softness = 4, .strength = .5}));
+        tub += line(wall(Path(Point{z - 4, -top + 2}).curveTo({z, -top + 10}, {z + 4, -top + 2})), "#5a6262",
+                    1.6);
+    tub += dot(wall(Point{(near + far) / 2, -(top + 6)}), 1.6, "#2a2a2a");
+    return tub.filtered(castShadow({.offset = {-6, 5}, .softness = 4, .strength = .5}));
 }
 
 /// Broken bricks, crumbs of mortar and leaves, heaped where a patch of the vault has come down.
@@ -259,8 +260,8 @@ Node shelfGoods() {
         // Under the shelves, on the floor.
         slatCrate({8, 56, 0, 30, shelfFront + 8, backWallZ - 2}, random, true),
         demijohn().at(camera.at({-30, 0, shelfFront + 16})),
-        // Against the right wall: the bath on its nail and crates stacked behind the plaster block.
-        tinBath(),
+        // Against the right wall: the washtub on its nail and crates stacked behind the plaster block.
+        washtub(),
         slatCrate({146, 204, 0, 34, 372, 412}, random, true),
         slatCrate({150, 198, 35.6, 60, 378, 410}, random, false),
         // On the end wall either side: the saw and a coil of rope on nails, the spade leant.
@@ -284,6 +285,8 @@ Node floorDebris() {
         fill(ground(ring({-148, 263}, {14, 2})), "#8ab8a0").opacity(.3).filtered(blur(1.5)),
     };
     // Leaves blown far from the grating, curled and dry.
+    // The bricks that dropped out of the crown, broken where they landed under their holes.
+    floor += rubble(random, {-190, 0, 270}, 10, 9);
     for (int leaf = 0; leaf < 18; ++leaf) {
         const Position at{random.between(-180, 180), 0, random.between(245, 420)};
         floor += fill(ring(camera(at), {random.between(2.5, 4.5), random.between(1, 2)}),

@@ -31,7 +31,8 @@ struct Patch {
 constexpr Patch vaultPatches[] = {
     {104, 122, 200, 262, "#a08a62"},
     {36, 46, 330, 420, "#5a3a34"},
-    {140, 150, 160, 230, "#9a8464"},
+    {140, 152, 160, 236, "#b09a70"},
+    {20, 30, 170, 250, "#b89c74"},
 };
 
 /// The crown round the grating's mouth blackened by the keeper's lamps and by the fires of whoever came
@@ -61,6 +62,13 @@ Node vaultBricks(Random random) {
             const double near = std::max(z - 22, nearZ - 30);
             // Moss grows in broad patches where the seep runs, not brick by brick.
             const double seep = .5 + .5 * sine(degrees * 5 + z * .9) * cosine(z * 1.7 - degrees * 2);
+            // Where a few bricks have dropped out of the crown, leaving black holes in the course.
+            if (degrees > 160 && degrees < 165 && z > 256 && z < 296 && random.chance(.5)) {
+                bricks += fill(quad(onVault(degrees, z), onVault(degrees + course, z),
+                                    onVault(degrees + course, near), onVault(degrees, near)),
+                               "#1a1410");
+                continue;
+            }
             bricks +=
                 shape(quad(onVault(degrees, z), onVault(degrees + course, z), onVault(degrees + course, near),
                            onVault(degrees, near)),
