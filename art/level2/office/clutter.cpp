@@ -156,6 +156,26 @@ Node radiator() {
 }
 
 /// The coir mat inside the door, trodden bare in the middle.
+/// A braided rag rug in front of the desk, its colours long trodden to dun, one end curling.
+Node ragRug() {
+    const Plane ground = camera.level(.4);
+    constexpr Point middle{-30, 410};
+    constexpr Colour rags[] = {"#6a4a3a", "#4a4a3e", "#7a5e42", "#5a3a34", "#5e5444"};
+    Node rug{fill(ground(ring(middle, {94, 36})), "#2a1a14").opacity(.5).filtered(blur(3, .2))};
+    // Coiled from the middle out, each round of braid its own rag.
+    for (int round = 7; round >= 0; --round) {
+        const double grow = round / 7.0;
+        const Radii size{18 + 72 * grow, 7 + 26 * grow};
+        const Colour rag = rags[round % 5];
+        rug += fill(ground(ring(middle, size)), face(rag));
+        rug += line(ground(ring(middle, {size.x - 2, size.y - 1})), tone(rag, .3), 1.2)
+                   .dashed({2, 1.4})
+                   .opacity(.6);
+    }
+    rug += fill(ground(ring(middle + Point{-20, 6}, {30, 10})), "#8a7a60").opacity(.18).filtered(blur(4, .2));
+    return Node{rug}.filtered(grain({.frequency = {.4, .3}, .strength = .3, .octaves = 1}));
+}
+
 Node doormat() {
     const Plane ground = camera.level(.5);
     const Rect mat{-halfWidth + 4, 410, 52, 70};
@@ -383,7 +403,7 @@ Node foreground() {
 }
 
 Node floorThings() {
-    return {doormat(), floorLitter(), spilledFile()};
+    return {doormat(), ragRug(), floorLitter(), spilledFile()};
 }
 
 Node nearFloorThings() {

@@ -286,7 +286,7 @@ Node documentTube() {
 
 /// A striped tea towel hung through the cupboard's top drawer pull, in soft folds.
 Node teaTowel() {
-    constexpr Colour linen = "#b4ac96", stripe = "#7a2a24";
+    constexpr Colour linen = "#a09884", stripe = "#6a2622";
     Node towel{fill(Path("M-9 0 C-12 10 -13 24 -12 36 L-8 38 L-3 35 L2 38 L7 35 L12 37 C12 24 11 10 9 0 Z"),
                     linear({{0, tone(linen, .1)}, {1, tone(linen, -.35)}}, rightwards))
                    .stroked(ink, .5)};
