@@ -146,6 +146,21 @@ Node carcass(bool withLogbook) {
         box += dot(near({x, tall - 4, front + depth - 2}), 1.6, "#3a4048");
     box += near.recedingFaces({8, 24, 0, 9, front + 28, front + 42}, "#6a5030");
     box += fill(near.front(front + 28)(Path(Rect{8, -9, 16, 9})), face("#7a6038")).stroked(ink, .6);
+    // Dockets tied in string stood on end at the back, and a canvas bag of the works' keys.
+    for (int index = 0; index < 4; ++index) {
+        const double x = left + 4 + index * 3.2;
+        box += near.recedingFaces({x, x + 3, 0, 20 + (index % 2) * 1.4 - index * .3, front + 30, front + 44},
+                                  tone("#d8ccaa", -.1 * index));
+    }
+    box += line(segment(near({left + 4, 11, front + 30}), near({left + 17, 11, front + 30})), "#8a5a3a", 3);
+    box += Node{contactShadow({10, 3}),
+                fill(Path("M-10 0 C-12 -5 -10 -9 -5 -10 C-3 -11 -2 -12 -2 -14 L2 -14 C2 -12 3 -11 5 -10 C10 "
+                          "-9 12 -5 10 0 Z"),
+                     face("#7a6a48"))
+                    .stroked(ink, .6),
+                line(Path("M-2.6 -12 H2.6"), "#3a2a18", 1.2)}
+               .scaled(scaleAt(front + 24))
+               .at(near({-6, 0, front + 24}));
     if (withLogbook)
         box += logbook();
     return box;

@@ -101,6 +101,16 @@ Node deskLitter() {
                          fill(Path("M-5 0 V-7 H-2 V-10 H2 V-7 H5 V0Z"), kit::tube("#1e2a3a")),
                          line(segment({-3.6, -6}, {-3.6, -1}), white, .5).opacity(.4)};
     litter += inkBottle.at(near.at({-20, top, 436}));
+    // The keeper's ledgers stacked at the back, their spines faded unevenly.
+    for (int index = 0; index < 3; ++index) {
+        const double lift = top + index * 4.4, shift = index * 1.6;
+        const Colour cloth = tone("#5a2a24", index * .12 - .05);
+        litter += near.recedingFaces({-112 + shift, -64 + shift, lift, lift + 4.2, 414 - shift, 446}, cloth);
+        litter +=
+            fill(near.front(414 - shift)(Path(Rect{-112 + shift, -(lift + 4.2), 48, 4.2})), face(cloth));
+        litter += fill(near.front(414 - shift)(Path(Rect{-110 + shift, -(lift + 3.4), 44, 2.6})), "#e0d0a0")
+                      .opacity(.35);
+    }
     litter += mug.at(near.at({88, top, 426}));
     return litter;
 }
