@@ -140,12 +140,21 @@ Node darkMap() {
             // The cold sky through the shutters, across the room, washes this wall from the right.
             glow({1080, 300}, {420, 420}, "#2a3a66", .85).screened(),
             // The blade climbs from the door below and lights the holder's middle.
-            fill(polygon({{holder.x - 40, 700},
-                          {holder.x - 12, holder.y - 80},
-                          {holder.x + 30, holder.y - 80},
-                          {holder.x + 46, 700}}),
+            // A bright core that narrows as it climbs, in a softer halo.
+            fill(polygon({{holder.x - 30, 700},
+                          {holder.x - 6, holder.y - 70},
+                          {holder.x + 22, holder.y - 70},
+                          {holder.x + 36, 700}}),
                  "#ffd8a0")
-                .filtered(blur(10, .1))
+                .filtered(blur(14, .2))
+                .screened(),
+            fill(polygon({{holder.x - 60, 700},
+                          {holder.x - 24, holder.y - 90},
+                          {holder.x + 44, holder.y - 90},
+                          {holder.x + 70, 700}}),
+                 "#806048")
+                .opacity(.6)
+                .filtered(blur(24, .3))
                 .screened(),
             glow(holder, {130, 160}, "#806040", .7).screened(), vignette(closeUp, .85)};
 }
