@@ -44,13 +44,6 @@ Node brickStack() {
     return stack;
 }
 
-Node ropeCoil() {
-    Node coil;
-    for (int i = 0; i < 5; ++i)
-        coil += ovalLine({0, -2.0 - i * 1.6}, {16.0 - i * .6, 5.0 - i * .2}, tube("#a08a5a", downwards), 2.2);
-    return Node{contactShadow(Radii{18, 4}), coil};
-}
-
 /// A toy boat the keeper never finished: a hull with its mast, the sail still to sew.
 Node toyBoat() {
     return Node{contactShadow(Radii{20, 2}),
@@ -172,6 +165,13 @@ Node roots(Random& random) {
 }
 
 } // namespace
+
+Node ropeCoil() {
+    Node coil;
+    for (int i = 0; i < 5; ++i)
+        coil += ovalLine({0, -2.0 - i * 1.6}, {16.0 - i * .6, 5.0 - i * .2}, tube("#a08a5a", downwards), 2.2);
+    return Node{contactShadow(Radii{18, 4}), coil};
+}
 
 Node foreground() {
     const Colour wood = "#7a5636";

@@ -260,6 +260,7 @@ Node shelfGoods() {
         // Under the shelves, on the floor.
         slatCrate({8, 56, 0, 30, shelfFront + 8, backWallZ - 2}, random, true),
         demijohn().at(camera.at({-30, 0, shelfFront + 16})),
+        ropeCoil().scaled(.8).at(camera.at({32, 31.6, 424})),
         // Against the right wall: the washtub on its nail and crates stacked behind the plaster block.
         washtub(),
         slatCrate({146, 204, 0, 34, 372, 412}, random, true),
@@ -294,6 +295,16 @@ Node floorDebris() {
                      .rotated(random.spread(40));
     }
     return floor;
+}
+
+Node soot() {
+    // Years of the lantern on its nail have blackened the wall above it in a plume.
+    const Plane wall = camera.side(-halfWidth + 1);
+    return Node{
+        fill(wall(Path("M288 -66 C282 -86 276 -110 268 -146 C282 -152 304 -152 316 -146 C310 -110 302 -86 "
+                       "296 -66 Z")),
+             linear({{0, "#050302", .1}, {.4, "#050302", .7}, {1, "#050302", .95}}))
+            .filtered(blur(6, .3))};
 }
 
 Node webs() {

@@ -83,8 +83,8 @@ Symbol lorryClip(const View& view) {
 Symbol hiddenStore() {
     const View view{roomLight(), stage};
     Symbol room;
-    room.add(view.backdrop({vault(), backWall(), wear(), floor(), puddles(), floorDebris(), shaftShadows(),
-                            shelves(), shelfGoods(), clutter(), webs(), crate()},
+    room.add(view.backdrop({vault(), backWall(), wear(), soot(), floor(), puddles(), floorDebris(),
+                            shaftShadows(), shelves(), shelfGoods(), clutter(), webs(), crate()},
                            shaft()));
     room.add("cloth", view.thing(clothOnCrate(),
                                  around(camera({crateFoot.x, crateSize.y, crateFoot.z + 20}), 130, 96)));

@@ -43,6 +43,8 @@ Node backWall();
 Node floor();
 Node ladder();
 Node shelves();
+/// A coil of rope lying in its own shadow.
+Node ropeCoil();
 /// The keeper's leavings: jars, tins, a broom, rags and weeds that have come down with the rain.
 Node clutter();
 Node crate();
@@ -54,6 +56,8 @@ Node shelfGoods();
 Node floorDebris();
 /// Webs in the shelves' corners and high in the vault.
 Node webs();
+/// The lantern's soot up the left wall.
+Node soot();
 /// A barrel at the left edge and a slumped sack at the right, nearest the eye.
 Node foreground();
 
