@@ -57,31 +57,33 @@ Node bottleRow(double from, int board, double z, std::initializer_list<Colour> g
 }
 
 /// Sacking thrown over a board: lying in a heap on its top and hanging down its front in folds.
-Node sackingOver(double left, double right, int board) {
+Node sackingOver(Random& random, double left, double right, int board) {
     const double y = shelfBoards[board];
     const Point a = camera({left, y, shelfFront}), b = camera({right, y, shelfFront});
     const Point backLeft = camera({left + 4, y, shelfFront + 22}),
                 backRight = camera({right - 6, y, shelfFront + 20});
-    const double width = b.x - a.x;
-    // The heap on the board, humped where it lies folded.
+    const double width = b.x - a.x, hump = random.between(8, 18), fall = random.between(14, 26);
+    // The heap on the board, humped where it lies folded, each heap its own way.
     Path heap(a + Point{-1, 0});
-    heap.curveTo(a + Point{0, -8}, backLeft + Point{-2, -10}, backLeft + Point{4, -9});
-    heap.curveTo(between(backLeft, backRight) + Point{0, -14}, backRight + Point{-4, -8},
-                 backRight + Point{0, -3});
+    heap.curveTo(a + Point{0, -hump * .6}, backLeft + Point{-2, -hump * .7}, backLeft + Point{4, -hump * .6});
+    heap.curveTo(between(backLeft, backRight, random.between(.3, .7)) + Point{0, -hump},
+                 backRight + Point{-4, -hump * .5}, backRight + Point{0, -3});
     heap.curveTo(b + Point{2, -6}, b + Point{2, -2}, b + Point{1, 0});
     heap.close();
     // What hangs over the edge, ending in a ragged hem.
+    const double dip = random.between(.35, .65);
     Path hanging(a + Point{-1, -1});
     hanging.lineTo(b + Point{1, -1});
-    hanging.curveTo(b + Point{2, 8}, b + Point{-2, 14}, b + Point{-width * .2, 18});
-    hanging.curveTo(a + Point{width * .6, 14}, a + Point{width * .45, 24}, a + Point{width * .3, 20});
-    hanging.curveTo(a + Point{width * .15, 17}, a + Point{2, 20}, a + Point{-1, 12});
+    hanging.curveTo(b + Point{2, fall * .4}, b + Point{-2, fall * .7}, b + Point{-width * .2, fall * .8});
+    hanging.curveTo(a + Point{width * (dip + .15), fall * .6}, a + Point{width * dip, fall},
+                    a + Point{width * (dip - .15), fall * .85});
+    hanging.curveTo(a + Point{width * .1, fall * .7}, a + Point{2, fall * .8}, a + Point{-1, fall * .5});
     hanging.close();
     const Paint cloth = linear({{0, tone(hessian, .05)}, {1, tone(hessian, -.4)}});
     Node folds{fill(heap, linear({{0, tone(hessian, .2)}, {1, tone(hessian, -.1)}})).stroked(ink, .4),
                fill(hanging, cloth).stroked(ink, .4)};
     for (const double share : {.22, .48, .7})
-        folds += line(segment(a + Point{width * share, 0}, a + Point{width * share - 2, 14}),
+        folds += line(segment(a + Point{width * share, 0}, a + Point{width * share - 2, fall * .7}),
                       tone(hessian, -.5), 1.4)
                      .opacity(.6);
     return Node{folds}
@@ -249,12 +251,12 @@ Node shelfGoods() {
         // The middle board: a crate of the keeper's odds, sacking over its corner, a stack of tins.
         slatCrate({-50, 6, shelfBoards[1], shelfBoards[1] + 24, shelfFront + 6, backWallZ - 2}, random,
                   false),
-        sackingOver(-30, 4, 1),
+        sackingOver(random, -30, 4, 1),
         bottleRow(78, 1, deep + 4, {"#6a4a2a", "#4a6a4a"}),
         // The bottom board: a lidded crate, sacking, the paraffin can.
         slatCrate({-114, -80, shelfBoards[0], shelfBoards[0] + 22, shelfFront + 4, backWallZ - 2}, random,
                   true),
-        sackingOver(2, 36, 0),
+        sackingOver(random, 0, 40, 0),
         paraffinCan().at(camera.at({104, shelfBoards[0], deep})),
         bottleRow(44, 0, deep + 6, {"#8a7a3a", "#3a4a5a"}),
         // Under the shelves, on the floor.
