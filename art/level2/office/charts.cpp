@@ -28,6 +28,50 @@ int signOf(Random& random, int row, int column) {
     return random.whole(1, level2::weatherSignCount);
 }
 
+/// The reservoir's level, plotted week by week: the line falls off the foot of the paper.
+Node levelChart(Random& random) {
+    Node chart{fill(Path("M0 0 H44 V34 L40 37 H0Z"), linear({{0, "#e8dcb4"}, {1, "#cdb98a"}})),
+               fill(Path("M44 34 L40 37 L41 33Z"), "#a89468")};
+    for (double y : steps(6, 30, 4))
+        chart += line(segment({4, y}, {41, y}), "#8aa0b4", .25);
+    for (double x : steps(4, 40, 4))
+        chart += line(segment({x, 5}, {x, 31}), "#8aa0b4", .2);
+    Path level(Point{4, 8});
+    double y = 8;
+    for (double x = 6; x <= 40; x += 2) {
+        y = std::min(34.0, y + random.between(-.4, 1.6));
+        level.lineTo({x, y});
+    }
+    chart += line(level, "#2a3a6a", .6);
+    chart += line(segment({4, 22}, {41, 22}), "#c02820", .4).opacity(.8); // the line it must not fall below
+    chart += scribble(random, {4, 3.6}, 20);
+    return Node{chart, drawingPin({2.5, 2}, "#3060a0"), drawingPin({41.5, 2}, "#c0a040")};
+}
+
+/// Slips pinned one over the other: readings, a list, a torn-off page.
+Node slips(Random& random) {
+    Node pile;
+    const struct {
+        Point at;
+        double width, height, degrees;
+        Colour paper;
+    } sheets[] = {
+        {{0, 0}, 16, 22, -4, "#e0d4b0"}, {{10, 6}, 15, 18, 6, "#f0e8d0"}, {{3, 24}, 20, 12, 2, "#d8c8a0"}};
+    for (const auto& sheet : sheets) {
+        Node slip{rect({0, 0, sheet.width, sheet.height}, sheet.paper)};
+        for (double y = 4; y < sheet.height - 2; y += 2.6)
+            slip += scribble(random, {2, y}, sheet.width - 5);
+        slip += drawingPin({sheet.width / 2, 1.6}, "#b03028");
+        pile += slip.rotated(sheet.degrees).at(sheet.at);
+    }
+    return pile;
+}
+
+Node pinnedNotes(Random& random) {
+    const Plane wall = backPlane();
+    return {levelChart(random).at(wall.at({22, -180})), slips(random).at(wall.at({74, -184}))};
+}
+
 } // namespace
 
 Node weatherLogSheet() {
@@ -58,9 +102,7 @@ Node weatherLogSheet() {
     return sheet;
 }
 
-Node charts() {
-    Random random("office charts");
-    const Plane wall = backPlane();
+Node pipePlanSheet() {
     Node plan{fill(Path("M0 0 H66 V88 L60 92 H0Z"), "#5f7f9c"), rectLine({3, 3, 60, 84}, "#dfe8f0", .4)};
     // The pipes from the dam down through the works, and their valves.
     plan +=
@@ -69,11 +111,22 @@ Node charts() {
         plan += {dot(valve, 2.2, "#e8f0f6"), dot(valve, 1.2, "#5f7f9c")};
     plan += drawingPin({3, 3}, "#c0a040");
     plan += drawingPin({63, 3}, "#c0a040");
+    // Its corner curled where the damp got at it.
+    plan += fill(Path("M60 92 L66 88 C63 88 61 89 60 92Z"), "#8aa0b8");
+    return plan;
+}
+
+Node charts() {
+    Random random("office charts");
+    const Plane wall = backPlane();
+    const Node plan = pipePlanSheet();
     const Placement planAt = wall.at({pipePlan.x, pipePlan.y});
+    const Node shadowed = pinnedNotes(random);
     const Placement logAt = wall.at({weatherLog.x, weatherLog.y});
     return {
         plan.at(planAt).filtered(castShadow({.offset = {2, 3}, .softness = 2.5, .strength = .5})),
         weatherLogSheet().at(logAt).filtered(castShadow({.offset = {2, 3}, .softness = 2.5, .strength = .5})),
+        shadowed.filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5})),
     };
 }
 

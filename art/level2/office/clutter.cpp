@@ -156,6 +156,26 @@ Node radiator() {
 }
 
 /// The coir mat inside the door, trodden bare in the middle.
+/// A braided rag rug in front of the desk, its colours long trodden to dun, one end curling.
+Node ragRug() {
+    const Plane ground = camera.level(.4);
+    constexpr Point middle{-30, 410};
+    constexpr Colour rags[] = {"#6a4a3a", "#4a4a3e", "#7a5e42", "#5a3a34", "#5e5444"};
+    Node rug{fill(ground(ring(middle, {94, 36})), "#2a1a14").opacity(.5).filtered(blur(3, .2))};
+    // Coiled from the middle out, each round of braid its own rag.
+    for (int round = 7; round >= 0; --round) {
+        const double grow = round / 7.0;
+        const Radii size{18 + 72 * grow, 7 + 26 * grow};
+        const Colour rag = rags[round % 5];
+        rug += fill(ground(ring(middle, size)), face(rag));
+        rug += line(ground(ring(middle, {size.x - 2, size.y - 1})), tone(rag, .3), 1.2)
+                   .dashed({2, 1.4})
+                   .opacity(.6);
+    }
+    rug += fill(ground(ring(middle + Point{-20, 6}, {30, 10})), "#8a7a60").opacity(.18).filtered(blur(4, .2));
+    return Node{rug}.filtered(grain({.frequency = {.4, .3}, .strength = .3, .octaves = 1}));
+}
+
 Node doormat() {
     const Plane ground = camera.level(.5);
     const Rect mat{-halfWidth + 4, 410, 52, 70};
@@ -190,9 +210,9 @@ Node telephone() {
     return set.at(camera.at({-70, desk.top, 496}));
 }
 
-/// A photograph of the dam in better days, the water pouring over its spillway, in a black frame.
-Node damPhotograph() {
-    const Placement at = backPlane().at({-128, -214});
+} // namespace
+
+Node damPhotoPrint() {
     Node photo{rect({-2, -2, 44, 34}, face("#2e2018")), rectLine({-1.4, -1.4, 42.8, 32.8}, "#5a4434", .5),
                rect({2, 2, 36, 26}, "#e0d0a8"),
                rect({5, 5, 30, 20}, linear({{0, "#e0cca0"}, {.55, "#b8a078"}, {1, "#8a7456"}}))};
@@ -209,7 +229,15 @@ Node damPhotograph() {
     // Faded at its edges, and foxed.
     photo += rect({5, 5, 30, 20}, radial({{.6, "#3a2a18", 0}, {1, "#3a2a18", .45}}));
     photo += {dot({9, 8}, .7, "#8a6a40"), dot({31, 20}, .5, "#8a6a40")};
-    return photo.scaled(1.5).at(at).filtered(castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
+    return photo;
+}
+
+namespace {
+
+Node damPhotograph() {
+    const Placement at = backPlane().at({-128, -214});
+    return damPhotoPrint().scaled(1.5).at(at).filtered(
+        castShadow({.offset = {2, 3}, .softness = 2, .strength = .5}));
 }
 
 /// A crate of spare tape rolls at the front, cut by the frame.
@@ -375,7 +403,7 @@ Node foreground() {
 }
 
 Node floorThings() {
-    return {doormat(), floorLitter(), spilledFile()};
+    return {doormat(), ragRug(), floorLitter(), spilledFile()};
 }
 
 Node nearFloorThings() {

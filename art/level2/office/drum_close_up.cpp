@@ -70,6 +70,10 @@ Node housing() {
                scuffs(random, {170, 500, 920, 190}, {.count = 40, .length = 20}),
                // The threaded tape runs in from the rollers and under the drum.
                fill(lid(Path(Rect{-60, axleZ - 3, 34, 6})), tapePaper).stroked("#8a7a5a", .5)};
+    // Oil weeping from the bearings, and the paper dust the tape leaves.
+    for (double x : {-2 * pitch - 1.5, 2 * pitch + 1.5})
+        parts += fill(lid(ring({x, axleZ - 2}, {9, 6})), "#1a1408").opacity(.45).filtered(blur(3, .2));
+    parts += dust({220, 520, 860, 150}, "#e8dcc0", 30);
     for (double x : {-2 * pitch - 1.5, 2 * pitch + 1.5})
         parts += near.recedingFaces(
             {x - 1.5, x + 1.5, axleHeight - radius - 1, axleHeight + radius + 2, axleZ - 8, axleZ + 8}, trim);

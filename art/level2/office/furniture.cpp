@@ -62,6 +62,13 @@ Node deskTop() {
         fill(top(polygon({{-86, 500}, {-62, 496}, {-58, 520}, {-84, 526}})), "#e4d6a8").stroked(ink, .4),
         fill(top(polygon({{14, 492}, {40, 488}, {44, 512}, {18, 516}})), "#ddd0a0").stroked(ink, .4),
     };
+    // Letters and readings left where they fell, one over the other.
+    things +=
+        fill(top(polygon({{-52, 472}, {-28, 470}, {-26, 486}, {-50, 489}})), "#efe4c4").stroked(ink, .35);
+    things +=
+        fill(top(polygon({{-40, 476}, {-16, 480}, {-20, 496}, {-44, 492}})), "#e2d2a4").stroked(ink, .35);
+    for (double z : steps(480, 492, 3))
+        things += line(top(segment({-38, z}, {-22, z + 2})), "#5a5060", .3).opacity(.7);
     // Ledgers stacked at the back, and a pencil.
     for (int index = 0; index < 3; ++index) {
         const Box ledger{-96.0 + index * .8,
@@ -79,6 +86,14 @@ Node deskTop() {
     things += Node{contactShadow(7), fill(Path("M-6 0 V-11 H6 V0Z"), tube("#d0d6d0")),
                    ovalLine({8, -6}, {3, 4}, "#b0b6b0", 1.6), oval({0, -11}, {6, 1.6}, "#3a2010")}
                   .at(camera.at({70, desk.top, 520}));
+    // The second mug, gone cold beside the telephone, its spoon in it.
+    things += Node{contactShadow(6),
+                   fill(Path("M-5 0 V-9 H5 V0Z"), tube("#e8e0c8")),
+                   fill(Path("M-5 -9 H5 V-8 H-5Z"), "#2a5a8a"),
+                   ovalLine({-6.6, -5}, {2.4, 3}, "#c8c0a8", 1.3),
+                   oval({0, -9}, {5, 1.3}, "#4a2a14"),
+                   line(segment({1, -9}, {4, -15}), metal("#b0b0a8"), .9)}
+                  .at(camera.at({-58, desk.top, 508}));
     // A tin of pencils, and the keeper's pipe in its ashtray by the blotter.
     things += Node{contactShadow(5), fill(Path("M-4.5 0 V-10 H4.5 V0Z"), tube("#6a7a70")),
                    oval({0, -10}, {4.5, 1.2}, "#2a2420"),
@@ -269,6 +284,39 @@ Node documentTube() {
     return Node{contactShadow({22, 2}).at(20, 3.4), tube.at(0, -3.4)}.rotated(-6).at(camera.at(tubeFoot));
 }
 
+/// A striped tea towel hung through the cupboard's top drawer pull, in soft folds.
+Node teaTowel() {
+    constexpr Colour linen = "#a09884", stripe = "#6a2622";
+    Node towel{fill(Path("M-9 0 C-12 10 -13 24 -12 36 L-8 38 L-3 35 L2 38 L7 35 L12 37 C12 24 11 10 9 0 Z"),
+                    linear({{0, tone(linen, .1)}, {1, tone(linen, -.35)}}, rightwards))
+                   .stroked(ink, .5)};
+    for (double y : {6.0, 9.0, 28.0})
+        towel += line(Path(Point{-11, y}).curveTo({-4, y + 1.4}, {4, y - 1}, {11, y + .6}), stripe, 1.4)
+                     .opacity(.85);
+    // One soft tube per fold.
+    for (double x : {-6.0, 0.0, 6.0})
+        towel += fill(Path(Point{x - 1, 2})
+                          .curveTo({x - 2, 16}, {x - 1.6, 28}, {x - 1, 36})
+                          .lineTo({x + 1.4, 36})
+                          .curveTo({x + 1, 28}, {x + 1.4, 16}, {x + 1, 2})
+                          .close(),
+                      kit::tube(tone(linen, -.3)))
+                     .opacity(.45);
+    towel += fill(Path("M-10 -3 C-4 2 4 2 10 -3 L9 1 C4 4 -4 4 -9 1 Z"), tone(linen, -.2)).stroked(ink, .4);
+    return towel.filtered(castShadow({.offset = {-3, 3}, .softness = 3, .strength = .5}));
+}
+
+/// Yesterday's paper, folded to the weather, left on the cupboard's corner.
+Node newspaper() {
+    Node paper{contactShadow({20, 3}),
+               fill(Path("M-20 0 L14 -2 L20 -8 L-14 -7 Z"), "#d8d0b4").stroked(ink, .4)};
+    for (double t : {.25, .5, .75})
+        paper +=
+            line(segment({-16 + 4 * t, -2 - 4.6 * t}, {12 + 6 * t, -3 - 4.4 * t}), "#5a5660", .4).opacity(.7);
+    paper += fill(Path("M-4 -3 L6 -3.6 L8 -6 L-2 -5.6 Z"), "#6a6670").opacity(.6);
+    return paper;
+}
+
 Node filingCabinet() {
     // The low cupboard at the front by the window, with the keeper's kettle and spare tape.
     const Box b{196, 300, 0, 88, 292, 352};
@@ -291,7 +339,9 @@ Node filingCabinet() {
     cupboard += line(camera.front(b.front)(segment({b.left, -b.top}, {b.right, -b.top})), tone(wood, .7), 1.4)
                     .opacity(.6);
     cupboard += fill(camera.level(b.top + .2)(ring({240, 326}, {16, 10})), "#1a1008").opacity(.35);
-    return cupboard.filtered(grain({.frequency = {.16, .012}, .strength = .22, .octaves = 2}));
+    return Node{cupboard.filtered(grain({.frequency = {.16, .012}, .strength = .22, .octaves = 2})),
+                teaTowel().at(camera.at({b.left + 46, 70, b.front - 1})),
+                newspaper().at(camera.at({214, b.top, 340}))};
 }
 
 } // namespace level2::art::office

@@ -40,6 +40,25 @@ Node wallBehind() {
     for (double y : {-270., -290.})
         paint += fill(surface(Path(Rect{-3, y, 6, 3})), metal("#5a5a52", downwards));
     paint += scuffs(random, {200, 100, 880, 560}, {.count = 30, .length = 14, .width = 1});
+    // The same damp as over the door in the room, and paint lifting off the plaster under it.
+    paint += dampStain(random, surface, {18, -262, 62, 44});
+    paint += dampStain(random, surface, {-80, -262, 30, 22});
+    for (int flake = 0; flake < 7; ++flake) {
+        const Point at{random.between(24, 74), -random.between(226, 250)};
+        paint += fill(surface(ragged(random, {at, at + Point{3, -1}, at + Point{4, 2}, at + Point{1, 3}})),
+                      "#c9bb92")
+                     .opacity(.8);
+    }
+    // Saddles holding the conduit, and a web strung from it to the rail.
+    Path web;
+    const Point corner{4, -262};
+    for (Point end : {Point{4, -292}, Point{14, -288}, Point{26, -276}, Point{34, -263}})
+        web += surface(segment(corner, end));
+    for (double share : {.35, .65, .9})
+        web += surface(polyline(
+            {corner + (Point{4, -292} - corner) * share, corner + (Point{14, -288} - corner) * share,
+             corner + (Point{26, -276} - corner) * share, corner + (Point{34, -263} - corner) * share}));
+    paint += line(web, "#d8dcd0", 1).opacity(.35);
     return Node{paint}.filtered(grain({.frequency = {.06, .04}, .strength = .18, .octaves = 2}));
 }
 
@@ -117,14 +136,25 @@ Node carrierAt(double degrees, bool withFuse) {
 
 Node darkMap() {
     const Point holder = near({0, 241, wallZ});
-    return {rect(stage, "#0c1022"), glow({640, 400}, {600, 380}, "#1a2038", .9),
+    return {rect(stage, "#0e1428"), glow({640, 400}, {600, 380}, "#1e2844", .9),
+            // The cold sky through the shutters, across the room, washes this wall from the right.
+            glow({1080, 300}, {420, 420}, "#2a3a66", .85).screened(),
             // The blade climbs from the door below and lights the holder's middle.
-            fill(polygon({{holder.x - 40, 700},
-                          {holder.x - 12, holder.y - 80},
-                          {holder.x + 30, holder.y - 80},
-                          {holder.x + 46, 700}}),
+            // A bright core that narrows as it climbs, in a softer halo.
+            fill(polygon({{holder.x - 30, 700},
+                          {holder.x - 6, holder.y - 70},
+                          {holder.x + 22, holder.y - 70},
+                          {holder.x + 36, 700}}),
                  "#ffd8a0")
-                .filtered(blur(10, .1))
+                .filtered(blur(14, .2))
+                .screened(),
+            fill(polygon({{holder.x - 60, 700},
+                          {holder.x - 24, holder.y - 90},
+                          {holder.x + 44, holder.y - 90},
+                          {holder.x + 70, 700}}),
+                 "#806048")
+                .opacity(.6)
+                .filtered(blur(24, .3))
                 .screened(),
             glow(holder, {130, 160}, "#806040", .7).screened(), vignette(closeUp, .85)};
 }

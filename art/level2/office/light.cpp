@@ -27,6 +27,55 @@ Path sunSlice(double width) {
     return slice;
 }
 
+/// The gaps between the shutter boards that let the cool sky in, and the rails that interrupt them.
+constexpr double skyGaps[] = {windowNear + 11.25, windowNear + 33.75, windowFar - 22.5, windowFar - 11.25};
+constexpr double shutterRails[] = {34, 130, 170, 232};
+/// The sky comes in from high on the right and towards the eye: so far across and forward for each
+/// centimetre it falls.
+constexpr double skyAcross = 1.5, skyForward = .45;
+
+/// Where the sky through a gap lands on the floor, from the wall out to a height `h` of the gap.
+Position skyOnFloor(double gapZ, double h) {
+    return {halfWidth - h * skyAcross, 0, gapZ - h * skyForward};
+}
+
+/// One gap's pale bar across the linoleum, broken where the shutter's rails and iron bar stand in it.
+Path skyBar(double gapZ, double width) {
+    const Plane ground = camera.level(0);
+    Path bar;
+    double from = 6;
+    for (double rail : shutterRails) {
+        const double to = rail - 6;
+        const Position a = skyOnFloor(gapZ, from), b = skyOnFloor(gapZ, to);
+        // Widening as it goes, since the sky is no point.
+        const double near = width * (1 + from / 90), far = width * (1 + to / 90);
+        bar += ground(polygon({{a.x, a.z - near}, {b.x, b.z - far}, {b.x, b.z + far}, {a.x, a.z + near}}));
+        from = rail + 6;
+    }
+    const Position a = skyOnFloor(gapZ, from), b = skyOnFloor(gapZ, lintel - 4);
+    bar += ground(polygon({{a.x, a.z - width * 2.5},
+                           {b.x, b.z - width * 3.8},
+                           {b.x, b.z + width * 3.8},
+                           {a.x, a.z + width * 2.5}}));
+    return bar;
+}
+
+Node skyBars() {
+    Node bars;
+    for (double z : skyGaps) {
+        bars += fill(skyBar(z, 1.6), "#7e9cff").opacity(.6).filtered(blur(2.5, .05)).screened();
+        bars += fill(skyBar(z, 4), "#2a3c88").opacity(.6).filtered(blur(8, .1)).screened();
+    }
+    return bars;
+}
+
+/// The sheet of cool light that one gap lets fall through the air, from the gap down to its bar.
+Path skySheet(double gapZ) {
+    const Position foot = skyOnFloor(gapZ, lintel - 4);
+    return polygon({camera({halfWidth, lintel - 4, gapZ}), camera({halfWidth, 6, gapZ}),
+                    camera(skyOnFloor(gapZ, 6)), camera(foot)});
+}
+
 Point fuseHolderMiddle() {
     return onLeftWall(fuseHolderArea.x + fuseHolderArea.width / 2,
                       fuseHolderArea.y + fuseHolderArea.height / 2);
@@ -75,19 +124,24 @@ Node glints() {
 Node darkLight(bool sunOnFloor) {
     const Point crackMiddle = camera({halfWidth, 130, crackZ});
     return {
-        rect(stage, "#0a0e1e"),
-        glow({640, 420}, {640, 360}, "#161e36", .9), // what little bounces round the room
-        glow({640, 60}, {700, 140}, "#04060e", .8),  // the ceiling lost in the dark
-        glow({170, 360}, {120, 240}, "#262e4c", .8), // off the lit door
-        glow({800, 520}, {360, 70}, "#262a40", .8),  // off the lit floor
+        rect(stage, "#121a32"),
+        glow({640, 420}, {640, 360}, "#1e2a4c", .9), // what little bounces round the room
+        // The sky through the shutters washes the back wall and the window's corner a cold blue.
+        glow(camera({140, 120, backWall}), {420, 200}, "#2a3a66", .85).screened(),
+        glow(camera({halfWidth, 100, 380}), {260, 300}, "#2e4070", .8).screened(),
+        glow(camera({120, 0, 390}), {360, 90}, "#24305a", .8).screened(), // off the barred floor
+        glow({640, 60}, {700, 140}, "#04060e", .8),                       // the ceiling lost in the dark
+        glow({170, 360}, {120, 240}, "#262e4c", .8),                      // off the lit door
+        glow({800, 520}, {360, 70}, "#262a40", .8),                       // off the lit floor
         // The stripe of sun throws a little warmth on what stands just behind it.
         glow(camera({0, 20, 470}), {420, 40}, "#3a2a26", .8).screened(),
         // The boards either side of the crack catch a little of the sun.
         glow(crackMiddle, {40, 200}, "#5a4634", .8).screened(),
-        sunOnFloor ? Node{fill(sunSlice(5), "#fff0d0").filtered(blur(1.8, .05)).screened(),
-                          fill(sunSlice(16), "#c09060").opacity(.6).filtered(blur(7, .1)).screened(),
-                          fill(sunSlice(44), "#604434").opacity(.55).filtered(blur(16, .1)).screened()}
-                   : Node{},
+        sunOnFloor
+            ? Node{skyBars(), fill(sunSlice(5), "#fff4e0").opacity(.8).filtered(blur(1.8, .05)).screened(),
+                   fill(sunSlice(16), "#a09080").opacity(.45).filtered(blur(7, .1)).screened(),
+                   fill(sunSlice(44), "#504040").opacity(.5).filtered(blur(16, .1)).screened()}
+            : Node{glow(camera({halfWidth, 60, 390}), {300, 200}, "#2a3866", .8).screened()},
         glow(fuseHolderMiddle(), {26, 30}, "#ffe0a8", 1).screened(),
         glow(fuseHolderMiddle(), {60, 60}, "#806040", .6).screened(),
         vignette(stage, .85),
@@ -141,7 +195,8 @@ Node daylightBlade(double strength) {
     Node blade{line(segment(crackTop, crackFoot), "#fff4d8", 1.6).opacity(strength),
                line(segment(crackTop, crackFoot), daylight, 6).opacity(.35 * strength).filtered(blur(3, .2))};
     // Where the sheet lies on the linoleum it is gold, not the floor's red.
-    blade += fill(sunSlice(2.6), "#ffe6b0").opacity(.75 * strength).filtered(blur(1.2, .05));
+    blade += fill(sunSlice(2.6), "#ffe6b0").opacity(.85 * strength).filtered(blur(1.2, .05));
+    blade += fill(sunSlice(7), "#ffd890").opacity(.18 * strength).filtered(blur(4, .1));
     // The thin gaps between the shutter boards leak a little too.
     for (double z : {windowNear + 11.25, windowNear + 33.75, windowFar - 11.25})
         blade += line(segment(camera({halfWidth, lintel - 4, z}), camera({halfWidth, 10, z})), daylight, .6)
@@ -149,6 +204,14 @@ Node daylightBlade(double strength) {
     // Cool sky round the leaves, where they no longer shut tight in their frame.
     const Path frame = polyline({camera({halfWidth, 6, windowNear}), camera({halfWidth, lintel, windowNear}),
                                  camera({halfWidth, lintel, windowFar}), camera({halfWidth, 6, windowFar})});
+    // Pale sheets of sky through the gaps, each its own streak, dimming as they fall.
+    for (double z : skyGaps) {
+        blade += fill(skySheet(z), linear({{0, "#b8ccff", .1}, {1, "#b8ccff", .02}}, {-.7, .7}))
+                     .opacity(strength)
+                     .filtered(blur(4, .1));
+        blade += line(segment(camera({halfWidth, lintel - 4, z}), camera({halfWidth, 8, z})), "#c8d8ff", .9)
+                     .opacity(.5 * strength);
+    }
     blade += line(frame, "#d8e4ff", .8).opacity(.35 * strength);
     blade += line(frame, "#9ab0e0", 4).opacity(.12 * strength).filtered(blur(2, .2));
     return blade;
@@ -178,6 +241,12 @@ Node darkAir() {
                     high = camera({at.x, lintel - (halfWidth - x) * sunDrop, at.z});
         specks += motes(random, {low.x - 10, high.y, 20, low.y - high.y},
                         {.count = x > 100 ? 9 : 4, .colour = "#ffe8c0", .radius = 1.1});
+    }
+    // And in the cold sheets from the gaps, fewer and bluer.
+    for (double z : skyGaps) {
+        const Point top = camera({halfWidth, lintel - 20, z}), foot = camera(skyOnFloor(z, lintel - 20));
+        specks += motes(random, {foot.x, top.y, top.x - foot.x, foot.y - top.y},
+                        {.count = 7, .colour = "#c8d8ff", .radius = 1});
     }
     const Point fuse = fuseHolderMiddle();
     return {specks, glow(fuse, {22, 20}, "#ffe8b0", .35),

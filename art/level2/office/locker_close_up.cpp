@@ -98,9 +98,22 @@ Node doorOutside() {
 }
 
 Node doorInside() {
+    // The keeper's roster and a postcard of the sea, taped inside the door where only he saw them.
+    const Node roster{
+        rect({16, -150, 30, 40}, "#e4d8b4"), rect({16, -150, 30, 5}, "#b8a878"),
+        line(Path("M19 -140 H43 M19 -134 H43 M19 -128 H43 M19 -122 H43 M19 -116 H43 M27 -145 V-112"),
+             "#6a6070", .5)};
+    const Node postcard{rect({50, -144, 22, 15},
+                             linear({{0, "#8ab4d0"}, {.55, "#5a8ab0"}, {.56, "#d8c8a0"}, {1, "#b8a070"}})),
+                        rect({49, -145, 24, 17}, "#f0e8d0").opacity(0),
+                        line(Path("M52 -136 C58 -138 64 -134 70 -137"), "#f0f4f8", .6)};
     return {rect({0, -tall, width, tall},
                  linear({{0, tone(lockerGreen, -.2)}, {1, tone(lockerGreen, -.55)}}, rightwards)),
-            rectLine({6, -tall + 10, width - 12, tall - 20}, tone(lockerGreen, -.6), 1)};
+            rectLine({6, -tall + 10, width - 12, tall - 20}, tone(lockerGreen, -.6), 1),
+            roster,
+            postcard,
+            rect({26, -152, 10, 3}, "#d8c890").opacity(.8),
+            rect({57, -146, 8, 3}, "#d8c890").opacity(.8)};
 }
 
 Leaf doorLeaf() {
@@ -123,6 +136,28 @@ Node carcass() {
     box += line(
         back(Path("M15 -114 C21 -120 27 -112 31 -116 M15 -106 L29 -106 M17 -100 C21 -98 27 -102 29 -98")),
         "#3a3040", .8);
+    // His canvas apron on a hook under the sketch, a torch on the shelf and a tin of fuses on the floor.
+    const Plane hanging = near.front(front + depth - 3);
+    box += dot(back(Point{26, -92}), 1.6, metal("#6a6460"));
+    box += fill(hanging(Path("M20 -90 C18 -80 16 -60 15 -30 C20 -27 30 -27 37 -30 C36 -60 34 -80 32 -90 Z")),
+                linear({{0, "#8a7a5a"}, {1, "#4a4030"}}, rightwards))
+               .stroked(ink, .5);
+    for (double x : {21.0, 26.0, 31.0})
+        box += line(hanging(Path(Point{x, -84}).curveTo({x - 1, -60}, {x - 2, -30})), "#3a3020", 1.2)
+                   .opacity(.45);
+    box += line(hanging(Path("M20 -90 C14 -96 38 -96 32 -90")), "#5a4a30", .8);
+    box += Node{contactShadow({12, 2}), rect({-12, -6, 20, 6}, kit::tube("#2a2a2e", downwards), 2),
+                rect({8, -7, 5, 8}, metal("#a8a8a0", rightwards), 1), oval({13, -3}, {1.2, 3.4}, "#f0e8c0")}
+               .at(near.at({22, 150, front + 20}));
+    box += Node{contactShadow({12, 2}), rect({-11, -8, 22, 8}, metal("#8a6a3a", rightwards), 1),
+                rect({-11, -9, 22, 2}, metal("#a08050", downwards)),
+                rect({-5, -6, 10, 4}, "#e8dcb0").opacity(.7)}
+               .at(near.at({20, 0, front + 16}));
+    // Rust run down the back from the shelf's brackets.
+    for (double x : {-30.0, 30.0})
+        box += line(back(segment({x, -148}, {x + .6, -120})), "#6a3a1a", 2.2)
+                   .opacity(.45)
+                   .filtered(blur(.8, .2));
     // The side walls inside, in shadow.
     box += fill(near.side(-width / 2 + 2)(Path(Rect{front, -tall, depth, tall})), "#1a2022");
     box += fill(near.side(width / 2 - 2)(Path(Rect{front, -tall, depth, tall})), "#222a2c");

@@ -7,7 +7,7 @@ namespace level2::art::office {
 namespace {
 
 // Standing a little to the right of the log, so the wall runs away to the left.
-constexpr Camera near{.vanishingPoint = {700, 420}, .focalLength = 800, .eyeHeight = 170};
+constexpr Camera near{.vanishingPoint = {660, 400}, .focalLength = 1020, .eyeHeight = 171};
 constexpr double turn = 16;
 
 Plane wall() {
@@ -24,19 +24,23 @@ Node wallPaint() {
                fill(surface(Path(Rect{-160, -104, 400, 6})), linear({{0, "#8a6040"}, {1, "#3a2414"}})),
                fill(surface(Path(Rect{-160, -98, 400, 70})), "#2c4c3a"),
                stencilFrieze(surface, -160, 240)};
-    // A drawing pin's old holes and the ghost of a chart that hung here before.
-    paint += fill(surface(Path(Rect{48, -228, 50, 70})), "#4a7a5e").opacity(.25);
-    for (Point hole : {Point{50, -226}, Point{96, -226}, Point{20, -140}})
+    // A drawing pin's old holes.
+    for (Point hole : {Point{66, -120}, Point{70, -121}, Point{20, -140}})
         paint += dot(surface(hole), 1.4, "#1a2a20");
     return Node{paint}.filtered(grain({.frequency = {.05, .03}, .strength = .16, .octaves = 2}));
 }
 
+/// A sheet pinned on the wall, its top left corner so far along from the log's and at a height.
+Node pinned(const Node& sheet, Rect area, double along, double height, int strips) {
+    const Position corner{-44 + along * cosine(turn), height, 150 + along * sine(turn)};
+    return projected(sheet, area, near.plane(corner, {cosine(turn), 0, sine(turn)}, {0, -1, 0}), strips);
+}
+
 Node papers() {
-    const Plane surface = wall();
-    const Node log =
-        projected(weatherLogSheet().at(0, 0), {0, 0, 62, 82},
-                  near.plane({-44 + 0, 212, 150}, {cosine(turn), 0, sine(turn)}, {0, -1, 0}), 10);
-    return {fill(surface(Path(Rect{-120, -236, 66, 92})), "#5f7f9c"), log};
+    // The pipe plan to the left and the photograph of the dam to the right, as the room shows them.
+    return {pinned(pipePlanSheet(), {0, 0, 66, 92}, -78, 236, 8),
+            pinned(damPhotoPrint().at(2, 2).scaled(1.5), {0, 0, 66, 51}, 86, 214, 4),
+            pinned(weatherLogSheet(), {0, 0, 62, 82}, 0, 212, 10)};
 }
 
 Node lightMap() {

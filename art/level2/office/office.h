@@ -60,14 +60,22 @@ Point onLeftWall(double z, double height);
 Node weatherSign(int sign, Colour colour);
 /// The keeper's weather log, in centimetres from its top left corner, 62 by 82.
 Node weatherLogSheet();
+/// The plan of the works' pipes, blue, in centimetres from its top left corner, 66 by 92.
+Node pipePlanSheet();
 
 // shell.cpp
 /// The stepped zig-zag stencilled below the picture rail, on a wall drawn in (along, -height).
 Node stencilFrieze(const Plane& surface, double start, double end);
+/// Brown tide marks where the rain has come through and dried again, each flood leaving its own edge:
+/// hanging from the rail above, or rising from the tiles below when `rising`.
+Node dampStain(Random& random, const Plane& surface, Rect area, bool rising = false);
 Node shell();
 Node shutters();
 Node doorway();
 Node charts();
+/// A photograph of the dam in better days, the water pouring over its spillway, in a black frame 44 by 34
+/// from (-2, -2).
+Node damPhotoPrint();
 /// The shelf of box files over the printer, the clock and the coat by the door.
 Node wallThings();
 Node chair();

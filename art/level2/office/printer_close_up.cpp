@@ -55,6 +55,23 @@ Node fittings(const Plane& face) {
     return parts;
 }
 
+/// What the keeper's work left on the case: oil from the rollers, a test slip of wave bands, and the enamel
+/// worn to iron where he tore the tape off.
+Node leavings(const Plane& lid) {
+    Node left;
+    left +=
+        fill(lid(ring({rollers.x + 6, rollers.z + 12}, {7, 4})), "#141008").opacity(.4).filtered(blur(2, .2));
+    left += fill(lid(Path(Rect{rollers.x + 45, rollers.z - 1.6, 3, 3.2})), "#5a4a3a").opacity(.8);
+    // The test slip, tucked under the cover's edge.
+    const Node slip{
+        rect({0, 0, 22, 6}, tapePaper),
+        line(Path("M2 3 C3 2 4 4 5 3 M8 2 C9 1 10 3 11 2 M8 4 C9 3 10 5 11 4 M14 3 C15 2 16 4 17 3"),
+             "#3a2a10", .5)};
+    left += projected(slip, {0, 0, 22, 6},
+                      near.plane({spindle.x + 10, top + .3, front + 6}, {1, 0, -.2}, {0, 0, 1}), 2);
+    return left;
+}
+
 Node body() {
     Random random("printer body");
     const Box b{-halfWidth, halfWidth, 78, top, front, back};
@@ -80,6 +97,7 @@ Node body() {
         drawn += line(segment(near({rollers.x - 2, top + 3, z}), near({rollers.x + 14, top + 3, z})),
                       kit::tube("#2a2a28", downwards), 12);
     drawn += fill(lid(Path(Rect{rollers.x + 18, rollers.z - 1.5, 24, 3})), "#0a0a08");
+    drawn += leavings(lid);
     return drawn;
 }
 

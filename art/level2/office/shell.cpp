@@ -123,6 +123,28 @@ Node dampStreaks(Random& random, const Plane& surface, double from, double to) {
     return streaks;
 }
 
+Node dampStains(Random& random) {
+    const struct {
+        Plane surface;
+        Rect area;
+        bool rising = false;
+    } stains[] = {
+        {backPlane(), {-40, -262, 70, 44}},
+        {backPlane(), {226, -262, 74, 70}},
+        {backPlane(), {-300, -262, 40, 30}},
+        {leftWall(), {440, -262, 80, 96}},
+        {leftWall(), {300, -262, 60, 52}},
+        {rightWall(), {460, -262, 90, 64}},
+        // Damp rising from behind the tiles, under the log and the photograph.
+        {backPlane(), {-150, -142, 96, 40}, true},
+        {backPlane(), {150, -150, 70, 48}, true},
+    };
+    Node all;
+    for (const auto& stain : stains)
+        all += dampStain(random, stain.surface, stain.area, stain.rising);
+    return all;
+}
+
 Node floor() {
     const Plane ground = camera.level(0);
     Random random("office linoleum");
@@ -149,6 +171,17 @@ Node floor() {
         fill(ground(ring({-140, 430}, {120, 40})), tone(oxblood, .35)).opacity(.55).filtered(blur(14, .3));
     sheet += fill(ground(ring({10, 440}, {60, 26})), tone(oxblood, .3)).opacity(.5).filtered(blur(10, .3));
     sheet += scuffs(random, {300, 560, 600, 140}, {.count = 40, .length = 22, .width = .8});
+    // Where the chair's feet have ground through to the brown backing, and the burns of dropped matches.
+    for (Point worn : {Point{-120, 412}, Point{-40, 452}, Point{-190, 420}}) {
+        const Path patch = ragged(
+            random, {worn + Point{-12, -5}, worn + Point{10, -6}, worn + Point{14, 4}, worn + Point{-6, 7}});
+        sheet += fill(ground(patch), "#6a4a34").opacity(.7).filtered(blur(1, .2));
+        sheet += line(ground(patch), tone(oxblood, .4), .6).opacity(.5);
+    }
+    for (int index = 0; index < 9; ++index)
+        sheet +=
+            fill(ground(ring({random.between(-200, 160), random.between(300, 480)}, {1.6, 1.2})), "#1a0c08")
+                .opacity(.6);
     return sheet;
 }
 
@@ -228,6 +261,22 @@ Node corners() {
 
 } // namespace
 
+Node dampStain(Random& random, const Plane& surface, Rect area, bool rising) {
+    Node stain;
+    for (int flood = 0; flood < 3; ++flood) {
+        const double shrink = flood * .16, tall = area.height * (1 - shrink * random.between(.8, 1.4));
+        const Rect inner{area.x + area.width * shrink * random.between(.6, 1.2),
+                         rising ? area.bottom() - tall : area.y, area.width * (1 - shrink * 1.8), tall};
+        const double flat = rising ? 1 : 0, far = 1 - flat;
+        const Path edge =
+            ragged(random, {inner.point(0, flat), inner.point(1, flat), inner.point(.9, .3 * flat + .7 * far),
+                            inner.point(.55, far), inner.point(.15, .2 * flat + .8 * far)});
+        stain += fill(surface(edge), "#6a5428").opacity(.22 + flood * .08).filtered(blur(4, .2));
+        stain += line(surface(edge), "#3a2810", .8).opacity(.28).filtered(blur(1.2, .2));
+    }
+    return stain;
+}
+
 Node stencilFrieze(const Plane& surface, double start, double end) {
     return zigzag({surface, start, end}, 242);
 }
@@ -253,6 +302,7 @@ Node shell() {
             .filtered(blur(1.2, .2)),
         dot(camera({62, 188, backWall}), 1, "#2a2a24"),
         dampStreaks(random, backPlane(), -280, 280),
+        dampStains(random),
     };
     return Node{walls.filtered(grain({.frequency = {.1, .06}, .strength = .14, .octaves = 2})),
                 ceilingFace(),

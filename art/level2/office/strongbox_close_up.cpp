@@ -76,8 +76,16 @@ Node doorFace(bool set) {
     for (double y = -tall + 6; y < -4; y += 5.5)
         for (double x : {1.6, width - 1.6})
             door += dot({x, y}, .5, ball("#9aa0a8"));
-    // Rust where the floor was mopped round it.
+    // Rust where the floor was mopped round it, and blooms of it where the paint is chipped.
     door += fill(Path("M0 -4 C10 -6 20 -3 30 -5 C40 -3 50 -6 58 -4 V0 H0Z"), "#7a3a1a").opacity(.55);
+    for (int bloom = 0; bloom < 6; ++bloom) {
+        const Point at{random.between(4, width - 4), -random.between(5, tall - 8)};
+        door += fill(ragged(random, {at, at + Point{1.4, -.4}, at + Point{1.8, 1}, at + Point{.2, 1.4}}),
+                     "#8a4a22")
+                    .opacity(.7);
+        door += line(segment(at + Point{.8, 1.4}, at + Point{.9, random.between(3, 7)}), "#7a3a1a", .3)
+                    .opacity(.5);
+    }
     if (set) {
         const double over = scaleAt(front);
         for (int index = 0; index < 5; ++index)
@@ -100,12 +108,23 @@ Node kneeHole() {
     Random random("knee hole");
     const Node floor{fill(near.level(0)(Path(Rect{-60, 60, 120, 100})), face(oxblood)),
                      scuffs(random, {170, 640, 920, 60}, {.count = 30, .length = 30})};
+    // A web across the knee hole's far corner, under the desk top.
+    const Point corner = near({-33, 66, 158});
+    Path web;
+    for (Point reach : {Point{70, 0}, Point{60, 30}, Point{34, 56}, Point{0, 70}})
+        web += segment(corner, corner + reach);
+    for (double share : {.3, .55, .8})
+        web += polyline({corner + Point{70, 0} * share, corner + Point{60, 30} * share,
+                         corner + Point{34, 56} * share, corner + Point{0, 70} * share});
     return {rect(stage, "#2a1a10"),
             floor,
             fill(near.side(-33)(Path(Rect{60, -70, 100, 70})),
-                 linear({{0, "#3e2616"}, {1, "#22140a"}}, rightwards)),
+                 linear({{0, "#3e2616"}, {1, "#22140a"}}, rightwards))
+                .filtered(lyingWood()),
             fill(near.side(33)(Path(Rect{60, -70, 100, 70})),
-                 linear({{0, "#4a301e"}, {1, "#22140a"}}, rightwards)),
+                 linear({{0, "#4a301e"}, {1, "#22140a"}}, rightwards))
+                .filtered(lyingWood()),
+            line(web, "#c8c0a8", 1).opacity(.3),
             fill(near.front(160)(Path(Rect{-33, -70, 66, 70})), "#301c10"),
             fill(near.level(66)(Path(Rect{-60, 60, 120, 100})), "#1e120a"),
             fill(near.front(60)(Path(Rect{-80, -76, 160, 10})),
@@ -117,6 +136,9 @@ Node carcass(bool withLogbook) {
     Node box{
         contactShadow({36, 4}).scaled(scaleAt(front)).at(near({0, 0, front + 4})),
         near.recedingFaces(b, "#4a5058"),
+        // Years of dust on its top, thinner where the keeper's knee brushed it.
+        fill(near.level(tall)(Path(Rect{left, front, width, depth})),
+             linear({{0, "#8a8070", .55}, {.5, "#8a8070", .3}, {1, "#8a8070", .5}}, rightwards)),
         fill(near.front(front)(Path(Rect{left, -tall, width, tall})), "#0e1014"),
         fill(near.front(front + depth - 2)(Path(Rect{left + 2, -tall + 2, width - 4, tall - 4})), "#1e2228")};
     // Rivets round the inside and a tin cash box pushed to the back.
@@ -124,6 +146,21 @@ Node carcass(bool withLogbook) {
         box += dot(near({x, tall - 4, front + depth - 2}), 1.6, "#3a4048");
     box += near.recedingFaces({8, 24, 0, 9, front + 28, front + 42}, "#6a5030");
     box += fill(near.front(front + 28)(Path(Rect{8, -9, 16, 9})), face("#7a6038")).stroked(ink, .6);
+    // Dockets tied in string stood on end at the back, and a canvas bag of the works' keys.
+    for (int index = 0; index < 4; ++index) {
+        const double x = left + 4 + index * 3.2;
+        box += near.recedingFaces({x, x + 3, 0, 20 + (index % 2) * 1.4 - index * .3, front + 30, front + 44},
+                                  tone("#d8ccaa", -.1 * index));
+    }
+    box += line(segment(near({left + 4, 11, front + 30}), near({left + 17, 11, front + 30})), "#8a5a3a", 3);
+    box += Node{contactShadow({10, 3}),
+                fill(Path("M-10 0 C-12 -5 -10 -9 -5 -10 C-3 -11 -2 -12 -2 -14 L2 -14 C2 -12 3 -11 5 -10 C10 "
+                          "-9 12 -5 10 0 Z"),
+                     face("#7a6a48"))
+                    .stroked(ink, .6),
+                line(Path("M-2.6 -12 H2.6"), "#3a2a18", 1.2)}
+               .scaled(scaleAt(front + 24))
+               .at(near({-6, 0, front + 24}));
     if (withLogbook)
         box += logbook();
     return box;

@@ -1,6 +1,8 @@
 // Close-up a9: the corner of the desk under the lamp, where the keeper left a wax-sealed document tube.
 #include "art/level2/office/office.h"
 
+#include <vector>
+
 namespace level2::art::office {
 namespace {
 
@@ -70,6 +72,49 @@ Node oddments() {
     return {clip.rotated(-12).at(250, 560), match.rotated(14).at(470, 600)};
 }
 
+/// What else lies on this corner, as the room shows it: letters on the blotter, the mug and the ink.
+Node deskLitter() {
+    Random random("tube desk litter");
+    const Plane surface = near.level(top + .2);
+    Node litter;
+    const struct {
+        std::vector<Point> corners;
+        Colour paper;
+    } sheets[] = {
+        {{{-104, 356}, {-52, 348}, {-46, 420}, {-98, 430}}, "#e8dcb8"},
+        {{{-86, 372}, {-34, 380}, {-42, 444}, {-94, 438}}, "#f0e6c8"},
+        {{{24, 404}, {96, 398}, {100, 446}, {28, 450}}, "#ddd0a4"},
+    };
+    for (const auto& sheet : sheets) {
+        litter += fill(surface(polygon(sheet.corners)), sheet.paper).stroked(ink, .5);
+        const Point a = sheet.corners[0], b = sheet.corners[1], d = sheet.corners[3];
+        for (double share = .15; share < .9; share += .09) {
+            const Point from = a + (d - a) * share + (b - a) * .1,
+                        to = a + (d - a) * share + (b - a) * random.between(.6, .9);
+            litter += line(surface(segment(from, to)), "#4a4050", .8).opacity(.45);
+        }
+    }
+    const Node mug{contactShadow({8, 2}), fill(Path("M-6 0 V-11 H6 V0Z"), kit::tube("#d0d6d0")),
+                   ovalLine({8, -6}, {3, 4}, "#b0b6b0", 1.6), oval({0, -11}, {6, 1.6}, "#3a2010"),
+                   fill(Path("M-6 -11 H6 V-10 H-6Z"), "#2a5a8a")};
+    const Node inkBottle{contactShadow(6),
+                         fill(Path("M-5 0 V-7 H-2 V-10 H2 V-7 H5 V0Z"), kit::tube("#1e2a3a")),
+                         line(segment({-3.6, -6}, {-3.6, -1}), white, .5).opacity(.4)};
+    litter += inkBottle.at(near.at({-20, top, 436}));
+    // The keeper's ledgers stacked at the back, their spines faded unevenly.
+    for (int index = 0; index < 3; ++index) {
+        const double lift = top + index * 4.4, shift = index * 1.6;
+        const Colour cloth = tone("#5a2a24", index * .12 - .05);
+        litter += near.recedingFaces({-112 + shift, -64 + shift, lift, lift + 4.2, 414 - shift, 446}, cloth);
+        litter +=
+            fill(near.front(414 - shift)(Path(Rect{-112 + shift, -(lift + 4.2), 48, 4.2})), face(cloth));
+        litter += fill(near.front(414 - shift)(Path(Rect{-110 + shift, -(lift + 3.4), 44, 2.6})), "#e0d0a0")
+                      .opacity(.35);
+    }
+    litter += mug.at(near.at({88, top, 426}));
+    return litter;
+}
+
 Symbol closeUpOfTube() {
     const View view{{rect(stage, "#1c2030"), glow({420, 200}, {700, 520}, "#c08850", .95).screened(),
                      glow({520, 420}, {420, 260}, "#a87848", .8).screened(), vignette(closeUp, .8)}};
@@ -77,7 +122,7 @@ Symbol closeUpOfTube() {
     const Node tube = documentTubeNear().at(460, 470);
     Symbol panel;
     panel.add(Picture({roomBehind({700, 360}, 3.2, 6), rect(closeUp, "#0a0c14").opacity(.25),
-                       lit(view.lightMap, {desk, pencil().at(800, 560), oddments()}),
+                       lit(view.lightMap, {desk, deskLitter(), pencil().at(800, 560), oddments()}),
                        glow({430, 110}, {260, 120}, lampLight, .18), dust({300, 120, 600, 360}, lampLight)},
                       closeUp));
     panel.add("obj9", view.thing(tube, {420, 380, 380, 170}));

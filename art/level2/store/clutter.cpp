@@ -18,7 +18,7 @@ Node tin(Colour colour, double height) {
 }
 
 Node onShelf(const Node& thing, double x, int board, double z = shelfFront + 14) {
-    return thing.at(camera.at({x, shelfBoards[board], z}));
+    return Node{contactShadow(Radii{8, 1.6}), thing}.at(camera.at({x, shelfBoards[board], z}));
 }
 
 Node broom() {
@@ -42,13 +42,6 @@ Node brickStack() {
             stack += draw(cuboid({x, x + 23, y, y + 7.2, 392, 403}, tone(brick, random.spread(.12))));
         }
     return stack;
-}
-
-Node ropeCoil() {
-    Node coil;
-    for (int i = 0; i < 5; ++i)
-        coil += ovalLine({0, -2.0 - i * 1.6}, {16.0 - i * .6, 5.0 - i * .2}, tube("#a08a5a", downwards), 2.2);
-    return Node{contactShadow(Radii{18, 4}), coil};
 }
 
 /// A toy boat the keeper never finished: a hull with its mast, the sail still to sew.
@@ -172,6 +165,13 @@ Node roots(Random& random) {
 }
 
 } // namespace
+
+Node ropeCoil() {
+    Node coil;
+    for (int i = 0; i < 5; ++i)
+        coil += ovalLine({0, -2.0 - i * 1.6}, {16.0 - i * .6, 5.0 - i * .2}, tube("#a08a5a", downwards), 2.2);
+    return Node{contactShadow(Radii{18, 4}), coil};
+}
 
 Node foreground() {
     const Colour wood = "#7a5636";

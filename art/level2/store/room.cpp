@@ -83,9 +83,9 @@ Symbol lorryClip(const View& view) {
 Symbol hiddenStore() {
     const View view{roomLight(), stage};
     Symbol room;
-    room.add(view.backdrop(
-        {vault(), backWall(), wear(), floor(), puddles(), shaftShadows(), shelves(), clutter(), crate()},
-        shaft()));
+    room.add(view.backdrop({vault(), backWall(), wear(), soot(), floor(), puddles(), floorDebris(),
+                            shaftShadows(), shelves(), shelfGoods(), clutter(), webs(), crate()},
+                           shaft()));
     room.add("cloth", view.thing(clothOnCrate(),
                                  around(camera({crateFoot.x, crateSize.y, crateFoot.z + 20}), 130, 96)));
     room.add("hammer", view.thing(hammerOnShelf(), around(camera(hammerFoot) + Point{0, -10}, 110, 96)));

@@ -2,6 +2,9 @@
 // ladder down from the grating and the keeper's shelves.
 #include "art/level2/store/solid.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace level2::art::store {
 namespace {
 
@@ -20,6 +23,34 @@ Colour brickColour(Random& random, double wetness) {
     return colour;
 }
 
+/// Where the vault was patched: newer bricks, yellower and harder, in a few courses, by degrees and depth.
+struct Patch {
+    double from, to, near, far;
+    Colour colour;
+};
+constexpr Patch vaultPatches[] = {
+    {104, 122, 200, 262, "#a08a62"},
+    {36, 46, 330, 420, "#5a3a34"},
+    {140, 152, 160, 236, "#b09a70"},
+    {20, 30, 170, 250, "#b89c74"},
+};
+
+/// The crown round the grating's mouth blackened by the keeper's lamps and by the fires of whoever came
+/// before him; the further from the mouth, the less.
+double sootAt(double degrees, double z) {
+    const Position p = onVault(degrees, z);
+    const double distance = std::hypot(p.x - hatch.x, p.z - hatch.z, (p.y - hatch.y) * 1.4);
+    return std::clamp(1 - distance / 150, 0.0, 1.0);
+}
+
+Colour vaultBrick(Random& random, double degrees, double z, double wetness) {
+    for (const Patch& patch : vaultPatches)
+        if (degrees >= patch.from && degrees < patch.to && z >= patch.near && z < patch.far)
+            return tone(patch.colour, random.spread(.08));
+    const Colour colour = brickColour(random, wetness);
+    return mix(colour, "#1e1612", sootAt(degrees, z) * random.between(.45, .7));
+}
+
 /// Courses running the length of the vault, each brick its own shade.
 Node vaultBricks(Random random) {
     Node bricks;
@@ -31,9 +62,17 @@ Node vaultBricks(Random random) {
             const double near = std::max(z - 22, nearZ - 30);
             // Moss grows in broad patches where the seep runs, not brick by brick.
             const double seep = .5 + .5 * sine(degrees * 5 + z * .9) * cosine(z * 1.7 - degrees * 2);
-            bricks += shape(quad(onVault(degrees, z), onVault(degrees + course, z),
-                                 onVault(degrees + course, near), onVault(degrees, near)),
-                            face(brickColour(random, std::min(1.0, low * .8 + seep * seep * .35))), .5);
+            // Where a few bricks have dropped out of the crown, leaving black holes in the course.
+            if (degrees > 160 && degrees < 165 && z > 256 && z < 296 && random.chance(.5)) {
+                bricks += fill(quad(onVault(degrees, z), onVault(degrees + course, z),
+                                    onVault(degrees + course, near), onVault(degrees, near)),
+                               "#1a1410");
+                continue;
+            }
+            bricks +=
+                shape(quad(onVault(degrees, z), onVault(degrees + course, z), onVault(degrees + course, near),
+                           onVault(degrees, near)),
+                      face(vaultBrick(random, degrees, z, std::min(1.0, low * .8 + seep * seep * .35))), .5);
         }
     }
     return Node{Node{rect(stage, mortar)}, bricks}.filtered(
@@ -108,9 +147,21 @@ Node backWall() {
     Node bricks{fill(endWallOutline(), mortar)};
     int row = 0;
     for (double y = 0; y < springing + halfWidth; y += 8, ++row)
-        for (double x = -halfWidth - (row % 2) * 12; x < halfWidth; x += 24)
-            bricks += shape(wall(Path(Rect{x, -(y + 7.2), 23, 7.2})),
-                            face(brickColour(random, std::max(0.0, 1 - y / 70))), .4);
+        for (double x = -halfWidth - (row % 2) * 12; x < halfWidth; x += 24) {
+            // A patch of paler bricks where the end wall was mended round a blocked drain.
+            const bool mended = x > 120 + (row % 3) * 12 && x < 190 - (row % 2) * 12 && y > 20 && y < 70;
+            Colour colour =
+                mended ? tone("#a89068", random.spread(.1)) : brickColour(random, std::max(0.0, 1 - y / 70));
+            // Darker high up, where the vault's smoke has gathered for years.
+            colour = mix(colour, "#2a1a14", std::clamp((y - 150) / 140, 0.0, .55));
+            const Rect face{x, -(y + 7.2), 23, 7.2};
+            bricks += shape(wall(Path(face)), kit::face(colour), .4);
+            // Now and then a face has spalled off in the frost, showing the darker body.
+            if (random.chance(.04))
+                bricks += fill(wall(ragged(random, {face.point(.2, .15), face.point(.8, .1),
+                                                    face.point(.7, .9), face.point(.25, .85)})),
+                               tone(colour, -.3));
+        }
     bricks += chevronBand(wall, -halfWidth, halfWidth, 200, 16, random);
     bricks += chevronBand(wall, -halfWidth, halfWidth, springing - 14, 14, random);
     // The ring of headers where the end wall meets the vault.
@@ -188,8 +239,16 @@ Node shelves() {
         const Box board{shelfLeft, shelfRight, y - 3, y, shelfFront, backWallZ};
         unit += glow(camera({0, y + 40, backWallZ}), {150, 30}, black, .35);
         unit += camera.recedingFaces(board, wood);
+        // Each board bows a little under its load, most in the middle.
         const Point a = camera({shelfLeft, y, shelfFront}), b = camera({shelfRight, y - 3, shelfFront});
-        unit += block({a.x, a.y, b.x - a.x, b.y - a.y}, tone(wood, .1), .6);
+        const double bow = 2.6, middle = (a.x + b.x) / 2;
+        const Path front = Path(a)
+                               .curveTo({middle, a.y + 2 * bow}, {b.x, a.y})
+                               .lineTo(b)
+                               .curveTo({middle, b.y + 2 * bow}, {a.x, b.y})
+                               .close();
+        unit += fill(front, linear({{0, tone(wood, .25)}, {.4, tone(wood, .1)}, {1, tone(wood, -.3)}}))
+                    .stroked(ink, .6);
     }
     return Node{unit}.filtered(lyingWood());
 }

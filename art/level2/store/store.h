@@ -43,9 +43,21 @@ Node backWall();
 Node floor();
 Node ladder();
 Node shelves();
+/// A coil of rope lying in its own shadow.
+Node ropeCoil();
 /// The keeper's leavings: jars, tins, a broom, rags and weeds that have come down with the rain.
 Node clutter();
 Node crate();
+
+// goods.cpp
+/// Crates, bottles, sacking, rope and tools that weigh the shelves down and stand against the end wall.
+Node shelfGoods();
+/// Rubble, a fallen plank, a second puddle and leaves across the floor.
+Node floorDebris();
+/// Webs in the shelves' corners and high in the vault.
+Node webs();
+/// The lantern's soot up the left wall.
+Node soot();
 /// A barrel at the left edge and a slumped sack at the right, nearest the eye.
 Node foreground();
 
