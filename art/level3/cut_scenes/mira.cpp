@@ -250,7 +250,12 @@ Node miraHand(double lit) {
     // The right hand from above, palm down: the thumb on the left, the little finger on the right.
     const Path palm = "M-78 -44 C-52 -76 44 -78 70 -56 C86 -28 86 24 72 78 L-48 84 C-72 52 -88 0 -78 -44Z";
     const Path cuff = "M-62 64 C-16 42 56 46 88 70 L430 470 L140 590Z";
+    // Laid flat on the stone, the hand throws a soft shadow just beside it, away from the dusk light.
+    const Node shadowShape{fill(palm, black), line("M-62 12 L-136 -48 M52 -54 L92 -128 M18 -66 L34 -166 "
+                                                   "M-18 -68 L-28 -176 M-52 -58 L-92 -150",
+                                                   black, 30)};
     return {
+        shadowShape.filtered(blur(9)).opacity(.55 * (1 - lit * .6)).at(12, 14),
         glow({-10, -60}, {240, 220}, "#a8f088", lit * .8).screened(),
         fill(palm, "#c8ff9a").filtered(blur(8)).opacity(lit * .5), finger({-62, 12}, {-136, -48}, 36, lit),
         fill(palm, linear({{0, tone(skin, .2)}, {.55, skin}, {1, tone(skin, -.25)}}, {1, 1})),
@@ -264,6 +269,12 @@ Node miraHand(double lit) {
         fill(cuff, linear({{0, tone(jacket, .12)}, {.4, jacket}, {1, jacketShade}}, rightwards)),
         line("M-62 64 C-16 42 56 46 88 70", tone(jacket, .4), 5).opacity(.7),
         line("M-54 82 C-6 62 62 66 100 90", jacketShade, 3),
+        // The sleeve rucks up at the wrist in folds that run back along the forearm.
+        line("M-20 110 C20 96 60 104 90 130 M10 176 C40 150 100 164 120 196 M40 262 C70 238 150 250 200 310",
+             jacketShade, 4)
+            .opacity(.6),
+        line("M-18 104 C22 90 62 98 92 124 M12 170 C42 144 102 158 122 190", tone(jacket, .35), 2)
+            .opacity(.5),
         // Rain beads on the waxed cotton.
         dot({40, 150}, 3, "#dde6e0"), dot({110, 220}, 2.5, "#dde6e0"), dot({70, 300}, 3, "#dde6e0"),
         dot({190, 330}, 2.5, "#dde6e0"), dot({150, 420}, 3, "#dde6e0")};

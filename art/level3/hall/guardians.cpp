@@ -159,10 +159,10 @@ Node headForm(Point c, double turn, bool helmet) {
     Node drawn{form(ring(c + Point{t * .3, 2}, {9.5, 12.5}), .7, .26, {.5 + turn * .1, .5})};
     // Brow, sockets, cheekbones, the nose's ridge, the lips and the chin.
     drawn += cut(Path(c + Point{-7 + t, -3}).curveTo(c + Point{t, -5.5}, c + Point{7 + t, -3}), .8, 1.6);
-    drawn += dot(c + Point{-3.4 + t, -.6}, 1.9, height(.5));
-    drawn += dot(c + Point{3.4 + t, -.6}, 1.9, height(.5));
+    drawn += dot(c + Point{-3.4 + t, -.6}, 1.7, height(.6));
+    drawn += dot(c + Point{3.4 + t, -.6}, 1.7, height(.6));
     drawn += cut(segment(c + Point{t, -2}, c + Point{t * 1.25, 5}), .9, 2.2);
-    drawn += cut(segment(c + Point{-3 + t * 1.1, 8.6}, c + Point{3 + t * 1.1, 8.4}), .5, .9);
+    drawn += cut(segment(c + Point{-2.6 + t * 1.1, 8.6}, c + Point{2.6 + t * 1.1, 8.4}), .6, .7);
     drawn += form(ring(c + Point{t * 1.1, 11.2}, {4.2, 2.6}), .8, .12);
     if (helmet) {
         drawn += form(Path(c + Point{-11, 0})
@@ -230,8 +230,8 @@ Figure warriorFigure() {
     // His weight is on his right leg; the left is eased, its knee a little bent, its foot turned out.
     const std::vector<Point> standLeg{{-11, -114}, {-13, -84}, {-13, -62}, {-12, -38}, {-13, -8}},
         easedLeg{{12, -110}, {15, -82}, {16, -58}, {18, -34}, {19, -7}};
-    h += limbForm(standLeg, {12.5, 10.5, 7.5, 8.8, 5}, .6);
-    h += limbForm(easedLeg, {11.5, 10, 7.5, 8.2, 5}, .56);
+    h += limbForm(standLeg, {13, 11, 8.5, 10, 6}, .6);
+    h += limbForm(easedLeg, {12, 10.5, 8.5, 9.6, 6}, .56);
     h += form(ring({-13, -62}, {5.5, 6}), .68, .14);
     h += form(ring({16.5, -59}, {5.5, 6}), .66, .14);
     h += form(Path("M-26 0 L-3 0 L-5 -10 L-20 -10Z"), .64, .2);
@@ -300,7 +300,6 @@ Figure warriorFigure() {
     s += mossIn(random, {-24, -83}, {6, 2}, 12);
     s += mossIn(random, {33, -151}, {3, 3}, 10);
     s += mossIn(random, {41, -72}, {6, 2}, 12);
-    s += mossIn(random, {5, -197}, {3, 1.5}, 6);
     // The belt's buckle is an eye.
     s += carvedEye(10, figureStone).at(0, -128.5).opacity(.8);
     // The empty scabbard's bronze mouth.
@@ -310,10 +309,11 @@ Figure warriorFigure() {
               oval({-35, -125.6}, {3.8, 1.7}, "#0a0403")};
     // Where the shield hung the stone stayed clean, and the bronze grip bracket is strapped to the forearm.
     s += oval({25.5, -146}, {24, 24}, tone(figureStone, .25)).opacity(.14);
-    s +=
-        Node{rect({19, -153, 13, 13}, metal(bronze, downwards), 1.5), oval({25.5, -146.5}, {6, 6}, "#140a06"),
-             ovalLine({25.5, -146.5}, {7.5, 7.5}, metal(oldBronze), 2.6),
-             ovalLine({25.5, -146.5}, {7.5, 7.5}, tone(bronze, .45), .5).at(-.6, -.6)};
+    s += Node{rect({19, -153, 13, 13}, metal(bronze, downwards), 1.5),
+              oval({25.5, -146.5}, {6, 6},
+                   radial({{0, "#3a2412"}, {.7, "#24160c"}, {1, "#140a06"}}, {.centre = {.6, .6}})),
+              ovalLine({25.5, -146.5}, {7.5, 7.5}, metal(oldBronze), 2.6),
+              ovalLine({25.5, -146.5}, {7.5, 7.5}, tone(bronze, .45), .5).at(-.6, -.6)};
     return f;
 }
 
