@@ -4,6 +4,7 @@
 // our left, and both under the chin and brow.
 #include "art/kit/document.h"
 #include "art/level3/hall/hall.h"
+#include "art/level3/items/items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -422,27 +423,22 @@ Node closedHand(Point at, bool litRight, double unitsPerCm) {
     return Node{fistForm(at, .86)}.filtered(sculpture(litRight, unitsPerCm));
 }
 
+// The weapons are the armoury's own, as the player carries them, stood up in the figures' hands: each is
+// drawn long along x, so it is stretched to the figure's size along its length and turned upright.
+
 Node spear(double home, double k) {
     const double up = -80 * (1 - home);
-    const double x = -35;
-    return Node{
-        rect({x - 1.5, -262 + up, 3, 258}, tube("#8a6a44")),
-        fill(Path("M0 0 C-5 -10 -5 -22 0 -34 C5 -22 5 -10 0 0Z"), metal(bronze)).at(x, -258 + up),
-        line(segment({x, -262 + up}, {x, -290 + up}), "#5a4020", .6),
-        fill(Path("M-1.6 0 L1.6 0 L0 8Z"), metal(bronze)).at(x, -4 + up),
-        // The fist's fingers close over the shaft.
-        closedHand({-35, -118}, true, k),
-    };
+    // From its butt spike just above the plinth to its point above the figure's head.
+    return Node{items::spear().scaled(2.13, .62).rotated(-90).at(-35, -153 + up),
+                // The fist's fingers close over the shaft.
+                closedHand({-35, -118}, true, k)};
 }
 
 Node shield(double home) {
     const Point at = Point{25.5, -146} + Point{46, -10} * (1 - home);
+    // Strapped to the forearm, its face turned a little down towards the hall.
     return Node{oval(at + Point{3, 4}, {30, 30}, black).opacity(.35),
-                dot(at, 30, metal(bronze, {1, .6})),
-                ovalLine(at, {28, 28}, metal(tone(bronze, .2), {-1, .4}), 2.6),
-                dot(at, 9, ball(tone(bronze, .1))),
-                ovalLine(at, {17, 17}, tone(bronze, -.3), .6),
-                glow(at + Point{-10, 14}, {14, 10}, oldBronze, .6)};
+                items::roundShield().scaled(.7, .84).at(at)};
 }
 
 Node sword(double home) {
@@ -450,27 +446,16 @@ Node sword(double home) {
     // It slides along the scabbard's line; what is inside no longer shows.
     const Point mouth{21, -124}, along = Point{7, 48} * (1 / distance({0, 0}, {7, 48}));
     const Point hilt = mouth - along * (66 - down);
-    const Point tip = hilt + along * 60;
-    const Point across{-along.y, along.x};
-    const Node blade = fill(polygon({hilt + across * 2.4, between(hilt, tip, .55) + across * 4.4, tip,
-                                     between(hilt, tip, .55) - across * 4.4, hilt - across * 2.4}),
-                            metal(bronze, across));
+    const double degrees = std::atan2(along.y, along.x) * 180 / 3.14159265358979;
     const Path above = polygon(
         {mouth + Point{-80, -4}, mouth + Point{80, 8}, mouth + Point{80, -200}, mouth + Point{-80, -200}});
-    return Node{blade.clipped(above),
-                line(segment(hilt - across * 6, hilt + across * 6), metal(bronze, downwards), 2.4),
-                line(segment(hilt, hilt - along * 12), tube("#6a4a2a"), 3),
-                dot(hilt - along * 13.5, 2.4, ball(bronze))};
+    // The crossguard's middle lies 11 units behind the drawing's origin.
+    return items::shortSword().scaled(.86).rotated(degrees).at(hilt + along * (11 * .86)).clipped(above);
 }
 
 Node bow(double home, double k) {
     const Point grip = Point{44, -114} + Point{36, 0} * (1 - home);
-    const Path stave = Path(grip + Point{4, -70})
-                           .curveTo(grip + Point{-2, -66}, grip + Point{10, -40}, grip + Point{2, 0})
-                           .curveTo(grip + Point{10, 40}, grip + Point{-2, 66}, grip + Point{4, 70});
-    return Node{line(segment(grip + Point{4, -70}, grip + Point{4, 70}), "#e8dcc0", .6),
-                line(stave, "#2a1a0c", 3.4), line(stave, tube("#8a5a30"), 2.6),
-                rect({grip.x - 3, grip.y - 6, 7, 12}, tube("#4a2a18"), 1.5),
+    return Node{items::recurvedBow().scaled(1.25).at(grip + Point{-2.5, 0}),
                 // Her fingers round the grip.
                 Node{form(limbOutline({grip + Point{-1, -9}, grip + Point{-1, 0}, grip + Point{-1, 9}},
                                       {6.5, 8, 6.5}),
@@ -483,36 +468,23 @@ Node bow(double home, double k) {
 Node quiver(double home) {
     const Point hook{-19, -192};
     const Point top = Point{-32, -178} + Point{0, -44} * (1 - home);
-    const Point bottom = top + Point{-7, 62};
-    Node arrows;
-    for (int i = 0; i < 4; ++i) {
-        const Point a = top + Point{-4.0 + i * 2.8, 0};
-        arrows += line(segment(a, a + Point{-1 + i * .6, -16}), "#8a6a44", .8);
-        arrows += fill(
-            polygon({a + Point{-1 + i * .6, -16}, a + Point{-3 + i * .6, -22}, a + Point{1 + i * .6, -22}}),
-            i % 2 ? "#e8dcc0" : "#8a4a30");
-    }
-    const Path body =
-        polygon({top + Point{-6, 0}, top + Point{6, 0}, bottom + Point{5, 0}, bottom + Point{-5, 0}});
+    // It hangs mouth up from its strap, leaning out a little at the foot.
     return Node{
-        arrows, fill(body, tube("#7a4a2a", {1, -.1})), line(body, "#2a1208", .7),
-        line(segment(top + Point{-6, 6}, top + Point{6, 6}), "#c89a50", 1.4),
-        line(segment(bottom + Point{-5, -8}, bottom + Point{5, -8}), "#c89a50", 1.2),
+        items::quiver().scaled(.76).rotated(-96).at(top + Point{-4, 26}),
         // The strap runs up to the hook at her shoulder.
         line(Path(top + Point{4, 2}).curveTo(top + Point{10, -6}, hook + Point{-2, 6}, hook + Point{1, 1}),
-             "#5a3018", 2.2 * home + .01)
+             "#2a1208", 3 * home + .01)
+            .opacity(home),
+        line(Path(top + Point{4, 2}).curveTo(top + Point{10, -6}, hook + Point{-2, 6}, hook + Point{1, 1}),
+             "#7a4a2a", 2 * home + .01)
             .opacity(home)};
 }
 
 Node axe(double home, double k) {
     const Point handAt{-37, -234};
     const double up = -50 * (1 - home);
-    const Point foot = handAt + Point{0, 22 + up}, top = handAt + Point{0, -40 + up};
-    return Node{rect({top.x - 1.5, top.y, 3, foot.y - top.y}, tube("#7a5a34")),
-                fill(Path("M0 0 L-6 -2 C-14 -6 -18 -10 -20 -16 C-16 -20 -10 -20 -4 -14 L0 -12Z"),
-                     metal(bronze, {-1, .4}))
-                    .at(top + Point{0, 14}),
-                line(Path("M-20 -16 C-18 -10 -14 -6 -6 -2"), tone(bronze, .4), .8).at(top + Point{0, 14}),
+    // Held by the binding near the haft's foot, its head high and its edge turned out to our left.
+    return Node{items::handAxe().scaled(.85).rotated(-90).at(handAt + Point{0, -30 + up}),
                 closedHand(handAt, false, k)};
 }
 
