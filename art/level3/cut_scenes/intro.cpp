@@ -415,7 +415,11 @@ void wakeInTheCourt(Shot& shot) {
                                        .colour = morningGold})),
              [](int frame) { return Key{.alpha = .35 + .15 * sine(frame * 4)}; })
         .additive();
-    // She lies on the flags, then pushes herself up and sits, and the green fades from her hand.
+    // The bed of moss she has fallen on, grown over the flags.
+    Random bed("moss bed");
+    shot.add(Picture(lit(court::roomLight(), court::mossPatch(bed, wakes + Point{20, 6}, {170, 26})), stage)
+                 .withDetail(1));
+    // She lies on the moss, then pushes herself up and sits, and the green fades from her hand.
     const auto rising = [](int frame) { return 1.0 * glide(frame, 24, 64); };
     std::vector<Picture> poses;
     for (double up : {0.0, .25, .5, .75, 1.0})

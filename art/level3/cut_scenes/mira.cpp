@@ -190,8 +190,10 @@ Node miraWalking(double stride, double hood) {
 }
 
 Point risingHand(double up) {
+    // Lying, her hand rests on the ground by her head; then it pushes against the ground, and comes to her
+    // knee.
     if (up < .25)
-        return {-4, -18};
+        return {-44, -2};
     if (up < 1.3)
         return {-30, -2};
     return {-14, -50 + 34};
