@@ -335,8 +335,15 @@ Figure huntressFigure() {
     h += form(ring({-11, -64}, {9, 13}), .64, .14);
     for (double x = -20; x <= 18; x += 3.4) {
         const double bend = x < -3 ? (x + 11) * .25 : 0;
-        h += cut(Path(Point{x * .7, -150}).curveTo({x * .9 + bend * 2, -90}, {x + bend, -40}, {x * 1.05, -3}),
-                 x < -3 ? .5 : .46, 1.4);
+        // Each fold is a groove beside a ridge, and no two run quite alike.
+        const double sway = std::sin(x * 1.7) * 1.6;
+        h += cut(Path(Point{x * .7, -150})
+                     .curveTo({x * .9 + bend * 2, -90}, {x + bend + sway, -40}, {x * 1.05, -3}),
+                 x < -3 ? .44 : .4, 1.4);
+        h += cut(
+            Path(Point{x * .7 + 1.6, -146})
+                .curveTo({x * .9 + bend * 2 + 1.7, -90}, {x + bend + sway + 1.8, -40}, {x * 1.05 + 1.8, -4}),
+            .64, .8);
     }
     // The hem breaks over her feet.
     h += cut(Path("M-25 -3 C-20 -7 -16 -2 -12 -6 C-8 -2 -4 -6 0 -3 C4 -6 8 -2 12 -6 C16 -2 20 -6 23 -3"), .7,
@@ -365,6 +372,10 @@ Figure huntressFigure() {
                      .curveTo({13 - k * 2, -143 + k * 12}, {-5, -123 + k * 10}, {-25, -114 + k * 11}),
                  .88, .8);
     }
+    // Where the swag is gathered at her hip, a knot with its ends hanging.
+    h += form(ring({-25, -110}, {6, 5}), .84, .2);
+    h += form(Path("M-28 -107 C-30 -96 -29 -86 -31 -76 L-27 -76 C-25 -86 -25 -96 -23 -106Z"), .74, .14);
+    h += form(Path("M-24 -106 C-22 -98 -20 -92 -21 -84 L-18 -85 C-18 -93 -19 -99 -20 -107Z"), .7, .12);
     // The cloak is drawn round her shoulders in a heavy fold.
     h +=
         form(Path("M-29 -180 C-24 -166 -10 -162 0 -164 C10 -162 24 -166 29 -180 C20 -190 -20 -190 -29 -180Z"),
@@ -468,9 +479,9 @@ Node bow(double home, double k) {
 Node quiver(double home) {
     const Point hook{-19, -192};
     const Point top = Point{-32, -178} + Point{0, -44} * (1 - home);
-    // It hangs mouth up from its strap, leaning out a little at the foot.
+    // It hangs mouth up from its strap, which loops against her shoulder, leaning out a little at the foot.
     return Node{
-        items::quiver().scaled(.76).rotated(-96).at(top + Point{-4, 26}),
+        items::quiver().scaled(.76, -.76).rotated(-96).at(top + Point{-4, 26}),
         // The strap runs up to the hook at her shoulder.
         line(Path(top + Point{4, 2}).curveTo(top + Point{10, -6}, hook + Point{-2, 6}, hook + Point{1, 1}),
              "#2a1208", 3 * home + .01)
