@@ -494,8 +494,9 @@ Node quiver(double home) {
 Node axe(double home, double k) {
     const Point handAt{-37, -234};
     const double up = -50 * (1 - home);
-    // Held by the binding near the haft's foot, its head high and its edge turned out to our left.
-    return Node{items::handAxe().scaled(.85).rotated(-90).at(handAt + Point{0, -30 + up}),
+    // Held high by the middle of its haft, raised to strike: its head out over our left, its edge up.
+    const Point along = polar({1}, -150);
+    return Node{items::handAxe().scaled(.85).rotated(-150).at(handAt + Point{0, up} + along * 17),
                 closedHand(handAt, false, k)};
 }
 
