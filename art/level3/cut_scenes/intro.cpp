@@ -5,7 +5,9 @@
 #include "art/interface/style.h"
 #include "art/level1/cut_scenes/shot.h"
 #include "art/level2/cut_scenes/sunlight.h"
+#include "art/level3/court/court.h"
 #include "art/level3/cut_scenes/mira.h"
+#include "art/level3/gate/gate.h"
 
 #include <cmath>
 
@@ -24,8 +26,8 @@ using level2::art::cut_scenes::vignette;
 
 constexpr Colour duskStone = "#5c625e", wetRoad = "#34363e", rainGrey = "#c8d2dc";
 constexpr Colour wakeGreen = "#b8f090", deepGreen = "#1e4a2c";
-constexpr Colour moss = "#5a7a36", basalt = "#4c5852", mist = "#e6ecea", lichen = "#d0843a";
-constexpr Colour slate = "#6c7682", morningGold = "#f0e6a8";
+constexpr Colour mist = "#e6ecea", lichen = "#d0843a";
+constexpr Colour morningGold = "#f0e6a8";
 
 Point heading(double degrees, double length) {
     return {cosine(degrees) * length, sine(degrees) * length};
@@ -376,167 +378,18 @@ void throughGreenLight(Shot& shot) {
 
 // ---- Morning in the fallen court
 
-/// Overlapping scales carved across a surface, row under row.
-Node scales(Rect area, double size, Colour shade) {
-    Path arcs;
-    for (double y = area.y; y < area.bottom() + size; y += size * .6) {
-        const double offset = std::fmod(y / (size * .6), 2) < 1 ? 0 : size / 2;
-        for (double x = area.x - size + offset; x < area.right() + size; x += size)
-            arcs.moveTo({x - size / 2, y})
-                .curveTo({x - size / 2, y + size * .7}, {x + size / 2, y + size * .7}, {x + size / 2, y});
-    }
-    return line(arcs, shade, size * .09).clipped(Path(area));
-}
-
-/// A fern: a curved stem with leaflets along it, its foot at the origin.
-Node fern(Random& random, double length, double lean, Colour colour) {
-    Node frond;
-    const Point tip = heading(-90 + lean, length);
-    const Point bend = heading(-90 + lean * .3, length * .6);
-    frond += line(Path(Point{0, 0}).curveTo(bend, tip), tone(colour, -.3), 2);
-    for (double share = .12; share < 1; share += .08) {
-        const double t = share, u = 1 - t;
-        const Point at = bend * (2 * u * t) + tip * (t * t);
-        const double reach = length * .22 * (1 - share * .8);
-        for (double side : {-1.0, 1.0})
-            frond += line(Path(at).lineTo(at + heading(-90 + lean + side * 70 + random.spread(8), reach)),
-                          colour, 3.2 * (1 - share * .6));
-    }
-    return frond;
-}
-
-Node ferns(Random& random, Rect area, int count, double length) {
-    Node clumps;
-    for (int i = 0; i < count; ++i) {
-        const Point foot = random.within(area);
-        const Colour colour = mix("#4a7a30", "#8ab048", random.between(0, 1));
-        for (int frond = 0; frond < 5; ++frond)
-            clumps += fern(random, length * random.between(.6, 1.1), random.spread(60), colour).at(foot);
-    }
-    return clumps;
-}
-
-/// A drum of the fallen column lying on its side, seen end-on to the left: its round face and its scaled
-/// barrel.
-Node columnDrum(double radius, double length) {
-    const Rect barrel{0, -radius, length, radius * 2};
-    return {oval({length * .5, radius * .95}, {length * .6, radius * .18}, black).opacity(.35),
-            rect(barrel, linear({{0, "#7a8a80"}, {.35, basalt}, {1, "#262e2a"}})),
-            scales(barrel, radius * .38, "#2a322e").opacity(.6),
-            glow({length * .5, -radius * .6}, {length * .5, radius * .25}, moss, .8),
-            oval({0, 0}, {radius * .35, radius}, radial({{0, "#8a9890"}, {1, "#4a5650"}})),
-            ovalLine({0, 0}, {radius * .35, radius}, "#2a322e", 2)};
-}
-
-/// The stone basin on its carved foot, brimming with black water.
-Node basin() {
-    const Rect foot{-40, -110, 80, 110};
-    return {oval({0, 0}, {90, 12}, black).opacity(.4),
-            rect(foot, linear({{0, "#3a443e"}, {.4, "#6a7870"}, {1, "#2a322e"}}, rightwards)),
-            scales(foot, 20, "#28302c").opacity(.6),
-            oval({0, -118}, {120, 30}, linear({{0, "#7a8a82"}, {1, "#3a4440"}})),
-            oval({0, -124}, {104, 22}, linear({{0, "#0e1412"}, {1, "#1e2624"}})),
-            oval({30, -128}, {40, 5}, "#8a9aa0").opacity(.35),
-            glow({-70, -140}, {50, 14}, moss, .8)};
-}
-
-/// The court's paving running away from us to the back wall: slabs in rows that close up with distance,
-/// their joints full of moss.
-Node paving(Random& random) {
-    constexpr Point vanish{700, 260};
-    constexpr double back = 450;
-    Node joints, mossInJoints;
-    for (double x = -1400; x <= 2800; x += 150) {
-        const Point front{x, 720}, far = between(vanish, front, (back - vanish.y) / (720 - vanish.y));
-        joints += line(segment(front, far), "#222a24", 2.5);
-        mossInJoints += line(segment(front, far), "#6a8a3a", 5).opacity(.35);
-    }
-    for (double depth = 0; depth < 1; depth += .16) {
-        const double y = back + (720 - back) * depth * depth * 1.1 + 10;
-        const double jitter = random.spread(3);
-        joints += line(segment({0, y + jitter}, {1280, y - jitter}), "#222a24", 1 + 3 * depth);
-        mossInJoints +=
-            line(segment({0, y + jitter}, {1280, y - jitter}), "#6a8a3a", 3 + 6 * depth).opacity(.3);
-    }
-    Node cracks;
-    for (int i = 0; i < 12; ++i) {
-        const Point at = random.within({0, 470, 1280, 240});
-        cracks += line(Path(at)
-                           .lineTo(at + Point{random.spread(40), random.spread(14)})
-                           .lineTo(at + Point{random.spread(70), random.spread(20)}),
-                       "#1a201c", 1.4);
-    }
-    return {rect({0, back, 1280, 720 - back}, linear({{0, "#56645a"}, {1, "#36423a"}})), mossInJoints, joints,
-            cracks};
-}
-
-/// A wall of big blocks set without mortar, each its own shade, its top edge catching the light and moss
-/// along every ledge.
-Node drystone(Random& random, Rect area, Colour dark, Colour light, double rowHeight) {
-    Node blocks;
-    for (double y = area.y; y < area.bottom();) {
-        const double height = rowHeight * random.between(.75, 1.35);
-        for (double x = area.x - random.between(0, 80); x < area.right();) {
-            const double width = random.between(height * 1.2, height * 3);
-            const Colour colour = mix(dark, light, random.between(0, 1));
-            const Rect block{x + 1.2, y + 1.2, width - 2.4, height - 2.4};
-            blocks +=
-                Node{rect(block, linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}), 3),
-                     glow(block.point(random.between(.2, .8), random.between(.3, .8)),
-                          {width * .3, height * .3}, tone(colour, random.chance(.5) ? .2 : -.3), .5),
-                     line(segment({x + 3, y + 2}, {x + width - 4, y + 2}), tone(colour, .3), 1.4).opacity(.5),
-                     glow({x + width / 2, y + 3}, {width * .45, 5}, moss, .8)};
-            x += width;
-        }
-        y += height;
-    }
-    return {rect(area, tone(dark, -.3)), blocks};
-}
-
-/// The back wall: dark basalt.
-Node backWall(Random& random) {
-    return drystone(random, {0, 80, 1280, 370}, "#38443e", "#56625a", 62);
-}
-
+/// The fallen court as the player will find it, in its own misty morning light: nothing yet touched.
 Node courtSet() {
-    Random random("court morning");
-    // The niche in the back wall, the broken archway on the left, the steps going up on the right.
-    const Node openings{
-        rect({580, 210, 120, 160}, linear({{0, "#121a16"}, {1, "#26302a"}}), 46),
-        fill("M40 470 L40 170 C40 90 250 90 250 170 L250 470Z", "#141c18"),
-        fill("M70 470 L70 200 C90 140 150 130 190 150 L210 170 L210 470Z", "#c8d6c4").opacity(.25),
-        // The arch's broken crown, a block or two missing.
-        fill("M30 170 C30 70 260 70 260 170 L240 170 C236 110 60 110 56 170Z", "#56625a")};
-    const Node steps{
-        fill("M1060 480 L1280 400 L1280 630 L1020 630Z", "#56625a"),
-        line("M1050 530 L1280 452 M1040 570 L1280 500 M1030 610 L1280 548", "#222a24", 3),
-        line("M1050 526 L1280 448 M1040 566 L1280 496 M1030 606 L1280 544", "#9aa8a0", 1.5).opacity(.6)};
-    Node mossPatches, roots;
-    for (int i = 0; i < 50; ++i)
-        mossPatches +=
-            glow(random.within({0, 470, 1280, 250}), {random.between(30, 90), random.between(8, 20)},
-                 random.chance(.6) ? moss : Colour("#7a9a44"), .75);
-    for (int i = 0; i < 6; ++i) {
-        const Point from = random.within({860, 60, 400, 60});
-        roots += line(
-            Path(from).curveTo(from + Point{random.spread(60), 180}, from + Point{random.spread(120), 390}),
-            "#3a3026", random.between(5, 11));
-    }
-    Node lichenFlecks;
-    for (int i = 0; i < 30; ++i)
-        lichenFlecks += dot(random.within({300, 110, 980, 320}), random.between(1, 2.2), lichen).opacity(.45);
-    return Node{rect({0, 0, 1280, 200}, linear({{0, "#9ab08a"}, {1, "#c8d4b8"}})), backWall(random), openings,
-                roots, lichenFlecks,
-                // The canopy over the court, lit gold at its edge from the upper right.
-                menu_art::foliage(random, {220, 50}, {380, 80}, "#2e4a26"),
-                menu_art::foliage(random, {1000, 30}, {440, 80}, "#3a5a2a"), paving(random), mossPatches,
-                steps, columnDrum(54, 150).at(150, 570), columnDrum(50, 130).at(320, 600),
-                columnDrum(52, 140).rotated(-14).at(470, 650), basin().at(900, 540),
-                // The bed of moss she wakes on.
-                glow({760, 690}, {170, 36}, "#6a8a34", .9), glow({740, 684}, {110, 20}, "#8aa848", .6),
-                ferns(random, {0, 440, 1280, 40}, 14, 60), ferns(random, {940, 580, 340, 140}, 6, 120),
-                ferns(random, {0, 660, 200, 60}, 3, 110), glow({1180, 120}, {300, 200}, morningGold, .45)}
-        .filtered(grain({.frequency = {.7, .7}, .strength = .14, .octaves = 2}));
+    using namespace court;
+    const Node far{paving(), backWall(), leftWall(), steps(), ferns(), figTree(), columnDrums(), basinFoot()};
+    const Node things{niche(Niche::Crusted), basinBowl(Basin::Full), drumCrack(true), riverStone(), pole(),
+                      bones(Bones::Whole)};
+    return {canopy(), lit(roomLight(), far), hallGlimpse(), lit(roomLight(), things)};
+}
+
+/// The court's overhanging leaves, in front of her.
+Node courtFront() {
+    return lit(court::roomLight(), court::foreground());
 }
 
 /// A bank of mist lying over the court, drifting.
@@ -544,12 +397,15 @@ Node mistBank(double y, double thickness, double strength) {
     return hazeBand(y, thickness, mist, strength);
 }
 
-constexpr Point wakes{700, 680};
+/// Where she lies on the flags, clear of the drums and the basin, and how large she is there.
+const Point wakes = court::camera({30, 0, 420});
+const double wakeScale = 1.65 * court::camera.focalLength / 420;
 
 void wakeInTheCourt(Shot& shot) {
     shot.cue("s1", 46);
-    shot.pan({{560, 470}, 1.25}, {{600, 440}, 1.15});
+    shot.pan({wakes + Point{-20, -40}, 1.3}, {wakes + Point{-40, -90}, 1.12});
     shot.add(Picture(courtSet(), stage).withDetail(1.2));
+    shot.add(Picture(court::air(), stage).withDetail(.8));
     Random light("court light");
     shot.add(Picture(sunShafts(light, {.sun = {1300, -60},
                                        .aim = 128,
@@ -557,150 +413,73 @@ void wakeInTheCourt(Shot& shot) {
                                        .reach = 1100,
                                        .count = 10,
                                        .colour = morningGold})),
-             [](int frame) { return Key{.alpha = .55 + .2 * sine(frame * 4)}; })
+             [](int frame) { return Key{.alpha = .35 + .15 * sine(frame * 4)}; })
         .additive();
+    // The bed of moss she has fallen on, grown over the flags.
+    Random bed("moss bed");
+    shot.add(Picture(lit(court::roomLight(), court::mossPatch(bed, wakes + Point{20, 6}, {170, 26})), stage)
+                 .withDetail(1));
     // She lies on the moss, then pushes herself up and sits, and the green fades from her hand.
     const auto rising = [](int frame) { return 1.0 * glide(frame, 24, 64); };
     std::vector<Picture> poses;
     for (double up : {0.0, .25, .5, .75, 1.0})
         poses.push_back(Picture(miraRising(up)));
     shot.addPoses(
-        poses, [=](int frame) { return int(std::round(rising(frame) * 4)); }, standingAt(wakes, 1.8));
+        poses, [=](int frame) { return int(std::round(rising(frame) * 4)); }, standingAt(wakes, wakeScale));
     shot.add(Picture(glow({0, 0}, {22, 22}, wakeGreen, 1)),
              [=](int frame) {
-                 const Point hand = wakes + risingHand(rising(frame)) * 1.8;
+                 const Point hand = wakes + risingHand(rising(frame)) * wakeScale;
                  return Key{.x = hand.x, .y = hand.y, .alpha = 1 - glide(frame, 20, 50)};
              })
         .additive();
-    shot.add(Picture(mistBank(520, 60, .6)), [](int frame) { return Key{.x = -60 + frame * .8, .y = 0}; });
-    shot.add(Picture(mistBank(380, 90, .5)), [](int frame) { return Key{.x = 40 - frame * .6, .y = 0}; });
+    shot.add(Picture(courtFront(), stage).withDetail(.8));
+    shot.add(Picture(mistBank(wakes.y - 60, 60, .5)),
+             [](int frame) { return Key{.x = -60 + frame * .8, .y = 0}; });
+    shot.add(Picture(mistBank(380, 90, .4)), [](int frame) { return Key{.x = 40 - frame * .6, .y = 0}; });
     shot.wash(mist, [](int frame) { return .8 * (1 - glide(frame, 0, 30)); });
     shot.wash("#f4ffe8", [](int frame) { return 1 - glide(frame, 0, 12); });
 }
 
 // ---- The gate above the steps
 
-/// Rain stains run down from every ledge, moss lies along the joints, and lichen flecks the stone.
-Node weathering(Random& random, Rect area) {
-    Node marks;
-    for (int i = 0; i < 26; ++i) {
-        const Point top = random.within({area.x, area.y, area.width, area.height * .6});
-        marks += rect({top.x, top.y, random.between(14, 50), random.between(80, 260)},
-                      linear({{0, "#262e36", .6}, {1, "#262e36", 0}}));
-    }
-    for (int i = 0; i < 30; ++i)
-        marks += glow(random.within(area), {random.between(20, 60), random.between(4, 10)}, moss, .55);
-    for (int i = 0; i < 40; ++i)
-        marks += dot(random.within(area), random.between(1.5, 4), lichen).opacity(.5);
-    return marks;
-}
-
-/// The great gate of two stone leaves in its thick wall, the sunburst carved across both round the empty
-/// round socket where they meet. Its foot is on the origin.
-Node greatGate(Random& random) {
-    Node rays;
-    const Point socket{0, -200};
-    for (int ray = 0; ray < 24; ++ray) {
-        const double angle = ray * 15;
-        const Path wedge = polygon({socket + heading(angle - 2.4, 50), socket + heading(angle + 2.4, 50),
-                                    socket + heading(angle + 1.4, 170), socket + heading(angle - 1.4, 170)});
-        rays += Node{fill(wedge, "#c8d0d8").at(1.5, 2).opacity(.4), fill(wedge, "#2e343c")};
-    }
-    const Path leaves = "M-130 0 L-130 -310 C-130 -380 130 -380 130 -310 L130 0Z";
-    const Path wall =
-        "M-800 10 L-800 -372 L-420 -392 L-300 -400 L-200 -440 L200 -440 L300 -404 L800 -380 L800 10Z";
-    return {fill(wall, linear({{0, "#6a7480"}, {1, "#4e5864"}})),
-            Node{drystone(random, {-800, -440, 1600, 450}, "#505a66", "#727e8a", 54),
-                 weathering(random, {-800, -440, 1600, 450})}
-                .clipped(wall),
-            // The pillars either side of the gate, and the deep reveal that shows how thick the wall is.
-            rect({-210, -440, 80, 450}, linear({{0, "#8a94a0"}, {1, "#5a6470"}}, rightwards)),
-            rect({130, -440, 80, 450}, linear({{0, "#5a6470"}, {1, "#7a848e"}}, rightwards)),
-            rect({-224, -466, 448, 34}, linear({{0, "#9aa4ae"}, {1, "#4a525c"}})),
-            fill("M-130 0 L-130 -310 C-130 -392 130 -392 130 -310 L130 0 L146 0 L146 -312 C146 -404 -146 "
-                 "-404 -146 -312 L-146 0Z",
-                 "#2a3038"),
-            fill(leaves, linear({{0, "#8a949e"}, {.5, slate}, {1, "#4e5660"}}, rightwards)),
-            Node{rays}.clipped(leaves), line("M0 -350 V0", "#1e232a", 3),
-            dot(socket, 42, radial({{0, "#14181c"}, {.8, "#262c34"}, {1, "#5a626c"}}, {.centre = {.4, .35}})),
-            ovalLine(socket, {42, 42}, "#9aa4ae", 3),
-            // Moss at the wall's foot and ivy down the pillars.
-            fill("M-640 10 L-640 -70 C-500 -90 -300 -40 -230 10Z", moss).opacity(.8),
-            fill("M640 10 L640 -110 C500 -90 300 -40 230 10Z", moss).opacity(.8),
-            line("M-200 -440 C-190 -380 -210 -300 -196 -200 C-190 -150 -204 -100 -200 -60", "#3a5a30", 6)
-                .opacity(.9),
-            line("M196 -440 C204 -400 190 -330 200 -260", "#3a5a30", 6).opacity(.9)};
-}
-
-/// The leaning tree over the wall on the right, its crown in the mist.
-Node leaningTree(Random& random) {
-    Node crown;
-    for (int i = 0; i < 9; ++i) {
-        const Point at{1000 + i * 30 + random.spread(30), 80 - i * 6 + random.spread(26)};
-        crown += menu_art::foliage(random, at, {random.between(60, 100), random.between(34, 50)},
-                                   i % 2 ? Colour("#4e6e56") : Colour("#5e7e64"));
-    }
-    // Mist softens the crown, which stands further off than the wall.
-    return {line("M1180 420 C1150 300 1100 180 1040 60", "#3a3430", 26),
-            line("M1100 180 C1150 140 1200 120 1260 110", "#3a3430", 12), crown,
-            glow({1110, 60}, {220, 90}, "#dce4e0", .35)};
-}
-
+/// The gate garden as the player will find it, the gate sealed round its empty socket.
 Node gateSet() {
-    Random random("gate morning");
-    Node treads;
-    for (int step = 0; step < 9; ++step) {
-        const double y = 720 - step * 34, half = 330 - step * 20;
-        treads += Node{rect({640 - half, y - 34, half * 2, 34},
-                            linear({{0, "#7a8680"}, {.2, "#56625c"}, {1, "#3a4440"}})),
-                       line(segment({640 - half, y - 34}, {640 + half, y - 34}), "#a8b4ac", 2).opacity(.6)};
-    }
-    Node mossOnSteps;
-    for (int i = 0; i < 40; ++i)
-        mossOnSteps += glow(random.within({340, 420, 600, 300}),
-                            {random.between(14, 40), random.between(4, 8)}, moss, .8);
-    return Node{rect({0, 0, 1280, 420}, linear({{0, "#aab6bc"}, {1, "#dce4e0"}})), leaningTree(random),
-                greatGate(random).scaled(.82).at(640, 420),
-                // The court's side walls run up beside the steps.
-                fill("M0 380 L310 420 L320 720 L0 720Z", linear({{0, "#4a5852"}, {1, "#2a3430"}})),
-                fill("M1280 380 L970 420 L960 720 L1280 720Z", linear({{0, "#4a5852"}, {1, "#2a3430"}})),
-                treads, mossOnSteps, ferns(random, {40, 430, 260, 200}, 7, 90),
-                ferns(random, {980, 430, 260, 200}, 7, 90)}
-        .filtered(grain({.frequency = {.7, .7}, .strength = .12, .octaves = 2}));
+    using namespace gate;
+    const Node far{flagstones(), grassBed(), backWall(), gateFrame(), armoury(), steps(), puddles()};
+    const Node things{gateLeaves(0), earth(1), armouryDoor(1), ringInPuddle(), branchLying()};
+    return {sky(), lit(roomLight(), far), roadBeyond(), lit(roomLight(), things)};
+}
+
+Node gateFront() {
+    return lit(gate::roomLight(), Node{gate::tree(), gate::foreground()});
 }
 
 constexpr int l1Frame = 14;
 
+/// Where she stands, at the head of the steps up from the court.
+constexpr Position standsAt{-215, 0, 540};
+
 void upToTheGate(Shot& shot) {
     shot.cue("l1", l1Frame);
-    shot.pan({{640, 420}, 1.0}, {{620, 360}, 1.12});
+    const Point gateMiddle = gate::camera({0, gate::socketHeight, gate::wallZ});
+    shot.pan({{640, 360}, 1.0}, {between({640, 360}, gateMiddle, .6), 1.12});
     shot.add(Picture(gateSet(), stage).withDetail(1.3));
-    // Mist lifts off the steps and thins as the morning comes on.
-    shot.add(Picture(mistBank(470, 70, .8)), [](int frame) {
+    shot.add(Picture(gate::air(), stage).withDetail(.8));
+    // Mist lifts off the flags and thins as the morning comes on.
+    shot.add(Picture(mistBank(470, 70, .6)), [](int frame) {
         return Key{.x = frame * .6, .y = -frame * .2, .alpha = 1 - .6 * ramp(frame, 0, 200)};
     });
-    shot.add(Picture(mistBank(330, 50, .5)),
-             [](int frame) { return Key{.x = -frame * .5, .y = 0, .alpha = 1 - .7 * ramp(frame, 0, 200)}; });
-    // She gets up from the moss at the foot of the steps and looks up at the gate.
+    // She has come up the steps, and stands looking up at the gate.
     std::vector<Picture> poses;
-    for (double up : {1.0, 1.33, 1.66, 2.0})
-        poses.push_back(Picture(miraRising(up)));
-    poses.push_back(Picture(miraRising(2, .5)));
-    poses.push_back(Picture(miraRising(2, 1)));
+    for (double up : {0.0, .5, 1.0})
+        poses.push_back(Picture(miraRising(2, up)));
+    const double scale = 1.65 * gate::camera.focalLength / standsAt.z;
     shot.addPoses(
-        poses, [](int frame) { return frame < 50   ? std::min(3, frame / 12)
-                                      : frame < 60 ? 4
-                                                   : 5; },
-        standingAt({400, 690}, 2.1));
-    Random light("gate light");
-    shot.add(Picture(sunShafts(light, {.sun = {1300, -80},
-                                       .aim = 130,
-                                       .fan = 26,
-                                       .reach = 1200,
-                                       .count = 8,
-                                       .colour = morningGold})),
-             [](int frame) { return Key{.alpha = .3 + .3 * ramp(frame, 0, 200)}; })
-        .additive();
+        poses, [](int frame) { return frame < 30   ? 0
+                                      : frame < 44 ? 1
+                                                   : 2; },
+        standingAt(gate::camera(standsAt), scale));
+    shot.add(Picture(gateFront(), stage).withDetail(.8));
     shot.fade(0, 10);
 }
 

@@ -121,8 +121,9 @@ Node slab(const Sight& s, double slide) {
                                    {doorHalf - 1 + dx, -(daisHeight + 34 + i * 40)})),
                       tone(c, -.4), .8 * s.scale(backZ));
     // One great eye keeps watch from the upper panel; a crack runs across the lower.
-    drawn +=
-        carvedEye(64, tone(c, -.08)).at(wall.at({dx, -(186 + doorTop - 18) / 2})).filtered(carved(2.4, 1.4));
+    drawn += carvedEye(64, tone(c, -.08), 1, 7)
+                 .at(wall.at({dx, -(186 + doorTop - 18) / 2}))
+                 .filtered(carved(2.4, 1.4));
     drawn += line(wall(polyline({{-doorHalf + 20 + dx, -120},
                                  {-30 + dx, -104},
                                  {-8 + dx, -110},

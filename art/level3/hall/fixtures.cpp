@@ -91,23 +91,48 @@ Node plinth(const Sight& s, double x) {
     return grained(drawn);
 }
 
+/// A tread worn hollow by feet: a pale dished middle, its far lip in shadow, grit gathered in the corners.
+Node wornTread(const Sight& s, double y, double front, double back, Colour c, Random random) {
+    const double k = s.scale(front), middleX = random.between(-50, -30);
+    const Point hollow = s({middleX, y, (front + back) / 2});
+    Node drawn{glow(hollow, {34 * k, 5 * k}, tone(c, .3), .7),
+               glow(hollow + Point{0, -3 * k}, {28 * k, 2.4 * k}, tone(c, -.4), .45)};
+    for (int i = 0; i < 14; ++i) {
+        const double x = random.chance(.5) ? random.between(-altarHalf - 2, -altarHalf + 10)
+                                           : random.between(stepRight - 12, stepRight - 2);
+        drawn += dot(s({x, y, random.between(front, back)}), random.between(.4, 1.1) * k,
+                     random.chance(.6) ? tone(c, -.5) : Colour(darkIvy));
+    }
+    return drawn;
+}
+
 Node altarBody(const Sight& s) {
     const Colour c = tone(sandstone, .02);
     // The two steps at the altar's left end, worn hollow in the middle.
     const Colour stepColour = tone(c, -.03);
-    return grained({
-        stoneBox(s, {-altarHalf - 4, stepRight, 0, stepHeight, altarFront - 2 * stepDepth, altarFront},
-                 stepColour),
-        stoneBox(s,
-                 {-altarHalf - 4, stepRight, stepHeight, 2 * stepHeight, altarFront - stepDepth, altarFront},
+    constexpr double lowFront = altarFront - 2 * stepDepth, highFront = altarFront - stepDepth;
+    Random random("altar steps");
+    Node steps{
+        stoneBox(s, {-altarHalf - 4, stepRight, 0, stepHeight, lowFront, altarFront}, stepColour),
+        stoneBox(s, {-altarHalf - 4, stepRight, stepHeight, 2 * stepHeight, highFront, altarFront},
                  stepColour, .4),
-        line(segment(s({-altarHalf - 4, stepHeight, altarFront - 2 * stepDepth}),
-                     s({stepRight, stepHeight, altarFront - 2 * stepDepth})),
-             tone(stepColour, .35), 1.2 * s.scale(altarFront)),
-        line(segment(s({-altarHalf - 4, 2 * stepHeight, altarFront - stepDepth}),
-                     s({stepRight, 2 * stepHeight, altarFront - stepDepth})),
-             tone(stepColour, .35), 1.2 * s.scale(altarFront)),
-    });
+    };
+    // Each step's front is laid in two blocks of their own sizes, chipped and stained.
+    const double lowJoint = random.between(-45, -25), highJoint = random.between(-20, 0);
+    for (Rect r : {Rect{-altarHalf - 4, 0, lowJoint + altarHalf + 4, stepHeight},
+                   Rect{lowJoint, 0, stepRight - lowJoint, stepHeight}})
+        steps += dressedBlock(s, lowFront, r, stepColour, random.fork(std::to_string(int(r.x))));
+    for (Rect r : {Rect{-altarHalf - 4, stepHeight, highJoint + altarHalf + 4, stepHeight},
+                   Rect{highJoint, stepHeight, stepRight - highJoint, stepHeight}})
+        steps += dressedBlock(s, highFront, r, stepColour, random.fork(std::to_string(int(r.x) + 500)));
+    steps += wornTread(s, stepHeight, lowFront, highFront, stepColour, random.fork("low tread"));
+    steps += wornTread(s, 2 * stepHeight, highFront, altarFront, stepColour, random.fork("high tread"));
+    steps += line(segment(s({-altarHalf - 4, stepHeight, lowFront}), s({stepRight, stepHeight, lowFront})),
+                  tone(stepColour, .35), 1.2 * s.scale(altarFront));
+    steps += line(
+        segment(s({-altarHalf - 4, 2 * stepHeight, highFront}), s({stepRight, 2 * stepHeight, highFront})),
+        tone(stepColour, .35), 1.2 * s.scale(altarFront));
+    return grained(steps);
 }
 
 Node altarFace(const Sight& s, double drawn) {

@@ -49,8 +49,8 @@ inline constexpr Colour sunWhite = "#fff6e4", warmBounce = "#e0a070", halfDark =
 /// Cut into stone and lit from the sunlit floor below: a silhouette becomes a carving of that depth.
 Filter carved(double depth, double softness = 1.2);
 /// An almond eye with its round pupil, `width` units across, cut into stone round the origin. `open` from 0
-/// (lid shut) to 1.
-Node carvedEye(double width, Colour stoneColour, double open = 1);
+/// (lid shut) to 1; `wear`, when above 0, chips and softens it in a way of its own.
+Node carvedEye(double width, Colour stoneColour, double open = 1, int wear = 0);
 /// A band of eyes along a course of stone, face-on in the band's own units.
 Node eyeBand(Rect band, Colour stoneColour, double open = 1);
 /// A beast of the wall behind the door, `a1` to `a16` by `tile`, as a flat silhouette about 40 units across

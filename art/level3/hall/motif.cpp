@@ -3,7 +3,9 @@
 #include "art/kit/document.h"
 #include "art/level3/hall/hall.h"
 
+#include <cmath>
 #include <fmt/format.h>
+#include <string>
 
 namespace level3::art::hall {
 
@@ -21,37 +23,92 @@ Filter carved(double depth, double softness) {
                         .15);
 }
 
-Node carvedEye(double width, Colour stoneColour, double open) {
+namespace {
+
+/// An almond of half-width `w` and half-height `h` round the origin.
+Path almondOf(double w, double h) {
+    return Path(Point{-w, 0})
+        .curveTo({-w * .45, -h * 1.5}, {w * .45, -h * 1.5}, {w, 0})
+        .curveTo({w * .45, h * 1.3}, {-w * .45, h * 1.3}, {-w, 0})
+        .close();
+}
+
+/// A crescent between two arcs over the same ends, the lower arc `thick` below the upper.
+Path crescent(double w, double rise, double thick, double y) {
+    return Path(Point{-w, y})
+        .curveTo({-w * .45, y - rise}, {w * .45, y - rise}, {w, y})
+        .curveTo({w * .45, y - rise + thick}, {-w * .45, y - rise + thick}, {-w, y})
+        .close();
+}
+
+/// Chips knocked out of the carving's edges and a worn patch, each eye its own.
+Node wearOf(int seed, double w, double h, Colour stoneColour) {
+    if (seed <= 0)
+        return {};
+    Random random("eye wear " + std::to_string(seed));
+    Node wear;
+    for (int i = 0; i < 3; ++i) {
+        const Point at{random.spread(w * 1.1), random.chance(.5) ? -h * random.between(1.1, 1.9) : h * 1.05};
+        const double size = random.between(.06, .14) * w;
+        wear += fill(polygon({at, at + Point{size, random.spread(size * .4)},
+                              at + Point{size * random.between(.2, .8), size * random.between(.5, 1)}}),
+                     tone(stoneColour, random.chance(.5) ? -.45 : .3))
+                    .opacity(.8);
+    }
+    // Centuries of hands and weather have softened one side.
+    wear += glow({random.spread(w * .7), -h * random.between(.2, 1)}, {w * .35, h * .8},
+                 tone(stoneColour, .08), .5);
+    return wear;
+}
+
+} // namespace
+
+Node carvedEye(double width, Colour stoneColour, double open, int wear) {
     const double w = width / 2, h = width * .26;
-    const Path almond = Path(Point{-w, 0})
-                            .curveTo({-w * .45, -h * 1.5}, {w * .45, -h * 1.5}, {w, 0})
-                            .curveTo({w * .45, h * 1.3}, {-w * .45, h * 1.3}, {-w, 0})
-                            .close();
+    const Path almond = almondOf(w, h), bed = almondOf(w * 1.16, h * 1.32);
     const double lidLow = -h * 1.1 + 2.1 * h * (1 - open);
     const Path lid = Path(Point{-w * 1.02, 0})
                          .curveTo({-w * .45, -h * 1.55}, {w * .45, -h * 1.55}, {w * 1.02, 0})
                          .curveTo({w * .5, lidLow}, {-w * .5, lidLow}, {-w * 1.02, 0})
                          .close();
-    const Colour cut = tone(stoneColour, -.45), ballColour = mix(tone(stoneColour, .18), boneWhite, .55);
+    const Colour deep = tone(stoneColour, -.68), ballColour = mix(tone(stoneColour, .16), boneWhite, .4);
     Node eye{
-        // The socket is cut back into the stone, the ball left standing in it.
-        fill(almond, cut).at(0, .05 * width),
-        fill(almond, radial({{0, ballColour}, {.8, tone(stoneColour, .02)}, {1, cut}}, {.centre = {.5, .6}})),
+        // The recess is sunk deep into the block: its upper wall takes the light thrown up from the floor,
+        // its lower wall lies in shadow.
+        fill(bed,
+             linear({{0, tone(stoneColour, .3)}, {.3, tone(stoneColour, -.25)}, {.75, deep}, {1, deep}})),
+        // The ball stands proud inside it, lit from beneath.
+        fill(almond, radial({{0, ballColour}, {.55, tone(stoneColour, .05)}, {1, tone(stoneColour, -.5)}},
+                            {.centre = {.5, .78}, .radius = .62})),
     };
     if (open > .05) {
-        const double r = h * .62;
-        eye += dot({0, .1 * h}, r, radial({{0, "#120806"}, {.7, tone(cut, -.3)}, {1, cut}}));
-        eye += dot({-r * .35, -r * .3}, r * .22, tone(ballColour, .4));
+        // The pupil is drilled: a dark hole whose upper inner edge catches the light.
+        const double r = h * .64;
+        eye += dot({0, .1 * h}, r,
+                   radial({{0, "#0c0504"}, {.72, tone(deep, -.4)}, {1, tone(stoneColour, -.2)}},
+                          {.centre = {.5, .62}}));
+        eye += line(Path(Point{-r * .7, .1 * h - r * .7})
+                        .curveTo({0, .1 * h - r * 1.05}, {r * .7, .1 * h - r * .7}),
+                    tone(stoneColour, .25), width * .02)
+                   .opacity(.8);
     }
-    eye += fill(lid, linear({{0, tone(stoneColour, .08)}, {.7, stoneColour}, {1, tone(stoneColour, -.2)}}));
+    // The upper lid, a thick raised band whose underside is lit, and the lower lid's thin ridge.
+    eye += fill(lid, linear({{0, tone(stoneColour, -.3)}, {.55, stoneColour}, {1, tone(stoneColour, .3)}}));
     eye += line(Path(Point{-w * 1.02, 0}).curveTo({-w * .5, lidLow}, {w * .5, lidLow}, {w * 1.02, 0}),
-                tone(stoneColour, -.6), width * .035);
-    // The brow ridge above, and the corners cut sharp.
-    eye += line(
-        Path(Point{-w * 1.1, -h * .5}).curveTo({-w * .4, -h * 2.3}, {w * .4, -h * 2.3}, {w * 1.1, -h * .5}),
-        tone(stoneColour, -.35), width * .05);
-    eye += dot({-w * 1.04, 0}, width * .035, cut);
-    eye += dot({w * 1.04, 0}, width * .035, cut);
+                tone(stoneColour, .4), width * .02);
+    eye += fill(Path(Point{-w * 1.04, h * .05})
+                    .curveTo({-w * .45, h * 1.36}, {w * .45, h * 1.36}, {w * 1.04, h * .05})
+                    .curveTo({w * .45, h * 1.7}, {-w * .45, h * 1.7}, {-w * 1.04, h * .05})
+                    .close(),
+                linear({{0, tone(stoneColour, -.4)}, {1, tone(stoneColour, .22)}}));
+    // The brow above, a heavy ridge, dark on top where the light from below does not reach.
+    eye += fill(
+        crescent(w * 1.14, h * 2.1, h * .42, -h * .45),
+        linear({{0, tone(stoneColour, -.4)}, {.6, tone(stoneColour, .02)}, {1, tone(stoneColour, .34)}}));
+    // The corners are drilled sharp.
+    eye += dot({-w * 1.06, 0}, width * .04, deep);
+    eye += dot({w * 1.06, 0}, width * .04, deep);
+    eye += wearOf(wear, w, h, stoneColour);
     return eye;
 }
 
@@ -62,17 +119,22 @@ Node eyeBand(Rect band, Colour stoneColour, double open) {
     Node eyes;
     for (int i = 0; i < count; ++i) {
         const double x = start + i * pitch;
-        eyes += carvedEye(eyeWidth, stoneColour, open).at(x, band.y + band.height * .55);
+        // Each eye was cut by hand: a little larger or smaller, a little higher or lower, and worn its own
+        // way.
+        const double size = 1 + .05 * std::sin(i * 2.3 + band.x * .1),
+                     rise = .05 * std::cos(i * 1.7 + band.y);
+        eyes += carvedEye(eyeWidth * size, stoneColour, open, i + 1 + int(band.width))
+                    .at(x, band.y + band.height * (.55 + rise));
         // A drilled stop between each pair of eyes.
         if (i + 1 < count)
             eyes +=
                 dot({x + pitch / 2, band.y + band.height * .55}, band.height * .09, tone(stoneColour, -.5));
     }
     return {
-        rect(band, linear({{0, tone(stoneColour, .12)}, {.5, stoneColour}, {1, tone(stoneColour, -.12)}})),
-        line(segment(band.point(0, 0), band.point(1, 0)), tone(stoneColour, -.5), band.height * .06),
-        line(segment(band.point(0, .09), band.point(1, .09)), tone(stoneColour, .3), band.height * .05),
-        line(segment(band.point(0, 1), band.point(1, 1)), tone(stoneColour, -.55), band.height * .08),
+        rect(band, linear({{0, tone(stoneColour, -.2)}, {.3, stoneColour}, {1, tone(stoneColour, .12)}})),
+        // The band is sunk into the course: a shadowed upper edge, a lit lower one.
+        line(segment(band.point(0, 0), band.point(1, 0)), tone(stoneColour, -.6), band.height * .09),
+        line(segment(band.point(0, 1), band.point(1, 1)), tone(stoneColour, .35), band.height * .06),
         eyes,
     };
 }

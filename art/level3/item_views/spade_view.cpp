@@ -9,7 +9,7 @@ namespace level3::art::item_views {
 namespace {
 
 constexpr int bare = 1, slidIn = 9, home = 10, onShaft = 14, knotted = 44, lashed = 48;
-constexpr double scale = 4.2, lean = 24, branchScale = 1.1;
+constexpr double scale = 6, lean = 24, branchScale = 1.1;
 /// The blade lies on the stone, seen from above at a slant: its length is foreshortened.
 constexpr double flat = .6;
 constexpr int turnCount = 7;
@@ -26,8 +26,9 @@ Point turned(Point local) {
     return {local.x * cosine(lean) - local.y * sine(lean), local.x * sine(lean) + local.y * cosine(lean)};
 }
 
-/// Where the socket's mouth lies; the hints and the touch areas are placed about it.
-const Point mouth = place + turned(mouthOnBlade) * scale;
+/// Where the socket's mouth lies; the hints and the touch areas are placed about it. The blade is drawn large
+/// about it, running down towards the window's foot, the shaft out past its top.
+const Point mouth = place + turned(mouthOnBlade) * 4.2;
 
 Point onStage(Point local) {
     const Point fromMouth = turned(local - mouthOnBlade) * scale;
