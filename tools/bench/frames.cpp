@@ -44,7 +44,8 @@ struct FrameLog {
         const double whole = own + millisecondsOf([&] { drawn = game.window().draw(); });
         if (drawn)
             animated.push_back(whole);
-        sinceLine = std::max(sinceLine, whole);
+        if (whole > sinceLine.whole)
+            sinceLine = {whole, own};
         slowest.emplace(whole - own, list);
         if (slowest.size() > busyCandidates)
             slowest.erase(slowest.begin());
@@ -56,9 +57,12 @@ struct FrameLog {
     std::vector<double> work;
     /// Each frame that changed the picture, the game's own work included.
     std::vector<double> animated;
-    double sinceLine = 0;
-    /// The longest frame of each line of the script.
-    std::multimap<double, std::string, std::greater<>> longest;
+    /// A frame's time, and the game's own work in it.
+    struct Slowest {
+        double whole = 0, own = 0;
+    } sinceLine;
+    /// The longest frame of each line of the script, and that line with the frame's own work.
+    std::multimap<double, std::pair<std::string, double>, std::greater<>> longest;
     /// The views that took longest to draw, first decoding included.
     std::multimap<double, DisplayList> slowest;
     DisplayList onePicture;
@@ -78,7 +82,8 @@ Rows measureWalkthrough(const Level& level) {
     FrameLog log;
     game.player.afterFrame = [&] { log.record(game); };
     game.player.afterLine = [&](const std::string& line) {
-        log.longest.emplace(std::exchange(log.sinceLine, 0), line);
+        const auto [whole, own] = std::exchange(log.sinceLine, {});
+        log.longest.emplace(whole, std::pair(line, own));
     };
     game.player.runFile(level.script(level.walkthrough));
     const double peak = memory("VmHWM:");
@@ -98,12 +103,13 @@ Rows measureWalkthrough(const Level& level) {
                                 percentile(log.animated, .5), percentile(log.animated, .99)),
                     "16.7 ms, 33 ms"});
     const auto& [longest, line] = *log.longest.begin();
-    rows.push_back(
-        {"longest frame of the walkthrough", fmt::format("{:.0f} ms, in `{}`", longest, line), "50 ms"});
+    rows.push_back({"longest frame of the walkthrough",
+                    fmt::format("{:.0f} ms, in `{}`", longest, line.first), "50 ms"});
     rows.push_back({fmt::format("peak memory of the walkthrough, {}", sizeOf(width)),
                     fmt::format("{:.0f} MiB", peak), "250 MiB"});
     for (auto slow = log.longest.begin(); slow != log.longest.end() && slow->first > 50; ++slow)
-        fmt::print(stderr, "slow in level {}: {:.0f} ms in {}\n", level.number, slow->first, slow->second);
+        fmt::print(stderr, "slow in level {}: {:.0f} ms, the game's own work {:.0f} ms of it, in {}\n",
+                   level.number, slow->first, slow->second.second, slow->second.first);
     return rows;
 }
 
