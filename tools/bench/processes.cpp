@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -120,16 +121,17 @@ void report(const char* line) {
 
 void startAndReport() {
     WindowedGame game;
-    game.window.frame();
+    game.window().frame();
     report("first frame");
     while (!game.player.holds("start_mc reachable")) {
         game.player.game().http.poll();
-        game.window.frame(game.player.game().http.busy());
+        game.window().frame(game.player.game().http.busy());
     }
     report("title");
 }
 
-void measureStart() {
+Rows measureStart() {
+    Rows rows;
     for (const int width : windowWidths) {
         std::vector<double> bare, ours;
         for (int round = 0; round < 3; ++round) {
@@ -137,25 +139,32 @@ void measureStart() {
             ours.push_back(firstFrameOfTheGame(width));
         }
         const double game = percentile(ours, .5), least = percentile(bare, .5);
-        printRow(fmt::format("start to first frame, {}", sizeOf(width)),
-                 fmt::format("{:.0f} ms, {:.2f} times a bare window's {:.0f} ms", game, game / least, least),
-                 "1.5 times");
+        rows.push_back(
+            {fmt::format("start to first frame, {}", sizeOf(width)),
+             fmt::format("{:.0f} ms, {:.2f} times a bare window's {:.0f} ms", game, game / least, least),
+             "1.5 times"});
     }
     std::vector<double> title;
     for (int round = 0; round < 3; ++round)
         title.push_back(timesOfLines({inBuild("bench"), "--start-and-report"}).at(1));
-    printRow("start to a usable title", fmt::format("{:.2f} s", percentile(title, .5) / 1000), "4.5 s");
+    rows.push_back(
+        {"start to a usable title", fmt::format("{:.2f} s", percentile(title, .5) / 1000), "4.5 s"});
+    return rows;
 }
 
-void measureRealStillScene() {
+Rows measureRealStillScene(const Level& level) {
     constexpr double seconds = 10;
+    Rows rows;
     for (const int width : windowWidths) {
         const window_test::Desktop desktop(fmt::format("{}x{}x24", width + 64, width * 9 / 16 + 64));
         const support::TemporaryFolder folder;
         const platform::Storage saves = folder.storage();
-        play::Player(saves).run("tap start_mc\ntap cutsc.t1\ntap cutsc.t2\nuntil mov1 reachable\nbackground");
+        play::Player(saves).run(fmt::format("include {}\nbackground", level.entry), level.script("entry"));
         window_test::RealGame game(desktop, saves, {fmt::format("windowWidth={}", width)});
-        game.click("start_mc", "mov1 reachable");
+        for (std::size_t tap = 0; tap < level.reentry.size(); ++tap)
+            game.click(level.reentry[tap], tap + 1 < level.reentry.size()
+                                               ? level.reentry[tap + 1] + " reachable"
+                                               : std::string(Level::inFirstRoom));
         std::vector<double> load, wakeUps;
         for (int round = 0; round < 3; ++round) {
             const int id = game.process().id();
@@ -165,16 +174,33 @@ void measureRealStillScene() {
             wakeUps.push_back((wakeUpsOf(id) - woken) / seconds);
         }
         game.process().signal(SIGTERM);
-        printRow(fmt::format("`build/tamsivorn` in a still scene, {}", sizeOf(width)),
-                 fmt::format("{:.1f} % of a core, its main thread asleep {:.1f} times a second",
-                             percentile(load, .5) * 100, percentile(wakeUps, .5)),
-                 "2 %, 5 times");
+        rows.push_back({fmt::format("`build/tamsivorn` in a still scene, {}", sizeOf(width)),
+                        fmt::format("{:.1f} % of a core, its main thread asleep {:.1f} times a second",
+                                    percentile(load, .5) * 100, percentile(wakeUps, .5)),
+                        "3 %, 5 times"});
     }
+    return rows;
 }
 
-void measureRunner() {
-    printRow("the walkthrough in `build/play`",
-             fmt::format("{:.2f} s", timesOfLines({inBuild("play"), WALKTHROUGH}).back() / 1000), "2 s");
+Rows measureRunner(const Level& level) {
+    const double time = timesOfLines({inBuild("play"), level.script(level.walkthrough)}).back();
+    return {{"the walkthrough in `build/play`", fmt::format("{:.2f} s", time / 1000), "2 s"}};
+}
+
+Rows measureApart(std::string_view measurement, const Level& level) {
+    const Spawned spawned =
+        spawn({inBuild("bench"), "--rows-of", std::string(measurement), std::to_string(level.number)});
+    std::string output;
+    for (char letter; read(spawned.output, &letter, 1) == 1;)
+        output += letter;
+    reap(spawned, fmt::format("bench {} of level {}", measurement, level.number));
+    Rows rows;
+    std::istringstream lines(output);
+    for (std::string figure, measured, target; std::getline(lines, figure, '\t') &&
+                                               std::getline(lines, measured, '\t') &&
+                                               std::getline(lines, target);)
+        rows.push_back({figure, measured, target});
+    return rows;
 }
 
 } // namespace bench

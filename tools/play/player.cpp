@@ -69,8 +69,11 @@ Player::~Player() {
 }
 
 Game& Player::game() {
-    if (!game_)
+    if (!game_) {
         game_ = std::make_unique<Game>(storage_, settings_, packageFolders);
+        if (started)
+            started(*game_);
+    }
     return *game_;
 }
 

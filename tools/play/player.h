@@ -28,6 +28,8 @@ public:
     std::vector<std::string> packageFolders;
     /// Plays on, as the real game does, when code and art do not match.
     bool forgivesMismatches = false;
+    /// Called when a game starts, before its first frame.
+    std::function<void(Game&)> started;
     /// Called after each frame of game time, and after each line of a script.
     std::function<void()> afterFrame;
     std::function<void(const std::string& line)> afterLine;
