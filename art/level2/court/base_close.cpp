@@ -15,7 +15,7 @@ constexpr double zoom = 6.2;
 /// Half the angle round the drum that the fitted stone spans, and how far round it slides.
 constexpr double stoneHalf = 30, slideBy = 74;
 constexpr double drumBottom = plinthHeight + 6;
-constexpr Colour drumStone = "#b4a8b2", grime = "#2e2436";
+constexpr Colour drumStone = "#bcaf9f", grime = "#312d29";
 
 Shot baseShot() {
     return {recessOnStage() + Point{0, -8}, zoom};
@@ -54,7 +54,7 @@ Node drumBody() {
     Node wear;
     for (int i = 0; i < 90; ++i)
         wear += dot(onDrum(random.between(-85, 85), random.between(2, drumHeight - 2)),
-                    random.between(.8, 2.6), random.chance(.6) ? grime : Colour("#e8dce4"));
+                    random.between(.8, 2.6), random.chance(.6) ? grime : Colour("#f3e3ce"));
     for (int i = 0; i < 5; ++i) {
         const double d = random.between(-80, 80);
         wear += fill(band(d, d + random.between(3, 7), 0, random.between(3, 8)), "#e6e0d2").opacity(.5);
@@ -98,10 +98,10 @@ Node recess() {
                                   onDrum(-stoneHalf * 1.3, drumHeight - 5, depth)});
     const Path shelf = polygon({onDrum(-stoneHalf, 4), onDrum(stoneHalf, 4),
                                 onDrum(stoneHalf * 1.3, 6, depth), onDrum(-stoneHalf * 1.3, 6, depth)});
-    return {fill(hollow, "#14100c"), fill(back, linear({{0, "#3a2e42"}, {1, "#1a1220"}})),
-            fill(eastWall, linear({{0, "#7a5a5a"}, {1, "#4a3646"}}, rightwards)), fill(ceiling, "#0e0a14"),
-            fill(shelf, linear({{0, "#5a4a58"}, {1, "#2e2434"}}, downwards)),
-            line(polyline({onDrum(-stoneHalf, 4.2), onDrum(stoneHalf, 4.2)}), "#9a8a98", 2).opacity(.7),
+    return {fill(hollow, "#14100c"), fill(back, linear({{0, "#3d3934"}, {1, "#1c1915"}})),
+            fill(eastWall, linear({{0, "#7a5a5a"}, {1, "#47423c"}}, rightwards)), fill(ceiling, "#120f0b"),
+            fill(shelf, linear({{0, "#5a544c"}, {1, "#302d29"}}, downwards)),
+            line(polyline({onDrum(-stoneHalf, 4.2), onDrum(stoneHalf, 4.2)}), "#9e9487", 2).opacity(.7),
             line(polyline({onDrum(-stoneHalf, 4), onDrum(-stoneHalf, drumHeight - 4)}), "#f0b888", 2.5)
                 .opacity(.7),
             // A little of the low sun slants in over the west lip and warms the shelf.

@@ -31,7 +31,7 @@ Node courtBehind(const Shot& shot, double softness) {
     // band high on the left still glows through the blur.
     return {
         outOfFocus(enlarged(court, shot), "#4a3c38", softness * 1.7),
-        rect(c, linear({{0, "#3a2418", .25}, {.45, "#1c1c26", .4}, {1, "#0c1018", .65}}, {.7, .7})),
+        rect(c, linear({{0, "#2a1a10", .4}, {.45, "#1a1a1c", .45}, {1, "#0a0e14", .7}}, {.7, .7})),
         fill(
             polygon({{c.x - 20, c.y - 20}, {c.x + c.width * .7, c.y - 20}, {c.x - 20, c.y + c.height * .55}}),
             "#ffb070")
