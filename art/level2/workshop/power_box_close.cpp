@@ -78,13 +78,14 @@ Node pegboardEnd() {
     for (double x = right - 57; x < right - 1; x += holePitch)
         for (double y = foot + 3; y < top - 1; y += holePitch)
             board += dot(w({x, -y}), 2.2, "#2a1e10");
-    // A spanner hanging on its peg.
-    const Point peg = w({right - 7, -(top - 64)});
+    // The keeper's mallet on its peg, as the room shows it at the board's end.
+    const Point peg = w({right - 7, -(top - 40)});
     board += dot(peg, 4, ball(oiledSteel));
-    const Node spanner{
-        rect({-4, 0, 8, 80}, metal("#8a9498", rightwards), 3), ovalLine({0, 0}, {9}, metal("#8a9498"), 6),
-        fill(Path("M-10 80 L10 80 L14 96 L6 96 L4 88 L-4 88 L-6 96 L-14 96Z"), metal("#8a9498"))};
-    board += Node{spanner}.filtered(castShadow({.offset = {6, 8}, .softness = 3})).at(peg);
+    board += hungTool(Tool::Mallet)
+                 .rotated(3)
+                 .scaled(4.4)
+                 .filtered(castShadow({.offset = {6, 8}, .softness = 3}))
+                 .at(peg);
     return board;
 }
 
