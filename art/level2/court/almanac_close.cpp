@@ -93,24 +93,28 @@ Node body() {
                         mix("#5a9a80", "#2e5a4a", random.between(0, .6)))
                        .opacity(random.between(.2, .45));
     return {// The last sun throws the box's shadow east along the step.
-            fill(polygon({{-22, 0}, {22, 0}, {40, -4}, {36, -9}, {20, -9}}), "#1a1424")
+            fill(polygon({{-22, 0}, {22, 0}, {40, -4}, {36, -9}, {20, -9}}), "#1a1410")
                 .opacity(.75)
                 .filtered(blur(1.2)),
             // Where it sits on the step no light gets under it.
-            rect({-23.5, -.4, 47.5, 1.8}, linear({{0, "#0c0810", .85}, {1, "#0c0810", 0}}, downwards))
+            rect({-23.5, -.4, 47.5, 1.8}, linear({{0, "#0c0a08", .85}, {1, "#0c0a08", 0}}, downwards))
                 .filtered(blur(.3)),
             contactShadow(Radii{27, 4}).at(2, 0),
             rect(front, metal(bronze, downwards), 1.2)
                 .filtered(grain({.frequency = {1.6}, .strength = .13, .octaves = 2})),
+            // Years of rain have turned the whole cast green; only the rubbed places still show bronze.
+            rect(front, linear({{0, "#4a8a72", .3}, {.55, "#3e7a64", .55}, {1, "#2e5a4a", .85}}, downwards))
+                .filtered(grain({.frequency = {.9}, .strength = .35, .octaves = 2})),
             Node{patches}.clipped(Path(front)).filtered(blur(.3)),
             rect({-22, -4, 44, 4}, linear({{0, patina, 0}, {1, patina, .4}}, downwards)),
             Node{stains}.filtered(blur(.35)),
             // The low sun from the west warms its left, and the east end turns from it into shade.
             rect(front, linear({{0, "#ffb070", .22}, {.3, "#ffb070", 0}}, rightwards)).screened(),
-            rect(front, linear({{.45, "#120c18", 0}, {1, "#120c18", .5}}, rightwards)),
+            rect(front, linear({{.45, "#14100c", 0}, {1, "#14100c", .5}}, rightwards)),
             scuffs(random, front.inset(1), {.count = 40, .length = 1.4, .width = .06}),
-            creatureRelief(Creature::Carp, tone(bronze, .2), .11).at(-13, -8.5),
-            creatureRelief(Creature::Frog, tone(bronze, .2), .11).at(13, -8.5),
+            creatureRelief(Creature::Carp, "#d8a850", .11).at(-13, -8.5),
+            creatureRelief(Creature::Frog, "#c89840", .11).at(13, -8.5),
+            line("M-21.6 -.6 H21.6", "#e8c070", .3).opacity(.6),
             rope({{-22, -15.6}, {22, -15.6}}, .9, tone(bronze, .2)),
             line("M-22 -15.9 H22", lastLight, .35).opacity(.7),
             // The keyless catch plate, rubbed bright.
@@ -123,14 +127,17 @@ Path lidTop() {
 
 Node lidShut() {
     Random random("almanac lid");
-    return {rect({-23, -18, 46, 2.6}, metal(tone(bronze, .1), downwards), .8),
-            fill(lidTop(), linear({{0, tone(bronze, -.25)}, {1, tone(bronze, .2)}}, downwards))
-                .filtered(grain({.frequency = {1.6}, .strength = .2, .octaves = 2})),
-            fill(lidTop(), linear({{0, "#ffb070", .3}, {.3, "#ffb070", 0}}, rightwards)).screened(),
-            fill(lidTop(), linear({{.5, "#120c18", 0}, {1, "#120c18", .4}}, rightwards)),
-            scuffs(random, {-20, -26.5, 40, 8}, {.count = 30, .length = 1.2, .width = .05}),
-            rope({{-20.4, -26.6}, {20.4, -26.6}}, .7, tone(bronze, .1)),
-            line(lidTop(), tone(bronze, -.5), .25)};
+    return {
+        rect({-23, -18, 46, 2.6}, metal(tone(bronze, .1), downwards), .8),
+        fill(lidTop(), linear({{0, tone(bronze, -.25)}, {1, tone(bronze, .2)}}, downwards))
+            .filtered(grain({.frequency = {1.6}, .strength = .2, .octaves = 2})),
+        fill(lidTop(), linear({{0, "#ffb070", .3}, {.3, "#ffb070", 0}}, rightwards)).screened(),
+        fill(lidTop(), linear({{.5, "#14100c", 0}, {1, "#14100c", .4}}, rightwards)),
+        fill(lidTop(), linear({{0, "#4a8a72", .55}, {.5, "#4a8a72", .25}, {1, "#4a8a72", .5}}, rightwards))
+            .filtered(grain({.frequency = {.9}, .strength = .35, .octaves = 2})),
+        scuffs(random, {-20, -26.5, 40, 8}, {.count = 30, .length = 1.2, .width = .05}),
+        rope({{-20.4, -26.6}, {20.4, -26.6}}, .7, tone(bronze, .1)),
+        line(lidTop(), tone(bronze, -.5), .25)};
 }
 
 /// The sunk panel for the dials, with the shutter slid back by a share of its travel.
@@ -202,7 +209,7 @@ Node openBox(double share) {
     // The raised lid takes the sun on its west end and the grain of its casting.
     lidFace =
         Node{lidFace, fill(lid, linear({{0, "#ffb070", .25}, {.3, "#ffb070", 0}}, rightwards)).screened(),
-             fill(lid, linear({{.5, "#120c18", 0}, {1, "#120c18", .4}}, rightwards))};
+             fill(lid, linear({{.5, "#14100c", 0}, {1, "#14100c", .4}}, rightwards))};
     // While the lid still lies low it hides the tray behind it.
     return {body(), tray, lidFace.filtered(castShadow({.offset = {0, 1}, .softness = .8, .strength = .5}))};
 }
@@ -224,7 +231,7 @@ Node step() {
     Node grit;
     for (int i = 0; i < 160; ++i)
         grit += dot({random.between(c.x, c.right()), random.between(top, edge)}, random.between(.8, 2.2),
-                    random.chance(.5) ? Colour("#4a3c50") : Colour("#d8ccd8"));
+                    random.chance(.5) ? Colour("#4a3c34") : Colour("#dccfbe"));
     Node chips;
     for (int i = 0; i < 14; ++i) {
         const double x = random.between(c.x, c.right()), w = random.between(8, 30);
@@ -238,7 +245,7 @@ Node step() {
             rect({c.x - 10, edge, c.width + 20, c.bottom() - edge + 10},
                  linear({{0, tone(lavenderStone, -.4)}, {1, tone(lavenderStone, -.6)}}, downwards)),
             line(segment({c.x - 10, edge}, {c.right() + 10, edge}), tone(lavenderStone, .3), 2).opacity(.7),
-            line(segment({c.x + 150, top}, {c.x + 120, edge}), "#3a3040", 1.5).opacity(.6),
+            line(segment({c.x + 150, top}, {c.x + 120, edge}), "#3a3028", 1.5).opacity(.6),
             Node{grit}.opacity(.6),
             chips,
             fill(leaf, linear({{0, "#7a4a22"}, {1, "#c89048"}}))

@@ -15,7 +15,7 @@ constexpr double zoom = 6.2;
 /// Half the angle round the drum that the fitted stone spans, and how far round it slides.
 constexpr double stoneHalf = 30, slideBy = 74;
 constexpr double drumBottom = plinthHeight + 6;
-constexpr Colour drumStone = "#b4a8b2", grime = "#2e2436";
+constexpr Colour drumStone = "#bcaf9f", grime = "#312d29";
 
 Shot baseShot() {
     return {recessOnStage() + Point{0, -8}, zoom};
@@ -54,7 +54,7 @@ Node drumBody() {
     Node wear;
     for (int i = 0; i < 90; ++i)
         wear += dot(onDrum(random.between(-85, 85), random.between(2, drumHeight - 2)),
-                    random.between(.8, 2.6), random.chance(.6) ? grime : Colour("#e8dce4"));
+                    random.between(.8, 2.6), random.chance(.6) ? grime : Colour("#f3e3ce"));
     for (int i = 0; i < 5; ++i) {
         const double d = random.between(-80, 80);
         wear += fill(band(d, d + random.between(3, 7), 0, random.between(3, 8)), "#e6e0d2").opacity(.5);
@@ -77,8 +77,8 @@ Node drumBody() {
     const Node modelling{
         fill(body, linear({{.05, "#ffb070", 0}, {.22, "#ffb070", .7}, {.45, "#ffb070", 0}}, rightwards))
             .screened(),
-        fill(body, linear({{.5, "#140e1c", 0}, {.95, "#140e1c", .75}}, rightwards)),
-        fill(body, linear({{0, "#140e1c", .3}, {.3, "#140e1c", 0}}, downwards))};
+        fill(body, linear({{.5, "#16110c", 0}, {.95, "#16110c", .75}}, rightwards)),
+        fill(body, linear({{0, "#16110c", .3}, {.3, "#16110c", 0}}, downwards))};
     return {fill(body, roundness), Node{joints, Node{wear}.opacity(.6)}.clipped(body), modelling,
             coiledRope(foot, 4 * zoom * .8, tone(lavenderStone, -.1), "drum foot"),
             coiledRope(top, 4.5 * zoom * .8, lavenderStone, "drum top")};
@@ -98,10 +98,10 @@ Node recess() {
                                   onDrum(-stoneHalf * 1.3, drumHeight - 5, depth)});
     const Path shelf = polygon({onDrum(-stoneHalf, 4), onDrum(stoneHalf, 4),
                                 onDrum(stoneHalf * 1.3, 6, depth), onDrum(-stoneHalf * 1.3, 6, depth)});
-    return {fill(hollow, "#120c18"), fill(back, linear({{0, "#3a2e42"}, {1, "#1a1220"}})),
-            fill(eastWall, linear({{0, "#7a5a5a"}, {1, "#4a3646"}}, rightwards)), fill(ceiling, "#0e0a14"),
-            fill(shelf, linear({{0, "#5a4a58"}, {1, "#2e2434"}}, downwards)),
-            line(polyline({onDrum(-stoneHalf, 4.2), onDrum(stoneHalf, 4.2)}), "#9a8a98", 2).opacity(.7),
+    return {fill(hollow, "#14100c"), fill(back, linear({{0, "#3d3934"}, {1, "#1c1915"}})),
+            fill(eastWall, linear({{0, "#7a5a5a"}, {1, "#47423c"}}, rightwards)), fill(ceiling, "#120f0b"),
+            fill(shelf, linear({{0, "#5a544c"}, {1, "#302d29"}}, downwards)),
+            line(polyline({onDrum(-stoneHalf, 4.2), onDrum(stoneHalf, 4.2)}), "#9e9487", 2).opacity(.7),
             line(polyline({onDrum(-stoneHalf, 4), onDrum(-stoneHalf, drumHeight - 4)}), "#f0b888", 2.5)
                 .opacity(.7),
             // A little of the low sun slants in over the west lip and warms the shelf.
@@ -123,7 +123,7 @@ Node fittedStone(double share) {
         fill(slab, linear({{0, tone(drumStone, .15)}, {1, tone(drumStone, -.4)}}, rightwards)),
         Node{pits}.opacity(.5),
         fill(slab, linear({{0, "#ffb070", .25}, {.4, "#ffb070", 0}}, rightwards)).screened(),
-        fill(slab, linear({{.5, "#140e1c", 0}, {1, "#140e1c", .45}}, rightwards)),
+        fill(slab, linear({{.5, "#16110c", 0}, {1, "#16110c", .45}}, rightwards)),
         creatureRelief(Creature::Heron, tone(drumStone, .25), 2.2 * cosine(from + stoneHalf)).at(carving),
         line(slab, grime, 2)}
         .clipped(band(-90, 90, 0, drumHeight + 2, drumRadius + 2));
@@ -157,8 +157,8 @@ Node court(const Shot& s) {
                           .filtered(grain({.frequency = {.12}, .strength = .22, .octaves = 2}));
     // The drum throws its shadow east across the plinth's top, and the feet darken the drum's top.
     const Node shadows{
-        glow(onDrum(40, -2) + Point{120, 6}, {330, 26}, "#0c0814", .75),
-        glow(onDrum(0, drumHeight + 1) + Point{20, 0}, {260, 18}, "#0c0814", .5),
+        glow(onDrum(40, -2) + Point{120, 6}, {330, 26}, "#0c0a08", .75),
+        glow(onDrum(0, drumHeight + 1) + Point{20, 0}, {260, 18}, "#0c0a08", .5),
     };
     return {courtBehind(s, 6), enlarged(Node{plinthBody(), plinthFace(Crust::Clean)}, s), plinthRopes(s),
             shadows, legs};

@@ -33,7 +33,7 @@ Node rimSurface(const Shot& s) {
     for (int i = 0; i < 260; ++i) {
         const Point p =
             enlarged(onRim(random.between(inner + 1, basinRadius - 1), random.between(290, 350)), s);
-        grit += dot(p, random.between(.8, 2.4), random.chance(.5) ? Colour("#4a3c4e") : Colour("#efe4d4"));
+        grit += dot(p, random.between(.8, 2.4), random.chance(.5) ? Colour("#4a3c34") : Colour("#efe4d4"));
     }
     for (double degrees = 286; degrees < 344; degrees += random.between(.8, 2.2)) {
         const Point p = enlarged(onRim(inner + random.between(.3, 2.2), degrees), s);
@@ -42,7 +42,7 @@ Node rimSurface(const Shot& s) {
     }
     for (int i = 0; i < 40; ++i)
         pits += oval(enlarged(onRim(random.between(inner + 2, basinRadius - 2), random.between(290, 350)), s),
-                     {random.between(2, 6), random.between(1, 3)}, "#3a3044");
+                     {random.between(2, 6), random.between(1, 3)}, "#3a2c24");
     const Path leaf("M0 0 C14 -10 34 -8 46 0 C34 8 14 10 0 0Z");
     const Node leaves{fill(leaf, linear({{0, "#7a4a22"}, {1, "#c89048"}})), line("M0 0 H46", "#5a3a1a", 1.2)};
     return {Node{pits}.opacity(.45).filtered(blur(.8)),
@@ -117,7 +117,7 @@ Node closeRope(const Shot& s, double thickness) {
         course.push_back(enlarged(camera({basinMiddle.x + (basinRadius + 1) * cosine(degrees), rimHeight - 2,
                                           basinMiddle.z + (basinRadius + 1) * sine(degrees)}),
                                   s));
-    return coiledRope(course, thickness, "#a89aa6", "close rope");
+    return coiledRope(course, thickness, lavenderStone, "close rope");
 }
 
 /// Down on the dry basin's floor, past the focus: leaves blown in and flakes of lime fallen from the plinth.

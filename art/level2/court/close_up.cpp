@@ -7,14 +7,20 @@ namespace level2::art::court {
 
 View closeUpView(const Shot& shot) {
     const Rect c = closeUp;
-    return {
-        Node{enlarged(roomLight(), shot),
-             // The last sun comes low over the left wall; the right falls into the lavender shade.
-             glow({c.x, c.y + c.height * .25}, {c.width * .75, c.height * .65}, lastLight, .55).screened(),
-             glow({c.x + c.width * .3, c.y + c.height * .4}, {c.width * .3, c.height * .35}, "#ffc890", .25)
-                 .screened(),
-             rect(c, linear({{0, duskShade, 0}, {.5, duskShade, .18}, {1, "#2a2448", .7}}, {.8, .6})),
-             vignette(c, .7)}};
+    // The last sun comes low over the left wall and rakes across the thing from the left; the right falls
+    // into a cold slate shade off the sky, deepest in the lower corner. The room's own light only shapes
+    // the distance, so that stone, bronze and iron keep their colours and real darks.
+    return {Node{
+        enlarged(roomLight(), shot), rect(c, "#4c4844").opacity(.7),
+        rect(c, linear({{0, "#ffa060", .8}, {.35, "#f09050", .45}, {.62, "#f09050", 0}}, {1, .25}))
+            .screened(),
+        glow({c.x + c.width * .28, c.y + c.height * .3}, {c.width * .3, c.height * .32}, "#ffd8a8", .35)
+            .screened(),
+        rect(c, linear({{0, "#14242a", 0}, {.5, "#14242a", .25}, {1, "#081418", .8}}, {1, .3})),
+        // Thrown back off the sunlit right wall: a thin warm rim on the shadow side.
+        glow({c.right(), c.y + c.height * .35}, {c.width * .1, c.height * .45}, "#a06040", .4).screened(),
+        rect(c, linear({{0, "#0a0a08", 0}, {.68, "#0a0a08", 0}, {1, "#0a0a08", .6}}, downwards)),
+        vignette(c, .6)}};
 }
 
 Node courtBehind(const Shot& shot, double softness) {
@@ -24,8 +30,8 @@ Node courtBehind(const Shot& shot, double softness) {
     // Past the thing the court sinks into the dusk, so that the thing stands out against it; only the sun's
     // band high on the left still glows through the blur.
     return {
-        outOfFocus(enlarged(court, shot), tone(lavenderStone, -.25), softness * 1.7),
-        rect(c, linear({{0, "#3a2c48", .2}, {.45, "#2a2240", .35}, {1, "#161228", .55}}, {.7, .7})),
+        outOfFocus(enlarged(court, shot), "#4a3c38", softness * 1.7),
+        rect(c, linear({{0, "#2a1a10", .4}, {.45, "#1a1a1c", .45}, {1, "#0a0e14", .7}}, {.7, .7})),
         fill(
             polygon({{c.x - 20, c.y - 20}, {c.x + c.width * .7, c.y - 20}, {c.x - 20, c.y + c.height * .55}}),
             "#ffb070")
@@ -51,7 +57,7 @@ Node closeAir(std::string_view name) {
             glow({c.x + c.width * .2, c.y + c.height * .3}, {c.width * .5, c.height * .4}, "#f0a070", .12),
             motes(random, {c.x, c.y, c.width * .7, c.height * .6},
                   {.count = 70, .colour = "#ffd0a0", .radius = 1.4}),
-            motes(random, c, {.count = 30, .colour = "#e8d8f0", .radius = .9})};
+            motes(random, c, {.count = 30, .colour = "#c8d4e4", .radius = .9})};
 }
 
 Node plinthRopes(const Shot& shot) {
@@ -90,7 +96,7 @@ Node coiledRope(const std::vector<Point>& course, double thickness, Colour stone
                 line(coil, tone(stone, .4), pitch * .22).at(across * (pitch * .18) - along * (pitch * .14));
             strands += line(Path(a + along * (pitch * .5))
                                 .curveTo(middle + along * (pitch * .7), b + along * (pitch * .5)),
-                            "#2a2230", pitch * .12)
+                            "#2a221c", pitch * .12)
                            .opacity(.8);
             // Lime left in the grooves.
             if (random.chance(.35))
@@ -99,7 +105,7 @@ Node coiledRope(const std::vector<Point>& course, double thickness, Colour stone
         }
         carried = at - length;
     }
-    return Node{line(polyline(course), "#2a2230", thickness * 1.1),
+    return Node{line(polyline(course), "#2a221c", thickness * 1.1),
                 line(polyline(course), tube(stone, {0, 1}), thickness),
                 Node{strands}.clipped(Path(closeUp.inset(-40))),
                 // The rope is round: its top catches the sky, its underside sinks into shade.

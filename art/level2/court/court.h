@@ -33,7 +33,7 @@ inline constexpr Position projectorFoot{150, 0, 360};
 inline constexpr double postHeight = 96;
 inline constexpr Position boxFoot{-250, 2 * stepHeight, terraceZ - stepDepth - 15};
 
-inline constexpr Colour terracotta = "#c06a48", lavenderStone = "#aa9ca8", verdigris = "#5fa08a";
+inline constexpr Colour terracotta = "#c06a48", lavenderStone = "#b4a090", verdigris = "#5fa08a";
 inline constexpr Colour bronze = "#8a6a3a", lastLight = "#ffb070", duskShade = "#54487a";
 
 /// The court's five water creatures, which the rope moulding, the sockets and the medallions share.

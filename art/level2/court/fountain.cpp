@@ -89,7 +89,7 @@ constexpr Point socketShares[] = {{.28, .2}, {.72, .2}, {.5, .42}, {.28, .64}, {
 
 Node socket(int index) {
     const Point at = socketOnStage(index);
-    return {dot(at, 21, tone(lavenderStone, -.15)), dot(at, 18, radial({{0, "#4a3c58"}, {1, "#2a2034"}})),
+    return {dot(at, 21, tone(lavenderStone, -.15)), dot(at, 18, radial({{0, "#4a3a30"}, {1, "#2a2034"}})),
             fill(creatureOutline(socketCreatures[index]), "#140e1c").scaled(.75).at(at),
             ovalLine(at, {19}, tone(lavenderStone, .3), 1.2)};
 }
@@ -229,7 +229,7 @@ Node plinthFace(Crust state) {
         stone += socket(i);
     stone = stone.filtered(grain({.frequency = {.07, .1}, .strength = .22, .octaves = 2}));
     if (state == Crust::Clean)
-        return {stone, glow(field.point(.5, .9), {field.width * .5, 8}, "#4a3c58", .3)};
+        return {stone, glow(field.point(.5, .9), {field.width * .5, 8}, "#4a3a30", .3)};
     const Node whole = crust(random, field, 1);
     if (state == Crust::Whole) {
         // The lime has no straight edge: it bulges over the face's corners and hangs in drips below.

@@ -39,11 +39,11 @@ Node cracks(double share) {
             at = at + polar({random.between(6, 12)}, heading + random.spread(30));
             course.push_back(at);
         }
-        drawn += Node{line(polyline(course), "#1a1420", 2.2), line(polyline(course), lime, .8).at(1, 1)};
+        drawn += Node{line(polyline(course), "#1c1612", 2.2), line(polyline(course), lime, .8).at(1, 1)};
         // Side branches split off the longer cracks.
         if (course.size() > 3) {
             const Point fork = course[course.size() / 2];
-            drawn += line(segment(fork, fork + polar({random.between(6, 14)}, heading + 50)), "#1a1420", 1.4);
+            drawn += line(segment(fork, fork + polar({random.between(6, 14)}, heading + 50)), "#1c1612", 1.4);
         }
     }
     return drawn.clipped(Path(field().inset(4)));
@@ -115,9 +115,9 @@ Node modelling() {
     return enlargedAll(
                {
                    rect(front, linear({{0, "#ffb070", .3}, {.35, "#ffb070", 0}}, rightwards)).screened(),
-                   rect(front, linear({{.5, "#1a1428", 0}, {1, "#1a1428", .42}}, rightwards)),
-                   rect(front, linear({{.55, "#1a1428", 0}, {1, "#1a1428", .35}}, downwards)),
-                   rect(band, linear({{0, "#1a1428", .55}, {1, "#1a1428", 0}}, downwards)).filtered(blur(2)),
+                   rect(front, linear({{.5, "#1a1610", 0}, {1, "#1a1610", .42}}, rightwards)),
+                   rect(front, linear({{.55, "#1a1610", 0}, {1, "#1a1610", .35}}, downwards)),
+                   rect(band, linear({{0, "#1a1610", .55}, {1, "#1a1610", 0}}, downwards)).filtered(blur(2)),
                })
         .clipped(Path(closeUp));
 }
@@ -127,7 +127,7 @@ Node hollows(double strength) {
     Node drawn;
     for (int i = 0; i < 5; ++i) {
         const Point at = socketOnStage(i);
-        drawn += dot(at, 18, linear({{0, "#0c0814", .75}, {.45, "#0c0814", 0}}, {.9, .45}));
+        drawn += dot(at, 18, linear({{0, "#0c0a08", .75}, {.45, "#0c0a08", 0}}, {.9, .45}));
         drawn += dot(at, 18, linear({{.7, "#ffc890", 0}, {1, "#ffc890", .45}}, {.9, .45})).screened();
         drawn += ovalLine(at + Point{.6, .4}, {20.5},
                           linear({{0, "#fff0e0", 0}, {.8, "#fff0e0", .5}}, {.9, .45}), 1.1);
@@ -147,7 +147,7 @@ Node crustEdges() {
         polygon({field.point(.62, 0), field.point(1, 0), field.point(1, .5), field.point(.68, .42)});
     Node edges;
     for (const Path& slab : {left, right})
-        edges += Node{line(slab, "#140e1c", 2.4).at(1.4, 1.8).opacity(.55).filtered(blur(1)),
+        edges += Node{line(slab, "#16110c", 2.4).at(1.4, 1.8).opacity(.55).filtered(blur(1)),
                       line(slab, "#fff0d8", .7).at(-.4, -.4).opacity(.6)};
     return enlargedAll(Node{edges}.clipped(Path(field)));
 }

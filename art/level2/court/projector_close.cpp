@@ -82,18 +82,18 @@ Node ironModelling(const Shot& s) {
     return Node{
         rect(drum, linear({{.04, "#ffb070", 0}, {.18, "#ffb070", .5}, {.36, "#ffb070", 0}}, rightwards))
             .screened(),
-        rect(drum, linear({{.5, "#0c0a14", 0}, {1, "#0c0a14", .6}}, rightwards)),
+        rect(drum, linear({{.5, "#0c0a08", 0}, {1, "#0c0a08", .6}}, rightwards)),
         rect({drum.x, drum.y, drum.width, drum.height * .12},
-             linear({{0, "#0c0a14", .5}, {1, "#0c0a14", 0}})),
+             linear({{0, "#0c0a08", .5}, {1, "#0c0a08", 0}})),
         rect({drum.x, drum.bottom() - drum.height * .15, drum.width, drum.height * .15},
-             linear({{0, "#0c0a14", 0}, {1, "#0c0a14", .4}}))}
+             linear({{0, "#0c0a08", 0}, {1, "#0c0a08", .4}}))}
         .clipped(Path(drum));
 }
 
 /// Where the lamp's legs stand on the post, and the post's top darkened under the drum.
 Node footShadow(const Shot& s) {
     const double unit = perCentimetre(s);
-    return glow(onHead({4, 0}, s), {22 * unit, 3 * unit}, "#0c0a14", .7);
+    return glow(onHead({4, 0}, s), {22 * unit, 3 * unit}, "#0c0a08", .7);
 }
 
 /// The lamp as the room draws it, enlarged, with the close-up's texture over its iron.

@@ -15,7 +15,7 @@ constexpr int turnFrom = 2, turnTo = 18, riseTo = 40, risen = 42;
 constexpr double socketZoom = 4.4, risenZoom = 2.3;
 /// How far the statue has turned when the eye reaches it; the room's drum shows no recess before 20 degrees.
 constexpr double maxTurn = 18;
-constexpr Colour lime = "#e6e0d2", grime = "#3a2c40";
+constexpr Colour lime = "#e6e0d2", grime = "#3a2c24";
 
 Shot socketShot() {
     return {socketOnStage(2) + Point{0, -5}, socketZoom};
@@ -68,7 +68,7 @@ Node stoneFace(const Shot& s) {
     Node pits;
     for (int i = 0; i < 160; ++i)
         pits += dot(random.within(f), random.between(.6, 2.2) * unit,
-                    random.chance(.6) ? grime : Colour("#d8ccd8"));
+                    random.chance(.6) ? grime : Colour("#dccfbe"));
     const double joint = f.y + f.height * .53;
     // The cornice above keeps the top of the face in its own shadow.
     const Node eaves = rect({f.x, f.y, f.width, f.height * .12}, linear({{0, grime, .55}, {1, grime, 0}}));
@@ -78,7 +78,7 @@ Node stoneFace(const Shot& s) {
         Node{marks}.opacity(.8),
         Node{pits}.opacity(.5),
         line(segment({f.x, joint}, {f.right(), joint}), grime, 2.2 * unit),
-        line(segment({f.x, joint + 2.4 * unit}, {f.right(), joint + 2.4 * unit}), "#e8dce8", 1.2 * unit)
+        line(segment({f.x, joint + 2.4 * unit}, {f.right(), joint + 2.4 * unit}), "#ece0d0", 1.2 * unit)
             .opacity(.6),
         rope({f.point(0, 0), f.point(1, 0)}, 5 * s.zoom, lavenderStone),
         rope({f.point(0, 1), f.point(1, 1)}, 5 * s.zoom, lavenderStone)}
@@ -103,13 +103,13 @@ Node dish(int index, const Shot& s) {
     const double r = socketRadius(s);
     const Path hollow = creatureOutline(socketCreatures[index]);
     return {dot({}, r * 1.08, tone(lavenderStone, -.05)),
-            dot({}, r, radial({{0, "#5a4a66"}, {.8, "#3a2e48"}, {1, "#1e1628"}})),
+            dot({}, r, radial({{0, "#5a4a3e"}, {.8, "#3a2e26"}, {1, "#1e1812"}})),
             Node{dot({r * .28, r * .2}, r * .9, "#f0b078").opacity(.25),
-                 dot({-r * .3, -r * .3}, r * .9, "#0e0814").opacity(.45)}
+                 dot({-r * .3, -r * .3}, r * .9, "#0e0a08").opacity(.45)}
                 .clipped(ring({}, {r})),
-            fill(hollow, "#100a16").scaled(r / 26),
-            line(hollow, "#8a7a90", .8).scaled(r / 26).at(r * .02, r * .03).opacity(.6),
-            ovalLine({}, {r * 1.04}, "#f0d8e8", r * .03).opacity(.5)};
+            fill(hollow, "#100c08").scaled(r / 26),
+            line(hollow, "#8a7a6c", .8).scaled(r / 26).at(r * .02, r * .03).opacity(.6),
+            ovalLine({}, {r * 1.04}, "#f4e4d0", r * .03).opacity(.5)};
 }
 
 /// A medallion seated face-on: cast bronze with its creature raised, verdigris in the field, the rim warm
@@ -167,9 +167,9 @@ Node faceLight(const Shot& s) {
     const Rect front{a.x, a.y, b.x - a.x, b.y - a.y};
     return {
         rect(front, linear({{0, "#ffb070", .28}, {.3, "#ffb070", 0}}, rightwards)).screened(),
-        rect(front, linear({{.4, "#1a1428", 0}, {1, "#1a1428", .55}}, rightwards)),
-        rect(front, linear({{.6, "#1a1428", 0}, {1, "#1a1428", .3}}, downwards)),
-        rect({front.x, front.y, front.width, 14 * s.zoom}, linear({{0, "#1a1428", .5}, {1, "#1a1428", 0}}))};
+        rect(front, linear({{.4, "#1a1610", 0}, {1, "#1a1610", .55}}, rightwards)),
+        rect(front, linear({{.6, "#1a1610", 0}, {1, "#1a1610", .3}}, downwards)),
+        rect({front.x, front.y, front.width, 14 * s.zoom}, linear({{0, "#1a1610", .5}, {1, "#1a1610", 0}}))};
 }
 
 Node court(const Shot& s, double statueTurn) {

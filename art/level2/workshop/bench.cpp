@@ -11,33 +11,19 @@ Point onBack(double x, double height) {
     return backPlane()({x, -height});
 }
 
-/// An upright bar hanging from its top: a handle or a shank. A filled shape, so its shading has width.
-Node bar(double top, double length, double width, const Paint& paint) {
-    return rect({-width / 2, top, width, length}, paint, width / 3).stroked(ink, .3);
-}
-
-/// One hanging tool, drawn face-on on the pegboard in centimetres from its peg.
-Node hangingTool(int kind) {
-    const Paint steel = metal(oiledSteel, rightwards);
-    switch (kind) {
-    case 0: // a spanner
-        return {bar(2, 20, 2.4, steel), ovalLine({0, 2}, {2.8, 2.8}, "#8a969a", 1.6),
-                ovalLine({0, 24}, {3.2, 3.2}, "#8a969a", 1.8)};
-    case 1:
-    case 6: // a hammer
-        return {bar(2, 26, 2.6, tube("#8a5a30")), rect({-7, 0, 14, 5}, steel, 1).stroked(ink, .3)};
-    case 2: // a saw
-        return {fill(polygon({{-3, 0}, {3, 0}, {6, 30}, {-5, 30}}), steel).stroked(ink, .3),
-                rect({-4, -8, 8, 9}, signalRed, 2).stroked(ink, .3)};
-    case 4: // a screwdriver
-        return {bar(0, 11, 3.6, tube(signalRed)), bar(11, 14, 1.3, steel)};
-    case 5: // a coil of wire on its hook
-        return {ovalLine({0, 9}, {6, 8}, "#a06a30", 1.4), ovalLine({0, 10}, {5, 7}, "#8a5a28", 1.4)};
-    default: // pliers
-        return {line(polyline({{-1, 0}, {-2.5, 10}, {-4, 20}}), signalRed, 1.8),
-                line(polyline({{1, 0}, {2.5, 10}, {4, 20}}), signalRed, 1.8), bar(-6, 6, 2.6, steel)};
-    }
-}
+/// Where each tool hangs: along the board and the height of its peg, in centimetres, and a slight tilt
+/// where it was hung back in a hurry. The file's place stays empty: only its painted outline shows.
+struct Hanging {
+    Tool tool;
+    double x, height, tilt;
+};
+constexpr Hanging hangings[] = {
+    {Tool::Saw, -266, 218, 2},       {Tool::ClawHammer, -240, 216, -3}, {Tool::Screwdrivers, -214, 214, 0},
+    {Tool::TrySquare, -196, 218, 0}, {Tool::Spanners, -160, 216, 0},    {Tool::Pliers, -140, 214, 4},
+    {Tool::Chisels, -120, 213, 0},   {Tool::Brace, -98, 218, -2},       {Tool::Mallet, -72, 216, 3},
+    {Tool::Level, -238, 172, 0},     {Tool::File, -200, 174, 0},        {Tool::Adjustable, -182, 174, -5},
+    {Tool::Snips, -158, 170, 6},     {Tool::Wire, -88, 178, 0},
+};
 
 Node pegHoles(const Plane& surface, Rect area) {
     Node holes;
@@ -84,6 +70,66 @@ Node underBench() {
     return stores;
 }
 
+Node steel(const Path& outline) {
+    return shape(outline, metal(oiledSteel, rightwards), .4);
+}
+
+/// The engineer's vice bolted to the bench's left end, in centimetres: grey paint chipped to the iron, a
+/// batten gripped in its serrated jaws and the tommy bar of its screw hanging down.
+Node vice() {
+    constexpr Colour paint = "#4e6470";
+    Node v{contactShadow({14, 2}),
+           rect({-11, -4, 22, 4}, metal(tone(oiledSteel, -.3), downwards), .6).stroked(ink, .4),
+           rect({-3, -42, 4.6, 30}, face(tone(benchOak, .15)), .4).stroked(ink, .3).filtered(uprightWood()),
+           line(segment({-2.2, -40}, {1, -40}), "#3a2410", .4)};
+    for (const double x : {-10.0, 1.6}) {
+        v += rect({x, -17, 8.4, 13}, metal(paint, {1, .4}), 1.2).stroked(ink, .5);
+        v += rect({x + (x < 0 ? 6.4 : 0), -18.5, 2, 5}, metal(oiledSteel, downwards), .2).stroked(ink, .3);
+        for (double y = -18; y < -14; y += 1)
+            v += line(segment({x + (x < 0 ? 8.4 : 0), y}, {x + (x < 0 ? 7.4 : 1), y + .5}), ink, .2);
+    }
+    // Chips in the paint, where the iron shows bright.
+    for (const Point chip : {Point{-8, -7}, Point{-4, -15}, Point{5, -6}, Point{8, -13}})
+        v += dot(chip, .7, "#9aa4a8").opacity(.8);
+    v += rect({10, -12, 7, 2.2}, metal(oiledSteel, downwards), .8).stroked(ink, .3);
+    v += rect({16.2, -22, 1.6, 22}, metal(oiledSteel), .8).stroked(ink, .3);
+    v += dot({17, -22}, 1.3, ball(oiledSteel));
+    v += dot({17, 0}, 1.3, ball(oiledSteel));
+    v += line(segment({-9.4, -16}, {-6, -16}), "#c8d4d8", .5).opacity(.7);
+    return v.scaled(1.25).at(camera.at({bench.left + 24, bench.top, bench.front + 6}));
+}
+
+/// A wooden smoothing plane left on its side, the shaving it last took still curled in its mouth.
+Node smoothingPlane() {
+    const Path tote = Path(Point{4, -5}).curveTo({4, -10}, {7, -12}, {9, -11}).lineTo({10, -5}).close();
+    return Node{contactShadow({12, 1.6}),
+                rect({-11, -5, 22, 5}, face("#a87a44"), .8).stroked(ink, .4).filtered(lyingWood()),
+                shape(tote, face("#8a5a2c"), .4),
+                dot({-7, -6.6}, 1.8, ball("#8a5a2c")),
+                steel(polygon({{-1.8, -9}, {1.4, -9}, {2.4, -5}, {-.6, -5}})),
+                line(Path(Point{0, -9}).curveTo({-2, -14}, {3, -15}, {2.4, -11}), tone(sawdust, .25), 1.2)}
+        .at(camera.at({-88, bench.top, bench.front + 14}));
+}
+
+/// Curled shavings and dust on the bench top in front of the plane and under the vice.
+Node shavings(Random& random) {
+    Node curls;
+    for (int i = 0; i < 9; ++i) {
+        const Point at =
+            camera({random.between(-134, -74), bench.top, random.between(bench.front + 4, bench.front + 28)});
+        const double r = random.between(2, 4.5), turn = random.between(0, 360);
+        const Path curl =
+            Path(at + polar({r, r * .6}, turn))
+                .curveTo(at + polar({r * 1.4, r}, turn + 120), at + polar({r, r * .8}, turn + 240),
+                         at + polar({r * .4, r * .3}, turn + 330));
+        curls += line(curl, tone(sawdust, random.spread(.2)), random.between(1, 1.8)).stroked(ink, .15);
+    }
+    curls += fill(camera.level(bench.top)(ring({-268, bench.front + 10}, {18, 6})), sawdust)
+                 .opacity(.5)
+                 .filtered(blur(2));
+    return curls;
+}
+
 } // namespace
 
 Node pegboardDrawn() {
@@ -92,19 +138,15 @@ Node pegboardDrawn() {
     Node board{fill(wall(Path(Rect{p.x + 2, -p.bottom() - 2, p.width, p.height})), "#0e0c0a").opacity(.6),
                fill(wall(Path(Rect{p.x, -p.bottom(), p.width, p.height})), face(hardboard)),
                pegHoles(wall, p)};
-    // The painted outline of every tool's place, so a missing one shows; the file's place is empty.
-    Random random("pegboard");
-    int kind = 0;
-    for (double x = p.x + 16; x < p.right() - 10; x += 22, ++kind) {
-        const double y = p.bottom() - 10 - (kind % 2) * 40;
-        const Node tool = hangingTool(kind % 7).scaled(1.35);
-        const Placement at = wall.at({x, -y});
-        board += tool.at(at).stroked(signalRed, 1.2, .0);
-        if (kind == 5)
-            board += ovalLine(wall({x, -y + 14}), {4, 14}, signalRed, 1).opacity(.7);
+    // The painted outline of every tool's place, so a missing one shows.
+    for (const Hanging& h : hangings) {
+        const Node tool = hungTool(h.tool).rotated(h.tilt).scaled(1.15);
+        const Placement at = wall.at({h.x, -h.height});
+        if (h.tool == Tool::File)
+            board += fileOutline().scaled(1.15).at(at);
         else
-            board += Node{tool}.filtered(castShadow({.offset = {-1.5, 2}, .softness = 1.5})).at(at);
-        board += dot(wall({x, -y}), 1.4, ball(oiledSteel));
+            board += Node{tool}.filtered(castShadow({.offset = {-1.8, 2.4}, .softness = 1.6})).at(at);
+        board += dot(wall({h.x, -h.height}), 1.2, ball(oiledSteel));
     }
     // Grease from the keeper's hands, and the shelf along the foot with its steel brackets.
     board += fill(wall(ring({p.x + 120, -p.y - 40}, {40, 24})), "#3a2a14").opacity(.35).filtered(blur(6));
@@ -158,11 +200,9 @@ Node benchDrawn() {
     drawn += line(segment(file + Point{4, -4}, file + Point{18, -6}), tube("#6a3a1a"), 3.4);
     for (int i = 0; i < 6; ++i)
         drawn += dot(tin + Point{random.between(-30, -12), random.between(-2, 3)}, 1, "#c0c0b0");
-    // A vice bolted to the left end.
-    const Point vice = camera({b.left + 24, b.top, b.front + 4});
-    drawn += block({vice.x - 16, vice.y - 26, 32, 26}, oiledSteel);
-    drawn += line(segment(vice + Point{-26, -12}, vice + Point{26, -12}), metal(oiledSteel, downwards), 3);
-    drawn += boltRow(vice + Point{-10, -4}, vice + Point{10, -4}, 2, 5);
+    drawn += vice();
+    drawn += smoothingPlane();
+    drawn += shavings(random);
     return drawn;
 }
 
@@ -212,17 +252,32 @@ Node benchLamp() {
     const Point elbow = camera({lampBulb.x + 10, bench.top + 50, bench.front + 20});
     const Point shade = camera(lampBulb);
     const Paint arm = tube(oiledSteel);
+    // The shade: a green enamel bell tipped down over the chest, its rim chipped, the bulb burning inside.
+    const Path bell = Path(shade + Point{-4, -20})
+                          .lineTo(shade + Point{6, -20})
+                          .curveTo(shade + Point{10, -10}, shade + Point{20, 0}, shade + Point{22, 10})
+                          .curveTo(shade + Point{4, 14}, shade + Point{-16, 14}, shade + Point{-28, 8})
+                          .curveTo(shade + Point{-22, -2}, shade + Point{-10, -10}, shade + Point{-4, -20})
+                          .close();
     return {
-        block({clamp.x - 7, clamp.y - 6, 14, 14}, soot),
+        block({clamp.x - 8, clamp.y - 8, 16, 16}, soot),
+        rect({clamp.x - 3, clamp.y + 6, 6, 10}, metal(oiledSteel, downwards)).stroked(ink, .4),
+        line(segment(clamp, elbow), "#101010", 4.4),
         line(segment(clamp, elbow), arm, 3),
-        line(segment(elbow, shade + Point{6, -10}), arm, 3),
-        boltHead(elbow, 7),
-        // The shade tipped down over the chest: dark outside, glowing inside.
-        fill(polygon({shade + Point{-2, -18}, shade + Point{14, -14}, shade + Point{16, 10},
-                      shade + Point{-22, 8}}),
-             linear({{0, "#3a3a34"}, {1, soot}}))
-            .stroked(ink, .8),
-        oval(shade + Point{-3, 9}, {19, 4}, "#ffe0a0"),
+        line(segment(elbow, shade + Point{4, -20}), "#101010", 4.4),
+        line(segment(elbow, shade + Point{4, -20}), arm, 3),
+        line(Path(elbow + Point{4, 0})
+                 .curveTo(elbow + Point{16, 10}, clamp + Point{18, -20}, clamp + Point{6, 0}),
+             "#1a1a18", 1.2),
+        boltHead(elbow, 8),
+        fill(bell, linear({{0, "#4a6a4a"}, {.5, "#2e4a34"}, {1, "#16241a"}}, rightwards)).stroked(ink, .9),
+        line(Path(shade + Point{-2, -18})
+                 .curveTo(shade + Point{-10, -8}, shade + Point{-18, 0}, shade + Point{-24, 6}),
+             "#a8c8a0", 1.2)
+            .opacity(.6),
+        oval(shade + Point{-3, 10}, {25, 4.5}, "#fff0c8"),
+        oval(shade + Point{-3, 10}, {10, 3}, "#ffffff"),
+        dot(shade + Point{-20, 8}, 1.4, "#1a1a1a"),
     };
 }
 

@@ -64,6 +64,21 @@ Node cabinetFrame() {
                      .filtered(blur(2));
     }
     drawn += line(face0(segment({right - 4, -8}, {right - 4.3, -1})), "#7a3a18", 4).opacity(.6);
+    // Paint knocked off along the cabinet's edges down to rusty steel, the lamp catching their lips, and a
+    // bright rim of lamplight down its left edge.
+    for (int i = 0; i < 12; ++i) {
+        const bool side = i % 3 != 0;
+        const Point at{side ? (i % 2 ? left + random.between(.6, 2) : right - random.between(.6, 2))
+                            : random.between(left + 6, right - 6),
+                       side ? -random.between(10, tall - 6) : -random.between(1, 3)};
+        const double w = random.between(.6, 1.8), h = random.between(.5, 1.6);
+        const Path chip =
+            face0(ragged(random, {at + Point{-w, 0}, at + Point{-w * .2, -h}, at + Point{w, -h * .5},
+                                  at + Point{w * .7, h * .6}, at + Point{-w * .3, h}}));
+        drawn += fill(chip, "#3e2012").opacity(.8);
+        drawn += line(chip, "#a8a8a0", 1).opacity(.3);
+    }
+    drawn += line(face0(segment({left + .6, -tall + 2}, {left + .6, -2})), "#ffc888", 2.4).opacity(.45);
     return drawn;
 }
 

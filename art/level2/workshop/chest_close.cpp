@@ -38,23 +38,25 @@ Node pegboardWall() {
     for (double x = -109; x < 126; x += holePitch)
         for (double y = -147; y < -18; y += holePitch)
             drawn += dot(board({x, y}), 1.3, "#1a120a");
-    // The keeper's tools on their pegs, each with its painted outline; the file's place stands empty.
-    const auto spanner = [](Colour colour) {
-        return Node{rect({-1.3, 0, 2.6, 22}, colour, 1), ovalLine({0, 0}, {2.8}, colour, 1.6),
-                    ovalLine({0, 24}, {3.2}, colour, 1.8)};
-    };
-    const auto hammer = [](Colour colour) {
-        return Node{rect({-1.4, 2, 2.8, 26}, colour, 1), rect({-7, 0, 14, 5}, colour, 1)};
-    };
-    drawn += spanner(signalRed).scaled(1.08).at(board.at({-84, -100})).opacity(.8);
-    drawn += Node{spanner(oiledSteel).at(board.at({-84, -100}))}.filtered(
-        castShadow({.offset = {-3, 3}, .softness = 2}));
-    drawn += hammer(signalRed).scaled(1.08).at(board.at({-40, -104})).opacity(.8);
-    drawn += Node{hammer("#8a5a30").at(board.at({-40, -104})),
-                  rect({-7, 0, 14, 5}, metal(oiledSteel), 1).at(board.at({-40, -104}))}
-                 .filtered(castShadow({.offset = {-3, 3}, .softness = 2}));
-    drawn += line(board(segment({22, -100}, {22, -76})), signalRed, 2).opacity(.8); // the file's place
-    drawn += ovalLine(board({60, -92}), {14, 16}, "#a06a30", 5).filtered(castShadow({.offset = {-3, 4}}));
+    // The keeper's tools on their pegs, as the room shows them behind the chest, each with its painted
+    // outline; the file's place stands empty.
+    static constexpr struct {
+        Tool tool;
+        double x, y, tilt;
+    } tools[] = {{Tool::Level, -78, -106, 0},
+                 {Tool::File, -30, -102, 0},
+                 {Tool::Adjustable, -6, -102, -5},
+                 {Tool::Snips, 28, -106, 6},
+                 {Tool::Wire, 78, -98, 0}};
+    for (const auto& t : tools) {
+        const Node tool = hungTool(t.tool).rotated(t.tilt).scaled(1.15);
+        const Placement at = board.at({t.x, t.y});
+        if (t.tool == Tool::File)
+            drawn += fileOutline().scaled(1.15).at(at);
+        else
+            drawn += Node{tool}.filtered(castShadow({.offset = {-2.4, 3}, .softness = 2})).at(at);
+        drawn += dot(board({t.x, t.y}), 1.4, ball(oiledSteel));
+    }
     // Grease where the keeper reached, and the shelf along the foot with a bracket.
     drawn += fill(board(ring({-70, -70}, {30, 20})), "#3a2a14").opacity(.25).filtered(blur(10));
     drawn += near.recedingFaces({-112, 128, 26, 30, wall - 14, wall}, oak);

@@ -68,6 +68,51 @@ Node underBench(double left, double right) {
     return drawn;
 }
 
+/// Years of use on the bench's face: hammer dents, splashes of the keeper's paints, an oily hand print
+/// by the drawer, his pencil tally of something counted, and a bent nail.
+Node wear(const Plane& front, double left, double right, Random& random) {
+    Node marks;
+    for (int i = 0; i < 16; ++i) {
+        const Point at = front({random.between(left + 4, right - 4), random.between(-80, -34)});
+        const double r = random.between(2, 5);
+        marks += Node{
+            line(Path(at + Point{-r, 0}).curveTo(at + Point{0, -r * .8}, at + Point{r, 0}), "#1a0e06", 1.4)
+                .opacity(.7),
+            line(Path(at + Point{-r, 1.2}).curveTo(at + Point{0, r * .5}, at + Point{r, 1.2}), "#f0c890", .8)
+                .opacity(.45)};
+    }
+    static constexpr struct {
+        double x, y, size;
+        Colour colour;
+    } splashes[] = {{-258, -78, 2.4, signalRed}, {-252, -73, 1.2, signalRed}, {-246, -80, 1, signalRed},
+                    {-150, -44, 1.8, "#3a5a8a"}, {-146, -40, 1, "#3a5a8a"},   {-120, -76, 1.4, "#d8c890"}};
+    for (const auto& splash : splashes) {
+        const Point at = front({splash.x, splash.y});
+        marks += dot(at, splash.size * 3, splash.colour).opacity(.85);
+        marks +=
+            line(segment(at, at + Point{0, splash.size * 6}), splash.colour, splash.size * 1.6).opacity(.7);
+    }
+    const Point hand = front({d.x + d.width + 8, -56});
+    marks += fill(Path(ring(hand, {20, 26})), "#140a04").opacity(.35).filtered(blur(6));
+    for (int finger = 0; finger < 4; ++finger)
+        marks +=
+            fill(Path(ring(hand + Point{-14.0 + finger * 9, -30.0 + std::abs(finger - 1.5) * 4}, {3.6, 9})),
+                 "#140a04")
+                .opacity(.3)
+                .filtered(blur(2.5));
+    const Point tally = front({d.x - 60, -50});
+    for (int stroke = 0; stroke < 4; ++stroke)
+        marks +=
+            line(segment(tally + Point{stroke * 7.0, 0}, tally + Point{stroke * 7.0 + 1, 24}), "#3a3040", 1.4)
+                .opacity(.7);
+    marks += line(segment(tally + Point{-4, 18}, tally + Point{26, 4}), "#3a3040", 1.4).opacity(.7);
+    const Point nail = front({d.x + d.width + 50, -40});
+    marks += line(polyline({nail, nail + Point{6, -2}, nail + Point{10, -12}}), metal(oiledSteel), 2.6)
+                 .stroked(ink, .5);
+    marks += dot(nail, 3.2, ball("#5a5a5a"));
+    return marks;
+}
+
 Node carcass() {
     Random random("drawer carcass");
     const Plane front = near.front(bench.front);
@@ -107,6 +152,7 @@ Node carcass() {
              tube("#5e5444"))
             .filtered(castShadow({.offset = {-3, 4}, .softness = 3}));
     drawn += scuffs(random, {170, 200, 920, 300}, {.count = 40, .length = 18, .width = .8});
+    drawn += wear(front, left, right, random);
     drawn += glow(front({d.x + d.width + 30, -44}), {40, 18}, "#1a0e06", .5);
     return Node{drawn}.filtered(grain({.frequency = {.02, .12}, .strength = .2, .octaves = 2}));
 }
@@ -117,7 +163,7 @@ Node floorBelow() {
     const Plane ground = near.level(0);
     Node floor{
         fill(ground(Path(Rect{-400, 380, 500, bench.front - 380})),
-             linear({{0, tone(concrete, -.5)}, {1, tone(concrete, -.2)}})),
+             linear({{0, tone(concrete, -.7)}, {1, tone(concrete, -.45)}})),
     };
     for (int i = 0; i < 9; ++i)
         floor += fill(ground(ring({random.between(-260, -90), random.between(470, 484)},
@@ -132,6 +178,22 @@ Node floorBelow() {
     for (const auto& [x, z, turn] : {std::array{-250.0, 452.0, 0.0}, std::array{-112.0, 462.0, 14.0}})
         floor += near.faces({x, x + 22 + turn, 0, 4, z, z + 6}, tone(sawdust, -.15));
     floor += motes(random, {170, 560, 920, 140}, {.count = 160, .colour = sawdust, .radius = 1});
+    // Curled shavings, each its own size, that fell off the bench top.
+    for (int i = 0; i < 14; ++i) {
+        const Point at = ground({random.between(-236, -110), random.between(452, 482)});
+        const double r = random.between(8, 20), turn = random.between(0, 360);
+        const Path curl =
+            Path(at + polar({r, r * .45}, turn))
+                .curveTo(at + polar({r * 1.5, r * .8}, turn + 110), at + polar({r, r * .6}, turn + 230),
+                         at + polar({r * .35, r * .2}, turn + 320));
+        floor += line(curl, "#1a1006", 6).opacity(.5).at(2, 3);
+        floor += line(curl, tone("#f0c878", random.spread(.2)), random.between(3.5, 5.5));
+        floor += line(curl, "#fff4d8", 1.2).at(-1, -1).opacity(.6);
+    }
+    // An old oil stain spread on the concrete.
+    for (const auto& [x, z, r] :
+         {std::array{-240.0, 466.0, 40.0}, std::array{-150.0, 474.0, 26.0}, std::array{-90.0, 460.0, 50.0}})
+        floor += fill(ground(ring({x, z}, {r, r * .3})), "#0a0806").opacity(.55).filtered(blur(5));
     return floor;
 }
 
@@ -266,7 +328,7 @@ Node lightMap() {
             // The lamp's spill reaches down past the top's edge onto what comes out of the drawer, and the
             // skylight's blue lifts the shelf under the bench and the floor.
             glow({660, 560}, {380, 170}, "#b07040", .65).screened(),
-            glow({640, 680}, {600, 130}, "#4a5a88", .7).screened(),
+            glow({640, 680}, {600, 130}, "#3a4a78", .45).screened(),
             glow({630, 545}, {520, 60}, "#907868", .9).screened(), vignette(closeUp, .75)};
 }
 

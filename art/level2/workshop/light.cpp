@@ -131,14 +131,16 @@ Node roomLight() {
     const Point bulb = camera(lampBulb);
     return {
         rect(stage, dusk),
-        glow({640, 380}, {820, 460}, "#404c6a", .9), // dusk filling the whole shop
-        glow({620, 180}, {520, 260}, "#3a4870", .7), // the skylight's cold fill under the roof
+        glow({640, 380}, {820, 460}, "#2c3c66", .85), // night blue filling the whole shop
+        glow({620, 180}, {520, 260}, "#34508a", .7),  // the skylight's cold fill under the roof
         fill(polygon(shaftOnFloor()), shaft).opacity(.85).filtered(blur(22)),
         glow(camera({50, 0, 430}), {300, 90}, "#5a70b0", .5),
         mullionShadows(),
         // The lamp: hot over the chest, warm across the bench and the pegboard, a spill on the floor.
-        glow(bulb + Point{-20, 40}, {320, 170}, lampWarm, .95),
-        glow(bulb + Point{-60, -20}, {200, 120}, "#d07840", .8),
+        glow(bulb + Point{-20, 40}, {360, 200}, lampWarm, 1),
+        glow(bulb + Point{-60, -20}, {240, 140}, "#e08040", .9),
+        glow(bulb + Point{-10, 140}, {300, 90}, "#c06a30", .8),  // the pool on the floor before the bench
+        glow(bulb + Point{-40, 250}, {380, 120}, "#7a4a2a", .6), // and its last warmth in the foreground
         glow(bulb + Point{90, 10}, {140, 110}, "#a06040",
              .55), // the wall beside the bench, under the power box
         glow(camera({-40, 20, 400}), {120, 60}, "#b07040",
@@ -157,17 +159,21 @@ Node roomLight() {
         archSun(),
         // The skylight's cold edge on the anvil in the near corner.
         glow(camera({-150, 60, 236}), {150, 90}, "#7080b0", .85),
-        vignette(stage, .75),
+        // The near floor: the lamp's last warmth on the left, the skylight's cold spill on the right.
+        glow({470, 690}, {330, 90}, "#8a5a38", .6),
+        glow({1000, 690}, {300, 80}, "#5a6a98", .55),
+        vignette(stage, .6),
     };
 }
 
 Node lampGlow() {
     const Point bulb = camera(lampBulb);
-    return Node{glow(bulb + Point{-3, 12}, {30, 14}, "#ffe6b0", 1),
-                fill(polygon({bulb + Point{-22, 10}, bulb + Point{14, 10}, bulb + Point{60, 140},
-                              bulb + Point{-150, 140}}),
-                     linear({{0, lampOrange, .35}, {1, lampOrange, 0}}))
-                    .filtered(blur(8))}
+    return Node{glow(bulb + Point{-3, 12}, {60, 30}, "#ffd890", .9),
+                glow(bulb + Point{-3, 11}, {22, 8}, "#fff4d8", 1),
+                fill(polygon({bulb + Point{-28, 10}, bulb + Point{20, 10}, bulb + Point{80, 150},
+                              bulb + Point{-190, 150}}),
+                     linear({{0, lampOrange, .45}, {.6, lampOrange, .12}, {1, lampOrange, 0}}))
+                    .filtered(blur(10))}
         .screened();
 }
 

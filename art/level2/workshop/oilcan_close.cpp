@@ -28,9 +28,11 @@ Node pegboardWall() {
             drawn += line(board(segment({x - .5, y + .42}, {x + .5, y + .42})), tone(hardboard, .35), 2)
                          .opacity(.6);
         }
-    // A screwdriver on its hook and a coil of wire, out of focus behind the can.
-    drawn += Node{rect({-1.8, 0, 3.6, 10}, tube(signalRed), 1.5), rect({-.6, 10, 1.2, 14}, metal(oiledSteel))}
-                 .scaled(near.focalLength / wall)
+    // The tin snips on their peg and a coil of wire, out of focus behind the can.
+    drawn += dot(board({-34, -36}), 14, ball(oiledSteel));
+    drawn += hungTool(Tool::Snips)
+                 .rotated(6)
+                 .scaled(near.focalLength / wall * 1.15)
                  .at(board({-34, -36}))
                  .filtered(castShadow({.offset = {-14, 12}, .softness = 8}));
     drawn += ovalLine(board({34, -40}), {60, 78}, "#a06a30", 12).filtered(castShadow({.offset = {-10, 8}}));

@@ -19,7 +19,7 @@ constexpr Sight near =
              .above = 44,
              .distance = 120});
 constexpr int arrives = 2, above = 7, seated = 10, reddens = 11, bright = 20, glowing = 24;
-constexpr Colour enamel = "#3e4a3e", bakelite = "#2a1a12", glowRed = "#ff5a20", limewash = "#7e7a70";
+constexpr Colour enamel = "#4a5a48", bakelite = "#2a1a12", glowRed = "#ff5a20", limewash = "#7e7a70";
 /// The recess round the socket and the socket itself, on the box's face in (x, -height).
 constexpr Rect recess{powerBox.x + 7, -(powerBox.y + 62), 24, 50};
 constexpr Point socket{recess.x + recess.width / 2, recess.bottom() - 8};
@@ -78,13 +78,14 @@ Node pegboardEnd() {
     for (double x = right - 57; x < right - 1; x += holePitch)
         for (double y = foot + 3; y < top - 1; y += holePitch)
             board += dot(w({x, -y}), 2.2, "#2a1e10");
-    // A spanner hanging on its peg.
-    const Point peg = w({right - 7, -(top - 64)});
+    // The keeper's mallet on its peg, as the room shows it at the board's end.
+    const Point peg = w({right - 7, -(top - 40)});
     board += dot(peg, 4, ball(oiledSteel));
-    const Node spanner{
-        rect({-4, 0, 8, 80}, metal("#8a9498", rightwards), 3), ovalLine({0, 0}, {9}, metal("#8a9498"), 6),
-        fill(Path("M-10 80 L10 80 L14 96 L6 96 L4 88 L-4 88 L-6 96 L-14 96Z"), metal("#8a9498"))};
-    board += Node{spanner}.filtered(castShadow({.offset = {6, 8}, .softness = 3})).at(peg);
+    board += hungTool(Tool::Mallet)
+                 .rotated(3)
+                 .scaled(4.4)
+                 .filtered(castShadow({.offset = {6, 8}, .softness = 3}))
+                 .at(peg);
     return board;
 }
 
@@ -114,7 +115,31 @@ Node boxBody() {
         const double y = side ? -random.between(b.y, b.bottom()) : -b.y - random.between(0, 3);
         wear += fill(f(ring({x, y}, {random.between(.3, 1)})), "#6a3a1e").opacity(.7).filtered(blur(.6));
     }
+    // Bigger knocks from the grinder's side, the iron rusted where the enamel flaked away, and rust run down
+    // from every bolt.
+    for (int i = 0; i < 8; ++i) {
+        // Knocks come at the edges, where barrows and the grinder's stand caught the box.
+        const bool low = i % 2 == 0;
+        const Point at{low ? random.between(b.x + 4, b.right() - 8) : b.x + random.between(1.5, 4),
+                       low ? -b.y - random.between(2, 6) : -random.between(b.y + 10, b.bottom() - 10)};
+        const double w = random.between(.8, 2.2), h = random.between(.5, 1.4);
+        const Path chip =
+            f(ragged(random, {at + Point{-w, 0}, at + Point{-w * .3, -h}, at + Point{w, -h * .6},
+                              at + Point{w * .8, h * .5}, at + Point{-w * .2, h}}));
+        wear += fill(chip, "#5a2e16").opacity(.85);
+        wear += line(chip, "#b8b8a8", .8).opacity(.35);
+        wear += line(f(segment(at + Point{0, h}, at + Point{.3, h + random.between(2, 7)})), "#6a3418",
+                     random.between(.6, 1.2))
+                    .opacity(.45)
+                    .filtered(blur(.5));
+    }
+    for (const double x : {b.x + 5, b.right() - 5})
+        wear += line(f(segment({x, -b.bottom() + 6}, {x + .4, -b.bottom() + 20})), "#7a3a1a", 1.6)
+                    .opacity(.55)
+                    .filtered(blur(.8));
     wear += glow(f({b.right() - 14, -b.y - 22}), {26, 20}, "#141810", .4);
+    // Dust settled along the top edge.
+    wear += fill(f(Path(Rect{b.x + 1, -b.bottom() + 1, b.width - 2, 1.4})), "#a89a80").opacity(.5);
     body += wear;
     // The lamp's sheen across the enamel's upper left, and the bevel of the door catching it.
     body += fill(f(Path(Rect{b.x, -b.bottom(), b.width, b.height})),

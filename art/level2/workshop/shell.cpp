@@ -91,6 +91,26 @@ Node floorFace() {
                     .opacity(random.between(.25, .5))
                     .filtered(blur(3));
     }
+    // Older stains soaked into the concrete, each its own shape, with a dull sheen where the oil still lies.
+    static constexpr struct {
+        double x, z, width, depth, strength;
+    } stains[] = {
+        {-20, 470, 50, 14, .5}, {110, 400, 34, 10, .45}, {-230, 380, 40, 12, .4}, {200, 330, 26, 8, .5}};
+    for (const auto& stain : stains) {
+        slab += fill(ground(ragged(random, {{stain.x - stain.width, stain.z},
+                                            {stain.x - stain.width * .3, stain.z - stain.depth},
+                                            {stain.x + stain.width, stain.z - stain.depth * .4},
+                                            {stain.x + stain.width * .6, stain.z + stain.depth},
+                                            {stain.x - stain.width * .5, stain.z + stain.depth * .8}})),
+                     "#12100c")
+                    .opacity(stain.strength)
+                    .filtered(blur(3, .3));
+        slab +=
+            fill(ground(ring({stain.x + stain.width * .2, stain.z}, {stain.width * .4, stain.depth * .3})),
+                 "#8a9aa8")
+                .opacity(.12)
+                .filtered(blur(2));
+    }
     // Barrow wheels have worn a pale track from the archway to the shutter.
     slab += line(ground(polyline({{-halfWidth, 440}, {-120, 400}, {60, 420}, {160, 500}, {180, backWall}})),
                  tone(concrete, .3), 14)
@@ -336,8 +356,140 @@ Node floorClutter() {
     return things;
 }
 
+namespace {
+
+/// The keeper's open tool tote on the floor in front, a dowel handle across its ends and the tools he
+/// last carried about sticking up out of it.
+Node toolTote() {
+    constexpr Colour pine = "#a8804c";
+    constexpr double left = -96, right = -26, front = 262, back = 280, tall = 22, endTall = 38;
+    const Plane near = camera.front(front), far = camera.front(back), inside = camera.level(2);
+    Node tote{
+        fill(camera.level(0)(ring({(left + right) / 2 + 8, (front + back) / 2}, {48, 16})), "#000000")
+            .opacity(.55)
+            .filtered(blur(5)),
+        fill(far(Path(Rect{left, -tall, right - left, tall})), face(tone(pine, -.45))).filtered(lyingWood()),
+        fill(inside(Path(Rect{left, front, right - left, back - front})), "#2a1c10")};
+    // What sticks up: a saw's handle and blade, a hammer, a square, a folded rule and a brush.
+    const Point saw = camera({left + 16, tall - 6, 271});
+    tote +=
+        fill(polygon({saw + Point{-4, 4}, saw + Point{40, -70}, saw + Point{52, -64}, saw + Point{14, 6}}),
+             linear({{0, "#5a6468"}, {.5, "#b8c4c8"}, {1, "#4a5458"}}, {1, .6}))
+            .stroked(ink, .5);
+    tote += line(segment(saw + Point{41, -69}, saw + Point{51, -63}), "#e8f0f0", 1).opacity(.7);
+    tote += rect({saw.x + 40, saw.y - 92, 26, 30}, face("#c89a60"), 6).stroked(ink, .6).rotated(0);
+    tote += oval(saw + Point{53, -79}, {6, 8}, "#1a120a");
+    const Point hammer = camera({left + 40, tall - 4, 272});
+    tote += line(segment(hammer, hammer + Point{-18, -78}), "#1a120a", 8);
+    tote += line(segment(hammer, hammer + Point{-18, -78}), tube("#b08450"), 6);
+    tote += rect({hammer.x - 34, hammer.y - 90, 34, 12}, metal(oiledSteel, downwards), 2).stroked(ink, .5);
+    tote += line(segment(hammer + Point{-33, -89}, hammer + Point{-2, -89}), "#e8f0f0", .8).opacity(.7);
+    const Point rule = camera({right - 18, tall - 4, 274});
+    tote += rect({rule.x - 6, rule.y - 52, 12, 52}, face("#e0c060"), 1).stroked(ink, .5);
+    for (double y = rule.y - 48; y < rule.y; y += 5)
+        tote += line(segment({rule.x - 6, y}, {rule.x - 1, y}), ink, .5);
+    const Point brush = camera({right - 8, tall - 4, 268});
+    tote += rect({brush.x - 3, brush.y - 44, 6, 30}, tube(signalRed), 3).stroked(ink, .4);
+    tote += rect({brush.x - 6, brush.y - 18, 12, 16}, metal(oiledSteel), 1).stroked(ink, .4);
+    // The two ends rise above the sides to the dowel, their tops rounded; the right one shows its face.
+    const Plane rightEnd = camera.side(right);
+    tote += fill(rightEnd(polygon({{front, 0}, {front, -endTall}, {back, -endTall}, {back, 0}})),
+                 face(tone(pine, -.25)))
+                .stroked(ink, .6);
+    const Point dowelA = near({left + 1.5, -endTall + 6}), dowelB = near({right - 1.5, -endTall + 6});
+    tote += rect({dowelA.x, dowelA.y - 4.5, dowelB.x - dowelA.x, 9}, tube("#c8a070", downwards), 4.5)
+                .stroked(ink, .7);
+    for (const double x : {left, right - 3}) {
+        const Path end = near(Path(Point{x, 0})
+                                  .lineTo({x, -endTall + 3})
+                                  .curveTo({x, -endTall - 1}, {x + 3, -endTall - 1}, {x + 3, -endTall + 3})
+                                  .lineTo({x + 3, 0})
+                                  .close());
+        tote += shape(end, face(tone(pine, .1)), .6).filtered(uprightWood());
+    }
+    tote += fill(near(Path(Rect{left, -tall, right - left, tall})), face(pine))
+                .filtered(lyingWood())
+                .stroked(ink, .8);
+    tote += line(near(segment({left + 2, -tall + 1}, {right - 2, -tall + 1})), "#f0d0a0", 1).opacity(.5);
+    for (const double x : {left + 4, right - 4})
+        for (const double y : {-5.0, -17.0})
+            tote += dot(near({x, y}), 1.6, ball("#6a6a60"));
+    tote +=
+        line(near(polyline({{left + 20, -8}, {left + 34, -9}, {left + 46, -7}})), "#3a2a18", 1).opacity(.6);
+    return tote;
+}
+
+/// Planks stacked on the floor against the frame's right edge, their sawn ends showing the rings.
+Node plankStack() {
+    constexpr Colour deal = "#9a7040";
+    Node stack;
+    static constexpr struct {
+        double left, lift, front, thick;
+    } planks[] = {{196, 0, 246, 4}, {204, 4, 248, 3.6}, {190, 7.6, 244, 4.4}};
+    for (const auto& p : planks) {
+        const Box board{p.left, 330, p.lift, p.lift + p.thick, p.front, p.front + 24};
+        stack += camera.recedingFaces(board, deal).filtered(lyingWood());
+        const Plane end = camera.side(p.left);
+        const Path grain = end(Path(Rect{p.front, -p.lift - p.thick, 24, p.thick}));
+        stack += fill(grain, radial({{0, "#d8b078"}, {1, "#8a6034"}}, {.centre = {.2, 1.4}, .radius = 1.2}))
+                     .stroked(ink, .6);
+        for (double r : {6.0, 12.0, 18.0})
+            stack += line(end(Path(Point{p.front + r, -p.lift})
+                                  .curveTo({p.front + r + 2, -p.lift - p.thick / 2},
+                                           {p.front + r + 1, -p.lift - p.thick})),
+                          "#6a4424", .6)
+                         .opacity(.7);
+        const Plane front = camera.front(p.front);
+        stack +=
+            fill(front(Path(Rect{p.left, -p.lift - p.thick, 330 - p.left, p.thick})), face(tone(deal, -.1)))
+                .filtered(lyingWood())
+                .stroked(ink, .6);
+    }
+    return stack;
+}
+
+/// One curled shaving lying on the floor: a ribbon of pale wood wound into an open spiral, flattened by
+/// the view, its inner turn in shadow.
+Node shaving(Random& random, Point at, double size) {
+    const double turn = random.between(0, 360), sweep = random.between(330, 520),
+                 squash = random.between(.4, .6);
+    const double width = random.between(.3, .42);
+    std::vector<Point> outline;
+    for (double a = 0; a <= sweep; a += 20)
+        outline.push_back(
+            at + polar({size * (1 - a / sweep * .55), size * squash * (1 - a / sweep * .55)}, turn + a));
+    for (double a = sweep; a >= 0; a -= 20) {
+        const double r = size * (1 - width) * (1 - a / sweep * .55);
+        outline.push_back(at + polar({r, r * squash}, turn + a));
+    }
+    const Colour wood = tone("#e8a860", random.spread(.12));
+    return {fill(polygon(outline), "#0a0806").opacity(.45).at(1.5, 2).filtered(blur(1)),
+            fill(polygon(outline), linear({{0, tone(wood, .4)}, {.6, wood}, {1, tone(wood, -.3)}}, {-.3, 1}))
+                .stroked("#3a2410", .4)};
+}
+
+/// Shavings that fell from the plane across the near floor, curled and each its own size, and an old oil
+/// stain with a dull sheen on it.
+Node nearFloor() {
+    Random random("near floor");
+    const Plane ground = camera.level(0);
+    Node floor{fill(ground(ring({20, 276}, {44, 14})), "#0c0a08").opacity(.6).filtered(blur(4)),
+               fill(ground(ring({28, 278}, {26, 7})),
+                    linear({{0, "#4a6a5a", 0}, {.4, "#6a5a7a", .35}, {.7, "#8a7a4a", .3}, {1, "#4a6a5a", 0}},
+                           rightwards))
+                   .filtered(blur(2)),
+               fill(ground(ring({150, 292}, {80, 20})), sawdust).opacity(.5).filtered(blur(5))};
+    for (int i = 0; i < 30; ++i) {
+        const bool byHorse = i < 18;
+        const double x = byHorse ? random.between(70, 230) : random.between(-200, 60),
+                     z = byHorse ? random.between(262, 300) : random.between(250, 290);
+        floor += shaving(random, camera({x, 0, z}), random.between(10, 20) * (byHorse ? 1 : .8));
+    }
+    return floor;
+}
+
 /// A sawhorse in the near right with a plank across it, a saw left on it and sawdust spilt below.
-Node foreground() {
+Node sawhorse() {
     constexpr Colour deal = "#9a7444";
     constexpr double left = 90, right = 200, z = 285, top = 62;
     Node horse{fill(camera.level(0)(ring({(left + right) / 2, z + 6}, {80, 22})), "#000000")
@@ -409,6 +561,12 @@ Node foreground() {
     horse +=
         fill(camera.level(plank.top)(ring({left + 20, z}, {30, 6})), sawdust).opacity(.7).filtered(blur(1.5));
     return horse;
+}
+
+} // namespace
+
+Node foreground() {
+    return {nearFloor(), plankStack(), sawhorse(), toolTote()};
 }
 
 /// A hanging chain of oval links between two points.

@@ -143,9 +143,32 @@ Node curtain(double raised, double bolt) {
     for (int i = 0; i < 14; ++i) {
         const double x = random.between(o.x + 6, o.right() - 6), top = random.between(20, o.height);
         stains += line(w(segment({x, up(top)}, {x + random.spread(2), up(top) + random.between(16, 70)})),
-                       rust, random.between(1.5, 5))
-                      .opacity(.5)
-                      .filtered(blur(1.2));
+                       rust, random.between(3, 8))
+                      .opacity(.4)
+                      .filtered(blur(2.4));
+    }
+    // Each slat wears its own way: rubbed bright at both ends where it runs in the guides, and here and there
+    // a knock or a scrape along its face.
+    for (int k = 0; k * slat < o.height; ++k) {
+        const double low = k * slat + slat * .25, band = slat * random.between(.2, .4);
+        for (const bool atLeft : {true, false}) {
+            const double length = random.between(2, 10);
+            stains +=
+                fill(w(Path(Rect{atLeft ? o.x : o.right() - length, up(low + band), length, band})),
+                     linear({{0, "#c8d0d0", atLeft ? .5 : 0}, {1, "#c8d0d0", atLeft ? 0 : .5}}, rightwards));
+        }
+        if (random.chance(.3)) {
+            const double x = random.between(o.x + 20, o.right() - 50), length = random.between(12, 40);
+            stains += line(w(segment({x, up(low + band)}, {x + length, up(low + band + random.spread(1))})),
+                           "#d0d8d8", random.between(.8, 1.6))
+                          .opacity(.35);
+        }
+        if (random.chance(.2)) {
+            const Point at{random.between(o.x + 20, o.right() - 20), up(low + slat * .3)};
+            stains += fill(w(ring(at, {random.between(3, 7), slat * .25})), "#101412")
+                          .opacity(.4)
+                          .filtered(blur(1.2));
+        }
     }
     // A barrow's dent: two slats bent in, dark below their lip and bright along it.
     stains += fill(w(Path(Rect{o.x + 40, up(40), 44, 7})), "#1e2220").opacity(.35).filtered(blur(2.5));

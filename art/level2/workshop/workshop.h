@@ -76,6 +76,28 @@ Node toolChest();
 Node drawer();
 Node oilCan();
 
+// tools.cpp
+enum class Tool {
+    Saw,
+    ClawHammer,
+    Screwdrivers,
+    TrySquare,
+    Spanners,
+    Pliers,
+    Chisels,
+    Brace,
+    Mallet,
+    Level,
+    Adjustable,
+    Snips,
+    Wire,
+    File
+};
+/// A hand tool as it hangs on the pegboard, in centimetres down from its peg.
+Node hungTool(Tool tool);
+/// The red outline painted on the board where the missing file hangs.
+Node fileOutline();
+
 // machines.cpp
 /// The power box; its tube glows from 0 (no tube) through lit shares up to 1.
 Node powerBoxDrawn(bool tube, double glow);
