@@ -47,13 +47,16 @@ Node windowSeat() {
 
 Node tackleTin() {
     // In centimetres, from its foot: a dented green tin with a slotted turn-catch.
-    return Node{contactShadow(Radii{15, 2.5}),
-                rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
-                rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1),
-                glow({-5, -6}, {3, 2}, "#1a2414", .8),
-                dot({0, -6}, 2.2, metal("#b8a070", downwards)),
-                line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
-                line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6)}
+    return Node{
+        contactShadow(Radii{15, 2.5}),
+        rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
+        rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1), glow({-5, -6}, {3, 2}, "#1a2414", .8),
+        dot({0, -6}, 2.2, metal("#b8a070", downwards)), line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
+        line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6),
+        // Dents in its side, and the storm light glinting on the lid's rolled edge and the catch.
+        oval({6, -5}, {2.4, 1.6}, "#243a1e").opacity(.7), line(segment({4, -6.4}, {8, -6.2}), "#9ab88a", .4),
+        line(segment({-13, -12.2}, {-2, -12.2}), "#f0f8e8", .6).opacity(.9),
+        dot({-.8, -6.8}, .7, "#fff8e0").opacity(.9)}
         .scaled(1.5);
 }
 
@@ -98,7 +101,14 @@ Node desk(double drawerOut) {
         (void)inside;
     }
     drawn += block(d, tone(weatheredOak, -.02));
-    drawn += dot(d.centre(), std::max(1.5, d.height * .16), ball("#5a3a20"));
+    // Swollen with damp: it stands proud and its face has split along the grain; a brass pull catches the
+    // window's light.
+    drawn += line(segment(d.point(.1, .55), d.point(.42, .5)), "#1a0f08", .8).opacity(.7);
+    drawn += line(segment(d.point(0, 0), d.point(1, 0)), tone(weatheredOak, .5), .8).opacity(.6);
+    drawn += rect({d.centre().x - d.height * .5, d.centre().y - d.height * .12, d.height, d.height * .24},
+                  metal(brass, downwards), 1);
+    drawn +=
+        dot(d.centre() + Point{-d.height * .3, -d.height * .06}, std::max(.8, d.height * .06), "#fff4d0");
     drawn += line(segment(d.point(0, 1), d.point(1, 1)), "#140c06", 1);
     return drawn;
 }

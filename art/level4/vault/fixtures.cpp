@@ -324,9 +324,21 @@ Node strongbox(double hatch, double door, bool withCasket) {
         const Point pull = leaf.point(.5, .5);
         drawn += Node{dot(pull, 7, metal("#4a4c52", {.7, .7})),
                       ovalLine(pull + Point{0, 13}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3.5)};
-        // Rust weeps from the rivets.
-        drawn += rect({leaf.x + 20, leaf.y + leaf.height * .3, 6, leaf.height * .4},
-                      linear({{0, "#7a4a2a", .5}, {1, "#7a4a2a", 0}}));
+        // Rust weeps from the rivets in runs of its own length, and blooms where the damp sits.
+        Random rust("strongbox rust");
+        Node runs;
+        for (double x = leaf.x + 12; x < leaf.right() - 8; x += rust.between(14, 30))
+            runs += rect(
+                {x, leaf.y + leaf.height * .24 + 6, rust.between(3, 6), leaf.height * rust.between(.15, .5)},
+                linear({{0, "#8a4a22", .7}, {1, "#8a4a22", 0}}), 2);
+        runs += glow(leaf.point(.8, .9), {30, 12}, "#7a3a18", .6);
+        runs += glow(leaf.point(.15, .55), {18, 10}, "#7a3a18", .45);
+        drawn += Node{runs}.filtered(blur(1.2));
+        // The lantern's glint on the ring and down the hatch's left edge.
+        drawn += Node{
+            line(segment(leaf.point(0, 0) + Point{2, 2}, leaf.point(0, 1) + Point{2, -2}), "#ffd8a0", 1.4)
+                .opacity(.55),
+            dot(pull + Point{-7, 8}, 2, "#ffe8c0").opacity(.8)};
     }
     drawn += chainLinks({{face.x + 10, face.bottom()}, {face.x + 52, face.bottom()}}, 16, "#8a8e96", false);
     drawn += chainLinks({{face.right() - 52, face.bottom()}, {face.right() - 10, face.bottom()}}, 16,
