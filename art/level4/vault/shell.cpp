@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace level4::art::vault {
 namespace {
@@ -691,15 +692,48 @@ Node groundAbout(Point foot, double back) {
     Random random("ground about");
     const double base = foot.y - back;
     const Rect wall{foot.x - 260, base - 260, 520, 260}, ground{foot.x - 260, base, 520, back + 200};
-    Node flags{rect(ground, linear({{0, "#24262c"}, {1, "#16171c"}}))};
-    // The flags' joints: across, spreading wider as they come near, and running back to the wall.
-    for (double step = 10, y = base + 8; y < ground.bottom(); step *= 1.7, y += step)
-        flags +=
-            line(segment({ground.x, y}, {ground.right(), y + random.spread(3)}), "#060709", 1.6 + step * .04);
-    for (double x = -3; x <= 3; ++x)
-        flags +=
-            line(segment({foot.x + x * 60 + random.spread(10), base}, {foot.x + x * 170, ground.bottom()}),
-                 "#060709", 2);
+    Node flags{rect(ground, "#060709")};
+    // The flags: rows spreading wider as they come near, their joints running back to the wall, each flag
+    // its own stone, some cracked, their far arris catching the lantern.
+    std::vector<double> rowsAt{base};
+    for (double step = 10, y = base + 8; y < ground.bottom() + step; step *= 1.7, y += step)
+        rowsAt.push_back(y);
+    std::vector<double> backX, nearX;
+    for (double x = -3; x <= 3; ++x) {
+        backX.push_back(foot.x + x * 60 + random.spread(10));
+        nearX.push_back(foot.x + x * 170);
+    }
+    const auto across = [&](std::size_t column, double y) {
+        const double t = (y - base) / (ground.bottom() - base);
+        return backX[column] + (nearX[column] - backX[column]) * t;
+    };
+    for (std::size_t row = 0; row + 1 < rowsAt.size(); ++row) {
+        const double y0 = rowsAt[row] + 1.2, y1 = rowsAt[row + 1] - 1.2;
+        // Each row laid broken-bond: its joints shift half a flag from the row before.
+        for (std::size_t column = 0; column + 1 < backX.size(); ++column) {
+            const double shift = row % 2 ? .5 : 0;
+            const auto at = [&](double c, double y) {
+                const std::size_t i = std::min(backX.size() - 2, std::size_t(c));
+                const double f = c - i;
+                return across(i, y) + (across(i + 1, y) - across(i, y)) * f;
+            };
+            const double c0 = std::max(0.0, column - shift),
+                         c1 = std::min(double(backX.size() - 1), column + 1 - shift);
+            const Path flag = polygon({{at(c0, y0) + 1.2, y0},
+                                       {at(c1, y0) - 1.2, y0},
+                                       {at(c1, y1) - 1.2, y1},
+                                       {at(c0, y1) + 1.2, y1}});
+            const Colour stoneColour = tone(random.pick<Colour, 6>(blockStones), random.between(-.2, 0));
+            flags += fill(flag, linear({{0, tone(stoneColour, .1)}, {1, tone(stoneColour, -.2)}}));
+            flags += line(segment({at(c0, y0) + 1.2, y0}, {at(c1, y0) - 1.2, y0}), tone(stoneColour, .5), 1)
+                         .opacity(.45);
+            if (random.chance(.25))
+                flags += line(polyline({{at(c0 + .3, y0), y0},
+                                        {at(c0 + .5, (y0 + y1) / 2) + random.spread(8), (y0 + y1) / 2},
+                                        {at(c0 + .6, y1), y1}}),
+                              "#08090c", 1);
+        }
+    }
     // Water stands in the hollows and shines.
     Node wet;
     for (int i = 0; i < 9; ++i)
@@ -735,6 +769,39 @@ Node seepage() {
                 dot(course[n] + Point{.6, 0}, random.between(1.2, 2.2), "#e0ecff").opacity(.5 * near + .1);
     }
     return {Node{wet}.filtered(blur(3)), Node{streaks}.screened()};
+}
+
+Node webs() {
+    // Old webs slung in the corners the lantern reaches, their threads catching its light, dust caught in
+    // them; each spun its own way.
+    Random random("vault webs");
+    Node drawn;
+    for (const auto& [corner, from, to, reach] :
+         {std::tuple{Point{backLeft + 2, ceilingY + 2}, 0.0, 90.0, 70.0},
+          std::tuple{Point{shelfRight + 4, shelfY[1] + 10}, 90.0, 180.0, 40.0},
+          std::tuple{Point{backRight - 2, ceilingY + 2}, 90.0, 180.0, 56.0}}) {
+        std::vector<double> spokes;
+        for (double a = from + random.between(4, 10); a < to - 4; a += random.between(12, 22))
+            spokes.push_back(a);
+        Node web;
+        for (const double a : spokes)
+            web +=
+                line(segment(corner, corner + polar({reach * random.between(.85, 1.05)}, a)), "#e8e0d0", .5);
+        for (double r = reach * .2; r < reach; r += reach * random.between(.1, .16)) {
+            Path arc(corner + polar({r}, spokes.front()));
+            for (std::size_t i = 1; i < spokes.size(); ++i) {
+                const Point a = corner + polar({r}, spokes[i - 1]), b = corner + polar({r}, spokes[i]);
+                // Each thread sags a little between spokes.
+                arc.curveTo(between(a, b) + (corner - between(a, b)) * .08, b);
+            }
+            web += line(arc, "#e8e0d0", .4);
+        }
+        // A torn strand hanging loose.
+        const Point tip = corner + polar({reach * .9}, (from + to) / 2);
+        web += line(Path(tip).curveTo(tip + Point{4, 12}, tip + Point{random.spread(6), 24}), "#e8e0d0", .5);
+        drawn += web.opacity(.4);
+    }
+    return drawn;
 }
 
 } // namespace level4::art::vault
