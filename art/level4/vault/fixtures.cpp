@@ -277,6 +277,13 @@ Node strongbox(double hatch, double door, bool withCasket) {
                      .opacity(.6),
                  line(polyline({stone.point(1, 0), stone.point(1, 1), stone.point(0, 1)}), "#060709", 1.6)};
     drawn += line(segment(stones[3].point(0, 0), stones[3].point(1, 0)), seepShine, 1.5).opacity(.5);
+    // Rust has run from the frame down over the sill, and salt has dried on the jambs.
+    drawn +=
+        Node{rect({a.x + 20, a.bottom() + 4, 10, 20}, linear({{0, "#8a4a22", .6}, {1, "#8a4a22", 0}})),
+             rect({a.right() - 40, a.bottom() + 4, 7, 16}, linear({{0, "#8a4a22", .5}, {1, "#8a4a22", 0}})),
+             rect({a.x - 24, a.bottom() - 40, 18, 44}, linear({{0, "#dfe4ea", 0}, {1, "#dfe4ea", .3}})),
+             rect({a.right() + 6, a.bottom() - 30, 18, 34}, linear({{0, "#dfe4ea", 0}, {1, "#dfe4ea", .25}}))}
+            .filtered(blur(1.5));
     drawn +=
         Node{rect(a.inset(-4), "#060709"), rect(a, metal("#3c3e44", downwards)),
              rect(a, linear({{0, white, .14}, {.35, white, 0}, {.7, black, 0}, {1, black, .45}}, rightwards)),
@@ -310,6 +317,10 @@ Node strongbox(double hatch, double door, bool withCasket) {
     drawn += Node{
         rect(leaf, linear({{0, h > 0 ? "#7a7e86" : "#2a2c30"}, {1, h > 0 ? "#44484e" : "#1a1a1e"}})),
         rect(leaf, linear({{0, white, .18}, {.4, white, 0}, {.7, black, 0}, {1, black, .4}}, rightwards)),
+        // Hammered iron: its face is pitted, never flat.
+        rect(leaf, "#5a5e66")
+            .filtered(grain({.frequency = {.9}, .strength = .45, .octaves = 2}))
+            .opacity(.35),
         rectLine(leaf, "#16161a", 2.5)};
     if (h > 20) {
         // Two iron straps across it, riveted, and a drop ring to pull it down by.

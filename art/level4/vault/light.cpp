@@ -10,6 +10,8 @@ Node roomLight() {
         rect({-640, -720, 2560, 2160}, "#1e2442"), glow(lanternAt, {760, 560}, "#e8a058", .95).screened(),
         // What little else there is: a cold blue seeping off the wet stone on the right.
         glow({1080, 380}, {420, 380}, "#34508c", .6).screened(),
+        // Across the vault the lantern still just warms the strongbox's iron against the blue.
+        glow(strongboxArea.centre(), {190, 170}, "#6a5044", .55).screened(),
         // The lantern reaches the hamper and the floor before the ring, faintly.
         glow({900, 640}, {420, 120}, "#8a6048", .45).screened(),
         glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),

@@ -768,6 +768,18 @@ Node seepage() {
             streaks +=
                 dot(course[n] + Point{.6, 0}, random.between(1.2, 2.2), "#e0ecff").opacity(.5 * near + .1);
     }
+    // On the right end wall, out of the lantern's reach, the water shines only with the painted sky's cold
+    // blue; it runs down the wall's face, which comes nearer as it goes right.
+    for (int i = 0; i < 9; ++i) {
+        const double x = random.between(backRight + 20, 1270), top = random.between(ceilingY - 40, 300);
+        std::vector<Point> course;
+        for (double y = top; y < top + random.between(120, 360); y += 20)
+            course.push_back({x + random.spread(3), y});
+        wet += line(polyline(course), linear({{0, black, 0}, {.3, black, .4}, {1, black, 0}}),
+                    random.between(10, 22));
+        streaks += line(polyline(course), linear({{0, "#6a8ad0", 0}, {.4, "#6a8ad0", .5}, {1, "#6a8ad0", 0}}),
+                        random.between(1.2, 2.8));
+    }
     return {Node{wet}.filtered(blur(3)), Node{streaks}.screened()};
 }
 
