@@ -103,7 +103,8 @@ Node desk(double drawerOut) {
     drawn += block(d, tone(weatheredOak, -.02));
     // Swollen with damp: it stands proud and its face has split along the grain; a brass pull catches the
     // window's light.
-    drawn += line(segment(d.point(.1, .55), d.point(.42, .5)), "#1a0f08", .8).opacity(.7);
+    drawn +=
+        line(polyline({d.point(.04, .24), d.point(.14, .27), d.point(.24, .22)}), "#1a0f08", .5).opacity(.5);
     drawn += line(segment(d.point(0, 0), d.point(1, 0)), tone(weatheredOak, .5), .8).opacity(.6);
     drawn += rect({d.centre().x - d.height * .5, d.centre().y - d.height * .12, d.height, d.height * .24},
                   metal(brass, downwards), 1);
@@ -139,7 +140,7 @@ Node coin() {
             oval({0, -.3}, {2.4, .8}, "#4a2a14"),
             oval({0, -.6}, {2.4, .8}, metal("#c87a44", downwards)),
             ovalLine({0, -.6}, {1.7, .5}, "#7a4020", .3),
-            line(Path(Point{-2.2, -.8}).curveTo({-1.4, -1.4}, {.2, -1.5}), "#ffe0b8", .35),
+            line(Path(Point{-2.2, -.8}).curveTo({-1.4, -1.4}, {.2, -1.5}), "#ffe0b8", .25).opacity(.6),
             glow({-1, -1.1}, {1, .5}, "#fff4e0", .9).screened()};
 }
 
