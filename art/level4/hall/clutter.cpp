@@ -56,11 +56,47 @@ Node wallThings() {
     return drawn;
 }
 
+/// A bundle of fresh-cut rushes for mending the mat, tied with twine, lying across the boards; a few loose
+/// ones strayed from it.
+Node rushBundle(Position middle) {
+    const Plane floor = camera.level(1);
+    Random random("rush bundle");
+    Node rushes{
+        fill(floor(ring({middle.x + 6, middle.z - 2}, {70, 9})), black).opacity(.4).filtered(blur(3))};
+    // Laid in a round sheaf a hand thick: the lower rushes in its shade, the upper ones catching the lamp.
+    for (int i = 0; i < 70; ++i) {
+        const double height = random.between(0, 9),
+                     across = std::sqrt(std::max(0.0, 1 - std::pow(height / 4.5 - 1, 2)));
+        const Plane layer = camera.level(1 + height);
+        const double z = middle.z + random.spread(7 * across), from = middle.x - random.between(50, 70),
+                     to = middle.x + random.between(50, 75);
+        rushes += line(
+            layer(segment({from, z}, {to, z + random.spread(3)})),
+            tone(random.pick<Colour, 4>({"#8a9a48", "#a0a050", "#7a8a3a", "#c0a858"}), (height - 6) * .06),
+            random.between(2, 3.4));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double z = middle.z - random.between(10, 30), x = middle.x + random.spread(60);
+        rushes += line(floor(segment({x - 22, z}, {x + 22, z + random.spread(10)})), "#9aa050", 2.2);
+    }
+    // Two ties of twine round it.
+    for (const double x : {middle.x - 30, middle.x + 34})
+        rushes += line(polyline({camera({x, 1, middle.z - 8}), camera({x, 10, middle.z}),
+                                 camera({x + 1, 1, middle.z + 8})}),
+                       "#d8c8a0", 2.6);
+    // Their cut ends, pale, and the lamp's light along the top of the bundle.
+    rushes +=
+        line(floor(segment({middle.x - 60, middle.z - 4}, {middle.x + 70, middle.z - 4})), "#f0d890", .8)
+            .opacity(.6);
+    return rushes;
+}
+
 Node foregroundThings() {
-    // By the river door, cut by the frame: a coil of rope on the boards and an old wooden bucket.
+    // By the river door, cut by the frame: a coil of rope on the boards and an old wooden bucket; before
+    // the mat, a bundle of rushes cut to mend it.
     const Point bucket = camera({-330, 0, 340});
     const double s = camera.focalLength / 340;
-    return {contactShadow(Radii{40 * s, 9 * s}).at(camera({-230, 0, 300})),
+    return {rushBundle({-10, 0, 300}), contactShadow(Radii{40 * s, 9 * s}).at(camera({-230, 0, 300})),
             ropeCoil(camera({-230, 4, 300}), {34 * 2.1, 11 * 2.1}, 5.5),
             contactShadow(Radii{22 * s, 6 * s}).at(bucket),
             Node{fill(Path("M-20 0 L-23 -36 L23 -36 L20 0Z"),

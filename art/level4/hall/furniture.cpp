@@ -47,13 +47,16 @@ Node windowSeat() {
 
 Node tackleTin() {
     // In centimetres, from its foot: a dented green tin with a slotted turn-catch.
-    return Node{contactShadow(Radii{15, 2.5}),
-                rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
-                rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1),
-                glow({-5, -6}, {3, 2}, "#1a2414", .8),
-                dot({0, -6}, 2.2, metal("#b8a070", downwards)),
-                line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
-                line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6)}
+    return Node{
+        contactShadow(Radii{15, 2.5}),
+        rect({-13, -10, 26, 10}, linear({{0, "#5a7a4a"}, {1, "#2e4426"}}, rightwards), 1.2),
+        rect({-13.5, -12, 27, 3}, metal("#6a8a56", downwards), 1), glow({-5, -6}, {3, 2}, "#1a2414", .8),
+        dot({0, -6}, 2.2, metal("#b8a070", downwards)), line(segment({-1.5, -6}, {1.5, -6}), "#2a2010", .7),
+        line(segment({-12, -11}, {4, -11}), "#c8d8b0", .5).opacity(.6),
+        // Dents in its side, and the storm light glinting on the lid's rolled edge and the catch.
+        oval({6, -5}, {2.4, 1.6}, "#243a1e").opacity(.7), line(segment({4, -6.4}, {8, -6.2}), "#9ab88a", .4),
+        line(segment({-13, -12.2}, {-2, -12.2}), "#f0f8e8", .6).opacity(.9),
+        dot({-.8, -6.8}, .7, "#fff8e0").opacity(.9)}
         .scaled(1.5);
 }
 
@@ -98,7 +101,15 @@ Node desk(double drawerOut) {
         (void)inside;
     }
     drawn += block(d, tone(weatheredOak, -.02));
-    drawn += dot(d.centre(), std::max(1.5, d.height * .16), ball("#5a3a20"));
+    // Swollen with damp: it stands proud and its face has split along the grain; a brass pull catches the
+    // window's light.
+    drawn +=
+        line(polyline({d.point(.04, .24), d.point(.14, .27), d.point(.24, .22)}), "#1a0f08", .5).opacity(.5);
+    drawn += line(segment(d.point(0, 0), d.point(1, 0)), tone(weatheredOak, .5), .8).opacity(.6);
+    drawn += rect({d.centre().x - d.height * .5, d.centre().y - d.height * .12, d.height, d.height * .24},
+                  metal(brass, downwards), 1);
+    drawn +=
+        dot(d.centre() + Point{-d.height * .3, -d.height * .06}, std::max(.8, d.height * .06), "#fff4d0");
     drawn += line(segment(d.point(0, 1), d.point(1, 1)), "#140c06", 1);
     return drawn;
 }
@@ -124,13 +135,27 @@ Node deskTop() {
 }
 
 Node coin() {
-    return {contactShadow(Radii{2.4, .6}), oval({0, -.6}, {2.4, .8}, metal("#b06a3a", downwards)),
-            ovalLine({0, -.6}, {1.7, .5}, "#7a4020", .3)};
+    // Worn copper lying flat; its rim catches the storm light and one bright point of it.
+    return {contactShadow(Radii{2.4, .6}),
+            oval({0, -.3}, {2.4, .8}, "#4a2a14"),
+            oval({0, -.6}, {2.4, .8}, metal("#c87a44", downwards)),
+            ovalLine({0, -.6}, {1.7, .5}, "#7a4020", .3),
+            line(Path(Point{-2.2, -.8}).curveTo({-1.4, -1.4}, {.2, -1.5}), "#ffe0b8", .25).opacity(.6),
+            glow({-1, -1.1}, {1, .5}, "#fff4e0", .9).screened()};
 }
 
 Node spool() {
-    return {contactShadow(Radii{3.4, 1}), rect({-3.4, -1, 6.8, 1}, face("#8a6038")),
-            rect({-2.6, -5, 5.2, 4}, tube("#d8d0b8")), rect({-3.4, -6, 6.8, 1}, face("#9a7048"))};
+    // Wound tight with pale line: its turns show as fine rings, their sheen down the lit side.
+    Node turns;
+    for (double y = -4.6; y < -1.2; y += .7)
+        turns += line(segment({-2.6, y}, {2.6, y + .2}), "#8a8270", .18);
+    return {contactShadow(Radii{3.4, 1}),
+            rect({-3.4, -1, 6.8, 1}, face("#8a6038")),
+            rect({-2.6, -5, 5.2, 4}, tube("#ece4cc")),
+            turns,
+            line(segment({-1.6, -4.8}, {-1.6, -1.2}), "#fffaf0", .5).opacity(.8),
+            rect({-3.4, -6, 6.8, 1}, face("#9a7048")),
+            oval({0, -6}, {3.4, .6}, "#b08a5a")};
 }
 
 Point coinOnStage() {
@@ -266,7 +291,7 @@ Node key() {
 Node cat(bool eating, bool withFish) {
     const double s = 1.35 * camera.focalLength / cushionMiddle.z;
     const Point c = camera({cushionMiddle.x, 14, cushionMiddle.z});
-    const Colour fur = "#16131a", coat = "#221e28";
+    const Colour fur = "#1a1518", coat = "#2a2226";
     // The storm catches his back from the left in cold blue, the lamp his flank from the right in amber.
     const Paint body = radial({{0, "#2e2a36"}, {.7, coat}, {1, fur}}, {.centre = {.4, .3}, .radius = .6});
     if (!eating) {
@@ -289,10 +314,19 @@ Node cat(bool eating, bool withFish) {
                 .opacity(.8),
             line("M-27 0 L-32 -1 M-27 1 L-32 2", "#8a8a90", .25).opacity(.7),
             // The stove's glow catches the fur of his head and shoulder, and the tail wrapped round his paws.
-            line("M-26.5 -6 C-27.5 -2 -26 3 -22 5", "#ff9a50", .7).opacity(.6),
-            line("M-25.5 -9 L-26 -14.5", "#ff9a50", .5).opacity(.5),
-            line("M-12 -12 C-16 -8 -17 -2 -14 3", "#e0804a", .6).opacity(.35),
-            line("M20 4 C12 9 -2 10 -14 8.6 C-19 8 -24 7.5 -27 6", "#c8703a", .7).opacity(.55),
+            Node{line("M-26.5 -6 C-27.5 -2 -26 3 -22 5", "#ff8a40", 2.2).opacity(.55),
+                 line("M-16 -12 C-20 -8 -21 -2 -17 4", "#e0703a", 2).opacity(.3),
+                 line("M20 4 C12 9 -2 10 -14 8.6 C-19 8 -24 7.5 -27 6", "#c8602a", 1.8).opacity(.45)}
+                .filtered(blur(.8)),
+            line("M-26.5 -6 C-27.5 -2 -26 3 -22 5", "#ffc080", .8).opacity(.8),
+            line("M-25.5 -9 L-26 -14.5 M-18.5 -11.5 L-15 -17", "#ffb070", .7).opacity(.7),
+            line("M-12 -12 C-16 -8 -17 -2 -14 3", "#ff9a50", .8).opacity(.5),
+            line("M20 4 C12 9 -2 10 -14 8.6 C-19 8 -24 7.5 -27 6", "#e8884a", .8).opacity(.7),
+            // Single hairs standing out of his ruff, lit against the fire.
+            line("M-27 -4 l-1.6 -.6 M-27.2 -1 l-1.8 .2 M-26.6 2 l-1.6 .8 M-15 -13 l-.6 -1.6 M-10 -15.6 l-.2 "
+                 "-1.6",
+                 "#ffb070", .35)
+                .opacity(.8),
             // Fur laid in soft tufts over his flank.
             line("M-4 -14 l2 -1.2 M3 -15 l2 -.8 M10 -13 l2 -.4 M-8 -6 l2 -1 M8 -8 l2.4 -.6 M14 -6 l2 -.2 M0 "
                  "2 l2.4 "

@@ -43,8 +43,11 @@ Node roomLight() {
             // The lamp: a warm pool over the table, the cat's corner and the store room's door.
             glow(lamp, {460, 380}, "#c07030", .9).screened(),
             glow(lamp + Point{-40, 60}, {300, 160}, "#e09a48", .6).screened(),
-            // The stove's fire warms the boards and the cushion beside it.
+            // The lamp's pool reaches over the mat's near right corner.
+            glow(camera({80, 0, 440}), {360, 120}, "#b87838", .55).screened(),
+            // The stove's fire warms the boards and the cushion beside it, and lights the cat's ruff.
             glow(camera({80, 20, 740}), {120, 60}, "#d86a28", .6).screened(),
+            glow(camera({140, 20, 705}), {70, 40}, "#e07a34", .7).screened(),
             // The green seam lifts the laboratory door's frame a little.
             glow(labDoorOnStage().centre(), {90, 140}, "#2a7a50", .45).screened(),
             // The ceiling and the far right corner stay in the dusk.

@@ -56,40 +56,90 @@ Node reedPost(const Plane& plane, Rect post, Colour colour) {
             projected(carved(reedBundle(post.inset(1.2), colour, 4, false)), post, plane, 6)};
 }
 
-Node rushMatting(Rect area) {
-    // Long plaits of rush, sewn side by side; each plait's strands lean one way, the next the other.
-    const Plane floor = camera.level(.5);
-    Node mat{fill(floor(Path(area)), "#9a7436")};
-    const double plait = 16;
-    int row = 0;
-    for (double z = area.y; z < area.bottom() - 1; z += plait, ++row) {
-        const double top = std::min(z + plait, area.bottom());
-        Path strands;
-        const double lean = row % 2 ? 5 : -5;
-        for (double x = area.x; x < area.right() - 5; x += 6) {
-            strands.moveTo(floor(Point{x, z + 1}));
-            strands.lineTo(floor(Point{x + lean, top - 1}));
+namespace {
+
+/// One woven row of the mat between two depths: a basket weave of square cells, the rushes of each lying
+/// across or along in turn, each cell its own shade, worn thin and pale where feet cross it.
+Node weaveRow(const Plane& floor, Random& random, Rect area, double z, double top, int row,
+              const Rect& worn) {
+    Node cells;
+    const double pitch = top - z;
+    int cell = row % 2;
+    for (double x = area.x; x < area.right() - .5; x += pitch, ++cell) {
+        const double right = std::min(x + pitch, area.right());
+        const bool trodden = x > worn.x && x < worn.right() && z > worn.y && z < worn.bottom();
+        const Colour rush = tone("#c89a4c", random.between(-.22, .06) + (trodden ? .18 : 0));
+        const bool across = cell % 2 == 0;
+        cells += fill(floor(Path(Rect{x, z, right - x, pitch})),
+                      linear({{0, tone(rush, .1)}, {1, tone(rush, -.22)}}, across ? downwards : rightwards));
+        // Three rushes to a cell, each rounded: a dark parting between them, a glint on each back.
+        for (int strand = 1; strand < 3; ++strand) {
+            const double share = strand / 3.0;
+            const Path parting = across ? floor(segment({x, z + pitch * share}, {right, z + pitch * share}))
+                                        : floor(segment({x + pitch * share, z}, {x + pitch * share, top}));
+            cells += line(parting, tone(rush, -.5), .9).opacity(trodden ? .4 : .7);
         }
-        mat += line(strands, tone(rushGold, row % 3 == 0 ? -.05 : -.25), 1.4).opacity(.8);
-        mat += line(Path().moveTo(floor(Point{area.x, top})).lineTo(floor(Point{area.right(), top})),
-                    "#5a4020", 1.2);
+        const Path back = across ? floor(segment({x + 1, z + pitch * .2}, {right - 1, z + pitch * .2}))
+                                 : floor(segment({x + pitch * .2, z + 1}, {x + pitch * .2, top - 1}));
+        cells += line(back, tone(rush, .45), .7).opacity(.5);
+        // Broken rushes poke up out of the worn cells.
+        if (trodden && random.chance(.3))
+            cells += line(floor(segment({x + pitch * .5, z + pitch * .5},
+                                        {x + pitch * .5 + random.spread(6), z + pitch * .5 - 6})),
+                          tone(rush, .3), .8);
     }
-    // The border: a dark woven band all round, with bulrush heads plaited into it.
-    const double band = 22;
+    cells += line(floor(segment({area.x, top}, {area.right(), top})), "#4a3016", .8).opacity(.6);
+    return cells;
+}
+
+/// The border: a band of darker rush with bulrush heads plaited into it end to end, each a little different.
+Node matBorder(const Plane& floor, Random& random, Rect area, double band) {
+    Node border;
     for (const Rect& edge :
          {Rect{area.x, area.y, area.width, band}, Rect{area.x, area.bottom() - band, area.width, band},
           Rect{area.x, area.y, band, area.height}, Rect{area.right() - band, area.y, band, area.height}})
-        mat += fill(floor(Path(edge)), "#5a3e1c").opacity(.75);
-    mat += line(floor(Path(area.inset(band))), "#3a2610", 1.6);
-    Node border;
-    for (double x = area.x + 10; x < area.right() - 10; x += 22)
-        for (double z : {area.y + 11, area.bottom() - 11}) {
-            const Point a = floor(Point{x - 5, z}), b = floor(Point{x + 5, z});
-            border += line(segment(a, b), rushGold, std::max(1.5, (b.x - a.x) * .45));
-            border += line(segment(b, floor(Point{x + 10, z})), "#a8823a", 1);
+        border += fill(floor(Path(edge)), linear({{0, "#7a4a22"}, {1, "#5a3416"}}));
+    for (const double z : {area.y + band / 2, area.bottom() - band / 2})
+        for (double x = area.x + band; x < area.right() - band - 14; x += random.between(24, 30)) {
+            const double length = random.between(14, 18);
+            // The brown head, then its stalk running on to the next.
+            border += fill(floor(Path(Rect{x, z - 3.5, length, 7})), tube("#3a2410", downwards));
+            border +=
+                line(floor(segment({x + 2, z - 2}, {x + length - 2, z - 2})), "#a0703a", .8).opacity(.7);
+            border += line(floor(segment({x + length, z}, {x + length + 10, z + random.spread(1.5)})),
+                           rushGold, 1.3);
         }
-    mat += border.opacity(.8);
-    mat += line(floor(Path(area)), "#4a3418", 2.4);
+    for (const double x : {area.x + band / 2, area.right() - band / 2})
+        for (double z = area.y + band; z < area.bottom() - band - 10; z += random.between(18, 24))
+            border += fill(floor(Path(Rect{x - 3.5, z, 7, 12})), tube("#3a2410", rightwards));
+    border += line(floor(Path(area.inset(band))), "#2a1a08", 1.8);
+    border += line(floor(Path(area.inset(band - 2))), "#c8a050", .8).opacity(.5);
+    return border;
+}
+
+} // namespace
+
+Node rushMatting(Rect area) {
+    // Rushes woven in a basket weave inside a dark border of bulrush heads. The
+    // walking line from the river door to the table has worn a pale track across it.
+    const Plane floor = camera.level(.5);
+    Random random("rush mat");
+    const double band = 24;
+    const Rect inner = area.inset(band),
+               worn{area.x + area.width * .3, area.y, area.width * .3, area.height * .7};
+    Node mat{fill(floor(Path(area)), "#9a6a30")};
+    int row = 0;
+    for (double z = inner.y; z < inner.bottom() - 1; z += 16, ++row)
+        mat += weaveRow(floor, random, inner, z, std::min(z + 16, inner.bottom()), row, worn);
+    mat += matBorder(floor, random, area, band);
+    // Frayed strands standing out of the near edge, and a dark tide where the rain blew in at the far corner.
+    for (double x = area.x + 6; x < area.right() - 6; x += random.between(8, 20))
+        mat += line(segment(floor(Point{x, area.y}),
+                            floor(Point{x + random.spread(6), area.y - random.between(4, 10)})),
+                    "#a07a3a", 1.2);
+    mat += fill(floor(Path(Rect{area.x, area.bottom() - 120, 140, 120})),
+                radial({{0, "#1e1a10", .5}, {1, "#1e1a10", 0}}, {.centre = {.2, .8}, .radius = .6}));
+    mat += line(floor(Path(area)), "#3a2410", 2.4);
     return mat.filtered(grain({.frequency = {.3, .08}, .strength = .18, .octaves = 2}));
 }
 

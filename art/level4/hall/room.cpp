@@ -31,9 +31,9 @@ Symbol windowSeatClip(const View& view) {
 
 Symbol deskTopClip(const View& view) {
     Symbol clip;
-    clip.add("obj2", view.thing(coin().scaled(2.6).at(camera.at({-140, deskBox.top, 752})),
+    clip.add("obj2", view.thing(coin().scaled(3.2).at(camera.at({-140, deskBox.top, 752})),
                                 around(coinOnStage(), 64, 64)));
-    clip.add("obj3", view.thing(spool().scaled(2).at(camera.at({-58, deskBox.top, 756})),
+    clip.add("obj3", view.thing(spool().scaled(2.4).at(camera.at({-58, deskBox.top, 756})),
                                 around(spoolOnStage(), 64, 64)));
     return clip;
 }

@@ -115,19 +115,53 @@ Node rightWall() {
 }
 
 Node floorBoards() {
+    // Wide oak boards running away from the eye, each its own shade, with long grain, open gaps between, nail
+    // heads at their ends, and a pale worn track from the river door to the table.
     const Plane floor = camera.level(0);
     Random random("floor");
-    Node drawn{fill(floor(Path(Rect{leftX, 200, rightX - leftX, backZ - 200})), boards)};
+    Node drawn{fill(floor(Path(Rect{leftX, 200, rightX - leftX, backZ - 200})), "#120a04")};
     for (double x = leftX; x < rightX; x += 22) {
-        drawn += fill(floor(Path(Rect{x, 200, 22, backZ - 200})), tone(boards, random.spread(.1)));
-        drawn += line(floor(segment({x, 200}, {x, backZ})), "#1e130a", 1.1);
-        // Board ends, staggered.
-        const double end = random.between(260, 700);
-        drawn += line(floor(segment({x, end}, {x + 22, end})), "#1e130a", .9);
+        double z = 200;
+        while (z < backZ) {
+            // Each run of board is its own length and shade, butted end to end.
+            const double end = std::min(backZ, z + random.between(180, 420));
+            const Colour plank = tone(boards, random.between(-.16, .12));
+            const Path board = floor(Path(Rect{x + .8, z, 20.4, end - z}));
+            drawn += fill(board, plank);
+            Node grain;
+            for (int streak = 0; streak < 4; ++streak) {
+                const double across = random.between(2, 20), swing = random.spread(2);
+                grain += line(floor(Path(Point{x + across, z})
+                                        .curveTo({x + across + swing, z + (end - z) * .35},
+                                                 {x + across - swing, z + (end - z) * .65})
+                                        .lineTo({x + across, end})),
+                              streak % 2 ? tone(plank, -.35) : tone(plank, .2), random.between(.5, 1.1))
+                             .opacity(.5);
+            }
+            // A knot here and there.
+            if (random.chance(.25))
+                grain += oval(floor(Point{x + random.between(5, 17), random.between(z, end)}), {2.4, 1.2},
+                              tone(plank, -.5));
+            drawn += grain.clipped(board);
+            // The butt joint and its two nails.
+            drawn += line(floor(segment({x + .8, end}, {x + 21.2, end})), "#140c06", 1.2);
+            for (const double nail : {x + 5, x + 17})
+                drawn += dot(floor(Point{nail, end - 4}), 1, "#1a1410");
+            z = end;
+        }
+        // The gap between boards, opened by the damp.
+        drawn += line(floor(segment({x, 200}, {x, backZ})), "#0a0604", 1.6);
+        drawn += line(floor(segment({x + 1.6, 200}, {x + 1.6, backZ})), tone(boards, .4), .6).opacity(.35);
     }
+    // The track worn pale by feet, between the river door and the table.
+    drawn +=
+        fill(floor(polygon({{leftX, 600}, {leftX, 700}, {200, 360}, {300, 300}, {300, 240}, {100, 300}})),
+             tone(boards, .3))
+            .opacity(.18)
+            .filtered(blur(8));
     // Wet where the river door lets the rain in.
     drawn += fill(floor(Path(Rect{leftX, 640, 160, 160})), radial({{0, "#1a2a30", .55}, {1, "#1a2a30", 0}}));
-    drawn += rushMatting({-340, 290, 580, 420});
+    drawn += rushMatting({-280, 400, 470, 300});
     return drawn.filtered(grain({.frequency = {.04, .6}, .strength = .2, .octaves = 2}));
 }
 

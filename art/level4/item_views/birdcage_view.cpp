@@ -1,4 +1,4 @@
-// The birdcage box on the vault's shelf: the winding key goes into the hole in its base and turns, the tin
+// The birdcage box on the hamper's lid: the winding key goes into the hole in its base and turns, the tin
 // bird inside sings, and a drawer springs out of the base with an amber drop in it.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
@@ -94,7 +94,7 @@ Node amber(double share) {
 }
 
 Symbol birdcageView() {
-    const rooms::Setting room = rooms::vaultShelf();
+    const rooms::Setting room = rooms::hamperLid();
     const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", waiting).label("a2", open);

@@ -1,5 +1,5 @@
-// The mosaic casket on the vault's shelf: its lid of fourteen glazed tiles is the puzzle; once set, the catch
-// lifts and the lid swings back, and a dew vial and a twist of silver dust lie inside.
+// The mosaic casket on the strongbox's iron floor: its lid of fourteen glazed tiles is the puzzle; once set,
+// the catch lifts and the lid swings back, and a dew vial and a twist of silver dust lie inside.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
@@ -97,7 +97,7 @@ Node dust() {
 }
 
 Symbol casketView() {
-    const rooms::Setting room = rooms::vaultShelf();
+    const rooms::Setting room = rooms::strongboxShelf();
     const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);

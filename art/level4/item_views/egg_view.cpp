@@ -37,7 +37,7 @@ Node crystal() {
 }
 
 Symbol eggView() {
-    const rooms::Setting room = rooms::vaultShelf();
+    const rooms::Setting room = rooms::vaultPlank();
     const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);

@@ -1,4 +1,4 @@
-// The sealed stoneware jar on the vault's shelf: the chisel is set to its clay seal and struck twice, the
+// The sealed stoneware jar on the vault's wet floor: the chisel is set to its clay seal and struck twice, the
 // clay cracks off in pieces, and four lead counterweights lie inside.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
@@ -102,7 +102,7 @@ Node weight(int which) {
 }
 
 Symbol jarView() {
-    const rooms::Setting room = rooms::vaultShelf();
+    const rooms::Setting room = rooms::vaultFloor();
     const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", sealed).label("a2", open);

@@ -1,5 +1,5 @@
-// The leather pouch on the vault's shelf: a tap flips its flap up over the back, and a dried marigold lies in
-// its mouth.
+// The leather pouch on a tread of the vault's stair: a tap flips its flap up over the back, and a dried
+// marigold lies in its mouth.
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
 
@@ -67,7 +67,7 @@ Node marigold() {
 }
 
 Symbol pouchView() {
-    const rooms::Setting room = rooms::vaultShelf();
+    const rooms::Setting room = rooms::vaultStair();
     const View& view = room.view;
     Symbol clip(open);
     clip.label("a1", shut).label("a2", open);

@@ -191,43 +191,209 @@ Node benchTop() {
 
 // ---- The vault
 
-constexpr Colour slab = "#1e2028";
+constexpr Colour slab = "#3a3c44", ironPlate = "#3a3a40", willow = "#a88450";
 
-/// Interlocking links cut in a row along the shelf's front.
-Node chainLinks(double y) {
-    Node links;
-    for (int link = 0; link < 14; ++link) {
-        const double x = window.x + 10 + link * 70.0;
-        const Radii size = link % 2 ? Radii{40, 8} : Radii{40, 20};
-        // Cut into the stone: a dark groove with its lower lip catching the lantern.
-        links += ovalLine({x, y + 2}, size, tone(slab, .45), 4).opacity(.7);
-        links += ovalLine({x, y}, size, tone(slab, -.7), 5);
+/// The wet flags of the vault's floor, each its own stone, water standing in the joints and the lantern's
+/// light lying in long streaks on it.
+Node vaultFlags() {
+    Random random("vault floor for items");
+    const Point vanish{window.centre().x + 160, surfaceBack - 700};
+    constexpr Colour stones[] = {"#4a4c54", "#56504a", "#424a56", "#4a5048", "#5c5448"};
+    Node flags;
+    const double rows[] = {surfaceBack, surfaceBack + 70, surfaceBack + 190, front};
+    for (int row = 0; row < 3; ++row) {
+        for (double x = window.x - 300 - row * 90; x < window.right() + 300;) {
+            const double w = random.between(220, 360);
+            const Path flag = polygon(
+                {receding(vanish, x + 4, rows[row] + 3), receding(vanish, x + w - 4, rows[row] + 3),
+                 receding(vanish, x + w - 4, rows[row + 1] - 3), receding(vanish, x + 4, rows[row + 1] - 3)});
+            const Colour stoneColour = tone(random.pick<Colour, 5>(stones), random.between(-.12, .08));
+            flags += fill(flag, linear({{0, tone(stoneColour, -.2)}, {1, tone(stoneColour, .08)}}));
+            flags += line(segment(receding(vanish, x + 4, rows[row] + 3),
+                                  receding(vanish, x + w - 4, rows[row] + 3)),
+                          tone(stoneColour, .45), 1.4)
+                         .opacity(.5);
+            x += w;
+        }
     }
-    return links;
+    Node wet;
+    for (int pool = 0; pool < 5; ++pool)
+        wet += oval(random.within(
+                        {window.x + 40, surfaceBack + 60, window.width - 80, front - surfaceBack - 100}),
+                    {random.between(60, 140), random.between(6, 14)}, "#9ab4d0")
+                   .opacity(.18);
+    for (int streak = 0; streak < 6; ++streak) {
+        const double x = window.x + random.between(40, 260);
+        wet += line(segment({x, surfaceBack + 80}, {x + random.spread(10), front}), "#ffb45a",
+                    random.between(6, 14))
+                   .opacity(.12);
+    }
+    Node moss;
+    for (int i = 0; i < 80; ++i)
+        moss += dot({random.between(window.x - 20, window.right() + 20), rows[1] + random.spread(3)},
+                    random.between(1.5, 3.5), random.pick<Colour, 3>({"#3a5a2a", "#4e6e30", "#c8ccd0"}));
+    return Node{
+        rect({window.x - 20, surfaceBack - 10, window.width + 40, front - surfaceBack + 10}, "#0a0b0e"),
+        flags.filtered(grain({.frequency = {.5, .7}, .strength = .25, .octaves = 2})),
+        moss.filtered(blur(.6)), wet.filtered(blur(4)).screened()};
 }
 
-Node shelfSlab() {
-    Random random("vault shelf for items");
+/// The oak plank of the jar shelf, lying across: its grain runs left to right, dark rings where jars stood,
+/// and rot eating in from its front arris over the iron bracket.
+Node shelfPlank() {
+    Random random("vault plank for items");
+    constexpr Colour plank = "#7a5634";
+    const double edge = window.bottom() - 70;
+    Node top{rect({window.x - 20, surfaceBack, window.width + 40, edge - surfaceBack},
+                  linear({{0, tone(plank, -.4)}, {1, tone(plank, .08)}}))};
+    Node grain;
+    for (int streak = 0; streak < 26; ++streak) {
+        const double y = random.between(surfaceBack + 6, edge - 4), bend = random.spread(8);
+        grain += line(Path(Point{window.x - 20, y})
+                          .curveTo({window.x + 300, y + bend}, {window.x + 600, y - bend})
+                          .lineTo({window.right() + 20, y + random.spread(4)}),
+                      streak % 3 ? tone(plank, -.4) : tone(plank, .3), random.between(.8, 2.4))
+                     .opacity(random.between(.2, .45));
+    }
+    top += grain;
+    for (const Point at :
+         {Point{window.x + 120, surfaceBack + 90}, Point{window.right() - 160, surfaceBack + 60}})
+        top += ovalLine(at, {90, 20}, tone(plank, -.6), 7).opacity(.3).filtered(blur(1.5));
+    top += scuffs(random, {window.x, surfaceBack + 40, window.width, edge - surfaceBack - 40},
+                  {.count = 30, .length = 30, .width = 1});
+    return Node{backEdge(surfaceBack, tone(slab, .2), 8), top,
+                rect({window.x - 20, edge - 6, window.width + 40, 20}, tube(tone(plank, .05), downwards), 6),
+                line(segment({window.x - 20, edge - 4}, {window.right() + 20, edge - 4}), tone(plank, .55), 2)
+                    .opacity(.7),
+                rect({window.x - 20, edge + 14, window.width + 40, 120},
+                     linear({{0, tone(plank, -.45)}, {1, tone(plank, -.75)}})),
+                // Soft rot bitten out of the front at the right.
+                fill(Path(Point{window.right() - 200, edge + 14})
+                         .curveTo({window.right() - 170, edge + 40}, {window.right() - 120, edge + 30})
+                         .curveTo({window.right() - 60, edge + 60}, {window.right() + 20, edge + 20})
+                         .lineTo({window.right() + 20, edge + 140})
+                         .lineTo({window.right() - 200, edge + 140})
+                         .close(),
+                     "#1a1008"),
+                // The iron bracket under the plank at the left.
+                fill(polygon({{window.x + 150, edge + 14},
+                              {window.x + 180, edge + 14},
+                              {window.x + 180, front},
+                              {window.x + 150, front}}),
+                     metal("#5a5c64"))};
+}
+
+/// The hamper's wicker lid, thrown back and lying level: willow rods woven over stakes, each row passing
+/// over and under in turn, with straw caught in it.
+Node wickerLid() {
+    Random random("hamper lid for items");
+    const Point vanish{window.centre().x - 80, surfaceBack - 800};
+    Node weave{rect({window.x - 20, surfaceBack, window.width + 40, front - surfaceBack}, tone(willow, -.7))};
+    // Rows of willow rods, each rod a rounded tube, passing over one stake and under the next; where a rod
+    // goes under, the stake shows over it.
+    int row = 0;
+    for (double y = surfaceBack + 4; y < front; ++row) {
+        const double height = 9 + (y - surfaceBack) * .03;
+        const Colour rod = tone(willow, random.between(-.16, .1));
+        Path course(receding(vanish, window.x - 300, y + height / 2));
+        for (double x = window.x - 300; x < window.right() + 300; x += 40) {
+            const double lift = ((int((x - window.x + 300) / 40) + row) % 2 ? 1 : -1) * height * .12;
+            course.curveTo(receding(vanish, x + 20, y + height / 2 + lift),
+                           receding(vanish, x + 40, y + height / 2));
+        }
+        weave += line(course, linear({{0, tone(rod, .4)}, {.5, rod}, {1, tone(rod, -.5)}}), height * .9);
+        for (double x = window.x - 300 + (row % 2) * 40; x < window.right() + 300; x += 80)
+            weave += line(segment(receding(vanish, x, y - 1), receding(vanish, x, y + height + 1)),
+                          tube(tone(willow, -.25), rightwards), 6 + (y - surfaceBack) * .01);
+        y += height;
+    }
+    Node straw;
+    for (int i = 0; i < 50; ++i) {
+        const Point a = random.within({window.x, surfaceBack + 20, window.width, front - surfaceBack - 40});
+        straw += line(segment(a, a + polar({random.between(20, 60)}, random.spread(180))),
+                      random.pick<Colour, 3>({"#d8b868", "#b09048", "#8a7038"}), random.between(1.4, 2.6))
+                     .opacity(.8);
+    }
+    return Node{
+        backEdge(surfaceBack, tone(willow, -.3), 10), weave,
+        straw.filtered(castShadow({.offset = {3, 3}, .softness = 2, .strength = .5})),
+        rect({window.x - 20, front - 40, window.width + 40, 40}, linear({{0, black, 0}, {1, black, .5}}))};
+}
+
+/// A tread of the stair by the hook the pouch hangs from: worn hollow where feet go, its rounded nose in
+/// front, moss in the joint with the wall and salt drying on the riser below.
+Node stairTread() {
+    Random random("stair tread for items");
+    const double nose = window.bottom() - 80;
+    Node tread{rect({window.x - 20, surfaceBack, window.width + 40, nose - surfaceBack},
+                    linear({{0, "#4e4a46"}, {1, "#82786c"}}))};
+    tread += glow({window.centre().x + 40, nose - 90}, {330, 70}, "#2a2a30", .55);
+    tread += glow({window.centre().x + 20, nose - 100}, {200, 20}, "#9ab4d0", .2);
+    tread += rect({window.x - 20, surfaceBack, window.width + 40, nose - surfaceBack}, "#6a6870")
+                 .filtered(grain({.frequency = {.01, .02}, .strength = .2, .octaves = 2}))
+                 .opacity(.3);
+    Node moss;
+    for (int i = 0; i < 90; ++i)
+        moss += dot(
+            {window.x + random.between(-20, 200) * random.between(0, 1), surfaceBack + random.between(0, 40)},
+            random.between(2, 5), random.pick<Colour, 3>({"#3a5a2a", "#4e6e30", "#2a4220"}));
+    return Node{
+        backEdge(surfaceBack, "#3a3c44", 8), tread, moss.filtered(blur(.8)),
+        // The nose, rounded and chipped, catching the lantern.
+        rect({window.x - 20, nose - 8, window.width + 40, 22}, tube("#8a8288", downwards), 6),
+        line(segment({window.x - 20, nose - 6}, {window.right() + 20, nose - 6}), "#e0d0b4", 2).opacity(.7),
+        fill(polygon({{window.x + 330, nose - 8}, {window.x + 380, nose - 8}, {window.x + 360, nose + 10}}),
+             "#2a2a2e"),
+        rect({window.x - 20, nose + 14, window.width + 40, 120}, linear({{0, "#3a3a40"}, {1, "#1a1a1e"}})),
+        rect({window.x + 400, nose + 60, 300, 60}, linear({{0, "#d8dce4", 0}, {1, "#d8dce4", .3}}))
+            .filtered(blur(3))};
+}
+
+/// The strongbox's iron floor: riveted plates gone to rust at their seams, and across the front the hatch's
+/// hinge forged as interlocking links.
+Node strongboxFloor() {
+    Random random("strongbox floor for items");
     const double edge = window.bottom() - 60;
-    Node stone{rect({window.x - 20, surfaceBack, window.width + 40, edge - surfaceBack},
-                    linear({{0, tone(slab, -.35)}, {1, tone(slab, .1)}}))};
-    stone += rect({window.x - 20, surfaceBack, window.width + 40, edge - surfaceBack}, tone(slab, .2))
-                 .filtered(grain({.frequency = {.006, .012}, .strength = .15, .octaves = 2}))
-                 .opacity(.35);
-    // The lantern's light lies glossy on the wet stone, and water stands in the hollows.
-    stone += glow({window.x + 180, surfaceBack + 80}, {420, 60}, "#c8d0e0", .18);
-    for (int pool = 0; pool < 4; ++pool)
-        stone += oval(random.within(
-                          {window.x + 60, surfaceBack + 200, window.width - 120, edge - surfaceBack - 240}),
-                      {random.between(50, 110), random.between(5, 10)}, "#8aa0c0")
-                     .opacity(.12)
-                     .filtered(blur(3));
-    stone +=
-        Node{rect({window.x - 20, edge, window.width + 40, 110},
-                  linear({{0, tone(slab, .15)}, {1, tone(slab, -.4)}})),
-             line(segment({window.x - 20, edge + 2}, {window.right() + 20, edge + 2}), tone(slab, .6), 3),
-             chainLinks(edge + 34)};
-    return Node{backEdge(surfaceBack, slab, 8), stone};
+    Node plate{rect({window.x - 20, surfaceBack, window.width + 40, edge - surfaceBack},
+                    linear({{0, tone(ironPlate, -.4)}, {1, tone(ironPlate, .15)}}))};
+    for (const double x : {window.x + 300, window.x + 620}) {
+        plate += line(segment({x, surfaceBack}, {x - 40, edge}), "#141418", 3);
+        for (double y = surfaceBack + 30; y < edge; y += 60)
+            plate += dot({x - 40 * (y - surfaceBack) / (edge - surfaceBack) + 16, y}, 5,
+                         metal("#6a6a70", {.7, .7}));
+    }
+    Node rust;
+    for (int i = 0; i < 9; ++i)
+        rust += oval(random.within({window.x, surfaceBack + 20, window.width, edge - surfaceBack - 30}),
+                     {random.between(30, 90), random.between(8, 20)},
+                     random.pick<Colour, 2>({"#7a4020", "#5a3018"}))
+                    .opacity(.35);
+    Node links;
+    for (int link = 0; link < 14; ++link) {
+        const Point at{window.x + 10 + link * 70.0, edge + 34};
+        const Radii size = link % 2 ? Radii{40, 8} : Radii{40, 20};
+        links += ovalLine(at, size, metal("#7a7a80"), 7);
+        links += ovalLine(at + Point{-1, -2}, size, "#c0b8b0", 1.2).opacity(.5);
+    }
+    return Node{backEdge(surfaceBack, tone(ironPlate, .2), 10),
+                plate,
+                rust.filtered(grain({.frequency = {1.2}, .strength = .5})).filtered(blur(3)),
+                rect({window.x - 20, edge, window.width + 40, 110},
+                     linear({{0, tone(ironPlate, .1)}, {1, tone(ironPlate, -.5)}})),
+                line(segment({window.x - 20, edge + 2}, {window.right() + 20, edge + 2}), "#a0a0a8", 2),
+                links.filtered(castShadow({.offset = {4, 5}, .softness = 3, .strength = .7}))};
+}
+
+/// The vault about a place, softened, in the lantern's light from the left; near the surface the lantern is
+/// all the light there is, so the right side sinks into the dark.
+Setting inVault(Point where, const Node& surface, std::string_view name) {
+    const Shot shot{where, 3.4};
+    level_kit::View view = vault::closeUpView(shot);
+    view.lightMap = Node{view.lightMap,
+                         // The lantern, off to the left, still reaches the thing held close to it.
+                         glow({window.x + 60, window.y + 120}, {760, 560}, "#c88a50", .75).screened(),
+                         rect(window, linear({{0, black, 0}, {.5, black, .1}, {1, black, .3}}, rightwards))};
+    return {view, view.backdrop({vault::vaultBehind(shot, 9), surface}, vault::air(name, window))};
 }
 
 } // namespace
@@ -261,14 +427,24 @@ Setting labBench() {
                                 laboratory::closeAir("items on the bench"))};
 }
 
-Setting vaultShelf() {
-    const Shot shot{vault::eggAt + Point{-20, -60}, 3.4};
-    level_kit::View view = vault::closeUpView(shot);
-    // Close to the shelf the lantern is all the light there is: the right side sinks into the dark.
-    view.lightMap = Node{
-        view.lightMap, rect(window, linear({{0, black, .1}, {.5, black, .22}, {1, black, .5}}, rightwards))};
-    return {view, view.backdrop({vault::vaultBehind(shot, 9), shelfSlab()},
-                                vault::air("items on the shelf", window))};
+Setting vaultFloor() {
+    return inVault(vault::jarFoot + Point{0, -60}, vaultFlags(), "items on the floor");
+}
+
+Setting vaultPlank() {
+    return inVault(vault::eggAt + Point{-20, -60}, shelfPlank(), "items on the shelf");
+}
+
+Setting hamperLid() {
+    return inVault(vault::hamperFoot + Point{0, -130}, wickerLid(), "items on the hamper");
+}
+
+Setting vaultStair() {
+    return inVault(vault::pouchAt + Point{40, 120}, stairTread(), "items on the stair");
+}
+
+Setting strongboxShelf() {
+    return inVault(vault::strongboxArea.centre(), strongboxFloor(), "items in the strongbox");
 }
 
 } // namespace level4::art::item_views::rooms

@@ -20,7 +20,12 @@ Setting hallTable();
 Setting storeBarrel();
 /// The laboratory's work bench, green from the lamps on the walls and the furnace's orange from below.
 Setting labBench();
-/// The vault's granite shelf, wet, the lantern on the left.
-Setting vaultShelf();
+/// In the vault, the lantern on the left: the wet flags of its floor, the jar shelf's oak plank, the
+/// hamper's wicker lid, a worn tread of the stair, and the strongbox's iron floor.
+Setting vaultFloor();
+Setting vaultPlank();
+Setting hamperLid();
+Setting vaultStair();
+Setting strongboxShelf();
 
 } // namespace level4::art::item_views::rooms

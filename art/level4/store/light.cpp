@@ -1,5 +1,6 @@
 // Cold grey daylight comes through the small lattice window high on the right in one slanting shaft full of
-// dust; it lands across the barrel and the floor before it. The rest of the room keeps its brown half-dark.
+// dust; it lands across the barrel and the floor before it. Against it, a horn lantern hung from the tie beam
+// by the shelves throws a small warm pool over the jars and the boards; the rest keeps its brown half-dark.
 #include "art/level4/store/store.h"
 
 namespace level4::art::store {
@@ -7,6 +8,9 @@ namespace {
 
 /// Where the shaft lands: a patch on the floor left of the barrel and across its head.
 constexpr Position patchNear{-170, 0, 262}, patchFar{10, 0, 345};
+
+/// The horn lantern, hanging on its cord from the tie beam before the shelves.
+constexpr Position lanternHangs{-150, 178, 300};
 
 Point windowCorner(double z, double y) {
     return camera({halfWidth, y, z});
@@ -23,8 +27,14 @@ Path shaftOutline() {
 Node roomLight() {
     const Plane ground = camera.level(0);
     return {
-        rect(stage, "#1e181e"),
-        glow({620, 380}, {600, 320}, "#3e302c", .9).screened(),
+        rect(stage, "#201a14"),
+        glow({620, 380}, {600, 320}, "#36302c", .9).screened(),
+        // The lantern's warm pool: the shelves' jars, the boards below them and the doorway's side.
+        glow(camera(lanternHangs), {280, 220}, "#c07434", .85).screened(),
+        glow(camera(lanternHangs) + Point{10, 30}, {150, 120}, "#f0a458", .7).screened(),
+        glow(camera({-150, 0, 300}), {260, 70}, "#a8622c", .6).screened(),
+        // The window's cold light fills the right half of the room and the wall round it.
+        glow({900, 360}, {420, 360}, "#4a5468", .7).screened(),
         // The window's grey light on the right wall round it and across the ceiling.
         glow(windowCorner((windowNear + windowFar) / 2, 165), {150, 200}, "#a8b0bc", .9).screened(),
         glow(camera({150, 170, backWallZ}), {300, 150}, "#5a606e", .6).screened(),
@@ -73,10 +83,35 @@ Node shaft() {
                 shaftOutline())};
 }
 
+namespace {
+
+/// A lantern of thin horn panes in a tin frame, a candle burning inside, hung on its cord from the beam.
+Node hornLantern() {
+    const Point at = camera(lanternHangs);
+    const double s = camera.focalLength / lanternHangs.z * .7;
+    const Node body{
+        line(segment({0, -70}, {0, -18}), "#2a2018", 1.2), ovalLine({0, -17}, {3, 3}, "#5a5048", 1.2),
+        fill(polygon({{-9, -14}, {9, -14}, {5, -20}, {-5, -20}}), metal("#6a6058")),
+        // The horn glows amber round the flame, darker at its seams.
+        rect({-8, -14, 16, 22}, radial({{0, "#ffe0a0"}, {.6, "#f0a850"}, {1, "#a0582a"}}), 1.5),
+        glow({0, -3}, {5, 8}, "#fff4d0", 1), flame().scaled(.42).at(0, 2),
+        line(segment({-8, -14}, {-8, 8}), "#3a3028", 1.6), line(segment({8, -14}, {8, 8}), "#3a3028", 1.6),
+        line(segment({0, -14}, {0, 8}), "#5a4a38", .8).opacity(.7),
+        rect({-10, 7, 20, 4}, metal("#5a5048", downwards), 1)};
+    return Node{glow(at, {90, 80}, "#ffb460", .35).screened(), body.scaled(s).at(at),
+                glow(at + Point{0, -2 * s}, {26, 30}, "#ffd890", .45).screened()};
+}
+
+} // namespace
+
 Node air() {
     Random random("store air");
+    const Point lantern = camera(lanternHangs);
     return {glow({620, 420}, {700, 220}, "#8a6a50", .08),
-            motes(random, {240, 160, 760, 360}, {.count = 24, .colour = "#d8c8b0", .radius = .9})};
+            motes(random, {240, 160, 760, 360}, {.count = 24, .colour = "#d8c8b0", .radius = .9}),
+            motes(random, {lantern.x - 90, lantern.y - 60, 180, 160},
+                  {.count = 20, .colour = "#ffd8a0", .radius = 1}),
+            hornLantern()};
 }
 
 } // namespace level4::art::store

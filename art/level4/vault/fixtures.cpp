@@ -277,6 +277,13 @@ Node strongbox(double hatch, double door, bool withCasket) {
                      .opacity(.6),
                  line(polyline({stone.point(1, 0), stone.point(1, 1), stone.point(0, 1)}), "#060709", 1.6)};
     drawn += line(segment(stones[3].point(0, 0), stones[3].point(1, 0)), seepShine, 1.5).opacity(.5);
+    // Rust has run from the frame down over the sill, and salt has dried on the jambs.
+    drawn +=
+        Node{rect({a.x + 20, a.bottom() + 4, 10, 20}, linear({{0, "#8a4a22", .6}, {1, "#8a4a22", 0}})),
+             rect({a.right() - 40, a.bottom() + 4, 7, 16}, linear({{0, "#8a4a22", .5}, {1, "#8a4a22", 0}})),
+             rect({a.x - 24, a.bottom() - 40, 18, 44}, linear({{0, "#dfe4ea", 0}, {1, "#dfe4ea", .3}})),
+             rect({a.right() + 6, a.bottom() - 30, 18, 34}, linear({{0, "#dfe4ea", 0}, {1, "#dfe4ea", .25}}))}
+            .filtered(blur(1.5));
     drawn +=
         Node{rect(a.inset(-4), "#060709"), rect(a, metal("#3c3e44", downwards)),
              rect(a, linear({{0, white, .14}, {.35, white, 0}, {.7, black, 0}, {1, black, .45}}, rightwards)),
@@ -310,6 +317,10 @@ Node strongbox(double hatch, double door, bool withCasket) {
     drawn += Node{
         rect(leaf, linear({{0, h > 0 ? "#7a7e86" : "#2a2c30"}, {1, h > 0 ? "#44484e" : "#1a1a1e"}})),
         rect(leaf, linear({{0, white, .18}, {.4, white, 0}, {.7, black, 0}, {1, black, .4}}, rightwards)),
+        // Hammered iron: its face is pitted, never flat.
+        rect(leaf, "#5a5e66")
+            .filtered(grain({.frequency = {.9}, .strength = .45, .octaves = 2}))
+            .opacity(.35),
         rectLine(leaf, "#16161a", 2.5)};
     if (h > 20) {
         // Two iron straps across it, riveted, and a drop ring to pull it down by.
@@ -324,9 +335,21 @@ Node strongbox(double hatch, double door, bool withCasket) {
         const Point pull = leaf.point(.5, .5);
         drawn += Node{dot(pull, 7, metal("#4a4c52", {.7, .7})),
                       ovalLine(pull + Point{0, 13}, {10, 12}, metal("#a0a4ac", {.7, .7}), 3.5)};
-        // Rust weeps from the rivets.
-        drawn += rect({leaf.x + 20, leaf.y + leaf.height * .3, 6, leaf.height * .4},
-                      linear({{0, "#7a4a2a", .5}, {1, "#7a4a2a", 0}}));
+        // Rust weeps from the rivets in runs of its own length, and blooms where the damp sits.
+        Random rust("strongbox rust");
+        Node runs;
+        for (double x = leaf.x + 12; x < leaf.right() - 8; x += rust.between(14, 30))
+            runs += rect(
+                {x, leaf.y + leaf.height * .24 + 6, rust.between(3, 6), leaf.height * rust.between(.15, .5)},
+                linear({{0, "#8a4a22", .7}, {1, "#8a4a22", 0}}), 2);
+        runs += glow(leaf.point(.8, .9), {30, 12}, "#7a3a18", .6);
+        runs += glow(leaf.point(.15, .55), {18, 10}, "#7a3a18", .45);
+        drawn += Node{runs}.filtered(blur(1.2));
+        // The lantern's glint on the ring and down the hatch's left edge.
+        drawn += Node{
+            line(segment(leaf.point(0, 0) + Point{2, 2}, leaf.point(0, 1) + Point{2, -2}), "#ffd8a0", 1.4)
+                .opacity(.55),
+            dot(pull + Point{-7, 8}, 2, "#ffe8c0").opacity(.8)};
     }
     drawn += chainLinks({{face.x + 10, face.bottom()}, {face.x + 52, face.bottom()}}, 16, "#8a8e96", false);
     drawn += chainLinks({{face.right() - 52, face.bottom()}, {face.right() - 10, face.bottom()}}, 16,

@@ -9,11 +9,20 @@ Node roomLight() {
         // The ambient reaches past the frame, over the vault a close-up looks up into.
         rect({-640, -720, 2560, 2160}, "#1e2442"), glow(lanternAt, {760, 560}, "#e8a058", .95).screened(),
         // What little else there is: a cold blue seeping off the wet stone on the right.
-        glow({1080, 380}, {420, 380}, "#2a4078", .5).screened(),
+        glow({1080, 380}, {420, 380}, "#34508c", .6).screened(),
+        // Across the vault the lantern still just warms the strongbox's iron against the blue.
+        glow(strongboxArea.centre(), {190, 170}, "#6a5044", .55).screened(),
+        // The lantern reaches the hamper and the floor before the ring, faintly.
+        glow({900, 640}, {420, 120}, "#8a6048", .45).screened(),
         glow(lanternAt + Point{60, 60}, {320, 260}, "#ffc890", .7).screened(),
+        // Its warm pool on the wall behind, the shelves and the stair's foot.
+        glow(lanternAt + Point{40, 20}, {260, 220}, "#ffb468", .9).screened(),
+        glow({lanternAt.x + 60, 660}, {300, 80}, "#d08848", .7).screened(),
+        // The painted sky overhead gives back a cold blue.
+        glow({640, 40}, {700, 160}, "#4a64b0", .55).screened(),
         // The ring stands nearest the light's reach: its left side warm.
-        glow({520, 360}, {300, 260}, "#a07050", .45).screened(),
-        rect(stage, linear({{0, black, 0}, {.35, black, .08}, {.7, black, .3}, {1, black, .55}}, rightwards)),
+        glow({520, 360}, {300, 260}, "#b07850", .6).screened(),
+        rect(stage, linear({{0, black, 0}, {.35, black, .06}, {.7, black, .2}, {1, black, .38}}, rightwards)),
         vignette(stage, .6)};
 }
 

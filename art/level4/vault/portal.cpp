@@ -138,6 +138,15 @@ Node band(double turn, double light) {
              linear({{0, "#ffcf90", .35}, {.4, "#ffcf90", 0}, {.6, black, 0}, {1, black, .6}}, {.9, .3}))
             .pierced(),
         ovalLine(ringMiddle, {ringOuter}, "#0a0a0e", 3), ovalLine(ringMiddle, {ringInner}, "#0a0a0e", 3),
+        // The lantern catches the carving's edges on the side towards it: the outer lip's upper left, the
+        // inner lip's lower right across the opening, and the links' rims in the channel between.
+        Node{line(polyline(circle(ringMiddle, ringOuter - 3, 130, 260, 30)), "#ffd8a0", 2.4).opacity(.6),
+             line(polyline(circle(ringMiddle, lipIn - 2, -60, 40, 24)), "#ffd0a0", 1.6).opacity(.45),
+             line(polyline(circle(ringMiddle, mid - 5, 140, 250, 30)), "#ffe0b0", 1.2)
+                 .dashed({7, 9})
+                 .opacity(.5)}
+            .filtered(blur(.6))
+            .screened(),
         // Light pours round the inner edge like water.
         light > 0
             ? ovalLine(ringMiddle, {ringInner + 4}, "#fff0c0", 10).opacity(light).filtered(blur(5)).screened()

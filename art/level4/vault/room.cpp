@@ -13,7 +13,7 @@ Rect around(Point middle, double w, double h) {
 }
 
 Node farPaint() {
-    return {backWall(), ceiling(), floorStones(), seepage(), shelves(), stair()};
+    return {backWall(), ceiling(), floorStones(), seepage(), shelves(), stair(), webs()};
 }
 
 Symbol holding(const View& view, const std::string& name, const Node& drawing, Rect touch) {
@@ -75,7 +75,8 @@ Symbol vault() {
     room.add("mc29", holding(view, "obj38", pouch().at(pouchAt), around(pouchAt + Point{0, 44}, 80, 100)));
     room.add(Picture(Node{lantern(), air("vault air", stage),
                           // Its warm pool on the wall and floor about it.
-                          glow(lanternAt + Point{20, 40}, {260, 200}, lanternWarm, .28).screened()},
+                          glow(lanternAt + Point{20, 40}, {260, 200}, lanternWarm, .34).screened(),
+                          glow(lanternAt, {70, 80}, "#ffe0a0", .5).screened()},
                      stage))
         .passive();
 

@@ -60,6 +60,8 @@ Node stair();
 Node shelves();
 Node lantern();
 Node seepage();
+/// Old webs in the corners, catching the lantern.
+Node webs();
 /// Close to a thing on the floor: the wet flags about its foot and the wall's foot behind, `back` units up.
 Node groundAbout(Point foot, double back);
 
