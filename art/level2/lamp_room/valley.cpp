@@ -134,6 +134,19 @@ Node parapet() {
             line(segment({a.x, rail.y - 1.5}, {b.x, rail.y - 1.5}), "#8a98c8", .8).opacity(.6)};
 }
 
+/// Lamps still burning in the farms and the village down the valley, and one at the sluice house's gate.
+Node distantLights() {
+    constexpr Point lights[] = {{176, 322},  {184, 324},  {196, 321}, {214, 327}, {1064, 316},
+                                {1078, 318}, {1130, 331}, {742, 334}, {838, 327}, {1196, 322}};
+    Random random("lamp room lights");
+    Node lamps;
+    for (Point at : lights) {
+        const double size = random.between(.6, 1.2);
+        lamps += Node{glow(at, {size * 5}, "#ffa850", .5), dot(at, size, "#ffe0a0")};
+    }
+    return lamps;
+}
+
 } // namespace
 
 Node valley() {
@@ -146,7 +159,8 @@ Node valley() {
             rect({0, horizonY + 16, 1280, 20}, "#4a5a90").opacity(.35).filtered(blur(6)),
             hills(random, horizonY + 26, 22, "#161e3c", .25),
             rect({0, horizonY + 40, 1280, 200}, linear({{0, "#1e2a50"}, {1, "#0c1226"}})), riverBed(),
-            sluiceHouse(), switchbacks(), glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35), parapet()};
+            sluiceHouse(), switchbacks(), distantLights(),
+            glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35), parapet()};
 }
 
 } // namespace level2::art::lamp_room
