@@ -218,6 +218,8 @@ Node lightMap() {
     const std::vector<Point> patch{{170, 84}, {700, 84}, {1090, 600}, {1090, 694}, {170, 694}};
     return {rect(stage, "#1e2850"), glow({380, 260}, {520, 420}, "#4a5c98", .9),
             moonBars(patch, 420, 70, {.5, 1}).opacity(.6).screened(),
+            // The keeper's lantern on his stool, behind and to the left: warm on the lid's far boards.
+            glow({300, 200}, {460, 300}, "#f09048", 1).screened(),
             // The crate's shadow, thrown away from the moon across the plates.
             fill(polygon({near({half, 0, front}), near({half, 0, front + depth}),
                           near({half + 70, 0, front + depth + 30}), near({half + 60, 0, front + 10})}),

@@ -180,6 +180,8 @@ Node segmentOnFelt(int notch, double share) {
 
 Node lightMap() {
     return {rect(stage, "#3a4068"), glow({330, 260}, {520, 440}, "#9aa4d0", .9),
+            // The lantern on the stool, off to the left behind the column, warms its left flank.
+            glow({190, 360}, {230, 420}, "#f09048", .95).screened(),
             glow({1000, 520}, {320, 300}, "#06081a", .5), vignette(closeUp, .7)};
 }
 

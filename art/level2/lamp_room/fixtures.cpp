@@ -46,6 +46,10 @@ Node lensFace(Position centre, double yaw) {
     const auto glass = disc(centre, yaw, headRadius - 6);
     std::vector<Point> crescent(glass.begin() + 17, glass.begin() + 27);
     face += line(polyline(crescent), "#ffffff", 2.4).opacity(.55);
+    // The moon itself, small in the glass, and the lantern's spark low on the other side.
+    face += Node{glow(glass[20], {9, 7}, "#ffffff", .8), dot(glass[20], 2.2, "#ffffff"),
+                 glow(glass[8], {6}, "#ffb060", .7)}
+                .screened();
     return face;
 }
 
@@ -159,10 +163,24 @@ Node drum(double yaw) {
     // The bands round the drum, which echo the lens's rings.
     for (double share : {.08, .92}) {
         const Position band = plus(back, forward, headLength * share);
-        body += line(polyline(seenArc(band, yaw, headRadius + 1)), "#4a2a1a", 4);
+        body += line(polyline(seenArc(band, yaw, headRadius + 1)), "#4a2a1a", 6);
+        body +=
+            line(polyline(seenArc(band, yaw, headRadius + 1.5)), linear({{0, "#f0c878"}, {1, "#6a4a1a"}}), 3);
         body += bandRivets(band, yaw, headRadius + 1.5);
     }
     body += louvres(middle, yaw);
+    // The moon's streak along the drum's crown, and the lantern's warm rim along its underside.
+    const Position lift{0, 1, 0}, side{cosine(yaw), 0, -sine(yaw)};
+    const auto along = [&](double u, double v) {
+        return segment(camera(plus(plus(plus(back, forward, 6), side, u), lift, v)),
+                       camera(plus(plus(plus(front, forward, -6), side, u), lift, v)));
+    };
+    body += line(along(-headRadius * .35, headRadius * .9), "#ffe0b8", 3.5).opacity(.55).filtered(blur(1.2));
+    body += line(along(-headRadius * .25, headRadius * .95), "#ffffff", 1).opacity(.6);
+    body += line(along(-headRadius * .5, -headRadius * .82), "#ff9a50", 2.5).opacity(.45).filtered(blur(1.5));
+    // Its sheets' lapped seams, riveted, along the drum.
+    for (double v : {headRadius * .45, -headRadius * .3})
+        body += line(along(0, v), "#4a2a1a", 1.4).opacity(.7);
     // Verdigris where the rain has dripped from the vent down the drum's flanks.
     body += glow(camera(plus(middle, {0, 1, 0}, headRadius * .6)), {30, 14}, "#4a9a80", .45);
     // The lamp's vent on top of the drum, where its heat once rose.

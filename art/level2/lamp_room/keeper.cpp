@@ -171,10 +171,92 @@ Node boots() {
             boot.at(camera.at({306, 0, 428})), boot.rotated(-80).at(camera.at({330, 0, 420}))};
 }
 
+/// His hurricane lantern, lit, on the stool beside the mug: a red tank, a wire guard round the globe, a bail.
+Node workLantern() {
+    Node guard;
+    for (double x : {-7.5, -3.0, 3.0, 7.5})
+        guard +=
+            line(Path(Point{x, -7}).curveTo({x * 1.25, -14}, {x * 1.25, -22}, {x * .8, -28}), "#2a2624", .9);
+    guard += line(Path("M-9 -17 H9"), "#2a2624", .9);
+    return {contactShadow({12, 3}),
+            shape(Path("M-10 0 L-11 -5 C-11 -8 11 -8 11 -5 L10 0Z"), tube("#a8402c")),
+            line(Path("M-10 -3 H10"), "#e8a070", .6).opacity(.6),
+            oval({0, -17}, {7, 10}, radial({{0, "#fff0c0"}, {.6, "#e0a050"}, {1, "#8a5a2a"}})),
+            guard,
+            shape(Path("M-8 -27 L-4 -33 H4 L8 -27Z"), tube("#8a3a28")),
+            rect(Rect{-2, -36, 4, 3}, "#3a2a20"),
+            line(Path("M-9 -6 C-16 -22 -12 -40 0 -42 C12 -40 16 -22 9 -6"), "#3a3632", 1)};
+}
+
+/// A long ladder against the back glazing, for the roof hatch and the high panes.
+Node ladder() {
+    constexpr double left = 150, right = 192, footZ = glassZ - 70, topY = roomHeight - 30;
+    const auto rail = [&](double x, double height) {
+        return camera({x, height, footZ + (glassZ - 8 - footZ) * height / topY});
+    };
+    Random random("lamp room ladder");
+    Node rungs;
+    for (double height = 28; height < topY - 10; height += 30) {
+        const double sag = random.spread(1.5);
+        rungs += bar(rail(left, height + sag), rail(right, height - sag), 3.2, "#7a5a38");
+    }
+    Node rails;
+    for (double x : {left, right})
+        rails += bar(rail(x, 0), rail(x, topY), 4.6, "#8a6a44");
+    return Node{Node{rungs, rails}.filtered(uprightWood()),
+                contactShadow({16, 3}).at(camera.at({171, 0, footZ}))};
+}
+
+/// Oil cans by the pedestal, one on its side, and the rag he wiped the lens with.
+Node oilCans() {
+    const Plane ground = camera.level(0);
+    const Node can{turned({{9, 0}, {9, 20}, {6, 24}, {2, 26}}, tube("#5a6a4a")),
+                   line(Path("M4 -24 L14 -40"), "#7a8460", 2.2),
+                   line(Path("M-8 -18 C-16 -18 -16 -6 -8 -6"), "#3a4030", 1.6),
+                   line(Path("M-9 -10 H9"), "#c8c890", .7).opacity(.5)};
+    const Node tin{turned({{11, 0}, {11, 30}, {9, 31}}, tube("#6a2a20")),
+                   rect(Rect{-11, -22, 22, 10}, face("#5a5030")), dot({5, -32}, 2.4, ball("#a8a8a0"))};
+    Random random("lamp room rag");
+    std::vector<Point> corners;
+    for (double t = 0; t < 360; t += 40)
+        corners.push_back(Point{-226, 432} + polar({random.between(12, 22), random.between(9, 16)}, t));
+    const Path rag = ground(ragged(random, corners));
+    Node folds;
+    for (int i = 0; i < 4; ++i) {
+        const Point at{-226 + random.spread(12), 432 + random.spread(8)};
+        folds += line(ground(segment(at, at + Point{random.spread(12), random.spread(6)})), "#5a4a38", 1.4);
+    }
+    return {fill(rag, face("#a89470")).stroked("#4a3e30", .6), folds, can.at(camera.at({-248, 0, 410})),
+            tin.at(camera.at({-262, 0, 440})), can.scaled(-.8, .8).at(camera.at({-196, 0, 418}))};
+}
+
+/// His work cable from the pedestal's foot across the plates to the wall, slack coiled by the broom.
+Node cable() {
+    const Plane ground = camera.level(0);
+    const Path run = ground(Path("M-20 452 C40 520 120 600 250 640 C330 664 400 640 428 600"));
+    Node coil;
+    Random random("lamp room cable");
+    for (int i = 0; i < 4; ++i)
+        coil += line(ground(ring({330 + random.spread(4), 676 + random.spread(3)}, {26 - i * 2.5, 14.0 - i})),
+                     "#15161c", 3);
+    return {line(run, "#15161c", 3.2), line(run, "#7a86a8", .7).opacity(.4), coil,
+            line(ground(ring({330, 676}, {26, 14})), "#7a86a8", .6).opacity(.4)};
+}
+
 } // namespace
 
 Node keepersThings() {
-    return {boardedPane(), hoist(), telescope(), stool(), shelf(), chart(), boots()};
+    return {boardedPane(),
+            ladder(),
+            hoist(),
+            telescope(),
+            cable(),
+            oilCans(),
+            stool(),
+            shelf(),
+            chart(),
+            boots(),
+            workLantern().at(camera.at({stoolFoot.x - 8, 52, stoolFoot.z - 2}))};
 }
 
 Node nearestThings() {

@@ -84,6 +84,10 @@ Node glassSheen();
 Node air();
 /// Unlit, over the stair: the workshop's warm lamplight coming up from below.
 Node stairGlow();
+/// Unlit: the flame in the keeper's lantern on his stool, and its halo.
+Node lanternFlame();
+/// Where the lantern burns, in centimetres.
+inline constexpr Position lanternFlamePlace{stoolFoot.x - 8, 52 + 18, stoolFoot.z - 2};
 
 // close_up.cpp: what the close-ups share, each drawn through its own nearer camera
 /// The valley far below the glass at night, softened by the panes.

@@ -106,6 +106,11 @@ Node moonLight() {
         // Lamplight from the workshop, up the stair: on the rail, the boots and the wall beside them.
         glow(camera({175, 60, 340}), {260, 150}, "#c87a3a", .8).screened(),
         glow(camera({sideX, 60, 430}), {60, 120}, "#a86a3a", .6).screened(),
+        // The keeper's lantern: a warm pool on the stool, the crate's lid and the plates round them.
+        glow(camera(lanternFlamePlace), {330, 210}, "#d07a3a", .9).screened(),
+        glow(camera.level(0)(Point{lanternFlamePlace.x, lanternFlamePlace.z - 30}), {220, 70}, "#e89050", .8)
+            .screened(),
+        glow(camera(lanternFlamePlace), {60, 50}, "#ffb070", .8).screened(),
     };
 }
 
@@ -128,6 +133,13 @@ Node stairGlow() {
     const Node rising = fill(polygon(stairMouth(0)), radial({{0, "#ffb060", .55}, {1, "#ff8a30", 0}},
                                                             {.centre = {.55, .3}, .radius = .7}));
     return Node{rising.filtered(blur(6)), glow(camera({175, 40, 340}), {200, 70}, "#ffa050", .22)}.screened();
+}
+
+Node lanternFlame() {
+    const Point at = camera(lanternFlamePlace);
+    return Node{glow(at, {26, 30}, "#ffc070", .7), glow(at, {90, 70}, "#ff9a40", .22),
+                flame().scaled(.32).at(at + Point{0, 3})}
+        .screened();
 }
 
 /// A star of light where the moon catches polished metal or glass.

@@ -75,7 +75,8 @@ Point crowbarMiddle() {
 Symbol lampRoom() {
     const View view{moonLight(), stage};
     Symbol room;
-    room.add(Picture({valley(), glassSheen(), lit(view.lightMap, backdropPaint()), stairGlow()}, stage));
+    room.add(Picture(
+        {valley(), glassSheen(), lit(view.lightMap, backdropPaint()), stairGlow(), lanternFlame()}, stage));
     room.add("obj28", view.thing(crowbar().at(crowbarMiddle()), around(crowbarMiddle(), {96, 140})));
     room.add("mc33", housingClip(view));
     room.add("mc30", stages({{view.sprite(cupboardDoor())}}));

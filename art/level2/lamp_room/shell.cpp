@@ -216,6 +216,26 @@ Node wear(const Plane& ground) {
         .filtered(blur(10));
 }
 
+/// Black oil soaked into the plates where the lamp was filled and the shaft greased, a sheen of moon on each.
+Node oilStains(const Plane& ground, Random& random) {
+    constexpr Point spills[] = {{10, 462}, {-150, 440}, {190, 470}, {-40, 560}, {250, 600}, {-260, 560}};
+    Node stains, sheen;
+    for (Point spill : spills) {
+        const Radii size{random.between(14, 34), random.between(8, 18)};
+        stains += fill(ground(ring(spill, size)), "#0c0e14").opacity(random.between(.45, .7));
+        stains += fill(ground(ring(spill + Point{size.x * .9, random.spread(6)}, {size.x * .3, size.y * .3})),
+                       "#0c0e14")
+                      .opacity(.5);
+        sheen += line(ground(Path(spill + Point{-size.x * .6, -size.y * .4})
+                                 .curveTo(spill + Point{-size.x * .2, -size.y * .8},
+                                          spill + Point{size.x * .3, -size.y * .7},
+                                          spill + Point{size.x * .6, -size.y * .3})),
+                      "#a8b8e0", 1.2)
+                     .opacity(.55);
+    }
+    return {stains.filtered(blur(1.8)), sheen.filtered(blur(.6))};
+}
+
 } // namespace
 
 Node floorPlates() {
@@ -223,7 +243,7 @@ Node floorPlates() {
     Random random("lamp room plates");
     return {Node{plates(ground, random)}.filtered(
                 grain({.frequency = {.05, .08}, .strength = .35, .octaves = 3})),
-            castRings(ground, random), wear(ground)};
+            castRings(ground, random), wear(ground), oilStains(ground, random)};
 }
 
 namespace {

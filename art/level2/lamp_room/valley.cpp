@@ -134,6 +134,42 @@ Node parapet() {
             line(segment({a.x, rail.y - 1.5}, {b.x, rail.y - 1.5}), "#8a98c8", .8).opacity(.6)};
 }
 
+/// The mountain's own shoulder falling away to the left of the dam, dark, its crest rimmed by the moon.
+Node shoulder(Random& random) {
+    std::vector<Point> crest;
+    for (double x = -10; x <= 470; x += 12) {
+        const double fall = (x + 10) / 480;
+        crest.push_back({x, 214 + 96 * fall * fall * (3 - 2 * fall) + random.spread(3)});
+    }
+    std::vector<Point> outline = crest;
+    outline.push_back({470, horizonY + 60});
+    outline.push_back({-10, horizonY + 60});
+    Node pines;
+    for (int i = 0; i < 40; ++i) {
+        const std::size_t at = random.whole(0, int(crest.size()) - 1);
+        const Point foot = crest[at] + Point{random.spread(4), random.between(1, 5)};
+        const double tall = random.between(6, 12);
+        pines +=
+            fill(polygon({foot + Point{-tall * .3, 0}, foot + Point{0, -tall}, foot + Point{tall * .3, 0}}),
+                 "#0a0e1e");
+    }
+    return {fill(polygon(outline), linear({{0, "#1e2848"}, {1, "#0c1020"}})), pines,
+            line(polyline(crest), "#9aaae0", 1).opacity(.5).filtered(blur(.6))};
+}
+
+/// Lamps still burning in the farms and the village down the valley, and one at the sluice house's gate.
+Node distantLights() {
+    constexpr Point lights[] = {{176, 322},  {184, 324},  {196, 321}, {214, 327}, {1064, 316},
+                                {1078, 318}, {1130, 331}, {742, 334}, {838, 327}, {1196, 322}};
+    Random random("lamp room lights");
+    Node lamps;
+    for (Point at : lights) {
+        const double size = random.between(1.1, 2);
+        lamps += Node{glow(at, {size * 7}, "#ffa850", .75), dot(at, size, "#fff0c8")};
+    }
+    return lamps;
+}
+
 } // namespace
 
 Node valley() {
@@ -144,9 +180,10 @@ Node valley() {
             rect({0, horizonY - 10, 1280, 36}, "#6a7ab0").opacity(.45).filtered(blur(8)),
             hills(random, horizonY + 2, 30, "#2e3c6c", .35),
             rect({0, horizonY + 16, 1280, 20}, "#4a5a90").opacity(.35).filtered(blur(6)),
-            hills(random, horizonY + 26, 22, "#161e3c", .25),
+            hills(random, horizonY + 26, 22, "#161e3c", .25), shoulder(random),
             rect({0, horizonY + 40, 1280, 200}, linear({{0, "#1e2a50"}, {1, "#0c1226"}})), riverBed(),
-            sluiceHouse(), switchbacks(), glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35), parapet()};
+            sluiceHouse(), switchbacks(), distantLights(),
+            glow({640, horizonY + 30}, {700, 40}, "#6a7ab0", .35), parapet()};
 }
 
 } // namespace level2::art::lamp_room
