@@ -2,7 +2,7 @@
 // each spot big enough for a finger, a moon for each dial position, and no label on a frame that carries a
 // sound.
 #include "art/kit/symbol_data.h"
-#include "art/level2/answers.h"
+#include "levels/level2/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The court's socket, base and projector close-ups as their code will look for them, and the valley picture
 // that the projector throws and the beam head's tiles cut up.
 #include "art/kit/symbol_data.h"
-#include "art/level2/answers.h"
 #include "art/level2/court/court.h"
+#include "levels/level2/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

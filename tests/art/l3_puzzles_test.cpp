@@ -3,8 +3,8 @@
 // must stand where the answers say, so that the answers' ten moves solve the board as drawn.
 #include "art/kit/document.h"
 #include "art/kit/symbol_data.h"
-#include "art/level3/answers.h"
 #include "art/level_kit/layout.h"
+#include "levels/level3/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

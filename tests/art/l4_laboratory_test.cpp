@@ -2,7 +2,7 @@
 // name, each spot big enough for a finger, the apothecary's wheels apart with a vessel for each position,
 // the stages in order with no label on a sound's frame, and the room's hotspots apart.
 #include "art/kit/symbol_data.h"
-#include "art/level4/answers.h"
+#include "levels/level4/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // name, each big enough for a finger, the hotspots over what they open, the dials showing every fruit and
 // no label on a frame that carries a sound.
 #include "art/kit/symbol_data.h"
-#include "art/level4/answers.h"
 #include "art/level_kit/layout.h"
+#include "levels/level4/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

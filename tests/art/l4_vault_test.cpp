@@ -1,7 +1,7 @@
 // The vault's room and close-ups as the level's code will look for them: every clip, label and spot by
 // name, each pressed spot big enough for a finger, and no stage label on a frame that plays a sound.
 #include "art/kit/symbol_data.h"
-#include "art/level4/answers.h"
+#include "levels/level4/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
