@@ -10,10 +10,6 @@
 
 namespace kit::sound {
 
-std::string joined(std::string_view seed, std::string_view part) {
-    return std::string(seed) + "." + std::string(part);
-}
-
 Wave chirp(double hertz, double seconds, double rise) {
     Wave wave{std::vector<float>(samplesIn(seconds))};
     double phase = 0;

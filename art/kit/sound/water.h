@@ -3,13 +3,9 @@
 
 #include "art/kit/sound/wave.h"
 
-#include <string>
 #include <string_view>
 
 namespace kit::sound {
-
-/// A seed of its own for one part of a sound, so that its parts do not share their noise.
-std::string joined(std::string_view seed, std::string_view part);
 
 /// One bubble: a sine that dies away as it rises, to `1 + rise` times its first pitch.
 Wave chirp(double hertz, double seconds, double rise);

@@ -1,10 +1,6 @@
 // Basalt, bronze, bone, clay, earth, fibre and water, built on the kit's sources.
 #include "art/level3/sounds/materials.h"
 
-#include "art/kit/random.h"
-
-#include <string>
-
 namespace level3::sounds {
 namespace {
 
@@ -69,21 +65,14 @@ Wave crack(std::string_view seed, double seconds) {
 }
 
 Wave splinters(std::string_view seed, int count, double spread, double hertz) {
-    kit::Random random(seed);
-    Wave scatter;
-    for (int piece = 0; piece < count; ++piece) {
-        double at = random.between(0, spread), gap = random.between(.06, .12),
-               strength = random.between(.5, 1);
-        const double pitch = hertz * random.between(.7, 1.5);
-        for (int bounce = 0; bounce < 4; ++bounce) {
-            scatter.add(at, resonate(noise(joined(seed, std::to_string(piece)), burst(.002)), bone(pitch)),
-                        strength);
-            at += gap;
-            gap *= .55;
-            strength *= .5;
-        }
-    }
-    return scatter.normalised();
+    return thrownDown(seed, count, spread, hertz,
+                      {.landings = 4,
+                       .firstGapLeast = .06,
+                       .firstGapMost = .12,
+                       .gapShare = .55,
+                       .strengthShare = .5,
+                       .blowSeconds = .002},
+                      bone);
 }
 
 Wave bubbles(std::string_view seed, const Curve& perSecond, double lowest, double highest,

@@ -1,10 +1,6 @@
 // Iron, copper, glass, rock, chains and liquids, built on the kit's sources.
 #include "art/level4/sounds/materials.h"
 
-#include "art/kit/random.h"
-
-#include <string>
-
 namespace level4::sounds {
 namespace {
 
@@ -69,22 +65,14 @@ Wave split(std::string_view seed, double seconds) {
 }
 
 Wave pieces(std::string_view seed, int count, double spread, double hertz) {
-    kit::Random random(seed);
-    Wave scatter;
-    for (int piece = 0; piece < count; ++piece) {
-        double at = random.between(0, spread), gap = random.between(.05, .11);
-        double strength = random.between(.5, 1);
-        const double pitch = hertz * random.between(.7, 1.5);
-        for (int bounce = 0; bounce < 3; ++bounce) {
-            scatter.add(at,
-                        resonate(noise(joined(seed, std::to_string(piece)), burst(.003)), stone(pitch, .02)),
-                        strength);
-            at += gap;
-            gap *= .5;
-            strength *= .45;
-        }
-    }
-    return scatter.normalised();
+    return thrownDown(seed, count, spread, hertz,
+                      {.landings = 3,
+                       .firstGapLeast = .05,
+                       .firstGapMost = .11,
+                       .gapShare = .5,
+                       .strengthShare = .45,
+                       .blowSeconds = .003},
+                      [](double pitch) { return stone(pitch, .02); });
 }
 
 Wave chain(std::string_view seed, const Curve& linksPerSecond, const Curve& level) {
