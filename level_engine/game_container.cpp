@@ -4,6 +4,7 @@
 #include "level_engine/hints/hint_check.h"
 #include "level_engine/level.h"
 #include "level_engine/title_page.h"
+#include "level_engine/views/puzzle_frame.h"
 #include "platform/package/package.h"
 
 namespace level_engine {
@@ -65,6 +66,7 @@ GameContainer::GameContainer(LevelHost& host, LevelData data)
       root_(host.domain().create("LevelRoot", "MainRefMc")), gameMc_(root_["gamecontainer.gameMc"]),
       titlePage_(host, *this, root_["gamecontainer.titilepage"]) {
     checkHints(data_.hints);
+    checkPuzzles(data_.puzzles);
     scope_.onFrame(gameMc_, "empty", [this] { gameMc_.gotoAndStop("start"); });
     scope_.onFrame(gameMc_, "start", [this] { startHandler(); });
     scope_.onFrame(gameMc_, "game", [this] { gameHandler(); });

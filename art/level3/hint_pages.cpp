@@ -2,8 +2,8 @@
 // pigments on lime plaster; the puzzles' hints draw their boards in small from the puzzles' own drawings.
 #include "art/level3/hint_pages.h"
 
-#include "art/level3/answers.h"
 #include "art/level3/puzzles/puzzles.h"
+#include "levels/level3/answers.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 // star; the lure board's hint shows the lures still missing from the leaf on show.
 #include "art/level4/hint_pages.h"
 
-#include "art/level4/answers.h"
 #include "art/level4/laboratory/laboratory.h"
 #include "art/level4/store/store.h"
 #include "art/level4/vault/vault.h"
+#include "levels/level4/answers.h"
 #include "levels/level4/hint_targets.h"
 
 #include <cmath>

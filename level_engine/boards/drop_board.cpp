@@ -9,16 +9,19 @@
 namespace level_engine {
 
 using platform::Clip;
-using platform::Trigger;
 
 DropBoard::DropBoard(Level& level, const Clip& board, DropTiles layout, platform::Action solved)
     : level_(level), board_(board), layout_(std::move(layout)), solved_(std::move(solved)),
-      presses_(level.stage), drag_(level.stage), tiles_(board, layout_.tiles, layout_.start.size()),
-      rules_(measure()) {
+      presses_(level.stage), tiles_(board, layout_.tiles, layout_.start.size()), rules_(measure()),
+      drag_(level, tiles_, layout_.highlight, layout_.pressSound,
+            {.grab = [this](int tile) { return rules_.grab(tile); },
+             .moveTo = [this](platform::Point offset) { return rules_.moveTo(offset); },
+             .dropped = [this](int /*tile*/, platform::Point offset) { dropped(offset); },
+             .cancelled = [this] { rules_.release(); }}) {
     for (const std::string& fault : rules_.faults())
         platform::reportFault(board_.path() + ": " + fault);
     tiles_.show(rules_.faces());
-    tiles_.listen(presses_, Trigger::Press, [this](int tile) { press(tile); });
+    drag_.listen(presses_);
 }
 
 DroppedTiles DropBoard::measure() const {
@@ -30,38 +33,10 @@ DroppedTiles DropBoard::measure() const {
     return {layout_.start, tiles, borders};
 }
 
-void DropBoard::press(int tile) {
-    if (inHand_ || !rules_.grab(tile))
-        return;
-    inHand_ = tile;
-    level_.sounds.playsoundk(layout_.pressSound);
-    const Clip& held = tiles_[tile];
-    home_ = held.position();
-    homeOnStage_ = held.toStage({});
-    held.parent().addChild(held);
-    if (layout_.highlight)
-        tiles_.highlight(tile, *layout_.highlight);
-    held.startDrag();
-    const Clip root = level_.stage.root();
-    drag_.on(root, Trigger::Move, [this] { moved(); });
-    drag_.on(root, Trigger::Release, [this] { release(); });
-    drag_.on(root, Trigger::Cancel, [this] {
-        rules_.release();
-        sendHome();
-    });
-}
-
-// The tile has already followed the finger: in a border, it goes straight back.
-void DropBoard::moved() {
-    if (!rules_.moveTo(tiles_[inHand_].toStage({}) - homeOnStage_))
-        sendHome();
-}
-
-void DropBoard::release() {
-    rules_.moveTo(tiles_[inHand_].toStage({}) - homeOnStage_);
-    const int traded = rules_.release();
-    sendHome();
-    if (!traded)
+// A tile let go over another trades faces with it; both keep their places.
+void DropBoard::dropped(platform::Point offset) {
+    rules_.moveTo(offset);
+    if (!rules_.release())
         return;
     level_.sounds.playsoundk(layout_.swapSound);
     tiles_.show(rules_.faces());
@@ -69,15 +44,6 @@ void DropBoard::release() {
         presses_.clear();
         solved_();
     }
-}
-
-void DropBoard::sendHome() {
-    drag_.clear();
-    const Clip& held = tiles_[std::exchange(inHand_, 0)];
-    held.stopDrag();
-    held.setPosition(home_);
-    if (layout_.highlight)
-        tiles_.highlight(0, {});
 }
 
 } // namespace level_engine

@@ -1,7 +1,7 @@
 // Tiles that the player drags onto one another to trade their faces.
 #pragma once
 
-#include "level_engine/boards/pieces.h"
+#include "level_engine/boards/piece_drag.h"
 #include "level_engine/puzzles/dropped_tiles.h"
 
 #include <optional>
@@ -31,22 +31,17 @@ public:
 
 private:
     DroppedTiles measure() const;
-    void press(int tile);
-    void moved();
-    void release();
-    void sendHome();
+    void dropped(platform::Point offset);
 
     Level& level_;
     const platform::Clip board_;
     const DropTiles layout_;
     platform::Action solved_;
-    /// The presses on the tiles, which end once they show the answer, and what listens while one is held.
-    platform::Scope presses_, drag_;
+    /// The presses on the tiles, which end once they show the answer.
+    platform::Scope presses_;
     Pieces tiles_;
     DroppedTiles rules_;
-    /// The tile in the finger, or 0, and where it lies at home, in its parent and on the stage.
-    int inHand_ = 0;
-    platform::Point home_{}, homeOnStage_{};
+    PieceDrag drag_;
 };
 
 } // namespace level_engine

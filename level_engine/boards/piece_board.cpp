@@ -11,17 +11,21 @@ namespace level_engine {
 
 using platform::Clip;
 using platform::Rect;
-using platform::Trigger;
 
 PieceBoard::PieceBoard(Level& level, const Clip& board, FitPieces layout, platform::Scope& scope,
                        platform::Action solved)
     : level_(level), board_(board), layout_(layout), scope_(scope), solved_(std::move(solved)),
-      drag_(level.stage), pieces_(board, "h", layout.pieces), rules_(measure()) {
+      pieces_(board, "h", layout.pieces), rules_(measure()),
+      drag_(level, pieces_, layout_.highlight, layout_.pressSound,
+            {.grab = [this](int piece) { return rules_.grab(piece); },
+             .moveTo = [this](platform::Point offset) { return rules_.moveTo(offset); },
+             .dropped = [this](int piece, platform::Point /*offset*/) { dropped(piece); },
+             .cancelled = [this] { rules_.release(); }}) {
     reportFaults();
     showSlots(1);
     for (int piece = 1; piece <= layout_.pieces; ++piece)
         pieces_[piece].show();
-    pieces_.listen(scope_, Trigger::Press, [this](int piece) { press(piece); });
+    drag_.listen(scope_);
 }
 
 FittingPieces PieceBoard::measure() const {
@@ -65,38 +69,9 @@ void PieceBoard::showSlots(int page) const {
         slot(number).setAlpha(rules_.placed(number) ? 1 : 0);
 }
 
-void PieceBoard::press(int piece) {
-    if (inHand_ || !rules_.grab(piece))
-        return;
-    inHand_ = piece;
-    level_.sounds.playsoundk(layout_.pressSound);
-    const Clip& block = pieces_[piece];
-    home_ = block.position();
-    homeOnStage_ = block.toStage({});
-    block.parent().addChild(block);
-    if (layout_.highlight)
-        pieces_.highlight(piece, *layout_.highlight);
-    block.startDrag();
-    const Clip root = level_.stage.root();
-    drag_.on(root, Trigger::Move, [this] { moved(); });
-    drag_.on(root, Trigger::Release, [this] { release(); });
-    drag_.on(root, Trigger::Cancel, [this] {
-        rules_.release();
-        sendHome();
-    });
-}
-
-// The block has already followed the finger: if its way crossed a rail, it goes straight back.
-void PieceBoard::moved() {
-    if (!rules_.moveTo(pieces_[inHand_].toStage({}) - homeOnStage_))
-        sendHome();
-}
-
-void PieceBoard::release() {
-    const int piece = inHand_;
-    const bool fits = rules_.release();
-    sendHome();
-    if (!fits)
+// Whether it fitted or not, the block is back where it started: one that fitted leaves it for its cut-out.
+void PieceBoard::dropped(int piece) {
+    if (!rules_.release())
         return;
     level_.sounds.playsoundk(layout_.fitSound);
     pieces_[piece].hide();
@@ -105,16 +80,6 @@ void PieceBoard::release() {
         return solved_();
     if (rules_.pageDone())
         scope_.after(layout_.pageMilliseconds, [this] { turnPage(); });
-}
-
-/// Whether it fitted or not, the block is let go where it started.
-void PieceBoard::sendHome() {
-    drag_.clear();
-    const Clip& block = pieces_[std::exchange(inHand_, 0)];
-    block.stopDrag();
-    block.setPosition(home_);
-    if (layout_.highlight)
-        pieces_.highlight(0, {});
 }
 
 // The next page's cut-outs are measured once they are on show.

@@ -1,7 +1,7 @@
 // Blocks that the player drags into their cut-outs, for a stage of a view or a full-screen puzzle.
 #pragma once
 
-#include "level_engine/boards/pieces.h"
+#include "level_engine/boards/piece_drag.h"
 #include "level_engine/puzzles/fitting_pieces.h"
 
 namespace level_engine {
@@ -47,10 +47,7 @@ private:
     platform::Clip slot(int number) const;
     void showSlots(int page) const;
 
-    void press(int piece);
-    void moved();
-    void release();
-    void sendHome();
+    void dropped(int piece);
     void turnPage();
 
     Level& level_;
@@ -58,13 +55,9 @@ private:
     const FitPieces layout_;
     platform::Scope& scope_;
     platform::Action solved_;
-    /// What listens while a block is held.
-    platform::Scope drag_;
     Pieces pieces_;
     FittingPieces rules_;
-    /// The block in the finger, or 0, and where it lies at home, in its parent and on the stage.
-    int inHand_ = 0;
-    platform::Point home_{}, homeOnStage_{};
+    PieceDrag drag_;
 };
 
 } // namespace level_engine

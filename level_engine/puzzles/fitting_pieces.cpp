@@ -7,18 +7,12 @@
 
 namespace level_engine {
 
+using platform::movedBy;
+using platform::overlap;
 using platform::Point;
 using platform::Rect;
 
 namespace {
-
-bool overlap(const Rect& first, const Rect& second) {
-    return !platform::intersected(first, second).empty();
-}
-
-Rect movedBy(Rect area, Point offset) {
-    return {area.x + offset.x, area.y + offset.y, area.width, area.height};
-}
 
 /// The part of the way from `from` to `to`, as 0 to 1, during which a point lies strictly between `low` and
 /// `high`.

@@ -6,23 +6,17 @@
 
 namespace level_engine {
 
+using platform::movedBy;
+using platform::overlap;
 using platform::Point;
 using platform::Rect;
 
 namespace {
 
-bool meet(const Rect& first, const Rect& second) {
-    return !platform::intersected(first, second).empty();
-}
-
 bool anyMeet(const std::vector<Rect>& first, const std::vector<Rect>& second) {
     return std::ranges::any_of(first, [&](const Rect& one) {
-        return std::ranges::any_of(second, [&](const Rect& other) { return meet(one, other); });
+        return std::ranges::any_of(second, [&](const Rect& other) { return overlap(one, other); });
     });
-}
-
-Rect movedBy(Rect area, Point offset) {
-    return {area.x + offset.x, area.y + offset.y, area.width, area.height};
 }
 
 constexpr double tolerance = 1e-6;
@@ -136,7 +130,7 @@ double SlidingBlocks::roomAhead(int block) const {
 bool SlidingBlocks::solved() const {
     for (int block = 1; block <= int(blocks_.size()); ++block)
         for (const Rect& mark : blocks_[block - 1].goal)
-            if (!meet(whole(block), mark))
+            if (!overlap(whole(block), mark))
                 return false;
     return true;
 }

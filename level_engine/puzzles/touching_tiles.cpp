@@ -5,16 +5,9 @@
 
 namespace level_engine {
 
+using platform::overlap;
 using platform::Point;
 using platform::Rect;
-
-namespace {
-
-bool overlap(const Rect& first, const Rect& second) {
-    return !platform::intersected(first, second).empty();
-}
-
-} // namespace
 
 TouchingTiles::TouchingTiles(std::vector<Rect> tiles, std::vector<Rect> points)
     : tiles_(std::move(tiles)), points_(std::move(points)), neighbours_(tiles_.size()) {

@@ -2,16 +2,22 @@
 #include "level_engine/views/puzzle_frame.h"
 
 #include "level_engine/level.h"
-#include "platform/fault.h"
+
+#include <stdexcept>
 
 namespace level_engine {
 
 using platform::Clip;
 
+void checkPuzzles(std::span<const FullScreenPuzzle> puzzles) {
+    for (const FullScreenPuzzle& puzzle : puzzles)
+        if (!puzzle.script)
+            throw std::logic_error("the full-screen puzzle " + std::string(puzzle.label) + " has no script");
+}
+
 PuzzleFrame::PuzzleFrame(Level& level) : level_(level), scope_(level.stage), visit_(level.stage) {
     for (const FullScreenPuzzle& puzzle : level.data.puzzles) {
-        if (puzzle.script)
-            scripts_[puzzle.label] = puzzle.script(level);
+        scripts_[puzzle.label] = puzzle.script(level);
         scope_.onFrame(level.gameMc, puzzle.label, [this, &puzzle] { startpuzzz(puzzle); });
     }
     scope_.onFrame(level.gameMc, "reset", [this] { level_.gameMc.gotoAndStop(level_.state.labelname()); });
@@ -22,9 +28,6 @@ PuzzleScript& PuzzleFrame::script() {
 }
 
 void PuzzleFrame::startpuzzz(const FullScreenPuzzle& puzzle) {
-    // A level whose puzzle is still being written loads, and says so only when the puzzle is entered.
-    if (!scripts_.contains(puzzle.label))
-        return platform::reportFault(std::string(puzzle.label) + " has no script");
     level_.scenes.arrive();
     level_.closeUps.putAway();
     level_.hud.showPuzzleInterface();

@@ -5,6 +5,10 @@
 
 namespace level_engine {
 
+/// Throws, naming the puzzle, when a full-screen puzzle has no script: as the level loads, not as the player
+/// enters it.
+void checkPuzzles(std::span<const FullScreenPuzzle> puzzles);
+
 class PuzzleFrame {
 public:
     /// From here on, moving the level timeline to a puzzle's label sets it up.

@@ -52,6 +52,7 @@ ItemData items() {
     return {
         .kinds = AntiqueBox,
         .LastFNo = 35,
+        .nameBase = itemNameBase,
         .closeUps = {{1, Scroll, scroll},
                      {2, PuzzleBox, puzzleBox},
                      {3, Diary, diary},

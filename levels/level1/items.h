@@ -32,4 +32,7 @@ enum Item {
     AntiqueBox,
 };
 
+/// The name of item N is the text whose number is this plus N.
+inline constexpr int itemNameBase = 70;
+
 } // namespace level1

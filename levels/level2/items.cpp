@@ -38,6 +38,7 @@ ItemData items() {
     return {
         .kinds = SilverMirror,
         .LastFNo = 39,
+        .nameBase = itemNameBase,
         .closeUps = {{1, PrintedStrip, printedStrip},
                      {2, Logbook, logbook},
                      {3, LampTin, lampTin},

@@ -44,4 +44,7 @@ enum Item {
     SilverMirror,
 };
 
+/// The name of item N is the text whose number is this plus N.
+inline constexpr int itemNameBase = 70;
+
 } // namespace level2

@@ -1,10 +1,10 @@
 // The parts of level 2, in which a surveyor lets the water back into a dry valley.
 #pragma once
 
-#include "art/level2/answers.h"
 #include "level_engine/boards/boards.h"
 #include "level_engine/level_data.h"
 #include "level_engine/views/actions.h"
+#include "levels/level2/answers.h"
 #include "levels/level2/hint_targets.h"
 #include "levels/level2/items.h"
 #include "levels/level2/special_hints.h"

@@ -38,6 +38,7 @@ ItemData items() {
     return {
         .kinds = BowlOfJuice,
         .LastFNo = 35,
+        .nameBase = itemNameBase,
         .closeUps = {{1, ClayBowl, clayBowl},
                      {2, Tablet, tablet},
                      {3, SpadeBlade, spadeBlade},

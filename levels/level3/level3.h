@@ -1,10 +1,10 @@
 // The parts of level 3, in which a plant collector finds her way out of a ruin that the forest has taken.
 #pragma once
 
-#include "art/level3/answers.h"
 #include "level_engine/boards/boards.h"
 #include "level_engine/level_data.h"
 #include "level_engine/views/actions.h"
+#include "levels/level3/answers.h"
 #include "levels/level3/hint_targets.h"
 #include "levels/level3/items.h"
 #include "levels/level3/special_hints.h"

@@ -60,6 +60,8 @@ const HintRules openTin{ipuzzle4 < 2, openItem(TackleTin)};
 const HintRules makeRod{ipuzzle1 < 6, openItem(RodBag)};
 const HintRules solveLureBoard{puzzle35 < 1 || puzzle35a < 1, hotspot(lureBoardGlow)};
 
+const HintRules openStoreDoor{puzzle7 < 1, hotspot(7)};
+
 const HintRules getStarBox{puzzle9 < 1, hotspot(9)};
 const HintRules getTinCase{puzzle10 < 1, hotspot(10)};
 const HintRules getChisel{puzzle11 < 1, hotspot(11)};
@@ -69,6 +71,8 @@ const HintRules getList{puzzle14 < 1, hotspot(14)};
 const HintRules readList{ipuzzle9 < 1, openItem(PaperRoll)};
 const HintRules emptyTinCase{ipuzzle7 < 2 || ipuzzle7a < 1 || ipuzzle7b < 1, openItem(TinCase)};
 const HintRules openStarBox{ipuzzle6 < 3, openItem(StarBox)};
+const HintRules emptySpiceCabinet{puzzle15 < 3 || puzzle15a < 1 || puzzle15b < 1, hotspot(15)};
+const HintRules wakeOrb{puzzle16 < 2, hotspot(16)};
 
 const HintRules getPuzzleBox{puzzle17 < 1, hotspot(17)};
 const HintRules getBark{puzzle18 < 1, hotspot(18)};
@@ -98,14 +102,40 @@ const HintRules openEgg{ipuzzle15 < 2, openItem(WoodenEgg)};
 const HintRules openBirdcage{ipuzzle16 < 2, openItem(BirdcageBox)};
 const HintRules openPouch{ipuzzle17 < 2, openItem(LeatherPouch)};
 
-/// Before the still's second ingredient: the recipe book, from the card that opens the apothecary's cabinet.
-const HintRules toRecipe{getCard, readCard, emptyApothecary, emptyBookcase, readRecipe};
+// ---- The ways to each step, each building on the one before
 
-/// The vault's ingredients for the still and the pearl, in the order that the still takes them.
-const HintRules toVaultIngredients{
-    readCeiling,  emptyStrongbox, openCasket, getPouch,    openPouch, getBirdcage,
-    openBirdcage, getEgg,         openEgg,    emptyCasket, getRoot,   getPearl,
-};
+/// What the landing step, the cat and the two doors wait on, as far as each needs it.
+const HintRules toRod{getTin, getCoinAndSpool, getKnife, cutNet, makeRod, openTin, solveLureBoard};
+const HintRules toFish{toRod, catchFish};
+const HintRules toCatKey{toFish, feedCat};
+const HintRules toStore{toCatKey, openStoreDoor};
+
+const HintRules toList{getList, readList};
+/// Everything of the store room that the orb takes.
+const HintRules toOrb{getStarBox, getTinCase,        getChisel,    splitRock,   emptyBasket,
+                      toList,     emptySpiceCabinet, emptyTinCase, openStarBox, wakeOrb};
+
+const HintRules toCard{getCard, readCard};
+/// The brass knob of the bookcase, from the cabinet that the card opens.
+const HintRules toKnob{toCard, emptyApothecary};
+/// Before the still's second ingredient: the recipe book, from behind the bookcase's glass door.
+const HintRules toRecipe{toKnob, emptyBookcase, readRecipe};
+
+const HintRules toIronKey{getPuzzleBox, openPuzzleBox};
+const HintRules toVault{toIronKey, openVaultDoor};
+
+/// The vault's ingredients for the still, each with the ways to it, in the order that the still takes them.
+const HintRules toDew{readCeiling, emptyStrongbox, openCasket};
+const HintRules toMarigold{getPouch, openPouch};
+const HintRules toAmber{getBirdcage, openBirdcage};
+const HintRules toSalt{getEgg, openEgg};
+const HintRules toVaultIngredients{toDew, toMarigold, toAmber, toSalt, emptyCasket, getRoot, getPearl};
+
+/// The still's pan takes its drops in order: the `count`th is this item.
+HintRules intoPan(int count, Item item) {
+    static constexpr HintFrame pan = frameFor(pathTargets, "a25.mc25@a1.spark");
+    return {puzzle25 < count, dragItem(item, pan)};
+}
 
 /// A lock's code: once its dials stand at the answer, a free hand at its button; until then, its clue.
 HintRules dialTest(std::span<const int> answer, Hint atAnswer, Hint clue, std::string_view faces = "n") {
@@ -129,9 +159,6 @@ const HintRules inHall{
     otherwise(pointAt("main1.main3")),
 };
 
-/// What the landing step, the cat and the two doors wait on, as far as each needs it.
-const HintRules toRod{getTin, getCoinAndSpool, getKnife, cutNet, makeRod, openTin, solveLureBoard};
-
 const HintRules atNet{
     getKnife,
     {puzzle4 < 1, dragTo(FoldingKnife, "a4.mc4@a1.spark")},
@@ -147,17 +174,14 @@ const HintRules atLanding{
 };
 
 const HintRules atCat{
-    toRod,
-    catchFish,
+    toFish,
     {puzzle6 < 1, dragTo(SilverFish, "a6.mc6@a1.spark")},
     {puzzle6 < 2, pointAt("a6.mc6@a2.obj12")},
     goBack,
 };
 
 const HintRules atStoreDoor{
-    toRod,
-    catchFish,
-    feedCat,
+    toCatKey,
     {puzzle7 < 1, dragTo(CatKey, "a7.mc7@a1.spark")},
     {puzzle7 < 2, pointAt("a7.mc7@a2.main2")},
     goBack,
@@ -165,21 +189,9 @@ const HintRules atStoreDoor{
 
 /// The laboratory's door waits on everything of the store room that the orb takes.
 const HintRules atLaboratoryDoor{
-    toRod,
-    catchFish,
-    feedCat,
-    {puzzle7 < 1, hotspot(7)},
-    getStarBox,
-    getTinCase,
-    getChisel,
-    splitRock,
-    emptyBasket,
-    getList,
-    readList,
-    {puzzle15 < 3 || puzzle15a < 1 || puzzle15b < 1, hotspot(15)},
-    emptyTinCase,
-    openStarBox,
-    {puzzle16 < 2, hotspot(16)},
+    toStore,
+    // Then the store room's share.
+    toOrb,
     {puzzle8 < 1, dragTo(Orb, "a8.mc8@a1.spark")},
     {puzzle8 < 2, pointAt("a8.mc8@a2.main3")},
     goBack,
@@ -193,12 +205,11 @@ const HintRules inStore{
     getChisel,
     emptyBasket,
     splitRock,
-    getList,
-    readList,
-    {puzzle15 < 3 || puzzle15a < 1 || puzzle15b < 1, hotspot(15)},
+    toList,
+    emptySpiceCabinet,
     emptyTinCase,
     openStarBox,
-    {puzzle16 < 2, hotspot(16)},
+    wakeOrb,
     otherwise(pointAt("main2.main1")),
 };
 
@@ -211,8 +222,7 @@ const HintRules atRock{
 
 const HintRules atSpiceCabinet{
     {puzzle15 < 1, pointAt("a15.mc15@a1")},
-    getList,
-    readList,
+    toList,
     dialTest(spiceCabinetCode, pointAt("a15.mc15@a2.lock1"), page(SpiceCabinetCluePage, spiceAndRingKey))
         .onlyWhile(puzzle15 < 2),
     {puzzle15 < 3, pointAt("a15.mc15@a3.obj17b")},
@@ -237,8 +247,7 @@ const HintRules atEmptySockets{
     getTinCase,
     getChisel,
     splitRock,
-    getList,
-    readList,
+    toList,
     {puzzle15 < 3 || puzzle15a < 1, hotspot(15)},
     emptyTinCase,
     openStarBox,
@@ -273,8 +282,7 @@ const HintRules inLaboratory{
 };
 
 const HintRules atVaultDoor{
-    getPuzzleBox,
-    openPuzzleBox,
+    toIronKey,
     {puzzle22 < 1, dragTo(IronKey, "a22.mc22@a1.spark")},
     {puzzle22 < 2, pointAt("a22.mc22@a2.main4")},
     goBack,
@@ -282,8 +290,7 @@ const HintRules atVaultDoor{
 
 const HintRules atApothecary{
     {puzzle23 < 1, pointAt("a23.mc23@a1")},
-    getCard,
-    readCard,
+    toCard,
     dialTest(apothecaryCode, pointAt("a23.mc23@a2.lock1"),
              page(ApothecaryCluePage, apothecaryAndStrongboxKey))
         .onlyWhile(puzzle23 < 2),
@@ -292,9 +299,7 @@ const HintRules atApothecary{
 };
 
 const HintRules atBookcase{
-    getCard,
-    readCard,
-    emptyApothecary,
+    toKnob,
     {puzzle24 < 1, dragTo(BrassKnob, "a24.mc24@a1.spark")},
     {puzzle24 < 3, pointAt("a24.mc24@a2.zoom52")},
     goBack,
@@ -304,29 +309,22 @@ const HintRules atBookcase{
 const HintRules atStill{
     toRecipe,
     getBark,
-    {puzzle25 < 1, dragTo(WillowBark, "a25.mc25@a1.spark")},
-    getPuzzleBox,
-    openPuzzleBox,
-    openVaultDoor,
-    readCeiling,
-    emptyStrongbox,
-    openCasket,
-    {puzzle25 < 2, dragTo(DewVial, "a25.mc25@a1.spark")},
-    getPouch,
-    openPouch,
-    {puzzle25 < 3, dragTo(Marigold, "a25.mc25@a1.spark")},
-    getBirdcage,
-    openBirdcage,
-    {puzzle25 < 4, dragTo(AmberDrop, "a25.mc25@a1.spark")},
-    getEgg,
-    openEgg,
-    {puzzle25 < 5, dragTo(SaltCrystal, "a25.mc25@a1.spark")},
+    intoPan(1, WillowBark),
+    toVault,
+    toDew,
+    intoPan(2, DewVial),
+    toMarigold,
+    intoPan(3, Marigold),
+    toAmber,
+    intoPan(4, AmberDrop),
+    toSalt,
+    intoPan(5, SaltCrystal),
     emptyCasket,
-    {puzzle25 < 6, dragTo(SilverDust, "a25.mc25@a1.spark")},
+    intoPan(6, SilverDust),
     getRoot,
-    {puzzle25 < 7, dragTo(KnottedRoot, "a25.mc25@a1.spark")},
+    intoPan(7, KnottedRoot),
     getPearl,
-    {puzzle25 < 8, dragTo(RiverPearl, "a25.mc25@a1.spark")},
+    intoPan(8, RiverPearl),
     {puzzle25 < 9, pointAt("a25.mc25@a9.obj46")},
     goBack,
 };
@@ -445,9 +443,7 @@ const HintRules inRecipe{
     emptyApothecary,
     emptyBookcase,
     getBark,
-    getPuzzleBox,
-    openPuzzleBox,
-    openVaultDoor,
+    toVault,
     toVaultIngredients,
     otherwise(hotspot(25)),
 };

@@ -7,7 +7,7 @@ ItemData items() {
     return {
         .kinds = FireFeather,
         .LastFNo = 48,
-        .nameBase = 60,
+        .nameBase = itemNameBase,
         .closeUps = itemCloseUps(),
         .stacks = {{Gem, Gobj1}, {Counterweight, Gobj2}},
         // The list and the card stay until their locks are open, and the book until the still has had its

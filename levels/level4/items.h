@@ -48,4 +48,7 @@ enum Item {
     FireFeather,
 };
 
+/// The name of item N is the text whose number is this plus N. Level 4 has fewer texts before them.
+inline constexpr int itemNameBase = 60;
+
 } // namespace level4

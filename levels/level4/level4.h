@@ -1,10 +1,10 @@
 // The parts of level 4, in which a traveller shut in an alchemist's riverside house brings her home.
 #pragma once
 
-#include "art/level4/answers.h"
 #include "level_engine/boards/boards.h"
 #include "level_engine/level_data.h"
 #include "level_engine/views/actions.h"
+#include "levels/level4/answers.h"
 #include "levels/level4/hint_targets.h"
 #include "levels/level4/items.h"
 #include "levels/level4/special_hints.h"

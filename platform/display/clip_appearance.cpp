@@ -81,7 +81,7 @@ Rect Clip::bounds() const {
 }
 
 bool Clip::overlaps(const Clip& other) const {
-    return !intersected(bounds(), other.bounds()).empty();
+    return overlap(bounds(), other.bounds());
 }
 
 Point Clip::toStage(Point local) const {

@@ -20,6 +20,10 @@ Rect intersected(Rect first, Rect second) {
             std::max(0., std::min(first.bottom(), second.bottom()) - y)};
 }
 
+bool overlap(Rect first, Rect second) {
+    return !intersected(first, second).empty();
+}
+
 Rect grown(Rect area, double margin) {
     return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
 }

@@ -39,6 +39,11 @@ inline constexpr Rect stageArea{0, 0, 1920, 1080};
 /// An empty rectangle adds nothing.
 Rect united(Rect first, Rect second);
 Rect intersected(Rect first, Rect second);
+/// Whether the two share some area: rectangles that only touch do not.
+bool overlap(Rect first, Rect second);
+constexpr Rect movedBy(Rect area, Point offset) {
+    return {area.x + offset.x, area.y + offset.y, area.width, area.height};
+}
 Rect grown(Rect area, double margin);
 Rect boundsOf(std::span<const Point> points);
 

@@ -2,7 +2,7 @@
 // each spot big enough for a finger, a moon for each dial position, and no label on a frame that carries a
 // sound.
 #include "art/kit/symbol_data.h"
-#include "art/level2/answers.h"
+#include "levels/level2/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
@@ -62,28 +62,8 @@ TEST(CourtCloseUps, TheMoonDialsSitApartAndShowEveryPhase) {
 }
 
 TEST(CourtCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        const char* clip;
-        int count;
-        std::vector<int> soundFrames;
-    };
     const Stages stages[] = {{"a17", "mc17", 3, {10, 54, 81, 95, 99, 107}}, {"a21", "mc21", 3, {}}};
-    for (const Stages& each : stages) {
-        const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << ": " << each.clip << " a" << stage;
-            previous = frame;
-        }
-        for (int sound : each.soundFrames)
-            EXPECT_LT(sound, clip->symbol.frames) << each.symbol << ": the clip ends before frame " << sound;
-        for (const auto& label : clip->symbol.labels)
-            for (int sound : each.soundFrames)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
-    }
+    expectStages("VRN_2", stages);
 }
 
 } // namespace

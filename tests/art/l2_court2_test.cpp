@@ -1,8 +1,8 @@
 // The court's socket, base and projector close-ups as their code will look for them, and the valley picture
 // that the projector throws and the beam head's tiles cut up.
 #include "art/kit/symbol_data.h"
-#include "art/level2/answers.h"
 #include "art/level2/court/court.h"
+#include "levels/level2/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
@@ -35,29 +35,14 @@ TEST(CourtMechanismCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
 }
 
 TEST(CourtMechanismCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        const char* clip;
-        int count;
-        std::vector<int> soundFrames;
-    };
     const Stages stages[] = {{"a18", "mc18", 2, {3}}, {"a19", "mc19", 2, {}}, {"a20", "mc20", 4, {15, 28}}};
     for (const Stages& each : stages) {
         const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << " a" << stage;
-            previous = frame;
-        }
+        ASSERT_TRUE(clip) << each.symbol;
+        const std::vector<int> frames = expectStages(*clip, each.count, each.soundFrames, each.symbol);
         // Each stage is a movement: the clip runs on past a stage label before the next.
-        EXPECT_GT(previous, each.count) << each.symbol << ": the stages follow each other without moving";
-        for (int sound : each.soundFrames) {
-            EXPECT_LT(sound, clip->symbol.frames) << each.symbol << ": the clip ends before frame " << sound;
-            for (const auto& label : clip->symbol.labels)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << label.name << " sits on a sound";
-        }
+        EXPECT_GT(frames.back(), each.count)
+            << each.symbol << ": the stages follow each other without moving";
     }
 }
 

@@ -46,29 +46,9 @@ TEST(LampRoomCloseUps, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
 }
 
 TEST(LampRoomCloseUps, StagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        const char* clip;
-        int count;
-        std::vector<int> soundFrames;
-    };
     const Stages stages[] = {
         {"a29", "mc29", 3, {30, 62, 113, 165}}, {"a30", "mc30", 2, {}}, {"a31", "mc31", 4, {}}};
-    for (const Stages& each : stages) {
-        const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << ": " << each.clip << " a" << stage;
-            previous = frame;
-        }
-        for (int sound : each.soundFrames) {
-            EXPECT_LT(sound, clip->symbol.frames) << each.symbol << ": the clip ends before frame " << sound;
-            for (const auto& label : clip->symbol.labels)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
-        }
-    }
+    expectStages("VRN_2", stages);
 }
 
 TEST(LampRoomCloseUps, BeamTilesShowEveryFragmentStandApartAndLieUnderTheCover) {

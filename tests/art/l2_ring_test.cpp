@@ -2,7 +2,7 @@
 // look for them: every clip, label and spot by name, each spot big enough for a finger, and the tumbler's
 // jewels where the answers say they come under the windows.
 #include "art/kit/symbol_data.h"
-#include "art/level2/answers.h"
+#include "levels/level2/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

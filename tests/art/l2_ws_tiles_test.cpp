@@ -3,7 +3,7 @@
 // movement between them, a tile grid that a press cannot miss, lamps of each round its own, and rounds
 // whose tables can really be won in the number of moves the game counts on.
 #include "art/kit/symbol_data.h"
-#include "art/level2/answers.h"
+#include "levels/level2/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

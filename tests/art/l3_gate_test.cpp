@@ -2,7 +2,7 @@
 // spot big enough for a finger, sound cues between the stages they belong to, the key tiles in one row, and
 // the weapon wall's shutters, columns and weapons where the answers put them.
 #include "art/kit/symbol_data.h"
-#include "art/level3/answers.h"
+#include "levels/level3/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // must stand where the answers say, so that the answers' ten moves solve the board as drawn.
 #include "art/kit/document.h"
 #include "art/kit/symbol_data.h"
-#include "art/level3/answers.h"
 #include "art/level_kit/layout.h"
+#include "levels/level3/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +19,6 @@ namespace {
 using kit::exported;
 using kit::Rect;
 using namespace art_tests;
-
-std::vector<std::string> numbered(const std::string& prefix, int first, int last) {
-    std::vector<std::string> names;
-    for (int k = first; k <= last; ++k)
-        names.push_back(prefix + std::to_string(k));
-    return names;
-}
 
 bool pressedSpot(const std::string& path) {
     const std::string name = path.substr(path.rfind('.') + 1);
@@ -46,17 +39,7 @@ TEST(SealedGatePuzzles, HaveEveryNameTheCodeLooksForAndEachPressTakesAFingerWith
     const Expected contract[] = {{"zoom51", pairBoard}, {"zoom52", blockLock}};
     expectContract("VRN_3", contract, pressedSpot);
     // Everything pressed stays clear of the puzzle interface round the board.
-    for (const Expected& view : contract) {
-        const kit::Symbol symbol = exported("VRN_3", view.symbol);
-        for (const std::string& path : view.paths) {
-            if (!pressedSpot(path))
-                continue;
-            const Rect spot = symbol.boundsOf(path), room = level_kit::puzzleArea;
-            EXPECT_TRUE(spot.x >= room.x && spot.y >= room.y && spot.right() <= room.right() &&
-                        spot.bottom() <= room.bottom())
-                << view.symbol << ": " << path;
-        }
-    }
+    expectPressedWithin("VRN_3", contract, pressedSpot, level_kit::puzzleArea);
 
     // Tiles and rings have their two frames; the eyes wait hidden until their pair is found.
     const kit::Symbol pairs = exported("VRN_3", "zoom51"), lock = exported("VRN_3", "zoom52");

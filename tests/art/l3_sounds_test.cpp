@@ -1,9 +1,8 @@
 // Level 3's sounds before the level ships: each name that its code plays is there, and each effect is heard
 // at its kind's loudness with clean ends.
 #include "art/kit/sound/export.h"
+#include "tests/art/contract.h"
 
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,20 +14,7 @@ constexpr const char* effects[] = {"fix",     "stone", "metal", "door",   "bone"
                                    "swap",    "glass", "click", "clicks", "puz",  "magic"};
 
 TEST(Level3Sounds, EveryEffectTheLevelPlaysIsHeardCleanly) {
-    const Sources& sounds = exportsOf("VRN_3");
-    for (const std::string name : effects) {
-        SCOPED_TRACE(name);
-        const auto found = sounds.find(name + "_3");
-        ASSERT_NE(found, sounds.end());
-        const auto* effect = std::get_if<Effect>(&found->second);
-        ASSERT_TRUE(effect);
-        const Stereo heard = masterEffect(effect->make(), effect->kind, effect->room);
-        const double peak = std::max(heard.left.peak(), heard.right.peak());
-        EXPECT_GT(peak, .03);
-        EXPECT_LT(peak, .8);
-        for (const Wave& side : {heard.left, heard.right})
-            EXPECT_LT(std::max(std::abs(side.samples.front()), std::abs(side.samples.back())), .01);
-    }
+    art_tests::expectEffectsHeardCleanly("VRN_3", "_3", effects);
 }
 
 TEST(Level3Sounds, TheMusicLoopsLongEnoughAndHerLineIsSpoken) {

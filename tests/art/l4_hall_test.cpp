@@ -60,12 +60,6 @@ TEST(RiversideHall, HotspotsLieInThePlayAreaAndNoPressLandsOnTwo) {
 }
 
 TEST(RiversideHall, StagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        const char* clip;
-        int count;
-        std::vector<int> soundFrames;
-    };
     const Stages stages[] = {
         {"main1", "mc3", 2, {}},
         {"main1", "mc6", 2, {}},
@@ -77,23 +71,7 @@ TEST(RiversideHall, StagesRunInOrderAndLeaveSoundFramesFree) {
         {"a7", "mc7", 2, {3, 16}},
         {"a8", "mc8", 2, {19, 45}},
     };
-    for (const Stages& each : stages) {
-        const kit::SymbolData* clip = clipAt(exported("VRN_4", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << ": " << each.clip << " a" << stage;
-            previous = frame;
-        }
-        for (int sound : each.soundFrames)
-            EXPECT_LT(sound, clip->symbol.frames) << each.symbol << ": the clip ends before frame " << sound;
-        for (const auto& label : clip->symbol.labels) {
-            EXPECT_NE(label.name, "cong") << each.symbol << ": " << each.clip;
-            for (int sound : each.soundFrames)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
-        }
-    }
+    expectStages("VRN_4", stages);
 }
 
 } // namespace

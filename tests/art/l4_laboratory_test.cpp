@@ -2,12 +2,13 @@
 // name, each spot big enough for a finger, the apothecary's wheels apart with a vessel for each position,
 // the stages in order with no label on a sound's frame, and the room's hotspots apart.
 #include "art/kit/symbol_data.h"
-#include "art/level4/answers.h"
+#include "levels/level4/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,13 +90,6 @@ TEST(LaboratoryArt, TheApothecaryWheelsSitApartAndShowEveryVessel) {
 }
 
 TEST(LaboratoryArt, StagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        const char* clip;
-        int count;
-        std::vector<int> soundFrames;
-        int leastFrames;
-    };
     const Stages all[] = {
         {"main3", "oc1", 2, {}, 2},
         {"a22", "mc22", 2, {3, 14}, 15},
@@ -108,26 +102,10 @@ TEST(LaboratoryArt, StagesRunInOrderAndLeaveSoundFramesFree) {
           210, 220, 226, 228, 236, 244, 256, 309, 320, 361, 368},
          369},
     };
-    for (const Stages& each : all) {
-        const kit::SymbolData* clip = clipAt(exported("VRN_4", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
-        EXPECT_GE(clip->symbol.frames, each.leastFrames) << each.symbol;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << " a" << stage;
-            previous = frame;
-        }
-        // The tap's and the knob's movements end before the sound that follows them.
-        if (each.soundFrames == std::vector<int>{5}) {
-            EXPECT_LT(clip->symbol.frameOf("a2"), 5) << each.symbol;
-        }
-        for (const auto& label : clip->symbol.labels) {
-            EXPECT_NE(label.name, "cong") << each.symbol;
-            for (int sound : each.soundFrames)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
-        }
-    }
+    expectStages("VRN_4", all);
+    // The tap's and the knob's movements end before the sound that follows them.
+    for (const auto& [symbol, clip] : {std::pair{"a23", "mc23"}, std::pair{"a24", "mc24"}})
+        EXPECT_LT(clipAt(exported("VRN_4", symbol).data().get(), clip)->symbol.frameOf("a2"), 5) << symbol;
 }
 
 } // namespace

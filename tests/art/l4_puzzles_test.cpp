@@ -15,13 +15,6 @@ using kit::exported;
 using kit::Rect;
 using namespace art_tests;
 
-std::vector<std::string> numbered(const std::string& prefix, int first, int last) {
-    std::vector<std::string> names;
-    for (int k = first; k <= last; ++k)
-        names.push_back(prefix + std::to_string(k));
-    return names;
-}
-
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
     for (const auto& part : parts)
@@ -66,17 +59,7 @@ TEST(AlchemistBoards, HaveEveryNameAndFrameTheCodeLooksForWithAFingersRoomWithin
                                  {"zoom52", door},
                                  {"zoom53", joined({numbered("puz41.h", 1, 14), numbered("puz41.v", 1, 4)})}};
     expectContract("VRN_4", contract, pressedSpot);
-    for (const Expected& view : contract) {
-        const kit::Symbol symbol = exported("VRN_4", view.symbol);
-        for (const std::string& path : view.paths) {
-            if (!pressedSpot(path))
-                continue;
-            const Rect spot = symbol.boundsOf(path), room = level_kit::puzzleArea;
-            EXPECT_TRUE(spot.x >= room.x && spot.y >= room.y && spot.right() <= room.right() &&
-                        spot.bottom() <= room.bottom())
-                << view.symbol << ": " << path;
-        }
-    }
+    expectPressedWithin("VRN_4", contract, pressedSpot, level_kit::puzzleArea);
 
     const kit::Symbol lureBoard = exported("VRN_4", "zoom51"), glass = exported("VRN_4", "zoom52"),
                       mosaic = exported("VRN_4", "zoom53");

@@ -1,9 +1,8 @@
 // Level 4's sounds before the level ships: each name that its code plays is there, each effect is heard at
 // its kind's loudness with clean ends, each room's music is a long loop, and each story page has its voice.
 #include "art/kit/sound/export.h"
+#include "tests/art/contract.h"
 
-#include <algorithm>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -20,20 +19,7 @@ constexpr const char* effects[] = {
     "click1", "wood",        "fix",         "solver"};
 
 TEST(Level4Sounds, EveryEffectTheLevelPlaysIsHeardCleanly) {
-    const Sources& sounds = exportsOf("VRN_4");
-    for (const std::string name : effects) {
-        SCOPED_TRACE(name);
-        const auto found = sounds.find(name + "_4");
-        ASSERT_NE(found, sounds.end());
-        const auto* effect = std::get_if<Effect>(&found->second);
-        ASSERT_TRUE(effect);
-        const Stereo heard = masterEffect(effect->make(), effect->kind, effect->room);
-        const double peak = std::max(heard.left.peak(), heard.right.peak());
-        EXPECT_GT(peak, .03);
-        EXPECT_LT(peak, .8);
-        for (const Wave& side : {heard.left, heard.right})
-            EXPECT_LT(std::max(std::abs(side.samples.front()), std::abs(side.samples.back())), .01);
-    }
+    art_tests::expectEffectsHeardCleanly("VRN_4", "_4", effects);
 }
 
 // A level plays one effect at a time, so the next cue in a close-up cuts the last one off. The quickest gap

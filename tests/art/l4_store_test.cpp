@@ -2,8 +2,8 @@
 // name, each big enough for a finger, the hotspots over what they open, the dials showing every fruit and
 // no label on a frame that carries a sound.
 #include "art/kit/symbol_data.h"
-#include "art/level4/answers.h"
 #include "art/level_kit/layout.h"
+#include "levels/level4/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
@@ -120,30 +120,10 @@ TEST(StoreRoomArt, SocketMarksShowEmptyThenFilled) {
 }
 
 TEST(StoreRoomArt, StagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        const char* clip;
-        int count;
-        std::vector<int> soundFrames;
-    };
     const Stages stages[] = {{"main2", "mc12", 2, {}}, {"main2", "mc15", 2, {}},
                              {"main2", "mc16", 2, {}}, {"a12", "mc12", 2, {11, 20, 21, 29}},
                              {"a15", "mc15", 3, {5}},  {"a16", "mc16", 2, {12}}};
-    for (const Stages& each : stages) {
-        const kit::SymbolData* clip = clipAt(exported("VRN_4", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << ": " << each.clip << " a" << stage;
-            previous = frame;
-        }
-        for (int sound : each.soundFrames)
-            EXPECT_LT(sound, clip->symbol.frames) << each.symbol << ": the clip ends before frame " << sound;
-        for (const auto& label : clip->symbol.labels)
-            for (int sound : each.soundFrames)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
-    }
+    expectStages("VRN_4", stages);
     // The cover has swung up and rests before the doors' sound.
     EXPECT_LT(clipAt(exported("VRN_4", "a15").data().get(), "mc15")->symbol.frameOf("a2"), 5);
 }

@@ -1,7 +1,7 @@
 // The vault's room and close-ups as the level's code will look for them: every clip, label and spot by
 // name, each pressed spot big enough for a finger, and no stage label on a frame that plays a sound.
 #include "art/kit/symbol_data.h"
-#include "art/level4/answers.h"
+#include "levels/level4/answers.h"
 #include "tests/art/contract.h"
 
 #include <gtest/gtest.h>
@@ -55,31 +55,11 @@ TEST(VaultArt, SceneClipsStandAtEveryStageTheRoomMovesThemTo) {
 }
 
 TEST(VaultArt, CloseUpStagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        const char* clip;
-        int count;
-        std::vector<int> soundFrames;
-        int leastFrames;
-    };
     const Stages stages[] = {
         {"a31", "mc31", 3, {5}, 6},
         {"a32", "mc32", 7, {12, 177, 30, 55, 84, 111, 33, 60, 88, 116, 146, 151, 152}, 178},
     };
-    for (const Stages& each : stages) {
-        const kit::SymbolData* clip = clipAt(exported("VRN_4", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol;
-        EXPECT_GE(clip->symbol.frames, each.leastFrames) << each.symbol;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << " a" << stage;
-            previous = frame;
-        }
-        for (const auto& label : clip->symbol.labels)
-            for (int sound : each.soundFrames)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << label.name;
-    }
+    expectStages("VRN_4", stages);
     // The portal's last stage comes after its ring starts turning.
     const kit::SymbolData* portal = clipAt(exported("VRN_4", "a32").data().get(), "mc32");
     ASSERT_TRUE(portal);

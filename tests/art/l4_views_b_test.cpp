@@ -34,32 +34,18 @@ TEST(Level4ItemViewsB, HaveEveryNameTheCodeLooksForAndEachTakesAFinger) {
 }
 
 TEST(Level4ItemViewsB, StagesRunInOrderAndLeaveSoundFramesFree) {
-    struct Stages {
-        const char* symbol;
-        int count;
-        std::vector<int> soundFrames;
-    };
     const Stages views[] = {
-        {"iner11", 1, {}},           {"iner12", 3, {}},  {"iner13", 2, {3}},
-        {"iner14", 2, {11, 20, 31}}, {"iner15", 2, {6}}, {"iner16", 2, {10, 15, 21, 26, 28, 33}},
-        {"iner17", 2, {3}},
+        {"iner11", "", 1, {}},           {"iner12", "", 3, {}},  {"iner13", "", 2, {3}},
+        {"iner14", "", 2, {11, 20, 31}}, {"iner15", "", 2, {6}}, {"iner16", "", 2, {10, 15, 21, 26, 28, 33}},
+        {"iner17", "", 2, {3}},
     };
     for (const Stages& each : views) {
         const kit::Symbol view = exported("VRN_4", each.symbol);
-        const kit::SymbolData& clip = *view.data();
-        EXPECT_EQ(clip.symbol.frameOf("a1"), 1) << each.symbol;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip.symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << " a" << stage;
-            previous = frame;
-        }
+        const std::vector<int> frames = expectStages(*view.data(), each.count, each.soundFrames, each.symbol);
+        EXPECT_EQ(frames.front(), 1) << each.symbol;
         // Every cue is heard before the last stage, where the movement has ended.
         for (int sound : each.soundFrames)
-            EXPECT_LT(sound, previous) << each.symbol << " frame " << sound;
-        for (const auto& label : clip.symbol.labels)
-            for (int sound : each.soundFrames)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << label.name;
+            EXPECT_LT(sound, frames.back()) << each.symbol << " frame " << sound;
     }
 }
 

@@ -53,13 +53,6 @@ TEST(Office, DialsAndTilesHaveAFaceForEachAnswer) {
     }
 }
 
-struct Stages {
-    const char* symbol;
-    const char* clip;
-    int count;
-    std::vector<int> soundFrames;
-};
-
 TEST(Office, StagesRunInOrderAndLeaveSoundFramesFree) {
     const Stages stages[] = {
         {"main2", "mc13", 3, {}},  {"main2", "mc14", 4, {}},
@@ -68,19 +61,7 @@ TEST(Office, StagesRunInOrderAndLeaveSoundFramesFree) {
         {"a11", "mc11", 2, {3}},   {"a13", "mc13", 3, {4}},
         {"a14", "mc14", 4, {10}},  {"a15", "mc15", 4, {4, 7, 10, 13}},
     };
-    for (const Stages& each : stages) {
-        const kit::SymbolData* clip = clipAt(exported("VRN_2", each.symbol).data().get(), each.clip);
-        ASSERT_TRUE(clip) << each.symbol << ": " << each.clip;
-        int previous = 0;
-        for (int stage = 1; stage <= each.count; ++stage) {
-            const int frame = clip->symbol.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << each.symbol << ": " << each.clip << " a" << stage;
-            previous = frame;
-        }
-        for (const auto& label : clip->symbol.labels)
-            for (int sound : each.soundFrames)
-                EXPECT_NE(label.frame, sound) << each.symbol << ": " << each.clip << " " << label.name;
-    }
+    expectStages("VRN_2", stages);
 }
 
 } // namespace

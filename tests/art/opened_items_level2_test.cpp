@@ -33,19 +33,8 @@ const View views[] = {
 };
 
 TEST(Level2OpenedItems, StagesRunInOrderAndLeaveSoundFramesFree) {
-    for (const View& view : views) {
-        const kit::Symbol symbol = exported("VRN_2", view.symbol);
-        const auto& clip = symbol.data()->symbol;
-        int previous = 0;
-        for (int stage = 1; stage <= view.stages; ++stage) {
-            const int frame = clip.frameOf("a" + std::to_string(stage));
-            EXPECT_GT(frame, previous) << view.symbol << " a" << stage;
-            previous = frame;
-        }
-        for (const auto& label : clip.labels)
-            for (int sound : view.soundFrames)
-                EXPECT_NE(label.frame, sound) << view.symbol << " " << label.name;
-    }
+    for (const View& view : views)
+        expectStages(*exported("VRN_2", view.symbol).data(), view.stages, view.soundFrames, view.symbol);
 }
 
 TEST(Level2OpenedItems, WhatIsPressedIsThereAndTakesAFinger) {

@@ -1,5 +1,5 @@
 // Level 2 for the hint follower, the monkey and the restart sweep.
-#include "art/level2/answers.h"
+#include "levels/level2/answers.h"
 #include "tests/support/known_answers.h"
 
 #include <fmt/core.h>

@@ -1,5 +1,5 @@
 // Level 3 for the hint follower, the monkey and the restart sweep.
-#include "art/level3/answers.h"
+#include "levels/level3/answers.h"
 #include "tests/support/known_answers.h"
 #include "tools/play/finder.h"
 

@@ -1,5 +1,5 @@
 // Level 4 for the hint follower, the monkey and the restart sweep.
-#include "art/level4/answers.h"
+#include "levels/level4/answers.h"
 #include "tests/support/known_answers.h"
 
 #include <fmt/core.h>

@@ -1,5 +1,9 @@
 // Every string of every language, laid out in each box in which the game shows it.
 #include "art/kit/symbol.h"
+#include "levels/level1/items.h"
+#include "levels/level2/items.h"
+#include "levels/level3/items.h"
+#include "levels/level4/items.h"
 #include "platform/languages.h"
 #include "platform/package/library.h"
 #include "platform/paths.h"
@@ -7,16 +11,20 @@
 #include "platform/text/text_block.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
 
 using namespace platform;
 
-/// Item names start here, and may skip items that lie nowhere. Level 4 has fewer texts before them.
-int firstItemName(std::string_view package) {
-    return package == "VRN_4" ? 61 : 71;
-}
+/// Each level's item names follow its own base, and may skip items that lie nowhere.
+const std::map<std::string, int, std::less<>> itemNameBases{
+    {"VRN_1", level1::itemNameBase},
+    {"VRN_2", level2::itemNameBase},
+    {"VRN_3", level3::itemNameBase},
+    {"VRN_4", level4::itemNameBase},
+};
 constexpr int maxItems = 60;
 
 /// A box, and how large it comes out on the stage.
@@ -80,11 +88,18 @@ struct TextFits : testing::TestWithParam<std::string_view> {
     }
 
     void tryItemNames(const Slot& slot) {
-        for (const Library& level : libraries)
-            for (int number = firstItemName(level.name); number < firstItemName(level.name) + maxItems;
-                 ++number)
+        for (const Library& level : libraries) {
+            if (!level.name.starts_with("VRN_"))
+                continue;
+            const auto base = itemNameBases.find(level.name);
+            if (base == itemNameBases.end()) {
+                problems.insert(level.name + " is a level whose item names are not known here");
+                continue;
+            }
+            for (int number = base->second + 1; number <= base->second + maxItems; ++number)
                 if (level.text("txt" + std::to_string(number), "english"))
                     tryString(slot, level, "txt" + std::to_string(number));
+        }
     }
 
     void trySlot(const Slot& slot) {

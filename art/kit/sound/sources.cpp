@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 
 namespace kit::sound {
@@ -103,6 +104,32 @@ Wave call(std::string_view seed, const Throat& throat) {
     for (const auto& [hertz, width, level] : throat.formants)
         mouth.add(0, source.around(hertz, hertz.at(0) / width), level);
     return mouth.normalised();
+}
+
+std::string joined(std::string_view seed, std::string_view part) {
+    return std::string(seed) + "." + std::string(part);
+}
+
+Wave thrownDown(std::string_view seed, int count, double spread, double hertz, const Bounces& bounces,
+                Body (*body)(double hertz)) {
+    kit::Random random(seed);
+    Wave scatter;
+    for (int piece = 0; piece < count; ++piece) {
+        double at = random.between(0, spread),
+               gap = random.between(bounces.firstGapLeast, bounces.firstGapMost);
+        double strength = random.between(.5, 1);
+        const double pitch = hertz * random.between(.7, 1.5);
+        for (int landing = 0; landing < bounces.landings; ++landing) {
+            scatter.add(
+                at,
+                resonate(noise(joined(seed, std::to_string(piece)), burst(bounces.blowSeconds)), body(pitch)),
+                strength);
+            at += gap;
+            gap *= bounces.gapShare;
+            strength *= bounces.strengthShare;
+        }
+    }
+    return scatter.normalised();
 }
 
 } // namespace kit::sound

@@ -3,6 +3,7 @@
 
 #include "art/kit/sound/wave.h"
 
+#include <string>
 #include <string_view>
 
 namespace kit::sound {
@@ -18,6 +19,9 @@ Wave resonate(const Wave& force, const Body& body);
 /// The body, struck once. The longer the contact, the softer the blow.
 Wave strike(const Body& body, double contactSeconds);
 
+/// A seed of its own for one part of a sound, so that its parts do not share their noise.
+std::string joined(std::string_view seed, std::string_view part);
+
 /// The same seed gives the same noise.
 Wave noise(std::string_view seed, const Curve& level);
 /// Ticks at random times and of random strength: fire, paper, gravel.
@@ -25,6 +29,21 @@ Wave crackle(std::string_view seed, const Curve& perSecond, const Curve& level);
 /// Ticks at a rate that strays by `jitter`, from 0 to 1: a hinge, a ratchet, an engine.
 Wave pulses(std::string_view seed, const Curve& perSecond, double jitter, const Curve& level);
 Wave sine(const Curve& hertz, const Curve& level);
+
+/// How pieces thrown down bounce: each lands `landings` times, the gaps shrinking and the blows weakening by
+/// these shares each time.
+struct Bounces {
+    int landings;
+    double firstGapLeast, firstGapMost;
+    double gapShare, strengthShare;
+    /// How long each blow excites the piece's body.
+    double blowSeconds;
+};
+
+/// Pieces thrown down over `spread` seconds, each of the body that `body` gives for its own pitch, somewhere
+/// about `hertz`.
+Wave thrownDown(std::string_view seed, int count, double spread, double hertz, const Bounces& bounces,
+                Body (*body)(double hertz));
 
 /// A resonance of the mouth.
 struct Formant {

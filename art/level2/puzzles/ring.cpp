@@ -2,8 +2,8 @@
 // face, each carrying four jewel lamps, turned an eighth at a tap by its knob at the rim. A bridge over the
 // rings holds a window over each track; the plate at its head counts the stages passed and shows, by its
 // notches, which jewel belongs under the windows now.
-#include "art/level2/answers.h"
 #include "art/level_kit/view.h"
+#include "levels/level2/answers.h"
 
 #include <algorithm>
 #include <cmath>

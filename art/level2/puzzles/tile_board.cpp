@@ -4,9 +4,9 @@
 // round's own two lamps are ever lit.
 #include "art/level2/puzzles/tile_board.h"
 
-#include "art/level2/answers.h"
 #include "art/level2/workshop/workshop.h"
 #include "art/level_kit/view.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::puzzles {
 namespace {

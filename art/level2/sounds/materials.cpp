@@ -2,7 +2,6 @@
 #include "art/level2/sounds/materials.h"
 
 #include <cmath>
-#include <string>
 
 namespace level2::sounds {
 namespace {
@@ -34,10 +33,6 @@ Body stone(double hertz, double seconds) {
             {hertz * 2.6, .7, seconds * .45},
             {hertz * 3.45, .5, seconds * .3},
             {hertz * 4.7, .4, seconds * .2}};
-}
-
-std::string joined(std::string_view seed, std::string_view part) {
-    return std::string(seed) + "." + std::string(part);
 }
 
 } // namespace

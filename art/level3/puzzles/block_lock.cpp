@@ -2,9 +2,9 @@
 // board of six by six cells, walled by a raised rim and four stone pillars, with three slabs to slide, each
 // of its own stone, and a bronze pull-ring on each side of the frame. Every wall, block and stud stands where
 // the answers put it, so that the board and its rules agree.
-#include "art/level3/answers.h"
 #include "art/level3/puzzles/puzzles.h"
 #include "art/level_kit/view.h"
+#include "levels/level3/answers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The wall of beasts (zoom51), face-on in the hall's reflected light: sixteen sandstone tiles in four rows,
 // each carved with one beast, under a lintel of four shut stone eyes. The light comes up off the sunlit floor
 // before the altar, so the lower edges of every carving catch it and the lintel stands in umber shade.
-#include "art/level3/answers.h"
 #include "art/level3/puzzles/puzzles.h"
 #include "art/level_kit/view.h"
+#include "levels/level3/answers.h"
 
 #include <string>
 

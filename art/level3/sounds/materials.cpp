@@ -1,14 +1,6 @@
 // Basalt, bronze, bone, clay, earth, fibre and water, built on the kit's sources.
 #include "art/level3/sounds/materials.h"
 
-#include "art/kit/random.h"
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <string>
-#include <utility>
-
 namespace level3::sounds {
 namespace {
 
@@ -42,22 +34,6 @@ Body earthenware(double hertz, double seconds) {
     return {{hertz, 1, seconds}, {hertz * 2.31, .55, seconds * .6}, {hertz * 3.9, .3, seconds * .35}};
 }
 
-std::string joined(std::string_view seed, std::string_view part) {
-    return std::string(seed) + "." + std::string(part);
-}
-
-/// One bubble: a sine that rises as it dies away.
-Wave chirp(double hertz, double seconds) {
-    Wave wave{std::vector<float>(samplesIn(seconds))};
-    double phase = 0;
-    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
-        const double time = timeOf(i), share = time / seconds;
-        phase += 2 * std::numbers::pi * hertz * (1 + 1.4 * share) / sampleRate;
-        wave.samples[i] = float(std::sin(phase) * std::exp(-5 * share) * std::min(1.0, time * 2000));
-    }
-    return wave;
-}
-
 } // namespace
 
 Wave stoneTap(std::string_view seed, double hertz, double seconds) {
@@ -89,36 +65,19 @@ Wave crack(std::string_view seed, double seconds) {
 }
 
 Wave splinters(std::string_view seed, int count, double spread, double hertz) {
-    kit::Random random(seed);
-    Wave scatter;
-    for (int piece = 0; piece < count; ++piece) {
-        double at = random.between(0, spread), gap = random.between(.06, .12),
-               strength = random.between(.5, 1);
-        const double pitch = hertz * random.between(.7, 1.5);
-        for (int bounce = 0; bounce < 4; ++bounce) {
-            scatter.add(at, resonate(noise(joined(seed, std::to_string(piece)), burst(.002)), bone(pitch)),
-                        strength);
-            at += gap;
-            gap *= .55;
-            strength *= .5;
-        }
-    }
-    return scatter.normalised();
+    return thrownDown(seed, count, spread, hertz,
+                      {.landings = 4,
+                       .firstGapLeast = .06,
+                       .firstGapMost = .12,
+                       .gapShare = .55,
+                       .strengthShare = .5,
+                       .blowSeconds = .002},
+                      bone);
 }
 
 Wave bubbles(std::string_view seed, const Curve& perSecond, double lowest, double highest,
              const Curve& level) {
-    kit::Random random(seed);
-    Wave water;
-    constexpr double step = .001;
-    for (double time = 0; time < level.end(); time += step) {
-        if (!random.chance(perSecond.at(time) * step))
-            continue;
-        const double hertz = lowest * std::pow(highest / lowest, random.between(0, 1));
-        water.add(time, chirp(hertz, std::clamp(6 / hertz, .006, .04)),
-                  level.at(time) * random.between(.3, 1));
-    }
-    return water.normalised();
+    return kit::sound::bubbles(seed, perSecond, lowest, highest, level, {.rise = 1.4, .longestSeconds = .04});
 }
 
 Wave stream(std::string_view seed, const Curve& level) {
@@ -139,21 +98,6 @@ Wave fibre(std::string_view seed, const Curve& slips, const Curve& level) {
     return mix({{0, 1, resonate(pulses(seed, slips, .25, level), earthenware(410, .03)).below(3000)},
                 {0, .5, noise(joined(seed, "rub"), level).around(1500, .8)},
                 {0, .35, crackle(joined(seed, "strands"), 1400, level).around(3200, .7)}});
-}
-
-Wave wavering(const Wave& wave, std::string_view seed, double depth, double perSecond) {
-    kit::Random random(seed);
-    Wave result = wave;
-    double from = 1, to = 1 - random.between(0, depth), share = 0;
-    for (float& sample : result.samples) {
-        share += perSecond / sampleRate;
-        if (share >= 1) {
-            share -= 1;
-            from = std::exchange(to, 1 - random.between(0, depth));
-        }
-        sample *= float(std::lerp(from, to, share * share * (3 - 2 * share)));
-    }
-    return result;
 }
 
 } // namespace level3::sounds

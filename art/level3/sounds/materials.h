@@ -2,11 +2,13 @@
 #pragma once
 
 #include "art/kit/sound/sound.h"
+#include "art/kit/sound/water.h"
 
 namespace level3::sounds {
 
 using kit::sound::Curve;
 using kit::sound::Wave;
+using kit::sound::wavering;
 
 /// Basalt or sandstone, struck: a dull, dense knock with grit in it. About 250 Hz for a slab, 900 for a tile.
 Wave stoneTap(std::string_view seed, double hertz, double seconds);
@@ -29,7 +31,5 @@ Wave stream(std::string_view seed, const Curve& level);
 Wave earth(std::string_view seed, const Curve& level);
 /// Plant fibre rubbed and pulled taut, creaking so many times a second.
 Wave fibre(std::string_view seed, const Curve& slips, const Curve& level);
-/// Whatever it is, its level wavers at random a few times a second, as water and wind do.
-Wave wavering(const Wave& wave, std::string_view seed, double depth, double perSecond);
 
 } // namespace level3::sounds

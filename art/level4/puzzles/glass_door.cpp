@@ -1,8 +1,8 @@
 // The book cabinet's leaded glass door (zoom52), face-on under the laboratory's green lamps with the
 // furnace's orange low on the right: twelve panes in lead, each a piece of one painting of the kingfisher
 // over the still, mixed up. The little painting pinned in the corner shows it whole.
-#include "art/level4/answers.h"
 #include "art/level_kit/view.h"
+#include "levels/level4/answers.h"
 
 #include <string>
 

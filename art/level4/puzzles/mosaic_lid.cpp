@@ -1,8 +1,8 @@
 // The mosaic lid (zoom53), seen from above by the vault's lantern on the left: fourteen glazed tiles set in
 // a black granite lid, each over a sign engraved in the gold leaf of its bed. A tile dropped on another
 // trades glazes with it; iron clasps hold the lid at its four sides.
-#include "art/level4/answers.h"
 #include "art/level_kit/view.h"
+#include "levels/level4/answers.h"
 
 #include <string>
 

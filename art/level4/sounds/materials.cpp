@@ -1,22 +1,10 @@
 // Iron, copper, glass, rock, chains and liquids, built on the kit's sources.
 #include "art/level4/sounds/materials.h"
 
-#include "art/kit/random.h"
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <string>
-#include <utility>
-
 namespace level4::sounds {
 namespace {
 
 using namespace kit::sound;
-
-std::string joined(std::string_view seed, std::string_view part) {
-    return std::string(seed) + "." + std::string(part);
-}
 
 Body wrought(double hertz, double seconds) {
     return {{hertz, 1, seconds},
@@ -45,18 +33,6 @@ Body stone(double hertz, double seconds) {
             {hertz * 1.8, .7, seconds * .6},
             {hertz * 2.4, .5, seconds * .4},
             {hertz * 3.3, .35, seconds * .25}};
-}
-
-/// One bubble: a sine that rises as it dies away.
-Wave chirp(double hertz, double seconds) {
-    Wave wave{std::vector<float>(samplesIn(seconds))};
-    double phase = 0;
-    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
-        const double time = timeOf(i), share = time / seconds;
-        phase += 2 * std::numbers::pi * hertz * (1 + 1.2 * share) / sampleRate;
-        wave.samples[i] = float(std::sin(phase) * std::exp(-5 * share) * std::min(1.0, time * 2000));
-    }
-    return wave;
 }
 
 } // namespace
@@ -89,22 +65,14 @@ Wave split(std::string_view seed, double seconds) {
 }
 
 Wave pieces(std::string_view seed, int count, double spread, double hertz) {
-    kit::Random random(seed);
-    Wave scatter;
-    for (int piece = 0; piece < count; ++piece) {
-        double at = random.between(0, spread), gap = random.between(.05, .11);
-        double strength = random.between(.5, 1);
-        const double pitch = hertz * random.between(.7, 1.5);
-        for (int bounce = 0; bounce < 3; ++bounce) {
-            scatter.add(at,
-                        resonate(noise(joined(seed, std::to_string(piece)), burst(.003)), stone(pitch, .02)),
-                        strength);
-            at += gap;
-            gap *= .5;
-            strength *= .45;
-        }
-    }
-    return scatter.normalised();
+    return thrownDown(seed, count, spread, hertz,
+                      {.landings = 3,
+                       .firstGapLeast = .05,
+                       .firstGapMost = .11,
+                       .gapShare = .5,
+                       .strengthShare = .45,
+                       .blowSeconds = .003},
+                      [](double pitch) { return stone(pitch, .02); });
 }
 
 Wave chain(std::string_view seed, const Curve& linksPerSecond, const Curve& level) {
@@ -116,38 +84,13 @@ Wave chain(std::string_view seed, const Curve& linksPerSecond, const Curve& leve
 
 Wave bubbles(std::string_view seed, const Curve& perSecond, double lowest, double highest,
              const Curve& level) {
-    kit::Random random(seed);
-    Wave liquid;
-    constexpr double step = .001;
-    for (double time = 0; time < level.end(); time += step) {
-        if (!random.chance(perSecond.at(time) * step))
-            continue;
-        const double hertz = lowest * std::pow(highest / lowest, random.between(0, 1));
-        liquid.add(time, chirp(hertz, std::clamp(6 / hertz, .006, .05)),
-                   level.at(time) * random.between(.3, 1));
-    }
-    return liquid.normalised();
+    return kit::sound::bubbles(seed, perSecond, lowest, highest, level, {.rise = 1.2, .longestSeconds = .05});
 }
 
 Wave pour(std::string_view seed, const Curve& level) {
     return mix({{0, 1, wavering(noise(seed, level).around(900, .8), joined(seed, "body"), .4, 8)},
                 {0, .25, noise(joined(seed, "hiss"), level).above(4000).below(9000)},
                 {0, .8, bubbles(seed, {{0, 60}, {level.end(), 120}}, 500, 2200, level)}});
-}
-
-Wave wavering(const Wave& wave, std::string_view seed, double depth, double perSecond) {
-    kit::Random random(seed);
-    Wave result = wave;
-    double from = 1, to = 1 - random.between(0, depth), share = 0;
-    for (float& sample : result.samples) {
-        share += perSecond / sampleRate;
-        if (share >= 1) {
-            share -= 1;
-            from = std::exchange(to, 1 - random.between(0, depth));
-        }
-        sample *= float(std::lerp(from, to, share * share * (3 - 2 * share)));
-    }
-    return result;
 }
 
 } // namespace level4::sounds

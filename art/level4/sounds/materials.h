@@ -2,11 +2,13 @@
 #pragma once
 
 #include "art/kit/sound/sound.h"
+#include "art/kit/sound/water.h"
 
 namespace level4::sounds {
 
 using kit::sound::Curve;
 using kit::sound::Wave;
+using kit::sound::wavering;
 
 /// Wrought iron, struck: a hard ring, its overtones crowded and quick to die. About 400 Hz for a door.
 Wave iron(double hertz, double seconds);
@@ -27,7 +29,5 @@ Wave bubbles(std::string_view seed, const Curve& perSecond, double lowest, doubl
              const Curve& level);
 /// A thin stream of liquid falling into liquid.
 Wave pour(std::string_view seed, const Curve& level);
-/// Whatever it is, its level wavers at random a few times a second, as water and rain do.
-Wave wavering(const Wave& wave, std::string_view seed, double depth, double perSecond);
 
 } // namespace level4::sounds

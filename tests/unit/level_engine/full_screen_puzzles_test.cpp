@@ -1,12 +1,12 @@
 // The rules of the blocks, the rings, the sliding tiles, the pairs and the sliding blocks, on small trays and
 // on the levels' own boards.
-#include "art/level2/answers.h"
-#include "art/level3/answers.h"
 #include "level_engine/puzzles/fitting_pieces.h"
 #include "level_engine/puzzles/matching_pairs.h"
 #include "level_engine/puzzles/sliding_blocks.h"
 #include "level_engine/puzzles/sliding_tiles.h"
 #include "level_engine/puzzles/turning_rings.h"
+#include "levels/level2/answers.h"
+#include "levels/level3/answers.h"
 
 #include <gmock/gmock.h>
 

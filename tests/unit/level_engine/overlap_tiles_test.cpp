@@ -1,8 +1,8 @@
 // The rules of tiles that swap where they overlap and of tiles that trade faces when dropped on each other,
 // on small trays and on level 4's own door and lid.
-#include "art/level4/answers.h"
 #include "level_engine/puzzles/dropped_tiles.h"
 #include "level_engine/puzzles/touching_tiles.h"
+#include "levels/level4/answers.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,4 @@
 // The rules of the puzzles, at the edges that a walkthrough never touches.
-#include "art/level3/answers.h"
 #include "level_engine/puzzles/column_swap.h"
 #include "level_engine/puzzles/dials.h"
 #include "level_engine/puzzles/keypad.h"
@@ -7,6 +6,7 @@
 #include "level_engine/puzzles/rotating_grid.h"
 #include "level_engine/puzzles/tile_swap.h"
 #include "levels/level1/answers.h"
+#include "levels/level3/answers.h"
 
 #include <gmock/gmock.h>
 
