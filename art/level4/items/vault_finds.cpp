@@ -68,9 +68,13 @@ Node birdcageBox() {
 
 namespace {
 
-/// One run of the root: a shadow under it, its body lit from the upper left, wrinkled rings across it and a
-/// crack or two along it. `widths` holds one half-width for each point.
-Node rootRun(Random& random, const std::vector<Point>& spine, const std::vector<double>& widths) {
+/// One run of the root: under it, its shadow and its dark edge; over them, its body lit from the upper left
+/// with wrinkles and fibres. Runs that join lay all their unders before their bodies, so no seam shows.
+struct RootRun {
+    Node under, body;
+};
+
+RootRun rootRun(Random& random, const std::vector<Point>& spine, const std::vector<double>& widths) {
     constexpr Colour bark = "#6a4a30";
     const Path body = ribbon(spine, widths);
     // wrinkles part-way across it, and fibres running along it
@@ -98,9 +102,20 @@ Node rootRun(Random& random, const std::vector<Point>& spine, const std::vector<
         }
         rings += line(polyline(fibre), side < 0 ? tone(bark, .45) : tone(bark, -.5), .5).opacity(.55);
     }
-    return {fill(body, "#2a1808").at(1.2, 2).opacity(.6),
-            fill(body, linear({{0, tone(bark, .45)}, {.5, bark}, {1, tone(bark, -.5)}}, {1, 1})),
-            rings.clipped(body), line(body, tone(bark, -.7), .7)};
+    // its round: light along the side towards the upper left, shade along the other
+    for (double side : {-.5, .6}) {
+        std::vector<Point> edge;
+        for (std::size_t index = 0; index < spine.size(); ++index) {
+            const Point heading =
+                spine[index + 1 == spine.size() ? index : index + 1] - spine[index == 0 ? 0 : index - 1];
+            const double length = distance({}, heading);
+            edge.push_back(spine[index] +
+                           Point{-heading.y / length, heading.x / length} * (widths[index] * side));
+        }
+        rings += line(polyline(edge), side < 0 ? tone(bark, .5) : tone(bark, -.6), 3.2).opacity(.45);
+    }
+    return {{fill(body, "#2a1808").at(1.2, 2).opacity(.6), line(body, tone(bark, -.7), 1.6)},
+            {fill(body, tone(bark, .05)), rings.clipped(body)}};
 }
 
 } // namespace
@@ -116,7 +131,8 @@ Node knottedRoot() {
     std::size_t total = 0;
     for (const auto& run : runs)
         total += run.size();
-    Node knot;
+    // The loop lies under the last run, which crosses over it.
+    Node loopUnder, loopBody, knot;
     std::size_t passed = 0;
     for (const auto& run : runs) {
         std::vector<double> widths;
@@ -124,7 +140,13 @@ Node knottedRoot() {
             const double share = double(passed + index) / (total - 1);
             widths.push_back((2 + 5.6 * std::sin(3.14159 * (.06 + .88 * share))) * random.between(.9, 1.1));
         }
-        knot += rootRun(random, run, widths);
+        const RootRun drawn = rootRun(random, run, widths);
+        if (&run == &runs.back()) {
+            knot = {loopUnder, loopBody, drawn.under, drawn.body};
+        } else {
+            loopUnder += drawn.under;
+            loopBody += drawn.body;
+        }
         passed += run.size();
     }
     Node hairs;
