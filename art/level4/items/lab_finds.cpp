@@ -83,11 +83,23 @@ Node foldedCard() {
 }
 
 Node riverPearl() {
-    // A single river pearl, not quite round, with a faint rose sheen.
-    return {
-        oval({0, 0}, {24, 22},
-             radial({{0, "#ffffff"}, {.5, "#ece6dc"}, {.85, "#c8beb8"}, {1, "#9a8e8a"}}, {{.36, .32}, .7})),
-        glow({8, 8}, {10, 8}, "#f0c8c8", .5), glint({-8, -8}, 4)};
+    // A single river pearl, not quite round, a faint growth ring about it. Its nacre holds the light deep:
+    // a cream body, a rose and green orient where the light turns, a core shadow and the room's light
+    // bounced back along its lower rim.
+    const Path body =
+        "M2 -30 C20 -30 32 -16 31 2 C30 20 18 30 0 30 C-18 30 -31 18 -31 0 C-31 -18 -17 -30 2 -30Z";
+    return {fill(body,
+                 radial({{0, "#fffdf8"}, {.35, "#f2ece2"}, {.72, "#cfc4bc"}, {.9, "#a49690"}, {1, "#c8bab4"}},
+                        {{.36, .32}, .72})),
+            glow({12, 10}, {16, 12}, "#f2b8c4", .45).clipped(body),
+            glow({-16, 12}, {12, 9}, "#bfe2d4", .4).clipped(body),
+            glow({18, -8}, {8, 10}, "#d8d0f0", .35).clipped(body),
+            ovalLine({1, 2}, {30, 9}, "#a89a92", 1.2).rotated(-14).opacity(.22).clipped(body),
+            // the bright rim on its lower right
+            line("M28 8 C24 22 12 29 -2 29", "#f6eee8", 1.4).opacity(.7),
+            // the window, and one sharp catch of it
+            oval({-11, -13}, {8, 5}, white).rotated(-30).opacity(.75), glow({-6, -8}, {16, 12}, white, .35),
+            oval({9, 20}, {4, 2}, white).rotated(-20).opacity(.35), glint({-13, -14}, 4)};
 }
 
 Node crankHandle() {

@@ -12,15 +12,32 @@ Path star(double outer, double inner) {
     return starburst(5, inner, outer);
 }
 
-/// Enamel over a brass back: the token's own colour, a brass edge and a gloss on its upper left.
-Node enamel(const Path& outline, Colour colour) {
+/// The outline drawn again smaller round `heart`, the middle of its broadest part.
+Node inset(const Node& drawing, Point heart, double share) {
+    return drawing.at(Point{-heart.x, -heart.y}).scaled(share).at(heart);
+}
+
+/// Enamel over a brass back: the token's own colour, a brass edge and a gloss on its upper left. Inside, a
+/// brass wire keeps a field of a second enamel with a coil of wire in it.
+Node enamel(const Path& outline, Point heart, Colour colour, Colour inlay) {
+    const Node field{
+        fill(outline, radial({{0, tone(inlay, .4)}, {.8, inlay}, {1, tone(inlay, -.3)}}, {{.35, .3}, .8})),
+        line(outline, metal(brass, {1, 1}), 2.6), line(outline, tone(brass, -.55), .6).at(.5, .7)};
+    // a brass wire coiled in the field
+    Path coil(heart + Point{1, 0});
+    for (int step = 1; step <= 30; ++step)
+        coil.lineTo(heart + polar({1 + step * .24, 1 + step * .24}, step * 26.0));
+    const Node pins = line(coil, metal(brass, {1, 1}), 1.1);
     return {fill(outline, tone(brass, -.6)).at(1.6, 3.6),
             line(outline, tone(brass, -.6), 6.4).at(1.6, 3.6),
             line(outline, metal(brass, {1, 1}), 6),
             fill(outline,
                  radial({{0, tone(colour, .35)}, {.8, colour}, {1, tone(colour, -.35)}}, {{.35, .3}, .8})),
+            inset(field, heart, .56),
+            pins,
             line(outline, tone(colour, -.5), .8),
-            line(outline, tone(brass, .5), .8).at(-1.4, -1.6).opacity(.6)};
+            line(outline, tone(brass, .5), .8).at(-1.4, -1.6).opacity(.6),
+            glow(heart + Point{-8, -10}, {8, 4}, white, .45)};
 }
 
 } // namespace
@@ -59,29 +76,57 @@ Node chisel() {
 }
 
 Node gem() {
-    // Cut round: a table, a crown of facets and a pointed pavilion below, in one clear blue.
-    Node facets;
-    const Point middle{0, -6};
-    for (int facet = 0; facet < 8; ++facet) {
-        const double from = facet * 45 - 90, to = from + 45;
-        const Point outerA = middle + polar({40, 20}, from), outerB = middle + polar({40, 20}, to);
-        const Point innerA = middle + polar({22, 11}, from), innerB = middle + polar({22, 11}, to);
-        const double light = .35 - .55 * std::abs(((facet + 3) % 8) - 4) / 4.0;
-        facets += fill(polygon({innerA, outerA, outerB, innerB}), tone(gemBlue, light));
-    }
+    // A round brilliant seen from above its crown: a broad table, star and bezel facets round it, and the
+    // pavilion's facets deep below, where the light that enters on the upper left comes back out.
+    const Point girdle{0, -6}, table{0, -14};
+    const Radii girdleRadii{44, 15}, tableRadii{23, 7.4};
+    const auto rim = [&](double degrees) { return girdle + polar(girdleRadii, degrees); };
+    const auto tableCorner = [&](int corner) { return table + polar(tableRadii, corner * 45 + 22.5); };
+    // How much of the upper left's light a facet facing `degrees` sends back; alternate facets flash.
+    const auto facing = [](double degrees, int index) {
+        return .42 * std::cos((degrees - 225) * 3.14159 / 180) + (index % 2 ? .14 : -.1);
+    };
+    const Point culet{2, 42};
     Node pavilion;
-    for (int facet = 0; facet < 4; ++facet) {
-        const double from = facet * 45, to = from + 45;
-        pavilion += fill(polygon({middle + polar({40, 20}, from), middle + polar({40, 20}, to), {0, 40}}),
-                         tone(gemBlue, -.5 + .18 * facet));
+    for (int facet = 0; facet < 8; ++facet) {
+        const double from = facet * 22.5, to = from + 22.5;
+        const double light = -.5 +
+                             .45 * std::sin(((from + to) / 2) * 3.14159 / 180 * 2) * (facet % 2 ? 1 : .4) +
+                             (facet > 4 ? .2 : 0);
+        pavilion += fill(polygon({rim(from), rim(to), culet}),
+                         linear({{0, tone(gemBlue, light + .15)}, {1, tone(gemBlue, light - .25)}}));
     }
-    return {fill(polygon({{-40, -6}, {40, -6}, {0, 40}}), tone(gemBlue, -.4)),
-            pavilion,
-            facets,
-            oval(middle, {22, 11}, linear({{0, tone(gemBlue, .55)}, {1, tone(gemBlue, .05)}}, {1, 1})),
-            line(polygon({{-40, -6}, {0, 40}, {40, -6}}), tone(gemBlue, .5), .6).opacity(.5),
-            glow({8, 18}, {10, 8}, "#9ad4ff", .5),
-            glint({-12, -12}, 5)};
+    Node crown;
+    for (int corner = 0; corner < 8; ++corner) {
+        const double middle = corner * 45 + 22.5;
+        crown += fill(polygon({tableCorner(corner), rim(middle - 22.5), rim(middle - 11.25), rim(middle),
+                               rim(middle + 11.25), rim(middle + 22.5)}),
+                      tone(gemBlue, facing(middle, corner)));
+        crown += fill(polygon({tableCorner(corner), tableCorner(corner + 1), rim(middle + 22.5)}),
+                      tone(gemBlue, facing(middle + 22.5, corner + 1) + .18));
+    }
+    Node edges;
+    for (int corner = 0; corner < 8; ++corner) {
+        const double middle = corner * 45 + 22.5;
+        edges += line(polyline({rim(middle - 22.5), tableCorner(corner), rim(middle + 22.5)}),
+                      tone(gemBlue, .6), .5);
+    }
+    Path tableOutline = polygon({tableCorner(0), tableCorner(1), tableCorner(2), tableCorner(3),
+                                 tableCorner(4), tableCorner(5), tableCorner(6), tableCorner(7)});
+    return {pavilion, line(polyline({rim(0), culet, rim(180)}), tone(gemBlue, -.7), .8),
+            // light gathered in the pavilion and thrown back up through the stone
+            glow({8, 16}, {10, 9}, "#8ad0ff", .6), dot({10, 18}, 1.6, "#e8f8ff"), crown, edges.opacity(.55),
+            fill(tableOutline,
+                 linear({{0, tone(gemBlue, .6)}, {.55, tone(gemBlue, .1)}, {1, tone(gemBlue, .3)}}, {1, 1})),
+            // the pavilion's facets seen again through the table
+            line(polyline({tableCorner(5), table + Point{2, 2}, tableCorner(1)}), tone(gemBlue, -.3), .6)
+                .opacity(.6),
+            line(tableOutline, "#d8f0ff", .7).opacity(.8),
+            ovalLine(girdle, girdleRadii, tone(gemBlue, -.6), .9),
+            ovalLine(girdle + Point{0, .8}, girdleRadii, "#bfe6ff", .6)
+                .opacity(.6)
+                .clipped(Rect{-10, -6, 56, 30}),
+            glint(tableCorner(5) + Point{2, 1}, 5)};
 }
 
 Node paperRoll() {
@@ -99,19 +144,19 @@ Node paperRoll() {
 
 Node crescentToken() {
     return enamel(
-        "M-18 -28 C10 -34 34 -12 32 12 C30 30 12 38 -4 34 C14 28 20 10 14 -4 C8 -18 -4 -26 -18 -28Z",
-        enamelRed);
+        "M-18 -28 C10 -34 34 -12 32 12 C30 30 12 38 -4 34 C14 28 20 10 14 -4 C8 -18 -4 -26 -18 -28Z", {20, 4},
+        enamelRed, "#e8c060");
 }
 
 Node triangleToken() {
     return enamel(
         "M0 -32 C2 -32 3 -31 4 -29 L32 24 C33 27 31 29 28 29 L-28 29 C-31 29 -33 27 -32 24 L-4 -29 C-3 "
         "-31 -2 -32 0 -32Z",
-        "#2e8a6a");
+        {0, 10}, "#2e8a6a", "#e8e0c8");
 }
 
 Node discToken() {
-    return enamel(ring({0, 0}, {30}), "#7a3a9a");
+    return enamel(ring({0, 0}, {30}), {0, 0}, "#7a3a9a", "#3a7ac0");
 }
 
 Node windingKey() {

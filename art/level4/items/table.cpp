@@ -19,7 +19,7 @@ constexpr level_kit::ItemPose poses[itemCount] = {
     {gem, 0, 1.02},          {paperRoll, -24, 1.02},   {crescentToken, 0, 1.2}, {triangleToken, 0, 1.2},
     {discToken, 0, 1.2},     {windingKey, -20, 1.12},  {tinCase, 0, 1.08},      {orb, 0, 1},
     {nothing, 0, 1},         {puzzleBox, 0, 1.12},     {willowBark, -12, 1.14}, {foldedCard, 0, 1.16},
-    {riverPearl, 0, 1.5},    {crankHandle, 0, 1.06},   {brassKnob, -20, 1.08},  {ironKey, -34, 1.12},
+    {riverPearl, 0, 1.22},   {crankHandle, 0, 1.06},   {brassKnob, -20, 1.08},  {ironKey, -34, 1.12},
     {recipeBook, 0, 1.1},    {stonewareJar, 0, 1.06},  {woodenEgg, 0, 1.06},    {birdcageBox, 0, 1.06},
     {knottedRoot, -6, 1.06}, {leatherPouch, 0, 1.12},  {mosaicCasket, 0, 1.06}, {dewVial, -30, 1.04},
     {silverDust, 0, 1.1},    {counterweight, 0, 1.06}, {saltCrystal, 0, 1.12},  {amberDrop, 0, 1.06},

@@ -2,6 +2,8 @@
 // fish, the cat's key and the reel.
 #include "art/level4/items/draw.h"
 
+#include <cmath>
+
 namespace level4::art::items {
 
 Node tackleTin() {
@@ -35,25 +37,56 @@ Node tackleTin() {
 
 Node copperCoin() {
     Random random("copper coin");
-    // Worn nearly smooth: a ghost of a head, a rim rubbed bright on its upper left.
-    const Radii face{38, 30};
+    // An old struck coin lying tilted: a beaded border, a ruler's head in low relief, worn smooth on its
+    // high points and green in the hollows; its edge nicked and rubbed bright where fingers held it.
+    const Point middle{0, -2};
+    const Radii face{42, 33};
+    Node beads;
+    for (int bead = 0; bead < 44; ++bead) {
+        const double degrees = bead * (360.0 / 44);
+        const Point at = middle + polar({37, 29}, degrees);
+        // Worn away most on the lower right, where the coin has lain against the others.
+        const double wear = .5 + .5 * std::cos((degrees - 225) * 3.14159 / 180);
+        beads +=
+            Node{dot(at + Point{.5, .7}, 1.4, tone(copper, -.6)), dot(at, 1.3, tone(copper, .45))}.opacity(
+                .35 + .6 * wear * random.between(.7, 1));
+    }
+    Node verdigris;
+    for (int patch = 0; patch < 9; ++patch) {
+        const double degrees = random.between(0, 360);
+        verdigris += glow(middle + polar({random.between(24, 33), random.between(18, 26)}, degrees),
+                          {random.between(2.4, 5), random.between(1.6, 3)}, "#3e9a78", .8);
+    }
+    const Path head =
+        "M-4 -16 C4 -18 10 -12 10 -6 L14 -2 L10 0 C11 4 9 8 4 8 L4 14 L-10 14 C-12 6 -14 -2 -12 -8 "
+        "C-10 -14 -8 -16 -4 -16Z";
+    const Node portrait =
+        Node{fill(head, linear({{0, tone(copper, .35)}, {1, tone(copper, -.15)}}, {1, 1}))
+                 .filtered(relief({.softness = 1, .depth = 1.4, .shine = .5})),
+             line("M-6 -12 C-2 -10 0 -6 -2 -2 M-8 -4 C-6 0 -6 4 -8 8", tone(copper, -.35), .7).opacity(.6),
+             // the laurel tie at the back of the head
+             line("M-11 -2 L-16 2 M-11 0 L-15 5", tone(copper, -.3), .9).opacity(.6)}
+            .scaled(1.2, 1.05)
+            .at(middle + Point{1, -1});
     return {
-        disc({0, 0}, face, 6, tone(copper, -.45),
-             radial({{0, tone(copper, .4)}, {.7, copper}, {1, tone(copper, -.3)}}, {{.36, .32}, .75})),
-        ovalLine({}, {34, 26.6}, tone(copper, -.35), 1.4).opacity(.7),
-        ovalLine({-1, -1}, {34, 26.6}, tone(copper, .5), .8).opacity(.5).clipped(Rect{-40, -40, 40, 34}),
-        // a ruler's head in profile, rubbed almost away
-        fill("M-4 -16 C4 -18 10 -12 10 -6 L14 -2 L10 0 C11 4 9 8 4 8 L4 14 L-10 14 C-12 6 -14 -2 -12 -8 C-10 "
-             "-14 -8 -16 -4 -16Z",
-             tone(copper, .25))
-            .at(1, -2)
-            .opacity(.45),
-        line("M-4 -16 C4 -18 10 -12 10 -6 L14 -2 L10 0 C11 4 9 8 4 8 L4 14", tone(copper, -.4), .8)
-            .at(1, -2)
-            .opacity(.4),
-
-        glow({14, 10}, {14, 8}, "#3a6a4a", .35), glow({-14, -10}, {14, 8}, white, .35),
-        glint({-20, -12}, 3.4)};
+        disc(middle, face, 7,
+             linear({{0, tone(copper, -.2)}, {.5, tone(copper, -.5)}, {1, tone(copper, -.7)}}, rightwards),
+             radial({{0, tone(copper, .35)}, {.6, copper}, {.92, tone(copper, -.28)}, {1, tone(copper, -.1)}},
+                    {{.36, .32}, .75})),
+        // the edge rubbed bright on its upper left, and two nicks in it
+        ovalLine(middle, {41, 32}, tone(copper, .6), 1.2).opacity(.7).clipped(Rect{-44, -40, 44, 36}),
+        line("M24 30 L25 35 M-30 24 L-31 28", tone(copper, -.75), 1.2),
+        ovalLine(middle, {33, 25.6}, tone(copper, -.4), 1.2).opacity(.7),
+        ovalLine(middle + Point{-.6, -.8}, {33, 25.6}, tone(copper, .45), .7).opacity(.5), beads, verdigris,
+        portrait,
+        // scratches across the field
+        line("M-22 10 L-8 16 M8 -20 L20 -14 M12 12 L24 6", tone(copper, .5), .4).opacity(.5),
+        glow({-16, -14}, {14, 8}, white, .35),
+        // a little bounced light along the lower rim
+        ovalLine(middle + Point{0, 6}, {41, 32}, tone(copper, .3), .8)
+            .opacity(.45)
+            .clipped(Rect{0, 20, 46, 20}),
+        glint({-24, -14}, 3.4)};
 }
 
 Node lineSpool() {

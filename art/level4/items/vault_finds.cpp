@@ -66,68 +66,149 @@ Node birdcageBox() {
             glint({-18, -18}, 2.8)};
 }
 
+namespace {
+
+/// One run of the root: under it, its shadow and its dark edge; over them, its body lit from the upper left
+/// with wrinkles and fibres. Runs that join lay all their unders before their bodies, so no seam shows.
+struct RootRun {
+    Node under, body;
+};
+
+RootRun rootRun(Random& random, const std::vector<Point>& spine, const std::vector<double>& widths) {
+    constexpr Colour bark = "#6a4a30";
+    const Path body = ribbon(spine, widths);
+    // wrinkles part-way across it, and fibres running along it
+    Node rings;
+    for (std::size_t index = 1; index + 1 < spine.size(); ++index) {
+        const Point heading = spine[index + 1] - spine[index - 1];
+        const double length = distance(spine[index + 1], spine[index - 1]);
+        const Point normal{-heading.y / length, heading.x / length};
+        const Point at = spine[index] + heading * random.spread(.25);
+        const double reach = widths[index], from = random.between(-.9, .1), to = random.between(.3, 1);
+        rings += line(Path(at + normal * (reach * from))
+                          .curveTo(at + normal * (reach * (from + to) / 2) + heading * .1,
+                                   at + normal * (reach * to)),
+                      tone(bark, -.6), random.between(.4, .8))
+                     .opacity(.6);
+    }
+    for (double side : {-.55, -.1, .4}) {
+        std::vector<Point> fibre;
+        for (std::size_t index = 0; index < spine.size(); ++index) {
+            const Point heading =
+                spine[index + 1 == spine.size() ? index : index + 1] - spine[index == 0 ? 0 : index - 1];
+            const double length = distance({}, heading);
+            fibre.push_back(spine[index] +
+                            Point{-heading.y / length, heading.x / length} * (widths[index] * side));
+        }
+        rings += line(polyline(fibre), side < 0 ? tone(bark, .45) : tone(bark, -.5), .5).opacity(.55);
+    }
+    // its round: light along the side towards the upper left, shade along the other
+    for (double side : {-.5, .6}) {
+        std::vector<Point> edge;
+        for (std::size_t index = 0; index < spine.size(); ++index) {
+            const Point heading =
+                spine[index + 1 == spine.size() ? index : index + 1] - spine[index == 0 ? 0 : index - 1];
+            const double length = distance({}, heading);
+            edge.push_back(spine[index] +
+                           Point{-heading.y / length, heading.x / length} * (widths[index] * side));
+        }
+        rings += line(polyline(edge), side < 0 ? tone(bark, .5) : tone(bark, -.6), 3.2).opacity(.45);
+    }
+    return {{fill(body, "#2a1808").at(1.2, 2).opacity(.6), line(body, tone(bark, -.7), 1.6)},
+            {fill(body, tone(bark, .05)), rings.clipped(body)}};
+}
+
+} // namespace
+
 Node knottedRoot() {
     Random random("knotted root");
-    // Strands of root twisted round each other like rope, slanting lobes along its length, with a loose
-    // loop of a knot thrown in the middle; the ends thin into hair roots.
-    constexpr Colour rootBrown = "#7a5a38";
-    std::vector<Point> spine = along({-48, 22}, {-34, 16}, {-14, 10}, {-2, 0}, 13);
-    for (const std::vector<Point>& piece : {along({-2, 0}, {12, -16}, {2, -36}, {-14, -32}, 12),
-                                            along({-14, -32}, {-30, -28}, {-26, -2}, {-6, 4}, 12),
-                                            along({-6, 4}, {10, 10}, {30, -4}, {48, -20}, 16)})
-        spine.insert(spine.end(), piece.begin() + 1, piece.end());
-    Node lobes;
-    for (std::size_t index = 0; index < spine.size(); ++index) {
-        const double share = double(index) / (spine.size() - 1);
-        const double thickness =
-            (4.6 + 4.4 * std::sin(3.14159 * (.1 + .8 * share))) * random.between(.88, 1.1);
-        const Point before = spine[index == 0 ? 0 : index - 1];
-        const Point after = spine[index + 1 == spine.size() ? index : index + 1];
-        const double heading = std::atan2(after.y - before.y, after.x - before.x) * 180 / 3.14159;
-        const Colour colour = tone(rootBrown, (index % 2 ? .12 : -.12) + random.spread(.12));
-        lobes +=
-            Node{oval({}, {thickness * 1.1, thickness * .62}, tone(rootBrown, -.6)).at(.8, 1.2),
-                 oval({}, {thickness * 1.1, thickness * .62},
-                      radial({{0, tone(colour, .35)}, {1, tone(colour, -.3)}}, {{.35, .3}, .8})),
-                 line(Path(Point{-thickness * .7, -1}).curveTo({0, -thickness * .55}, {thickness * .7, -1}),
-                      tone(rootBrown, .5), .6)
-                     .opacity(.6)}
-                .rotated(heading + 55)
-                .at(spine[index]);
+    // A root thrown in a loose knot: thick and wrinkled in the middle, thinning to hair roots at both ends;
+    // where it crosses itself the upper run throws its shadow on the lower.
+    const std::vector<std::vector<Point>> runs{along({-48, 22}, {-34, 16}, {-14, 10}, {-2, 0}, 13),
+                                               along({-2, 0}, {16, -20}, {6, -44}, {-16, -40}, 13),
+                                               along({-16, -40}, {-38, -34}, {-30, -2}, {-6, 4}, 13),
+                                               along({-6, 4}, {10, 10}, {30, -4}, {48, -20}, 16)};
+    std::size_t total = 0;
+    for (const auto& run : runs)
+        total += run.size();
+    // The loop lies under the last run, which crosses over it.
+    Node loopUnder, loopBody, knot;
+    std::size_t passed = 0;
+    for (const auto& run : runs) {
+        std::vector<double> widths;
+        for (std::size_t index = 0; index < run.size(); ++index) {
+            const double share = double(passed + index) / (total - 1);
+            widths.push_back((2 + 5.6 * std::sin(3.14159 * (.06 + .88 * share))) * random.between(.9, 1.1));
+        }
+        const RootRun drawn = rootRun(random, run, widths);
+        if (&run == &runs.back()) {
+            knot = {loopUnder, loopBody, drawn.under, drawn.body};
+        } else {
+            loopUnder += drawn.under;
+            loopBody += drawn.body;
+        }
+        passed += run.size();
     }
     Node hairs;
-    for (Point end : {spine.front(), spine.back()})
-        for (int hair = 0; hair < 5; ++hair) {
-            const Point tip = end + Point{random.spread(10), random.spread(10)};
+    for (Point end : {runs.front().front(), runs.back().back()})
+        for (int hair = 0; hair < 6; ++hair) {
+            const Point tip = end + Point{random.spread(11), random.spread(11)};
             hairs +=
                 line(Path(end).curveTo(between(end, tip) + Point{random.spread(3), 0}, tip), "#5a3e22", .7);
         }
-    // Side rootlets broken off short, and a gnarl or two.
+    // Side rootlets broken off short, and knobs where others were.
     Node rootlets;
-    for (std::size_t index : {6u, 19u, 40u, 46u}) {
-        const Point at = spine[index];
-        const Point tip = at + Point{random.spread(10), random.between(6, 11)};
+    for (Point at : {runs[0][6], runs[1][5], runs[3][6], runs[3][11]}) {
+        const Point tip = at + Point{random.spread(10), random.between(7, 12)};
         rootlets +=
-            line(Path(at).curveTo(between(at, tip) + Point{random.spread(3), 0}, tip), "#4a3018", 1.6);
-        rootlets += line(Path(at).curveTo(between(at, tip) + Point{-1, 0}, tip), "#9a7a52", .6).opacity(.6);
+            line(Path(at).curveTo(between(at, tip) + Point{random.spread(3), 0}, tip), "#4a3018", 1.8);
+        rootlets += line(Path(at).curveTo(between(at, tip) + Point{-1, 0}, tip), "#a88a5e", .6).opacity(.6);
     }
-    Node gnarls;
-    for (std::size_t index : {9u, 44u})
-        gnarls += oval(spine[index], {3.4, 2.4}, radial({{0, "#2a1808"}, {1, "#5a3e22"}})).opacity(.85);
-    return {hairs, rootlets, lobes, gnarls};
+    Node knobs;
+    for (Point at : {runs[1][8], runs[3][3], runs[2][4]})
+        knobs += Node{dot(at, 2.8, radial({{0, "#b08a5a"}, {1, "#4a3018"}}, {{.35, .3}, .8})),
+                      dot(at + Point{.4, .4}, 1, "#2a1808")};
+    return {hairs, rootlets, knot, knobs, glint(runs[1][3] + Point{-3, -3}, 2.2)};
 }
 
 Node leatherPouch() {
-    // A soft leather pouch gathered at the bottom, its flap folded over and held by a toggle.
-    const Path bag = "M-32 -18 C-38 10 -30 34 0 36 C30 34 38 10 32 -18Z";
-    const Path flap = "M-34 -20 C-20 -28 20 -28 34 -20 C30 0 10 8 0 8 C-10 8 -30 0 -34 -20Z";
-    return {fill(bag, radial({{0, tone(leather, .3)}, {1, tone(leather, -.45)}}, {{.36, .3}, .8})),
-            line("M-20 20 C-10 26 10 26 20 20", tone(leather, -.5), .8).opacity(.6),
-            fill(flap, linear({{0, tone(leather, .35)}, {1, tone(leather, -.15)}}))
-                .filtered(relief({.softness = 1.6, .depth = 1.6, .shine = .4})),
-            line("M-30 -18 C-26 -2 -10 5 0 5 C10 5 26 -2 30 -18", "#e8c890", .6).dashed({2, 2}).opacity(.7),
-            rect({-3, 4, 6, 12}, tube("#d8c8a0"), 3),
-            glint({-16, -20}, 2.4)};
+    Random random("leather pouch");
+    // A soft pouch of oiled leather, full and sagging at the bottom, saddle-stitched round its sides. Its
+    // flap is folded over and held by a horn toggle through a loop of thong; its edges and corners are rubbed
+    // pale and it creases where it bends.
+    const Path bag = "M-36 -20 C-42 8 -34 38 0 40 C34 38 42 8 36 -20Z";
+    const Path flap = "M-38 -22 C-22 -32 22 -32 38 -22 C34 2 12 12 0 12 C-12 12 -34 2 -38 -22Z";
+    Node creases;
+    for (int crease = 0; crease < 6; ++crease) {
+        const Point from = random.within({-30, 14, 60, 14});
+        const Point to = from + Point{random.between(6, 14) * (from.x < 0 ? -1 : 1), random.between(4, 8)};
+        creases +=
+            Node{line(Path(from).curveTo(between(from, to) + Point{3, 0}, to), tone(leather, -.55), .9),
+                 line(Path(from).curveTo(between(from, to) + Point{3, 0}, to), tone(leather, .35), .5)
+                     .at(-1, -.6)}
+                .opacity(.55);
+    }
+    return {fill(bag, radial({{0, tone(leather, .3)}, {.7, tone(leather, -.15)}, {1, tone(leather, -.55)}},
+                             {{.36, .3}, .8}))
+                .filtered(grain({.frequency = {.9}, .strength = .22})),
+            creases.clipped(bag),
+            // the side stitching and a bright scuff on the belly
+            line("M-35 -14 C-39 8 -32 34 -2 37", "#d8b888", .7).dashed({2.2, 1.8}).opacity(.7),
+            line("M35 -14 C39 8 32 34 2 37", "#c8a878", .7).dashed({2.2, 1.8}).opacity(.5),
+            glow({-14, 26}, {10, 4}, "#d8a878", .35),
+            line("M-36 -20 C-42 8 -34 38 0 40 C34 38 42 8 36 -20", tone(leather, -.7), 1),
+            // the flap's shadow on the bag
+            fill(flap, black).at(1.5, 4).opacity(.35),
+            fill(flap, linear({{0, tone(leather, .4)}, {.7, tone(leather, -.05)}, {1, tone(leather, -.25)}}))
+                .filtered(grain({.frequency = {1.1}, .strength = .2})),
+            line("M-34 -20 C-30 -2 -12 8 0 8 C12 8 30 -2 34 -20", "#e8c890", .6).dashed({2, 2}).opacity(.7),
+            line("M-38 -22 C-34 2 -12 12 0 12 C12 12 34 2 38 -22", tone(leather, .55), 1).opacity(.55),
+            line("M-38 -22 C-22 -32 22 -32 38 -22", tone(leather, .5), 1.4).opacity(.6),
+            // the thong loop and the toggle through it
+            line("M-4 8 C-5 12 -4 16 0 16 C4 16 5 12 4 8", tone(leather, -.55), 2.2),
+            line("M-4 8 C-5 12 -4 16 0 16 C4 16 5 12 4 8", tone(leather, .15), 1),
+            rect({-11, 11, 22, 6}, tube("#e0d0a8", downwards), 3), line("M-9 12.4 H8", white, .6).opacity(.6),
+            glow({-16, -16}, {14, 6}, white, .25), glint({-22, -22}, 2.4)};
 }
 
 Node mosaicCasket() {
@@ -191,63 +272,166 @@ Node silverDust() {
 }
 
 Node counterweight() {
-    // A squat drum of lead with an iron ring through a lug on its top.
-    return {disc({0, -2}, {32, 12}, 34, linear({{0, "#8a8e94"}, {.4, "#6e7278"}, {1, "#3a3e44"}}, rightwards),
-                 radial({{0, "#a0a4aa"}, {1, "#6a6e74"}}, {{.35, .3}, .8})),
-            line("M-26 20 C-14 26 14 26 26 20", "#4a4e54", .8).opacity(.6),
-            rect({-5, -12, 10, 10}, metal(iron), 2),
-            ovalLine({0, -22}, {14, 12}, "#1a1a1e", 5),
-            ovalLine({0, -22}, {14, 12}, metal("#5a5a64", {1, 1}), 3),
-            glow({-12, 4}, {6, 14}, white, .3),
-            glint({-18, -6}, 2.4)};
+    Random random("counterweight");
+    // A squat drum of cast lead, a little narrower at its crown, dull blue-grey with a white bloom, pitted
+    // from the sand mould and seamed where its halves met. An iron eye is cast into the crown and a forged
+    // ring hangs through it for the chain's hook.
+    const Path drum =
+        "M-28 -10 C-29 -9 -29.6 -7 -30 -4 L-31 24 C-31 34 31 34 31 24 L30 -4 C29.6 -7 29 -9 28 -10Z";
+    Node pits;
+    for (int pit = 0; pit < 22; ++pit)
+        pits += dot(random.within({-28, -2, 56, 32}), random.between(.4, 1.1), "#2e3238")
+                    .opacity(random.between(.4, .8));
+    Node bloom;
+    for (int patch = 0; patch < 5; ++patch)
+        bloom += glow(random.within({-24, 0, 48, 26}), {random.between(4, 8), random.between(2, 4)},
+                      "#d4dadc", .4);
+    const Paint lead =
+        linear({{0, "#9aa0a6"}, {.25, "#7c8288"}, {.7, "#50545c"}, {1, "#33363c"}}, rightwards);
+    return {
+        oval({0, 30}, {31, 7}, "#2a2c30"), fill(drum, lead), bloom.clipped(drum), pits.clipped(drum),
+        // the mould seam, a dent from a fall, and the rim of the base rubbed bright
+        line("M6 -3 L8 32", "#8a9096", .7).opacity(.6), line("M7 -3 L9 32", "#2a2e34", .5).opacity(.6),
+        glow({19, 14}, {5, 3}, black, .45), line("M15 12 C18 10 22 11 23 14", "#a8aeb4", .6).opacity(.6),
+        line("M-31 25 C-20 33 20 33 31 25", "#a8aeb4", .9).opacity(.6),
+        // the founder's mark, a sunk oblong with a boss in it
+        rect({-22, 8, 14, 9}, "#4a4e56", 2), rectLine({-22.6, 7.3, 14, 9}, "#a4aab0", .5, 2).opacity(.5),
+        dot({-15, 12.5}, 1.6, "#8a9096"),
+        // the crown, a little domed, its edge catching the light
+        oval({0, -10}, {28, 8}, radial({{0, "#b4babe"}, {.7, "#7a8086"}, {1, "#50545c"}}, {{.35, .3}, .8})),
+        ovalLine({0, -10}, {28, 8}, "#c4cace", .7).opacity(.5).clipped(Rect{-30, -19, 32, 9}),
+        glow({-20, 8}, {5, 14}, white, .3),
+        // the iron eye and the ring through it
+        fill("M-6 -10 C-6 -20 6 -20 6 -10 L3 -10 C3 -16 -3 -16 -3 -10Z", metal(iron)),
+        ovalLine({0, -28}, {11, 13}, "#141418", 4.6),
+        ovalLine({0, -28}, {11, 13}, metal("#5e5a5c", {1, 1}), 3.2),
+        ovalLine({-.6, -28.6}, {11, 13}, "#b0a8a4", .6).opacity(.6).clipped(Rect{-14, -43, 12, 16}),
+        glow({6, -21}, {4, 3}, "#8a4a2a", .5), glint({-22, 2}, 2.6)};
 }
 
 Node saltCrystal() {
     Random random("salt crystal");
-    // A lump of rock salt broken from the bed: uneven faces, clouded white inside, its edges clear.
-    const Point a{-28, -10}, b{2, -30}, c{32, -14}, d{2, 2}, e{-26, 24}, f{4, 38}, g{28, 22};
-    Node cloud;
-    for (int patch = 0; patch < 8; ++patch)
-        cloud += glow(random.within({-22, -20, 46, 50}), {random.between(4, 9), random.between(3, 6)},
-                      random.chance(.5) ? white : Colour("#c8c0c4"), .5);
-    const Path outline = polygon({a, b, c, g, f, e});
-    return {fill(polygon({a, b, c, d}), linear({{0, "#fbf8f2"}, {1, "#dcd8d4"}}, {1, 1})),
-            fill(polygon({a, d, f, e}), linear({{0, "#e0dcd8"}, {1, "#bab4b4"}})),
-            fill(polygon({d, c, g, f}), linear({{0, "#b4aeb0"}, {1, "#8a8488"}})),
-            cloud.clipped(outline).opacity(.6),
-            line("M-10 -8 L6 -18 M10 12 L20 4 M-16 14 L-6 26", "#8a8488", .6).opacity(.6),
-            line(outline, "#7a7478", .9),
-            line(polyline({a, d, c}), white, 1.2),
-            line(segment(d, f), "#f4f0ee", 1),
-            glint({-12, -14}, 3.4)};
+    // Rock salt grown in cubes that have run into one another. Each face is clear at its edges and clouded
+    // within, greyed and faintly rosy; the top faces are stepped where the crystal grew in from its rim, and
+    // the light shows through the near edges.
+    struct Cube {
+        Point foot;
+        double size, turn;
+    };
+    constexpr Cube cubes[] = {{{-16, 8}, 24, 52}, {{24, 20}, 18, 40}, {{0, 40}, 36, 34}, {{26, 40}, 13, 22}};
+    Node cluster;
+    for (const Cube& cube : cubes) {
+        const double radians = cube.turn * 3.14159 / 180;
+        const Point up{0, -cube.size * .92};
+        const Point right{cube.size * std::cos(radians), -cube.size * .42 * std::sin(radians)};
+        const Point left{-cube.size * std::sin(radians), -cube.size * .42 * std::cos(radians)};
+        const Point near = cube.foot + Point{-4, -6}, top = near + up;
+        const Path lid = polygon({top, top + right, top + right + left, top + left});
+        const Path leftFace = polygon({near, top, top + left, near + left});
+        const Path rightFace = polygon({near, top, top + right, near + right});
+        const Point middle = top + (right + left) * .5;
+        Node steps;
+        for (double share : {.72, .46, .22}) {
+            const auto toward = [&](Point corner) { return between(middle, corner, share); };
+            const Path step =
+                polygon({toward(top), toward(top + right), toward(top + right + left), toward(top + left)});
+            steps += Node{fill(step, linear({{0, "#b8aeb0"}, {1, "#f2ece8"}}, {1, 1})),
+                          line(step, "#8a8086", .45)};
+        }
+        Node streaks;
+        for (int streak = 0; streak < 3; ++streak) {
+            const double share = random.between(.2, .8);
+            streaks += line(segment(between(near, near + left, share), between(top, top + left, share)),
+                            "#fff8f4", .5)
+                           .opacity(.5);
+        }
+        cluster +=
+            Node{// the far edges, seen through the crystal
+                 line(polyline({near + left, near + left + right, near + right}), "#6a6068", .6).opacity(.7),
+                 line(segment(near + left + right, top + left + right), "#6a6068", .6).opacity(.7),
+                 Node{fill(leftFace, linear({{0, "#f4e6e0"}, {.5, "#c8b4b2"}, {1, "#dcc8c4"}}, {-1, 1})),
+                      fill(rightFace, linear({{0, "#a8949a"}, {.6, "#7a6a72"}, {1, "#9a8890"}}, {1, 1}))}
+                     .opacity(.74),
+                 glow(between(near, top + left, .5), {cube.size * .3, cube.size * .22}, white, .5)
+                     .clipped(leftFace),
+                 glow(between(near, top + right, .55), {cube.size * .22}, "#f0d8dc", .35).clipped(rightFace),
+                 streaks.clipped(leftFace),
+                 Node{fill(lid, linear({{0, "#fff8f0"}, {1, "#e2d0cc"}}, {1, 1})), steps}.opacity(.9),
+                 line(polyline({top + left, top + right + left, top + right}), "#8a8086", .7),
+                 line(polyline({near + left, near, near + right}), "#5e545c", .9),
+                 line(segment(near + left, top + left), "#8a8086", .7),
+                 line(segment(near + right, top + right), "#5e545c", .7),
+                 // the lit edges nearest the light
+                 line(polyline({top + left, top, top + right}), white, 1.2),
+                 line(segment(near, top), "#fbf8f4", .9)};
+    }
+    return {cluster, glow({-6, 0}, {6, 8}, white, .5), glint({-20, -14}, 3), glint({-6, 2}, 2.2)};
 }
 
 Node amberDrop() {
-    // A tear of amber, warm honey gold, a tiny fleck caught inside.
+    Random random("amber drop");
+    // A tear of amber, honey gold and clear, deeper red in its heart: a gnat caught inside, a few bubbles
+    // and a bright crescent where the light comes through and out of its lower right.
     const Path drop =
-        "M0 -36 C10 -20 28 0 28 16 C28 32 14 40 0 40 C-14 40 -28 32 -28 16 C-28 0 -10 -20 0 -36Z";
-    return {glow({0, 10}, {34}, "#e8a040", .3),
-            fill(drop, radial({{0, "#ffd890"}, {.5, "#e89a30"}, {1, "#8a4a10"}}, {{.55, .65}, .6})),
-            dot({6, 18}, 1.6, "#4a2a0a").opacity(.8), oval({-10, 0}, {5, 10}, white).rotated(20).opacity(.6),
-            glint({-10, -6}, 3)};
+        "M0 -38 C10 -22 30 -2 30 16 C30 32 16 42 0 42 C-16 42 -30 32 -30 16 C-30 -2 -10 -22 0 -38Z";
+    Node bubbles;
+    for (int bubble = 0; bubble < 6; ++bubble) {
+        const Point at = random.within({-16, -4, 30, 34});
+        const double size = random.between(.7, 1.8);
+        bubbles += Node{ovalLine(at, {size}, "#fff0c0", .4),
+                        dot(at + Point{-size * .3, -size * .3}, size * .3, white)};
+    }
+    const Node gnat{line("M4 18 L10 14 M6 20 L12 20", "#3a1a06", .5),
+                    oval({6, 18}, {2.4, 1.2}, "#3a1a06").rotated(-20),
+                    oval({5, 15}, {3, 1.4}, "#c8a070").rotated(-50).opacity(.6)};
+    return {glow({0, 12}, {36}, lampAmber, .3),
+            fill(drop, radial({{0, "#ffe0a0"}, {.45, "#e89a30"}, {.85, "#a04e10"}, {1, "#6a2e08"}},
+                              {{.56, .66}, .6})),
+            glow({2, 14}, {12, 14}, "#9a3a0a", .4),
+            bubbles.opacity(.7),
+            gnat,
+            line("M26 14 C26 28 16 38 2 39", "#ffd888", 1.6).opacity(.7),
+            line("M-6 -26 C-14 -16 -24 -4 -25 12", "#fff0c8", .8).opacity(.5),
+            oval({-12, -2}, {5, 11}, white).rotated(20).opacity(.6),
+            glint({-12, -8}, 3)};
 }
 
 Node marigold() {
-    // A dried marigold head on a short stem: layers of crinkled orange petals round a dark heart.
+    Random random("marigold");
+    // A dried marigold head on a short stem: a full dome of ruffled petals, deep orange going to rust at
+    // their tips where they dried, the outer ones darker where they curl under, round a dark heart of
+    // florets.
+    constexpr Colour oranges[] = {"#d8781e", "#e8902a", "#c4601a", "#e08424", "#b8561a"};
+    const Path petalShape =
+        "M0 0 C-6 -4 -7 -14 -3 -18 L-1.4 -16.4 L0 -19 L1.6 -16.6 L3 -18.4 C7 -14 6 -4 0 0Z";
     Node petals;
-    for (int layer = 0; layer < 3; ++layer)
-        for (int petal = 0; petal < 12; ++petal) {
-            const double degrees = petal * 30 + layer * 12;
-            const double reach = 30 - layer * 8;
-            petals += fill("M0 0 C-5 -4 -5 -14 0 -18 C5 -14 5 -4 0 0Z",
-                           tone("#c4701e", .1 - layer * .0 + (petal % 3) * .1 - .2))
-                          .scaled(reach / 14, reach / 20)
+    for (int layer = 0; layer < 4; ++layer) {
+        const int count = 15 - layer * 2;
+        const double reach = 34 - layer * 8;
+        for (int petal = 0; petal < count; ++petal) {
+            const double degrees = petal * 360.0 / count + layer * 11 + random.spread(6);
+            const double length = reach * random.between(.86, 1.08);
+            const Colour colour = tone(random.pick(oranges), layer * .07 - .1 + random.spread(.08));
+            petals += Node{fill(petalShape,
+                                linear({{0, tone(colour, -.45)}, {.45, colour}, {1, tone(colour, .2)}})),
+                           line("M0 -1 C-.6 -6 -.4 -12 0 -16", tone(colour, -.4), .5).opacity(.7)}
+                          .scaled(length / 19 * random.between(.9, 1.15), length / 19)
                           .rotated(degrees)
-                          .scaled(1, .7);
+                          .scaled(1, .72);
         }
-    return {line("M10 14 C18 24 26 32 40 36", "#5a6a2a", 3), fill("M24 30 C28 22 36 22 38 28Z", "#6a7a34"),
-            petals.at(0, -4), dot({0, -4}, 8, radial({{0, "#8a4a10"}, {1, "#4a1a06"}})),
-            glint({-14, -16}, 2.4)};
+    }
+    Node florets;
+    for (int floret = 0; floret < 9; ++floret)
+        florets += dot(polar({4.4, 3.2}, floret * 40.0), .9, "#c8801a").opacity(.8);
+    return {line("M8 16 C16 26 24 32 40 38", "#4a5a22", 3.2),
+            line("M8 15 C16 25 24 31 40 37", "#7a8a3a", 1).opacity(.6),
+            fill("M24 30 C26 20 36 18 40 26 C34 26 30 28 24 30Z", "#5e6e2c"),
+            line("M25 29 C30 25 34 23 39 25", "#3a4a18", .6),
+            glow({2, 4}, {30, 18}, black, .35),
+            petals.at(0, -6),
+            Node{dot({}, 7.4, radial({{0, "#8a4a10"}, {1, "#3a1404"}}, {{.4, .35}, .8})), florets}.at(0, -7),
+            glow({-14, -16}, {10, 6}, "#ffd8a0", .35),
+            glint({-16, -18}, 2.4)};
 }
 
 Node elixir() {
@@ -272,21 +456,25 @@ Node fireFeather() {
         const double share = double(index) / (count - 1);
         // A bare quill at the base, then the vane, widest past its middle and narrowing to the tip.
         const double body = index < 3 ? 1.4 : 2 + 14 * std::sin(3.14159 * std::pow((share - .12) / .88, .7));
-        const bool tongue = index % 2 == 1 && index > 3 && index < count - 1;
-        outer.push_back(body * (tongue ? 1.3 : .9));
+        const bool tongue = index % 3 == 1 && index > 3 && index < count - 1;
+        outer.push_back(body * (tongue ? 1.16 : .96));
         inner.push_back(index < 3 ? .8 : body * .45);
     }
+    // Barbs at every half step, the vane split here and there where they have parted.
     Node barbs;
     for (int index = 4; index + 2 < count; ++index) {
-        const Point at = spine[index], heading = spine[index + 1] - spine[index - 1];
+        const Point heading = spine[index + 1] - spine[index - 1];
         const double length = distance(spine[index + 1], spine[index - 1]);
         const Point along{heading.x / length, heading.y / length}, normal{-along.y, along.x};
-        const double reach = outer[index] * .85;
-        for (double side : {-1.0, 1.0})
-            barbs += line(Path(at).curveTo(at + normal * (side * reach * .5) + along * (reach * .2),
-                                           at + normal * (side * reach) + along * (reach * .7)),
-                          "#ffe8a0", .7)
-                         .opacity(.55);
+        for (double step : {0.0, .5}) {
+            const Point at = between(spine[index], spine[index + 1], step);
+            const double reach = (outer[index] * (1 - step) + outer[index + 1] * step) * .88;
+            for (double side : {-1.0, 1.0})
+                barbs += line(Path(at).curveTo(at + normal * (side * reach * .5) + along * (reach * .2),
+                                               at + normal * (side * reach) + along * (reach * .7)),
+                              step == 0 ? Colour("#ffe8a0") : Colour("#ffb850"), step == 0 ? .7 : .5)
+                             .opacity(.6);
+        }
     }
     const Path flameVane = ribbon(spine, outer), coreVane = ribbon(spine, inner);
     Random random("fire feather");
