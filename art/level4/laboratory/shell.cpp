@@ -256,7 +256,8 @@ Node nearStool() {
     stool += line(Path("M1226 602 C1228 612 1234 618 1240 620"), brassLight, 1.2).opacity(.7);
     stool += line(segment({1246, 598}, {1266, 572}), metal(brass), 5);
     stool += dot({1266, 572}, 3.4, ball(brass));
-    return stool;
+    // Drawn about the stage's corner and enlarged from it, so that it stands nearer than anything else.
+    return Node{stool}.at(-1280, -720).scaled(1.35).at(1280, 720);
 }
 
 Node foreground() {
