@@ -14,6 +14,14 @@ View closeUpView(const Shot& shot) {
              vignette(c, .6)}};
 }
 
+View closeUpViewLow(const Shot& shot) {
+    View view = closeUpView(shot);
+    const Rect c = closeUp;
+    view.lightMap +=
+        glow({c.centre().x, c.bottom()}, {c.width * .45, c.height * .7}, "#c06828", .5).screened();
+    return view;
+}
+
 Node roomBehind(const Shot& shot, double softness) {
     const Node room{vault(),       backWall(), floor(),   lamps(false), doorway(),
                     wallShelves(), perch(),    shelves(), furnace(),    bench()};
@@ -25,6 +33,12 @@ Node closeAir(std::string_view name) {
     const Rect c = closeUp;
     return {motes(random, c, {.count = 40, .colour = "#a0e0b0", .radius = 1.2}),
             glow({c.centre().x, c.bottom()}, {c.width * .4, 60}, "#ff9040", .1).screened()};
+}
+
+Rect inRoom(Rect onScreen, const Shot& shot) {
+    const Point c = closeUp.centre();
+    return {shot.middle.x + (onScreen.x - c.x) / shot.zoom, shot.middle.y + (onScreen.y - c.y) / shot.zoom,
+            onScreen.width / shot.zoom, onScreen.height / shot.zoom};
 }
 
 Symbol pickUpPanel(int number, const Shot& shot, const Node& subject, const Node& thing, Rect touch,

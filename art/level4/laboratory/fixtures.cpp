@@ -103,9 +103,12 @@ Node shelfVessel(Random& random, double& width) {
     const Colour clay = random.pick({Colour("#a08a6a"), Colour("#7a6a58"), Colour("#b0a080")});
     const double size = random.between(.75, 1.15);
     Node v;
-    switch (random.pick({0, 0, 1, 1, 2, 3, 4})) {
+    double top = 0;
+    const int kind = random.pick({0, 0, 1, 1, 2, 3, 4});
+    switch (kind) {
     case 0: // a tall bottle
         width = 11;
+        top = -24;
         v = {turned({{5, 0}, {5.5, 3}, {5.5, 13}, {2, 17}, {1.8, 23}, {2.4, 24}}, tube(glass)),
              line(Path("M-3.4 -2 V-12"), white, .9).opacity(.5)};
         if (random.chance(.6))
@@ -113,6 +116,7 @@ Node shelfVessel(Random& random, double& width) {
         break;
     case 1: // a round flask with a long neck
         width = 13;
+        top = -20;
         v = {dot({0, -6.5}, 6.5,
                  radial({{0, tone(glass, .4)}, {.6, glass}, {1, tone(glass, -.5)}}, {.centre = {.35, .35}})),
              rect({-1.6, -20, 3.2, 8}, tube(tone(glass, .1))), dot({-2.4, -8.6}, 1.4, white).opacity(.6)};
@@ -136,6 +140,31 @@ Node shelfVessel(Random& random, double& width) {
              line(Path("M-3.4 -1.5 V-11"), white, .7).opacity(.45)};
         break;
     }
+    // Each its own: a liquid standing at its own height in the glass, a cork, wax or glass stopper, the
+    // lamps caught in a bright streak on one shoulder and the fire's orange in the other rim.
+    if (kind != 2 && random.chance(.7)) {
+        const double level = -random.between(2, 9);
+        v += line(segment({-width * .34, level}, {width * .34, level}), tone(glass, .5), .5).opacity(.6);
+    }
+    const double neck = top;
+    switch (top < 0 ? random.whole(0, 3) : 3) {
+    case 0:
+        v += rect({-1.8, neck - 2.4, 3.6, 3}, tube("#a07a4a"), .6);
+        break;
+    case 1:
+        v += dot({0, neck - .6}, 2.2, ball("#8a1e1e"));
+        break;
+    case 2:
+        v += dot({0, neck - 1.6}, 1.8, radial({{0, "#e0fff0", .8}, {1, glass, .6}}));
+        break;
+    default:
+        break;
+    }
+    v += line(Path(Point{-width * .3, -random.between(3, 6)}).lineTo({-width * .26, -random.between(8, 14)}),
+              "#f0fff8", random.between(.6, 1.2))
+             .opacity(random.between(.5, .85));
+    v += line(Path(Point{width * .38, -1}).lineTo({width * .36, -random.between(5, 9)}), "#ffa050", .6)
+             .opacity(random.between(.25, .5));
     width *= size;
     return v.scaled(size);
 }
@@ -438,7 +467,7 @@ Node apothecary(double shutter, double drawer) {
             const Rect d{c.x + c.width * (.03 + col * .19), c.y + c.height * (.05 + row * .235),
                          c.width * .17, c.height * .2};
             drawn += panel(d, "#6a4428", 1.2);
-            drawn += dot(d.centre(), 1.3 * s, ball("#d0923e"));
+            drawn += dot(d.centre(), 1.3 * s, ball(brass));
         }
     const Rect centre = cabinetOpening();
     drawn += rect(centre, "#120a06");
@@ -471,7 +500,7 @@ Node apothecary(double shutter, double drawer) {
         if (i == slats - 1)
             shutterDrawn += rect(
                 {slat.x + slat.width * .38, slat.y + slat.height * .3, slat.width * .24, slat.height * .4},
-                metal("#c88a40", downwards), slat.height * .2);
+                metal(brass, downwards), slat.height * .2);
     }
     drawn += Node{shutterDrawn}.clipped(Path(centre));
     if (rolled > 0)

@@ -39,6 +39,8 @@ inline constexpr double cabinetWidth = 72, cabinetHeight = 92;
 // Verdigris copper, soot black, parchment ochre, lamp green, and the furnace's orange.
 inline constexpr Colour copper = "#b46a3c", verdigris = "#4f9a86", soot = "#2a2624", ochre = "#c8a060";
 inline constexpr Colour lampGreen = "#7ae0a0", fireOrange = "#ff8a30", vaultStone = "#8a8478";
+// Brass painted towards orange, so that it still reads gold under the lamps' green.
+inline constexpr Colour brass = "#e8922c", brassLight = "#fff0a8", brassShade = "#6a3a12";
 inline constexpr Colour darkOak = "#5a3a24", leadGrey = "#4a4e52", ironBlack = "#34363a";
 
 /// How the pan looks after each ingredient: 0 empty, then one colour for each of the eight.
@@ -129,9 +131,13 @@ Node furnaceFire(double flicker = 0);
 
 // close_up.cpp
 View closeUpView(const Shot& shot);
+/// For a thing low on the shelves, close above the furnace: its glow warms the thing's lower half.
+View closeUpViewLow(const Shot& shot);
 /// The room behind the thing, softened.
 Node roomBehind(const Shot& shot, double softness);
 Node closeAir(std::string_view name);
+/// The room's area that a close-up shows at `onScreen`: where to draw a thing that must press there.
+Rect inRoom(Rect onScreen, const Shot& shot);
 /// A close-up that only offers one thing to take.
 Symbol pickUpPanel(int number, const Shot& shot, const Node& subject, const Node& thing, Rect touch,
                    int item);

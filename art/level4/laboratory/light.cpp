@@ -17,6 +17,12 @@ Node roomLight() {
             .screened();
     // The lamps' green carried up the ribs of the vault, so that its barrel shows above them.
     map += glow({640, 110}, {640, 170}, "#2e5448", .7).screened();
+    // The furnace's warm pool spread forward over the near flags, and under each side lamp a gold-green
+    // pool on the floor against the cold stone between them.
+    map += Node{glow(camera({0, 0, 300}), {560, 150}, "#7a4420", .7),
+                glow(camera({-sideX + 60, 0, 600}), {150, 46}, "#6a8a4a", .55),
+                glow(camera({sideX - 60, 0, 600}), {150, 46}, "#6a8a4a", .55)}
+               .screened();
     // The still's and the bench's shadows thrown back and away from the furnace's low glow.
     map += glow(camera({0, 300, backWallZ}), {120, 90}, "#101010", .6);
     map += glow(camera({benchFoot.x + 60, 0, benchFoot.z + 60}), {180, 40}, "#0a0a0a", .7);

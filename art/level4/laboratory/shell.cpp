@@ -3,6 +3,7 @@
 #include "art/level4/laboratory/laboratory.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace level4::art::laboratory {
 namespace {
@@ -137,6 +138,58 @@ Node backWall() {
     return wall;
 }
 
+namespace {
+
+/// The flags nearest the eye, where the wear shows: hollows worn pale by feet, cracks, soot in the joints,
+/// scorch marks where embers were raked out, and spilt work drying on the stone.
+Node nearFloorWear(Random random) {
+    const Plane ground = camera.level(0);
+    Node wear;
+    for (double z = 150; z < 420; z += 60)
+        for (double x = -sideX * 2.5; x < sideX * 2.5; x += 80) {
+            const double shift = (int(z / 60) % 2) * 40;
+            const Rect flag{x + shift + 1, z + 1, 77, 57};
+            // Soot and dust packed into the joint along the flag's near edge.
+            wear += line(ground(Path(Point{flag.x, flag.y}).lineTo({flag.right(), flag.y})), "#161412",
+                         random.between(2, 4))
+                        .opacity(.7);
+            // A hollow worn pale in the middle of each, its own size.
+            wear += fill(ground(Path(Rect{flag.x + random.between(10, 22), flag.y + random.between(8, 18),
+                                          random.between(30, 46), random.between(22, 32)})),
+                         "#a09888")
+                        .opacity(random.between(.06, .14));
+            if (random.chance(.45)) {
+                // A crack wandering across from one edge.
+                const double a = random.between(flag.x + 8, flag.right() - 8);
+                Path crack = ground(Path(Point{a, flag.y})
+                                        .lineTo({a + random.spread(12), flag.y + random.between(16, 26)})
+                                        .lineTo({a + random.spread(20), flag.y + random.between(30, 50)}));
+                wear += line(crack, "#141210", 1.6).opacity(.8);
+                wear += line(crack, "#8a8272", .7).opacity(.4).at(1, 1);
+            }
+        }
+    // Scorched stone in front of the furnace's mouth, where embers have fallen.
+    wear += fill(ground(ring({stillFoot.x, stillFoot.z - furnaceHalf - 46}, {90, 34})),
+                 radial({{0, "#0e0a08", .7}, {1, "#0e0a08", 0}}));
+    Random embers = random.fork("embers");
+    for (int i = 0; i < 18; ++i) {
+        const Point p =
+            camera({embers.between(-70, 70), 0, stillFoot.z - furnaceHalf - embers.between(8, 80)});
+        wear += oval(p, {embers.between(1.5, 3.5), embers.between(1, 2)},
+                     embers.chance(.3) ? Colour("#ff7a20") : Colour("#2a2420"));
+    }
+    // Dried spills from the still, pale rings with dark rims, away to the right.
+    for (const auto& [x, z, r] :
+         {std::tuple{150.0, 260.0, 22.0}, {220.0, 300.0, 14.0}, {-190.0, 230.0, 18.0}}) {
+        const Path spill = ground(ring({x, z}, {r, r * .7}));
+        wear += fill(spill, "#8a7a4a").opacity(.18);
+        wear += line(spill, "#2a2418", 1.2).opacity(.5);
+    }
+    return wear;
+}
+
+} // namespace
+
 Node floor() {
     Random random("laboratory floor");
     const Plane ground = camera.level(0);
@@ -149,6 +202,7 @@ Node floor() {
             const Colour colour = tone(mix("#6a6256", "#4a443c", random.between(0, 1)), random.spread(.06));
             flags += shape(ground(Path(Rect{x + shift + 1, z + 1, 77, 57})), face(colour), .6);
         }
+    flags += nearFloorWear(random.fork("near wear"));
     flags += serpentInlay(stillFoot, 132);
     return Node{flags}.filtered(grain({.frequency = {.5, .6}, .strength = .12, .octaves = 2}));
 }
@@ -175,6 +229,37 @@ Node herbs() {
     return drawn;
 }
 
+/// A three-legged stool close on the right, cut by the frame: dark oak, its near edges warmed by the
+/// furnace, a brass mortar and a singed rag left on its seat.
+Node nearStool() {
+    Node stool{glow({1210, 716}, {150, 16}, black, .7)};
+    for (const auto& [top, foot] : {std::pair{Point{1150, 640}, Point{1118, 730}},
+                                    {Point{1262, 642}, Point{1290, 730}},
+                                    {Point{1206, 636}, Point{1212, 730}}})
+        stool += line(segment(top, foot), tube("#2a1a10", {1, 0}), 13);
+    stool += line(segment({1136, 690}, {1280, 694}), tube("#24160c", {0, 1}), 6);
+    stool += fill(Path("M1112 628 C1150 612 1250 610 1300 622 L1300 642 C1250 634 1150 636 1112 650 Z"),
+                  linear({{0, "#4a3020"}, {1, "#24160c"}}));
+    stool += fill(Path("M1112 650 C1150 636 1250 634 1300 642 L1300 656 C1250 648 1150 652 1112 664 Z"),
+                  "#1a100a");
+    stool += line(Path("M1112 629 C1150 613 1250 611 1300 623"), "#d08040", 1.6).opacity(.7);
+    stool += line(Path("M1130 626 C1170 618 1220 617 1260 620 M1150 630 C1190 624 1230 624 1280 628"),
+                  "#1a100a", .8)
+                 .opacity(.6);
+    // The rag, singed at its hem, and the mortar beside it.
+    stool += fill(Path("M1150 624 C1160 606 1196 604 1210 616 C1204 624 1180 628 1150 624 Z"),
+                  linear({{0, "#8a7a60"}, {1, "#4a3e30"}}));
+    stool += line(Path("M1158 621 C1176 624 1196 622 1208 616"), "#2a1a0e", 1.4);
+    stool += fill(Path("M1222 600 L1262 600 C1262 618 1254 624 1242 624 C1230 624 1222 618 1222 600 Z"),
+                  metal(brass, rightwards));
+    stool += oval({1242, 600}, {20, 4.4}, "#3a2410");
+    stool += line(Path("M1226 602 C1228 612 1234 618 1240 620"), brassLight, 1.2).opacity(.7);
+    stool += line(segment({1246, 598}, {1266, 572}), metal(brass), 5);
+    stool += dot({1266, 572}, 3.4, ball(brass));
+    // Drawn about the stage's corner and enlarged from it, so that it stands nearer than anything else.
+    return Node{stool}.at(-1280, -720).scaled(1.35).at(1280, 720);
+}
+
 Node foreground() {
     // The nearest pier of the vault, close on the left and cut by the frame: dressed blocks, a chamfered edge
     // catching the lamps' green, and its foot lit by the furnace.
@@ -195,7 +280,7 @@ Node foreground() {
     // Its plinth, wider, with a moulded top lit from the furnace.
     pier += block({-10, 640, 108, 90}, "#6e665a", 1.2);
     pier += rect({-10, 636, 112, 10}, linear({{0, "#c08050"}, {1, "#5a4a3c"}}), 2);
-    return Node{pier}.filtered(grain({.frequency = {.4, .5}, .strength = .14, .octaves = 2}));
+    return {Node{pier}.filtered(grain({.frequency = {.4, .5}, .strength = .14, .octaves = 2})), nearStool()};
 }
 
 Node lamps(bool glassOnly) {
@@ -229,9 +314,9 @@ Node lamps(bool glassOnly) {
                                metal(ironBlack), s * 2),
                           dot(wall, s * 3, metal(ironBlack)),
                           ovalLine(wall + Point{-away * s * 6, s * 4}, {s * 4}, metal(ironBlack), s * 1.2),
-                          rect({at.x - s * 6, at.y - s * 14, s * 12, s * 5}, metal("#a0804a", downwards), s),
-                          rect({at.x - s * 4.5, at.y + s * 9, s * 9, s * 4}, metal("#a0804a", downwards), s),
-                          dot(at + Point{0, s * 15}, s * 2, ball("#a0804a"))};
+                          rect({at.x - s * 6, at.y - s * 14, s * 12, s * 5}, metal(brass, downwards), s),
+                          rect({at.x - s * 4.5, at.y + s * 9, s * 9, s * 4}, metal(brass, downwards), s),
+                          dot(at + Point{0, s * 15}, s * 2, ball(brass))};
         }
     }
     return drawn;
