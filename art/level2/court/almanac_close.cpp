@@ -1,11 +1,11 @@
 // The almanac box on the steps, close (a21): its catch lifts and the lid's shutter slides back off five
 // moon dials; once they read the almanac card the lid swings up on the velvet and the heron medallion.
-#include "art/level2/answers.h"
 #include "art/level2/clues.h"
 #include "art/level2/court/court.h"
 #include "art/level2/items/items.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::court {
 namespace {

@@ -2,8 +2,8 @@
 // stand at the top right, the sluice house at the dam's foot lets the river out, and the river winds down
 // past the bridge, the mill and a moored boat to the reeds. Each ninth of it holds one thing of its own, so
 // that the beam head's tiles can be told apart.
-#include "art/level2/answers.h"
 #include "art/level2/court/court.h"
+#include "levels/level2/answers.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 // The inner door's gauge plate, close (a8): four water gauges in a brass plate on the left leaf. Each press
 // lets the water in a glass rise a step, or drain at the top; once they stand as the printout shows, the
 // plate's lever swings up and the leaves come off their bolts, a line of the court's dusk between them.
-#include "art/level2/answers.h"
 #include "art/level2/clues.h"
 #include "art/level2/forecourt/forecourt.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level2/answers.h"
 
 #include <string>
 

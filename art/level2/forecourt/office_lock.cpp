@@ -1,10 +1,10 @@
 // The office door's dial lock, close (a5): the brass rain flap swings up off five dice dials, and once they
 // read the plaque's dots the button drops and the door swings in on the dark office.
-#include "art/level2/answers.h"
 #include "art/level2/clues.h"
 #include "art/level2/forecourt/forecourt.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::forecourt {
 namespace {

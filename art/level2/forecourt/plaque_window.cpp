@@ -1,8 +1,8 @@
 // The water board's plaque, close (a4): an empty lens window in its red enamel. The red filter slides in
 // along the groove from the rim and clicks home; through the red glass the red speckle of the disc behind
 // melts away and only the dark dots stay, in five groups: the office door's code.
-#include "art/level2/answers.h"
 #include "art/level2/forecourt/forecourt.h"
+#include "levels/level2/answers.h"
 
 #include <algorithm>
 #include <cmath>

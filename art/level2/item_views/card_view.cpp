@@ -1,7 +1,7 @@
 // The almanac card, found in the court: it lies folded, and opens on five moons, the almanac box's dials.
-#include "art/level2/answers.h"
 #include "art/level2/item_views/staging.h"
 #include "art/level2/items/draw.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::item_views {
 namespace {

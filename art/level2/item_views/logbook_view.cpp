@@ -1,8 +1,8 @@
 // The printer's logbook, on the office desk: its cover swings open on the setting page, where the keeper
 // sketched the drum's four segments in the order they must stand.
-#include "art/level2/answers.h"
 #include "art/level2/item_views/staging.h"
 #include "art/level2/items/draw.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::item_views {
 namespace {

@@ -1,8 +1,8 @@
 // The printed strip from the office printer: tapped, its curl unrolls on the desk and shows the four gauges
 // of the inner door and the ring diagram that opens the ring puzzle.
-#include "art/level2/answers.h"
 #include "art/level2/item_views/staging.h"
 #include "art/level2/items/draw.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::item_views {
 namespace {

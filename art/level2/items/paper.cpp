@@ -1,6 +1,6 @@
 // The tin, the cloth and the paper things: the tube, the tape, the logbook, the strip and the card.
-#include "art/level2/answers.h"
 #include "art/level2/items/draw.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::items {
 namespace {

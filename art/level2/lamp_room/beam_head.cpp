@@ -2,12 +2,12 @@
 // mounts, each notched like one mirror segment, and, once they are filled, nine mirror tiles painted with
 // fragments of the valley. Set in order, the tiles are clamped, the lamp behind them lights, the hatch shuts
 // and the head swings round to throw its beam at the sluice house.
-#include "art/level2/answers.h"
 #include "art/level2/court/court.h"
 #include "art/level2/items/items.h"
 #include "art/level2/lamp_room/lamp_room.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level2/answers.h"
 
 #include <algorithm>
 

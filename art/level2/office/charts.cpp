@@ -1,7 +1,7 @@
 // The papers on the back wall: the keeper's weather log, with one day ringed in red, and the plan of the
 // pipes.
-#include "art/level2/answers.h"
 #include "art/level2/office/office.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::office {
 namespace {

@@ -1,11 +1,11 @@
 // Close-up a15: the printer's setting drum under its glass. With the motor running the drum comes round by
 // itself; the glass swings up on four type segments, and swapping two turns them round on their axle until
 // they stand in the order the logbook sketches.
-#include "art/level2/answers.h"
 #include "art/level2/clues.h"
 #include "art/level2/office/office.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::office {
 namespace {

@@ -1,7 +1,7 @@
 // The tape printer on its cast stand: the spool under its cover, the motor switch, the setting drum under
 // glass and the mouth that the print comes out of.
-#include "art/level2/answers.h"
 #include "art/level2/office/office.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::office {
 namespace {

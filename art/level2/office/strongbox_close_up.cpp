@@ -1,11 +1,11 @@
 // Close-up a13: the steel strongbox in the desk's knee hole. Its sprung dust cover flips up on five
 // weather-sign dials; set to the ringed day of the log, the handle turns and the heavy door swings out on
 // the keeper's logbook.
-#include "art/level2/answers.h"
 #include "art/level2/clues.h"
 #include "art/level2/office/office.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level2/answers.h"
 
 namespace level2::art::office {
 namespace {

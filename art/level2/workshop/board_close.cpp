@@ -1,11 +1,11 @@
 // Close-up a24: the sliding-panel control board in its glass-fronted cabinet on the workshop's right wall.
 // The selector key goes into the switch and turns, the pilot lamps warm and the glass door swings open on
 // the tile board; once its tiles are set the three tile columns slide up on a rack of valve tubes.
-#include "art/level2/answers.h"
 #include "art/level2/items/items.h"
 #include "art/level2/puzzles/tile_board.h"
 #include "art/level2/workshop/workshop.h"
 #include "art/level_kit/movement.h"
+#include "levels/level2/answers.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // bolt knocks back; the ring pulls the door, which swings in, and the eye goes in after it to the back wall,
 // painted with six weapons on twelve shutters. Each column whose two halves are matched opens on the real
 // weapon, hanging on its pegs.
-#include "art/level3/answers.h"
 #include "art/level3/gate/gate.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level3/answers.h"
 
 #include <algorithm>
 

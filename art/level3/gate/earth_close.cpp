@@ -2,9 +2,9 @@
 // earth-caked lid of a stone box; a hand sweeps it clean, its border of rays and the hollows of a beetle and
 // a lizard; with both set in them, four tiles rise, and laid in order as the armoury key they sink, and the
 // lid slides aside on the key lying on dry moss.
-#include "art/level3/answers.h"
 #include "art/level3/gate/gate.h"
 #include "art/level_kit/movement.h"
+#include "levels/level3/answers.h"
 
 #include <algorithm>
 

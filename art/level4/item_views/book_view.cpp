@@ -1,8 +1,8 @@
 // The recipe book on the laboratory's bench: a tap opens its brass clasp, another its cover, and then the
 // page turns over on each tap, the elixir's ingredients linked by dotted lines to the still.
-#include "art/level4/answers.h"
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::views_b {
 namespace {

@@ -1,8 +1,8 @@
 // The folding card laid open on the laboratory's bench: four brass vessels drawn in a row, the order of the
 // cabinet's panel.
-#include "art/level4/answers.h"
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_b.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::views_b {
 namespace {

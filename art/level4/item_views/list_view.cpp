@@ -1,11 +1,11 @@
 // The storekeeper's list on the store room's barrel head: a tap slips its string, the paper unrolls
 // downwards, and under the stock's scribbled lines four fruits are drawn in a row, each ticked: the spice
 // cabinet's code.
-#include "art/level4/answers.h"
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
 #include "art/level4/store/store.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::item_views::staging_a {
 namespace {

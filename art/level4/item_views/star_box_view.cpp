@@ -2,10 +2,10 @@
 // tokens lie in them they sink flush and the inlaid star lights. Then five tiles sit at the star's points,
 // joined by the engraved lines along which they swap; set right, the lid swings open on its side like a
 // book's cover and a blue gem lies on velvet inside.
-#include "art/level4/answers.h"
 #include "art/level4/item_views/rooms.h"
 #include "art/level4/item_views/staging_a.h"
 #include "art/level4/items/draw.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::item_views::staging_a {
 namespace {

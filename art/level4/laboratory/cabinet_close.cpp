@@ -1,9 +1,9 @@
 // Close-up a23: the apothecary cabinet on the bench. A tap rolls its shutter up on four dial wheels of
 // brass vessels; the right four slide the last slats away and the central drawer comes out on a brass knob.
-#include "art/level4/answers.h"
 #include "art/level4/laboratory/laboratory.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::laboratory {
 namespace {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "art/kit/kit.h"
-#include "art/level4/answers.h"
 #include "art/level_kit/shot.h"
 #include "art/level_kit/view.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::store {
 

@@ -1,7 +1,7 @@
 // The painted ceiling over the arch, close (a30): among the gold stars, the four star patterns picked out
 // larger in their gilt frames, which the strongbox's windows must show. It only stands still to be read.
-#include "art/level4/answers.h"
 #include "art/level4/vault/vault.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::vault {
 namespace {

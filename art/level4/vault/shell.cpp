@@ -1,7 +1,7 @@
 // The vault's stone shell: granite walls cut square and weeping, the painted ceiling of gold stars with its
 // chain border, the flagged floor, the stair up on the left, the jar shelves and the lantern on its hook.
-#include "art/level4/answers.h"
 #include "art/level4/vault/vault.h"
+#include "levels/level4/answers.h"
 
 #include <algorithm>
 #include <cmath>

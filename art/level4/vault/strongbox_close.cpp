@@ -1,10 +1,10 @@
 // The strongbox close (a31): a tap and the iron hatch swings down on its chain-link hinges; behind it four
 // star windows, each turned by the knob under it, and the handle that tries the code; the right patterns
 // and the door swings open on a casket with a mosaic lid.
-#include "art/level4/answers.h"
 #include "art/level4/vault/vault.h"
 #include "art/level_kit/movement.h"
 #include "art/level_kit/widgets.h"
+#include "levels/level4/answers.h"
 
 namespace level4::art::vault {
 namespace {
