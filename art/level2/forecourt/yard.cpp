@@ -140,6 +140,22 @@ Node parapet(Random random) {
         weeds(random.fork("coping"), {copingAt.x, copingAt.y - 2, 120, 6}, 4, 1.2)};
 }
 
+/// Sand blown in from the valley lies along a foot in (along, out), deepest in the corners, its edge ragged.
+Node sandDrift(Random random, double from, double to, double deepest, double corner) {
+    const Plane ground = yardLevel(.5);
+    std::vector<Point> edge;
+    for (double a = from; a <= to; a += 14) {
+        const double nearCorner = std::max(0.0, 1 - std::abs(a - corner) / 260);
+        edge.push_back(ground({a, 3 + deepest * (.25 + .35 * nearCorner) + random.between(0, deepest * .3)}));
+    }
+    std::vector<Point> outline = edge;
+    outline.push_back(ground({to, -2}));
+    outline.push_back(ground({from, -2}));
+    return fill(polygon(outline), linear({{0, "#f2d8a2", .95}, {1, "#e4c08a", .8}}))
+        .filtered(blur(1.6, .1))
+        .filtered(grain({.frequency = {.6, .6}, .strength = .2, .octaves = 1}));
+}
+
 } // namespace
 
 Node paving() {
@@ -187,7 +203,7 @@ Node paving() {
             Node{slabs}
                 .filtered(relief({.softness = 1, .depth = 1.6, .shine = .45}))
                 .filtered(grain({.frequency = {.35, .6}, .strength = .22, .octaves = 2})),
-            cracks, postShadow,
+            cracks, sandDrift(random.fork("sand"), -40, frontLength, 150, 260), postShadow,
             // Where the front meets the paving, a line of damp shade.
             fill(ground(Path(Rect{-20, 0, frontLength, 34})),
                  linear({{0, "#2a2840", .6}, {.4, "#2a2840", .2}, {1, "#2a2840", 0}}, {0, 1}))};
