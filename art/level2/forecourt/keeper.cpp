@@ -2,6 +2,7 @@
 // stack of drain pipes for a repair never made, the split downpipe and the creeper that has the corner now.
 #include "art/level2/forecourt/forecourt.h"
 
+#include <array>
 #include <cmath>
 
 namespace level2::art::forecourt {
@@ -238,7 +239,20 @@ Node litter(Random random) {
 
 Node keepersThings() {
     Random random("keeper");
-    return {litter(random.fork("litter")),
+    // Each iron fitting on the front has bled rust down the stone under it.
+    Node streaks;
+    for (auto [along, from, width, length] :
+         std::initializer_list<std::array<double, 4>>{{cabinetArea.x + 8, cabinetArea.y, 10, 74},
+                                                      {cabinetArea.right() - 16, cabinetArea.y, 6, 46},
+                                                      {junctionArea.x + 10, junctionArea.y, 8, 24},
+                                                      {junctionArea.right() - 14, junctionArea.y, 5, 22},
+                                                      {plaqueArea.x + 16, plaqueArea.y, 7, 52},
+                                                      {officeLockArea.x + 10, officeLockArea.y, 5, 40},
+                                                      {238, 150, 4, 36},
+                                                      {300, 150, 5, 58}})
+        streaks += rustStreak(along, from, width, length);
+    return {streaks,
+            litter(random.fork("litter")),
             noticeBoard(random.fork("board")),
             downpipe(),
             creeper(random.fork("creeper")),
