@@ -26,6 +26,8 @@ Node heavens() {
             // High mare's tails catching the sun.
             line("M560 44 C760 30 980 52 1280 34", "#fff4e0", 5).opacity(.3).filtered(blur(3)),
             line("M700 70 C880 60 1080 74 1280 62", "#fff4e0", 3).opacity(.25).filtered(blur(2)),
+            line("M140 40 C300 22 460 30 620 16", "#fff0d8", 4).opacity(.22).filtered(blur(2.5)),
+            line("M220 66 C380 52 520 60 700 44", "#ffe8c8", 3).opacity(.18).filtered(blur(2)),
             cloudBank({1120, 58}, 190, 12, .8), cloudBank({880, 40}, 120, 7, .6),
             cloudBank({1240, 84}, 90, 8, .7), cloudBank({760, 78}, 70, 5, .45)};
 }
@@ -180,13 +182,24 @@ Node lampRoom() {
 
 /// Ridges of the dry valley, falling away to the right and melting into haze.
 Node valley() {
+    Random random("valley");
+    // Terraced fields gone to dust on the far slope, each a band a shade off its neighbour.
+    Node fields;
+    for (double y = 352; y < 400; y += random.between(4, 8)) {
+        const double from = 820 + random.between(0, 80);
+        fields += line(segment({from, y}, {1280, y - random.between(2, 8)}),
+                       random.chance(.5) ? Colour("#c8a070") : Colour("#a88a68"), random.between(1.5, 3))
+                      .opacity(random.between(.4, .7));
+    }
     return {rect({0, 330, 1280, 190}, linear({{0, haze}, {1, "#c8a888"}})),
-            fill("M800 350 Q900 336 1000 346 Q1120 326 1280 338 V520 H800 Z", mix("#a89080", haze, .45)),
-            fill("M840 392 Q980 370 1100 384 Q1200 372 1280 378 V520 H840 Z", mix("#9a7e68", haze, .3)),
-            // The cracked bed of the river, far below, and a boat on its side in it.
-            line("M900 420 Q1000 404 1120 412 T1280 404", "#e8d0b0", 5).opacity(.7),
+            fill("M800 350 Q900 334 1000 344 Q1120 322 1280 334 V520 H800 Z", mix("#8a6e68", haze, .3)),
+            Node{fields}.filtered(blur(.8, .1)),
+            fill("M840 392 Q980 368 1100 382 Q1200 368 1280 376 V520 H840 Z", mix("#7a5e4c", haze, .15)),
+            // The cracked bed of the river far below, pale between darker banks of dead scrub.
+            line("M880 424 Q1000 404 1120 414 T1280 404", "#7a6050", 9).opacity(.35),
+            line("M880 422 Q1000 402 1120 412 T1280 402", "#f0dcb8", 4).opacity(.8),
             fill("M1040 410 q12 -6 26 0 q-12 5 -26 0Z", "#5a4030"),
-            rect({0, 330, 1280, 100}, linear({{0, haze, .6}, {1, haze, 0}}))};
+            rect({0, 330, 1280, 100}, linear({{0, haze, .3}, {1, haze, 0}}))};
 }
 
 } // namespace
