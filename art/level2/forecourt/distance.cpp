@@ -107,7 +107,7 @@ Node damFace(Random& random) {
     face +=
         {fill(polygon(
                   {{1150, crestAt(1150) - 2}, {1204, crestAt(1204) - 2}, {1236, damFoot}, {1166, damFoot}}),
-              linear({{0, "#eedcc0"}, {.7, mix("#e8d8c0", haze, .5)}, {1, haze}})),
+              linear({{0, "#e0c6a6"}, {.7, mix("#d8bea4", haze, .5)}, {1, haze}})),
          line(steps, "#8a7a78", 1).opacity(.5),
          fill(polygon({{1150, crestAt(1150) - 2}, {1158, crestAt(1158)}, {1178, damFoot}, {1166, damFoot}}),
               linear({{0, "#5a5a8a", .7}, {1, "#5a5a8a", .2}})),
@@ -128,7 +128,8 @@ Node damCrest() {
                             .curveTo({x + 3.5, y - 4}, {x + 7, y + 1})
                             .lineTo({x + 7, y + 6})
                             .close(),
-                        "#6a5450");
+                        "#6a5450")
+                       .opacity(.5);
     }
     return {line(alongCrest(8), tone(damStone, .3), 10), line(alongCrest(2), "#7a6a58", 2), corbels,
             // The parapet rail.
