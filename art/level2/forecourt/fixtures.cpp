@@ -78,6 +78,20 @@ Node hatchMouth(bool open) {
     return mouth;
 }
 
+/// Under the shut grating the shaft's far wall catches a little light, and the ladder's top rung.
+Node shaftBelow(bool shut) {
+    if (!shut)
+        return {};
+    const Rect g = gratingArea.inset(6);
+    const Plane wall = frontFace(g.y);
+    const Path farWall = wall(Path(Rect{g.x, -2, g.width, 60}));
+    return Node{
+        fill(farWall, linear({{0, "#5a4a44"}, {.5, "#2a2028"}, {1, "#1a1420", 0}})),
+        line(segment(seen(g.x + 34, -24, g.y + 4), seen(g.right() - 34, -24, g.y + 4)), tube("#5a3a24"), 2.4),
+        fill(farWall, linear({{0, "#ffc070", .12}, {1, "#ffc070", 0}}, rightwards))}
+        .clipped(yardLevel()(Path(g)));
+}
+
 Node grating(Grating state) {
     const Rect g = gratingArea;
     // Levered up, it lies on its back on the paving to the right of its mouth.
@@ -94,7 +108,9 @@ Node grating(Grating state) {
                     .curveTo({a + 18, where.y + where.height * .5}, {a + 24, where.y + where.height * .55}));
     Node drawn{fill(top(Path(where)), "#5a2a18"),
                fill(top(Path(where.inset(6))), state == Grating::Shut ? Paint(darkness) : Paint("#6a5444")),
-               line(bars, metal(rust, downwards), 3), line(waves, tone(rust, .25), 2.2),
+               shaftBelow(state == Grating::Shut),
+               line(bars, metal(rust, downwards), 3),
+               line(waves, tone(rust, .25), 2.2),
                line(top(Path(where)), tone(rust, .35), 1.4)};
     Node result{hatchMouth(state != Grating::Shut)};
     if (state != Grating::Shut)
@@ -287,12 +303,27 @@ Node innerDoor(double degrees) {
         for (double x : {14.0, 38.0, 70.0, 92.0})
             iron += fill(leaf(Path(Rect{x, -springLine + 14, 3 + x / 40, 80 + x})),
                          linear({{0, rust, .5}, {1, rust, 0}}));
+        // The old green-blue paint has worn through to rust where hands and boots meet it.
+        for (int i = 0; i < 9; ++i) {
+            const Point at{random.between(6, half - 16), -random.between(8, springLine - 20)};
+            const double w = random.between(4, 14), h = random.between(3, 9);
+            iron += fill(leaf(ragged(random, {at, at + Point{w, random.spread(2)}, at + Point{w * .8, h},
+                                              at + Point{random.spread(2), h * .9}})),
+                         random.chance(.6) ? Colour("#7a4428") : Colour("#8a8a84"));
+        }
         iron += fill(leaf(Path(Rect{0, -30, half, 30})), linear({{0, "#1a1418", 0}, {1, "#1a1418", .5}}));
         iron = Node{iron}.filtered(grain({.frequency = {.3, .5}, .strength = .3, .octaves = 2}));
         Node studs;
         for (double y = -springLine + 10; y < -4; y += 18)
             for (double x : {5.0, half - 5})
                 studs += dot(leaf({x, y}), 1.4, ball("#8a8078"));
+        // Three iron straps across the leaf, bolted through, each bleeding rust below it.
+        for (double y : {-springLine + 28, -springLine * .52, -36.0}) {
+            studs += {fill(leaf(Path(Rect{0, y + 7, half, 14})), linear({{0, rust, .45}, {1, rust, 0}})),
+                      shape(leaf(Path(Rect{0, y, half, 8})), metal("#3a3634", downwards), .5)};
+            for (double x = 10; x < half - 4; x += 22)
+                studs += dot(leaf({x + random.spread(1), y + 4}), 1.8, ball("#7a706a"));
+        }
         leaves += {iron, studs};
         if (fromLeft) {
             const Rect g = gaugePlate;

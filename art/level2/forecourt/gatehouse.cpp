@@ -14,24 +14,42 @@ Path onFront(Rect area, double out = 0) {
     return frontFace(out)(Path(Rect{area.x, -area.y - area.height, area.width, area.height}));
 }
 
+/// The tones of the quarry's beds, from the cream of the upper to the rose and grey of the lower.
+constexpr Colour quarried[] = {"#e2bf88", "#d6aa78", "#e8cc9c", "#c9a27a",
+                               "#d8b892", "#cdb08e", "#e0b07a", "#d2a070"};
+
+/// A dry crust of lichen on a block: small rosettes, pale grey-green and ochre, crowded at one corner.
+Node patch(Random& random, const Plane& face, Rect stone) {
+    Node spots;
+    const Point at = stone.point(random.between(.1, .9), random.between(.5, .95));
+    const Colour base = random.chance(.5) ? Colour("#c8c494") : Colour("#d8b860");
+    for (int i = 0; i < random.whole(9, 18); ++i) {
+        const Point p = at + Point{random.spread(16), random.spread(8)};
+        spots += oval(face({p.x, -p.y}), {random.between(1.6, 4), random.between(1.2, 3)},
+                      tone(base, random.spread(.15)));
+    }
+    return spots.opacity(.85);
+}
+
 /// Dressed blocks, each its own shade, their arrises bevelled by the raking sun, sunk joints in shadow.
 Node ashlar(Random random, double from, double to, double bottom, double top) {
-    Node blocks, chips, blooms, pits;
+    Node blocks, chips, lichen, pits;
     const Plane face = frontFace();
     for (int course = 0; bottom + course * courseHeight < top; ++course) {
         const double y = bottom + course * courseHeight, h = std::min(courseHeight, top - y);
         for (double x = from - (course % 2) * 37; x < to;) {
             const double w = random.between(62, 104), left = std::max(x, from), right = std::min(x + w, to);
-            const double weather = random.between(0, 1);
             const Colour colour = tone(
-                mix(limestone, weather > .75 ? Colour("#c4b49c") : Colour("#e6c490"), random.between(0, .6)),
-                random.spread(.1));
+                mix(random.pick(quarried), random.pick(quarried), random.between(0, .5)), random.spread(.07));
             const Rect stone{left + .9, y + .9, right - left - 1.8, h - 1.8};
-            blocks += fill(onFront(stone), linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}, {.3, 1}));
-            if (random.chance(.35))
-                blooms += glow(face(stone.point(random.between(.2, .8), random.between(.3, .9))),
-                               {random.between(10, 26), random.between(6, 12)},
-                               random.chance(.5) ? Colour("#8a7050") : Colour("#f4e0b0"), .35);
+            // Some blocks have weathered darker from the top, others have bleached where the rain runs off.
+            const Paint dressedFace =
+                random.chance(.25)
+                    ? linear({{0, tone(colour, -.18)}, {.5, tone(colour, -.05)}, {1, tone(colour, -.12)}})
+                    : linear({{0, tone(colour, .08)}, {1, tone(colour, -.1)}}, {.3, 1});
+            blocks += fill(onFront(stone), dressedFace);
+            if (random.chance(.2))
+                lichen += patch(random, face, stone);
             if (random.chance(.45)) {
                 const Point corner{random.chance(.5) ? stone.x : stone.right() - 7,
                                    -(random.chance(.5) ? stone.y + 6 : stone.bottom())};
@@ -40,7 +58,7 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
                               tone(colour, -.3));
             }
             // Frost has spalled the face here and there: a rough pit, its far rim catching the sun.
-            if (random.chance(.2)) {
+            if (random.chance(.09)) {
                 const Point at = stone.point(random.between(.1, .5), random.between(.2, .5));
                 const double pw = random.between(16, 34), ph = random.between(9, 16);
                 const std::vector<Point> pit{{at.x, -at.y},
@@ -50,13 +68,13 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
                 std::vector<Point> rim;
                 for (Point p : pit)
                     rim.push_back(p + Point{2, 2});
-                pits += {fill(face(ragged(random, rim)), tone(colour, .35)),
-                         fill(face(ragged(random, pit)), tone(colour, -.3))};
+                pits += {fill(face(ragged(random, rim)), tone(colour, .2)),
+                         fill(face(ragged(random, pit)), tone(colour, -.16))};
             }
             x += w;
         }
     }
-    const Node dressed = Node{blocks, blooms, chips}
+    const Node dressed = Node{blocks, chips}
                              .filtered(relief({.softness = 1.1, .depth = 2.4, .shine = .25}))
                              .filtered(grain({.frequency = {.45, .5}, .strength = .22, .octaves = 2}));
     // The mortar is set back, so it lies in the shade of the block above and to its left.
@@ -64,7 +82,7 @@ Node ashlar(Random random, double from, double to, double bottom, double top) {
             fill(onFront({from, bottom, to - from, top - bottom}),
                  linear({{0, "#2a2038", .1}, {1, "#2a2038", .3}})),
             dressed.filtered(grain({.frequency = {.012, .03}, .strength = .18, .octaves = 2})),
-            pits.filtered(grain({.frequency = {.5, .5}, .strength = .4, .octaves = 2}))};
+            pits.filtered(grain({.frequency = {.5, .5}, .strength = .15, .octaves = 2})), lichen};
 }
 
 /// Water and lime have run down from the cornice and the sills; damp has crept up from the paving.

@@ -2,6 +2,7 @@
 // stack of drain pipes for a repair never made, the split downpipe and the creeper that has the corner now.
 #include "art/level2/forecourt/forecourt.h"
 
+#include <array>
 #include <cmath>
 
 namespace level2::art::forecourt {
@@ -22,6 +23,14 @@ Node rustStreak(double along, double from, double width, double length) {
 /// Drawing units to a centimetre at a yard place.
 double scaleAt(double along, double out) {
     return camera.focalLength / yard(along, 0, out).z;
+}
+
+/// The dark where something stands right on the paving.
+Node contactAt(Block b) {
+    return fill(yardLevel()(Path(Rect{b.left - 3, b.back - 3, b.right - b.left + 6, b.front - b.back + 6})),
+                "#1a1628")
+        .opacity(.55)
+        .filtered(blur(2.5, .1));
 }
 
 /// A board under a little roof, its notices curled and faded past reading.
@@ -92,6 +101,7 @@ Node pipeStack() {
     constexpr double from = 1030, to = 1120;
     const Block footprint{from, to, 0, 42, 128, 206};
     return {fill(groundShadow(footprint), "#2a2848").opacity(.45).filtered(blur(3, .1)),
+            contactAt({from, to, 0, 0, 126, 208}),
             drainPipe(from + 6, to, 0, 140, 13),
             drainPipe(from, to - 6, 0, 192, 13),
             drainPipe(from + 3, to - 2, 0, 166, 13),
@@ -178,7 +188,7 @@ Node crate() {
                     line("M-3 -22 Q-5 -17 -3 -11", "#ffffff", .8).opacity(.7),
                     turned({{5, 26}, {6, 28}, {3, 31}}, tube("#8a3a26")),
                     line("M-6 -30 Q0 -42 6 -30", "#3a2a20", .8)};
-    return {fill(groundShadow(box), "#2a2848").opacity(.5).filtered(blur(3, .1)),
+    return {fill(groundShadow(box), "#2a2848").opacity(.5).filtered(blur(3, .1)), contactAt(box),
             Node{solid(box, {linear({{0, tone(deal, .1)}, {1, tone(deal, -.2)}}), face(tone(deal, -.3)),
                              face(tone(deal, .2))}),
                  line(boards, "#4a3420", 1).opacity(.7)}
@@ -229,7 +239,20 @@ Node litter(Random random) {
 
 Node keepersThings() {
     Random random("keeper");
-    return {litter(random.fork("litter")),
+    // Each iron fitting on the front has bled rust down the stone under it.
+    Node streaks;
+    for (auto [along, from, width, length] :
+         std::initializer_list<std::array<double, 4>>{{cabinetArea.x + 8, cabinetArea.y, 10, 74},
+                                                      {cabinetArea.right() - 16, cabinetArea.y, 6, 46},
+                                                      {junctionArea.x + 10, junctionArea.y, 8, 24},
+                                                      {junctionArea.right() - 14, junctionArea.y, 5, 22},
+                                                      {plaqueArea.x + 16, plaqueArea.y, 7, 52},
+                                                      {officeLockArea.x + 10, officeLockArea.y, 5, 40},
+                                                      {238, 150, 4, 36},
+                                                      {300, 150, 5, 58}})
+        streaks += rustStreak(along, from, width, length);
+    return {streaks,
+            litter(random.fork("litter")),
             noticeBoard(random.fork("board")),
             downpipe(),
             creeper(random.fork("creeper")),

@@ -75,7 +75,7 @@ Node air() {
     return {glow({0, 160}, {460, 320}, sunGlow, .08), rays,
             motes(random, {0, 160, 760, 420}, {.count = 140, .colour = "#ffe6b0", .radius = 1.4}),
             // The valley's haze drifts across the foot of the dam.
-            glow({1100, 420}, {300, 50}, "#f8dcb0", .35)};
+            glow({1100, 420}, {300, 50}, "#f8dcb0", .2)};
 }
 
 } // namespace level2::art::forecourt

@@ -140,28 +140,60 @@ Node parapet(Random random) {
         weeds(random.fork("coping"), {copingAt.x, copingAt.y - 2, 120, 6}, 4, 1.2)};
 }
 
+/// Sand blown in from the valley lies along a foot in (along, out), deepest in the corners, its edge ragged.
+Node sandDrift(Random random, double from, double to, double deepest, double corner) {
+    const Plane ground = yardLevel(.5);
+    std::vector<Point> edge;
+    for (double a = from; a <= to; a += 14) {
+        const double nearCorner = std::max(0.0, 1 - std::abs(a - corner) / 260);
+        edge.push_back(ground({a, 3 + deepest * (.25 + .35 * nearCorner) + random.between(0, deepest * .3)}));
+    }
+    std::vector<Point> outline = edge;
+    outline.push_back(ground({to, -2}));
+    outline.push_back(ground({from, -2}));
+    return fill(polygon(outline), linear({{0, "#f2d8a2", .95}, {1, "#e4c08a", .8}}))
+        .filtered(blur(1.6, .1))
+        .filtered(grain({.frequency = {.6, .6}, .strength = .2, .octaves = 1}));
+}
+
 } // namespace
 
 Node paving() {
     Random random("paving");
     const Plane ground = yardLevel();
     Node slabs, cracks;
+    // Slabs of mixed lengths, each settled or heaved its own way: tilted towards or away from the sun, its
+    // corners shifted, some split and a few lifted out, leaving sand.
     for (double o = 0; o < 400; o += 56)
-        for (double a = -60 + (int(o / 56) % 2) * 40; a < parapetAlong; a += 84) {
-            const Rect r{a, o, 84, 56};
+        for (double a = -60 - random.between(0, 50); a < parapetAlong;) {
+            const double length = random.between(62, 112);
+            const Rect r{a, o, length, 56};
+            a += length;
             if (underGrating(r) || yard(r.x, 0, r.bottom()).z < 30)
                 continue;
+            if (random.chance(.04)) {
+                slabs += fill(ground(Path(r.inset(2))), linear({{0, "#a88a60"}, {1, "#c8a878"}}, {.4, 1}));
+                continue;
+            }
             const Colour colour = tone(mix(slab, "#b89c78", random.between(0, .9)), random.spread(.12));
-            slabs += fill(ground(Path(r.inset(1.4))),
-                          linear({{0, tone(colour, .06)}, {1, tone(colour, -.08)}}, {.4, 1}));
-            if (random.chance(.6))
+            const auto corner = [&](double x, double y) {
+                return ground(r.point(x, y) + Point{random.spread(2.5), random.spread(2)});
+            };
+            const double tilt = random.spread(.14);
+            slabs += fill(
+                polygon({corner(.015, .025), corner(.985, .025), corner(.985, .975), corner(.015, .975)}),
+                linear({{0, tone(colour, .06 + tilt)}, {1, tone(colour, -.08 - tilt)}},
+                       random.chance(.5) ? Point{.4, 1} : Point{1, .3}));
+            if (random.chance(.5))
                 slabs += fill(ground(Path(r.inset(random.between(6, 18)))),
                               radial({{0, random.chance(.5) ? Colour("#6a5a44") : Colour("#e8d0a0"), .3},
                                       {1, "#6a5a44", 0}}));
-            if (random.between(0, 1) < .2)
-                cracks += line(ground(polyline({r.point(random.between(.1, .9), 0), r.point(.5, .5),
-                                                r.point(1, random.between(.2, .8))})),
-                               "#4a3a2a", .8);
+            if (random.chance(.4)) {
+                const Path crack = ground(polyline({r.point(random.between(.1, .9), 0),
+                                                    r.point(random.between(.3, .7), random.between(.3, .7)),
+                                                    r.point(1, random.between(.2, .8))}));
+                cracks += {line(crack, "#f0d8a8", 1.4).opacity(.35), line(crack, "#3a2a20", .9)};
+            }
         }
     // Kerb slabs round the grating.
     const Rect g = gratingArea;
@@ -187,7 +219,7 @@ Node paving() {
             Node{slabs}
                 .filtered(relief({.softness = 1, .depth = 1.6, .shine = .45}))
                 .filtered(grain({.frequency = {.35, .6}, .strength = .22, .octaves = 2})),
-            cracks, postShadow,
+            cracks, sandDrift(random.fork("sand"), -40, frontLength, 150, 260), postShadow,
             // Where the front meets the paving, a line of damp shade.
             fill(ground(Path(Rect{-20, 0, frontLength, 34})),
                  linear({{0, "#2a2840", .6}, {.4, "#2a2840", .2}, {1, "#2a2840", 0}}, {0, 1}))};
